@@ -1,0 +1,69 @@
+#include "core/utility/UnlimitInt.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+namespace bf {
+namespace {
+
+constexpr std::array<std::string_view, 27> ShortScaleText = {
+    "",    "K",   "M",   "B",   "Z1",  "Z2",  "Z3",  "Z4",  "Z5",  "Z6",  "Z7",  "Z8",  "Z9", "Z10",
+    "Z11", "Z12", "Z13", "Z14", "Z15", "Z16", "Z17", "Z18", "Z19", "Z20", "Z21", "Z22", "Z23"};
+constexpr int kSuffixCount = ShortScaleText.size() - 1;
+constexpr int kReadableScales = 100;
+
+std::string Shorten(double number, int decimals) {
+    const auto [value, scale] = UnlimitInt::DoubleToNumberIndex(number);
+    std::string text = fmt::format("{:.{}f}", value, decimals);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.ends_with('.')) text.pop_back();
+    return text + UnlimitInt::GetShortScaleIndex(scale);
+}
+
+int ScaleOf(std::string_view suffix) {
+    for (int scale = 0; scale < kReadableScales; ++scale) {
+        if (UnlimitInt::GetShortScaleIndex(scale) == suffix) return scale;
+    }
+    throw std::invalid_argument(fmt::format("\"{}\" is not a number suffix", suffix));
+}
+
+}  // namespace
+
+std::string UnlimitInt::GetShortScaleIndex(int index) {
+    if (index <= 0) return {};
+    return GetShortScaleIndex((index - 1) / kSuffixCount).append(ShortScaleText[(index - 1) % kSuffixCount + 1]);
+}
+
+std::string UnlimitInt::NumberToString(double number) { return Shorten(number, 2); }
+
+std::string UnlimitInt::NumberToString5(double number) { return Shorten(number, 5); }
+
+double UnlimitInt::StringToNumber(std::string_view text) {
+    if (text.empty()) return 0;
+    const auto suffix = std::ranges::find_if(text, [](unsigned char c) { return std::isalpha(c) != 0; });
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.begin(), suffix, number);
+    if (error != std::errc() || end != suffix) throw std::invalid_argument(fmt::format("\"{}\" is not a number", text));
+    return NumberIndexToDouble({number, ScaleOf({suffix, text.end()})});
+}
+
+UnlimitInt::NumberAndIndex UnlimitInt::DoubleToNumberIndex(double number) {
+    NumberAndIndex result{number, 0};
+    while (std::isfinite(result.number) && result.number >= 1000) {
+        result.number /= 1000;
+        ++result.shortscaleIndex;
+    }
+    return result;
+}
+
+double UnlimitInt::NumberIndexToDouble(NumberAndIndex pair) {
+    return pair.number * std::pow(1000.0, pair.shortscaleIndex);
+}
+
+}  // namespace bf

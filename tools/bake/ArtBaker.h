@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cairo.h>
+
+#include "ArtSheet.h"
+
+namespace bf::bake {
+
+/// Draws the sprite into a rectangle at the context's origin.
+void DrawSprite(cairo_t* context, const SpriteSource& source, double width, double height);
+
+/// Writes the sprite pack. Only sprites whose source is not yet in `cacheFolder` are drawn; several bakers may share
+/// that folder.
+void BakeArt(const std::vector<SpriteSource>& sources, const fs::path& cacheFolder, const fs::path& packFile);
+
+/// Writes a PNG of the sprites, each scaled to a square cell and labelled.
+void WriteContactSheet(const std::vector<SpriteSource>& sources, int cellSize, const fs::path& pngFile);
+
+}  // namespace bf::bake

@@ -1,4 +1,4 @@
-#include "core/utility/UnlimitInt.h"
+#include "core/UnlimitInt.h"
 
 #include <fmt/format.h>
 

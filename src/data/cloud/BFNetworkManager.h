@@ -1,0 +1,87 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "core/Singleton.h"
+#include "data/GameData.h"
+#include "data/cloud/DataSnapshot.h"
+#include "support/record/Record.h"
+
+namespace bf {
+
+/// Keeps the player's record in the cloud database. Archives mark their keys dirty, a screen asks
+/// for a commit, and commits are served one at a time, each as one atomic update. Every network
+/// step here shows the numbered error popup when it fails and goes on after a successful retry.
+///
+/// An operation is carried out even if its owner is destroyed meanwhile; only its callback is dropped.
+class BFNetworkManager : public MySingletonOnSceneDontDestroy<BFNetworkManager> {
+public:
+    struct RequestSave {
+        Action onSuccess;
+        bool isWithLoading = false;
+    };
+
+    /// Marks the key for the next commit, whoever asks for it. Does nothing outside a running game.
+    static void PrepareForSave(const std::string& key);
+    static void PrepareForSave(std::initializer_list<std::string> keys);
+    static void PrepareForSave(const std::vector<std::string>& keys);
+
+    /// Queues a commit. Its end closes the loading popup once, whether or not it opened it.
+    void SaveData(Owner owner, Action onSuccess, bool isWithLoading);
+    /// Queues a commit that nobody waits for.
+    void SaveData(bool isWithLoading = false);
+    /// Commits the dirty keys now, outside the queue and without the loading popup.
+    void PostDataArchive(Owner owner, Action onComplete);
+
+    void RetrieveData(Owner owner, const std::string& path, std::function<void(const DataSnapshot&)> onComplete);
+    /// Replaces the node with a record, list or map.
+    template <class Value>
+    void PostData(Owner owner, const std::string& path, const Value& value, Action onSuccess) {
+        PostJsonText(path, ToJsonText(value), owner.Bind(std::move(onSuccess)));
+    }
+    void RequestServerTime(Owner owner, Action onComplete);
+    /// The signed-in player's record. One that cannot be read is error 202, never a new player.
+    void RetrieveUserData(Owner owner, std::function<void(const GameData::ResponseUserData&)> onRetrieved);
+
+    /// What a commit writes for the key; null for an unknown key.
+    static Json GetResponseData(const std::string& key);
+
+    /// True while a queued commit is being served.
+    bool isWaitingForSaveData() const { return waitingForSaveData; }
+    /// True when no commit is queued or under way.
+    bool IsIdle() const { return requestSaveQueue.empty() && commitsUnderWay == 0; }
+    const std::vector<std::string>& DirtyKeys() const { return saveQueue; }
+
+    /// Says that the archives are about to be filled with the signed-in user's record. Commits
+    /// wait whenever the archives hold no record, or another user's.
+    void AdoptSignedInUser();
+
+protected:
+    void OnFrame() override;
+
+private:
+    struct Commit {
+        std::vector<std::string> keys;
+        Action onComplete;
+    };
+
+    void PostJsonText(const std::string& path, const std::string& json, const Action& onSuccess);
+    void ServeNextRequest();
+    void RunCommit(const Commit& commit);
+    void SendUpdate(const Commit& commit);
+    bool ArchivesBelongToUser() const;
+    bool HoldUnlessArchivesBelongToUser(const Commit& commit);
+
+    std::vector<std::string> saveQueue;
+    std::deque<RequestSave> requestSaveQueue;
+    bool waitingForSaveData = false;
+    int commitsUnderWay = 0;
+    std::string recordUserId;
+    std::vector<Commit> heldCommits;
+};
+
+}  // namespace bf

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/Singleton.h"
+#include "support/time/DateTime.h"
+
+namespace bf {
+
+/// The clock of every daily, weekly and monthly rule: the server's time at the last fetch plus the
+/// real time since, so changing the device's clock does not move it. The server is the time page of
+/// the settings, or the system clock when none is set.
+class ServerTimeManager : public MySingletonOnSceneDontDestroy<ServerTimeManager> {
+public:
+    DateTime UniversalNow() const;
+    /// The same instant in the time zone that the device had at the last fetch.
+    DateTime Now() const;
+
+    /// Fetches the time if the application has gained focus since the last fetch, and otherwise
+    /// completes at once. The game goes through `BFNetworkManager::RequestServerTime`.
+    void RequestServerTimeToWWW(Action onComplete, Action onNetworkError, Action onFailed);
+    /// Takes the instant as a fetch's answer.
+    void SetClock(DateTime utc);
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    DateTime now{1990, 1, 1};
+    DateTime universalNow;
+    double elapsedTime = 0;  ///< Real seconds since the last fetch.
+    bool isFocused = true;   ///< A fetch is due.
+};
+
+}  // namespace bf

@@ -1,0 +1,79 @@
+#include "platform/Platform.h"
+
+#include "platform/Prompts.h"
+#include "platform/Worker.h"
+#include "platform/database/SqliteDatabase.h"
+#include "platform/device/Preferences.h"
+#include "platform/http/CurlHttp.h"
+#include "platform/publisher/AnalyticsFile.h"
+#include "platform/publisher/HousePublisher.h"
+#include "platform/sign_in/AccountPicker.h"
+#include "platform/sign_in/LocalSignIn.h"
+#include "platform/store/FreeStore.h"
+
+namespace bf::platform {
+namespace {
+
+/// Enough that one slow web request does not hold up the next.
+constexpr int kNetworkThreads = 3;
+
+Platform* current = nullptr;
+
+}  // namespace
+
+Platform::Platform(PlatformOptions platformOptions)
+    : storageWorker(std::make_unique<Worker>(platformOptions.stepped ? 0 : 1)),
+      networkWorker(std::make_unique<Worker>(platformOptions.stepped ? 0 : kNetworkThreads)),
+      options(std::move(platformOptions)),
+      previous(current) {
+    if (!options.dataFolder.empty()) {
+        std::filesystem::create_directories(options.dataFolder);
+        settings = Settings::Load(DataFile("settings.json"));
+    }
+    prompts = std::make_unique<Prompts>();
+    preferences = std::make_unique<PreferenceFile>(DataFile("preferences.json"));
+    database = std::make_unique<SqliteDatabase>(DataFile(settings.databaseFile), *storageWorker);
+    identityProvider = std::make_unique<AccountPicker>(*this, *storageWorker);
+    signIn = std::make_unique<LocalSignIn>(*this, *storageWorker, UserIdSeed());
+    http = std::make_unique<CurlHttp>(*networkWorker, settings.certificateFile);
+    analytics = std::make_unique<AnalyticsFile>(DataFile("analytics.jsonl"));
+    publisher = std::make_unique<HousePublisher>(*this);
+    store = std::make_unique<FreeStore>(*this);
+    current = this;
+}
+
+Platform::~Platform() {
+    http->CancelAll();
+    networkWorker->Finish();
+    storageWorker->Finish();
+    current = previous;
+}
+
+Platform& Platform::Current() {
+    if (!current) {
+        PlatformOptions transient;
+        transient.stepped = true;
+        transient.browser = [](const std::string&) {};
+        // Never destroyed, so that it also serves the destructors that run at exit.
+        new Platform(std::move(transient));
+    }
+    return *current;
+}
+
+void Platform::Step(std::chrono::microseconds elapsed) {
+    networkWorker->Step(elapsed);
+    storageWorker->Step(elapsed);
+}
+
+std::filesystem::path Platform::DataFile(const std::filesystem::path& name) const {
+    return options.dataFolder.empty() ? std::filesystem::path() : options.dataFolder / name;
+}
+
+/// Games that share a database must get different users even from the same seed.
+std::optional<std::string> Platform::UserIdSeed() const {
+    if (!options.userIdSeed) return std::nullopt;
+    const bool shared = settings.databaseFile != Settings().databaseFile;
+    return std::to_string(*options.userIdSeed) + (shared ? std::filesystem::absolute(options.dataFolder).string() : "");
+}
+
+}  // namespace bf::platform

@@ -1,0 +1,54 @@
+#include "platform/Settings.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "platform/Files.h"
+
+namespace bf::platform {
+namespace {
+
+const std::map<std::string, std::string Settings::*> kEntries = {
+    {"database_file", &Settings::databaseFile},
+    {"time_page", &Settings::timePage},
+    {"ip_echo_page", &Settings::ipEchoPage},
+    {"store_page", &Settings::storePage},
+    {"support_page", &Settings::supportPage},
+    {"privacy_page", &Settings::privacyPage},
+    {"device_kind", &Settings::deviceKind},
+    {"app_key", &Settings::appKey},
+    {"app_secret", &Settings::appSecret},
+    {"google_web_client_id", &Settings::googleWebClientId},
+    {"google_provider_id", &Settings::googleProviderId},
+    {"apple_provider_id", &Settings::appleProviderId},
+    {"api_development_host", &Settings::apiDevelopmentHost},
+    {"api_live_host", &Settings::apiLiveHost},
+    {"api_game_key", &Settings::apiGameKey},
+    {"certificate_file", &Settings::certificateFile},
+};
+
+}  // namespace
+
+Settings Settings::Load(const std::filesystem::path& file) {
+    Settings settings;
+    const std::optional<std::string> text = ReadFileIfPresent(file);
+    if (!text) return settings;
+
+    const auto problem = [&](const std::string& what) {
+        return std::runtime_error(fmt::format("{}: {}", file.string(), what));
+    };
+    const auto document = nlohmann::json::parse(*text, nullptr, false);
+    if (!document.is_object()) throw problem("not a JSON object");
+    for (const auto& [name, value] : document.items()) {
+        const auto entry = kEntries.find(name);
+        if (entry == kEntries.end()) throw problem(fmt::format("unknown setting \"{}\"", name));
+        if (!value.is_string()) throw problem(fmt::format("\"{}\" must be a text", name));
+        settings.*(entry->second) = value.get<std::string>();
+    }
+    if (settings.databaseFile.empty()) throw problem("\"database_file\" must name a file");
+    return settings;
+}
+
+}  // namespace bf::platform

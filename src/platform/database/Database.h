@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bf::platform {
+
+/// The outcome of a database operation.
+struct DatabaseResult {
+    std::optional<std::string> error;
+    /// The JSON text of the node that was read; "null" when it has no value.
+    std::string json = "null";
+};
+
+/// One entry of a multi-path update: the node at `path` is replaced whole, and "null" removes it.
+struct DatabaseChange {
+    std::string path;
+    std::string json;
+};
+
+/// A tree of JSON values addressed by "a/b/c" paths. It keeps no nulls, empty lists or empty maps,
+/// and a map whose names are all small integers reads back as a list with nulls in the gaps.
+/// Operations take effect in the order they were asked for and answer on a worker thread.
+class Database {
+public:
+    using Callback = std::function<void(DatabaseResult)>;
+    using SubscriptionId = uint64_t;
+
+    virtual ~Database() = default;
+
+    /// Answers whether the database may be used at all.
+    virtual void CheckDependencies(Callback done) = 0;
+    virtual void Read(std::string path, Callback done) = 0;
+    /// Applies all changes, their paths relative to `path`, or none. Success means they are durable.
+    virtual void Update(std::string path, std::vector<DatabaseChange> changes, Callback done) = 0;
+    /// Calls the listener with the node's current value, then after each change at or below it,
+    /// whoever made it.
+    virtual SubscriptionId Subscribe(std::string path, Callback listener) = 0;
+    virtual void Unsubscribe(SubscriptionId id) = 0;
+
+    void Write(std::string path, std::string json, Callback done) {
+        Update(std::move(path), {{"", std::move(json)}}, std::move(done));
+    }
+    void Remove(std::string path, Callback done) { Write(std::move(path), "null", std::move(done)); }
+
+    /// Whether the text can be one step of a path: not empty, and without "/" or control characters.
+    static bool IsNodeName(std::string_view name) {
+        for (const unsigned char letter : name)
+            if (letter == '/' || letter < ' ') return false;
+        return !name.empty();
+    }
+};
+
+}  // namespace bf::platform

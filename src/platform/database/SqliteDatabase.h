@@ -1,0 +1,51 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "platform/database/Database.h"
+
+namespace bf::platform {
+
+class TreeFile;
+class Worker;
+
+/// The embedded database: one SQLite file, which several games may share. All work happens on the
+/// worker, which also looks for other processes' writes while anything is subscribed.
+class SqliteDatabase : public Database {
+public:
+    /// With an empty path the tree is only held in memory. The worker must have at most one thread
+    /// and be finished before this object is destroyed.
+    SqliteDatabase(std::filesystem::path file, Worker& worker);
+    ~SqliteDatabase() override;
+
+    void CheckDependencies(Callback done) override;
+    void Read(std::string path, Callback done) override;
+    void Update(std::string path, std::vector<DatabaseChange> changes, Callback done) override;
+    SubscriptionId Subscribe(std::string path, Callback listener) override;
+    void Unsubscribe(SubscriptionId id) override;
+
+private:
+    struct Subscription {
+        std::string path;
+        Callback listener;
+        std::optional<DatabaseResult> lastReported;
+    };
+
+    DatabaseResult Attempt(const std::function<std::string(TreeFile&)>& operation);
+    DatabaseResult ReadNow(const std::string& path);
+    void Refresh(Subscription& subscription);
+    void WatchOtherProcesses();
+
+    std::filesystem::path file;
+    Worker& worker;
+    std::atomic<SubscriptionId> nextId = 1;
+
+    // Touched on the worker only.
+    std::unique_ptr<TreeFile> tree;
+    std::map<SubscriptionId, Subscription> subscriptions;
+};
+
+}  // namespace bf::platform

@@ -1,0 +1,197 @@
+#include "platform/database/TreeFile.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+namespace bf::platform {
+namespace {
+
+using Tree = nlohmann::json;
+using Row = SqliteConnection::Row;
+
+/// Names below this always make a list; larger ones only when they fill half of it.
+constexpr size_t kSmallIndexLimit = 256;
+constexpr int kMaxDepth = 64;
+constexpr int kJournalSwitchTries = 50;
+
+// Row keys are "/a/b", and "" for the root, so the rows below K are those between "K/" and "K0".
+constexpr std::string_view kSelectOne = "SELECT path, json, checksum FROM nodes WHERE path = ?1";
+constexpr std::string_view kSelectBelow =
+    "SELECT path, json, checksum FROM nodes WHERE path > ?1 || '/' AND path < ?1 || '0'";
+constexpr std::string_view kDeleteOne = "DELETE FROM nodes WHERE path = ?1";
+constexpr std::string_view kDeleteBelow = "DELETE FROM nodes WHERE path > ?1 || '/' AND path < ?1 || '0'";
+constexpr std::string_view kInsert = "INSERT INTO nodes (path, json, checksum) VALUES (?1, ?2, ?3)";
+
+std::vector<std::string> Names(std::string_view path) {
+    std::vector<std::string> names;
+    if (path.empty()) return names;
+    for (size_t start = 0; start <= path.size();) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        names.emplace_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    if (names.size() > kMaxDepth || !std::ranges::all_of(names, Database::IsNodeName))
+        throw std::invalid_argument("invalid path \"" + std::string(path) + "\"");
+    return names;
+}
+
+/// SQLite checks its own structure but not the bytes of a value.
+std::string Checksum(std::string_view key, std::string_view json) {
+    uLong sum = crc32(0, nullptr, 0);
+    for (const std::string_view part : {key, json})
+        if (!part.empty()) sum = crc32_z(sum, reinterpret_cast<const Bytef*>(part.data()), part.size());
+    return std::to_string(sum);
+}
+
+Tree ValueOf(const Row& row) {
+    if (row[2] != Checksum(row[0], row[1])) throw std::runtime_error("the node " + row[0] + " is damaged");
+    return Tree::parse(row[1]);
+}
+
+void Insert(SqliteConnection& sql, const std::string& key, const Tree& value) {
+    const std::string json = value.dump();
+    sql.Run(kInsert, {key, json, Checksum(key, json)});
+}
+
+/// The stored form: lists become maps by index, and whatever is null or empty vanishes.
+Tree ToStored(Tree& value, int depth = 0) {
+    if (!value.is_structured()) return std::move(value);
+    if (depth > kMaxDepth) throw std::invalid_argument("the value is nested too deeply");
+    Tree stored;
+    for (auto& item : value.items()) {
+        if (!Database::IsNodeName(item.key())) throw std::invalid_argument("invalid name \"" + item.key() + "\"");
+        if (Tree child = ToStored(item.value(), depth + 1); !child.is_null()) stored[item.key()] = std::move(child);
+    }
+    return stored;
+}
+
+std::optional<size_t> AsIndex(const std::string& name) {
+    uint32_t index = 0;
+    std::from_chars(name.data(), name.data() + name.size(), index);
+    return std::to_string(index) == name ? std::optional<size_t>(index) : std::nullopt;
+}
+
+bool ReadsAsList(const Tree& map) {
+    const size_t limit = std::max(kSmallIndexLimit, 2 * map.size());
+    for (const auto& item : map.items())
+        if (AsIndex(item.key()).value_or(limit) >= limit) return false;
+    return true;
+}
+
+void RestoreLists(Tree& value) {
+    if (!value.is_object()) return;
+    for (Tree& child : value) RestoreLists(child);
+    if (!ReadsAsList(value)) return;
+    Tree list = Tree::array();
+    for (auto& item : value.items()) list[*AsIndex(item.key())] = std::move(item.value());
+    value = std::move(list);
+}
+
+/// The node's value when it is a row or lies inside one.
+std::optional<Tree> FindInOneRow(SqliteConnection& sql, const std::vector<std::string>& names) {
+    std::string key;
+    for (size_t depth = 0;; key += "/" + names[depth++]) {
+        if (const auto rows = sql.Run(kSelectOne, {key}); !rows.empty()) {
+            Tree value = ValueOf(rows[0]);
+            for (; depth < names.size(); ++depth)
+                value = value.contains(names[depth]) ? Tree(std::move(value[names[depth]])) : Tree();
+            return value;
+        }
+        if (depth == names.size()) return std::nullopt;
+    }
+}
+
+Tree AssembleFromRowsBelow(SqliteConnection& sql, const std::string& key) {
+    Tree value;
+    for (const Row& row : sql.Run(kSelectBelow, {key})) {
+        Tree child = ValueOf(row);
+        Tree* place = &value;
+        for (const std::string& name : Names(std::string_view(row[0]).substr(key.size() + 1))) place = &(*place)[name];
+        *place = std::move(child);
+    }
+    return value;
+}
+
+std::string RowKey(const std::string& path) { return path.empty() ? path : "/" + path; }
+
+}  // namespace
+
+TreeFile::TreeFile(const std::filesystem::path& file)
+    : sql(file.empty() ? ":memory:" : std::filesystem::absolute(file).string()) {
+    RequireSound();
+    sql.SetCheckpointOnClose(true);
+    sql.Run("PRAGMA synchronous = FULL");
+    if (sql.Value("SELECT count(*) FROM sqlite_schema") == "0") CreateTable();
+}
+
+void TreeFile::RequireSound() {
+    if (sql.Value("PRAGMA integrity_check(1)") != "ok") throw std::runtime_error("the database file is damaged");
+}
+
+void TreeFile::CreateTable() {
+    // Switching the journal does not wait for other processes that are creating the same file.
+    for (int tries = 1;; ++tries) {
+        try {
+            sql.Run("PRAGMA journal_mode = WAL");
+            break;
+        } catch (const std::runtime_error&) {
+            if (tries == kJournalSwitchTries) throw;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    sql.Run("CREATE TABLE IF NOT EXISTS nodes (path TEXT PRIMARY KEY, json TEXT NOT NULL, checksum TEXT NOT NULL)");
+}
+
+std::string TreeFile::Read(const std::string& path) {
+    const std::vector<std::string> names = Names(path);
+    Tree value;
+    sql.Transaction("BEGIN", [&] {
+        std::optional<Tree> whole = FindInOneRow(sql, names);
+        value = whole ? std::move(*whole) : AssembleFromRowsBelow(sql, RowKey(path));
+    });
+    RestoreLists(value);
+    return value.dump();
+}
+
+void TreeFile::Apply(const std::vector<DatabaseChange>& changes) {
+    if (changes.empty()) return;
+    sql.Transaction("BEGIN IMMEDIATE", [&] {
+        for (const DatabaseChange& change : changes) Replace(change);
+    });
+}
+
+void TreeFile::Replace(const DatabaseChange& change) {
+    Tree given = Tree::parse(change.json, nullptr, false);
+    if (given.is_discarded()) throw std::invalid_argument("the value for \"" + change.path + "\" is not JSON");
+    const Tree stored = ToStored(given);
+    const std::string key = RowKey(change.path);
+    SplitAncestors(change.path);
+    sql.Run(kDeleteOne, {key});
+    sql.Run(kDeleteBelow, {key});
+    if (!stored.is_null()) Insert(sql, key, stored);
+}
+
+void TreeFile::SplitAncestors(const std::string& path) {
+    std::string key;
+    for (const std::string& name : Names(path)) {
+        for (const Row& row : sql.Run(kSelectOne, {key})) {
+            const Tree value = ValueOf(row);
+            sql.Run(kDeleteOne, {key});
+            if (!value.is_object()) continue;
+            for (const auto& child : value.items()) Insert(sql, key + "/" + child.key(), child.value());
+        }
+        key += "/" + name;
+    }
+}
+
+bool TreeFile::TakeOutsideChange() {
+    const std::string version = sql.Value("PRAGMA data_version");
+    return std::exchange(seenVersion, version) != version;
+}
+
+}  // namespace bf::platform

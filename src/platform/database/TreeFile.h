@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/database/Database.h"
+#include "platform/database/SqliteConnection.h"
+
+namespace bf::platform {
+
+/// The database's tree in a SQLite table. Each row is a path and the JSON text of the whole node
+/// there, and no row lies below another: replacing a node that was written before touches one row,
+/// and a write inside a row first splits that row into its children.
+///
+/// A bad path or value throws `std::invalid_argument`; a damaged or unwritable file throws
+/// another exception.
+class TreeFile {
+public:
+    /// Opens or creates the file and checks that it is sound before anything is written to it.
+    explicit TreeFile(const std::filesystem::path& file);
+
+    std::string Read(const std::string& path);
+    /// All or nothing, and on the disk when it returns.
+    void Apply(const std::vector<DatabaseChange>& changes);
+    /// Whether another connection has written since the last call; true at the first call.
+    bool TakeOutsideChange();
+
+private:
+    void RequireSound();
+    void CreateTable();
+    void SplitAncestors(const std::string& path);
+    void Replace(const DatabaseChange& change);
+
+    SqliteConnection sql;
+    std::string seenVersion;
+};
+
+}  // namespace bf::platform

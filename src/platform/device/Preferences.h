@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace bf::platform {
+
+/// The player's settings on this device, by name. Every change is written to disk at once and
+/// atomically; a value of the other type reads as absent.
+class Preferences {
+public:
+    static bool HasKey(const std::string& key);
+    static int GetInt(const std::string& key, int fallback = 0);
+    static void SetInt(const std::string& key, int value);
+    static std::string GetString(const std::string& key, const std::string& fallback = "");
+    static void SetString(const std::string& key, const std::string& value);
+    static void DeleteKey(const std::string& key);
+};
+
+/// The file behind `Preferences`. A damaged file reads as empty, and a failed write leaves the
+/// value in force until the game ends.
+class PreferenceFile {
+public:
+    using Value = std::variant<int, std::string>;
+
+    /// With an empty path the values are only held in memory.
+    explicit PreferenceFile(std::filesystem::path file);
+
+    const Value* Find(const std::string& key) const;
+    void Set(const std::string& key, Value value);
+    void Remove(const std::string& key);
+
+private:
+    void Load();
+    void Save() const;
+
+    std::filesystem::path file;
+    std::map<std::string, Value> values;
+};
+
+}  // namespace bf::platform

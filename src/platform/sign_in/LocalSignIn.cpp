@@ -1,0 +1,219 @@
+#include "platform/sign_in/LocalSignIn.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "platform/Crypto.h"
+#include "platform/Files.h"
+#include "platform/Platform.h"
+#include "platform/Worker.h"
+#include "platform/database/Database.h"
+#include "platform/device/Device.h"
+#include "platform/sign_in/AccountPicker.h"
+#include "support/log/Log.h"
+
+namespace bf::platform {
+namespace {
+
+const std::string kOwnersNode = "sign_in";
+constexpr size_t kUserIdLength = 20;
+
+AuthResult Failure(AuthErrorCode code, std::string message, std::optional<Credential> updated = {}) {
+    return {false, {{code, std::move(message), "", std::move(updated)}}};
+}
+
+AuthResult NoUser() { return Failure(AuthErrorCode::NoUser, "No user is signed in."); }
+
+DatabaseChange SetOwner(const std::string& providerId, const std::string& account, const nlohmann::json& userId) {
+    return {providerId + "/" + account, userId.dump()};
+}
+
+}  // namespace
+
+LocalSignIn::LocalSignIn(Platform& owner, Worker& storageWorker, std::optional<std::string> seed)
+    : platform(owner), worker(storageWorker), file(owner.DataFile("sign_in.json")), userIdSeed(std::move(seed)) {
+    try {
+        Load();
+    } catch (const std::exception& error) {
+        log::Warn("{}", error.what());
+    }
+}
+
+std::optional<User> LocalSignIn::CurrentUser() const {
+    User user = Current().user;
+    return user.id.empty() ? std::nullopt : std::optional(std::move(user));
+}
+
+/// A stored sign-in that cannot be read is a failure: replacing it would orphan the player's record.
+void LocalSignIn::SignInAnonymously(Callback done) {
+    if (RefuseWhenOffline(done)) return;
+    worker.Post([this, done = std::move(done)] {
+        try {
+            Load();
+        } catch (const std::exception& error) {
+            return done(Failure(AuthErrorCode::Storage, error.what()));
+        }
+        Keep(CurrentUser() ? Current() : WithNewUser(Current()), done);
+    });
+}
+
+void LocalSignIn::SignInWith(Credential credential, Callback done) {
+    Prove(std::move(credential), std::move(done), &LocalSignIn::FinishSignIn);
+}
+
+void LocalSignIn::Link(Credential credential, Callback done) {
+    Prove(std::move(credential), std::move(done), &LocalSignIn::FinishLink);
+}
+
+void LocalSignIn::Reauthenticate(Credential credential, Callback done) {
+    Prove(std::move(credential), std::move(done), &LocalSignIn::FinishReauthentication);
+}
+
+void LocalSignIn::DeleteUser(Callback done) {
+    if (RefuseWhenOffline(done)) return;
+    ReadOwners(done, [this, done, now = Device::WallClock()](const Owners& owners) {
+        const Session current = Current();
+        if (current.user.id.empty()) return done(NoUser());
+        const bool recent = current.provedAt && now - *current.provedAt <= kRecentLogin;
+        if (!current.user.providerIds.empty() && !recent)
+            return done(Failure(AuthErrorCode::RequiresRecentLogin, "Sign in again before deleting the account."));
+        std::vector<DatabaseChange> unlinks;
+        for (const auto& [providerId, accounts] : owners)
+            for (const auto& [account, userId] : accounts)
+                if (userId == current.user.id) unlinks.push_back(SetOwner(providerId, account, nullptr));
+        Commit(std::move(unlinks), {{}, current.usersCreated, {}}, done);
+    });
+}
+
+void LocalSignIn::Prove(Credential credential, Callback done, ProofStep next) {
+    if (RefuseWhenOffline(done)) return;
+    if (credential.idToken.empty()) return ProveThroughWebFlow(credential.providerId, std::move(done), next);
+    ReadOwners(done, [=, this, now = Device::WallClock()](Owners owners) {
+        const std::optional<std::string> account = AccountPicker::AccountOf(credential);
+        if (!account) return done(Failure(AuthErrorCode::InvalidCredential, "The credential is not valid."));
+        const std::string ownerId = owners[credential.providerId][*account];
+        (this->*next)({credential, *account, ownerId, std::move(owners), now}, done);
+    });
+}
+
+void LocalSignIn::ProveThroughWebFlow(const std::string& providerId, Callback done, ProofStep next) {
+    platform.identityProvider->RequestToken({providerId}, [=, this](const IdentityResult& result) {
+        if (result.status == IdentityResult::Status::Cancelled)
+            done(Failure(AuthErrorCode::WebFlowCancelled, "The web operation was canceled by the user."));
+        else if (result.status == IdentityResult::Status::Failed || result.idToken.empty())
+            done(Failure(AuthErrorCode::Network, result.error));
+        else
+            Prove({providerId, result.idToken}, done, next);
+    });
+}
+
+void LocalSignIn::FinishSignIn(const Proof& proof, const Callback& done) {
+    Session next = Current();
+    std::vector<DatabaseChange> changes;
+    if (proof.ownerId.empty()) {
+        next = WithNewUser(next);
+        next.user.providerIds = {proof.credential.providerId};
+        changes.push_back(SetOwner(proof.credential.providerId, proof.account, next.user.id));
+    } else {
+        next.user = {proof.ownerId, {}};
+        for (const auto& [providerId, accounts] : proof.owners)
+            for (const auto& [account, userId] : accounts)
+                if (userId == proof.ownerId) next.user.providerIds.push_back(providerId);
+    }
+    next.provedAt = proof.at;
+    Commit(std::move(changes), std::move(next), done);
+}
+
+void LocalSignIn::FinishLink(const Proof& proof, const Callback& done) {
+    Session next = Current();
+    const std::string& providerId = proof.credential.providerId;
+    if (next.user.id.empty()) return done(NoUser());
+    if (!proof.ownerId.empty() && proof.ownerId != next.user.id)
+        return done(
+            Failure(AuthErrorCode::CredentialAlreadyInUse, "The account belongs to another user.", proof.credential));
+    if (std::ranges::count(next.user.providerIds, providerId) > 0)
+        return done(Failure(AuthErrorCode::ProviderAlreadyLinked, "The user is already linked to this provider."));
+    next.user.providerIds.push_back(providerId);
+    next.provedAt = proof.at;
+    Commit({SetOwner(providerId, proof.account, next.user.id)}, next, done);
+}
+
+void LocalSignIn::FinishReauthentication(const Proof& proof, const Callback& done) {
+    Session next = Current();
+    if (next.user.id.empty()) return done(NoUser());
+    if (proof.ownerId != next.user.id)
+        return done(Failure(AuthErrorCode::UserMismatch, "The account is not that of the signed-in user."));
+    next.provedAt = proof.at;
+    Keep(next, done);
+}
+
+bool LocalSignIn::RefuseWhenOffline(const Callback& done) {
+    if (platform.reachable) return false;
+    worker.Post([done] { done(Failure(AuthErrorCode::Network, "The sign-in service cannot be reached.")); });
+    return true;
+}
+
+void LocalSignIn::ReadOwners(const Callback& done, std::function<void(Owners)> next) {
+    platform.database->Read(kOwnersNode, [done, next = std::move(next)](const DatabaseResult& result) {
+        if (result.error) return done(Failure(AuthErrorCode::Storage, *result.error));
+        Owners owners;
+        try {
+            if (result.json != "null") nlohmann::json::parse(result.json).get_to(owners);
+        } catch (const nlohmann::json::exception&) {
+            return done(Failure(AuthErrorCode::Storage, "The list of linked accounts is damaged."));
+        }
+        next(std::move(owners));
+    });
+}
+
+void LocalSignIn::Commit(std::vector<DatabaseChange> changes, Session next, const Callback& done) {
+    platform.database->Update(kOwnersNode, std::move(changes), [this, next, done](const DatabaseResult& result) {
+        if (result.error) return done(Failure(AuthErrorCode::Storage, *result.error));
+        Keep(next, done);
+    });
+}
+
+/// The session only changes once it is on the disk.
+void LocalSignIn::Keep(const Session& next, const Callback& done) {
+    const nlohmann::json stored = {
+        {"user_id", next.user.id}, {"providers", next.user.providerIds}, {"users_created", next.usersCreated}};
+    try {
+        if (!file.empty()) WriteFileAtomically(file, stored.dump(2) + "\n");
+    } catch (const std::exception& error) {
+        return done(Failure(AuthErrorCode::Storage, error.what()));
+    }
+    {
+        std::lock_guard lock(mutex);
+        session = next;
+    }
+    done({});
+}
+
+LocalSignIn::Session LocalSignIn::WithNewUser(Session next) const {
+    const std::vector<uint8_t> random = SecureRandomBytes(kUserIdLength);
+    const std::string source =
+        userIdSeed ? *userIdSeed + "#" + std::to_string(next.usersCreated) : std::string(random.begin(), random.end());
+    // The leading letter keeps an id from ever reading as a list index.
+    return {{"u" + Sha256Hex(source).substr(0, kUserIdLength - 1), {}}, next.usersCreated + 1, {}};
+}
+
+LocalSignIn::Session LocalSignIn::Current() const {
+    std::lock_guard lock(mutex);
+    return session;
+}
+
+void LocalSignIn::Load() {
+    const std::optional<std::string> text = ReadFileIfPresent(file);
+    if (!text) return;
+    try {
+        const auto stored = nlohmann::json::parse(*text);
+        const Session loaded{{stored.at("user_id"), stored.at("providers")}, stored.value("users_created", 0), {}};
+        std::lock_guard lock(mutex);
+        session = loaded;
+    } catch (const nlohmann::json::exception&) {
+        // The parser's own message would quote the file.
+        throw std::runtime_error("The stored sign-in (sign_in.json) is damaged.");
+    }
+}
+
+}  // namespace bf::platform

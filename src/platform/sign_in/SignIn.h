@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace bf::platform {
+
+struct User {
+    std::string id;
+    /// The providers whose accounts are linked; none for an anonymous user.
+    std::vector<std::string> providerIds;
+};
+
+/// Proof of an account with a provider. Without a token, the service asks for one through the
+/// provider's web flow. Its texts are secrets: never log them.
+struct Credential {
+    std::string providerId;
+    std::string idToken{};
+    std::string rawNonce{};
+    std::string authorizationCode{};
+};
+
+enum class AuthErrorCode {
+    /// A failure that did not come from the service; `AuthError::typeName` says what it was.
+    Foreign = 0,
+    Network = 1,
+    Storage = 2,
+    NoUser = 3,
+    InvalidCredential = 4,
+    /// The provider account is linked to another user.
+    CredentialAlreadyInUse = 5,
+    ProviderAlreadyLinked = 6,
+    UserMismatch = 7,
+    RequiresRecentLogin = 8,
+    WebFlowCancelled = 9,
+};
+
+struct AuthError {
+    AuthErrorCode code = AuthErrorCode::Foreign;
+    /// Never holds a token or a nonce.
+    std::string message;
+    std::string typeName{};
+    /// With `CredentialAlreadyInUse`: what signs in as the account's owner.
+    std::optional<Credential> updatedCredential{};
+};
+
+struct AuthResult {
+    bool cancelled = false;
+    std::vector<AuthError> errors;
+
+    bool Succeeded() const { return !cancelled && errors.empty(); }
+};
+
+/// The sign-in service. The signed-in user persists across launches. Operations are started on the
+/// main thread and answer on a worker thread.
+class SignIn {
+public:
+    using Callback = std::function<void(AuthResult)>;
+
+    virtual ~SignIn() = default;
+
+    virtual std::optional<User> CurrentUser() const = 0;
+    virtual void SignInAnonymously(Callback done) = 0;
+    /// Becomes the user who owns the provider account.
+    virtual void SignInWith(Credential credential, Callback done) = 0;
+    /// Adds the provider account to the signed-in user.
+    virtual void Link(Credential credential, Callback done) = 0;
+    virtual void Reauthenticate(Credential credential, Callback done) = 0;
+    /// A linked user must have proved their identity recently.
+    virtual void DeleteUser(Callback done) = 0;
+};
+
+}  // namespace bf::platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace bf::platform {
+
+enum class PurchaseOutcome { Purchased, Cancelled, Failed };
+
+/// The app store's in-app purchases. Main thread only.
+class Store {
+public:
+    /// Price texts by product id.
+    using Catalogue = std::map<std::string, std::string>;
+
+    virtual ~Store() = default;
+
+    /// Announces the products on sale, each with the price to show unless the store has its own.
+    virtual void Open(Catalogue products) = 0;
+    virtual bool IsReady() const = 0;
+    /// Empty for a product that is not on sale.
+    virtual std::string PriceText(const std::string& productId) const = 0;
+    /// `done` runs exactly once.
+    virtual void Purchase(const std::string& productId, std::function<void(PurchaseOutcome)> done) = 0;
+};
+
+}  // namespace bf::platform

@@ -12,8 +12,8 @@ namespace bf {
 /// What each hero gains at certain levels: stat raises, its skill and the skill's upgrades.
 class HeroTraitConfig {
 public:
-    BF_NESTED_ENUM(TraitType, StatUpgrade = 1, FirstSkillUpgrade, SecondSkillUpgrade)
-    BF_NESTED_ENUM(StatType, AttackPower = 1, Hp, AttackSpeed, AttackRange, MoveSpeed)
+    BF_NESTED_ENUM(TraitType, StatUpgrade = 1, FirstSkillUpgrade, SecondSkillUpgrade);
+    BF_NESTED_ENUM(StatType, AttackPower = 1, Hp, AttackSpeed, AttackRange, MoveSpeed);
 
     struct Trait {
         int hero_idx = 0;

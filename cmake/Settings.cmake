@@ -1,0 +1,27 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# The engine and the tools are always optimised: they change seldom and do the heavy work.
+set(BRACKENFELL_ENGINE_OPTIMISATION -O2 CACHE STRING "Optimisation of the engine, the support code and the tools")
+set(BRACKENFELL_GAME_OPTIMISATION -O2 CACHE STRING "Optimisation of the game's own code")
+set(BRACKENFELL_SANITIZERS "" CACHE STRING "Sanitizers to build with, as for -fsanitize=")
+
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -g1 -pipe)
+# g++ 12 reports these falsely inside the standard library once it optimises.
+add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+add_link_options(-fuse-ld=mold)
+
+if(BRACKENFELL_SANITIZERS)
+    add_compile_options(-fsanitize=${BRACKENFELL_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${BRACKENFELL_SANITIZERS})
+endif()
+
+# These settings let checkouts in different folders share cached objects, precompiled headers included.
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()

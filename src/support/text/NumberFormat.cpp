@@ -1,0 +1,49 @@
+#include "support/text/NumberFormat.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+namespace bf {
+namespace {
+
+/// A value that came from a float stands for its shortest decimal text, not for its binary noise.
+double AsWritten(double value) {
+    const auto narrow = static_cast<float>(value);
+    const bool cameFromFloat = narrow == value && value != std::floor(value);
+    return cameFromFloat ? std::strtod(fmt::format("{}", narrow).c_str(), nullptr) : value;
+}
+
+}  // namespace
+
+std::string FormatFixed(double value, int decimals) {
+    if (!std::isfinite(value)) return fmt::format("{}", value);
+    const double scale = std::pow(10.0, decimals);
+    // Fifteen digits drop the error of the multiplication, which could otherwise turn a half into just under one.
+    const double scaled = std::strtod(fmt::format("{:.15g}", AsWritten(value) * scale).c_str(), nullptr);
+    const double rounded = std::round(scaled) / scale;
+    return fmt::format("{:.{}f}", rounded == 0 ? 0.0 : rounded, decimals);
+}
+
+std::string FormatUpTo(double value, int decimals) {
+    std::string text = FormatFixed(value, decimals);
+    if (text.find('.') == std::string::npos) return text;
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
+std::string FormatGrouped(double value, int decimals) {
+    std::string text = FormatFixed(value, decimals);
+    const size_t firstDigit = text.starts_with('-') ? 1 : 0;
+    for (size_t at = std::min(text.find('.'), text.size()); at > firstDigit + 3;) text.insert(at -= 3, ",");
+    return text;
+}
+
+std::string FormatTwoDigits(int value) { return fmt::format("{:0{}}", value, value < 0 ? 3 : 2); }
+
+std::string FormatShortest(float value) { return fmt::format("{}", value); }
+
+int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+
+}  // namespace bf

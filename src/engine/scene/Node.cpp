@@ -1,0 +1,174 @@
+#include "engine/scene/Node.h"
+
+#include <stdexcept>
+
+#include "engine/scene/Lifecycle.h"
+#include "support/text/Strings.h"
+
+namespace bf {
+
+Node::Node(std::string nodeName) : name(std::move(nodeName)) {}
+
+Node::~Node() {
+    Expire();
+    while (!children.empty()) children.pop_back();
+    while (!components.empty()) components.pop_back();
+}
+
+Node& Node::AddChild(std::string childName) {
+    Node& child = *children.emplace_back(new Node(std::move(childName)));
+    child.parent = this;
+    child.layer = layer;
+    child.activeInHierarchy = activeInHierarchy;
+    child.UpdateRect();
+    Notify(&Component::OnChildrenChanged);
+    return child;
+}
+
+std::unique_ptr<Node> Node::Detach() {
+    const auto slot = parent->children.begin() + SiblingIndex();
+    auto self = std::move(*slot);
+    parent->children.erase(slot);
+    std::exchange(parent, nullptr)->Notify(&Component::OnChildrenChanged);
+    return self;
+}
+
+void Node::SetParent(Node& newParent, bool keepWorldPosition) {
+    if (!parent || newParent.IsWithin(*this))
+        throw std::logic_error("cannot move " + Path() + " below " + newParent.Path());
+    const Vec2 worldPosition = Position(), worldScale = WorldScale();
+    newParent.children.push_back(Detach());
+    parent = &newParent;
+    UpdateRect();
+    if (keepWorldPosition) {
+        SetPosition(worldPosition);
+        const Vec2 outer = newParent.WorldScale();
+        if (outer.x != 0 && outer.y != 0) scale = {worldScale.x / outer.x, worldScale.y / outer.y};
+    }
+    newParent.Notify(&Component::OnChildrenChanged);
+    Lifecycle::Reconcile(*this);
+}
+
+std::vector<Ref<Node>> Node::Children() const {
+    std::vector<Ref<Node>> snapshot;
+    snapshot.reserve(children.size());
+    for (const auto& child : children) snapshot.emplace_back(child.get());
+    return snapshot;
+}
+
+Ref<Node> Node::Find(std::string_view path) const {
+    const Node* node = this;
+    for (std::string_view step : Split(path, '/')) {
+        auto found = std::ranges::find_if(node->children, [&](const auto& child) { return child->name == step; });
+        if (found == node->children.end()) return {};
+        node = found->get();
+    }
+    return const_cast<Node*>(node);
+}
+
+bool Node::IsWithin(const Node& ancestor) const { return this == &ancestor || (parent && parent->IsWithin(ancestor)); }
+
+int Node::SiblingIndex() const {
+    if (!parent) return 0;
+    const auto& siblings = parent->children;
+    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin());
+}
+
+void Node::SetSiblingIndex(int index) {
+    if (!parent) return;
+    const auto from = parent->children.begin() + SiblingIndex();
+    const auto to = parent->children.begin() + std::clamp(index, 0, parent->ChildCount() - 1);
+    if (from == to) return;
+    if (from < to) {
+        std::rotate(from, from + 1, to + 1);
+    } else {
+        std::rotate(to, from, from + 1);
+    }
+    parent->Notify(&Component::OnChildrenChanged);
+}
+
+std::string Node::Path() const { return parent && parent->parent ? parent->Path() + "/" + name : name; }
+
+void Node::SetActive(bool active) {
+    if (activeSelf == active) return;
+    activeSelf = active;
+    if (parent) parent->Notify(&Component::OnChildrenChanged);
+    Lifecycle::Reconcile(*this);
+}
+
+void Node::Destroy() {
+    if (parent && !std::exchange(doomed, true)) Lifecycle::Doom(*this);
+}
+
+void Node::DestroyChildren() {
+    for (const auto& child : children) child->Destroy();
+}
+
+void Node::Attach(std::unique_ptr<Component> component) {
+    component->node = this;
+    Lifecycle::Admit(*components.emplace_back(std::move(component)));
+}
+
+void Node::VisitComponents(bool includeHidden, const std::function<void(Component&)>& visit) const {
+    for (const auto& component : components) visit(*component);
+    for (const auto& child : children) {
+        if (includeHidden || child->activeSelf) child->VisitComponents(includeHidden, visit);
+    }
+}
+
+void Node::Notify(void (Component::*hook)()) {
+    for (size_t i = 0; i < components.size(); ++i) Lifecycle::Call(*components[i], hook);
+}
+
+Vec2 Node::Position() const {
+    Vec2 position = LocalPosition();
+    for (const Node* above = parent; above; above = above->parent) position = above->LocalTransform() * position;
+    return position;
+}
+
+void Node::SetPosition(Vec2 position) { SetLocalPosition(parent ? parent->ToLocal(position) : position); }
+
+Vec2 Node::WorldScale() const { return parent ? parent->WorldScale() * scale : scale; }
+
+void Node::SetRotationY(float degrees) { rotationY = degrees - 360 * std::floor(degrees / 360); }
+
+Vec2 Node::Right() const {
+    float degrees = 0;
+    for (const Node* node = this; node; node = node->parent) degrees += node->rotation;
+    return Vec2::FromAngle(degrees);
+}
+
+void Node::SetRight(Vec2 direction) {
+    if (direction != Vec2{}) rotation = direction.Angle() - (parent ? parent->Right().Angle() : 0);
+}
+
+Affine Node::LocalTransform() const {
+    const float squeeze = rotationY == 0 ? 1 : std::cos(rotationY * kDegToRad);
+    return Affine::From(LocalPosition(), rotation, {scale.x * squeeze, scale.y});
+}
+
+Affine Node::WorldTransform() const { return parent ? parent->WorldTransform() * LocalTransform() : LocalTransform(); }
+
+void Node::SetAnchors(Vec2 min, Vec2 max) {
+    anchorMin = min;
+    anchorMax = max;
+    UpdateRect();
+}
+
+void Node::SetPivot(Vec2 value) { UpdateRect(std::exchange(pivot, value) != value); }
+
+void Node::SetSizeDelta(Vec2 value) {
+    sizeDelta = value;
+    UpdateRect();
+}
+
+void Node::UpdateRect(bool pivotMoved) {
+    if (parent) anchorPoint = parent->size * (anchorMin + (anchorMax - anchorMin) * pivot - parent->pivot);
+    const Vec2 newSize = AnchorSpan() + sizeDelta;
+    const bool resized = std::exchange(size, newSize) != newSize;
+    if (!resized && !pivotMoved) return;
+    for (size_t i = 0; i < children.size(); ++i) children[i]->UpdateRect();
+    if (resized) Notify(&Component::OnResized);
+}
+
+}  // namespace bf

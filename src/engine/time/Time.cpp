@@ -1,0 +1,34 @@
+#include "engine/time/Time.h"
+
+#include <algorithm>
+
+namespace bf {
+namespace {
+
+// After a stall the game goes on from where it was instead of catching up. Real time loses nothing.
+constexpr float kLongestGameFrame = 0.1f;
+
+}  // namespace
+
+void Time::BeginFrame(float realSeconds) {
+    ++frame;
+    realDelta = realSeconds;
+    delta = std::min(realSeconds, kLongestGameFrame) * scale;
+    realElapsed += realDelta;
+    elapsed += delta;
+    physicsOwed += delta;
+}
+
+bool Time::NextPhysicsStep() {
+    inPhysicsStep = physicsOwed >= kPhysicsStep;
+    if (inPhysicsStep) physicsOwed -= kPhysicsStep;
+    return inPhysicsStep;
+}
+
+void Time::Reset() {
+    scale = 1;
+    delta = realDelta = 0;
+    physicsOwed = 0;
+}
+
+}  // namespace bf

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+namespace bf {
+
+/// The frame clock. Game time follows the time scale and stands still in a pause; real time does neither.
+class Time {
+public:
+    static constexpr float kPhysicsStep = 0.02f;
+
+    /// Game seconds since the last frame; inside a physics step, the length of the step.
+    static float Delta() { return inPhysicsStep ? kPhysicsStep : delta; }
+    static float RealDelta() { return realDelta; }
+    static double Elapsed() { return elapsed; }
+    static double RealElapsed() { return realElapsed; }
+    static int64_t Frame() { return frame; }
+
+    static float Scale() { return scale; }
+    /// Takes effect with the next frame.
+    static void SetScale(float value) { scale = value; }
+
+    // For the frame loop.
+    static void BeginFrame(float realSeconds);
+    /// True for as long as this frame owes another physics step.
+    static bool NextPhysicsStep();
+    static void Reset();
+
+private:
+    static inline float scale = 1;
+    static inline float delta = 0;
+    static inline float realDelta = 0;
+    static inline double elapsed = 0;
+    static inline double realElapsed = 0;
+    static inline double physicsOwed = 0;
+    static inline int64_t frame = 0;
+    static inline bool inPhysicsStep = false;
+};
+
+}  // namespace bf

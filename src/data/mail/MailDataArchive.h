@@ -1,0 +1,97 @@
+#pragma once
+
+#include "config/ItemConfig.h"
+#include "data/DataArchive.h"
+
+namespace bf {
+
+/// The mailbox: the operators' mail to everybody and to this player, both watched in the database, and which of it the
+/// player has read, claimed and deleted. Unlike other archives it commits its own changes; a failed commit is retried
+/// from the network-error popup, so every operation ends in its `onSuccess`.
+class MailDataArchive : public DataArchive<MailDataArchive> {
+public:
+    static constexpr const char* dbkey_read = "mail_data/read_mail";
+    static constexpr const char* dbkey_delete = "mail_data/delete_mail";
+    static constexpr const char* dbkey_received = "mail_data/received_mail";
+
+    /// One mail. It can be claimed from `send_at` to `expired_at`, both included.
+    struct ResponseData {
+        std::string id;
+        DateTime created_at;
+        DateTime expired_at;
+        std::string title;  ///< The three texts are text keys or plain text; empty when absent.
+        std::string sub_title;
+        std::string body;
+        std::string mail_type;
+        bool operation_mail = false;  ///< A notice that cannot be deleted.
+        RewardList reward;
+        DateTime send_at;
+        BF_FIELDS(id, created_at, expired_at, title, sub_title, body, mail_type, operation_mail, reward, send_at)
+    };
+
+    /// A node of mails by id. Operators write it by hand, so a mail that cannot be read is skipped and costs neither
+    /// the other mails nor the record around it.
+    struct MailList {
+        std::vector<ResponseData> mails;
+
+        void ReadFrom(const Json& node);
+        void WriteTo(Json& node) const;
+    };
+
+    /// The player's own mail node.
+    struct ResponseDataSet {
+        MailList mail_list;
+        std::vector<std::string> read_mail;
+        std::vector<std::string> delete_mail;
+        std::vector<std::string> received_mail;
+        BF_FIELDS(mail_list, read_mail, delete_mail, received_mail)
+    };
+
+    /// Gets the merged rewards of a claim, or nothing when no mail could be claimed.
+    using OnReceived = std::function<void(const std::optional<RewardList>&)>;
+
+    /// Every mail not deleted, oldest first, also those not yet due or expired. Malformed mail is left out.
+    std::vector<ResponseData> MailDataList;
+    /// Raised after every refresh and when a future mail becomes due.
+    Event<const std::vector<ResponseData>&> OnMailDataChanged;
+
+    /// Starts listening to the global and the personal mail; linking again replaces both subscriptions.
+    void LinkMailData();
+    void SetLocalMailData(const std::optional<ResponseDataSet>& mailSet);
+    void RefreshMailList();
+
+    const ResponseData* GetMail(const std::string& id) const;
+    bool IsRead(const std::string& id) const;
+    bool IsReceived(const std::string& id) const;
+
+    // These change the archive only and answer whether they did.
+    bool ReadMail(const std::string& id);
+    bool ReceiveMail(const std::string& id);
+    bool DeleteMail(const std::string& id);
+
+    // These also commit. When there is nothing to do, `onSuccess` runs at once. It never outlives its owner.
+    void ReadMail(Owner owner, const std::string& id, Action onSuccess);
+    void ReceiveMail(Owner owner, const std::string& id, OnReceived onSuccess);
+    void ReceiveAllMail(Owner owner, OnReceived onSuccess);
+    void DeleteMail(Owner owner, const std::string& id, Action onSuccess);
+    /// Deletes every read mail that may be deleted.
+    void DeleteAll(Owner owner, Action onSuccess);
+
+    const std::vector<std::string>& ReadMailList() const { return readMailList; }
+    const std::vector<std::string>& DeleteMailList() const { return deleteMailList; }
+    const std::vector<std::string>& ReceivedMailList() const { return receivedMailList; }
+
+private:
+    void TakeMailSet(const ResponseDataSet& mailSet);
+    void AnnounceWhenDue(const ResponseData& mail);
+    void ReceiveMails(Owner owner, const std::vector<std::string>& ids, OnReceived onSuccess);
+
+    std::vector<ResponseData> localMailDataDict;
+    std::vector<ResponseData> globalmailDataDict;
+    std::vector<std::string> readMailList;
+    std::vector<std::string> deleteMailList;
+    std::vector<std::string> receivedMailList;
+    std::vector<std::string> reservationMailList;  ///< Future mails whose announcement is scheduled.
+};
+
+}  // namespace bf

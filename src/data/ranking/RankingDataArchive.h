@@ -1,0 +1,112 @@
+#pragma once
+
+#include "config/RaidConfig.h"
+#include "data/DataArchive.h"
+
+namespace bf {
+
+/// The weekly raid leaderboard. Each week players are spread over channels of limited size and ranked by their best
+/// score; the first visit in a new week pays the reward for the final rank of the last one. The archive commits its own
+/// changes, and failed requests are retried from the network-error popup.
+class RankingDataArchive : public DataArchive<RankingDataArchive> {
+public:
+    static constexpr const char* dbkey = "ranking_server";
+
+    struct ResponseHeroData {
+        int idx = 0;  ///< Hero type.
+        int lv = 0;
+        BF_FIELDS(idx, lv)
+    };
+
+    struct ResponseUnitData {
+        int idx = 0;  ///< Unit id.
+        int lv = 0;
+        int promotion_lv = 0;
+        BF_FIELDS(idx, lv, promotion_lv)
+    };
+
+    struct ResponseProfileData {
+        int equipped_profile_image_idx = 0;
+        int equipped_profile_frame_idx = 0;
+        int equipped_name_effect_idx = 0;
+        int equipped_trophy_idx = 0;
+        BF_FIELDS(equipped_profile_image_idx, equipped_profile_frame_idx, equipped_name_effect_idx, equipped_trophy_idx)
+    };
+
+    /// One player's entry on a board.
+    struct ResponseData {
+        std::string nickname;
+        double score = 0;  ///< -1 for a player who joined and has not played.
+        int rank = 0;      ///< From 1; stored as 0 and computed when the board is loaded.
+        std::optional<ResponseHeroData> hero;
+        std::vector<ResponseHeroData> hero_2;
+        std::vector<ResponseUnitData> unit;
+        std::vector<ResponseUnitData> unit_2;
+        std::optional<ResponseProfileData> profile;
+        BF_FIELDS(nickname, score, rank, hero, hero_2, unit, unit_2, profile)
+    };
+
+    /// The player's membership. Weeks are numbered without their year; 0 means none.
+    struct ResponseRankingServerData {
+        int week = 0;
+        int channel_index = 0;  ///< From 1.
+        int prev_week = 0;      ///< The week whose reward is still to be paid.
+        int prev_rank = 0;
+        int prev_user_count = 0;
+        BF_FIELDS(week, channel_index, prev_week, prev_rank, prev_user_count)
+    };
+
+    /// The items of a weekly reward, or nothing when none was due.
+    using Reward = std::optional<RewardList>;
+
+    ResponseRankingServerData rankingServerData;
+    int channelUserMax = 2000;
+    /// The loaded board, highest score first.
+    std::vector<ResponseData> RankingList;
+    /// The player's entry in `RankingList`; null before the board is loaded and in a new week.
+    const ResponseData* MyRank() const;
+    /// Raised at the first visit of a week with last week's rank, its number of players and the reward.
+    Event<int, int, const Reward&> OnReceiveRankingReward;
+
+    void SetMyRankingServerData(const std::optional<ResponseRankingServerData>& record);
+    ResponseRankingServerData GetResponseData() const { return rankingServerData; }
+
+    /// Loads this week's board; in a new week it first pays last week's reward and joins a channel.
+    void RetrieveRankingServerData(Owner owner, Action onSuccess);
+    /// Loads the board of the joined channel again.
+    void RetrieveRanking(Owner owner, Action onComplete);
+    /// Writes the score if it beats the player's own of this week, and answers whether it did.
+    void SaveScore(Owner owner, double score, std::optional<ResponseHeroData> hero,
+                   std::vector<ResponseHeroData> heroes, std::vector<ResponseUnitData> units,
+                   std::vector<ResponseUnitData> units_2, std::function<void(bool)> onSuccess);
+    /// Ranks a board given by user id and remembers the player's standing.
+    void SetData(const OrderedMap<std::string, ResponseData>& board);
+
+    /// The first reward row that covers the rank, or null.
+    const RaidConfig::RaidRankReward* GetRankingReward(int rank, int userCount) const;
+    bool IsExistWeekReward() const;
+    static int GetWeekIndex();
+    /// The start of the next ranking week, Monday 00:00 UTC.
+    static DateTime GetNextWeek();
+
+    std::string GetWeekPath() const;
+    std::string GetChannelPath() const;
+    std::string GetPrevWeekPath() const;
+    std::string GetPrevChannelPath() const;
+
+private:
+    using OnReward = std::function<void(int previousRank, int previousUserCount, const Reward&)>;
+
+    void StartNewWeek(Action onSuccess);
+    void RetrieveChannelLimit();
+    void JoinToChannel(Action onSuccess);
+    void RetrievePrevRankingServerData(Action onSuccess);
+    void ReceiveRankingReward(OnReward onComplete);
+    void SaveIfBetter(ResponseData entry, std::function<void(bool)> onSuccess);
+    void WriteEntry(ResponseData entry, std::function<void(bool)> onSuccess);
+    std::string GetEntryPath() const;
+
+    std::optional<size_t> myPosition;  ///< Index into `RankingList`.
+};
+
+}  // namespace bf

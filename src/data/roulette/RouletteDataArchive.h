@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/DataArchive.h"
+
+namespace bf {
+
+/// Which unit roulette the player is in and how many free tokens were taken in it. When the rotation brings another
+/// unit, live or while the game was closed, the free token returns and the pity counters start from zero.
+class RouletteDataArchive : public DataArchive<RouletteDataArchive> {
+public:
+    static constexpr const char* dbkey = "roulette";
+
+    struct Roulette {
+        Enums::RouletteType CurrentRouletteType{};
+        int GetFreeTokenCount = 0;
+    };
+
+    struct ResponseRoulette {
+        int current_roulette_type = 0;
+        int get_free_token_count = 0;
+        BF_FIELDS(current_roulette_type, get_free_token_count)
+    };
+
+    Roulette RouletteData;
+    Event<> OnChangeRouletteType;
+
+    void SetData(const std::optional<ResponseRoulette>& record);
+    ResponseRoulette GetResponseData() const;
+
+    void SetCurrentRouletteType(Enums::RouletteType type);
+    /// Counts the free token as taken; the caller grants it.
+    void GetFreeToken();
+};
+
+}  // namespace bf

@@ -1,7 +1,16 @@
 #pragma once
 
-#include "config/ItemConfig.h"
+#include <optional>
+#include <vector>
+
+#include "config/rewards/ItemConfig.h"
+#include "core/Enums.h"
 #include "data/DataArchive.h"
+#include "engine/time/Routine.h"
+#include "support/collections/OrderedMap.h"
+#include "support/event/Event.h"
+#include "support/record/Fields.h"
+#include "support/time/DateTime.h"
 
 namespace bf {
 

@@ -1,6 +1,14 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "core/Enums.h"
 #include "data/DataArchive.h"
+#include "support/collections/OrderedMap.h"
+#include "support/event/Event.h"
+#include "support/record/Fields.h"
+#include "support/time/DateTime.h"
 
 namespace bf {
 

@@ -1,7 +1,16 @@
 #pragma once
 
-#include "config/ItemConfig.h"
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/rewards/ItemConfig.h"
 #include "data/DataArchive.h"
+#include "support/event/Event.h"
+#include "support/record/Fields.h"
+#include "support/record/JsonFwd.h"
+#include "support/time/DateTime.h"
 
 namespace bf {
 

@@ -1,7 +1,13 @@
 #pragma once
 
-#include "config/ItemConfig.h"
+#include <optional>
+#include <vector>
+
+#include "config/rewards/ItemConfig.h"
+#include "core/Enums.h"
 #include "data/DataArchive.h"
+#include "support/collections/OrderedMap.h"
+#include "support/record/Fields.h"
 
 namespace bf {
 

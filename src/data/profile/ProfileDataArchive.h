@@ -1,6 +1,15 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Enums.h"
 #include "data/DataArchive.h"
+#include "engine/time/Routine.h"
+#include "support/collections/OrderedMap.h"
+#include "support/record/Fields.h"
+#include "support/time/DateTime.h"
 
 namespace bf {
 

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "core/Enums.h"
 #include "data/DataArchive.h"
+#include "support/collections/OrderedMap.h"
+#include "support/record/Fields.h"
 
 namespace bf {
 

@@ -1,7 +1,12 @@
 #pragma once
 
-#include "config/ItemConfig.h"
+#include <vector>
+
+#include "config/rewards/ItemConfig.h"
 #include "core/Enums.h"
+#include "support/collections/OrderedMap.h"
+#include "support/record/Fields.h"
+#include "support/time/DateTime.h"
 
 namespace bf {
 

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <vector>
+
+#include "core/Enums.h"
 #include "data/DataArchive.h"
+#include "engine/time/Routine.h"
+#include "support/collections/OrderedMap.h"
+#include "support/record/Fields.h"
+#include "support/time/DateTime.h"
 
 namespace bf {
 

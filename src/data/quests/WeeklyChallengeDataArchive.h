@@ -1,7 +1,13 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "core/Enums.h"
 #include "data/DataArchive.h"
 #include "data/quests/QuestBoard.h"
+#include "support/record/Fields.h"
+#include "support/time/DateTime.h"
 
 namespace bf {
 

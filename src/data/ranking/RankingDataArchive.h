@@ -1,7 +1,17 @@
 #pragma once
 
-#include "config/RaidConfig.h"
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/dungeons/RaidConfig.h"
+#include "config/rewards/ItemConfig.h"
 #include "data/DataArchive.h"
+#include "support/collections/OrderedMap.h"
+#include "support/event/Event.h"
+#include "support/record/Fields.h"
+#include "support/time/DateTime.h"
 
 namespace bf {
 

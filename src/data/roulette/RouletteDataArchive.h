@@ -1,6 +1,11 @@
 #pragma once
 
+#include <optional>
+
+#include "core/Enums.h"
 #include "data/DataArchive.h"
+#include "support/event/Event.h"
+#include "support/record/Fields.h"
 
 namespace bf {
 

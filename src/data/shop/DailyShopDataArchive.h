@@ -1,7 +1,14 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "config/rewards/ItemConfig.h"
 #include "core/DataWithObserver.h"
 #include "data/DataArchive.h"
+#include "support/collections/OrderedMap.h"
+#include "support/record/Fields.h"
+#include "support/time/DateTime.h"
 
 namespace bf {
 

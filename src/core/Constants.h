@@ -9,6 +9,7 @@
 
 #include "core/Enums.h"
 #include "core/Stage.h"
+#include "engine/time/Routine.h"
 #include "support/event/Event.h"
 #include "support/math/Color.h"
 #include "support/record/Record.h"
@@ -98,6 +99,17 @@ inline constexpr auto VIP_Days = TimeSpan::FromDays(30);
 inline constexpr auto Reward_No_Ads_Days = TimeSpan::FromDays(5);
 inline constexpr auto AutoOfflineMaxTime = TimeSpan::FromHours(8);
 inline constexpr auto AutoSweepMaxTime = TimeSpan::FromHours(4);
+
+/// A wait that any number of routines can share: `co_await OneSecond;`.
+struct SharedWait {
+    float seconds;
+    bool realTime;
+
+    Wait operator co_await() const { return realTime ? WaitRealSeconds(seconds) : WaitSeconds(seconds); }
+};
+inline constexpr SharedWait HalfSeconds{0.5f, false};
+inline constexpr SharedWait OneSecond{1, false};
+inline constexpr SharedWait OneSecondRealTime{1, true};
 
 // The versions at which products and records changed
 inline constexpr char version_1_12_0[] = "1.12.0";

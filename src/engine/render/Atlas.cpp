@@ -1,0 +1,85 @@
+#include "engine/render/Atlas.h"
+
+#include <GLES3/gl3.h>
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+
+#include "engine/render/Gpu.h"
+#include "engine/render/SpritePack.h"
+
+namespace bf {
+namespace {
+
+constexpr int kSide = 3072;  // pixels; 36 MB
+constexpr int kMaxHalvings = 3;
+/// Bilinear filtering skips pixels, and so flickers, when a picture is drawn at half its size or less.
+constexpr float kMaxTexelsPerPixel = 1.75f;
+
+static_assert(kSide > sprite_pack::kMaxSide + 8, "the largest sprite must fit an empty atlas");
+
+Vec2 SizeOf(const Bitmap& bitmap) { return {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)}; }
+
+}  // namespace
+
+struct Atlas::Packer {
+    stbrp_context context;
+    std::array<stbrp_node, kSide> nodes;
+};
+
+Atlas::Atlas(std::function<void()> beforeClear)
+    : beforeClear(std::move(beforeClear)),
+      packer(std::make_unique<Packer>()),
+      texture(Gpu::CreateTexture(kSide, kSide)) {
+    Clear();
+}
+
+Atlas::~Atlas() { glDeleteTextures(1, &texture); }
+
+void Atlas::Clear() {
+    ++generation;
+    regions.clear();
+    stbrp_init_target(&packer->context, kSide, kSide, packer->nodes.data(), kSide);
+    white.uv = Upload(Bitmap(2, 2, {255, 255, 255, 255}), {2, 2}, false);
+}
+
+Rect Atlas::Upload(const Bitmap& bitmap, Vec2 extent, bool wrap) {
+    const Bitmap padded = bitmap.Padded(wrap);
+    stbrp_rect slot{};
+    slot.w = padded.width;
+    slot.h = padded.height;
+    if (!stbrp_pack_rects(&packer->context, &slot, 1)) {
+        beforeClear();
+        Clear();
+        stbrp_pack_rects(&packer->context, &slot, 1);
+    }
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, slot.x, slot.y, slot.w, slot.h, GL_RGBA, GL_UNSIGNED_BYTE, padded.pixels.data());
+    const Vec2 topLeft{slot.x + 1.f, slot.y + 1.f};
+    return {(topLeft + Vec2{0, extent.y}) / kSide, (topLeft + Vec2{extent.x, 0}) / kSide};
+}
+
+AtlasRegion Atlas::RegionOf(const PackedSprite& sprite, float texelsPerPixel) {
+    int halvings = 0;
+    for (; halvings < kMaxHalvings && texelsPerPixel > kMaxTexelsPerPixel; ++halvings) texelsPerPixel /= 2;
+    const uint64_t key = uint64_t{sprite.index} * (kMaxHalvings + 1) + halvings;
+    if (const AtlasRegion* known = Find(key)) return *known;
+
+    Bitmap bitmap = SpritePack::Shared().ReadPixels(sprite);
+    const Vec2 exactSize = SizeOf(bitmap) / static_cast<float>(1 << halvings);
+    for (int i = 0; i < halvings; ++i) bitmap = bitmap.Halved();
+    const AtlasRegion region{Upload(bitmap, sprite.tiles ? SizeOf(bitmap) : exactSize, sprite.tiles), {}};
+    return regions[key] = region;
+}
+
+const AtlasRegion* Atlas::Find(uint64_t key) const {
+    const auto found = regions.find(key);
+    return found == regions.end() ? nullptr : &found->second;
+}
+
+AtlasRegion Atlas::Add(uint64_t key, const Bitmap& bitmap, const Rect& place) {
+    const AtlasRegion region{Upload(bitmap, SizeOf(bitmap), false), place};
+    return regions[key] = region;
+}
+
+}  // namespace bf

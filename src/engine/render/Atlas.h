@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/Bitmap.h"
+#include "support/math/Geometry.h"
+
+namespace bf {
+
+struct PackedSprite;
+
+/// Where a picture lies in the atlas.
+struct AtlasRegion {
+    Rect uv;     // min is the texture coordinate of the picture's bottom left corner, max of its top right
+    Rect place;  // kept for whoever added the picture: a glyph's rectangle around its origin
+};
+
+/// The one texture that everything is drawn from, so that a whole frame can be a single draw call. Sprites and glyphs
+/// are packed into it as they are first drawn, at about the size they are drawn. When it is full it starts afresh,
+/// which bounds its memory however much art there is.
+class Atlas {
+public:
+    /// Keys with this bit belong to the callers of Add; the others are sprites'.
+    static constexpr uint64_t kCustomKey = uint64_t{1} << 63;
+
+    /// `beforeClear` must draw all that still refers to the regions given out.
+    explicit Atlas(std::function<void()> beforeClear);
+    ~Atlas();
+
+    unsigned Texture() const { return texture; }
+    /// Counts the fresh starts: a region is good while this stays the same.
+    int Generation() const { return generation; }
+
+    AtlasRegion White() const { return white; }
+    /// The sprite's stored pixels, halved until about one is left for each `texelsPerPixel` of them.
+    AtlasRegion RegionOf(const PackedSprite& sprite, float texelsPerPixel);
+
+    const AtlasRegion* Find(uint64_t key) const;
+    AtlasRegion Add(uint64_t key, const Bitmap& bitmap, const Rect& place);
+
+private:
+    struct Packer;
+
+    void Clear();
+    /// `extent` is how many of the bitmap's pixels the picture covers; halving can leave a fraction over.
+    Rect Upload(const Bitmap& bitmap, Vec2 extent, bool wrap);
+
+    std::function<void()> beforeClear;
+    std::unique_ptr<Packer> packer;
+    std::unordered_map<uint64_t, AtlasRegion> regions;
+    AtlasRegion white;
+    unsigned texture = 0;
+    int generation = 0;
+};
+
+}  // namespace bf

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/Bitmap.h"
+#include "support/math/Color.h"
+#include "support/math/Geometry.h"
+
+namespace bf {
+
+class RenderTexture;
+
+struct Vertex {
+    Vec2 position;  // -1 to 1 across the target
+    Vec2 uv;
+    Bitmap::Pixel color;   // premultiplied; an alpha of 0 adds the colour to what is there
+    Bitmap::Pixel effect;  // what black becomes, and the grey-out strength
+};
+
+/// A nine-sliced sprite as the shader reads it. Its own space runs from 0 to 1 across the masking rectangle.
+struct GpuMask {
+    Affine fromTarget;
+    Rect middle;        // the stretched middle, in the mask's space
+    Rect sourceMiddle;  // the same in the sprite, from 0 to 1
+    Rect stored;        // the part of the sprite that `uv` covers
+    Rect uv;
+    bool cutOut = false;
+};
+
+/// Triangles that one draw call can draw.
+struct Batch {
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    unsigned texture = 0;
+    bool hasEffects = false;
+    std::optional<GpuMask> mask;
+};
+
+/// The painter's OpenGL ES side: targets, shaders and buffers. One shader source is compiled with and without effects
+/// and mask, because a software renderer pays for every line on every pixel.
+class Gpu {
+public:
+    Gpu();
+    Gpu(const Gpu&) = delete;
+    ~Gpu();
+
+    static unsigned CreateTexture(int width, int height);
+    /// Clears the window to the letterbox colour and the viewport to `background`.
+    static void TargetWindow(const Rect& viewport, Color background);
+    static void TargetTexture(RenderTexture& target, int width, int height, Color background);
+    static Bitmap ReadWindow(int width, int height);
+
+    void Draw(const Batch& batch, unsigned maskTexture);
+
+private:
+    unsigned Program(bool effects, bool mask);
+
+    unsigned programs[2][2] = {};
+    unsigned vertexArray = 0;
+    unsigned buffers[2] = {};
+};
+
+}  // namespace bf

@@ -1,0 +1,404 @@
+#include "engine/render/Painter.h"
+
+#include <span>
+
+#include "engine/render/Atlas.h"
+#include "engine/render/Gpu.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpritePack.h"
+
+namespace bf {
+namespace {
+
+constexpr Rect kUnitRect{{0, 0}, {1, 1}};
+
+/// The point that lies `fraction` of the way across a rectangle.
+Vec2 PointIn(const Rect& rect, Vec2 fraction) { return rect.min + rect.Size() * fraction; }
+
+Vec2 FractionOf(const Rect& rect, Vec2 point) {
+    return {(point.x - rect.min.x) / rect.Width(), (point.y - rect.min.y) / rect.Height()};
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
+
+/// The transform that takes a rectangle to the unit square.
+Affine ToUnitRect(const Rect& rect) { return Affine::From(rect.min, 0, rect.Size()).Inverse(); }
+
+/// The points on the side of `through` that `normal` points to.
+struct HalfPlane {
+    Vec2 through;
+    Vec2 normal;
+};
+
+/// A convex polygon: a rectangle, less what up to six half-planes have cut off.
+struct Polygon {
+    explicit Polygon(const Rect& rect)
+        : points{rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}} {}
+
+    /// `toPlane` takes the polygon's points to the space of the plane.
+    void Cut(const HalfPlane& plane, const Affine& toPlane = {}) {
+        const Polygon whole = *this;
+        count = 0;
+        for (int i = 0; i < whole.count && count + 2 <= kCapacity; ++i) {
+            const Vec2 from = whole.points[i], to = whole.points[(i + 1) % whole.count];
+            const float a = Dot(toPlane * from - plane.through, plane.normal);
+            const float b = Dot(toPlane * to - plane.through, plane.normal);
+            if (a >= 0) points[count++] = from;
+            if ((a >= 0) != (b >= 0)) points[count++] = Lerp(from, to, a / (a - b));
+        }
+    }
+
+    static constexpr int kCapacity = 12;
+    Vec2 points[kCapacity];
+    int count = 4;
+};
+
+/// What all pieces of one drawing share.
+struct Stroke {
+    const Rect& rect;
+    const Affine& transform;
+    const Paint& paint;
+    std::span<const HalfPlane> cuts = {};
+};
+
+/// A picture in a texture, of which only the part `stored` has pixels.
+struct Source {
+    unsigned texture;
+    Rect uv;
+    Rect stored = kUnitRect;
+};
+
+uint8_t ToByte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); }
+
+Vertex Shaded(const Paint& paint, Color color) {
+    const float alpha = Clamp01(color.a);
+    return {
+        {},
+        {},
+        {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(paint.additive ? 0 : alpha)},
+        {ToByte(paint.black.r * alpha), ToByte(paint.black.g * alpha), ToByte(paint.black.b * alpha),
+         ToByte(paint.grey)}};
+}
+
+Color GradientAt(const PaintGradient& gradient, Vec2 fraction) {
+    return Lerp(gradient.from, gradient.to, gradient.horizontal ? fraction.x : 1 - fraction.y);
+}
+
+/// Along one axis, narrows a piece and its source to the stored pixels. False when nothing is left.
+bool TrimAxis(float Vec2::*axis, const Rect& stored, Rect& piece, Rect& source) {
+    const float from = source.min.*axis, length = source.max.*axis - from;
+    source.min.*axis = std::max(from, stored.min.*axis);
+    source.max.*axis = std::min(source.max.*axis, stored.max.*axis);
+    if (source.max.*axis < source.min.*axis - 1e-5f) return false;
+    if (length < 1e-5f) return true;  // borders that meet leave a middle of no width, which is still stretched
+    const float start = piece.min.*axis, scale = (piece.max.*axis - start) / length;
+    piece.min.*axis = start + (source.min.*axis - from) * scale;
+    piece.max.*axis = start + (source.max.*axis - from) * scale;
+    return true;
+}
+
+/// Where the stretched middle of a nine-slice lies, in the drawn rectangle and in the sprite.
+struct Slicing {
+    Slicing(Sprite sprite, const Rect& rect, float borderScale) : middle(rect) {
+        if (!sprite.IsSliced()) return;
+        const auto [left, top, right, bottom] = sprite.Borders();
+        scale = std::min(
+            {borderScale, rect.Width() / std::max(left + right, 1e-3f), rect.Height() / std::max(top + bottom, 1e-3f)});
+        middle = {rect.min + Vec2{left, bottom} * scale, rect.max - Vec2{right, top} * scale};
+        const Rect art{{}, sprite.Size()};
+        sourceMiddle = {FractionOf(art, {left, bottom}), FractionOf(art, art.max - Vec2{right, top})};
+    }
+
+    Rect middle;
+    Rect sourceMiddle = kUnitRect;
+    float scale = 0;  // of the borders; 0 when there are none
+};
+
+/// One of the nine cells between a rectangle and its middle.
+Rect Cell(const Rect& outer, const Rect& middle, int column, int row) {
+    const Vec2 lines[] = {outer.min, middle.min, middle.max, outer.max};
+    return {{lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y}};
+}
+
+HalfPlane LinearFill(const Rect& rect, FillFrom from, float amount) {
+    switch (from) {
+        case FillFrom::Left: return {PointIn(rect, {amount, 0}), {-1, 0}};
+        case FillFrom::Right: return {PointIn(rect, {1 - amount, 0}), {1, 0}};
+        case FillFrom::Bottom: return {PointIn(rect, {0, amount}), {0, -1}};
+        default: return {PointIn(rect, {0, 1 - amount}), {0, 1}};
+    }
+}
+
+/// The wedge between two fractions of a turn from twelve o'clock, at most half a turn apart.
+std::array<HalfPlane, 2> Wedge(const Rect& rect, FillFrom from, float start, float end) {
+    const Vec2 mirror{from == FillFrom::Clockwise ? 1.f : -1.f, 1};
+    return {{{rect.Center(), Vec2::FromAngle(-360 * start) * mirror},
+             {rect.Center(), -Vec2::FromAngle(-360 * end) * mirror}}};
+}
+
+struct Mask {
+    Sprite sprite;
+    Rect rect;
+    Affine transform;
+    bool cutOut;
+};
+
+}  // namespace
+
+struct Painter::State {
+    Gpu gpu;
+    Atlas atlas{[this] { Flush(); }};
+    Batch batch;
+    Vec2 targetPixels;
+    Rect view;
+    Affine viewToTarget;
+    std::vector<Rect> clips;
+    std::vector<Mask> masks;
+    int maskGeneration = 0;  // of the atlas when the batch's mask was looked up; 0 when it has not been
+    int drawCalls = 0;
+
+    void Flush() {
+        if (!batch.indices.empty()) {
+            gpu.Draw(batch, atlas.Texture());
+            ++drawCalls;
+        }
+        batch.vertices.clear();
+        batch.indices.clear();
+        batch.hasEffects = false;
+    }
+
+    void Begin(Vec2 pixels) {
+        targetPixels = pixels;
+        clips.clear();
+        masks.clear();
+        MaskChanged();
+    }
+
+    void MaskChanged() {
+        Flush();
+        batch.mask.reset();
+        maskGeneration = 0;
+    }
+
+    const Rect& VisibleArea() const { return clips.empty() ? view : clips.back(); }
+
+    float PixelsPerUnit(const Affine& transform) const {
+        return std::sqrt(std::max(transform.xAxis.SqrLength(), transform.yAxis.SqrLength())) * targetPixels.y /
+               std::abs(view.Height());
+    }
+
+    bool Shows(const Stroke& stroke) const {
+        return stroke.paint.color.a > 0 && !stroke.rect.IsEmpty() &&
+               stroke.transform.Bounds(stroke.rect).Overlaps(VisibleArea());
+    }
+
+    /// `size` is how large the whole sprite comes out, in local units.
+    Source LookUp(Sprite sprite, Vec2 size, const Affine& transform) {
+        const PackedSprite* packed = sprite.Packed();
+        if (!packed) return {atlas.Texture(), atlas.White().uv};
+        const float texelsPerUnit = std::min(packed->fullWidth / size.x, packed->fullHeight / size.y);
+        return {atlas.Texture(), atlas.RegionOf(*packed, texelsPerUnit / PixelsPerUnit(transform)).uv, packed->stored};
+    }
+
+    static Vec2 DrawnSize(Sprite sprite, const Rect& rect, const Slicing& slicing) {
+        return slicing.scale > 0 ? sprite.Size() * slicing.scale : rect.Size();
+    }
+
+    /// The mask's sprite lives in the atlas too, so it is looked up again after every fresh start of the atlas.
+    void RefreshMask() {
+        if (masks.empty() || maskGeneration == atlas.Generation()) return;
+        const auto& [sprite, rect, transform, cutOut] = masks.back();
+        const Slicing slicing(sprite, rect, 1);
+        const Source source = LookUp(sprite, DrawnSize(sprite, rect, slicing), transform);
+        batch.mask = {ToUnitRect(rect) * (viewToTarget * transform).Inverse(),
+                      {FractionOf(rect, slicing.middle.min), FractionOf(rect, slicing.middle.max)},
+                      slicing.sourceMiddle,
+                      source.stored,
+                      source.uv,
+                      cutOut};
+        if (rect.IsEmpty() || transform.Determinant() == 0) batch.mask->fromTarget = {{}, {}, {-1, -1}};
+        maskGeneration = atlas.Generation();
+    }
+
+    /// Has both the sprite and the current mask in the atlas.
+    Source SourceOf(Sprite sprite, Vec2 size, const Affine& transform) {
+        RefreshMask();
+        const Source source = LookUp(sprite, size, transform);
+        RefreshMask();
+        return source;
+    }
+
+    void Clip(Polygon& polygon, const Rect& piece, const Stroke& stroke) const {
+        for (const HalfPlane& cut : stroke.cuts) polygon.Cut(cut);
+        if (clips.empty() || Encloses(clips.back(), stroke.transform.Bounds(piece))) return;
+        const auto [min, max] = clips.back();
+        for (const HalfPlane& side : {HalfPlane{min, {1, 0}}, {min, {0, 1}}, {max, {-1, 0}}, {max, {0, -1}}}) {
+            polygon.Cut(side, stroke.transform);
+        }
+    }
+
+    /// Draws the fraction `part` of the source over `piece`.
+    void AddPiece(const Source& source, Rect part, Rect piece, const Stroke& stroke) {
+        if (!TrimAxis(&Vec2::x, source.stored, piece, part) || !TrimAxis(&Vec2::y, source.stored, piece, part)) return;
+        if (piece.IsEmpty()) return;
+        Polygon polygon(piece);
+        Clip(polygon, piece, stroke);
+        if (polygon.count < 3) return;
+        if (batch.texture != source.texture) Flush();
+        batch.texture = source.texture;
+        const Rect uv{PointIn(source.uv, FractionOf(source.stored, part.min)),
+                      PointIn(source.uv, FractionOf(source.stored, part.max))};
+        AddPolygon(polygon, piece, uv, stroke);
+    }
+
+    void AddPolygon(const Polygon& polygon, const Rect& piece, const Rect& uv, const Stroke& stroke) {
+        const Paint& paint = stroke.paint;
+        const Affine toTarget = viewToTarget * stroke.transform;
+        const auto first = static_cast<uint32_t>(batch.vertices.size());
+        Vertex vertex = Shaded(paint, paint.color);
+        batch.hasEffects |= vertex.effect != Bitmap::Pixel{};
+        for (const Vec2 point : std::span(polygon.points, polygon.count)) {
+            if (paint.gradient) {
+                vertex = Shaded(paint, paint.color * GradientAt(*paint.gradient, FractionOf(stroke.rect, point)));
+            }
+            vertex.position = toTarget * point;
+            vertex.uv = PointIn(uv, FractionOf(piece, point));
+            batch.vertices.push_back(vertex);
+        }
+        for (uint32_t corner = first + 2; corner < batch.vertices.size(); ++corner) {
+            for (const uint32_t index : {first, corner - 1, corner}) batch.indices.push_back(index);
+        }
+    }
+
+    void AddSliced(Sprite sprite, const Stroke& stroke, float borderScale) {
+        if (!Shows(stroke)) return;
+        const Slicing slicing(sprite, stroke.rect, borderScale);
+        const Source source = SourceOf(sprite, DrawnSize(sprite, stroke.rect, slicing), stroke.transform);
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const Rect piece = Cell(stroke.rect, slicing.middle, column, row);
+                if (!piece.IsEmpty())
+                    AddPiece(source, Cell(kUnitRect, slicing.sourceMiddle, column, row), piece, stroke);
+            }
+        }
+    }
+};
+
+Painter::Painter() : state(std::make_unique<State>()) {}
+
+Painter::~Painter() = default;
+
+void Painter::BeginScreen(Color background) {
+    state->Begin(Screen::Viewport().Size());
+    Gpu::TargetWindow(Screen::Viewport(), background);
+    SetView({{}, Screen::Size()});
+}
+
+void Painter::BeginTexture(RenderTexture& texture, Color background) {
+    const Vec2 exact = texture.Size() * (Screen::Viewport().Width() / Screen::kWidth);
+    const Vec2 pixels{std::max(1.f, std::round(exact.x)), std::max(1.f, std::round(exact.y))};
+    state->Begin(pixels);
+    Gpu::TargetTexture(texture, static_cast<int>(pixels.x), static_cast<int>(pixels.y), background);
+    SetView({{}, texture.Size()});
+}
+
+void Painter::SetView(const Rect& view) {
+    state->view = view;
+    state->viewToTarget = Affine::From({-1, -1}, 0, {2, 2}) * ToUnitRect(view);
+}
+
+const Rect& Painter::View() const { return state->view; }
+
+void Painter::End() { state->Flush(); }
+
+void Painter::Draw(Sprite sprite, const Affine& transform, const Paint& paint) {
+    DrawStretched(sprite, sprite.Bounds(), transform, paint);
+}
+
+void Painter::DrawStretched(Sprite sprite, const Rect& rect, const Affine& transform, const Paint& paint) {
+    const Stroke stroke{rect, transform, paint};
+    if (state->Shows(stroke)) state->AddPiece(state->SourceOf(sprite, rect.Size(), transform), kUnitRect, rect, stroke);
+}
+
+void Painter::DrawSliced(Sprite sprite, const Rect& rect, const Affine& transform, const Paint& paint,
+                         float borderScale) {
+    state->AddSliced(sprite, {rect, transform, paint}, borderScale);
+}
+
+void Painter::DrawTiled(Sprite sprite, const Rect& rect, Vec2 tileSize, Vec2 offset, const Affine& transform,
+                        const Paint& paint) {
+    const Stroke stroke{rect, transform, paint};
+    if (!state->Shows(stroke) || tileSize.x <= 0 || tileSize.y <= 0) return;
+    const Source source = state->SourceOf(sprite, tileSize, transform);
+    const Rect shown = rect.Intersection(transform.Inverse().Bounds(state->VisibleArea()));
+    const Vec2 origin = rect.min + offset * tileSize;
+    const Vec2 skipped = FractionOf({origin, origin + tileSize}, shown.min);
+    const auto corner = [&](float column, float row) { return origin + Vec2{column, row} * tileSize; };
+    for (float row = std::floor(skipped.y); corner(0, row).y < shown.max.y; ++row) {
+        for (float column = std::floor(skipped.x); corner(column, 0).x < shown.max.x; ++column) {
+            const Rect tile{corner(column, row), corner(column + 1, row + 1)}, piece = tile.Intersection(rect);
+            state->AddPiece(source, {FractionOf(tile, piece.min), FractionOf(tile, piece.max)}, piece, stroke);
+        }
+    }
+}
+
+void Painter::DrawFilled(Sprite sprite, const Rect& rect, FillFrom from, float amount, const Affine& transform,
+                         const Paint& paint) {
+    const auto drawWithin = [&](std::span<const HalfPlane> cuts) {
+        state->AddSliced(sprite, {rect, transform, paint, cuts}, 1);
+    };
+    if (!(amount > 0)) return;
+    if (amount >= 1) {
+        drawWithin({});
+    } else if (from == FillFrom::Clockwise || from == FillFrom::CounterClockwise) {
+        drawWithin(Wedge(rect, from, 0, std::min(amount, 0.5f)));
+        if (amount > 0.5f) drawWithin(Wedge(rect, from, 0.5f, amount));
+    } else {
+        drawWithin(std::array{LinearFill(rect, from, amount)});
+    }
+}
+
+void Painter::DrawTexture(const RenderTexture& texture, const Rect& rect, const Affine& transform, const Paint& paint) {
+    const Stroke stroke{rect, transform, paint};
+    if (!texture.texture || !state->Shows(stroke)) return;
+    state->RefreshMask();
+    state->AddPiece({texture.texture, kUnitRect}, kUnitRect, rect, stroke);
+}
+
+void Painter::DrawRegion(const AtlasRegion& region, const Rect& rect, const Affine& transform, const Paint& paint) {
+    const Stroke stroke{rect, transform, paint};
+    if (!state->Shows(stroke)) return;
+    state->RefreshMask();
+    state->AddPiece({state->atlas.Texture(), region.uv}, kUnitRect, rect, stroke);
+}
+
+void Painter::PushClip(const Rect& rect, const Affine& transform) {
+    state->clips.push_back(transform.Bounds(rect).Intersection(state->VisibleArea()));
+}
+
+void Painter::PopClip() {
+    if (!state->clips.empty()) state->clips.pop_back();
+}
+
+void Painter::PushMask(Sprite sprite, const Rect& rect, const Affine& transform, bool cutOut) {
+    state->MaskChanged();
+    state->masks.push_back({sprite, rect, transform, cutOut});
+}
+
+void Painter::PopMask() {
+    state->MaskChanged();
+    if (!state->masks.empty()) state->masks.pop_back();
+}
+
+bool Painter::IsVisible(const Rect& rect, const Affine& transform) const {
+    return transform.Bounds(rect).Overlaps(state->VisibleArea());
+}
+
+float Painter::PixelsPerUnit(const Affine& transform) const { return state->PixelsPerUnit(transform); }
+
+int Painter::DrawCalls() const { return state->drawCalls; }
+
+Atlas& Painter::SharedAtlas() { return state->atlas; }
+
+}  // namespace bf

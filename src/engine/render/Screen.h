@@ -1,0 +1,32 @@
+#pragma once
+
+#include "support/Event.h"
+#include "support/math/Geometry.h"
+
+namespace bf {
+
+/// The part of the window that the game fills. Screen points are in canvas units, with the origin at the bottom left
+/// and y up, whatever the window's size in pixels.
+class Screen {
+public:
+    static constexpr float kWidth = 1080;
+    static constexpr float kMinHeight = 1920;
+    static constexpr float kMaxHeight = 2340;
+
+    static Vec2 Size();
+    static float Width() { return kWidth; }
+    static float Height() { return Size().y; }
+
+    /// Fits the screen into a window of this many pixels, centred.
+    static void FitToWindow(int width, int height);
+    /// Where the screen lies in the window, in pixels.
+    static Rect Viewport();
+    /// Window pixels count from the top left.
+    static Vec2 FromPixel(Vec2 pixel);
+    static Vec2 ToPixel(Vec2 point);
+
+    /// Raised when Size has changed.
+    static inline Event<> OnResized;
+};
+
+}  // namespace bf

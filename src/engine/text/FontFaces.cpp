@@ -1,0 +1,131 @@
+#include "engine/text/FontFaces.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_STROKER_H
+
+#include <memory>
+#include <stdexcept>
+#include <unordered_map>
+
+#include "support/ContentPath.h"
+
+namespace bf::font_faces {
+namespace {
+
+struct FaceSource {
+    const char* file;
+    int indexInFile;
+    float scale;  // evens out how large the faces look side by side
+};
+
+/// The Latin face, then one CJK face for each FontRegion.
+constexpr FaceSource kFaces[] = {{"fonts/Dosis-ExtraBold.otf", 0, 1},
+                                 {"fonts/NotoSansCJK-Bold.ttc", 0, 0.88f},
+                                 {"fonts/NotoSansCJK-Bold.ttc", 1, 0.88f},
+                                 {"fonts/NotoSansCJK-Bold.ttc", 2, 0.88f},
+                                 {"fonts/NotoSansCJK-Bold.ttc", 3, 0.88f}};
+constexpr int kLatinFace = 0;
+/// In ems. Outlines swallow the Latin face's own narrow gaps.
+constexpr float kLetterSpacing = 0.012f, kWordSpacing = 0.05f;
+
+struct Library {
+    Library() {
+        FT_Init_FreeType(&handle);
+        FT_Stroker_New(handle, &stroker);
+    }
+    ~Library() {
+        FT_Stroker_Done(stroker);
+        FT_Done_FreeType(handle);
+    }
+
+    FT_Face Face(int face) {
+        if (faces[face]) return faces[face];
+        const std::string path = ContentPath(kFaces[face].file);
+        if (FT_New_Face(handle, path.c_str(), kFaces[face].indexInFile, &faces[face]) != 0) {
+            throw std::runtime_error("cannot open the font " + path);
+        }
+        return faces[face];
+    }
+
+    FT_Library handle = nullptr;
+    FT_Stroker stroker = nullptr;
+    FT_Face faces[std::size(kFaces)] = {};
+    std::unordered_map<uint32_t, Glyph> glyphs;
+};
+
+Library& Shared() {
+    static Library library;
+    return library;
+}
+
+Glyph FindIn(int face, char32_t character) {
+    const FT_Face handle = Shared().Face(face);
+    const FT_UInt index = FT_Get_Char_Index(handle, character);
+    FT_Fixed advance = 0;
+    FT_Get_Advance(handle, index, FT_LOAD_NO_SCALE, &advance);
+    const float spacing = character == ' ' ? kWordSpacing : kLetterSpacing;
+    return {face, index, kFaces[face].scale * advance / handle->units_per_EM + spacing};
+}
+
+using GlyphPointer = std::unique_ptr<FT_GlyphRec, void (*)(FT_Glyph)>;
+
+/// The loaded glyph's fill or, with a radius, the band along its edge.
+GlyphPointer Rasterise(FT_Face face, float strokeRadius) {
+    FT_Glyph glyph = nullptr;
+    if (FT_Get_Glyph(face->glyph, &glyph) != 0) throw std::runtime_error("cannot copy a glyph");
+    if (strokeRadius > 0) {
+        FT_Stroker_Set(Shared().stroker, std::lround(strokeRadius * 64), FT_STROKER_LINECAP_ROUND,
+                       FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Glyph_Stroke(&glyph, Shared().stroker, true);
+    }
+    const FT_Error error = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true);
+    GlyphPointer owned(glyph, FT_Done_Glyph);
+    if (error != 0) throw std::runtime_error("cannot draw a glyph");
+    return owned;
+}
+
+const FT_BitmapGlyphRec& Coverage(const GlyphPointer& glyph) { return *reinterpret_cast<FT_BitmapGlyph>(glyph.get()); }
+
+/// Lays coverage over a bitmap whose top left corner is at (left, top) from the glyph's origin.
+void Stamp(const FT_BitmapGlyphRec& coverage, int left, int top, Bitmap& bitmap) {
+    for (int row = 0; row < static_cast<int>(coverage.bitmap.rows); ++row) {
+        for (int column = 0; column < static_cast<int>(coverage.bitmap.width); ++column) {
+            const int x = coverage.left - left + column, y = top - coverage.top + row;
+            if (x < 0 || y < 0 || x >= bitmap.width || y >= bitmap.height) continue;
+            Bitmap::Pixel& pixel = bitmap.At(x, y);
+            pixel.fill(std::max(pixel[3], coverage.bitmap.buffer[row * coverage.bitmap.pitch + column]));
+        }
+    }
+}
+
+}  // namespace
+
+Glyph Find(char32_t character, FontRegion region) {
+    const uint32_t key = character << 2 | static_cast<uint32_t>(region);
+    auto& glyphs = Shared().glyphs;
+    if (const auto known = glyphs.find(key); known != glyphs.end()) return known->second;
+    const Glyph latin = FindIn(kLatinFace, character);
+    return glyphs[key] = latin.index != 0 ? latin : FindIn(kLatinFace + 1 + static_cast<int>(region), character);
+}
+
+GlyphImage Render(int face, unsigned index, int pixelSize, float spread) {
+    const FT_Face handle = Shared().Face(face);
+    FT_Set_Char_Size(handle, 0, std::lround(pixelSize * kFaces[face].scale * 64), 72, 72);
+    if (FT_Load_Glyph(handle, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+
+    const GlyphPointer outer = Rasterise(handle, spread);
+    const FT_BitmapGlyphRec& extent = Coverage(outer);
+    // A clear pixel all round keeps the edges smooth.
+    const int left = extent.left - 1, top = extent.top + 1;
+    Bitmap bitmap(extent.bitmap.width + 2, extent.bitmap.rows + 2);
+    Stamp(extent, left, top, bitmap);
+    if (spread > 0) Stamp(Coverage(Rasterise(handle, 0)), left, top, bitmap);
+
+    const float em = static_cast<float>(pixelSize);
+    const Rect place{{left / em, (top - bitmap.height) / em}, {(left + bitmap.width) / em, top / em}};
+    return {std::move(bitmap), place};
+}
+
+}  // namespace bf::font_faces

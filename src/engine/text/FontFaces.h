@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "engine/text/Fonts.h"
+#include "support/math/Geometry.h"
+
+/// The FreeType side of the text: which face has a character, how wide it is and what it looks like.
+namespace bf::font_faces {
+
+struct Glyph {
+    int face = 0;
+    unsigned index = 0;  // 0 is the face's sign for a missing character
+    float advance = 0;   // in ems
+};
+
+struct GlyphImage {
+    Bitmap bitmap{1, 1};  // white
+    Rect place;           // around the glyph's origin, in ems
+};
+
+Glyph Find(char32_t character, FontRegion region);
+
+/// Draws a glyph `pixelSize` to the em, thickened all round by `spread` pixels.
+GlyphImage Render(int face, unsigned index, int pixelSize, float spread);
+
+}  // namespace bf::font_faces

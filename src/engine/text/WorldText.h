@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "engine/text/TextLayout.h"
+
+namespace bf {
+
+/// A text in the world, aligned on its node. Its font size is in art units, like a sprite's size.
+class WorldText : public Renderer {
+public:
+    std::string text;
+    TextFormat format{.wrap = false};
+    TextLook look{.outline = TextLook::kOutline, .shadow = TextLook::kShadow};
+
+    void Draw(Painter& painter) override;
+
+private:
+    TextLayout layout;
+    std::string laidOutText;
+    TextFormat laidOutFormat;
+};
+
+}  // namespace bf

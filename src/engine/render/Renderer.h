@@ -7,7 +7,7 @@ namespace bf {
 class Painter;
 
 /// Something that cameras draw in the world while it is enabled. Lower sorting orders are drawn first; within one
-/// order, greater world z (further away) first; then in the order of the tree.
+/// order, greater depth (the node's and its parents' together) first; then in the order of the tree.
 class Renderer : public Component {
 public:
     int sortingOrder = 0;
@@ -17,14 +17,9 @@ public:
 
     /// Draws, in order, every enabled renderer on the mask's layers.
     static void DrawAll(Painter& painter, unsigned layerMask);
-
-protected:
-    /// A class that overrides these calls them too.
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
-/// Makes the renderers on and below its node sort as one, by the group's order and z. Their own orders then count
+/// Makes the renderers on and below its node sort as one, by the group's order and depth. Their own orders then count
 /// only among themselves. Groups nest.
 class SortingGroup : public Component {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/Event.h"
+#include "support/event/Event.h"
 #include "support/math/Geometry.h"
 
 namespace bf {

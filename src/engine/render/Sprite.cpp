@@ -1,7 +1,7 @@
 #include "engine/render/Sprite.h"
 
 #include "engine/render/SpritePack.h"
-#include "support/Log.h"
+#include "support/log/Log.h"
 
 namespace bf {
 namespace {

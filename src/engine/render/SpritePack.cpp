@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "support/ContentPath.h"
+#include "support/content/ContentPath.h"
 
 namespace bf {
 namespace {

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "support/ContentPath.h"
+#include "support/content/ContentPath.h"
 
 namespace bf::font_faces {
 namespace {

@@ -106,6 +106,7 @@ private:
     float HeightOf(const Line& line) const { return line.scale * kLineHeight * format.lineSpacing; }
 
     void FindBreaks() {
+        [[maybe_unused]] static const bool ready = (init_linebreak(), true);
         std::vector<utf32_t> codes;
         for (const Letter& letter : markup.letters) codes.push_back(letter.code);
         breaks.resize(codes.size());

@@ -5,11 +5,12 @@
 
 namespace bf {
 
-/// A text in the world, aligned on its node. Its font size is in art units, like a sprite's size.
+/// A text in the world, never wrapped or shrunk, aligned on its node. Its font size is in art units, like a sprite's
+/// size.
 class WorldText : public Renderer {
 public:
     std::string text;
-    TextFormat format{.wrap = false};
+    TextFormat format;
     TextLook look{.outline = TextLook::kOutline, .shadow = TextLook::kShadow};
 
     void Draw(Painter& painter) override;

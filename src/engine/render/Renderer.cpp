@@ -1,0 +1,67 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/scene/Scene.h"
+
+namespace bf {
+namespace {
+
+/// A renderer, or a sorting group with its members.
+struct Item {
+    int order = 0;
+    float depth = 0;
+    Renderer* renderer = nullptr;
+    std::vector<Item> members;
+};
+
+class Collector {
+public:
+    explicit Collector(unsigned layerMask) : layerMask(layerMask) {}
+
+    void Visit(const Node& node, float parentDepth, std::vector<Item>& items) {
+        if (!node.IsActiveSelf()) return;
+        const float depth = parentDepth + node.depth;
+        const auto group = node.Get<SortingGroup>();
+        if (!group || !group->IsEnabled()) return VisitContent(node, depth, items);
+        Item item{group->sortingOrder, depth};
+        VisitContent(node, depth, item.members);
+        (group->sortAtRoot ? root : items).push_back(std::move(item));
+    }
+
+    std::vector<Item> root;
+
+private:
+    void VisitContent(const Node& node, float depth, std::vector<Item>& items) {
+        for (const auto& component : node.Components()) {
+            auto* renderer = dynamic_cast<Renderer*>(component.get());
+            if (renderer && renderer->IsActiveAndEnabled() && (layerMask >> node.layer & 1)) {
+                items.push_back({renderer->sortingOrder, depth, renderer});
+            }
+        }
+        for (const auto& child : node.ChildNodes()) Visit(*child, depth, items);
+    }
+
+    unsigned layerMask;
+};
+
+void DrawSorted(std::vector<Item>& items, Painter& painter) {
+    std::ranges::stable_sort(items, {}, [](const Item& item) { return std::pair(item.order, -item.depth); });
+    for (Item& item : items) {
+        if (item.renderer) {
+            Owner(item.renderer).Run([&] { item.renderer->Draw(painter); });
+        } else {
+            DrawSorted(item.members, painter);
+        }
+    }
+}
+
+}  // namespace
+
+void Renderer::DrawAll(Painter& painter, unsigned layerMask) {
+    Collector collector(layerMask);
+    for (const Node* tree : {&scene::Root(), &scene::Kept()}) collector.Visit(*tree, 0, collector.root);
+    DrawSorted(collector.root, painter);
+}
+
+}  // namespace bf

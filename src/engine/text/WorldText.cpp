@@ -1,0 +1,20 @@
+#include "engine/text/WorldText.h"
+
+#include "engine/scene/Node.h"
+
+namespace bf {
+
+void WorldText::Draw(Painter& painter) {
+    TextFormat wanted = format;
+    wanted.wrap = false;
+    wanted.minSize = 0;
+    wanted.region = format.region.value_or(Fonts::Region);
+    if (text != laidOutText || wanted != laidOutFormat) {
+        layout = TextLayout(text, wanted, {});
+        laidOutText = text;
+        laidOutFormat = wanted;
+    }
+    layout.Draw(painter, GetNode().WorldTransform() * Affine::From({}, 0, Vec2{1, 1} / kArtUnitsPerWorldUnit), look);
+}
+
+}  // namespace bf

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace bf {
+
+/// The full path of a baked file such as "text/en.yaml". Baked content lies in the folder "content" beside the program.
+std::string ContentPath(std::string_view name);
+
+}  // namespace bf

@@ -66,15 +66,18 @@ protected:
 private:
     struct Commit {
         std::vector<std::string> keys;
+        std::string userId;  ///< Whose record the archives held when the keys were taken.
         Action onComplete;
     };
 
+    void Read(const std::string& path, const Action& retry, std::function<void(const DataSnapshot&)> onRead);
     void PostJsonText(const std::string& path, const std::string& json, const Action& onSuccess);
     void ServeNextRequest();
+    void Fail(int errorCode, Action retry);
+    void RetryFailedSteps();
     void RunCommit(const Commit& commit);
     void SendUpdate(const Commit& commit);
     bool ArchivesBelongToUser() const;
-    bool HoldUnlessArchivesBelongToUser(const Commit& commit);
 
     std::vector<std::string> saveQueue;
     std::deque<RequestSave> requestSaveQueue;
@@ -82,6 +85,7 @@ private:
     int commitsUnderWay = 0;
     std::string recordUserId;
     std::vector<Commit> heldCommits;
+    std::vector<Action> retries;
 };
 
 }  // namespace bf

@@ -16,10 +16,7 @@ public:
     /// Minutes after a clean check in which the record is not read again.
     static constexpr int MaintenanceCoolTime = 15;
 
-    /// The packaged configuration document.
-    std::string publish_configText;
-
-    /// Without a network nothing is loaded and `onFailed` runs.
+    /// Fills the configuration tables. Without a network nothing is loaded and `onFailed` runs.
     void RetrieveGameConfig(const Action& onComplete, const Action& onFailed);
     /// `onSuccess` runs only when nothing blocks the player; a block opens its popup for good.
     void CheckMaintenance(Action onSuccess);

@@ -21,14 +21,16 @@ public:
     void SetClock(DateTime utc);
 
 protected:
-    void OnCreate() override;
-    void OnFrame() override;
+    void OnFocus(bool focused) override;
 
 private:
+    /// Real seconds since the last fetch.
+    double elapsedTime() const;
+
     DateTime now{1990, 1, 1};
     DateTime universalNow;
-    double elapsedTime = 0;  ///< Real seconds since the last fetch.
-    bool isFocused = true;   ///< A fetch is due.
+    double fetchedAt = 0;   ///< The engine's real time at the last fetch, in seconds.
+    bool isFocused = true;  ///< A fetch is due.
 };
 
 }  // namespace bf

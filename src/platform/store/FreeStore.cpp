@@ -6,8 +6,7 @@
 namespace bf::platform {
 
 std::string FreeStore::PriceText(const std::string& productId) const {
-    const auto product = catalogue.find(productId);
-    return product == catalogue.end() ? "" : product->second;
+    return catalogue.contains(productId) ? "$0.00" : "";
 }
 
 void FreeStore::Purchase(const std::string& productId, std::function<void(PurchaseOutcome)> done) {

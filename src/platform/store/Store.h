@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <map>
+#include <set>
 #include <string>
 
 namespace bf::platform {
@@ -11,12 +11,12 @@ enum class PurchaseOutcome { Purchased, Cancelled, Failed };
 /// The app store's in-app purchases. Main thread only.
 class Store {
 public:
-    /// Price texts by product id.
-    using Catalogue = std::map<std::string, std::string>;
+    /// Product ids.
+    using Catalogue = std::set<std::string>;
 
     virtual ~Store() = default;
 
-    /// Announces the products on sale, each with the price to show unless the store has its own.
+    /// Announces the products on sale.
     virtual void Open(Catalogue products) = 0;
     virtual bool IsReady() const = 0;
     /// Empty for a product that is not on sale.

@@ -25,6 +25,9 @@ public:
     bool ShowInterstitial(Owner owner, Action onClosed);
     void ShowBanner();
     void HideBanner();
+
+    /// Whether the player owns any variant of the product that removes banners and interstitials.
+    static bool OwnsInterstitialNoAds();
 };
 
 }  // namespace bf

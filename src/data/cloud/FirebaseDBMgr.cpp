@@ -1,0 +1,79 @@
+#include "data/cloud/FirebaseDBMgr.h"
+
+#include "data/cloud/MainThreadDispatcher.h"
+#include "platform/Platform.h"
+#include "platform/database/Database.h"
+#include "platform/device/Device.h"
+#include "support/log/Log.h"
+
+namespace bf {
+namespace {
+
+using platform::DatabaseResult;
+
+platform::Database& Database() { return *platform::Platform::Current().database; }
+
+}  // namespace
+
+void FirebaseDBMgr::OnStart() {
+    Database().CheckDependencies([initialized = initialized](const DatabaseResult& result) {
+        if (result.error) return log::Error("Could not resolve all Firebase dependencies: {}", *result.error);
+        log::Info("Firebase Dependencies Async Finished");
+        *initialized = true;
+    });
+}
+
+void FirebaseDBMgr::OnFrame() {
+    UnsubscribeIf([](const Subscription& subscription) { return !subscription.owner.IsAlive(); });
+}
+
+void FirebaseDBMgr::RetrieveData(const std::string& path, SnapshotHandler onComplete, Action onNetworkFailed,
+                                 Action onFailed) {
+    if (!platform::Device::IsReachable()) return onNetworkFailed();
+    Database().Read(path, MainThreadDispatcher::Relay<DatabaseResult>(this, [=](const DatabaseResult& result) {
+                        if (!result.error) return onComplete(DataSnapshot(result.json));
+                        log::Warn("Reading {} failed: {}", path, *result.error);
+                        onFailed();
+                    }));
+}
+
+void FirebaseDBMgr::PostData(const std::string& path, std::string json, Action onSuccess, Action onNetworkFailed,
+                             Action onFailed) {
+    if (!platform::Device::IsReachable()) return onNetworkFailed();
+    Database().Write(path, std::move(json),
+                     MainThreadDispatcher::Relay<DatabaseResult>(this, [=](const DatabaseResult& result) {
+                         if (!result.error) return onSuccess();
+                         log::Warn("Post Data Error : {} === {}", path, *result.error);
+                         onFailed();
+                     }));
+}
+
+void FirebaseDBMgr::AddValueChanged(Owner owner, const std::string& path, ChangeHandler handler) {
+    const int key = nextKey++;
+    const auto listener = MainThreadDispatcher::Relay<DatabaseResult>(
+        this, [this, key](const DatabaseResult& result) { Deliver(key, result); });
+    subscriptions.emplace(key, Subscription{owner, path, std::move(handler), Database().Subscribe(path, listener)});
+}
+
+void FirebaseDBMgr::RemoveValueChanged(Owner owner, const std::string& path) {
+    UnsubscribeIf(
+        [&](const Subscription& subscription) { return subscription.owner == owner && subscription.path == path; });
+}
+
+void FirebaseDBMgr::Deliver(int key, const DatabaseResult& result) {
+    const auto found = subscriptions.find(key);
+    if (found == subscriptions.end()) return;
+    // A copy, since the handler may unsubscribe.
+    const Subscription subscription = found->second;
+    subscription.owner.Run(subscription.handler, ValueChangedEventArgs{DataSnapshot(result.json), result.error});
+}
+
+void FirebaseDBMgr::UnsubscribeIf(const std::function<bool(const Subscription&)>& matches) {
+    std::erase_if(subscriptions, [&](const auto& entry) {
+        if (!matches(entry.second)) return false;
+        Database().Unsubscribe(entry.second.databaseId);
+        return true;
+    });
+}
+
+}  // namespace bf

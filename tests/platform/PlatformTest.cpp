@@ -1,0 +1,97 @@
+#include "platform/Platform.h"
+
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Files.h"
+#include "platform/FullDisk.h"
+#include "platform/ScratchFolder.h"
+#include "platform/device/Device.h"
+#include "platform/device/Preferences.h"
+#include "platform/publisher/AnalyticsFile.h"
+#include "platform/publisher/Publisher.h"
+
+namespace bf::platform {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Preferences, SurviveARestartAndAFailedWrite) {
+    test::ScratchFolder folder;
+    {
+        Platform platform({folder.path});
+        Preferences::SetInt("BgmMute", 1);
+        Preferences::SetString("Name", "Ada");
+        Preferences::SetInt("Gone", 5);
+        Preferences::DeleteKey("Gone");
+        test::FullDisk full;
+        Preferences::SetInt("BgmMute", 2);
+        EXPECT_EQ(Preferences::GetInt("BgmMute"), 2);
+    }
+    Platform platform({folder.path});
+    EXPECT_EQ(Preferences::GetInt("BgmMute"), 1);
+    EXPECT_EQ(Preferences::GetString("Name"), "Ada");
+    EXPECT_EQ(Preferences::GetInt("Name", -1), -1);
+    EXPECT_FALSE(Preferences::HasKey("Gone"));
+}
+
+TEST(Settings, AMistakeIsNamedInsteadOfFallingBackToAnotherDatabase) {
+    test::ScratchFolder folder;
+    const std::pair<const char*, const char*> cases[] = {{R"({"databse_file": "x"})", "databse_file"},
+                                                         {R"({"time_page": 3})", "time_page"},
+                                                         {R"({"database_file": "x")", "not a JSON object"}};
+    for (const auto& [text, message] : cases) {
+        WriteFileAtomically(folder / "settings.json", text);
+        EXPECT_THAT([&] { Platform platform({folder.path}); }, ThrowsMessage<std::runtime_error>(HasSubstr(message)));
+    }
+}
+
+TEST(Publisher, TheDataFolderOverridesTheRemoteConfigurationFieldByField) {
+    test::ScratchFolder folder;
+    const auto configWith = [&](const char* changes) {
+        WriteFileAtomically(folder / "remote_config.json", changes);
+        Platform platform({folder.path, R"({"game_settings": {"a": 1, "b": 2}})"});
+        platform.publisher->Start("", false);
+        return nlohmann::json::parse(platform.publisher->RemoteConfig())["game_settings"];
+    };
+    EXPECT_EQ(configWith(R"({"game_settings": {"b": 3}})"), R"({"a": 1, "b": 3})"_json);
+    EXPECT_EQ(configWith("{broken"), R"({"a": 1, "b": 2})"_json);
+}
+
+TEST(AnalyticsFile, KeepsNothingWithoutConsentAndTheNewestLinesWithinItsCap) {
+    test::ScratchFolder folder;
+    AnalyticsFile analytics(folder / "log", 1000);
+    analytics.Record({"TrackScreen", {{"screen", "shop"}}});
+    EXPECT_FALSE(std::filesystem::exists(folder / "log"));
+
+    analytics.SetAllowed(true);
+    for (int i = 0; i < 200; ++i) analytics.Record({"TrackEvent", {{"param1", i}, {"extra1", "two\nlines"}}});
+    EXPECT_LE(std::filesystem::file_size(folder / "log"), 1000u);
+    EXPECT_LE(std::filesystem::file_size(folder / "log.1"), 1000u);
+    EXPECT_THAT(*ReadFileIfPresent(folder / "log"),
+                testing::EndsWith(R"({"call":"TrackEvent","param1":199,"extra1":"two\nlines"})"
+                                  "\n"));
+}
+
+TEST(Device, OpensOnlyWebAddresses) {
+    std::vector<std::string> opened;
+    Platform platform({.browser = [&](const std::string& url) { opened.push_back(url); }});
+    for (const char* url : {"", "--help", "file:///etc/passwd", "https://example.org/?a=$(b)"}) Device::OpenUrl(url);
+    EXPECT_THAT(opened, testing::ElementsAre("https://example.org/?a=$(b)"));
+}
+
+TEST(Device, ReadsTheLanguageFromTheLocale) {
+    const std::pair<const char*, SystemLanguage> cases[] = {
+        {"de_AT.UTF-8", SystemLanguage::German}, {"ko", SystemLanguage::Korean},
+        {"kok_IN", SystemLanguage::Other},       {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
+        {"zh", SystemLanguage::Other},           {"C", SystemLanguage::Other}};
+    for (const auto& [locale, language] : cases) {
+        setenv("LC_ALL", locale, 1);
+        EXPECT_EQ(Device::Language(), language) << locale;
+    }
+}
+
+}  // namespace
+}  // namespace bf::platform

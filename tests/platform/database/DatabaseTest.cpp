@@ -1,0 +1,219 @@
+#include "platform/database/Database.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "platform/Answers.h"
+#include "platform/Files.h"
+#include "platform/FullDisk.h"
+#include "platform/ScratchFolder.h"
+#include "platform/Worker.h"
+#include "platform/database/SqliteDatabase.h"
+
+namespace bf::platform {
+namespace {
+
+using nlohmann::json;
+using test::Await;
+using Changes = std::vector<DatabaseChange>;
+
+/// One client's connection to the store that lives in a folder.
+struct SqliteClient {
+    explicit SqliteClient(const std::filesystem::path& folder) : database(folder / "db", worker) {}
+    ~SqliteClient() { worker.Finish(); }
+    Database& Db() { return database; }
+
+    Worker worker{1};
+    SqliteDatabase database;
+};
+
+DatabaseResult TryRead(Database& database, std::string path) {
+    return Await<DatabaseResult>(database, &Database::Read, path);
+}
+
+json Read(Database& database, std::string path) {
+    const DatabaseResult result = TryRead(database, path);
+    if (result.error) throw std::runtime_error(*result.error);
+    return json::parse(result.json);
+}
+
+bool Update(Database& database, std::string path, Changes changes) {
+    return !Await<DatabaseResult>(database, &Database::Update, path, changes).error;
+}
+
+bool Write(Database& database, std::string path, std::string text) {
+    return !Await<DatabaseResult>(database, &Database::Write, path, text).error;
+}
+
+/// What the game relies on from any database. Add a client type to hold another implementation to it.
+template <class Client>
+struct DatabaseContract : testing::Test {
+    test::ScratchFolder folder;
+    Client client{folder.path};
+    Database& db = client.Db();
+};
+using Clients = testing::Types<SqliteClient>;
+TYPED_TEST_SUITE(DatabaseContract, Clients);
+
+TYPED_TEST(DatabaseContract, ValuesReadBackByTheStorageRules) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"a": 9007199254740993, "b": -1.5, "c": "'; DROP TABLE nodes; é", "d": false, "e": ""})", nullptr},
+        {R"({"a": null, "b": [], "c": {}, "d": {"e": [[]]}, "f": 0})", R"({"f": 0})"},
+        {R"([[], [1], null, [2], []])", R"([null, [1], null, [2]])"},
+        {R"({"1": "x", "3": "y"})", R"([null, "x", null, "y"])"},
+        {R"({"1": "x", "20260302": "y"})", nullptr},
+        {R"({"01": "x", "-1": "y"})", nullptr},
+        {R"({"a": []})", "null"},
+        {R"("2026-03-02T09:30:00Z")", nullptr},
+    };
+    for (const auto& [written, expected] : cases) {
+        ASSERT_TRUE(Write(this->db, "node", written));
+        EXPECT_EQ(Read(this->db, "node"), json::parse(expected ? expected : written)) << written;
+    }
+    const json longList(std::vector<int>(1000, 7));
+    Write(this->db, "node", longList.dump());
+    EXPECT_EQ(Read(this->db, "node"), longList);
+}
+
+TYPED_TEST(DatabaseContract, AnUpdateReplacesItsPathsAndNothingElse) {
+    Write(this->db, "users",
+          R"({"u": {"a": {"x": 1, "y": 2}, "mail": {"read": [1], "box": [5, 6]}, "gone": 1}, "u2": 3, "u.": 4})");
+    ASSERT_TRUE(Update(this->db, "users/u", {{"a", R"({"z": 3})"}, {"mail/read", "[1, 2]"}, {"gone", "null"}}));
+    ASSERT_TRUE(Update(this->db, "users/u", {}));
+    EXPECT_EQ(Read(this->db, "users/u"), R"({"a": {"z": 3}, "mail": {"read": [1, 2], "box": [5, 6]}})"_json);
+    EXPECT_EQ(Read(this->db, "users/u/mail/box/1"), 6);
+    EXPECT_EQ(Read(this->db, "users/u/a/z/deeper"), nullptr);
+
+    Write(this->db, "users/u2/child", "1");
+    Await<DatabaseResult>(this->db, &Database::Remove, "users/u");
+    EXPECT_EQ(Read(this->db, ""), R"({"users": {"u2": {"child": 1}, "u.": 4}})"_json);
+}
+
+TYPED_TEST(DatabaseContract, AnUpdateWithOneBadEntryChangesNothing) {
+    Write(this->db, "u/a", "1");
+    for (const DatabaseChange& bad : Changes{{"b", "{"}, {"b//c", "1"}, {"b/", "1"}, {"b", R"({"x/y": 1})"}}) {
+        EXPECT_FALSE(Update(this->db, "u", {{"a", "2"}, bad})) << bad.path << " " << bad.json;
+        EXPECT_EQ(Read(this->db, "u"), R"({"a": 1})"_json);
+    }
+}
+
+TYPED_TEST(DatabaseContract, ASubscriptionHearsTheValueThenEachChangeBelowIt) {
+    test::Answers<DatabaseResult> heard;
+    const auto id = this->db.Subscribe("mail", heard.Callback());
+    EXPECT_EQ(heard.Next().json, "null");
+    Write(this->db, "mailbox", "1");
+    Write(this->db, "mail/a", "1");
+    EXPECT_EQ(json::parse(heard.Next().json), R"({"a": 1})"_json);
+
+    TypeParam otherGame(this->folder.path);
+    Write(otherGame.Db(), "mail/b", "2");
+    EXPECT_EQ(json::parse(heard.Next().json), R"({"a": 1, "b": 2})"_json);
+
+    this->db.Unsubscribe(id);
+    Write(this->db, "mail", "3");
+    Read(this->db, "mail");
+    EXPECT_TRUE(heard.IsEmpty());
+}
+
+TYPED_TEST(DatabaseContract, ClientsWritingAtOnceLoseNothing) {
+    TypeParam otherGame(this->folder.path);
+    test::Answers<DatabaseResult> answers;
+    for (int i = 0; i < 30; ++i) {
+        this->db.Write(fmt::format("board/a{}", i), "1", answers.Callback());
+        otherGame.Db().Write(fmt::format("board/b{}", i), "1", answers.Callback());
+    }
+    for (int i = 0; i < 60; ++i) EXPECT_EQ(answers.Next().error, std::nullopt);
+    EXPECT_EQ(Read(this->db, "board").size(), 60u);
+}
+
+constexpr int kKeys = 37;
+
+Changes CommitNumber(int number) {
+    Changes changes;
+    for (int key = 0; key < kKeys; ++key) {
+        changes.push_back(
+            {fmt::format("k{}", key), json{{"n", number}, {"pad", std::string(500 + number % 7 * 300, 'x')}}.dump()});
+    }
+    return changes;
+}
+
+[[noreturn]] void CommitForEver(const std::filesystem::path& folder, int first, int acknowledgements) {
+    SqliteClient client(folder);
+    for (int number = first; Update(client.Db(), "u", CommitNumber(number)); ++number) {
+        if (write(acknowledgements, &number, sizeof number) < 0) break;
+    }
+    _exit(1);
+}
+
+/// Gives the last commit that the process acknowledged, or `stored` if there was none.
+int KillWhileSaving(const std::filesystem::path& folder, int stored, bool waitForFirst, int microseconds) {
+    int ends[2];
+    if (pipe(ends) != 0) throw std::runtime_error("no pipe");
+    const pid_t child = fork();
+    if (child == 0) CommitForEver(folder, stored + 1, ends[1]);
+    close(ends[1]);
+    int acknowledged = stored;
+    if (waitForFirst) {
+        EXPECT_GT(read(ends[0], &acknowledged, sizeof acknowledged), 0);
+    }
+    usleep(microseconds);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    while (read(ends[0], &acknowledged, sizeof acknowledged) > 0) continue;
+    close(ends[0]);
+    return acknowledged;
+}
+
+TEST(SqliteDatabase, KilledWhileSavingItReopensWithTheLastAcknowledgedCommitOrTheNext) {
+    test::ScratchFolder folder;
+    std::mt19937 random(7);
+    int stored = 0;
+    ASSERT_TRUE(Update(SqliteClient(folder.path).Db(), "u", CommitNumber(stored)));
+    for (int round = 0; round < 200; ++round) {
+        // One round in five may also strike while the file is being opened.
+        const int acknowledged = KillWhileSaving(folder.path, stored, round % 5 != 0, random() % 15'000);
+        const json record = Read(SqliteClient(folder.path).Db(), "u");
+        stored = record["k0"]["n"];
+        ASSERT_TRUE(stored == acknowledged || stored == acknowledged + 1) << stored << " after " << acknowledged;
+        ASSERT_EQ(record.size(), size_t{kKeys});
+        for (const json& value : record) ASSERT_EQ(value["n"], stored);
+    }
+}
+
+TEST(SqliteDatabase, AFullDiskFailsTheUpdateAndKeepsTheOldValue) {
+    test::ScratchFolder folder;
+    SqliteClient client(folder.path);
+    Update(client.Db(), "u", CommitNumber(1));
+    EXPECT_FALSE((test::FullDisk(), Update(client.Db(), "u", CommitNumber(2))));
+    EXPECT_EQ(Read(client.Db(), "u/k5/n"), 1);
+    EXPECT_TRUE(Update(client.Db(), "u", CommitNumber(2)));
+}
+
+TEST(SqliteDatabase, ADamagedFileFailsReadsIsLeftAloneAndWorksAgainOnceRestored) {
+    test::ScratchFolder folder;
+    Update(SqliteClient(folder.path).Db(), "u", CommitNumber(1));
+    const std::string sound = *ReadFileIfPresent(folder / "db");
+    const std::string damages[] = {"not a database at all, only some text", sound.substr(0, sound.size() / 2),
+                                   std::string(sound).replace(2 * 4096, 4096, 4096, '\0')};
+    for (const std::string& damaged : damages) {
+        WriteFileAtomically(folder / "db", damaged);
+        SqliteClient client(folder.path);
+        EXPECT_TRUE(TryRead(client.Db(), "u").error);
+        EXPECT_FALSE(Write(client.Db(), "u/k0", "1"));
+        EXPECT_TRUE(ReadFileIfPresent(folder / "db") == damaged);
+        WriteFileAtomically(folder / "db", sound);
+        EXPECT_EQ(Read(client.Db(), "u/k0/n"), 1);
+    }
+    WriteFileAtomically(folder / "db", std::string(sound).replace(sound.rfind("\"n\":1"), 5, "\"n\":9"));
+    EXPECT_TRUE(TryRead(SqliteClient(folder.path).Db(), "u").error) << "one changed digit";
+}
+
+}  // namespace
+}  // namespace bf::platform

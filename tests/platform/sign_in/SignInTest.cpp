@@ -1,0 +1,60 @@
+#include "platform/sign_in/SignIn.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "platform/Answers.h"
+#include "platform/Crypto.h"
+#include "platform/Files.h"
+#include "platform/Platform.h"
+#include "platform/Prompts.h"
+#include "platform/ScratchFolder.h"
+#include "platform/sign_in/IdentityProvider.h"
+
+namespace bf::platform {
+namespace {
+
+using test::Await;
+
+struct PicksAda : Prompts {
+    void PickAccount(const std::string&, Choice answer) override { answer("ada"); }
+};
+
+AuthErrorCode CodeOf(const AuthResult& result) { return result.errors.at(0).code; }
+
+TEST(SignIn, TheAnonymousUserArrivesOnAWorkerAndPersistsInAPrivateFile) {
+    test::ScratchFolder folder;
+    std::string id;
+    {
+        Platform platform({folder.path});
+        test::Answers<std::thread::id> thread;
+        platform.signIn->SignInAnonymously(
+            [report = thread.Callback()](AuthResult) { report(std::this_thread::get_id()); });
+        EXPECT_NE(thread.Next(), std::this_thread::get_id());
+        id = platform.signIn->CurrentUser().value().id;
+    }
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(folder / "sign_in.json").permissions(), perms::owner_read | perms::owner_write);
+    EXPECT_EQ(Platform({folder.path}).signIn->CurrentUser().value().id, id);
+}
+
+TEST(SignIn, ATokenIsOnlyGoodWithItsNonceAndNeitherShowsInAnError) {
+    Platform platform({});
+    platform.prompts = std::make_unique<PicksAda>();
+    SignIn& service = *platform.signIn;
+    Await<AuthResult>(service, &SignIn::SignInAnonymously);
+    const std::string token =
+        Await<IdentityResult>(*platform.identityProvider, &IdentityProvider::RequestToken,
+                              IdentityRequest{.providerId = "apple.com", .hashedNonce = Sha256Hex("right")})
+            .idToken;
+
+    const auto refused = Await<AuthResult>(service, &SignIn::Link, Credential{"apple.com", token, "wrong"});
+    EXPECT_EQ(CodeOf(refused), AuthErrorCode::InvalidCredential);
+    EXPECT_THAT(refused.errors[0].message, testing::Not(testing::ContainsRegex("wrong|token:")));
+    EXPECT_TRUE(Await<AuthResult>(service, &SignIn::Link, Credential{"apple.com", token, "right"}).Succeeded());
+    EXPECT_THAT(service.CurrentUser()->providerIds, testing::ElementsAre("apple.com"));
+}
+
+}  // namespace
+}  // namespace bf::platform

@@ -1,0 +1,46 @@
+#include "data/drop/GuaranteedDataArchive.h"
+
+#include "@NewDropConfig"
+#include "@RouletteConfig"
+
+namespace bf {
+
+void GuaranteedDataArchive::SetData(const std::vector<Guaranteed>& rows) {
+    GuaranteedDict.clear();
+    for (const Guaranteed& row : rows) GuaranteedDict.try_emplace(row.idx, row.used_count);
+    for (const auto& [idx, rule] : NewDropConfig::GuaranteedDict) GuaranteedDict.try_emplace(idx, 0);
+}
+
+std::vector<GuaranteedDataArchive::Guaranteed> GuaranteedDataArchive::GetResponseData() const {
+    std::vector<Guaranteed> rows;
+    for (const auto& [idx, counter] : GuaranteedDict) rows.push_back({idx, counter});
+    return rows;
+}
+
+void GuaranteedDataArchive::UseDropBox(Enums::DropType dropType, int count) {
+    for (const auto& [idx, rule] : NewDropConfig::GuaranteedDict) {
+        if (rule.drop_type == dropType) GuaranteedDict[idx] += count;
+    }
+    MarkForSave(dbkey);
+}
+
+std::vector<int> GuaranteedDataArchive::GetGuaranteed(Enums::DropType dropType) {
+    const NewDropConfig::Guaranteed* rarest = nullptr;
+    for (const auto& [idx, rule] : NewDropConfig::GuaranteedDict) {
+        if (rule.drop_type != dropType || GuaranteedDict[idx] < rule.guaranteed_count) continue;
+        GuaranteedDict[idx] -= rule.guaranteed_count;
+        if (rule.guaranteed_count > (rarest ? rarest->guaranteed_count : 0)) rarest = &rule;
+    }
+    if (!rarest || rarest->idx == 0) return {};
+    MarkForSave(dbkey);
+    return rarest->drop_group_idx;
+}
+
+void GuaranteedDataArchive::ResetRouletteGuaranteed() {
+    for (const auto& [dropType, roulette] : RouletteConfig::RouletteDict) {
+        GuaranteedDict[NewDropConfig::GetGuaranteedIndex(dropType, 1)] = 0;
+    }
+    MarkForSave(dbkey);
+}
+
+}  // namespace bf

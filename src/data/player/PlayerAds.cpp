@@ -1,0 +1,84 @@
+// PlayerDataArchive: ad counters and cooldowns, no-ads and the speed-up.
+
+#include "@HeroConfig"
+#include "@NewDropConfig"
+#include "@PurchaseDataArchive"
+#include "@ServerTimeManager"
+#include "@SevenDaysQuestDataArchive"
+#include "core/Constants.h"
+#include "data/player/PlayerDataArchive.h"
+
+namespace bf {
+namespace {
+
+namespace Constants = BFR::Constants;
+
+DateTime SecondsFromNow(double seconds) { return ServerTimeManager::Instance()->UniversalNow().AddSeconds(seconds); }
+
+DateTime EndOfAdCooldown(Enums::DropType box) {
+    return SecondsFromNow(NewDropConfig::DropTypeDict.at(box).ads_cool_time);
+}
+
+}  // namespace
+
+void PlayerDataArchive::GetAdsSummonCard() {
+    CountOne(GetCardAdsCount);
+    if (GetCardAdsCount < Constants::MaxCardAdsCount) GetCardAdsCoolTime = SecondsFromNow(Constants::CardAdsCoolTime);
+}
+
+std::vector<ItemConfig::ItemCount> PlayerDataArchive::GetAdsHeroGem() {
+    auto pieces = HeroConfig::GetRandomHeroPiece(Constants::AdsRandomHeroPieceCount);
+    CountOne(GetHeroGemAdsCount);
+    if (GetHeroGemAdsCount < Constants::MaxHeroGemAdsCount) {
+        GetHeroGemAdsCoolTime = SecondsFromNow(Constants::HeroGemCoolTime);
+    }
+    return pieces;
+}
+
+void PlayerDataArchive::ShowNormalDropBoxAds() {
+    CountOne(normalDropBoxAdsCount);
+    normalDropBoxAdsEnabledTime = EndOfAdCooldown(Enums::DropType::NormalBox);
+}
+
+void PlayerDataArchive::ShowEpicDropBoxAds() {
+    CountOne(epicDropBoxAdsCount);
+    epicDropBoxAdsEnabledTime = EndOfAdCooldown(Enums::DropType::EpicBox);
+}
+
+void PlayerDataArchive::OpenDropBox(Enums::DropType type) {
+    if (type == Enums::DropType::NormalBox) ++OpenCountNormalDropBox;
+    if (type == Enums::DropType::EpicBox) ++OpenCountEpicDropBox;
+    if (type == Enums::DropType::PremiumBox) ++OpenCountPremiumDropBox;
+    MarkDirty();
+}
+
+void PlayerDataArchive::AddAdsViewCount() { CountOne(AdsViewCount); }
+
+void PlayerDataArchive::AddTotalAdsViewCount() {
+    if (IsIndicatorUser) CountOne(TotalAdsViewCount);
+}
+
+void PlayerDataArchive::AddInterstitialAdsViewCount() { CountOne(InterstitialAdsViewCount); }
+
+void PlayerDataArchive::AddRewardAdsCount_RewardNoAds5DRecommendPopup() {
+    CountOne(ShowRewardAdsCount_RewardNoAds5DRecommendPopup);
+}
+
+void PlayerDataArchive::AddStagePlayCount_InterstitialNoAdsRecommendPopup() {
+    CountOne(StagePlayCount_InterstitialNoAdsRecommendPopup);
+}
+
+void PlayerDataArchive::SetTemporaryNoAds() {
+    Raise(IsTemporaryNoAds);
+    if (PurchaseDataArchive::Instance()->IsPurchased(Enums::ProductType::Permanent_NoAds)) return;
+    TemporaryNoAdsEndTime = SecondsFromNow(SevenDaysQuestDataArchive::Instance()->NoAdsCoreRewardDuration);
+    SetOnOffSpeedUp(true);
+}
+
+void PlayerDataArchive::SetOnOffSpeedUp(bool isOn) {
+    IsSpeedUpOn = isOn;
+    OnChangeIsSpeedOn();
+    MarkDirty();
+}
+
+}  // namespace bf

@@ -1,0 +1,183 @@
+// PlayerDataArchive: what changes with the clock. Energy, the midnight refills and the per-second routine.
+
+#include <algorithm>
+#include <cmath>
+
+#include "@AttendanceChallengeDataArchive"
+#include "@CardDataArchive"
+#include "@DailyChallengeDataArchive"
+#include "@DailyShopDataArchive"
+#include "@PurchaseDataArchive"
+#include "@RouletteConfig"
+#include "@SeasonPassDataArchive"
+#include "@SeasonPassTypeConfig"
+#include "@ServerTimeManager"
+#include "@TimeEventManager"
+#include "@WeeklyChallengeDataArchive"
+#include "core/Constants.h"
+#include "data/player/PlayerDataArchive.h"
+#include "data/wallet/WalletDataArchive.h"
+
+namespace bf {
+namespace {
+
+namespace Constants = BFR::Constants;
+
+constexpr int kFirstPatrolHours = 2;
+constexpr int kPromotionOfferDays = 7;
+constexpr int kRemoveAdsRecommendMinutes = 15;
+
+DateTime Now() { return ServerTimeManager::Instance()->UniversalNow(); }
+
+/// Moves a time whose day has come on to the next midnight, and tells whether it did.
+bool RollOverToTomorrow(DateTime& time) {
+    const DateTime today = Now().Date();
+    if (time.Date() > today) return false;
+    time = today.AddDays(1);
+    return true;
+}
+
+TimeSpan TimeLeftOfPass(Enums::SeasonPassType type, DateTime now) {
+    if (type == Enums::SeasonPassType::None) return TimeSpan::MaxValue();
+    return SeasonPassTypeConfig::SeasonPassTypeDict.at(type).SeasonPassDeadLineDateTime - now;
+}
+
+}  // namespace
+
+void PlayerDataArchive::ChargeEnergy() {
+    WealthController& energy = WalletDataArchive::Of(Enums::ItemIndex::Energy);
+    const int missing = Constants::AutoEnergyMax - energy.Value();
+    if (missing <= 0) {
+        OnRemainEnergyRefillTime(TimeSpan{});
+        return;
+    }
+    const DateTime now = Now();
+    const double periods = std::floor((now - LastEnergyRefillTime).TotalSeconds() / Constants::EnergyRefillTime);
+    if (periods >= 1) {
+        energy.Add(static_cast<int>(std::min<double>(periods, missing)), "auto_charge");
+        energy.Refresh();
+        LastEnergyRefillTime = LastEnergyRefillTime.AddSeconds(periods * Constants::EnergyRefillTime);
+    }
+    OnRemainEnergyRefillTime(LastEnergyRefillTime.AddSeconds(Constants::EnergyRefillTime) - now);
+}
+
+void PlayerDataArchive::ResetLastEnergyRefillTime() { LastEnergyRefillTime = Now(); }
+
+// The three ad refills mark nothing: a reset that was never saved simply happens again at the next load.
+
+void PlayerDataArchive::RefillAdsSummonCard() {
+    if (RollOverToTomorrow(NextGetCardTime)) {
+        GetCardAdsCount = 0;
+        GetCardAdsCoolTime = {};
+    }
+    ScheduleAt(NextGetCardTime, &PlayerDataArchive::RefillAdsSummonCard);
+}
+
+void PlayerDataArchive::RefillAdsHeroGem() {
+    // Some stored records hold a date that is a thousand years late.
+    if (NextGetHeroGemTime.Year() > 3000) NextGetHeroGemTime = NextGetHeroGemTime.AddYears(-1000);
+    if (RollOverToTomorrow(NextGetHeroGemTime)) {
+        GetHeroGemAdsCount = 0;
+        GetHeroGemAdsCoolTime = {};
+    }
+    ScheduleAt(NextGetHeroGemTime, &PlayerDataArchive::RefillAdsHeroGem);
+}
+
+void PlayerDataArchive::ResetDropBox() {
+    if (RollOverToTomorrow(NextDropBoxResetTime)) {
+        normalDropBoxAdsCount = epicDropBoxAdsCount = 0;
+        normalDropBoxAdsEnabledTime = epicDropBoxAdsEnabledTime = {};
+    }
+    ScheduleAt(NextDropBoxResetTime, &PlayerDataArchive::ResetDropBox);
+}
+
+void PlayerDataArchive::RefillPatrolAutoSweepCount() {
+    const DateTime today = Now().Date();
+    if (LastPatrolAutoSweepRefillTime.AddDays(1) <= today) {
+        LastPatrolAutoSweepRefillTime = today;
+        PatrolAutoSweepCount = Constants::AutoSweepMaxCount;
+        MarkDirty();
+    }
+    ScheduleAt(LastPatrolAutoSweepRefillTime.AddDays(1), &PlayerDataArchive::RefillPatrolAutoSweepCount);
+}
+
+void PlayerDataArchive::ScheduleAt(DateTime time, void (PlayerDataArchive::*step)()) {
+    TimeEventManager::Instance()->AddEvent(this, time, [this, step] { (this->*step)(); });
+}
+
+void PlayerDataArchive::UsePatrolAutoSweep() {
+    if (PatrolAutoSweepCount <= 0) return;
+    --PatrolAutoSweepCount;
+    MarkDirty();
+}
+
+void PlayerDataArchive::GetPatrol() {
+    LastReceivePatrolAutoSweepTime = Now();
+    MarkDirty();
+}
+
+void PlayerDataArchive::SetFirstPatrolTimeStack() {
+    LastReceivePatrolAutoSweepTime = Now().AddHours(-kFirstPatrolHours);
+    MarkDirty();
+}
+
+void PlayerDataArchive::PostponeNotice(DateTime& noticeTime) {
+    if (RollOverToTomorrow(noticeTime)) MarkDirty();
+}
+
+void PlayerDataArchive::ResetRemoveAdsRecommendNextTime() {
+    RemoveAdsRecommend_NextTime = Now().AddMinutes(kRemoveAdsRecommendMinutes);
+    MarkDirty();
+}
+
+void PlayerDataArchive::SetPromotionPackageExpiredTime() {
+    if (IsSetPromotionPackageExpiredTime || !CardDataArchive::Instance()->HasPromotionEnableUnit()) return;
+    PromotionPackageExpiredTime = Now().AddDays(kPromotionOfferDays);
+    Raise(IsSetPromotionPackageExpiredTime);
+}
+
+Routine PlayerDataArchive::CoroutineUpdatePerSecond() {
+    for (;;) {
+        const DateTime tick = Now();
+        ChargeEnergy();
+        ReportCountdowns(tick);
+        co_await WaitRealSeconds(1);
+        EndTemporaryNoAdsWhenDue();
+        PollDailyResets();
+        ReportQuestAndPassCountdowns(tick);
+    }
+}
+
+void PlayerDataArchive::EndTemporaryNoAdsWhenDue() {
+    if (!IsTemporaryNoAds || TemporaryNoAdsEndTime >= Now()) return;
+    if (PurchaseDataArchive::Instance()->IsPurchased(Enums::ProductType::Permanent_NoAds)) return;
+    IsTemporaryNoAds = false;
+    MarkDirty();
+}
+
+void PlayerDataArchive::PollDailyResets() {
+    DailyChallengeDataArchive::Instance()->ResetCheck();
+    WeeklyChallengeDataArchive::Instance()->ResetCheck();
+    AttendanceChallengeDataArchive::Instance()->Attend();
+}
+
+void PlayerDataArchive::ReportQuestAndPassCountdowns(DateTime now) {
+    OnRemainTimeNextDailyChallenge(DailyChallengeDataArchive::Instance()->LastResetTime.AddDays(1) - now);
+    OnRemainTimeNextWeeklyChallenge(WeeklyChallengeDataArchive::Instance()->LastResetTime.AddDays(7) - now);
+    OnRemainTimeNextAttendanceChallenge(AttendanceChallengeDataArchive::Instance()->LastLoginTime.AddDays(1) - now);
+    const auto passes = SeasonPassDataArchive::Instance();
+    OnRemainTimeEndOfSeasonPass(TimeLeftOfPass(passes->CurrentSeasonPassType, now),
+                                TimeLeftOfPass(passes->CurrentGoldPassType, now));
+}
+
+void PlayerDataArchive::ReportCountdowns(DateTime now) {
+    OnAdsHeroGemRemainTimeChange(GetHeroGemAdsCoolTime - now);
+    OnNextNormalDropBoxEnabledTimeChange(NextDropBoxResetTime - now, normalDropBoxAdsEnabledTime - now);
+    OnNextEpicDropBoxEnabledTimeChange(NextDropBoxResetTime - now, epicDropBoxAdsEnabledTime - now);
+    OnDailyShopRefreshTimeChange(DailyShopDataArchive::Instance()->NextDailyShopRefreshAt - now);
+    OnChangeStackPatrolTime(now - LastReceivePatrolAutoSweepTime);
+    OnRemainTimePromotionPackageExpired(PromotionPackageExpiredTime - now);
+    OnRemainUnitRouletteResetTime(RouletteConfig::resetTime - now);
+}
+
+}  // namespace bf

@@ -18,6 +18,9 @@ public:
     /// The device preference that may hold a copy of the record.
     static constexpr const char* LocalDataKey = "LocalDataKey";
 
+    /// The scene that the archives live and die with.
+    static constexpr const char* GameSceneName = "01_GameScene";
+
     /// The nodes of the live archives, oldest first.
     static inline std::vector<Ref<Node>> dataArchiveList;
 

@@ -1,0 +1,71 @@
+#include "data/record/SaveKeys.h"
+
+#include "core/Constants.h"
+#include "data/record/ResponseUserData.h"
+#include "support/record/Json.h"
+
+namespace bf {
+namespace {
+
+template <class Archive, class Member>
+Json ReadFromArchive(Member Archive::*member) {
+    return ToJson(std::invoke(member, *Archive::Instance()));
+}
+
+/// The current value of a field or getter of an archive, as it is stored.
+template <auto member>
+Json Current() {
+    return ReadFromArchive(member);
+}
+
+const OrderedMap<std::string, Json (*)()> kSaveKeys = {
+    {"player", Current<&PlayerDataArchive::GetResponsePlayerData>},
+    {"account", Current<&AccountDataArchive::Account>},
+    {"unit", Current<&UnitDataArchive::GetResponseData>},
+    {"hero", Current<&HeroDataArchive::GetResponseData>},
+    {"skill", Current<&SkillDataArchive::GetResponseSkillData>},
+    {"new_card", Current<&CardDataArchive::GetResponseData>},
+    {"trait", Current<&TraitDataArchive::GetResponseData>},
+    {"trait_version", Current<&TraitDataArchive::TraitVersion>},
+    {"new_trait", Current<&NewTraitDataArchive::GetResponseData>},
+    {"stage", Current<&StageDataArchive::GetResponseStageData>},
+    {"hard_stage", Current<&StageDataArchive::GetResponseHardStageData>},
+    {"castle", Current<&CastleDataArchive::GetResponseData>},
+    {"dungeon", Current<&DungeonDataArchive::GetResponseData>},
+    {"dungeon_last_ticket_refill_at", Current<&DungeonDataArchive::LastTicketRefillAt>},
+    {"purchase", Current<&PurchaseDataArchive::GetResponsePurchaseData>},
+    {"packages", Current<&PurchaseDataArchive::GetResponsePackageData>},
+    {"upgrade_packages", Current<&PurchaseDataArchive::GetResponseUpgradePackageData>},
+    {"daily_shop", Current<&DailyShopDataArchive::GetResponsedata>},
+    {"drop_guaranteed", Current<&GuaranteedDataArchive::GetResponseData>},
+    {"roulette", Current<&RouletteDataArchive::GetResponseData>},
+    {"collection", Current<&CollectionDataArchive::GetResponseData>},
+    {"auto_popup", Current<&AutoPopupDataArchive::GetResponseData>},
+    {"challenge", Current<&ChallengeDataArchive::GetResponseData>},
+    {"challenge_clear_count", Current<&ChallengeDataArchive::GetResponseData_ClearCount>},
+    {"challenge_daily", Current<&DailyChallengeDataArchive::GetResponseData>},
+    {"challenge_weekly", Current<&WeeklyChallengeDataArchive::GetResponseData>},
+    {"challenge_attendance", Current<&AttendanceChallengeDataArchive::GetResponseData>},
+    {"achievement", Current<&AchievementDataArchive::GetResponseData>},
+    {"achievement_hard", Current<&AchievementDataArchive::GetResponseData_Hard>},
+    {"attendant_sevendays", Current<&SevenDaysQuestDataArchive::GetResponseData>},
+    {"season_pass", Current<&SeasonPassDataArchive::GetResponseData>},
+    {"chapter_pass", Current<&ChapterPassDataArchive::GetResponseData>},
+    {"profile", Current<&ProfileDataArchive::GetResponseData>},
+    {"ranking_server", Current<&RankingDataArchive::rankingServerData>},
+    {"mail_data/read_mail", Current<&MailDataArchive::ReadMailList>},
+    {"mail_data/delete_mail", Current<&MailDataArchive::DeleteMailList>},
+    {"mail_data/received_mail", Current<&MailDataArchive::ReceivedMailList>},
+};
+
+}  // namespace
+
+std::vector<std::string> AllSaveKeys() { return kSaveKeys.Keys(); }
+
+std::optional<Json> BFR::Constants::GetDBResponseData(const std::string& key) {
+    const auto* current = kSaveKeys.Find(key);
+    if (!current) return std::nullopt;
+    return std::optional<Json>(std::in_place, (*current)());
+}
+
+}  // namespace bf

@@ -13,7 +13,7 @@ class DataArchive : public MySingletonDontDestroy<T> {
 protected:
     void OnCreate() override {
         MySingletonDontDestroy<T>::OnCreate();
-        GameData::dataArchiveList.push_back(this->node());
+        GameData::dataArchiveList.push_back(this->GetNode());
     }
 };
 

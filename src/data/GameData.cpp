@@ -3,10 +3,10 @@
 #include <ranges>
 #include <utility>
 
-#include "@Preferences"
-#include "@QuenUtility"
+#include "core/QuenUtility.h"
 #include "data/record/ResponseUserData.h"
 #include "engine/scene/Scene.h"
+#include "platform/device/Preferences.h"
 #include "support/record/Record.h"
 
 namespace bf {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "support/Object.h"
+#include "support/object/Ref.h"
 
 namespace bf {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <map>
 
-#include "@CollectionDataArchive"
-#include "@DailyChallengeDataArchive"
-#include "@NewCardConfig"
-#include "@RouletteConfig"
-#include "@WeeklyChallengeDataArchive"
+#include "config/rewards/RouletteConfig.h"
 #include "config/rewards/WeightedDraw.h"
+#include "config/units/NewCardConfig.h"
+#include "data/collection/CollectionDataArchive.h"
 #include "data/drop/GuaranteedDataArchive.h"
+#include "data/quests/DailyChallengeDataArchive.h"
+#include "data/quests/WeeklyChallengeDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
 #include "data/roster/SkillDataArchive.h"
 #include "data/roster/UnitDataArchive.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "config/rewards/ItemConfig.h"
@@ -77,6 +78,9 @@ public:
                           const std::vector<Drops>& drops, const std::vector<Guaranteed>& rules);
     /// The rule's idx, or 0 when the drop type has no rule of that number.
     static int GetGuaranteedIndex(Enums::DropType dropType, int guaranteedNumber);
+
+    /// Empty for a group that does not exist, such as the 0 of a choice that chose nothing.
+    static std::span<const Drops> DropsOf(int group_idx);
 
     /// The groups of one draw: those of a guarantee that fires, else the confirmed ones and one by weight.
     static std::vector<int> GetGuaranteedRandomGroupIndex(Enums::DropType dropType, bool is_collection);

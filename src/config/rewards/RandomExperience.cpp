@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "@NewCardConfig"
 #include "config/rewards/WeightedDraw.h"
+#include "config/units/NewCardConfig.h"
 #include "data/roster/CardDataArchive.h"
 #include "data/roster/SkillDataArchive.h"
 #include "data/roster/UnitDataArchive.h"

@@ -49,9 +49,10 @@ public:
     static std::vector<int> GetSummonCard(int count);
     static std::vector<int> GetAdsSummonCard(int count);
 
-    /// The list with its first Random_EXP entry turned into experience for units and skills the player has.
+    /// The list with its first Random_EXP entry turned into experience for units and skills the player has,
+    /// and with a card chosen for each pooled card entry. What it returns is ready to be granted and shown.
     static RewardList RepairsReward_ToUnitCard(const RewardList& list);
-    /// The list with its card entries pooled.
+    /// The list with its card entries pooled into one that names no card yet (factor 0).
     static RewardList RepairsReward_ToRandomCard(const RewardList& list);
 };
 

@@ -1,7 +1,8 @@
 #include "data/account/AccountDataArchive.h"
 
-#include "@AccountConfig"
-#include "@QuenUtility"
+#include "config/account/AccountConfig.h"
+#include "core/QuenUtility.h"
+#include "data/cloud/BFNetworkManager.h"
 #include "data/stage/StageDataArchive.h"
 
 namespace bf {
@@ -36,20 +37,21 @@ void AccountDataArchive::SetData(const std::optional<AccountData>& stored) {
     Account = stored.value_or(AccountData{});
     if (stored) return;
     if (const int level = StartLevelByProgress()) Account = {level, AccountConfig::LevelDict.at(level).need_xp, level};
-    MarkForSave(dbkey);
+    BFNetworkManager::PrepareForSave(dbkey);
 }
 
 void AccountDataArchive::GetXp(Enums::AccountXpType type) {
     const int xp = AccountConfig::GetXpDict.at(type).get_xp;
     Account.player_xp += xp;
     if (Account.player_level < AccountConfig::MaxLevel) Account.player_level = LevelReachedWith(Account.player_xp);
-    QuenUtility::Log("GetXp : " + std::to_string(xp) + ", Level : " + std::to_string(Account.player_level));
-    MarkForSave(dbkey);
+    QuenUtility::Log("GetXp : " + std::to_string(xp) + ", Level : " + std::to_string(Account.player_level),
+                     Enums::EndPoint::Dev);
+    BFNetworkManager::PrepareForSave(dbkey);
 }
 
 void AccountDataArchive::GetLevelNoti() {
     Account.noti_level = Account.player_level;
-    MarkForSave(dbkey);
+    BFNetworkManager::PrepareForSave(dbkey);
 }
 
 }  // namespace bf

@@ -1,8 +1,9 @@
 #include "data/castle/CastleDataArchive.h"
 
-#include "@CastleConfig"
-#include "@CastleUpgradeConfig"
-#include "@ChallengeDataArchive"
+#include "config/castle/CastleConfig.h"
+#include "config/castle/CastleUpgradeConfig.h"
+#include "data/cloud/BFNetworkManager.h"
+#include "data/quests/ChallengeDataArchive.h"
 #include "data/trait/NewTraitDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
 
@@ -45,7 +46,7 @@ void CastleDataArchive::ReportUpgrade() const {
     ChallengeDataArchive::Instance()->RenewalWithData(Enums::ChallengeClearType::FortressUpgradeCount,
                                                       CastleData.hp_lv + CastleData.atk_lv);
     PlayerDataArchive::MarkDirty();
-    MarkForSave(dbkey);
+    BFNetworkManager::PrepareForSave(dbkey);
 }
 
 double CastleDataArchive::GetHp() const {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "data/DataArchive.h"
-#include "support/Record.h"
+#include "support/record/Fields.h"
 
 namespace bf {
 

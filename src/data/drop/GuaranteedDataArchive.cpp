@@ -1,14 +1,15 @@
 #include "data/drop/GuaranteedDataArchive.h"
 
-#include "@NewDropConfig"
-#include "@RouletteConfig"
+#include "config/rewards/NewDropConfig.h"
+#include "config/rewards/RouletteConfig.h"
+#include "data/cloud/BFNetworkManager.h"
 
 namespace bf {
 
 void GuaranteedDataArchive::SetData(const std::vector<Guaranteed>& rows) {
     GuaranteedDict.clear();
-    for (const Guaranteed& row : rows) GuaranteedDict.try_emplace(row.idx, row.used_count);
-    for (const auto& [idx, rule] : NewDropConfig::GuaranteedDict) GuaranteedDict.try_emplace(idx, 0);
+    for (const Guaranteed& row : rows) GuaranteedDict.TryAdd(row.idx, row.used_count);
+    for (const auto& [idx, rule] : NewDropConfig::GuaranteedDict) GuaranteedDict.TryAdd(idx, 0);
 }
 
 std::vector<GuaranteedDataArchive::Guaranteed> GuaranteedDataArchive::GetResponseData() const {
@@ -21,7 +22,7 @@ void GuaranteedDataArchive::UseDropBox(Enums::DropType dropType, int count) {
     for (const auto& [idx, rule] : NewDropConfig::GuaranteedDict) {
         if (rule.drop_type == dropType) GuaranteedDict[idx] += count;
     }
-    MarkForSave(dbkey);
+    BFNetworkManager::PrepareForSave(dbkey);
 }
 
 std::vector<int> GuaranteedDataArchive::GetGuaranteed(Enums::DropType dropType) {
@@ -32,7 +33,7 @@ std::vector<int> GuaranteedDataArchive::GetGuaranteed(Enums::DropType dropType) 
         if (rule.guaranteed_count > (rarest ? rarest->guaranteed_count : 0)) rarest = &rule;
     }
     if (!rarest || rarest->idx == 0) return {};
-    MarkForSave(dbkey);
+    BFNetworkManager::PrepareForSave(dbkey);
     return rarest->drop_group_idx;
 }
 
@@ -40,7 +41,7 @@ void GuaranteedDataArchive::ResetRouletteGuaranteed() {
     for (const auto& [dropType, roulette] : RouletteConfig::RouletteDict) {
         GuaranteedDict[NewDropConfig::GetGuaranteedIndex(dropType, 1)] = 0;
     }
-    MarkForSave(dbkey);
+    BFNetworkManager::PrepareForSave(dbkey);
 }
 
 }  // namespace bf

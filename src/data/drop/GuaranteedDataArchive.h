@@ -4,8 +4,8 @@
 
 #include "core/Enums.h"
 #include "data/DataArchive.h"
-#include "support/OrderedMap.h"
-#include "support/Record.h"
+#include "support/collections/OrderedMap.h"
+#include "support/record/Fields.h"
 
 namespace bf {
 

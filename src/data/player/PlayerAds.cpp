@@ -1,19 +1,19 @@
 // PlayerDataArchive: ad counters and cooldowns, no-ads and the speed-up.
 
-#include "@HeroConfig"
-#include "@NewDropConfig"
-#include "@PurchaseDataArchive"
-#include "@ServerTimeManager"
-#include "@SevenDaysQuestDataArchive"
+#include "config/heroes/HeroConfig.h"
+#include "config/rewards/NewDropConfig.h"
 #include "core/Constants.h"
 #include "data/player/PlayerDataArchive.h"
+#include "data/quests/SevenDaysQuestDataArchive.h"
+#include "data/shop/PurchaseDataArchive.h"
+#include "data/time/Calendar.h"
 
 namespace bf {
 namespace {
 
 namespace Constants = BFR::Constants;
 
-DateTime SecondsFromNow(double seconds) { return ServerTimeManager::Instance()->UniversalNow().AddSeconds(seconds); }
+DateTime SecondsFromNow(double seconds) { return calendar::Now().AddSeconds(seconds); }
 
 DateTime EndOfAdCooldown(Enums::DropType box) {
     return SecondsFromNow(NewDropConfig::DropTypeDict.at(box).ads_cool_time);
@@ -26,7 +26,7 @@ void PlayerDataArchive::GetAdsSummonCard() {
     if (GetCardAdsCount < Constants::MaxCardAdsCount) GetCardAdsCoolTime = SecondsFromNow(Constants::CardAdsCoolTime);
 }
 
-std::vector<ItemConfig::ItemCount> PlayerDataArchive::GetAdsHeroGem() {
+RewardList PlayerDataArchive::GetAdsHeroGem() {
     auto pieces = HeroConfig::GetRandomHeroPiece(Constants::AdsRandomHeroPieceCount);
     CountOne(GetHeroGemAdsCount);
     if (GetHeroGemAdsCount < Constants::MaxHeroGemAdsCount) {
@@ -71,7 +71,7 @@ void PlayerDataArchive::AddStagePlayCount_InterstitialNoAdsRecommendPopup() {
 void PlayerDataArchive::SetTemporaryNoAds() {
     Raise(IsTemporaryNoAds);
     if (PurchaseDataArchive::Instance()->IsPurchased(Enums::ProductType::Permanent_NoAds)) return;
-    TemporaryNoAdsEndTime = SecondsFromNow(SevenDaysQuestDataArchive::Instance()->NoAdsCoreRewardDuration);
+    TemporaryNoAdsEndTime = SecondsFromNow(SevenDaysQuestDataArchive::NoAdsCoreRewardDuration);
     SetOnOffSpeedUp(true);
 }
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/Enums.h"
-#include "support/Record.h"
+#include "support/record/Fields.h"
 
 namespace bf {
 

@@ -3,8 +3,8 @@
 
 #include "data/player/PlayerDataArchive.h"
 
-#include "@BFNetworkManager"
-#include "@Preferences"
+#include "data/cloud/BFNetworkManager.h"
+#include "platform/device/Preferences.h"
 
 namespace bf {
 namespace {
@@ -18,7 +18,7 @@ void WriteSwitch(const char* key, bool isSet) { platform::Preferences::SetInt(ke
 
 }  // namespace
 
-void PlayerDataArchive::MarkDirty() { MarkForSave(dbkey); }
+void PlayerDataArchive::MarkDirty() { BFNetworkManager::PrepareForSave(dbkey); }
 
 void PlayerDataArchive::Raise(bool& flag) {
     flag = true;

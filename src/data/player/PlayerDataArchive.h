@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "config/ItemConfig.h"
+#include "config/rewards/ItemConfig.h"
 #include "core/Enums.h"
 #include "data/DataArchive.h"
 #include "data/player/PlayerData.h"
 #include "engine/time/Routine.h"
-#include "support/DateTime.h"
-#include "support/Event.h"
-#include "support/OrderedMap.h"
+#include "support/collections/OrderedMap.h"
+#include "support/event/Event.h"
+#include "support/time/DateTime.h"
 
 namespace bf {
 
@@ -162,7 +162,7 @@ public:
     /// Counts a watched card ad.
     void GetAdsSummonCard();
     /// Counts a watched hero-gem ad, and grants and returns its hero pieces.
-    std::vector<ItemConfig::ItemCount> GetAdsHeroGem();
+    RewardList GetAdsHeroGem();
     void ShowNormalDropBoxAds();
     void ShowEpicDropBoxAds();
 

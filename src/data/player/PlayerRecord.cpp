@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "@LocalizationManager"
-#include "@ServerTimeManager"
-#include "@TessalineGameConfig"
 #include "data/player/ResponsePlayerData.h"
 #include "data/player/TutorialDataArchive.h"
+#include "data/time/Calendar.h"
 #include "data/wallet/WalletDataArchive.h"
+#include "platform/device/Device.h"
+#include "services/publisher/Tessaline.h"
 
 namespace bf {
 namespace {
@@ -91,11 +92,11 @@ void LinkStoredFields(auto& archive, auto& record, auto link) {
 PlayerRecord NewPlayerRecord() {
     PlayerRecord record;
     record.is_indicator_user = true;
-    record.account_made_time = ServerTimeManager::Instance()->UniversalNow();
-    record.download_version = APPVERSION;
+    record.account_made_time = calendar::Now();
+    record.download_version = platform::Device::AppVersion();
     record.is_new_user_after_with_pollen = GetVersion(record.download_version) >= GetVersion(kFirstPublishedVersion);
     record.is_new_chapter_pass = true;
-    record.is_speed_up_on = GAMECONFIG.gamespeed_controller != 0;
+    record.is_speed_up_on = Tessaline::gameConfig().gamespeed_controller != 0;
     return record;
 }
 
@@ -115,7 +116,7 @@ void PlayerDataArchive::SetData(const std::optional<ResponsePlayerData>& stored)
 
     LinkStoredFields(*this, record, [](auto& member, const auto& field) { member = field; });
     DownloadVersion = GetVersion(download_version);
-    update_version = APPVERSION;
+    update_version = platform::Device::AppVersion();
     isDailyUnitUIShowed = false;
     Data_1_13 = record.data_1_13.value_or(PlayerData_1_13{});
     Data_1_14 = record.data_1_14.value_or(PlayerData_1_14{});

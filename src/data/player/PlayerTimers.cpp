@@ -3,42 +3,41 @@
 #include <algorithm>
 #include <cmath>
 
-#include "@AttendanceChallengeDataArchive"
-#include "@CardDataArchive"
-#include "@DailyChallengeDataArchive"
-#include "@DailyShopDataArchive"
-#include "@PurchaseDataArchive"
-#include "@RouletteConfig"
-#include "@SeasonPassDataArchive"
-#include "@SeasonPassTypeConfig"
-#include "@ServerTimeManager"
-#include "@TimeEventManager"
-#include "@WeeklyChallengeDataArchive"
+#include "config/passes/SeasonPassTypeConfig.h"
+#include "config/rewards/RouletteConfig.h"
 #include "core/Constants.h"
+#include "data/passes/SeasonPassDataArchive.h"
 #include "data/player/PlayerDataArchive.h"
+#include "data/quests/AttendanceChallengeDataArchive.h"
+#include "data/quests/DailyChallengeDataArchive.h"
+#include "data/quests/WeeklyChallengeDataArchive.h"
+#include "data/roster/CardDataArchive.h"
+#include "data/shop/DailyShopDataArchive.h"
+#include "data/shop/PurchaseDataArchive.h"
+#include "data/time/Calendar.h"
+#include "data/time/TimeEventManager.h"
 #include "data/wallet/WalletDataArchive.h"
 
 namespace bf {
 namespace {
 
 namespace Constants = BFR::Constants;
+using calendar::Now;
 
 constexpr int kFirstPatrolHours = 2;
 constexpr int kPromotionOfferDays = 7;
 constexpr int kRemoveAdsRecommendMinutes = 15;
 
-DateTime Now() { return ServerTimeManager::Instance()->UniversalNow(); }
-
 /// Moves a time whose day has come on to the next midnight, and tells whether it did.
 bool RollOverToTomorrow(DateTime& time) {
-    const DateTime today = Now().Date();
+    const DateTime today = calendar::Today();
     if (time.Date() > today) return false;
     time = today.AddDays(1);
     return true;
 }
 
 TimeSpan TimeLeftOfPass(Enums::SeasonPassType type, DateTime now) {
-    if (type == Enums::SeasonPassType::None) return TimeSpan::MaxValue();
+    if (type == Enums::SeasonPassType::None) return TimeSpan::Max();
     return SeasonPassTypeConfig::SeasonPassTypeDict.at(type).SeasonPassDeadLineDateTime - now;
 }
 
@@ -92,7 +91,7 @@ void PlayerDataArchive::ResetDropBox() {
 }
 
 void PlayerDataArchive::RefillPatrolAutoSweepCount() {
-    const DateTime today = Now().Date();
+    const DateTime today = calendar::Today();
     if (LastPatrolAutoSweepRefillTime.AddDays(1) <= today) {
         LastPatrolAutoSweepRefillTime = today;
         PatrolAutoSweepCount = Constants::AutoSweepMaxCount;

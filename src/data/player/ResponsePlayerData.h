@@ -143,7 +143,7 @@ struct PlayerDataArchive::ResponsePlayerData {
     int interstitial_ads_view_count_Reset = 0;
     bool is_free_unit_auto_popup = false;
     bool is_free_unit_show_ads = false;
-    DateTime free_unit_unlock_time = DateTime::MaxValue();
+    DateTime free_unit_unlock_time = DateTime::Max();
     int unit_destroyer_package_type = 0;
     DateTime unit_destroyer_package_expired_time;
     bool is_unit_destroyer_auto_popup = false;

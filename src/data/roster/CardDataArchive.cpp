@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
-#include "@CardConfig"
-#include "@DailyChallengeDataArchive"
-#include "@NewCardConfig"
-#include "@PromotionConfig"
-#include "@PurchaseDataArchive"
-#include "@UnitConfig"
-#include "@WeeklyChallengeDataArchive"
+#include "config/units/CardConfig.h"
+#include "config/units/NewCardConfig.h"
+#include "config/units/PromotionConfig.h"
+#include "config/units/UnitConfig.h"
+#include "data/cloud/BFNetworkManager.h"
+#include "data/quests/DailyChallengeDataArchive.h"
+#include "data/quests/WeeklyChallengeDataArchive.h"
 #include "data/roster/Milestone.h"
 #include "data/roster/UnitDataArchive.h"
+#include "data/shop/PurchaseDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
 
 namespace bf {
@@ -69,7 +70,7 @@ void CardData::Upgrade() {
     DailyChallengeDataArchive::Instance()->RenewalDailyChallenge(Enums::DailyChallengeType::UpgradeUnit, 1);
     WeeklyChallengeDataArchive::Instance()->RenewalWeeklyChallenge(Enums::WeeklyChallengeType::UpgradeUnit, 1);
     PurchaseDataArchive::Instance()->AddUpgradePackage(false, row.unit_id);
-    MarkForSave(dbkey);
+    BFNetworkManager::PrepareForSave(dbkey);
 }
 
 void CardData::Promotion() {
@@ -81,7 +82,7 @@ void CardData::Promotion() {
 
     ReportMilestone(kPromotionMilestones, promotion_level.Value(),
                     [](int asked) { return CardDataArchive::Instance()->GetCardCount_UpperPromotionLevel(asked); });
-    MarkForSave(dbkey);
+    BFNetworkManager::PrepareForSave(dbkey);
 }
 
 bool CardData::IsUpgradable() const {
@@ -153,7 +154,7 @@ void CardDataArchive::AddCard(int cardId, int count) {
     CardData* card = CardDict.Find(cardId);
     if (!card) return;
     card->gauge.SetValue(card->gauge.Value() + count);
-    MarkForSave(dbkey);
+    BFNetworkManager::PrepareForSave(dbkey);
     DailyChallengeDataArchive::Instance()->RenewalDailyChallenge(Enums::DailyChallengeType::GetUnitExp, count);
     WeeklyChallengeDataArchive::Instance()->RenewalWeeklyChallenge(Enums::WeeklyChallengeType::GetUnitExp, count);
 }

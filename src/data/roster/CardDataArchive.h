@@ -5,8 +5,8 @@
 #include "core/DataWithObserver.h"
 #include "core/Enums.h"
 #include "data/DataArchive.h"
-#include "support/OrderedMap.h"
-#include "support/Record.h"
+#include "support/collections/OrderedMap.h"
+#include "support/record/Fields.h"
 
 namespace bf {
 

@@ -1,8 +1,9 @@
 #include "data/roster/HeroDataArchive.h"
 
-#include "@ChallengeDataArchive"
-#include "@HeroConfig"
-#include "@HeroUpgradeConfig"
+#include "config/heroes/HeroConfig.h"
+#include "config/heroes/HeroUpgradeConfig.h"
+#include "data/cloud/BFNetworkManager.h"
+#include "data/quests/ChallengeDataArchive.h"
 #include "data/roster/Milestone.h"
 #include "data/roster/PieceUnlock.h"
 #include "data/wallet/WalletDataArchive.h"
@@ -28,13 +29,13 @@ void OwnedHero::Unlock() {
     is_unlocked = is_new = is_noti = true;
     ChallengeDataArchive::Instance()->RenewalWithData(Achievement::UnlockedHeroCount,
                                                       HeroDataArchive::Instance()->GetUnlockedHeroCount());
-    MarkForSave(dbkey);
+    BFNetworkManager::PrepareForSave(dbkey);
 }
 
 void OwnedHero::AddPiece(int count) {
     piece += count;
     UnlockWithPieces(*this, UnlockPriceOf(*this));
-    MarkForSave(dbkey);
+    BFNetworkManager::PrepareForSave(dbkey);
 }
 
 void OwnedHero::CheckUnlockable() { UnlockWithPieces(*this, UnlockPriceOf(*this)); }
@@ -45,7 +46,7 @@ void OwnedHero::Upgrade() {
     piece -= HeroUpgradeConfig::UpgradeDict.at(level).need_count;
     ReportMilestone(kLevelMilestones, level,
                     [](int asked) { return HeroDataArchive::Instance()->GetCount_UpperLevel(asked); });
-    MarkForSave(dbkey);
+    BFNetworkManager::PrepareForSave(dbkey);
     PlayerDataArchive::MarkDirty();
 }
 
@@ -57,12 +58,12 @@ bool OwnedHero::AvailableHeroUpgrade() const {
 
 void OwnedHero::SetOnOffNoti(bool isOn) {
     is_noti = isOn;
-    MarkForSave(dbkey);
+    BFNetworkManager::PrepareForSave(dbkey);
 }
 
 void OwnedHero::SetOffNew() {
     is_new = false;
-    MarkForSave(dbkey);
+    BFNetworkManager::PrepareForSave(dbkey);
 }
 
 void HeroDataArchive::SetData(const std::optional<ResponseHeroData>& stored) {

@@ -1,7 +1,7 @@
 #include "data/roster/Milestone.h"
 
-#include "@ChallengeDataArchive"
-#include "@ChallengeTypeConfig"
+#include "config/quests/ChallengeTypeConfig.h"
+#include "data/quests/ChallengeDataArchive.h"
 
 namespace bf {
 

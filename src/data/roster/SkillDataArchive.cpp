@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "@GetBonusConfig"
-#include "@QuenUtility"
-#include "@SkillConfig"
-#include "@SkillUpgradeConfig"
+#include "config/skills/SkillConfig.h"
+#include "config/skills/SkillUpgradeConfig.h"
+#include "config/units/GetBonusConfig.h"
 #include "core/Constants.h"
+#include "core/QuenUtility.h"
+#include "data/cloud/BFNetworkManager.h"
 #include "data/roster/PieceUnlock.h"
 #include "data/stage/StageDataArchive.h"
 #include "data/trait/NewTraitDataArchive.h"
@@ -32,20 +33,20 @@ bool HadSkillsBeforeTheyWereStored() {
 void SkillData::Unlock() {
     if (is_unlocked) return;
     is_unlocked = is_new = is_noti = true;
-    MarkForSave(dbkey);
+    BFNetworkManager::PrepareForSave(dbkey);
 }
 
 void SkillData::AddPiece(int count) {
     piece += count;
     UnlockWithPieces(*this, RowOf(skill_type).unlock_price);
-    MarkForSave(dbkey);
+    BFNetworkManager::PrepareForSave(dbkey);
 }
 
 void SkillData::CheckUnlockable() { UnlockWithPieces(*this, RowOf(skill_type).unlock_price); }
 
 void SkillData::AddExp(int count) {
     exp += count;
-    MarkForSave(dbkey);
+    BFNetworkManager::PrepareForSave(dbkey);
 }
 
 void SkillData::Upgrade() {
@@ -53,7 +54,7 @@ void SkillData::Upgrade() {
     if (level >= row.skill_max_level) return;
     exp = std::max(exp - row.GetExp(level), 0);
     ++level;
-    MarkForSave(dbkey);
+    BFNetworkManager::PrepareForSave(dbkey);
 }
 
 bool SkillData::IsUpgradable() const {
@@ -64,12 +65,12 @@ bool SkillData::IsUpgradable() const {
 
 void SkillData::SetOnOffNoti(bool isOn) {
     is_noti = isOn;
-    MarkForSave(dbkey);
+    BFNetworkManager::PrepareForSave(dbkey);
 }
 
 void SkillData::SetOffNew() {
     is_new = false;
-    MarkForSave(dbkey);
+    BFNetworkManager::PrepareForSave(dbkey);
 }
 
 void SkillDataArchive::SetData(const std::vector<ResponseSkillData>& rows) {

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "@ChallengeDataArchive"
-#include "@PurchaseDataArchive"
-#include "@UnitConfig"
+#include "config/units/UnitConfig.h"
+#include "data/cloud/BFNetworkManager.h"
+#include "data/quests/ChallengeDataArchive.h"
 #include "data/roster/PieceUnlock.h"
+#include "data/shop/PurchaseDataArchive.h"
 
 namespace bf {
 namespace {
@@ -37,13 +38,13 @@ void UnitData::Unlock() {
     units->OpenFirstOffer(unit_id);
     ChallengeDataArchive::Instance()->RenewalWithData(Enums::ChallengeClearType::UnlockedWarriorCount,
                                                       units->GetUnlockedUnitCount());
-    MarkForSave(dbkey);
+    BFNetworkManager::PrepareForSave(dbkey);
 }
 
 void UnitData::AddPiece(int count) {
     piece += count;
     UnlockWithPieces(*this, UnlockPriceOf(*this));
-    MarkForSave(dbkey);
+    BFNetworkManager::PrepareForSave(dbkey);
 }
 
 void UnitData::CheckUnlockable() {
@@ -53,12 +54,12 @@ void UnitData::CheckUnlockable() {
 
 void UnitData::SetOnOffNoti(bool isOn) {
     is_noti = isOn;
-    MarkForSave(dbkey);
+    BFNetworkManager::PrepareForSave(dbkey);
 }
 
 void UnitData::SetOffNew() {
     is_new = false;
-    MarkForSave(dbkey);
+    BFNetworkManager::PrepareForSave(dbkey);
 }
 
 void UnitDataArchive::SetData(const std::vector<ResponseUnitData>& rows) {

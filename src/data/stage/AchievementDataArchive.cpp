@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "@AchievementConfig"
+#include "config/quests/AchievementConfig.h"
+#include "data/cloud/BFNetworkManager.h"
 
 namespace bf {
 namespace {
@@ -19,8 +20,8 @@ void ClaimOnce(bool& isReceived, const ItemConfig::ItemCount& reward, const std:
     if (isReceived) return;
     isReceived = true;
     ItemConfig::ReceiveReward(reward, source);
-    MarkForSave(AchievementDataArchive::dbkey);
-    MarkForSave(AchievementDataArchive::dbkey_hard);
+    BFNetworkManager::PrepareForSave(AchievementDataArchive::dbkey);
+    BFNetworkManager::PrepareForSave(AchievementDataArchive::dbkey_hard);
 }
 
 }  // namespace

@@ -3,24 +3,24 @@
 #include <algorithm>
 #include <utility>
 
-#include "@BattleConfig"
-#include "@ChallengeDataArchive"
-#include "@NewCardConfig"
-#include "@PollenEventController"
-#include "@UnitConfig"
+#include "config/battle/BattleConfig.h"
+#include "config/units/NewCardConfig.h"
+#include "config/units/UnitConfig.h"
+#include "data/cloud/BFNetworkManager.h"
+#include "data/quests/ChallengeDataArchive.h"
 #include "data/roster/UnitDataArchive.h"
+#include "services/analytics/PollenEventController.h"
 
 namespace bf {
 namespace {
 
 using Enums::StageDifficulty;
-using ItemCount = ItemConfig::ItemCount;
 using StageData = StageDataArchive::StageData;
 using StageRows = std::vector<StageDataArchive::ResponseStageData>;
 
 void MarkStagesDirty() {
-    MarkForSave(StageDataArchive::dbkey);
-    MarkForSave(StageDataArchive::dbkey_hard);
+    BFNetworkManager::PrepareForSave(StageDataArchive::dbkey);
+    BFNetworkManager::PrepareForSave(StageDataArchive::dbkey_hard);
 }
 
 const BattleConfig::Battle& BattleOf(const StageData& stage) {
@@ -74,7 +74,7 @@ void StageData::ClearStage() {
     MarkStagesDirty();
 }
 
-std::vector<ItemCount> StageData::ReceiveOneTimeReward() {
+RewardList StageData::ReceiveOneTimeReward() {
     if (!isClear.Value() || isReceivedReward) return {};
     isReceivedReward = true;
     const int energyReserve = StageDataArchive::Instance()->GetEnergyRewardCnt();
@@ -87,8 +87,8 @@ std::vector<ItemCount> StageData::ReceiveOneTimeReward() {
     return rewards;
 }
 
-std::vector<ItemCount> StageData::GetRepetitionReward(int multiple) const {
-    std::vector<ItemCount> rewards;
+RewardList StageData::GetRepetitionReward(int multiple) const {
+    RewardList rewards;
     for (const auto& item : BattleOf(*this).battle_reward_item_idx) {
         rewards.push_back({item.idx, multiple * item.cnt, item.factor});
     }

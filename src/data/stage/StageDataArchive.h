@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "config/ItemConfig.h"
+#include "config/rewards/ItemConfig.h"
 #include "core/DataWithObserver.h"
 #include "core/Stage.h"
 #include "data/DataArchive.h"
-#include "support/OrderedMap.h"
-#include "support/Record.h"
+#include "support/collections/OrderedMap.h"
+#include "support/record/Fields.h"
 
 namespace bf {
 
@@ -44,9 +44,9 @@ public:
         void PlayedStage();
         void ClearStage();
         /// Grants and returns the first-clear reward; nothing if the stage is not won or has paid already.
-        std::vector<ItemConfig::ItemCount> ReceiveOneTimeReward();
+        RewardList ReceiveOneTimeReward();
         /// The repeat reward times `multiple`, with random experience resolved. Grants nothing.
-        std::vector<ItemConfig::ItemCount> GetRepetitionReward(int multiple) const;
+        RewardList GetRepetitionReward(int multiple) const;
     };
 
     /// Chapter number, then stage number, in campaign order.

@@ -1,10 +1,11 @@
 #include "data/trait/NewTraitDataArchive.h"
 
-#include "@AccountConfig"
-#include "@ChallengeDataArchive"
-#include "@NewTraitConfig"
+#include "config/account/AccountConfig.h"
+#include "config/traits/NewTraitConfig.h"
 #include "core/Constants.h"
 #include "data/account/AccountDataArchive.h"
+#include "data/cloud/BFNetworkManager.h"
+#include "data/quests/ChallengeDataArchive.h"
 #include "data/trait/TraitDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
 
@@ -55,7 +56,7 @@ void BuyGrade(int traitId, Tier track, int& reachedGrade, const std::string& rea
         reachedGrade = trait.trait_grade;
     }
     ChallengeDataArchive::Instance()->RenewalWithValue(Enums::ChallengeClearType::NewTraitCount, 1);
-    MarkForSave(NewTraitDataArchive::dbkey);
+    BFNetworkManager::PrepareForSave(NewTraitDataArchive::dbkey);
 }
 
 void ExchangeForTraitPoints(ItemIndex currency, int points, const std::string& reason) {
@@ -87,7 +88,7 @@ void NewTraitDataArchive::MigrateFromOldTree() {
                            "exchange_trait_point_from_stone");
     AutoNewTraitSetting();
     CurrentTrait.is_new_trait_notice = true;
-    MarkForSave(dbkey);
+    BFNetworkManager::PrepareForSave(dbkey);
 }
 
 void NewTraitDataArchive::AutoNewTraitSetting() {
@@ -125,7 +126,7 @@ bool NewTraitDataArchive::IsUpgradable() const {
 
 void NewTraitDataArchive::NoticeNewTraitAutoSetting() {
     CurrentTrait.is_new_trait_notice = false;
-    MarkForSave(dbkey);
+    BFNetworkManager::PrepareForSave(dbkey);
 }
 
 float NewTraitDataArchive::Normal_GetAllUnitAtkUp() const { return BonusOf(CurrentTrait, Normal::All_Unit_Atk_Up).sum; }

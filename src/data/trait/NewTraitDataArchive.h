@@ -4,7 +4,7 @@
 
 #include "core/Enums.h"
 #include "data/DataArchive.h"
-#include "support/Record.h"
+#include "support/record/Fields.h"
 
 namespace bf {
 

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "@ChallengeDataArchive"
-#include "@TraitConfig"
-#include "@TraitTreeConfig"
+#include "config/traits/TraitConfig.h"
+#include "config/traits/TraitTreeConfig.h"
 #include "core/Constants.h"
+#include "data/cloud/BFNetworkManager.h"
+#include "data/quests/ChallengeDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
 
 namespace bf {
@@ -21,8 +22,8 @@ bool IsAtMaxLevel(const OwnedTrait& trait) {
 }
 
 void MarkTraitsDirty() {
-    MarkForSave(TraitDataArchive::dbkey_trait_version);
-    MarkForSave(TraitDataArchive::dbkey);
+    BFNetworkManager::PrepareForSave(TraitDataArchive::dbkey_trait_version);
+    BFNetworkManager::PrepareForSave(TraitDataArchive::dbkey);
     PlayerDataArchive::MarkDirty();
 }
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "@ChallengeDataArchive"
-#include "@CollectionDataArchive"
-#include "@DailyChallengeDataArchive"
-#include "@PollenEventController"
-#include "@WeeklyChallengeDataArchive"
+#include "data/collection/CollectionDataArchive.h"
 #include "data/player/ResponsePlayerData.h"
+#include "data/quests/ChallengeDataArchive.h"
+#include "data/quests/DailyChallengeDataArchive.h"
+#include "data/quests/WeeklyChallengeDataArchive.h"
+#include "services/analytics/PollenEventController.h"
 
 namespace bf {
 namespace {
@@ -134,7 +134,7 @@ Routine WealthController::CountToBalance() {
     const int64_t to = current_wealth;
     for (int step = 0; step <= kCountingSteps; ++step) {
         OnCounting(static_cast<int>((from * (kCountingSteps - step) + to * step) / kCountingSteps));
-        co_await NextFrame();
+        co_await WaitFrame();
     }
     prev_wealth = current_wealth;
     OnRefreshWealth();
@@ -147,7 +147,7 @@ bool WalletDataArchive::IsCurrency(Item kind) { return FindCurrency(kind) != nul
 void WalletDataArchive::SetData(const PlayerRecord& record) {
     for (const Currency& currency : kCurrencies) {
         Ref<WealthController>& controller = WalletDict[currency.kind];
-        if (!controller) controller = node()->AddChild(currency.nodeName)->Add<WealthController>();
+        if (!controller) controller = GetNode().AddChild(currency.nodeName).Add<WealthController>();
         controller->Load(currency.kind, currency.field ? record.*currency.field : Saturate(record.coin));
     }
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "@LocalizationManager"
 #include "data/player/ResponsePlayerData.h"
 #include "data/player/TutorialDataArchive.h"
 #include "data/time/Calendar.h"
@@ -102,7 +101,7 @@ PlayerRecord NewPlayerRecord() {
 
 }  // namespace
 
-std::string PlayerRecord::DefaultNickname() { return LOCALIZE("setting_nickname_ex_1"); }
+std::string PlayerRecord::DefaultNickname() { return "setting_nickname_ex_1"; }
 
 void PlayerDataArchive::SetData(const std::optional<ResponsePlayerData>& stored) {
     const PlayerRecord record = stored ? *stored : NewPlayerRecord();

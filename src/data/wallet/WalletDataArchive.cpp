@@ -16,7 +16,7 @@ namespace {
 using Analytics = PollenEventController;
 using Item = Enums::ItemIndex;
 using PlayerRecord = PlayerDataArchive::ResponsePlayerData;
-using Sender = void (*)(int amount, int balanceBefore, const std::string& reason);
+using Sender = std::function<void(int amount, int balanceBefore, const std::string& reason)>;
 
 constexpr int kCountingSteps = 10;
 
@@ -105,7 +105,7 @@ void WealthController::Add(int amount, const std::string& param) {
 
     const Currency& currency = *FindCurrency(ItemIndex);
     const int size = std::abs(Saturate(amount));
-    if (const Sender report = amount > 0 ? currency.reportGain : currency.reportLoss) report(size, prev_wealth, param);
+    if (const Sender& report = amount > 0 ? currency.reportGain : currency.reportLoss) report(size, prev_wealth, param);
     if (amount < 0) CountSpending(size);
     PlayerDataArchive::MarkDirty();
 }

@@ -35,8 +35,9 @@ void Replace(std::unique_ptr<Node>& root) {
 void Unload() {
     auto& state = TheScene();
     Replace(state.root);
-    if (std::exchange(state.name, {}).empty()) return;
+    if (state.name.empty()) return;
     state.onUnloaded();
+    state.name.clear();
     Lifecycle::DestroyDoomed();
 }
 

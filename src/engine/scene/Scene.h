@@ -18,6 +18,7 @@ const std::string& Name();
 void Load(std::string name, std::function<void(Node& root)> build);
 /// The same at once: only between frames.
 void LoadNow(std::string name, const std::function<void(Node& root)>& build);
+/// During this event `Name` still gives the scene that has gone.
 Event<>& OnUnloaded();
 
 /// Runs code that adds nodes and components and fills their references. Only when the outermost build has ended is all

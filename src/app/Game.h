@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "support/time/DateTime.h"
+
+namespace bf {
+
+namespace platform {
+class Platform;
+}
+
+struct GameOptions {
+    std::filesystem::path dataFolder;
+    /// A fresh one for each run when absent.
+    std::optional<uint64_t> seed;
+    /// When set, the game runs on a virtual clock that starts here and moves only with its frames. Its services then
+    /// use no threads and open no browser, so that the same seed and input give the same game.
+    std::optional<DateTime> virtualTime;
+};
+
+/// One run of the game, from the start-up scene to shutting down. The window, the driver and the tests all play
+/// through it; only one exists at a time.
+class Game {
+public:
+    /// Throws, with one plain sentence, when the baked content or the data folder is unusable.
+    explicit Game(const GameOptions& options);
+    ~Game();
+
+    void RunFrame(float seconds);
+    /// The application loses the foreground and regains it this much later on the virtual clock.
+    void StayAway(double seconds);
+
+private:
+    void StartPlatform(const GameOptions& options);
+    void AdvanceVirtualTime(double seconds);
+
+    std::optional<DateTime> virtualTime;
+    std::unique_ptr<platform::Platform> services;
+};
+
+}  // namespace bf

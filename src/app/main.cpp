@@ -1,0 +1,43 @@
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/Game.h"
+#include "engine/app/MainLoop.h"
+#include "engine/app/Window.h"
+#include "engine/render/Sprite.h"
+
+namespace {
+
+std::filesystem::path UsualDataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return std::filesystem::path(data) / "brackenfell";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share/brackenfell";
+    throw std::runtime_error("there is no home folder to keep the game's data in; name one with --data");
+}
+
+void Play(const std::filesystem::path& dataFolder) {
+    bf::Window window("Brackenfell");
+    bf::Game game({.dataFolder = dataFolder.empty() ? UsualDataFolder() : dataFolder});
+    window.SetIcon("app/icon");
+    bf::RunMainLoop(window, [&](float seconds) { game.RunFrame(seconds); });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App flags("Brackenfell, a lane-battle strategy game. The mouse is your finger; Escape goes back.");
+    std::string dataFolder;
+    flags.add_option("--data", dataFolder, "Where the game keeps its data (default: $XDG_DATA_HOME/brackenfell)");
+    try {
+        flags.parse(argc, argv);
+        Play(dataFolder);
+    } catch (const CLI::Success& help) {
+        return flags.exit(help);
+    } catch (const std::exception& error) {
+        std::cerr << "brackenfell: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}

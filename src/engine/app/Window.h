@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/Bitmap.h"
+#include "support/math/Geometry.h"
+
+struct SDL_Window;
+
+namespace bf {
+
+class Painter;
+class Sprite;
+
+/// A window with its graphics context and painter. Making one throws, with one plain sentence, when there is no display
+/// or no OpenGL ES 3.
+class Window {
+public:
+    /// A resizable portrait window as tall as the desktop allows.
+    explicit Window(const std::string& title);
+    /// A surface of this many pixels that needs no display.
+    Window(int width, int height);
+    ~Window();
+
+    Painter& GetPainter() { return *painter; }
+    void SetIcon(Sprite sprite);
+    /// Fits the screen to the window's present size.
+    void FitScreen();
+    /// From a mouse position to a screen point.
+    Vec2 ToScreen(int x, int y) const;
+    bool IsMinimised() const;
+
+    /// Draws the world and the UI as they stand.
+    void Draw();
+    void Present();
+    /// What has been drawn and not yet presented.
+    Bitmap Capture() const;
+
+private:
+    struct Video {
+        explicit Video(bool offscreen);
+        ~Video();
+    };
+
+    void Open(const std::string& title, int width, int height, unsigned flags);
+
+    Video video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window{nullptr, nullptr};
+    std::unique_ptr<void, void (*)(void*)> context{nullptr, nullptr};
+    std::unique_ptr<Painter> painter;
+    int pixelWidth = 0, pixelHeight = 0;
+};
+
+}  // namespace bf

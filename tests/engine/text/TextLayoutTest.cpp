@@ -1,0 +1,60 @@
+#include "engine/text/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+namespace bf {
+namespace {
+
+float WidthOf(std::string_view text) { return TextLayout::Measure(text, {}).x; }
+
+TEST(TextLayoutTest, BreaksLinesWhereEachLanguageAllows) {
+    // The text, what its box is as wide as, and the longest line that results.
+    const std::array<const char*, 3> cases[] = {{"Defend the fortress", "Defend the fort", "Defend the"},
+                                                {"우리 요새를 지켜라", "우리 요새를 지켜", "우리 요새를"},
+                                                {"守住你的堡垒", "守住你的", "守住你的"},
+                                                {"砦を守れ。", "砦を守れ", "砦を守"},
+                                                {"First\nSecond", "First Second Third", "Second"}};
+    for (const auto& [text, room, longest] : cases) {
+        const TextLayout layout(text, {}, {{}, {WidthOf(room), 500}});
+        EXPECT_EQ(layout.LineCount(), 2) << text;
+        EXPECT_NEAR(layout.Bounds().Width(), WidthOf(longest), 0.1) << text;
+        EXPECT_FALSE(layout.Overflows()) << text;
+    }
+}
+
+TEST(TextLayoutTest, ShrinksRatherThanSplitAWordAndReportsWhatCannotFit) {
+    const char* word = "Verteidigungsanlage";
+    const Rect box{{}, {WidthOf(word) * 0.7f, 200}};
+    const TextLayout shrunk(word, {.minSize = 20}, box);
+    EXPECT_EQ(shrunk.LineCount(), 1);
+    EXPECT_NEAR(shrunk.FontSize(), 27.5, 0.7);
+    EXPECT_FALSE(shrunk.Overflows());
+    EXPECT_TRUE(TextLayout(word, {.minSize = 35}, box).Overflows());
+    EXPECT_TRUE(TextLayout(word, {.wrap = false}, box).Overflows());
+    EXPECT_TRUE(TextLayout("a\nb\nc\nd\ne", {}, box).Overflows());
+}
+
+TEST(TextLayoutTest, HidesKnownTagsAndShowsAllElse) {
+    const std::pair<const char*, const char*> cases[] = {{"<b>a<color=red>b</b>c</color>", "abc"},
+                                                         {"<size=150%>a</size><br><color=#ff000080>b", "a\nb"},
+                                                         {"<s>5 < 6 > 4</b><color=#f>", "<s>5 < 6 > 4</b><color=#f>"},
+                                                         {"<>a<", "<>a<"}};
+    for (const auto& [text, plain] : cases) EXPECT_EQ(TextLayout::PlainText(text), plain);
+    EXPECT_EQ(TextLayout("<b>a한😀</b>", {}, {}).CharacterCount(), 4);
+    EXPECT_EQ(TextLayout("<b>", {.rich = false}, {}).CharacterCount(), 3);
+}
+
+TEST(TextLayoutTest, FindsTheLinkUnderAPoint) {
+    const TextLayout layout("Read the <link=\"terms\">terms</link>", {.align = TextAlign::Left}, {{0, -50}, {900, 50}});
+    EXPECT_EQ(layout.LinkAt({WidthOf("Read the te"), 0}), "terms");
+    EXPECT_EQ(layout.LinkAt({WidthOf("Re"), 0}), std::nullopt);
+    EXPECT_EQ(layout.LinkAt({WidthOf("Read the te"), 45}), std::nullopt);
+}
+
+TEST(FontsTest, CoverTheSevenLanguages) {
+    EXPECT_TRUE(Fonts::Covers("Größe, cœur «é»\n요새 とりで 關卡 关卡 ×…"));
+    EXPECT_FALSE(Fonts::Covers("قلعة"));
+}
+
+}  // namespace
+}  // namespace bf

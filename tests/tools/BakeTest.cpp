@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "harness/Command.h"
-#include "harness/TemporaryFolder.h"
+#include "platform/ScratchFolder.h"
 
 namespace bf {
 namespace {
@@ -15,9 +15,9 @@ struct FaultySource {
 };
 
 void ExpectRefused(const std::string& kind, const std::string& file, const std::string& source, const char* message) {
-    const TemporaryFolder folder;
-    std::ofstream(folder.Path() / file) << source;
-    const auto result = RunBuiltProgram(fmt::format("brackenfell-bake {0} {1}/out {1}", kind, folder.Path().string()));
+    const test::ScratchFolder folder;
+    std::ofstream(folder.path / file) << source;
+    const auto result = RunBuiltProgram(fmt::format("brackenfell-bake {0} {1}/out {1}", kind, folder.path.string()));
     EXPECT_NE(result.exitCode, 0) << source;
     EXPECT_THAT(result.output, testing::HasSubstr(file + message));
 }

@@ -16,7 +16,7 @@
 #include "support/time/TimeSpan.h"
 
 namespace bf {
-class SkeletonData;
+struct SkeletonData;
 class Sprite;
 }  // namespace bf
 

@@ -1,0 +1,65 @@
+#include "core/gauges/DamageFx.h"
+
+#include "core/Constants.h"
+#include "engine/text/WorldText.h"
+
+namespace bf {
+namespace {
+
+constexpr size_t kMaxDigits = 4;
+constexpr float kFontSize = 40;
+constexpr float kPopSeconds = 0.2f;
+constexpr float kRise = 0.3f;  // world units
+constexpr float kHealScale = 0.7f;
+
+Color ColorOf(Enums::DamageColor color) {
+    switch (color) {
+        case Enums::DamageColor::Green: return DamageFx::healColor;
+        case Enums::DamageColor::Gray: return DamageFx::grayColor;
+        case Enums::DamageColor::Red: return DamageFx::criticalColor;
+        default: return DamageFx::normalColor;
+    }
+}
+
+}  // namespace
+
+DamageFx& DamageFx::Build(Node& parent) {
+    Node& node = parent.AddChild("DamageFx");
+    auto& self = node.Add<DamageFx>();
+    self.numberFx = node.AddChild("Number").Add<WorldText>();
+    self.numberFx->format.size = kFontSize;
+    self.numberFx->sortingOrder = BFR::Constants::LayerDict.at(Enums::LayerType::Damage);
+    self.damageFxTween = tween::Delay(self, fxDuration, [&self] { self.End(); }).Reusable().Pause();
+    return self;
+}
+
+void DamageFx::PlayDamageFx(int number, Vec2 position, Enums::DamageColor color, Action whenComplete,
+                            bool unscaledTime) {
+    onComplete = std::move(whenComplete);
+    Show(number, position, ColorOf(color), 1, unscaledTime);
+}
+
+void DamageFx::PlayHealFx(int number, Vec2 position, Action whenComplete, bool unscaledTime) {
+    onComplete = std::move(whenComplete);
+    Show(number, position, healColor, kHealScale, unscaledTime);
+}
+
+void DamageFx::Show(int number, Vec2 position, Color color, float scale, bool unscaledTime) {
+    numberFx->text = std::to_string(number).substr(0, kMaxDigits);
+    numberFx->look.color = color;
+
+    Node& node = GetNode();
+    tween::Kill(node);
+    node.SetPosition(position);
+    node.SetScale(0);
+    tween::Scale(node, scale, kPopSeconds).SetEase(Ease::OutBack).RealTime(unscaledTime);
+    tween::MoveY(node, position.y + kRise, fxDuration).RealTime(unscaledTime);
+    damageFxTween.Restart();
+}
+
+void DamageFx::End() {
+    numberFx->text.clear();
+    if (const Action callback = std::exchange(onComplete, {})) callback();
+}
+
+}  // namespace bf

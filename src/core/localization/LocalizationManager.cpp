@@ -1,0 +1,111 @@
+#include "core/localization/LocalizationManager.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include "engine/text/Fonts.h"
+#include "platform/device/Device.h"
+#include "platform/device/Preferences.h"
+#include "support/collections/Lists.h"
+#include "support/content/ContentPath.h"
+#include "support/text/Strings.h"
+
+namespace bf {
+namespace {
+
+using LanguageType = LocalizationManager::LanguageType;
+using platform::SystemLanguage;
+
+struct Language {
+    const char* document;
+    SystemLanguage device;
+    FontRegion font;
+};
+
+/// In the order of `LanguageType`.
+constexpr Language kLanguages[] = {
+    {"text/en.yaml", SystemLanguage::English, FontRegion::Korean},
+    {"text/ko.yaml", SystemLanguage::Korean, FontRegion::Korean},
+    {"text/ja.yaml", SystemLanguage::Japanese, FontRegion::Japanese},
+    {"text/tw.yaml", SystemLanguage::ChineseTraditional, FontRegion::TraditionalChinese},
+    {"text/cn.yaml", SystemLanguage::ChineseSimplified, FontRegion::SimplifiedChinese},
+    {"text/de.yaml", SystemLanguage::German, FontRegion::Korean},
+    {"text/fr.yaml", SystemLanguage::French, FontRegion::Korean},
+};
+
+bool IsLanguage(int index) { return index >= 0 && index < Count(kLanguages); }
+
+LanguageType StartingLanguage() {
+    const int chosen = platform::Preferences::GetInt(LocalizationManager::LanguageKey, -1);
+    if (IsLanguage(chosen)) return LanguageType{chosen};
+    const auto* match =
+        FindIf(kLanguages, [](const Language& row) { return row.device == platform::Device::Language(); });
+    return match ? static_cast<LanguageType>(match - kLanguages) : LanguageType::English;
+}
+
+}  // namespace
+
+// Texts are loaded on attachment, so that whatever is built along with the manager can already use them.
+void LocalizationManager::OnAttach() {
+    if (!IsRegistered()) return;
+    currentLanguage = StartingLanguage();
+    ParsingXmlLocalizationFile();
+}
+
+void LocalizationManager::OnCreate() {
+    MySingletonDontDestroy::OnCreate();
+    if (!IsRegistered()) GetNode().Destroy();
+}
+
+void LocalizationManager::ChangeLanguage(LanguageType lang) {
+    if (!IsLanguage(ToInt(lang))) throw std::out_of_range("there is no language " + std::to_string(ToInt(lang)));
+    currentLanguage = lang;
+    ParsingXmlLocalizationFile();
+    OnLanguageChanged();
+    platform::Preferences::SetInt(LanguageKey, ToInt(lang));
+}
+
+void LocalizationManager::ChangeFontAndLocalText() { ParsingXmlLocalizationFile(); }
+
+void LocalizationManager::ParsingXmlLocalizationFile() {
+    const YAML::Node document = YAML::LoadFile(ContentPath(kLanguages[ToInt(currentLanguage)].document));
+    localXmlDic.clear();
+    for (const auto& entry : document) localXmlDic.emplace(entry.first.Scalar(), entry.second.Scalar());
+    LoadLocalFont(currentLanguage);
+}
+
+void LocalizationManager::LoadLocalFont(LanguageType lang) { Fonts::Region = kLanguages[ToInt(lang)].font; }
+
+std::string LocalizationManager::GetText(const std::string& key) const {
+    const auto found = localXmlDic.find(key);
+    return found == localXmlDic.end() ? std::string() : found->second;
+}
+
+std::string LocalizationManager::GetText(const std::string& key, const OneText& oldText,
+                                         const std::string& replacedText) const {
+    return ReplaceAll(GetText(key), oldText, replacedText);
+}
+
+std::string LocalizationManager::GetText(const std::string& key, const Texts& replaceStr,
+                                         const Texts& replaceNewStr) const {
+    return Replace(GetText(key), replaceStr, replaceNewStr);
+}
+
+std::string LocalizationManager::GetTextKey(const std::string& key, const OneText& replaceStr,
+                                            const std::string& replaceNewKey) const {
+    return GetText(key, replaceStr, GetText(replaceNewKey));
+}
+
+std::string LocalizationManager::GetTextKey(const std::string& key, const Texts& replaceStr,
+                                            const Texts& replaceNewKey) const {
+    Texts replacements;
+    for (const auto& newKey : replaceNewKey) replacements.push_back(GetText(newKey));
+    return GetText(key, replaceStr, replacements);
+}
+
+std::string LocalizationManager::Replace(std::string text, const Texts& replaceStr, const Texts& replaceNewStr) {
+    for (size_t i = 0; i < replaceStr.size(); ++i)
+        text = ReplaceAll(std::move(text), replaceStr[i], replaceNewStr.at(i));
+    return text;
+}
+
+}  // namespace bf

@@ -91,7 +91,6 @@ public:
     const std::vector<std::string>& ReceivedMailList() const { return receivedMailList; }
 
 private:
-    void TakeMailSet(const ResponseDataSet& mailSet);
     void AnnounceWhenDue(const ResponseData& mail);
     void ReceiveMails(Owner owner, const std::vector<std::string>& ids, OnReceived onSuccess);
 

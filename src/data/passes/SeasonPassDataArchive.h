@@ -102,7 +102,7 @@ public:
 private:
     void SetCurrentPassType(RewardList& collected);
     void RenewalCycle(RewardList& collected);
-    RewardList GetUnreceivedReward(Enums::SeasonPassType passType, bool hasEnded);
+    RewardList GetUnreceivedReward(Enums::SeasonPassType passType, bool hasEnded) const;
     void ResetPassData(Enums::SeasonPassType passType);
 };
 

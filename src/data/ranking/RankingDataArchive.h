@@ -107,7 +107,8 @@ public:
 private:
     using OnReward = std::function<void(int previousRank, int previousUserCount, const Reward&)>;
 
-    void StartNewWeek(Action onSuccess);
+    void StartNewWeek();
+    void EnterBoard();
     void RetrieveChannelLimit();
     void JoinToChannel(Action onSuccess);
     void RetrievePrevRankingServerData(Action onSuccess);
@@ -116,7 +117,8 @@ private:
     void WriteEntry(ResponseData entry, std::function<void(bool)> onSuccess);
     std::string GetEntryPath() const;
 
-    std::optional<size_t> myPosition;  ///< Index into `RankingList`.
+    std::optional<size_t> myPosition;    ///< Index into `RankingList`.
+    std::vector<Action> waitingForJoin;  ///< Not empty while a join is under way, which later requests wait for.
 };
 
 }  // namespace bf

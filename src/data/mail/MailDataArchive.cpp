@@ -1,0 +1,184 @@
+#include "data/mail/MailDataArchive.h"
+
+namespace bf {
+namespace {
+
+using Enums::ItemIndex;
+using Mail = MailDataArchive::ResponseData;
+
+/// Whether the reward is a positive amount of something that exists and can be granted.
+bool IsGrantable(const ItemCount& item) {
+    const auto isOwnableUnit = [](int id) {
+        const auto* unit = UnitConfig::UnitDict.Find(id);
+        return unit && id < UnitConfig::kFirstEnemyId &&
+               UnitDataArchive::Instance()->UnitDict.contains(unit->unit_type);
+    };
+    const auto isHero = [](int type) { return HeroDataArchive::Instance()->HeroDict.contains(Enums::HeroType(type)); };
+    if (item.cnt <= 0) return false;
+    switch (item.Kind()) {
+        case ItemIndex::Unit: return isOwnableUnit(item.cnt);
+        case ItemIndex::Unit_Piece: return isOwnableUnit(item.factor);
+        case ItemIndex::Hero: return isHero(item.cnt);
+        case ItemIndex::Hero_Piece: return isHero(item.factor);
+        case ItemIndex::Skill_Piece:
+        case ItemIndex::Skill_Exp: return SkillDataArchive::Instance()->SkillDict.contains(Enums::Skill(item.factor));
+        case ItemIndex::Card: return NewCardConfig::CardDict.contains(item.factor);
+        case ItemIndex::Collection_Card: return CollectionConfig::ItemDict.contains(item.factor);
+        case ItemIndex::Cosmetic_Profile_Image:
+        case ItemIndex::Cosmetic_Frame:
+        case ItemIndex::Cosmetic_Name_Effect:
+        case ItemIndex::Cosmetic_Trophy: {
+            const auto* cosmetic = ProfileCosmeticConfig::profileDict.Find(item.factor);
+            return cosmetic && cosmetic->item_idx == item.Kind();
+        }
+        case ItemIndex::DungeonTicket_Gold:
+        case ItemIndex::DungeonTicket_Conqueror:
+        case ItemIndex::DungeonTicket_Boss:
+        case ItemIndex::DungeonTicket_Raid:
+        case ItemIndex::Collection_Coin_Normal:
+        case ItemIndex::Collection_Coin_Epic:
+        case ItemIndex::Temporary_NoAds: return true;
+        default: return WalletDataArchive::IsCurrency(item.Kind());
+    }
+}
+
+/// A faulty mail is held back whole, so that it pays in full once the operators have mended it.
+bool IsSound(const Mail& mail) {
+    if (!mail.id.empty() && std::ranges::all_of(mail.reward, IsGrantable)) return true;
+    log::Warn("Held back the mail \"{}\": it has no id, or a reward that cannot be granted", mail.id);
+    return false;
+}
+
+/// False when the id was there already.
+bool AddId(std::vector<std::string>& ids, const std::string& id) {
+    if (Contains(ids, id)) return false;
+    ids.push_back(id);
+    return true;
+}
+
+/// Commits the key if an action changed it, and then goes on.
+void CommitIf(bool hasChanged, const char* key, Owner owner, Action onSuccess) {
+    if (!hasChanged) return owner.Run(onSuccess);
+    BFNetworkManager::PrepareForSave(key);
+    BFNetworkManager::Instance()->PostDataArchive(owner, std::move(onSuccess));
+}
+
+/// Replaces the owner's subscription to the path. A database error leaves things as they are.
+void Listen(Owner owner, const std::string& path, FirebaseDBMgr::SnapshotHandler onChange) {
+    FirebaseDBMgr::Instance()->RemoveValueChanged(owner, path);
+    FirebaseDBMgr::Instance()->AddValueChanged(owner, path, [path, onChange](const ValueChangedEventArgs& change) {
+        if (change.DatabaseError) return log::Warn("Cannot watch {}: {}", path, *change.DatabaseError);
+        onChange(change.Snapshot);
+    });
+}
+
+}  // namespace
+
+void MailDataArchive::MailList::ReadFrom(const Json& node) { mails = shared_node::ReadChildren<Mail>(node).Values(); }
+
+void MailDataArchive::MailList::WriteTo(Json& node) const {
+    for (const Mail& mail : mails) WriteJson(node[mail.id], mail);
+}
+
+void MailDataArchive::LinkMailData() {
+    Listen(this, FirebaseDBMgr::rootPath + "/mail_data", [this](const DataSnapshot& node) {
+        globalmailDataDict = FromJson<MailList>(node.Value()).mails;
+        RefreshMailList();
+    });
+    Listen(this, FirebaseDBMgr::rootPath + "/" + FirebaseAuthMgr::UserId() + "/mail_data",
+           [this](const DataSnapshot& node) {
+               // A node without value means that the last personal mail was withdrawn.
+               const auto mailSet =
+                   node.Exists() ? shared_node::TryRead<ResponseDataSet>(node.Value(), "mail_data") : ResponseDataSet{};
+               SetLocalMailData(mailSet);
+               RefreshMailList();
+           });
+}
+
+void MailDataArchive::SetLocalMailData(const std::optional<ResponseDataSet>& mailSet) {
+    if (!mailSet) return;
+    localMailDataDict = mailSet->mail_list.mails;
+    // Merged, because the database may not yet have heard of an action whose commit is under way.
+    for (const std::string& id : mailSet->read_mail) AddId(readMailList, id);
+    for (const std::string& id : mailSet->delete_mail) AddId(deleteMailList, id);
+    for (const std::string& id : mailSet->received_mail) AddId(receivedMailList, id);
+}
+
+void MailDataArchive::RefreshMailList() {
+    // Rewards are checked against the other archives; the distribution of the record refreshes when it is done.
+    if (!GameData::IsDataFilled()) return;
+    MailDataList.clear();
+    for (const auto* source : {&localMailDataDict, &globalmailDataDict}) {
+        for (const Mail& mail : *source) {
+            if (Contains(deleteMailList, mail.id) || !IsSound(mail)) continue;
+            AnnounceWhenDue(mail);
+            MailDataList.push_back(mail);
+        }
+    }
+    std::ranges::stable_sort(MailDataList, {}, &Mail::created_at);
+    OnMailDataChanged(MailDataList);
+}
+
+void MailDataArchive::AnnounceWhenDue(const Mail& mail) {
+    if (mail.send_at <= calendar::Now() || !AddId(reservationMailList, mail.id)) return;
+    TimeEventManager::Instance()->AddEvent(this, mail.send_at, [this] { OnMailDataChanged(MailDataList); });
+}
+
+const Mail* MailDataArchive::GetMail(const std::string& id) const {
+    return FindIf(MailDataList, [&](const Mail& mail) { return mail.id == id; });
+}
+
+bool MailDataArchive::IsRead(const std::string& id) const { return Contains(readMailList, id); }
+
+bool MailDataArchive::IsReceived(const std::string& id) const { return Contains(receivedMailList, id); }
+
+bool MailDataArchive::ReadMail(const std::string& id) { return AddId(readMailList, id); }
+
+bool MailDataArchive::ReceiveMail(const std::string& id) {
+    const Mail* mail = GetMail(id);
+    const DateTime now = calendar::Now();
+    if (!mail || now < mail->send_at || now > mail->expired_at || !AddId(receivedMailList, id)) return false;
+    BFNetworkManager::PrepareForSave(dbkey_received);
+    for (const ItemCount& item : mail->reward) ItemConfig::ReceiveReward(item, "mail_reward");
+    return true;
+}
+
+bool MailDataArchive::DeleteMail(const std::string& id) {
+    const Mail* mail = GetMail(id);
+    return mail && !mail->operation_mail && (mail->reward.empty() || IsReceived(id)) && AddId(deleteMailList, id);
+}
+
+void MailDataArchive::ReadMail(Owner owner, const std::string& id, Action onSuccess) {
+    CommitIf(ReadMail(id), dbkey_read, owner, std::move(onSuccess));
+}
+
+void MailDataArchive::ReceiveMail(Owner owner, const std::string& id, OnReceived onSuccess) {
+    ReceiveMails(owner, {id}, std::move(onSuccess));
+}
+
+void MailDataArchive::ReceiveAllMail(Owner owner, OnReceived onSuccess) {
+    std::vector<std::string> ids;
+    for (const Mail& mail : MailDataList) ids.push_back(mail.id);
+    ReceiveMails(owner, ids, std::move(onSuccess));
+}
+
+void MailDataArchive::ReceiveMails(Owner owner, const std::vector<std::string>& ids, OnReceived onSuccess) {
+    std::optional<RewardList> rewards;
+    for (const std::string& id : ids) {
+        if (ReceiveMail(id)) rewards = ItemConfig::CombineReward(rewards.value_or(RewardList{}), GetMail(id)->reward);
+    }
+    if (rewards) rewards = ItemConfig::ArrangeRewardList(*rewards);
+    CommitIf(rewards.has_value(), dbkey_received, owner, [=] { owner.Run(onSuccess, rewards); });
+}
+
+void MailDataArchive::DeleteMail(Owner owner, const std::string& id, Action onSuccess) {
+    CommitIf(DeleteMail(id), dbkey_delete, owner, std::move(onSuccess));
+}
+
+void MailDataArchive::DeleteAll(Owner owner, Action onSuccess) {
+    bool hasDeleted = false;
+    for (const std::string& id : readMailList) hasDeleted |= DeleteMail(id);
+    CommitIf(hasDeleted, dbkey_delete, owner, std::move(onSuccess));
+}
+
+}  // namespace bf

@@ -1,0 +1,226 @@
+#include "data/ranking/RankingDataArchive.h"
+
+namespace bf {
+namespace {
+
+using Entry = RankingDataArchive::ResponseData;
+using Board = OrderedMap<std::string, Entry>;
+
+constexpr const char* kRootPath = "ranking/ranking_live";
+/// The score of a player who has joined and not played.
+constexpr double kJoiningScore = -1;
+/// The channels that a week starts with.
+constexpr size_t kFirstChannels = 2;
+
+struct ChannelState {
+    int user = 0;
+    BF_FIELDS(user)
+};
+
+Ref<BFNetworkManager> Network() { return BFNetworkManager::Instance(); }
+
+void Commit(Owner owner, Action onComplete) {
+    BFNetworkManager::PrepareForSave(RankingDataArchive::dbkey);
+    Network()->PostDataArchive(owner, std::move(onComplete));
+}
+
+std::string WeekPath(int week) { return fmt::format("{}/w_{}", kRootPath, week); }
+std::string ChannelPath(int week, int channel) { return fmt::format("{}/c_{}", WeekPath(week), channel); }
+
+/// The user ids of a board, highest score first.
+std::vector<std::string> Standings(const Board& board) {
+    std::vector<std::string> users = board.Keys();
+    std::ranges::stable_sort(users, std::greater{}, [&](const std::string& user) { return board.at(user).score; });
+    return users;
+}
+
+/// The index of a random channel with room, or of a new one when all are full.
+int PickChannel(std::vector<ChannelState>& channels, int capacity) {
+    std::vector<int> open;
+    for (int index = 0; index < Count(channels); ++index) {
+        if (channels[index].user < capacity) open.push_back(index);
+    }
+    if (!open.empty()) return Random::Game().Pick(open);
+    channels.emplace_back();
+    return Count(channels) - 1;
+}
+
+/// An entry with the player's name and cosmetics, and no team.
+Entry OwnEntry(double score) {
+    const auto& profile = ProfileDataArchive::Instance()->profileData;
+    Entry entry;
+    entry.nickname = PlayerDataArchive::Instance()->NickName;
+    entry.score = score;
+    entry.profile = {profile.equipped_profile_image_idx, profile.equipped_profile_frame_idx,
+                     profile.equipped_name_effect_idx, profile.equipped_trophy_idx};
+    return entry;
+}
+
+}  // namespace
+
+void RankingDataArchive::SetMyRankingServerData(const std::optional<ResponseRankingServerData>& record) {
+    rankingServerData = record.value_or(ResponseRankingServerData{});
+}
+
+const Entry* RankingDataArchive::MyRank() const { return myPosition ? &RankingList.at(*myPosition) : nullptr; }
+
+void RankingDataArchive::RetrieveRankingServerData(Owner owner, Action onSuccess) {
+    RetrieveChannelLimit();
+    Network()->RequestServerTime(this, [this, done = Action(owner.Bind(std::move(onSuccess)))] {
+        const bool isJoining = !waitingForJoin.empty();
+        const bool hasJoined = rankingServerData.channel_index != 0 && rankingServerData.week == GetWeekIndex();
+        if (hasJoined && !isJoining) return RetrieveRanking(this, done);
+        waitingForJoin.push_back(done);
+        if (!isJoining) StartNewWeek();
+    });
+}
+
+void RankingDataArchive::StartNewWeek() {
+    rankingServerData.week = GetWeekIndex();
+    myPosition.reset();
+    ReceiveRankingReward([this](int rank, int userCount, const Reward& reward) {
+        OnReceiveRankingReward(rank, userCount, reward);
+        JoinToChannel([this] { Commit(this, [this] { EnterBoard(); }); });
+    });
+}
+
+/// The joining score replaces whatever entry the same week of an earlier year has left.
+void RankingDataArchive::EnterBoard() {
+    WriteEntry(OwnEntry(kJoiningScore), [this](bool) {
+        for (const Action& done : std::exchange(waitingForJoin, {})) done();
+    });
+}
+
+void RankingDataArchive::RetrieveChannelLimit() {
+    Network()->RetrieveData(this, fmt::format("{}/channel_limit", kRootPath), [this](const DataSnapshot& node) {
+        const auto limit = shared_node::TryRead<int>(node.Value(), "channel_limit");
+        if (limit > 0) channelUserMax = *limit;
+    });
+}
+
+void RankingDataArchive::JoinToChannel(Action onSuccess) {
+    const std::string path = GetWeekPath() + "/channel_state";
+    Network()->RetrieveData(this, path, [=, this](const DataSnapshot& node) {
+        auto channels = shared_node::TryRead<std::vector<ChannelState>>(node.Value(), path)
+                            .value_or(std::vector<ChannelState>(kFirstChannels));
+        const int index = PickChannel(channels, channelUserMax);
+        ++channels[index].user;
+        rankingServerData.channel_index = index + 1;
+        Network()->PostData(this, path, channels, onSuccess);
+    });
+}
+
+void RankingDataArchive::RetrieveRanking(Owner owner, Action onComplete) {
+    Network()->RetrieveData(this, GetChannelPath(), [=, this](const DataSnapshot& node) {
+        SetData(shared_node::ReadChildren<Entry>(node.Value()));
+        owner.Run(onComplete);
+    });
+}
+
+void RankingDataArchive::SetData(const Board& board) {
+    RankingList.clear();
+    myPosition.reset();
+    const std::string me = FirebaseAuthMgr::UserId();
+    for (const std::string& user : Standings(board)) {
+        if (user == me) myPosition = RankingList.size();
+        RankingList.push_back(board.at(user));
+        RankingList.back().rank = Count(RankingList);
+    }
+    if (!myPosition) return;
+
+    Entry& own = RankingList[*myPosition];
+    if (own.score < 0) own.rank = -1;
+    rankingServerData.prev_week = rankingServerData.week;
+    rankingServerData.prev_rank = own.rank;
+    rankingServerData.prev_user_count = Count(RankingList);
+    Commit(this, {});
+}
+
+/// The standing last seen may be days old, so rank and size are both taken from the final board.
+void RankingDataArchive::RetrievePrevRankingServerData(Action onSuccess) {
+    Network()->RetrieveData(this, GetPrevChannelPath(), [=, this](const DataSnapshot& node) {
+        if (node.Exists()) {
+            const Board board = shared_node::ReadChildren<Entry>(node.Value());
+            const std::string me = FirebaseAuthMgr::UserId();
+            const bool hasScored = board.ValueOr(me).score > 0;
+            rankingServerData.prev_rank = hasScored ? IndexOf(Standings(board), me) + 1 : 0;
+            rankingServerData.prev_user_count = Count(board);
+        }
+        onSuccess();
+    });
+}
+
+void RankingDataArchive::ReceiveRankingReward(OnReward onComplete) {
+    RetrievePrevRankingServerData([=, this] {
+        const int rank = rankingServerData.prev_rank;
+        const int userCount = rankingServerData.prev_user_count;
+        const auto* row = IsExistWeekReward() ? GetRankingReward(rank, userCount) : nullptr;
+        if (!row) return onComplete(rank, userCount, std::nullopt);
+
+        rankingServerData.prev_week = rankingServerData.prev_rank = rankingServerData.prev_user_count = 0;
+        for (const ItemCount& item : row->rank_reward) ItemConfig::ReceiveReward(item, "ranking_reward");
+        Commit(this, [=, reward = Reward(row->rank_reward)] { onComplete(rank, userCount, reward); });
+    });
+}
+
+void RankingDataArchive::SaveScore(Owner owner, double score, std::optional<ResponseHeroData> hero,
+                                   std::vector<ResponseHeroData> heroes, std::vector<ResponseUnitData> units,
+                                   std::vector<ResponseUnitData> units_2, std::function<void(bool)> onSuccess) {
+    Entry entry = OwnEntry(score);
+    entry.hero = hero;
+    entry.hero_2 = std::move(heroes);
+    entry.unit = std::move(units);
+    entry.unit_2 = std::move(units_2);
+    const std::function<void(bool)> done = owner.Bind(std::move(onSuccess));
+    Network()->RequestServerTime(this, [=, this] {
+        if (rankingServerData.week != GetWeekIndex()) return done(false);
+        SaveIfBetter(entry, done);
+    });
+}
+
+/// Asks the database, as the board may not be loaded.
+void RankingDataArchive::SaveIfBetter(Entry entry, std::function<void(bool)> onSuccess) {
+    Network()->RetrieveData(this, GetEntryPath(), [=, this](const DataSnapshot& node) {
+        const auto best = shared_node::TryRead<Entry>(node.Value(), GetEntryPath());
+        if (best && entry.score <= best->score) return onSuccess(false);
+        WriteEntry(entry, onSuccess);
+    });
+}
+
+void RankingDataArchive::WriteEntry(Entry entry, std::function<void(bool)> onSuccess) {
+    Network()->PostData(this, GetEntryPath(), entry, [=, this] { RetrieveRanking(this, [=] { onSuccess(true); }); });
+}
+
+const RaidConfig::RaidRankReward* RankingDataArchive::GetRankingReward(int rank, int userCount) const {
+    if (rank < 0) return nullptr;
+    const float share = userCount > 0 ? std::min(static_cast<float>(rank) / static_cast<float>(userCount), 1.0f) : 1.0f;
+    for (const auto& [id, row] : RaidConfig::RewardDict) {
+        if (row.reward_type == Enums::RaidBossRewardType::Fixed && static_cast<float>(rank) > row.max) continue;
+        if (row.reward_type == Enums::RaidBossRewardType::Percent && share > row.max) continue;
+        return &row;
+    }
+    return nullptr;
+}
+
+bool RankingDataArchive::IsExistWeekReward() const {
+    const auto& data = rankingServerData;
+    return data.prev_week != 0 && data.prev_week != data.week && data.prev_rank != 0;
+}
+
+int RankingDataArchive::GetWeekIndex() { return calendar::WeekOfYear(calendar::Now()); }
+DateTime RankingDataArchive::GetNextWeek() { return calendar::NextMonday(); }
+
+std::string RankingDataArchive::GetWeekPath() const { return WeekPath(rankingServerData.week); }
+std::string RankingDataArchive::GetPrevWeekPath() const { return WeekPath(rankingServerData.prev_week); }
+
+std::string RankingDataArchive::GetChannelPath() const {
+    return ChannelPath(rankingServerData.week, rankingServerData.channel_index);
+}
+
+std::string RankingDataArchive::GetPrevChannelPath() const {
+    return ChannelPath(rankingServerData.prev_week, rankingServerData.channel_index);
+}
+
+std::string RankingDataArchive::GetEntryPath() const { return GetChannelPath() + "/" + FirebaseAuthMgr::UserId(); }
+
+}  // namespace bf

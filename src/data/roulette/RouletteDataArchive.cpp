@@ -1,0 +1,33 @@
+#include "data/roulette/RouletteDataArchive.h"
+
+namespace bf {
+
+void RouletteDataArchive::SetData(const std::optional<ResponseRoulette>& record) {
+    const auto configured = RouletteConfig::RouletteDict.at(RouletteConfig::CurrentRouletteDropType).roulette_type;
+    if (record) {
+        RouletteData = {Enums::RouletteType(record->current_roulette_type), record->get_free_token_count};
+        SetCurrentRouletteType(configured);
+    } else {
+        RouletteData = {.CurrentRouletteType = configured};
+        BFNetworkManager::PrepareForSave(dbkey);
+    }
+}
+
+RouletteDataArchive::ResponseRoulette RouletteDataArchive::GetResponseData() const {
+    return {ToInt(RouletteData.CurrentRouletteType), RouletteData.GetFreeTokenCount};
+}
+
+void RouletteDataArchive::SetCurrentRouletteType(Enums::RouletteType type) {
+    if (type == RouletteData.CurrentRouletteType) return;
+    RouletteData = {.CurrentRouletteType = type};
+    GuaranteedDataArchive::Instance()->ResetRouletteGuaranteed();
+    BFNetworkManager::PrepareForSave(dbkey);
+    OnChangeRouletteType();
+}
+
+void RouletteDataArchive::GetFreeToken() {
+    RouletteData.GetFreeTokenCount += RouletteConfig::FreeTokenCount;
+    BFNetworkManager::PrepareForSave(dbkey);
+}
+
+}  // namespace bf

@@ -1,0 +1,125 @@
+#include "data/shop/DailyShopDataArchive.h"
+
+namespace bf {
+namespace {
+
+using Enums::ItemIndex;
+using Slot = DailyShopDataArchive::DailyShop;
+
+constexpr int kHoursPerRoll = 8;
+
+void MarkDirty() { BFNetworkManager::PrepareForSave(DailyShopDataArchive::dbkey); }
+
+void Reroll(Slot& slot) {
+    const int product =
+        DailyShopConfig::GetSlotItem(slot.slot_idx, StageDataArchive::Instance()->BestStageIndex_Normal);
+    slot = {.slot_idx = slot.slot_idx, .product_idx = product};
+    MarkDirty();
+}
+
+bool OffersNeedlessPieces(const DailyShopConfig::DailyShop& product) {
+    const int id = product.include_item.idx;
+    switch (product.include_type) {
+        case ItemIndex::Unit_Piece: return UnitDataArchive::Instance()->IsUnlocked(id);
+        case ItemIndex::Skill_Piece: return SkillDataArchive::Instance()->IsUnlocked(Enums::Skill(id));
+        case ItemIndex::Hero_Piece: return HeroDataArchive::Instance()->IsUnlocked(Enums::HeroType(id));
+        default: return false;
+    }
+}
+
+/// For the kinds that belong to a card, unit, skill or hero, the table holds that id in place of the kind.
+ItemCount ItemOf(const DailyShopConfig::DailyShop& product) {
+    switch (product.include_type) {
+        case ItemIndex::Card:
+        case ItemIndex::Unit_Piece:
+        case ItemIndex::Skill_Piece:
+        case ItemIndex::Skill_Exp:
+        case ItemIndex::Hero_Piece: return {product.include_type, product.include_item.cnt, product.include_item.idx};
+        default: return product.include_item;
+    }
+}
+
+}  // namespace
+
+std::optional<ItemCount> DailyShopDataArchive::DailyShop::Item() const {
+    const auto* product = DailyShopConfig::DailyShopDict.Find(product_idx);
+    return product ? std::optional(ItemOf(*product)) : std::nullopt;
+}
+
+void DailyShopDataArchive::DailyShop::BuyProduct() {
+    const auto item = Item();
+    if (is_buy || !item) return;
+    const bool isAdSlot = slot_idx == DailyShopAdsSlotIndex;
+    is_buy = !isAdSlot ||
+             ++watch_ad_count >= AdsControllerConfig::AdsControllerDict.at(Enums::AdsType::DailyShopAdsProduct).use;
+    ChallengeDataArchive::Instance()->RenewalWithValue(Enums::ChallengeClearType::DailyShopPurchaseCount, 1);
+    QuestBoard::AdvanceBoth(Enums::DailyChallengeType::BuyProduct, 1);
+    ItemConfig::ReceiveReward(*item, isAdSlot ? "daily_shop_ads_product_" : "daily_shop_buy_product_");
+    MarkDirty();
+}
+
+void DailyShopDataArchive::SetData(const std::optional<ResponseDailyShop>& record) {
+    isDailyShopInitialized = false;
+    for (int slot = 1; slot <= BFR::Constants::DailyShopSlotCount; ++slot) DailyShopDict[slot] = {.slot_idx = slot};
+
+    const ResponseDailyShop stored = record.value_or(ResponseDailyShop{});
+    for (const Slot& row : stored.slots) {
+        Slot* slot = DailyShopDict.Find(row.slot_idx);
+        if (slot && row.Item()) *slot = row;
+    }
+    NextDailyShopRefreshAt = stored.next_daily_shop_refresh_at;
+    LastDailyShopTicketRefreshAt = stored.last_daily_shop_ticket_refresh_at;
+    AdsTicket.SetValue(record ? record->ads_ticket : BFR::Constants::DailyShop_AdsTicketCount);
+    GoldTicket.SetValue(record ? record->gold_ticket : BFR::Constants::DailyShop_GoldTicketCount);
+}
+
+DailyShopDataArchive::ResponseDailyShop DailyShopDataArchive::GetResponsedata() const {
+    return {DailyShopDict.Values(), NextDailyShopRefreshAt, LastDailyShopTicketRefreshAt, AdsTicket.Value(),
+            GoldTicket.Value()};
+}
+
+bool DailyShopDataArchive::RefreshDailyShop_Slot() {
+    isDailyShopInitialized = true;
+    const bool isDue = NextDailyShopRefreshAt <= calendar::Now();
+    if (isDue) {
+        SetNextSlotResetTime();
+        RefreshSlot();
+    }
+    TimeEventManager::Instance()->AddEvent(this, NextDailyShopRefreshAt, [this] { RefreshDailyShop_Slot(); });
+    return isDue;
+}
+
+bool DailyShopDataArchive::RefreshDailyShop_Ticket() {
+    const bool isDue = LastDailyShopTicketRefreshAt.Date() < calendar::Today();
+    if (isDue) {
+        LastDailyShopTicketRefreshAt = calendar::Today();
+        RefreshTicket();
+    }
+    TimeEventManager::Instance()->AddEvent(this, LastDailyShopTicketRefreshAt.Date().AddDays(1),
+                                           [this] { RefreshDailyShop_Ticket(); });
+    return isDue;
+}
+
+void DailyShopDataArchive::SetNextSlotResetTime() {
+    const DateTime now = calendar::Now();
+    NextDailyShopRefreshAt = now.Date().AddHours((now.Hour() / kHoursPerRoll + 1) * kHoursPerRoll);
+}
+
+void DailyShopDataArchive::RefreshTicket() {
+    AdsTicket.SetValue(BFR::Constants::DailyShop_AdsTicketCount);
+    GoldTicket.SetValue(BFR::Constants::DailyShop_GoldTicketCount);
+    MarkDirty();
+}
+
+void DailyShopDataArchive::RefreshSlot() {
+    for (auto& [number, slot] : DailyShopDict) Reroll(slot);
+}
+
+void DailyShopDataArchive::CheckSlotData() {
+    for (auto& [number, slot] : DailyShopDict) {
+        const auto* product = DailyShopConfig::DailyShopDict.Find(slot.product_idx);
+        if (!product || (!slot.is_buy && OffersNeedlessPieces(*product))) Reroll(slot);
+    }
+}
+
+}  // namespace bf

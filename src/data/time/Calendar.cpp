@@ -1,0 +1,18 @@
+#include "data/time/Calendar.h"
+
+namespace bf::calendar {
+
+DateTime Now() { return ServerTimeManager::Instance()->UniversalNow(); }
+DateTime Today() { return Now().Date(); }
+DateTime NextMidnight() { return Today().AddDays(1); }
+
+DateTime StartOfWeek(DateTime time, DayOfWeek firstDay) {
+    const int daysSince = (static_cast<int>(time.DayOfWeek()) - static_cast<int>(firstDay) + 7) % 7;
+    return time.Date().AddDays(-daysSince);
+}
+
+DateTime NextMonday() { return StartOfWeek(Now(), DayOfWeek::Monday).AddDays(7); }
+
+int WeekOfYear(DateTime time) { return (StartOfWeek(time, DayOfWeek::Monday).DayOfYear() - 1) / 7 + 1; }
+
+}  // namespace bf::calendar

@@ -1,6 +1,13 @@
 // The part of the pass table that follows the clock.
 #include "config/passes/SeasonPassTypeConfig.h"
 
+#include <algorithm>
+
+#include "data/GameData.h"
+#include "data/passes/SeasonPassDataArchive.h"
+#include "data/time/Calendar.h"
+#include "data/time/TimeEventManager.h"
+
 namespace bf {
 namespace {
 

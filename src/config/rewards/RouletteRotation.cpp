@@ -1,6 +1,14 @@
 // The part of the roulette table that follows the clock.
 #include "config/rewards/RouletteConfig.h"
 
+#include <algorithm>
+
+#include "data/GameData.h"
+#include "data/roulette/RouletteDataArchive.h"
+#include "data/time/Calendar.h"
+#include "data/time/TimeEventManager.h"
+#include "support/collections/Lists.h"
+
 namespace bf {
 namespace {
 

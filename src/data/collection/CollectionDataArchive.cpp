@@ -1,5 +1,14 @@
 #include "data/collection/CollectionDataArchive.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "config/rewards/CollectionConfig.h"
+#include "data/cloud/BFNetworkManager.h"
+#include "data/time/Calendar.h"
+#include "data/time/TimeEventManager.h"
+#include "support/collections/Lists.h"
+
 namespace bf {
 namespace {
 

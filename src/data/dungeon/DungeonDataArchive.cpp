@@ -1,5 +1,19 @@
 #include "data/dungeon/DungeonDataArchive.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "config/dungeons/DungeonBossConfig.h"
+#include "config/dungeons/DungeonConquerorConfig.h"
+#include "config/dungeons/DungeonGoldConfig.h"
+#include "core/Constants.h"
+#include "data/cloud/BFNetworkManager.h"
+#include "data/shop/PurchaseDataArchive.h"
+#include "data/stage/StageDataArchive.h"
+#include "data/time/Calendar.h"
+#include "data/time/TimeEventManager.h"
+#include "services/analytics/PollenEventController.h"
+
 namespace bf {
 namespace {
 

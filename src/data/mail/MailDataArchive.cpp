@@ -1,5 +1,26 @@
 #include "data/mail/MailDataArchive.h"
 
+#include <algorithm>
+
+#include "config/account/ProfileCosmeticConfig.h"
+#include "config/rewards/CollectionConfig.h"
+#include "config/units/NewCardConfig.h"
+#include "config/units/UnitConfig.h"
+#include "data/GameData.h"
+#include "data/cloud/BFNetworkManager.h"
+#include "data/cloud/FirebaseDBMgr.h"
+#include "data/cloud/SharedNode.h"
+#include "data/roster/HeroDataArchive.h"
+#include "data/roster/SkillDataArchive.h"
+#include "data/roster/UnitDataArchive.h"
+#include "data/time/Calendar.h"
+#include "data/time/TimeEventManager.h"
+#include "data/wallet/WalletDataArchive.h"
+#include "services/account/FirebaseAuthMgr.h"
+#include "support/collections/Lists.h"
+#include "support/log/Log.h"
+#include "support/record/Record.h"
+
 namespace bf {
 namespace {
 

@@ -1,5 +1,15 @@
 #include "data/passes/ChapterPassDataArchive.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "config/passes/ChapterPassConfig.h"
+#include "data/cloud/BFNetworkManager.h"
+#include "data/player/PlayerDataArchive.h"
+#include "data/shop/PurchaseDataArchive.h"
+#include "data/stage/StageDataArchive.h"
+#include "support/collections/Lists.h"
+
 namespace bf {
 namespace {
 

@@ -1,5 +1,17 @@
 #include "data/passes/SeasonPassDataArchive.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "config/passes/SeasonPassConfig.h"
+#include "config/passes/SeasonPassTypeConfig.h"
+#include "data/cloud/BFNetworkManager.h"
+#include "data/shop/PurchaseDataArchive.h"
+#include "data/time/Calendar.h"
+#include "data/wallet/WalletDataArchive.h"
+#include "support/collections/Lists.h"
+#include "support/time/DateTime.h"
+
 namespace bf {
 namespace {
 

@@ -1,5 +1,23 @@
 #include "data/popups/AutoPopupDataArchive.h"
 
+#include <algorithm>
+#include <array>
+#include <set>
+
+#include "config/battle/BattleConfig.h"
+#include "config/shop/AutoPopupConfig.h"
+#include "core/Constants.h"
+#include "data/cloud/BFNetworkManager.h"
+#include "data/player/PlayerDataArchive.h"
+#include "data/roster/HeroDataArchive.h"
+#include "data/roster/UnitDataArchive.h"
+#include "data/shop/PurchaseDataArchive.h"
+#include "data/stage/StageDataArchive.h"
+#include "data/time/Calendar.h"
+#include "data/time/ServerTimeManager.h"
+#include "services/publisher/Tessaline.h"
+#include "support/collections/Lists.h"
+
 namespace bf {
 namespace {
 

@@ -1,5 +1,13 @@
 #include "data/profile/ProfileDataArchive.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "config/account/ProfileCosmeticConfig.h"
+#include "data/cloud/BFNetworkManager.h"
+#include "data/time/Calendar.h"
+#include "support/collections/Lists.h"
+
 namespace bf {
 namespace {
 

@@ -1,5 +1,15 @@
 #include "data/quests/AttendanceChallengeDataArchive.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "config/quests/ChallengeAttendanceConfig.h"
+#include "data/cloud/BFNetworkManager.h"
+#include "data/time/Calendar.h"
+#include "services/analytics/PollenEventController.h"
+#include "support/collections/Lists.h"
+
 namespace bf {
 namespace {
 

@@ -1,5 +1,20 @@
 #include "data/quests/ChallengeDataArchive.h"
 
+#include <algorithm>
+
+#include "config/quests/ChallengeSpecificConfig.h"
+#include "config/quests/ChallengeTypeConfig.h"
+#include "data/castle/CastleDataArchive.h"
+#include "data/cloud/BFNetworkManager.h"
+#include "data/dungeon/DungeonDataArchive.h"
+#include "data/player/PlayerDataArchive.h"
+#include "data/roster/CardDataArchive.h"
+#include "data/roster/HeroDataArchive.h"
+#include "data/roster/UnitDataArchive.h"
+#include "data/stage/StageDataArchive.h"
+#include "services/analytics/PollenEventController.h"
+#include "support/collections/Lists.h"
+
 namespace bf {
 namespace {
 

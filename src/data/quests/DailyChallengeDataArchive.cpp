@@ -1,5 +1,7 @@
 #include "data/quests/DailyChallengeDataArchive.h"
 
+#include "data/time/Calendar.h"
+
 namespace bf {
 
 void DailyChallengeDataArchive::SetData(const std::optional<ResponseDailyChallenge>& record) {

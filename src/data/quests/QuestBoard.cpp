@@ -1,5 +1,17 @@
 #include "data/quests/QuestBoard.h"
 
+#include <algorithm>
+
+#include "config/quests/ChallengeDailyWeeklyQuestConfig.h"
+#include "config/quests/ChallengeDailyWeeklyRewardConfig.h"
+#include "data/cloud/BFNetworkManager.h"
+#include "data/passes/SeasonPassDataArchive.h"
+#include "data/quests/DailyChallengeDataArchive.h"
+#include "data/quests/WeeklyChallengeDataArchive.h"
+#include "data/time/Calendar.h"
+#include "services/analytics/PollenEventController.h"
+#include "support/collections/Lists.h"
+
 namespace bf {
 namespace {
 

@@ -1,5 +1,16 @@
 #include "data/quests/SevenDaysQuestDataArchive.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "config/battle/BattleConfig.h"
+#include "config/quests/AttendantSevenDaysCoreRewardConfig.h"
+#include "config/quests/AttendantSevenDaysQuestConfig.h"
+#include "config/rewards/ItemConfig.h"
+#include "data/cloud/BFNetworkManager.h"
+#include "data/roster/HeroDataArchive.h"
+#include "data/stage/StageDataArchive.h"
+
 namespace bf {
 
 SevenDaysQuestDataArchive::ResponseAttendantSevenDays SevenDaysQuestDataArchive::GetResponseData() const {

@@ -1,5 +1,8 @@
 #include "data/quests/WeeklyChallengeDataArchive.h"
 
+#include "data/time/Calendar.h"
+#include "services/analytics/PollenEventController.h"
+
 namespace bf {
 
 void WeeklyChallengeDataArchive::SetData(const std::optional<ResponseWeeklyChallenge>& record) {

@@ -1,5 +1,18 @@
 #include "data/ranking/RankingDataArchive.h"
 
+#include <fmt/core.h>
+#include <algorithm>
+#include <utility>
+
+#include "data/cloud/BFNetworkManager.h"
+#include "data/cloud/SharedNode.h"
+#include "data/player/PlayerDataArchive.h"
+#include "data/profile/ProfileDataArchive.h"
+#include "data/time/Calendar.h"
+#include "engine/time/Random.h"
+#include "services/account/FirebaseAuthMgr.h"
+#include "support/collections/Lists.h"
+
 namespace bf {
 namespace {
 

@@ -1,5 +1,9 @@
 #include "data/roulette/RouletteDataArchive.h"
 
+#include "config/rewards/RouletteConfig.h"
+#include "data/cloud/BFNetworkManager.h"
+#include "data/drop/GuaranteedDataArchive.h"
+
 namespace bf {
 
 void RouletteDataArchive::SetData(const std::optional<ResponseRoulette>& record) {

@@ -1,5 +1,18 @@
 #include "data/shop/DailyShopDataArchive.h"
 
+#include "config/shop/AdsControllerConfig.h"
+#include "config/shop/DailyShopConfig.h"
+#include "core/Constants.h"
+#include "data/cloud/BFNetworkManager.h"
+#include "data/quests/ChallengeDataArchive.h"
+#include "data/quests/QuestBoard.h"
+#include "data/roster/HeroDataArchive.h"
+#include "data/roster/SkillDataArchive.h"
+#include "data/roster/UnitDataArchive.h"
+#include "data/stage/StageDataArchive.h"
+#include "data/time/Calendar.h"
+#include "data/time/TimeEventManager.h"
+
 namespace bf {
 namespace {
 

@@ -1,5 +1,22 @@
 #include "data/shop/PurchaseDataArchive.h"
 
+#include <fmt/core.h>
+#include <algorithm>
+
+#include "config/battle/BattleConfig.h"
+#include "config/rewards/ItemConfig.h"
+#include "config/shop/PurchaseConfig.h"
+#include "core/Constants.h"
+#include "data/cloud/BFNetworkManager.h"
+#include "data/dungeon/DungeonDataArchive.h"
+#include "data/player/PlayerDataArchive.h"
+#include "data/roster/HeroDataArchive.h"
+#include "data/stage/StageDataArchive.h"
+#include "data/time/Calendar.h"
+#include "data/time/TimeEventManager.h"
+#include "services/publisher/Tessaline.h"
+#include "support/collections/Lists.h"
+
 namespace bf {
 namespace {
 

@@ -1,6 +1,19 @@
 // The half of the purchase archive that deals with packages, unit offers and the shop's countdowns.
 #include "data/shop/PurchaseDataArchive.h"
 
+#include <algorithm>
+
+#include "config/shop/PurchaseConfig.h"
+#include "config/shop/PurchasePackageConfig.h"
+#include "config/units/PromotionConfig.h"
+#include "config/units/UnitConfig.h"
+#include "core/Constants.h"
+#include "data/cloud/BFNetworkManager.h"
+#include "data/roster/CardDataArchive.h"
+#include "data/roster/UnitDataArchive.h"
+#include "data/time/Calendar.h"
+#include "data/time/TimeEventManager.h"
+
 namespace bf {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "data/time/Calendar.h"
 
+#include "data/time/ServerTimeManager.h"
+
 namespace bf::calendar {
 
 DateTime Now() { return ServerTimeManager::Instance()->UniversalNow(); }

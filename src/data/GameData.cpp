@@ -63,6 +63,7 @@ void GameData::SetData(const ResponseUserData& userData) {
     // An ended pass pays out what was not claimed, which any archive may have to receive.
     SeasonPassDataArchive::Instance()->CheckPassDate();
     isDataFilled = true;
+    MailDataArchive::Instance()->RefreshMailList();
 }
 
 GameData::ResponseUserData GameData::GetLocalSavedData() {

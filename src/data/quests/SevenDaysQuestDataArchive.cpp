@@ -55,9 +55,7 @@ void SevenDaysQuestDataArchive::CheckRewardSave() {
 }
 
 Routine SevenDaysQuestDataArchive::WaitForSave() {
-    LoadingPopup::Instance()->SetOnUI();
     co_await WaitUntil([this] { return !isSaving; });
-    LoadingPopup::Instance()->CloseUI();
 }
 
 bool SevenDaysQuestDataArchive::IsClear(int questIndex) const {

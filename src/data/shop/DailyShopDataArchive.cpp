@@ -17,13 +17,13 @@ namespace bf {
 namespace {
 
 using Enums::ItemIndex;
-using Slot = DailyShopDataArchive::DailyShop;
+using ShopSlot = DailyShopDataArchive::DailyShop;
 
 constexpr int kHoursPerRoll = 8;
 
 void MarkDirty() { BFNetworkManager::PrepareForSave(DailyShopDataArchive::dbkey); }
 
-void Reroll(Slot& slot) {
+void Reroll(ShopSlot& slot) {
     const int product =
         DailyShopConfig::GetSlotItem(slot.slot_idx, StageDataArchive::Instance()->BestStageIndex_Normal);
     slot = {.slot_idx = slot.slot_idx, .product_idx = product};
@@ -76,8 +76,8 @@ void DailyShopDataArchive::SetData(const std::optional<ResponseDailyShop>& recor
     for (int slot = 1; slot <= BFR::Constants::DailyShopSlotCount; ++slot) DailyShopDict[slot] = {.slot_idx = slot};
 
     const ResponseDailyShop stored = record.value_or(ResponseDailyShop{});
-    for (const Slot& row : stored.slots) {
-        Slot* slot = DailyShopDict.Find(row.slot_idx);
+    for (const ShopSlot& row : stored.slots) {
+        ShopSlot* slot = DailyShopDict.Find(row.slot_idx);
         if (slot && row.Item()) *slot = row;
     }
     NextDailyShopRefreshAt = stored.next_daily_shop_refresh_at;

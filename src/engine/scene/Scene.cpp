@@ -1,5 +1,6 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/physics/Physics.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
@@ -43,6 +44,7 @@ void Unload() {
 
 void RunPhysicsStep() {
     Lifecycle::RunPhysicsHooks();
+    physics::Step();
     routines::Resume(routines::Moment::PhysicsStep);
 }
 

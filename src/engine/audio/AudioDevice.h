@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "support/object/Object.h"
+
+/// The sound card and the baked clips. Until `Open` succeeds everything here works, silently.
+namespace bf::audio {
+
+/// Without a sound device, warns and answers false.
+bool Open();
+void Close();
+
+/// Seconds; nothing when there is no such clip.
+std::optional<float> ClipLength(const std::string& clip);
+
+// A voice sounds for one source. When all are busy, the one that has played longest is taken over.
+void StartVoice(ObjectId source, const std::string& clip, bool loop, float gain, float pitch);
+void TuneVoice(ObjectId source, float gain, float pitch);
+void StopVoice(ObjectId source);
+
+}  // namespace bf::audio

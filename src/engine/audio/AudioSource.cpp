@@ -1,0 +1,68 @@
+#include "engine/audio/AudioSource.h"
+
+#include <limits>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "support/log/Log.h"
+
+namespace bf {
+namespace {
+
+float listenerVolume = 1;
+
+}  // namespace
+
+AudioSource::~AudioSource() { Stop(); }
+
+void AudioSource::Play() {
+    const auto length = audio::ClipLength(clip);
+    if (!length) return log::Error("{}: no sound named \"{}\"", Describe(), clip);
+    endsAt = loop ? std::numeric_limits<double>::infinity() : Time::RealElapsed() + *length / pitch;
+    audio::StartVoice(Id(), clip, loop, Gain(), pitch);
+}
+
+void AudioSource::Stop() {
+    endsAt = 0;
+    audio::StopVoice(Id());
+}
+
+bool AudioSource::IsPlaying() const { return Time::RealElapsed() < endsAt; }
+
+float AudioSource::ClipLength() const { return audio::ClipLength(clip).value_or(0); }
+
+void AudioSource::SetVolume(float value) {
+    volume = value;
+    Apply();
+}
+
+void AudioSource::SetPitch(float value) {
+    pitch = value;
+    Apply();
+}
+
+void AudioSource::SetMute(bool value) {
+    muted = value;
+    Apply();
+}
+
+void AudioSource::SetIgnoreListenerVolume(bool value) {
+    ignoresListener = value;
+    Apply();
+}
+
+float AudioSource::ListenerVolume() { return listenerVolume; }
+
+void AudioSource::SetListenerVolume(float value) {
+    listenerVolume = value;
+    for (Node* root : {&scene::Root(), &scene::Kept()}) {
+        for (const auto& source : root->GetAllInChildren<AudioSource>()) source->Apply();
+    }
+}
+
+float AudioSource::Gain() const { return muted ? 0 : volume * (ignoresListener ? 1 : listenerVolume); }
+
+void AudioSource::Apply() const { audio::TuneVoice(Id(), Gain(), pitch); }
+
+}  // namespace bf

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace bf {
+
+/// Plays one named clip at a time, in real time. Whether it is playing follows the frame clock, so that a game behaves
+/// the same with and without a sound device.
+class AudioSource : public Component {
+public:
+    explicit AudioSource(std::string clip = {}) : clip(std::move(clip)) {}
+    ~AudioSource() override;
+
+    /// Takes effect at the next `Play`, as does `loop`.
+    std::string clip;
+    bool loop = false;
+
+    /// From the start, cutting off what this source was playing. An unknown clip logs an error.
+    void Play();
+    void Stop();
+    bool IsPlaying() const;
+    /// Seconds, at pitch 1.
+    float ClipLength() const;
+
+    float Volume() const { return volume; }
+    void SetVolume(float value);
+    float Pitch() const { return pitch; }
+    void SetPitch(float value);
+    bool IsMuted() const { return muted; }
+    void SetMute(bool value);
+    void SetIgnoreListenerVolume(bool value);
+
+    /// The volume of every source that does not ignore it.
+    static float ListenerVolume();
+    static void SetListenerVolume(float value);
+
+protected:
+    void OnDisable() override { Stop(); }
+
+private:
+    float Gain() const;
+    void Apply() const;
+
+    float volume = 1;
+    float pitch = 1;
+    bool muted = false;
+    bool ignoresListener = false;
+    double endsAt = 0;
+};
+
+}  // namespace bf

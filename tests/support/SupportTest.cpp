@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "support/collections/OrderedMap.h"
+#include "support/event/Event.h"
+#include "support/record/Record.h"
+#include "support/text/NumberFormat.h"
+
+namespace bf {
+namespace {
+
+struct Listener : Object {
+    void Hear(int value) { heard += std::to_string(value); }
+    void Nod() { heard += "."; }
+    std::string heard;
+};
+
+TEST(Event, KeepsOrderAndDuplicatesAndRemovesByIdentity) {
+    Listener listener;
+    Event<int> event;
+    event.Add(&listener, &Listener::Hear);
+    event.Add(&listener, &Listener::Nod);
+    event.Add(&listener, &Listener::Hear);
+    event(1);
+    event.Remove(listener, &Listener::Hear);
+    event(2);
+    EXPECT_EQ(listener.heard, "1.12.");
+}
+
+TEST(Event, ChangesDuringARaiseWaitForTheNext) {
+    Listener listener;
+    Event<int> event;
+    event.Add(listener, [&] { event.Set(&listener, &Listener::Nod); });
+    event.Add(&listener, &Listener::Hear);
+    event(1);
+    event(2);
+    EXPECT_EQ(listener.heard, "1.");
+}
+
+BF_ENUM(Metal, Tin = -1, Iron, Gold = 10);
+
+struct Coin {
+    Metal metal = Metal::Iron;
+    float weight = 0;
+    BF_FIELDS(metal, weight)
+};
+
+struct Purse {
+    std::vector<Coin> coins;
+    OrderedMap<int, std::string> notes;
+    std::optional<std::vector<int>> debts;
+    DateTime counted;
+    int default_ = 7;
+    BF_FIELDS(coins, notes, debts, counted, default_)
+};
+
+TEST(Record, RoundTrips) {
+    const std::string text =
+        R"({"coins":[{"metal":"Gold","weight":0.1}],"notes":{"9":"a","2":"b"},"debts":null,"counted":"2026-03-02T09:30:00Z","default":1})";
+    EXPECT_EQ(ToJsonText(FromJsonText<Purse>(text)), text);
+}
+
+TEST(Record, ReadsWhatTheDatabaseMakesOfIt) {
+    const auto purse = FromJsonText<Purse>(R"({"coins":{"1":{"metal":-1}},"notes":[null,"a"],"unknown":3})");
+    EXPECT_EQ(ToJsonText(purse.coins), R"([{"metal":"Iron","weight":0.0},{"metal":"Tin","weight":0.0}])");
+    EXPECT_EQ(ToJsonText(purse.notes), R"({"1":"a"})");
+    EXPECT_EQ(purse.default_, 7);
+}
+
+TEST(Record, AnErrorSaysWhere) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"coins":[{},{"metal":"Lead"}]})", "coins[1].metal: \"Lead\""},
+        {R"({"default":3000000000})", "default: number out of range"},
+        {"{\n\"coins\": ]", "line 2"},
+    };
+    for (auto [text, message] : cases) {
+        EXPECT_THAT([&] { FromJsonText<Purse>(text); },
+                    testing::ThrowsMessage<RecordError>(testing::HasSubstr(message)));
+    }
+}
+
+TEST(DateTime, ParsesEveryFormAndRefusesTheRest) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0001-01-01T00:00:00", "0001-01-01T00:00:00"},
+        {" 9999-12-31 23:59:59.9999999Z ", "9999-12-31T23:59:59Z"},
+        {"2026/3/2", "2026-03-02T00:00:00"},
+        {"2026-03-02T01:30:00+09:00", "2026-03-01T16:30:00Z"},
+        {"Mon, 02 Mar 2026 09:30:00 GMT", "2026-03-02T09:30:00Z"},
+    };
+    for (auto [text, iso] : cases) EXPECT_EQ(DateTime::Parse(text).ToIso(), iso);
+    for (auto text : {"", "2026-02-29", "2026-03-02T25:00", "2026-03-02x"})
+        EXPECT_FALSE(DateTime::TryParse(text)) << text;
+}
+
+TEST(DateTime, KnowsTheCalendarAndTheLocalZone) {
+    EXPECT_EQ(DateTime(2026, 3, 2).DayOfWeek(), DayOfWeek::Monday);
+    EXPECT_EQ(DateTime(2027, 12, 31).AddMonths(2), DateTime(2028, 2, 29));
+    EXPECT_EQ(DateTime::Max().AddDays(1), DateTime::Max());
+
+    setenv("TZ", "KST-9", 1);
+    const auto local = DateTime::Parse("2026-03-02T20:00:00Z").ToLocalTime();
+    EXPECT_EQ(local.Format("yyyy.MM.dd HH:mm"), "2026.03.03 05:00");
+    EXPECT_EQ(local.ToIso(), "2026-03-02T20:00:00Z");
+}
+
+TEST(NumberFormat, RoundsAsTheNumberReads) {
+    EXPECT_EQ(FormatFixed(0.35f, 1), "0.4");
+    EXPECT_EQ(FormatFixed(-0.01, 1), "0.0");
+    EXPECT_EQ(FormatUpTo(100, 2), "100");
+    EXPECT_EQ(FormatGrouped(-123456.75, 1), "-123,456.8");
+    EXPECT_EQ(FormatShortest(2.2f), "2.2");
+}
+
+}  // namespace
+}  // namespace bf

@@ -56,7 +56,7 @@ TEST(Physics, ATriggerFiresOncePerStayAndAgainOnReEnabling) {
     };
 
     EXPECT_EQ(after([&] { visitor.GetNode().SetPosition({0.5f, 0}); }), "+");
-    EXPECT_EQ(after([&] { trigger.SetEnabled(false), trigger.SetEnabled(true); }), "+");
+    EXPECT_EQ(after([&] { trigger.SetEnabled(false), trigger.SetEnabled(true); }), "-+");
     EXPECT_EQ(after([&] { visitor.SetActive(false), visitor.SetActive(true); }), "-+");
     EXPECT_EQ(after([&] { visitor.GetNode().SetPosition({5, 0}); }), "-");
 }

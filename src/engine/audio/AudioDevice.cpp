@@ -1,0 +1,159 @@
+#include "engine/audio/AudioDevice.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <fstream>
+#include <unordered_map>
+#include <vector>
+
+#include "support/content/ContentPath.h"
+#include "support/log/Log.h"
+
+namespace bf::audio {
+namespace {
+
+constexpr size_t kVoiceCount = 32;
+
+/// The start of a baked clip: a WAV file of 16-bit samples with no optional chunks.
+struct WavHeader {
+    char riff[4];
+    uint32_t fileBytes;
+    char waveFormat[8];
+    uint32_t formatBytes;
+    uint16_t encoding;
+    uint16_t channels;
+    uint32_t rate;
+    uint32_t bytesPerSecond;
+    uint16_t frameBytes;
+    uint16_t bits;
+    char data[4];
+    uint32_t sampleBytes;
+};
+
+struct Clip {
+    WavHeader header;
+    ALuint buffer = 0;
+};
+
+struct Voice {
+    ALuint handle = 0;
+    ObjectId source;
+    uint64_t startedAs = 0;
+    bool loops = false;
+};
+
+struct State {
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    std::vector<Voice> voices;
+    std::unordered_map<std::string, Clip> clips;
+    uint64_t starts = 0;
+};
+
+State& TheState() {
+    static auto& state = *new State;
+    return state;
+}
+
+std::ifstream OpenFile(const std::string& name) {
+    return std::ifstream(ContentPath("audio/" + name + ".wav"), std::ios::binary);
+}
+
+Clip* FindClip(const std::string& name) {
+    auto& clips = TheState().clips;
+    if (auto known = clips.find(name); known != clips.end()) return &known->second;
+    WavHeader header{};
+    const bool read = !OpenFile(name).read(reinterpret_cast<char*>(&header), sizeof header).fail();
+    if (!read || std::string_view(header.data, 4) != "data" || header.bytesPerSecond == 0) return nullptr;
+    return &(clips[name] = {header});
+}
+
+ALuint BufferOf(const std::string& name, Clip& clip) {
+    if (clip.buffer) return clip.buffer;
+    std::vector<char> samples(clip.header.sampleBytes);
+    OpenFile(name).seekg(sizeof clip.header).read(samples.data(), std::ssize(samples));
+    alGenBuffers(1, &clip.buffer);
+    alBufferData(clip.buffer, clip.header.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+                 static_cast<ALsizei>(samples.size()), static_cast<ALsizei>(clip.header.rate));
+    return clip.buffer;
+}
+
+Voice* VoiceOf(ObjectId source) {
+    auto& voices = TheState().voices;
+    const auto found = std::ranges::find(voices, source, &Voice::source);
+    return found == voices.end() ? nullptr : &*found;
+}
+
+Voice& SpareVoice() {
+    auto claim = [](const Voice& voice) {
+        ALint state = 0;
+        alGetSourcei(voice.handle, AL_SOURCE_STATE, &state);
+        return std::tuple(state == AL_PLAYING, voice.loops, voice.startedAs);
+    };
+    return *std::ranges::min_element(TheState().voices, {}, claim);
+}
+
+}  // namespace
+
+bool Open() {
+    auto& state = TheState();
+    if (state.device) return true;
+    state.device = alcOpenDevice(nullptr);
+    state.context = state.device ? alcCreateContext(state.device, nullptr) : nullptr;
+    if (!state.context || !alcMakeContextCurrent(state.context)) {
+        Close();
+        log::Warn("no sound device: playing silently");
+        return false;
+    }
+    state.voices.resize(kVoiceCount);
+    for (Voice& voice : state.voices) alGenSources(1, &voice.handle);
+    return true;
+}
+
+void Close() {
+    auto& state = TheState();
+    for (Voice& voice : state.voices) alDeleteSources(1, &voice.handle);
+    for (auto& [name, clip] : state.clips) {
+        if (clip.buffer) alDeleteBuffers(1, &clip.buffer);
+    }
+    if (state.context) {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(state.context);
+    }
+    if (state.device) alcCloseDevice(state.device);
+    state = {};
+}
+
+std::optional<float> ClipLength(const std::string& name) {
+    const Clip* clip = FindClip(name);
+    if (!clip) return std::nullopt;
+    return static_cast<float>(clip->header.sampleBytes) / static_cast<float>(clip->header.bytesPerSecond);
+}
+
+void StartVoice(ObjectId source, const std::string& name, bool loop, float gain, float pitch) {
+    auto& state = TheState();
+    Clip* clip = state.voices.empty() ? nullptr : FindClip(name);
+    if (!clip) return;
+    Voice* own = VoiceOf(source);
+    Voice& voice = own ? *own : SpareVoice();
+    voice = {voice.handle, source, ++state.starts, loop};
+    alSourceStop(voice.handle);
+    alSourcei(voice.handle, AL_BUFFER, static_cast<ALint>(BufferOf(name, *clip)));
+    alSourcei(voice.handle, AL_LOOPING, loop);
+    TuneVoice(source, gain, pitch);
+    alSourcePlay(voice.handle);
+}
+
+void TuneVoice(ObjectId source, float gain, float pitch) {
+    if (const Voice* voice = VoiceOf(source)) {
+        alSourcef(voice->handle, AL_GAIN, gain);
+        alSourcef(voice->handle, AL_PITCH, pitch);
+    }
+}
+
+void StopVoice(ObjectId source) {
+    if (const Voice* voice = VoiceOf(source)) alSourceStop(voice->handle);
+}
+
+}  // namespace bf::audio

@@ -1,0 +1,56 @@
+#include "engine/input/Input.h"
+
+#include <utility>
+
+namespace bf {
+namespace {
+
+using Type = InputEvent::Type;
+
+std::vector<InputEvent> posted;
+std::vector<InputEvent> current;
+Vec2 pointer;
+bool held = false;
+
+bool Happened(Type type) { return std::ranges::find(current, type, &InputEvent::type) != current.end(); }
+
+auto IsPressOf(Key key) {
+    return [key](const InputEvent& event) { return event.type == Type::Key && event.key == key; };
+}
+
+}  // namespace
+
+Vec2 Input::PointerPosition() { return pointer; }
+bool Input::IsPointerHeld() { return held; }
+bool Input::WasPointerPressed() { return Happened(Type::PointerDown); }
+bool Input::WasPointerReleased() { return Happened(Type::PointerUp); }
+bool Input::WasKeyPressed(Key key) { return std::ranges::any_of(current, IsPressOf(key)); }
+void Input::ConsumeKey(Key key) { std::erase_if(current, IsPressOf(key)); }
+const std::vector<InputEvent>& Input::Events() { return current; }
+
+void Input::PostPointerDown(Vec2 position) { posted.push_back({.type = Type::PointerDown, .position = position}); }
+void Input::PostPointerUp(Vec2 position) { posted.push_back({.type = Type::PointerUp, .position = position}); }
+void Input::PostKey(Key key) { posted.push_back({.type = Type::Key, .key = key}); }
+void Input::PostText(std::string text) { posted.push_back({.type = Type::Text, .text = std::move(text)}); }
+
+void Input::PostPointerMove(Vec2 position) {
+    // A mouse reports far more often than frames come, and only where it got to matters.
+    if (!posted.empty() && posted.back().type == Type::PointerMove) posted.pop_back();
+    posted.push_back({.type = Type::PointerMove, .position = position});
+}
+
+void Input::PostWheel(Vec2 position, float notches) {
+    posted.push_back({.type = Type::Wheel, .position = position, .notches = notches});
+}
+
+void Input::BeginFrame() {
+    current = std::exchange(posted, {});
+    for (const InputEvent& event : current) {
+        if (event.type == Type::Key || event.type == Type::Text) continue;
+        pointer = event.position;
+        if (event.type == Type::PointerDown) held = true;
+        if (event.type == Type::PointerUp) held = false;
+    }
+}
+
+}  // namespace bf

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/math/Geometry.h"
+
+namespace bf {
+
+enum class Key { Back, Enter, Backspace };
+
+struct InputEvent {
+    enum class Type { PointerDown, PointerMove, PointerUp, Wheel, Key, Text };
+
+    Type type = Type::PointerMove;
+    Vec2 position = {};
+    float notches = 0;
+    Key key = Key::Back;
+    std::string text = {};
+};
+
+/// The one pointer and the few keys that the game knows. The window or the driver posts what happens, and the game sees
+/// it during the next frame. Positions are screen points: canvas units from the bottom left.
+class Input {
+public:
+    static Vec2 PointerPosition();
+    static bool IsPointerHeld();
+    /// In this frame, wherever it was.
+    static bool WasPointerPressed();
+    static bool WasPointerReleased();
+    static bool WasKeyPressed(Key key);
+    /// Hides this frame's press of the key from everyone who asks later.
+    static void ConsumeKey(Key key);
+    /// This frame's, in order.
+    static const std::vector<InputEvent>& Events();
+
+    /// Set while a text field is being edited, for the window to switch text entry on.
+    static inline bool WantsText = false;
+
+    static void PostPointerDown(Vec2 position);
+    static void PostPointerMove(Vec2 position);
+    static void PostPointerUp(Vec2 position);
+    /// Positive notches roll away from the player.
+    static void PostWheel(Vec2 position, float notches);
+    static void PostKey(Key key);
+    static void PostText(std::string text);
+
+    /// Makes what was posted this frame's events. `UiSystem::ProcessInput` calls it.
+    static void BeginFrame();
+};
+
+}  // namespace bf

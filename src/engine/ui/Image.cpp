@@ -1,0 +1,51 @@
+#include "engine/ui/Image.h"
+
+#include "engine/render/RenderTexture.h"
+#include "engine/time/Time.h"
+
+namespace bf {
+
+void Image::SetNativeSize() {
+    if (sprite) GetNode().SetSize(sprite.Size());
+}
+
+void Image::Draw(Painter& painter, const Affine& transform, const Paint& basePaint) {
+    const Rect rect = PictureRect();
+    if (rect.IsEmpty() || !painter.IsVisible(rect, transform)) return;
+    Paint paint = basePaint;
+    paint.gradient = gradient;
+
+    if (texture) {
+        painter.DrawTexture(*texture, rect, transform, paint);
+    } else if (fillAmount < 1) {
+        painter.DrawFilled(sprite, rect, fillFrom, Clamp01(fillAmount), transform, paint);
+    } else if (sprite && sprite.IsTiled()) {
+        painter.DrawTiled(sprite, rect, sprite.Size() * detailScale, ScrollOffset(), transform, paint);
+    } else {
+        painter.DrawSliced(sprite, rect, transform, paint, BorderScale(rect));
+    }
+}
+
+Rect Image::PictureRect() const {
+    const Rect rect = GetNode().LocalRect();
+    if (!keepAspect) return rect;
+    const Vec2 native = texture ? texture->Size() : sprite.Size();
+    if (native.x <= 0 || native.y <= 0) return {};
+    return Rect::Around(rect.Center(), native * std::min(rect.Width() / native.x, rect.Height() / native.y));
+}
+
+float Image::BorderScale(const Rect& rect) const {
+    if (!sprite || !sprite.IsSliced()) return 1;
+    // A bar that is sliced only along its length keeps its ends round at any thickness.
+    const SpriteBorders borders = sprite.Borders();
+    if (borders.top + borders.bottom == 0) return rect.Height() / sprite.Size().y;
+    if (borders.left + borders.right == 0) return rect.Width() / sprite.Size().x;
+    return detailScale;
+}
+
+Vec2 Image::ScrollOffset() const {
+    auto along = [](float speed) { return static_cast<float>(std::fmod(speed * Time::RealElapsed(), 1)); };
+    return {along(scrollSpeed.x), along(scrollSpeed.y)};
+}
+
+}  // namespace bf

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+
+namespace bf {
+
+/// Fills its node's rectangle with a sprite, a render texture or, with neither, plain colour. A sprite with borders is
+/// nine-sliced and a tiling one repeats.
+class Image : public Graphic {
+public:
+    explicit Image(Sprite sprite = {}) : sprite(sprite) {}
+
+    Sprite sprite;
+    /// Shown in place of the sprite.
+    std::shared_ptr<RenderTexture> texture;
+    /// Fits the picture inside the rectangle without distorting it. Without a picture, nothing is drawn.
+    bool keepAspect = false;
+    /// Scales a sliced sprite's borders and a tiling one's tiles.
+    float detailScale = 1;
+    std::optional<PaintGradient> gradient;
+    /// How much of the picture shows, from 0 to 1.
+    float fillAmount = 1;
+    FillFrom fillFrom = FillFrom::Left;
+    /// Tiles per real second, for a tiling sprite.
+    Vec2 scrollSpeed;
+
+    /// Gives the node the size that the sprite was drawn at.
+    void SetNativeSize();
+
+    void Draw(Painter& painter, const Affine& transform, const Paint& paint) override;
+
+private:
+    Rect PictureRect() const;
+    float BorderScale(const Rect& rect) const;
+    Vec2 ScrollOffset() const;
+};
+
+}  // namespace bf

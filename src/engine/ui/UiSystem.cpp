@@ -1,0 +1,64 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/input/Input.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/DisplayList.h"
+#include "engine/ui/Gesture.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextInput.h"
+
+namespace bf {
+namespace {
+
+Gesture gesture;
+
+void EndEditUnlessAt(Vec2 point) {
+    if (auto field = TextInput::Focused(); field && UiSystem::HitTest(point) != &field->GetNode()) field->EndEdit();
+}
+
+void TurnWheel(const InputEvent& event) {
+    for (const Node* node = UiSystem::HitTest(event.position).Get(); node; node = node->Parent()) {
+        if (auto list = node->Get<ScrollView>(); list && list->IsEnabled()) return list->OnWheel(event.notches);
+    }
+}
+
+void Edit(const InputEvent& event) {
+    const auto field = TextInput::Focused();
+    if (!field) return;
+    if (event.type == InputEvent::Type::Text) return field->Type(event.text);
+    Input::ConsumeKey(event.key);
+    event.key == Key::Backspace ? field->EraseLast() : field->EndEdit();
+}
+
+void Dispatch(const InputEvent& event) {
+    switch (event.type) {
+        case InputEvent::Type::PointerDown: EndEditUnlessAt(event.position); return gesture.Press(event.position);
+        case InputEvent::Type::PointerMove: return gesture.Move(event.position);
+        case InputEvent::Type::PointerUp: return gesture.Release(event.position);
+        case InputEvent::Type::Wheel: return TurnWheel(event);
+        case InputEvent::Type::Key:
+        case InputEvent::Type::Text: return Edit(event);
+    }
+}
+
+}  // namespace
+
+void UiSystem::ProcessInput() {
+    Input::BeginFrame();
+    // A copy, because consuming a key changes the list.
+    for (const InputEvent& event : std::vector(Input::Events())) Dispatch(event);
+}
+
+void UiSystem::Draw(Painter& painter) {
+    painter.SetView({{}, Screen::Size()});
+    DisplayList(DisplayList::Purpose::Drawing).Draw(painter);
+}
+
+Ref<Node> UiSystem::HitTest(Vec2 point) {
+    const DisplayList shown(DisplayList::Purpose::Input);
+    const auto* hit = shown.HitTest(point);
+    return hit ? hit->node : nullptr;
+}
+
+}  // namespace bf

@@ -6,6 +6,7 @@
 #include "engine/app/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Random.h"
+#include "engine/ui/UiSystem.h"
 #include "platform/Platform.h"
 #include "support/content/ContentPath.h"
 
@@ -61,6 +62,7 @@ void Game::AdvanceVirtualTime(double seconds) {
 
 void Game::RunFrame(float seconds) {
     AdvanceVirtualTime(seconds);
+    UiSystem::ProcessInput();
     scene::RunFrame(seconds);
 }
 

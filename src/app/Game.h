@@ -33,6 +33,8 @@ public:
     void RunFrame(float seconds);
     /// The application loses the foreground and regains it this much later on the virtual clock.
     void StayAway(double seconds);
+    /// Throws for a game on the real clock.
+    DateTime VirtualTime() const { return virtualTime.value(); }
 
 private:
     void StartPlatform(const GameOptions& options);

@@ -10,6 +10,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpritePack.h"
+#include "engine/ui/UiSystem.h"
 
 namespace bf {
 namespace {
@@ -33,7 +34,7 @@ bool FellBackOnNoDisplay() {
 Window::Video::Video(bool offscreen) {
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Wayland's library complains on standard error when it is tried in vain.
-    if (!offscreen && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
+    if (!offscreen && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,offscreen");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -97,6 +98,7 @@ bool Window::IsMinimised() const { return SDL_GetWindowFlags(window.get()) & SDL
 
 void Window::Draw() {
     Camera::DrawAll(*painter);
+    UiSystem::Draw(*painter);
     painter->End();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Graphic.h"
 
 namespace bf {
 namespace {
@@ -36,7 +37,23 @@ public:
     }
 };
 
+class UiParticles : public Graphic {
+public:
+    Ref<ParticleSystem> system;
+
+    void Draw(Painter& painter, const Affine& transform, const Paint& paint) override {
+        if (system) system->Draw(painter, transform, paint.color);
+    }
+};
+
 }  // namespace
+
+ParticleSystem& ParticleSystem::AddToUI(Node& node, ParticleSettings settings) {
+    auto& system = node.Add<ParticleSystem>();
+    system.settings = std::move(settings);
+    node.Add<UiParticles>().system = system;
+    return system;
+}
 
 ParticleSystem& ParticleSystem::AddToWorld(Node& node, ParticleSettings settings, int sortingOrder) {
     auto& system = node.Add<ParticleSystem>();

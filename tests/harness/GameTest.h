@@ -1,0 +1,35 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "drive/Driver.h"
+#include "platform/ScratchFolder.h"
+
+namespace bf {
+
+/// The folder is a base of its own so that it is made before the game and removed after it.
+struct GameTestData {
+    test::ScratchFolder dataFolder;
+};
+
+/// Runs the real game from its start-up scene, as a new player in a temporary folder. A test plays with Driver's
+/// methods (Wait, WaitUntil, Tap, Back, Skip, Restart, Shot) and looks with ScreenReader's (Panels, IsOpen, Text,
+/// Shows). Any error that the game logs fails the test; one that is expected is taken with log::TakeErrors.
+class GameTest : public testing::Test, public GameTestData, public Driver, public ScreenReader {
+protected:
+    GameTest() : GameTest(DriverOptions{}) {}
+    /// For a fixture that needs another seed, date or screen size.
+    explicit GameTest(DriverOptions options);
+
+    /// Throws, naming the panels that are open, when this one does not open in time.
+    void WaitForPanel(std::string_view panelClass, double timeoutSeconds = 30);
+    /// Waits until a tap would reach the control, then taps it.
+    void TapWhenReady(std::string_view path, double timeoutSeconds = 30);
+    /// The paths of the visible texts that do not fit their boxes.
+    static std::vector<std::string> OverflowingTexts();
+
+    void TearDown() override;
+};
+
+}  // namespace bf

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drive/Driver.h"
+#include "support/record/Json.h"
+
+namespace bf {
+
+/// The words after a command's name. Reading one that is missing or malformed throws.
+class Arguments {
+public:
+    explicit Arguments(std::string_view text);
+
+    bool IsEmpty() const { return rest.empty(); }
+    bool NextIsNumber() const;
+    std::string Word();
+    /// Finite and not negative.
+    double Number();
+    int Integer();
+    Vec2 Pixel();
+    /// All that is left, spaces included.
+    std::string Rest();
+
+private:
+    std::string_view rest;
+};
+
+/// One row of the command table. `run` adds its results to the answer, or throws.
+struct Command {
+    std::string_view name;
+    std::string_view usage;
+    void (*run)(Driver& driver, Arguments& arguments, Json& answer);
+};
+
+std::vector<Command> PlayerCommands();
+std::vector<Command> ScreenCommands();
+
+/// Runs one line and gives its answer, which holds "ok" and, when that is false, "error".
+Json RunCommand(Driver& driver, std::string_view line);
+
+}  // namespace bf

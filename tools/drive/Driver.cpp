@@ -1,0 +1,146 @@
+#include "drive/Driver.h"
+
+#include <fmt/format.h>
+
+#include "app/Game.h"
+#include "drive/Png.h"
+#include "engine/app/Window.h"
+#include "engine/input/Input.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Screen.h"
+#include "platform/Platform.h"
+
+namespace bf {
+
+Driver::Driver(DriverOptions driverOptions) : options(std::move(driverOptions)), monkeyRandom(options.seed) {
+    Screen::FitToWindow(options.width, options.height);
+    Restart();
+}
+
+Driver::~Driver() = default;
+
+void Driver::ShutDown() {
+    if (game) options.now = game->VirtualTime();
+    game.reset();
+}
+
+void Driver::Restart() {
+    ShutDown();
+    game = std::make_unique<Game>(GameOptions{options.dataFolder, options.seed, options.now});
+}
+
+void Driver::Frames(int count) {
+    for (int frame = 0; frame < count; ++frame) game->RunFrame(kFrame);
+}
+
+void Driver::Wait(double seconds) { Frames(static_cast<int>(std::min(std::round(seconds / kFrame), 1e9))); }
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, double timeoutSeconds) {
+    for (double waited = 0; !condition(); waited += kFrame) {
+        if (waited >= timeoutSeconds) return false;
+        Frames(1);
+    }
+    return true;
+}
+
+void Driver::Skip(double seconds) {
+    game->StayAway(seconds);
+    Frames(1);
+}
+
+void Driver::SetReachable(bool reachable) { platform::Platform::Current().reachable = reachable; }
+
+void Driver::Press(Vec2 pixel) {
+    pointer = Screen::FromPixel(pixel);
+    Input::PostPointerDown(pointer);
+    Frames(1);
+}
+
+void Driver::MoveTo(Vec2 pixel) {
+    pointer = Screen::FromPixel(pixel);
+    Input::PostPointerMove(pointer);
+    Frames(1);
+}
+
+void Driver::Release() {
+    Input::PostPointerUp(pointer);
+    Frames(1);
+}
+
+void Driver::Tap(Vec2 pixel) {
+    Press(pixel);
+    Release();
+}
+
+void Driver::Tap(std::string_view path) {
+    const UiItem item = ScreenReader::Item(path);
+    if (item.tappable) return Tap(Screen::ToPixel(item.tapPoint));
+    const auto panels = ScreenReader::Panels();
+    throw std::runtime_error(fmt::format("a tap would not reach '{}' (open: {})", item.path, fmt::join(panels, ", ")));
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
+    const int steps = std::max(1, static_cast<int>(std::lround(seconds / kFrame)));
+    Press(from);
+    for (int step = 1; step <= steps; ++step) MoveTo(Lerp(from, to, static_cast<float>(step) / steps));
+    Release();
+}
+
+void Driver::Back() {
+    Input::PostKey(Key::Back);
+    Frames(1);
+}
+
+void Driver::Type(std::string_view text) {
+    while (!text.empty()) {
+        const size_t run = std::min(text.find_first_of("\b\n"), text.size());
+        if (run > 0) Input::PostText(std::string(text.substr(0, run)));
+        if (run == 0) Input::PostKey(text.front() == '\b' ? Key::Backspace : Key::Enter);
+        text.remove_prefix(std::max<size_t>(run, 1));
+        Frames(1);
+    }
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+    if (!window) window = std::make_unique<Window>(options.width, options.height);
+    const int before = window->GetPainter().DrawCalls();
+    window->Draw();
+    drawCalls = window->GetPainter().DrawCalls() - before;
+    WritePng(window->Capture(), file);
+}
+
+Vec2 Driver::RandomPixel() {
+    const Rect viewport = Screen::Viewport();
+    return viewport.min + viewport.Size() * Vec2{monkeyRandom.Value(), monkeyRandom.Value()};
+}
+
+void Driver::TapAnyControl() {
+    auto controls = ScreenReader::Items();
+    std::erase_if(controls, [](const UiItem& item) { return !item.isControl || !item.tappable; });
+    Tap(controls.empty() ? RandomPixel() : Screen::ToPixel(monkeyRandom.Pick(controls).tapPoint));
+}
+
+void Driver::Monkey(int actions) {
+    static constexpr std::array kAbsences = {5, 600, 3600, 86400};  // seconds
+    static constexpr std::array kPauses = {0.0, 0.05, 0.3, 0.6, 1.5};
+    const std::pair<int, std::function<void()>> choices[] = {// percent, action
+                                                             {70, [this] { TapAnyControl(); }},
+                                                             {10, [this] { Tap(RandomPixel()); }},
+                                                             {8,
+                                                              [this] {
+                                                                  const Vec2 from = RandomPixel();
+                                                                  Drag(from, RandomPixel());
+                                                              }},
+                                                             {7, [this] { Back(); }},
+                                                             {2, [this] { Skip(monkeyRandom.Pick(kAbsences)); }},
+                                                             {1, [this] { SetReachable(false); }},
+                                                             {2, [this] { SetReachable(true); }}};
+    for (int done = 0; done < actions; ++done) {
+        int roll = monkeyRandom.Range(0, 100);
+        std::ranges::find_if(choices, [&](const auto& choice) { return (roll -= choice.first) < 0; })->second();
+        Wait(monkeyRandom.Pick(kPauses));
+    }
+    SetReachable(true);
+}
+
+}  // namespace bf

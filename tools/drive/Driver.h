@@ -1,0 +1,78 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drive/ScreenReader.h"
+#include "engine/time/Random.h"
+#include "support/time/DateTime.h"
+
+namespace bf {
+
+class Game;
+class Window;
+
+struct DriverOptions {
+    /// When empty, nothing is kept.
+    std::filesystem::path dataFolder;
+    uint64_t seed = 1;
+    DateTime now{2026, 3, 2, 9, 30, 0, DateTime::Zone::Utc};
+    int width = 540, height = 1170;
+};
+
+/// Plays the real game without a window, on a virtual clock, through the same input as a player's. Positions are pixels
+/// from the top left; a path is as ScreenReader describes. What cannot be done throws.
+class Driver {
+public:
+    static constexpr float kFrame = 1 / 60.f;
+
+    Driver() : Driver(DriverOptions{}) {}
+    explicit Driver(DriverOptions options);
+    ~Driver();
+
+    void Frames(int count);
+    void Wait(double seconds);
+    /// False when the condition has not come true in time.
+    [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double timeoutSeconds = 30);
+    /// The application is away for this long, then regains the focus.
+    void Skip(double seconds);
+    /// Shuts the game down and starts it again on the same data and clock.
+    void Restart();
+    /// Ends the game before the driver ends; only Restart may follow.
+    void ShutDown();
+    void SetReachable(bool reachable);
+
+    void Tap(Vec2 pixel);
+    /// Throws when a tap would not reach it.
+    void Tap(std::string_view path);
+    void Press(Vec2 pixel);
+    void MoveTo(Vec2 pixel);
+    void Release();
+    void Drag(Vec2 from, Vec2 to, double seconds = 0.25);
+    void Back();
+    /// Into the text field that has the focus. "\b" erases a character and "\n" ends the entry.
+    void Type(std::string_view text);
+    /// Random taps, drags, back presses, skips and outages.
+    void Monkey(int actions);
+
+    /// Writes a PNG of the screen. The first one creates the graphics context.
+    void Shot(const std::filesystem::path& file);
+    /// How many draw calls the last shot took.
+    int DrawCalls() const { return drawCalls; }
+
+private:
+    Vec2 RandomPixel();
+    void TapAnyControl();
+
+    DriverOptions options;
+    RandomGenerator monkeyRandom;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Game> game;
+    Vec2 pointer;
+    int drawCalls = 0;
+};
+
+}  // namespace bf

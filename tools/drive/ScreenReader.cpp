@@ -1,0 +1,27 @@
+#include "drive/ScreenReader.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace bf {
+
+std::vector<std::string> ScreenReader::Panels() { return {}; }
+
+bool ScreenReader::IsOpen(std::string_view panelClass) { return std::ranges::count(Panels(), panelClass) > 0; }
+
+bool ScreenReader::IsTappable(std::string_view path) {
+    const auto item = UiSystem::Find(path);
+    return item && item->tappable;
+}
+
+UiItem ScreenReader::Item(std::string_view path) {
+    if (const auto item = UiSystem::Find(path)) return *item;
+    throw std::runtime_error(fmt::format("nothing visible matches '{}' (open: {})", path, fmt::join(Panels(), ", ")));
+}
+
+bool ScreenReader::Shows(std::string_view text) {
+    return std::ranges::any_of(Items(), [&](const UiItem& item) { return item.text.find(text) != std::string::npos; });
+}
+
+}  // namespace bf

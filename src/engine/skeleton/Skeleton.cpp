@@ -113,7 +113,7 @@ float Skeleton::ClipTime() const {
     return static_cast<float>(current.loop ? std::fmod(current.time, length) : std::min(current.time, length));
 }
 
-void Skeleton::AdvanceFrame() { Advance(unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()); }
+void Skeleton::AdvanceFrame() { Advance(unscaledTime ? Time::RealDelta() : Time::Delta()); }
 
 void Skeleton::Advance(float seconds) {
     double left = seconds * timeScale;

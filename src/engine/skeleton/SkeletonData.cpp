@@ -5,7 +5,7 @@
 #include <map>
 #include <memory>
 
-#include "CONTENTPATH"
+#include "support/content/ContentPath.h"
 #include "support/log/Log.h"
 #include "support/record/Json.h"
 
@@ -36,7 +36,7 @@ const Item* FindNamed(const std::vector<Item>& items, std::string_view name) {
     return found == items.end() ? nullptr : &*found;
 }
 
-std::filesystem::path Folder() { return CONTENTFOLDER; }
+std::filesystem::path Folder() { return ContentPath("skeletons"); }
 
 SkeletonBone ReadBone(const Json& json, size_t index) {
     SkeletonBone bone{json.at("name"), json.at("parent"), json.at("additive"), {}};

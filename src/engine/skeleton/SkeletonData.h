@@ -65,8 +65,7 @@ struct SkeletonClip {
 
 /// The bones, skins and clips of one baked rig, shared by every view that shows it. Each is read from disk when first
 /// asked for and then lives as long as the process. content/rigs/README.md lists the names.
-class SkeletonData {
-public:
+struct SkeletonData {
     std::string name;
     Vec2 scale{1, 1};
     Rect bounds;  // of the figure at rest, in art units

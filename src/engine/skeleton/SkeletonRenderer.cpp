@@ -1,0 +1,14 @@
+#include "engine/skeleton/SkeletonRenderer.h"
+
+#include "engine/render/Painter.h"
+#include "engine/scene/Node.h"
+
+namespace bf {
+
+void SkeletonRenderer::Draw(Painter& painter) {
+    constexpr float kArtUnit = 1 / kArtUnitsPerWorldUnit;
+    const Affine artToNode = Affine::From({}, 0, {flipX ? -kArtUnit : kArtUnit, kArtUnit});
+    DrawPose(painter, GetNode().WorldTransform() * artToNode, {color, black, grey});
+}
+
+}  // namespace bf

@@ -12,11 +12,6 @@ namespace {
 
 using platform::HttpResponse;
 
-DateTime SystemTime() {
-    return DateTime::FromUnixSeconds(
-        std::chrono::duration<double>(platform::Device::WallClock().time_since_epoch()).count());
-}
-
 std::optional<DateTime> DateHeader(const HttpResponse& response) {
     const auto header = response.headers.find("date");
     if (!response.Succeeded() || header == response.headers.end() || !header->second.ends_with(" GMT"))
@@ -25,6 +20,11 @@ std::optional<DateTime> DateHeader(const HttpResponse& response) {
 }
 
 }  // namespace
+
+DateTime ServerTimeManager::SystemTime() {
+    return DateTime::FromUnixSeconds(
+        std::chrono::duration<double>(platform::Device::WallClock().time_since_epoch()).count());
+}
 
 DateTime ServerTimeManager::UniversalNow() const { return universalNow.AddSeconds(elapsedTime()); }
 

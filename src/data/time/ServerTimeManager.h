@@ -19,6 +19,8 @@ public:
     void RequestServerTimeToWWW(Action onComplete, Action onNetworkError, Action onFailed);
     /// Takes the instant as a fetch's answer.
     void SetClock(DateTime utc);
+    /// The device's own clock, in UTC.
+    static DateTime SystemTime();
 
 protected:
     void OnFocus(bool focused) override;

@@ -13,7 +13,7 @@ constexpr float kLongestGameFrame = 0.1f;
 void Time::BeginFrame(float realSeconds) {
     ++frame;
     realDelta = realSeconds;
-    delta = std::min(realSeconds, kLongestGameFrame) * scale;
+    delta = suspended ? 0 : std::min(realSeconds, kLongestGameFrame) * scale;
     realElapsed += realDelta;
     elapsed += delta;
     physicsOwed += delta;
@@ -27,6 +27,7 @@ bool Time::NextPhysicsStep() {
 
 void Time::Reset() {
     scale = 1;
+    suspended = false;
     delta = realDelta = 0;
     physicsOwed = 0;
 }

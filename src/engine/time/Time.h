@@ -19,6 +19,8 @@ public:
     static float Scale() { return scale; }
     /// Takes effect with the next frame.
     static void SetScale(float value) { scale = value; }
+    /// Stops game time whatever the scale, for as long as something outside the game covers the screen.
+    static void SetSuspended(bool value) { suspended = value; }
 
     // For the frame loop.
     static void BeginFrame(float realSeconds);
@@ -34,6 +36,7 @@ private:
     static inline double realElapsed = 0;
     static inline double physicsOwed = 0;
     static inline int64_t frame = 0;
+    static inline bool suspended = false;
     static inline bool inPhysicsStep = false;
 };
 

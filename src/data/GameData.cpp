@@ -50,8 +50,8 @@ void LoadPlayerAndFeatures(const GameData::ResponseUserData& record) {
 }  // namespace
 
 void GameData::InitGameData(const ResponseUserData& userData) {
-    // The handler belongs to an archive, so the reset that it performs also removes it.
-    scene::OnUnloaded().Add(PlayerDataArchive::Instance(), [] {
+    // Each start-up adds another handler; a second reset finds nothing to do.
+    scene::OnUnloaded().Add(Owner::Process(), [] {
         if (scene::Name() == GameSceneName) ResetData();
     });
     SetData(userData);

@@ -1,0 +1,131 @@
+#include "@CollectionConfig"
+#include "@CollectionDataArchive"
+#include "@HeroConfig"
+#include "@NewCardConfig"
+#include "@UnitConfig"
+#include "data/PlayerSession.h"
+#include "data/roster/CardDataArchive.h"
+#include "data/roster/HeroDataArchive.h"
+#include "data/roster/SkillDataArchive.h"
+#include "data/roster/UnitDataArchive.h"
+
+namespace bf::test {
+namespace {
+
+using namespace Enums;
+
+using Rewards = PlayerSession;
+
+TEST_F(Rewards, EachKindReachesTheRecordThatKeepsIt) {
+    const struct {
+        ItemCount item;
+        const char* key;
+    } cases[] = {
+        {{ItemIndex::Gold, 5}, "player"},
+        {{ItemIndex::Epic_Currency, 5}, "player"},
+        {{ItemIndex::Temporary_NoAds, 0}, "player"},
+        {{ItemIndex::DungeonTicket_Gold, 1}, "dungeon"},
+        {{ItemIndex::DungeonTicket_Raid, 1}, "dungeon"},
+        {{ItemIndex::Card, 2, 2}, "new_card"},
+        {{ItemIndex::Unit, 9}, "unit"},
+        {{ItemIndex::Unit_Piece, 1, 7}, "unit"},
+        {{ItemIndex::Hero, 3}, "hero"},
+        {{ItemIndex::Hero_Piece, 1, 8}, "hero"},
+        {{ItemIndex::Skill_Piece, 1, 2}, "skill"},
+        {{ItemIndex::Skill_Exp, 1, 2}, "skill"},
+        {{ItemIndex::Collection_Coin_Normal, 1}, "collection"},
+        {{ItemIndex::Collection_Coin_Epic, 1}, "collection"},
+        {{ItemIndex::Cosmetic_Frame, 1, 202}, "profile"},
+    };
+    SaveEveryKey();
+    for (const auto& [item, key] : cases) {
+        const Json before = Stored()[key];
+        ItemConfig::ReceiveReward(item, "test");
+        Save();
+        EXPECT_NE(Stored()[key], before) << EnumName(item.Kind());
+    }
+}
+
+TEST_F(Rewards, AnOwnedUnitOrHeroPaysItsDuplicationReward) {
+    UnitConfig::UnitDict.at(9).duplication_reward = {{ItemIndex::Gold, 70}};
+    HeroConfig::HeroDict.at(HeroType::Hero_Archer).duplication_reward = {{ItemIndex::Diamond, 9}};
+    ItemConfig::ReceiveReward({{ItemIndex::Unit, 9}, {ItemIndex::Hero, 3}, {ItemIndex::Unit, 9}, {ItemIndex::Hero, 3}},
+                              "test");
+    EXPECT_EQ(UnitDataArchive::Instance()->GetUnlockedUnitCount(), 4);
+    EXPECT_EQ(HeroDataArchive::Instance()->GetUnlockedHeroCount(), 1);
+    EXPECT_EQ(Balance(ItemIndex::Gold), 70);
+    EXPECT_EQ(Balance(ItemIndex::Diamond), 9);
+}
+
+TEST_F(Rewards, TheSecondCopyOfAnAlbumCardIsReplaced) {
+    const int card = CollectionDataArchive::Instance()->ANYCARD;
+    CollectionConfig::ItemDict.at(card).duplication_reward = {{ItemIndex::Gold, 25}};
+    const ItemCount albumCard(ItemIndex::Collection_Card, 1, card);
+    DuplicateRewards duplicates;
+    const RewardList granted =
+        ItemConfig::ReceiveReward({albumCard, {ItemIndex::Gold, 1}, albumCard}, "test", duplicates);
+
+    EXPECT_EQ(granted, (RewardList{{ItemIndex::Gold, 1}, albumCard, albumCard}));
+    EXPECT_EQ(duplicates, (DuplicateRewards{{2, {ItemIndex::Gold, 25}}}));
+    EXPECT_TRUE(CollectionDataArchive::Instance()->IsCardHave(card));
+    EXPECT_EQ(Balance(ItemIndex::Gold), 26);
+}
+
+TEST_F(Rewards, EntriesThatNameNothingDoNotCostTheRestOfTheList) {
+    Save();
+    ItemConfig::ReceiveReward({{ItemIndex::Unit, 777},
+                               {ItemIndex::Hero, 77},
+                               {ItemIndex::Unit_Piece, 1, 777},
+                               {ItemIndex::Skill_Exp, 1, 77},
+                               {ItemIndex::Card, 1, 777},
+                               {ItemIndex::Random_EXP, 5},
+                               {ItemIndex::Collection_Card, 1, 777777},
+                               {4242, 1}},
+                              "test");
+    EXPECT_THAT(DirtyKeys(), testing::IsEmpty());
+    ItemConfig::ReceiveReward({{ItemIndex::Unit, 777}, {ItemIndex::Hero_Piece, 1, 1}}, "test");
+    EXPECT_EQ(HeroDataArchive::Instance()->HeroDict.at(HeroType::Hero_Knight).piece, 1);
+}
+
+TEST_F(Rewards, RandomExperienceIsSharedWholeAmongWhatThePlayerOwns) {
+    SkillDataArchive::Instance()->SkillDict.at(Skill::Freeze).Unlock();
+    std::set<ItemIndex> kindsSeen;
+    for (int round = 0; round < 300; ++round) {
+        const int amount = 1 + round % 10;
+        RewardList shares =
+            NewCardConfig::RepairsReward_ToUnitCard({{ItemIndex::Random_EXP, amount}, {ItemIndex::Gold, 4}});
+        ASSERT_EQ(shares.at(0), ItemCount(ItemIndex::Gold, 4));
+        shares.erase(shares.begin());
+        ASSERT_LE(shares.size(), 3);
+        int total = 0;
+        for (const ItemCount& share : shares) {
+            ASSERT_GE(share.cnt, 1);
+            ASSERT_TRUE(share.Kind() == ItemIndex::Skill_Exp ? share.factor == static_cast<int>(Skill::Freeze)
+                                                             : UnitDataArchive::Instance()->IsUnlocked(
+                                                                   NewCardConfig::CardDict.at(share.factor).unit_id));
+            total += share.cnt;
+            kindsSeen.insert(share.Kind());
+        }
+        ASSERT_EQ(total, amount);
+    }
+    EXPECT_THAT(kindsSeen, testing::ElementsAre(ItemIndex::Card, ItemIndex::Skill_Exp));
+}
+
+TEST_F(Rewards, PooledCardsGoToAnOwnedUnitThatStillNeedsThem) {
+    const RewardList patrol = {{ItemIndex::Card, 3, 7}, {ItemIndex::Gold, 100}, {ItemIndex::Card, 2, 9}};
+    const auto cards = CardDataArchive::Instance();
+    cards->FindByUnit(1)->gauge.SetValue(1'000'000);
+    cards->FindByUnit(3)->gauge.SetValue(1'000'000);
+
+    const RewardList pooled = NewCardConfig::RepairsReward_ToRandomCard(patrol);
+    EXPECT_EQ(pooled, (RewardList{{ItemIndex::Gold, 100}, {ItemIndex::Card, 5, 0}}));
+    EXPECT_EQ(NewCardConfig::RepairsReward_ToUnitCard(pooled).at(1), ItemCount(ItemIndex::Card, 5, 2));
+    ItemConfig::ReceiveReward(pooled, "test");
+    EXPECT_EQ(cards->FindByUnit(2)->gauge.Value(), 5);
+
+    cards->FindByUnit(2)->gauge.SetValue(1'000'000);
+    EXPECT_EQ(NewCardConfig::RepairsReward_ToRandomCard(patrol), (RewardList{{ItemIndex::Gold, 100}}));
+}
+
+}  // namespace
+}  // namespace bf::test

@@ -1,0 +1,212 @@
+#include "config/account/AccountConfig.h"
+#include "config/traits/NewTraitConfig.h"
+#include "core/Constants.h"
+#include "data/PlayerSession.h"
+#include "data/record/ResponseUserData.h"
+#include "data/record/SaveKeys.h"
+#include "platform/device/Preferences.h"
+
+namespace bf::test {
+namespace {
+
+using namespace Enums;
+
+/// The differences between two records, whatever the order of their members; "[]" when there are none.
+std::string Diff(const Json& a, const Json& b) {
+    return nlohmann::json::diff(nlohmann::json::parse(a.dump()), nlohmann::json::parse(b.dump())).dump();
+}
+
+class GameDataTest : public PlayerSession {
+protected:
+    /// Touches every archive of the roster and the campaign, and most others through their rewards and quests.
+    void PlayIntoLateGame() {
+        Pass(TimeSpan::FromHours(30));
+        ClearThrough({StageDifficulty::Normal, 9, 12});
+        ClearThrough({StageDifficulty::Hard, 4, 3});
+        for (const auto& [kind, currency] : WalletDataArchive::Instance()->WalletDict) {
+            SetBalance(kind, 100000 + static_cast<int>(kind));
+        }
+        GrowRoster();
+        GrowAccount();
+        const auto player = PlayerDataArchive::Instance();
+        player->ChangeNickName("고사리 \"Fell\"");
+        player->Data_1_13.SetDeck(GameMode::RaidMode, {3, 1, 9});
+        player->Data_1_13.SetIsPatrolContentOpen();
+        player->Data_1_14.SetIsCollectionOpen();
+        player->ShowEpicDropBoxAds();
+        player->ResetShardNotiTime();
+        ItemConfig::ReceiveReward({{ItemIndex::Temporary_NoAds, 1}, {ItemIndex::DungeonTicket_Boss, 4}}, "test");
+        Pass(TimeSpan::FromMinutes(1));
+    }
+
+    static void GrowRoster() {
+        for (auto& [type, unit] : UnitDataArchive::Instance()->UnitDict) unit.Unlock();
+        for (auto& [id, card] : CardDataArchive::Instance()->CardDict) {
+            CardDataArchive::Instance()->AddCard(id, 500 + id);
+            for (int level = 0; level < 6; ++level) card.Upgrade();
+            card.Promotion();
+        }
+        for (auto& [type, hero] : HeroDataArchive::Instance()->HeroDict) {
+            hero.AddPiece(900);
+            hero.Upgrade();
+        }
+        for (auto& [type, skill] : SkillDataArchive::Instance()->SkillDict) {
+            skill.AddPiece(400);
+            skill.AddExp(300);
+            skill.Upgrade();
+        }
+    }
+
+    static void GrowAccount() {
+        for (int battle = 0; battle < 300; ++battle) AccountDataArchive::Instance()->GetXp(AccountXpType::Stage_Clear);
+        CastleDataArchive::Instance()->GetHpLevelUp();
+        TraitDataArchive::Instance()->TraitUpgrade(1);
+        NewTraitDataArchive::Instance()->NormalTraitUpgrade(NewTraitConfig::TraitGradeDict.at(1)[0].trait_id);
+        GuaranteedDataArchive::Instance()->UseDropBox(DropType::EpicBox, 3);
+        AchievementDataArchive::Instance()->AchievementDict.at(StageDifficulty::Hard).at(1).GetReceived_FreeReward();
+    }
+
+    void ExpectRecordSurvivesRestart() {
+        SaveEveryKey();
+        const Json before = Stored();
+        Restart();
+        SaveEveryKey();
+        EXPECT_EQ(Diff(before, Stored()), "[]");
+    }
+};
+
+TEST_F(GameDataTest, ANewPlayersRecordSurvivesARestartUnchanged) { ExpectRecordSurvivesRestart(); }
+
+TEST_F(GameDataTest, ALateGameRecordSurvivesARestartUnchanged) {
+    PlayIntoLateGame();
+    ExpectRecordSurvivesRestart();
+    for (const auto& [kind, currency] : WalletDataArchive::Instance()->WalletDict) EXPECT_GT(currency->Value(), 90000);
+    EXPECT_EQ(StageDataArchive::Instance()->GetLastStage(StageDifficulty::Hard), (Stage{StageDifficulty::Hard, 4, 3}));
+}
+
+TEST_F(GameDataTest, EveryChangeMarksItsKey) {
+    SaveEveryKey();
+    PlayIntoLateGame();
+    Save();
+    const Json marked = Stored();
+    SaveEveryKey();
+    EXPECT_EQ(Diff(marked, Stored()), "[]");
+}
+
+TEST_F(GameDataTest, ARecordWithAnyOneKeyMissingKeepsTheRest) {
+    PlayIntoLateGame();
+    SaveEveryKey();
+    const Json whole = Stored();
+    for (const auto& [missing, value] : whole.items()) {
+        Json record = whole;
+        record.erase(missing);
+        StartWith(record);
+        SaveEveryKey();
+        const Json after = Stored();
+        for (const char* key : {"player", "account", "unit", "new_card", "hero", "skill", "stage", "hard_stage",
+                                "castle", "trait", "new_trait", "achievement_hard", "drop_guaranteed", "dungeon"}) {
+            const bool isRebuilt =
+                key == missing || (missing == "dungeon_last_ticket_refill_at" && missing.starts_with(key));
+            if (!isRebuilt) EXPECT_EQ(Diff(whole[key], after[key]), "[]") << key << " without " << missing;
+        }
+    }
+}
+
+TEST_F(GameDataTest, RowsThatTheTablesLackAreSkippedAndMissingOnesAreAdded) {
+    SaveEveryKey();
+    const Json fresh = Stored();
+    EditRecord([](Json& record) {
+        const auto replaceLastRow = [](Json& rows, const char* unknown) { rows.back() = ParseJson(unknown); };
+        replaceLastRow(record["stage"], R"({"chapter_idx": 77, "stage_idx": 1, "isClear": true})");
+        replaceLastRow(record["hard_stage"], R"({"chapter_idx": 1, "stage_idx": 99, "isClear": true})");
+        replaceLastRow(record["unit"], R"({"unit_id": 777, "is_unlocked": true})");
+        record["unit"].push_back({{"unit_id", 1001}, {"piece", 5}});
+        replaceLastRow(record["new_card"], R"({"card_id": 777, "level": 3})");
+        replaceLastRow(record["hero"]["hero_data"], R"({"hero_type": 77, "is_unlocked": true})");
+        replaceLastRow(record["skill"], R"({"skill_id": 77, "level": 2})");
+        replaceLastRow(record["trait"], R"({"trait_id": 7777, "level": 2})");
+        replaceLastRow(record["achievement"], R"({"achievement_idx": 7777, "isFree_received": true})");
+    });
+    SaveEveryKey();
+    EXPECT_EQ(Diff(fresh, Stored()), "[]");
+}
+
+TEST_F(GameDataTest, AStageRowOfChapterZeroMakesThePlayerNewInEveryArchive) {
+    PlayIntoLateGame();
+    EditRecord([](Json& record) { record["hard_stage"][5]["chapter_idx"] = 0; });
+
+    EXPECT_TRUE(GameData::IsDataFilled());
+    EXPECT_EQ(Balance(ItemIndex::Gold), 0);
+    EXPECT_EQ(UnitDataArchive::Instance()->GetUnlockedUnitCount(), 3);
+    EXPECT_EQ(CardDataArchive::Instance()->GetTotalCardCount(), 0);
+    EXPECT_EQ(HeroDataArchive::Instance()->GetUnlockedHeroCount(), 0);
+    EXPECT_EQ(StageDataArchive::Instance()->BestStageIndex_Normal, 0);
+    EXPECT_TRUE(PurchaseDataArchive::Instance()->GetResponseUpgradePackageData().empty());
+}
+
+TEST_F(GameDataTest, ArchivesGoWithTheGameSceneAndNoOther) {
+    const auto player = PlayerDataArchive::Instance();
+    scene::LoadNow("start-up", [](Node&) {});
+    EXPECT_FALSE(player);
+    EXPECT_FALSE(GameData::IsDataFilled());
+    Pass(TimeSpan::FromDays(2));  // Its midnight refills went with it.
+
+    GameData::InitGameData({});
+    const auto successor = PlayerDataArchive::Instance();
+    scene::LoadNow(GameData::GameSceneName, [](Node&) {});
+    EXPECT_TRUE(successor);
+    EXPECT_TRUE(GameData::IsDataFilled());
+}
+
+TEST_F(GameDataTest, AnAccountWithoutARecordFallsBackOnTheDevicesCopy) {
+    platform::Preferences::SetString(GameData::LocalDataKey, R"({"player": {"coin": 70}})");
+    Restart();
+    EXPECT_EQ(Balance(ItemIndex::Gold), 70);
+
+    platform::Preferences::SetString(GameData::LocalDataKey, R"({"player": {"coin": )");
+    EXPECT_FALSE(GameData::GetLocalSavedData().player);
+    GameData::ResetLocalData();
+    EXPECT_FALSE(platform::Preferences::HasKey(GameData::LocalDataKey));
+}
+
+TEST_F(GameDataTest, StoredFormsAreExact) {
+    EXPECT_EQ(AllSaveKeys().size(), 37);
+    EXPECT_FALSE(BFR::Constants::GetDBResponseData("Player"));
+    EXPECT_FALSE(BFR::Constants::GetDBResponseData("card"));
+
+    SaveEveryKey();
+    Json record = Stored();
+    EXPECT_EQ(record["trait_version"], 3);
+    EXPECT_EQ(record["hero"]["hero_data"][0]["hero_type"], 1);
+    EXPECT_EQ(record["player"]["account_made_time"], "2026-03-02T09:30:00Z");
+    EXPECT_EQ(record["player"]["get_card_ads_cooltime"], "0001-01-01T00:00:00");
+    EXPECT_EQ(record["player"]["free_unit_unlock_time"], "9999-12-31T23:59:59");
+}
+
+TEST_F(GameDataTest, APlayerFromBeforeAccountLevelsStartsAtALevelThatFitsTheirProgress) {
+    const struct {
+        int chapter, stage, level;
+    } cases[] = {{1, 4, 0}, {1, 5, 5}, {1, 20, 15}, {3, 19, 30}, {10, 20, 105}};
+    for (const auto& [chapter, stage, level] : cases) {
+        ClearThrough({StageDifficulty::Normal, chapter, stage});
+        EditRecord([](Json& record) { record.erase("account"); });
+        const auto account = AccountDataArchive::Instance();
+        EXPECT_EQ(account->Account.player_level, level);
+        EXPECT_EQ(account->Account.player_xp, AccountConfig::LevelDict.at(level).need_xp);
+        EXPECT_FALSE(account->IsGetNoti());
+        EXPECT_THAT(DirtyKeys(), testing::Contains("account"));
+    }
+}
+
+TEST_F(GameDataTest, ExperienceRaisesTheAccountLevelAndAnnouncesItOnce) {
+    AccountConfig::GetXpDict.at(AccountXpType::Stage_Clear).get_xp = AccountConfig::LevelDict.at(2).need_xp;
+    const auto account = AccountDataArchive::Instance();
+    account->GetXp(AccountXpType::Stage_Clear);
+    EXPECT_EQ(account->Account.player_level, 2);
+    EXPECT_TRUE(account->IsGetNoti());
+    account->GetLevelNoti();
+    EXPECT_FALSE(account->IsGetNoti());
+}
+
+}  // namespace
+}  // namespace bf::test

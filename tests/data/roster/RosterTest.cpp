@@ -1,0 +1,200 @@
+#include "@CardConfig"
+#include "@ChallengeDataArchive"
+#include "@GetBonusConfig"
+#include "@HeroConfig"
+#include "@HeroUpgradeConfig"
+#include "@NewCardConfig"
+#include "@PromotionConfig"
+#include "@PurchaseDataArchive"
+#include "@SkillConfig"
+#include "@SkillUpgradeConfig"
+#include "@UnitConfig"
+#include "core/Constants.h"
+#include "data/PlayerSession.h"
+#include "data/roster/CardDataArchive.h"
+#include "data/roster/HeroDataArchive.h"
+#include "data/roster/SkillDataArchive.h"
+#include "data/roster/UnitDataArchive.h"
+
+namespace bf::test {
+namespace {
+
+using namespace Enums;
+
+constexpr int kArcher = 2;
+constexpr int kHawk = 9;
+
+auto& Hawk() { return UnitDataArchive::Instance()->UnitDict.at(UnitType::Hawk); }
+auto& CardOf(int unitId) { return *CardDataArchive::Instance()->FindByUnit(unitId); }
+auto& Meteor() { return SkillDataArchive::Instance()->SkillDict.at(Skill::Meteor); }
+
+int ProgressOf(ChallengeClearType achievement) {
+    return ChallengeDataArchive::Instance()->ChallengeDict.at(achievement).current_count;
+}
+
+bool IsFirstOfferOpen(int unitId) {
+    return !PurchaseDataArchive::Instance()->IsUpgradePackageExpired(BFR::Constants::GetLevelUpPackage(unitId, true));
+}
+
+using Roster = PlayerSession;
+
+TEST_F(Roster, ANewPlayerOwnsThreeUnitsAndNothingElse) {
+    EXPECT_EQ(UnitDataArchive::Instance()->GetUnlockedUnitCount(), 3);
+    EXPECT_EQ(CardDataArchive::Instance()->GetTotalCardLevel(), 3);
+    EXPECT_EQ(HeroDataArchive::Instance()->GetTotalLevel(), 0);
+    EXPECT_EQ(SkillDataArchive::Instance()->GetTotalLevel(), 0);
+
+    UnitDataArchive::Instance()->UnitDict.at(UnitType::Mini_Golem).Unlock();
+    EXPECT_EQ(UnitDataArchive::Instance()->GetUnlockedUnitCount(), 3);
+}
+
+TEST_F(Roster, PiecesUnlockAUnitExactlyAtItsPriceAndOnlyOnce) {
+    const int price = UnitConfig::UnitDict.at(kHawk).unlock_price;
+    Hawk().AddPiece(price - 1);
+    EXPECT_FALSE(Hawk().is_unlocked);
+    Hawk().AddPiece(1);
+    EXPECT_TRUE(Hawk().is_unlocked && Hawk().is_noti && !Hawk().is_new);
+    EXPECT_EQ(Hawk().piece, 0);
+    EXPECT_EQ(ProgressOf(ChallengeClearType::UnlockedWarriorCount), 4);
+    EXPECT_TRUE(IsFirstOfferOpen(kHawk));
+    Hawk().AddPiece(price);
+    EXPECT_EQ(Hawk().piece, price);
+}
+
+TEST_F(Roster, StoredPiecesUnlockAtLoadAndTheOfferSeesTheStoredCard) {
+    Json record = {{"unit", {{{"unit_id", kHawk}, {"piece", UnitConfig::UnitDict.at(kHawk).unlock_price + 2}}}}};
+    StartWith(record);
+    EXPECT_TRUE(Hawk().is_unlocked);
+    EXPECT_EQ(Hawk().piece, 2);
+    EXPECT_TRUE(IsFirstOfferOpen(kHawk));
+    EXPECT_TRUE(UnitDataArchive::Instance()->IsUnlocked(UnitType::Knight));
+    EXPECT_THAT(DirtyKeys(), testing::IsSupersetOf({"unit", "upgrade_packages"}));
+
+    record["new_card"] = {{{"card_id", NewCardConfig::GetCardId(kHawk)}, {"level", 2}}};
+    StartWith(record);
+    EXPECT_TRUE(Hawk().is_unlocked);
+    EXPECT_FALSE(IsFirstOfferOpen(kHawk));
+}
+
+TEST_F(Roster, ACardLevelsUpToItsPromotionAndOnToItsTop) {
+    auto& card = CardOf(kArcher);
+    const auto& row = NewCardConfig::CardDict.at(card.card_id);
+    const auto& promotion = PromotionConfig::PromotionDict.at(UnitConfig::UnitDict.at(kArcher).unit_tier).at(1);
+    const auto upgradeAll = [&] {
+        while (card.IsUpgradable()) card.Upgrade();
+    };
+
+    CardDataArchive::Instance()->AddCard(card.card_id, row.GetExp(0));
+    SetBalance(ItemIndex::Gold, row.GetUpgradeCost(0) - 1);
+    EXPECT_FALSE(card.IsUpgradable());
+    SetBalance(ItemIndex::Gold, 100'000'000);
+    upgradeAll();
+    EXPECT_EQ(card.level.Value(), 1);
+    EXPECT_EQ(card.gauge.Value(), 0);
+    EXPECT_FALSE(card.IsMaxLevel());
+
+    CardDataArchive::Instance()->AddCard(card.card_id, 1'000'000);
+    EXPECT_TRUE(card.IsMaxLevel());
+    upgradeAll();
+    EXPECT_EQ(card.level.Value(), promotion.need_level);
+
+    SetBalance(promotion.need_currency.Kind(), promotion.need_currency.cnt);
+    card.Promotion();
+    EXPECT_EQ(Balance(promotion.need_currency.Kind()), 0);
+    EXPECT_EQ(ProgressOf(ChallengeClearType::WarriorCountAtPromotion_1), 1);
+    for (int step = 0; step < 10; ++step) card.Promotion();
+    upgradeAll();
+    EXPECT_EQ(card.level.Value(), row.max_card_level);
+    EXPECT_EQ(ProgressOf(ChallengeClearType::WarriorCountAtLevel_15), 1);
+    EXPECT_EQ(CardDataArchive::Instance()->GetTotalCardCount(), row.GetExp(0) + 1'000'000);
+
+    Save();
+    card.Upgrade();
+    card.Promotion();
+    CardDataArchive::Instance()->AddCard(7777, 5);
+    EXPECT_THAT(DirtyKeys(), testing::IsEmpty());
+}
+
+TEST_F(Roster, OldCardsMigrateByTheBetterOfEachPairUntilNewOnesAreStored) {
+    adjustTables = [] {
+        CardConfig::SetConfig({{21, 2, 1}, {22, 2, 2}, {41, 4, 1}, {42, 4, 2}, {51, 5, 1}, {52, 5, 2}});
+    };
+    Json record = ParseJson(R"({"card": [
+        {"choice_id": 21, "level": 3, "gauge": 11}, {"choice_id": 22, "level": 3, "gauge": 10},
+        {"choice_id": 41, "level": 2, "gauge": 90}, {"choice_id": 42, "level": 12, "gauge": 7},
+        {"choice_id": 51, "level": 4, "gauge": 1}]})");
+    const auto stateOf = [](int unitId) {
+        return std::pair(CardOf(unitId).level.Value(), CardOf(unitId).gauge.Value());
+    };
+    StartWith(record);
+    EXPECT_EQ(stateOf(2), std::pair(3, 11));
+    EXPECT_EQ(stateOf(4), std::pair(10, 0));
+    EXPECT_EQ(stateOf(5), std::pair(4, 1));
+
+    record["new_card"] = {{{"card_id", 2}, {"level", 1}}};
+    StartWith(record);
+    EXPECT_EQ(stateOf(2), std::pair(1, 0));
+    EXPECT_EQ(stateOf(4), std::pair(0, 0));
+}
+
+TEST_F(Roster, AHeroIsUnlockedAndLevelledWithPieces) {
+    auto& hero = HeroDataArchive::Instance()->HeroDict.at(HeroType::Hero_Seraph);
+    const auto& second = HeroUpgradeConfig::UpgradeDict.at(2);
+    hero.AddPiece(HeroConfig::HeroDict.at(HeroType::Hero_Seraph).unlock_price + second.need_count - 1);
+    EXPECT_TRUE(hero.is_unlocked);
+    EXPECT_EQ(ProgressOf(ChallengeClearType::UnlockedHeroCount), 1);
+
+    SetBalance(ItemIndex::Gold, second.need_gold);
+    EXPECT_FALSE(hero.AvailableHeroUpgrade());
+    hero.AddPiece(1);
+    EXPECT_TRUE(hero.AvailableHeroUpgrade());
+    hero.Upgrade();
+    EXPECT_EQ(hero.piece, 0);
+
+    for (int level = 0; level < 500; ++level) hero.Upgrade();
+    hero.Unlock();
+    EXPECT_EQ(hero.level, HeroUpgradeConfig::GetHeroMaxLevel());
+    EXPECT_EQ(ProgressOf(ChallengeClearType::HeroCountAtLevel_30), 1);
+}
+
+TEST_F(Roster, OnlyAnOldPlayerPastTheSkillStageGetsAllSkillsAtOnce) {
+    const struct {
+        const char* version;
+        int clearedStage, skills;
+    } cases[] = {{"1.12.0", 3, 4}, {"1.12.0", 2, 0}, {"1.13.0", 3, 0}};
+    for (const auto& [version, clearedStage, skills] : cases) {
+        StartWith(Json{{"player", {{"download_version", version}}},
+                       {"stage", {{{"chapter_idx", 1}, {"stage_idx", clearedStage}, {"isClear", true}}}}});
+        EXPECT_EQ(SkillDataArchive::Instance()->GetTotalLevel(), skills) << version << " " << clearedStage;
+    }
+}
+
+TEST_F(Roster, ASkillGrowsWithItsLevelAndTheBestUpgradeItHasReached) {
+    auto& row = SkillConfig::SkillDict.at(Skill::Meteor);
+    row.factor_1 = 100;
+    row.factor_1_level_value = 10;
+    row.skill_cooltime = 20;
+    const auto upgrade = [](SkillUpgrade type, int level, float factor) {
+        return SkillUpgradeConfig::ResponseSkillUpgrade{Skill::Meteor, type, level, factor};
+    };
+    SkillUpgradeConfig::SetConfig(
+        {upgrade(SkillUpgrade::Increase_Damage, 1, 0.25f), upgrade(SkillUpgrade::Increase_Damage, 2, 0.5f),
+         upgrade(SkillUpgrade::Increase_Damage, 3, 9), upgrade(SkillUpgrade::Decrease_Cooltime, 2, 0.1f)});
+    const auto skills = SkillDataArchive::Instance();
+    EXPECT_FLOAT_EQ(skills->GetMeteorDamage(), 100);
+
+    Meteor().AddPiece(row.unlock_price);
+    Meteor().AddExp(row.GetExp(0) + 1);
+    EXPECT_FALSE(Meteor().IsUpgradable());
+    SetBalance(ItemIndex::Gold, row.GetUpgradeCost(0));
+    EXPECT_TRUE(Meteor().IsUpgradable());
+    Meteor().Upgrade();
+    EXPECT_EQ(Meteor().exp, 1);
+    Meteor().Upgrade();
+    EXPECT_EQ(Meteor().exp, 0);
+    EXPECT_FLOAT_EQ(skills->GetMeteorDamage(), 180);
+    EXPECT_FLOAT_EQ(skills->GetSkillCooltime(Skill::Meteor), 18 * (1 - GetBonusConfig::GetSkillBonus()));
+}
+
+}  // namespace
+}  // namespace bf::test

@@ -1,0 +1,85 @@
+#include <climits>
+
+#include "data/PlayerSession.h"
+#include "data/quests/ChallengeDataArchive.h"
+
+namespace bf::test {
+namespace {
+
+using namespace Enums;
+using testing::IsEmpty;
+
+using Wallet = PlayerSession;
+
+TEST_F(Wallet, BalancesSaturateAndNegativeOnesLoadAsZero) {
+    StartWith(R"({"player": {"coin": 6442450944, "diamond": -5, "stone": 2147483000}})");
+    EXPECT_EQ(Balance(ItemIndex::Gold), INT_MAX);
+    EXPECT_EQ(Balance(ItemIndex::Diamond), 0);
+
+    WalletDataArchive::Of(ItemIndex::Stone).Add(1000, "test");
+    WalletDataArchive::Of(ItemIndex::Token).Add(-3, "test");
+    EXPECT_EQ(Balance(ItemIndex::Token), -3);
+    Save();
+    Restart();
+    EXPECT_EQ(Balance(ItemIndex::Stone), INT_MAX);
+    EXPECT_EQ(Balance(ItemIndex::Token), 0);
+}
+
+TEST_F(Wallet, AChangeIsReportedWithItsSizeTheBalanceBeforeAndItsReason) {
+    SetBalance(ItemIndex::Gold, 1000);
+    Save();
+    TakeAnalytics();
+
+    WalletDataArchive::Of(ItemIndex::Gold).Add(0, "nothing");
+    EXPECT_THAT(DirtyKeys(), IsEmpty());
+    WalletDataArchive::Of(ItemIndex::Gem_Rainbow).Add(1, "unreported");
+    EXPECT_THAT(DirtyKeys(), testing::ElementsAre("player"));
+    WalletDataArchive::Of(ItemIndex::Gold).Add(-100, "unit_upgrade");
+
+    auto calls = TakeAnalytics();
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(calls[0].dump(), "");
+}
+
+TEST_F(Wallet, OnlySpentEnergyCountsForTheAchievement) {
+    WalletDataArchive::Of(ItemIndex::Energy).Add(7, "test");
+    WalletDataArchive::Of(ItemIndex::Energy).Add(-3, "stage_enter");
+    EXPECT_EQ(ChallengeDataArchive::Instance()->ChallengeDict.at(ChallengeClearType::TotalEnergyConsumed).current_count,
+              3);
+}
+
+TEST_F(Wallet, ARefreshCountsFromTheBalanceBeforeTheLastChange) {
+    WealthController& gold = WalletDataArchive::Of(ItemIndex::Gold);
+    std::vector<int> shown;
+    int refreshes = 0;
+    gold.OnCounting.Add(gold, [&](int value) { shown.push_back(value); });
+    gold.OnRefreshWealth.Add(gold, [&] { ++refreshes; });
+
+    gold.Add(500, "test");
+    gold.Refresh();
+    gold.Add(100, "test");
+    gold.Refresh();
+    RunFrames(20);
+    EXPECT_THAT(shown, testing::ElementsAre(0, 500, 510, 520, 530, 540, 550, 560, 570, 580, 590, 600));
+    EXPECT_EQ(refreshes, 1);
+
+    WealthController& keys = WalletDataArchive::Of(ItemIndex::Silver_key);
+    keys.OnRefreshWealth.Add(keys, [&] { ++refreshes; });
+    keys.Refresh();
+    EXPECT_EQ(refreshes, 2);
+}
+
+TEST_F(Wallet, RetiredCurrenciesTurnIntoDiamonds) {
+    StartWith(R"({"player": {"normal_master_card": 2, "epic_master_card": 1, "gem_red": 1, "gem_blue": 1,
+                             "gem_rainbow": 4}})");
+    WalletDataArchive::Instance()->ExchangeMasterCard();
+    EXPECT_EQ(Balance(ItemIndex::Diamond), 30);
+    WalletDataArchive::Instance()->ExchangeHeroShard();
+    WalletDataArchive::Instance()->ExchangeHeroShard();
+    WalletDataArchive::Instance()->ExchangeMasterCard();
+    EXPECT_EQ(Balance(ItemIndex::Diamond), 66);
+    EXPECT_EQ(Balance(ItemIndex::Gem_Rainbow), 4);
+}
+
+}  // namespace
+}  // namespace bf::test

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/localization/LocalizationManager.h"
 #include "data/player/ResponsePlayerData.h"
 #include "data/player/TutorialDataArchive.h"
 #include "data/time/Calendar.h"
@@ -101,7 +102,9 @@ PlayerRecord NewPlayerRecord() {
 
 }  // namespace
 
-std::string PlayerRecord::DefaultNickname() { return "setting_nickname_ex_1"; }
+std::string PlayerRecord::DefaultNickname() {
+    return LocalizationManager::Instance()->GetText("setting_nickname_ex_1");
+}
 
 void PlayerDataArchive::SetData(const std::optional<ResponsePlayerData>& stored) {
     const PlayerRecord record = stored ? *stored : NewPlayerRecord();

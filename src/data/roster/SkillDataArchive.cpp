@@ -116,7 +116,7 @@ float SkillDataArchive::GetSkillUpgradeValue(Skill skill, SkillUpgrade type, boo
     if (!upgrades) return 0;
     float best = 0;
     for (const auto& upgrade : *upgrades) {
-        if (static_cast<SkillUpgrade>(upgrade.upgrade_type) != type) continue;
+        if (upgrade.upgrade_type != type) continue;
         if (upgrade.skill_get_lv > SkillDict.at(skill).level) continue;
         best = std::max(best, useFactor1 ? upgrade.factor_1 : upgrade.factor_2);
     }

@@ -1,10 +1,10 @@
 #include <cmath>
 #include <map>
 
-#include "@CollectionDataArchive"
-#include "@NewDropConfig"
-#include "@RouletteConfig"
+#include "config/rewards/NewDropConfig.h"
+#include "config/rewards/RouletteConfig.h"
 #include "data/PlayerSession.h"
+#include "data/collection/CollectionDataArchive.h"
 #include "data/drop/GuaranteedDataArchive.h"
 #include "data/roster/SkillDataArchive.h"
 #include "data/roster/UnitDataArchive.h"
@@ -111,12 +111,13 @@ TEST_F(BoxDraws, TheSameSeedOpensTheSameBoxes) {
 TEST_F(BoxDraws, EveryGuaranteeFiresOnItsExactDraw) {
     for (const auto& [idx, rule] : NewDropConfig::GuaranteedDict) {
         Pity()->SetData({});
+        std::vector<int> groups;
         for (int opening = 1; opening <= rule.guaranteed_count; ++opening) {
             Pity()->UseDropBox(rule.drop_type, 1);
-            const auto groups = NewDropConfig::GetGuaranteedRandomGroupIndex(rule.drop_type, false);
+            groups = NewDropConfig::GetGuaranteedRandomGroupIndex(rule.drop_type, false);
             ASSERT_EQ(Pity()->GuaranteedDict.at(idx), opening % rule.guaranteed_count) << "rule " << idx;
-            if (opening == rule.guaranteed_count) EXPECT_EQ(groups, rule.drop_group_idx) << "rule " << idx;
         }
+        EXPECT_EQ(groups, rule.drop_group_idx) << "rule " << idx;
     }
 }
 
@@ -179,7 +180,7 @@ TEST_F(BoxDraws, DropsArriveAsWhatThePlayerCanUseAndWithinTheOverlapLimit) {
 }
 
 TEST_F(BoxDraws, TheCollectionPacksFirstCardIsOneTheAlbumLacks) {
-    const int owned = CollectionDataArchive::Instance()->ANYCARD;
+    const int owned = CollectionDataArchive::Instance()->Collection.book.front().second.card.front().first;
     CollectionDataArchive::Instance()->GetCard(owned);
     AddGroup(90000, {{ItemIndex::Collection_Card, 1, owned}, {ItemIndex::Collection_Card, 1, owned + 1}});
     NewDropConfig::DropTypeDict.at(DropType::BoostPack_Collection).collection_overlap = 1;

@@ -1,9 +1,9 @@
-#include "@CollectionConfig"
-#include "@CollectionDataArchive"
-#include "@HeroConfig"
-#include "@NewCardConfig"
-#include "@UnitConfig"
+#include "config/heroes/HeroConfig.h"
+#include "config/rewards/CollectionConfig.h"
+#include "config/units/NewCardConfig.h"
+#include "config/units/UnitConfig.h"
 #include "data/PlayerSession.h"
+#include "data/collection/CollectionDataArchive.h"
 #include "data/roster/CardDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
 #include "data/roster/SkillDataArchive.h"
@@ -58,7 +58,7 @@ TEST_F(Rewards, AnOwnedUnitOrHeroPaysItsDuplicationReward) {
 }
 
 TEST_F(Rewards, TheSecondCopyOfAnAlbumCardIsReplaced) {
-    const int card = CollectionDataArchive::Instance()->ANYCARD;
+    const int card = CollectionDataArchive::Instance()->Collection.book.front().second.card.front().first;
     CollectionConfig::ItemDict.at(card).duplication_reward = {{ItemIndex::Gold, 25}};
     const ItemCount albumCard(ItemIndex::Collection_Card, 1, card);
     DuplicateRewards duplicates;

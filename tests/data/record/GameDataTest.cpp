@@ -107,7 +107,8 @@ TEST_F(GameDataTest, ARecordWithAnyOneKeyMissingKeepsTheRest) {
                                 "castle", "trait", "new_trait", "achievement_hard", "drop_guaranteed", "dungeon"}) {
             const bool isRebuilt =
                 key == missing || (missing == "dungeon_last_ticket_refill_at" && missing.starts_with(key));
-            if (!isRebuilt) EXPECT_EQ(Diff(whole[key], after[key]), "[]") << key << " without " << missing;
+            if (isRebuilt) continue;
+            EXPECT_EQ(Diff(whole[key], after[key]), "[]") << key << " without " << missing;
         }
     }
 }

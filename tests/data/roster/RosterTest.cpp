@@ -1,20 +1,20 @@
-#include "@CardConfig"
-#include "@ChallengeDataArchive"
-#include "@GetBonusConfig"
-#include "@HeroConfig"
-#include "@HeroUpgradeConfig"
-#include "@NewCardConfig"
-#include "@PromotionConfig"
-#include "@PurchaseDataArchive"
-#include "@SkillConfig"
-#include "@SkillUpgradeConfig"
-#include "@UnitConfig"
+#include "config/heroes/HeroConfig.h"
+#include "config/heroes/HeroUpgradeConfig.h"
+#include "config/skills/SkillConfig.h"
+#include "config/skills/SkillUpgradeConfig.h"
+#include "config/units/CardConfig.h"
+#include "config/units/GetBonusConfig.h"
+#include "config/units/NewCardConfig.h"
+#include "config/units/PromotionConfig.h"
+#include "config/units/UnitConfig.h"
 #include "core/Constants.h"
 #include "data/PlayerSession.h"
+#include "data/quests/ChallengeDataArchive.h"
 #include "data/roster/CardDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
 #include "data/roster/SkillDataArchive.h"
 #include "data/roster/UnitDataArchive.h"
+#include "data/shop/PurchaseDataArchive.h"
 
 namespace bf::test {
 namespace {
@@ -29,7 +29,7 @@ auto& CardOf(int unitId) { return *CardDataArchive::Instance()->FindByUnit(unitI
 auto& Meteor() { return SkillDataArchive::Instance()->SkillDict.at(Skill::Meteor); }
 
 int ProgressOf(ChallengeClearType achievement) {
-    return ChallengeDataArchive::Instance()->ChallengeDict.at(achievement).current_count;
+    return ChallengeDataArchive::Instance()->CurrentChallengeDict.at(achievement).current_challenge_progress;
 }
 
 bool IsFirstOfferOpen(int unitId) {
@@ -175,7 +175,7 @@ TEST_F(Roster, ASkillGrowsWithItsLevelAndTheBestUpgradeItHasReached) {
     row.factor_1_level_value = 10;
     row.skill_cooltime = 20;
     const auto upgrade = [](SkillUpgrade type, int level, float factor) {
-        return SkillUpgradeConfig::ResponseSkillUpgrade{Skill::Meteor, type, level, factor};
+        return SkillUpgradeConfig::ResponseSkillUpgrade{static_cast<int>(Skill::Meteor), type, level, factor};
     };
     SkillUpgradeConfig::SetConfig(
         {upgrade(SkillUpgrade::Increase_Damage, 1, 0.25f), upgrade(SkillUpgrade::Increase_Damage, 2, 0.5f),

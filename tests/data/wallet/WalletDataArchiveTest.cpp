@@ -38,13 +38,16 @@ TEST_F(Wallet, AChangeIsReportedWithItsSizeTheBalanceBeforeAndItsReason) {
 
     auto calls = TakeAnalytics();
     ASSERT_EQ(calls.size(), 1);
-    EXPECT_EQ(calls[0].dump(), "");
+    calls[0].erase("extra");
+    EXPECT_EQ(calls[0].dump(), R"({"call":"TrackSoftOutcome","amount":100,"total":1000,"place":"unit_upgrade"})");
 }
 
 TEST_F(Wallet, OnlySpentEnergyCountsForTheAchievement) {
     WalletDataArchive::Of(ItemIndex::Energy).Add(7, "test");
     WalletDataArchive::Of(ItemIndex::Energy).Add(-3, "stage_enter");
-    EXPECT_EQ(ChallengeDataArchive::Instance()->ChallengeDict.at(ChallengeClearType::TotalEnergyConsumed).current_count,
+    EXPECT_EQ(ChallengeDataArchive::Instance()
+                  ->CurrentChallengeDict.at(ChallengeClearType::TotalEnergyConsumed)
+                  .current_challenge_progress,
               3);
 }
 

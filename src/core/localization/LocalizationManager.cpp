@@ -102,6 +102,12 @@ std::string LocalizationManager::GetTextKey(const std::string& key, const Texts&
     return GetText(key, replaceStr, replacements);
 }
 
+Texts LocalizationManager::Placeholders(size_t count) {
+    Texts placeholders{"*", "@", "#"};
+    placeholders.resize(std::min(count, placeholders.size()));
+    return placeholders;
+}
+
 std::string LocalizationManager::Replace(std::string text, const Texts& replaceStr, const Texts& replaceNewStr) {
     for (size_t i = 0; i < replaceStr.size(); ++i)
         text = ReplaceAll(std::move(text), replaceStr[i], replaceNewStr.at(i));

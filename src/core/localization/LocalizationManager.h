@@ -17,6 +17,9 @@ struct OneText : std::string {
     OneText(std::string text) : std::string(std::move(text)) {}
 };
 
+inline std::string ToText(std::string text) { return text; }
+std::string ToText(std::integral auto number) { return std::to_string(number); }
+
 /// Owns the language that is shown and that language's texts, by key. Until the player chooses a language it follows
 /// the device's. A key that the language lacks gives the empty text.
 class LocalizationManager : public MySingletonDontDestroy<LocalizationManager> {
@@ -44,6 +47,14 @@ public:
     std::string GetTextKey(const std::string& key, const OneText& replaceStr, const std::string& replaceNewKey) const;
     std::string GetTextKey(const std::string& key, const Texts& replaceStr, const Texts& replaceNewKey) const;
 
+    /// Fills the placeholders "*", "@" and "#", in that order, with numbers or texts: `Format("text_level", 3)`.
+    template <class... Values>
+    std::string Format(const std::string& key, const Values&... values) const {
+        return GetText(key, Placeholders(sizeof...(values)), Texts{ToText(values)...});
+    }
+
+    /// The first so many of "*", "@" and "#".
+    static Texts Placeholders(size_t count);
     static std::string Replace(std::string text, const Texts& replaceStr, const Texts& replaceNewStr);
 
 protected:

@@ -1,0 +1,70 @@
+#include "core/QuenUtility.h"
+
+#include "engine/app/Application.h"
+#include "engine/render/Screen.h"
+#include "support/text/NumberFormat.h"
+#include "support/text/Strings.h"
+
+namespace bf {
+
+int QuenUtility::RoundToInt(float x) { return static_cast<int>(x) + (std::fmod(x, 1.f) >= 0.5f ? 1 : 0); }
+
+// Rounding comes first, or a ratio that a float cannot hold exactly, such as 0.3, would read "30.0".
+std::string QuenUtility::GetPercentString(float number) { return FormatUpTo(number * 100, 1); }
+
+std::string QuenUtility::GetLeadingZerosNumber(int number) { return FormatTwoDigits(number); }
+
+std::string QuenUtility::GetValueSign(int value) { return (value >= 1 ? "+" : "") + std::to_string(value); }
+
+std::string QuenUtility::GetFloat1String(float number) { return FormatUpTo(number, 1); }
+
+std::string QuenUtility::GetDecimalMarkNumber(int number) { return FormatGrouped(number); }
+
+std::string QuenUtility::DateTimeToString(DateTime date) { return date.Format("yyyy/MM/dd HH:mm:ss"); }
+
+std::string QuenUtility::DateTimeToMonthString(DateTime date) { return date.Format("yyyy.MM.dd"); }
+
+DateTime QuenUtility::StringToDateTime(std::string_view text) {
+    if (text.empty()) return DateTime::Min();
+    const DateTime date = DateTime::Parse(text);
+    return date.GetZone() == DateTime::Zone::Unmarked ? date.WithZone(DateTime::Zone::Local) : date.ToLocalTime();
+}
+
+DateTime QuenUtility::GetNextMonday(DateTime today) {
+    const int daysSinceMonday = (ToInt(today.DayOfWeek()) + 6) % 7;
+    return today.Date().AddDays(7 - daysSinceMonday);
+}
+
+int QuenUtility::GetVersionNumber(std::string_view text) {
+    int number = 0;
+    int weight = 100000;
+    for (const auto part : Split(text, '.')) {
+        number += ParseNumber<int>(part).value_or(0) * weight;
+        weight /= 10;
+    }
+    return number;
+}
+
+float QuenUtility::GetAngle2D(Vec2 start, Vec2 end) { return (end - start).Angle(); }
+
+float QuenUtility::GetAngle(Vec2 start, Vec2 end) { return Vec2{end.y - start.y, end.x - start.x}.Angle(); }
+
+Color QuenUtility::GetColor255(int r, int g, int b, int a) { return {r / 255.f, g / 255.f, b / 255.f, a / 255.f}; }
+
+Vec2 QuenUtility::ConvertMousePointToUIPoint(Vec2 position) { return position * (750 / Screen::Height()); }
+
+std::string QuenUtility::EscapeURL(std::string_view url) { return PercentEncode(url); }
+
+void QuenUtility::CopyText(const std::string& text) { Application::SetClipboard(text); }
+
+void QuenUtility::QuitGame() { Application::Quit(); }
+
+void QuenUtility::Log(std::string_view text, Enums::EndPoint endPoint) {
+    log::Info("[{}] {}", EnumName(endPoint), text);
+}
+
+void QuenUtility::LogWarning(std::string_view message, Enums::EndPoint endPoint) {
+    log::Info("[{}] warning: {}", EnumName(endPoint), message);
+}
+
+}  // namespace bf

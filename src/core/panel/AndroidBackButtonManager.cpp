@@ -1,0 +1,35 @@
+#include "core/panel/AndroidBackButtonManager.h"
+
+#include "core/Constants.h"
+#include "data/stage/StageDataArchive.h"
+#include "engine/input/Input.h"
+
+namespace bf {
+
+void AndroidBackButtonManager::SetBackButtonEvent(Owner owner, VoidCallback callback) {
+    _backButtonEventList.push_back({owner, std::move(callback)});
+}
+
+void AndroidBackButtonManager::RemoveBackButtonEvent(Owner owner) {
+    std::erase_if(_backButtonEventList, [&](const Entry& entry) { return entry.owner == owner; });
+}
+
+void AndroidBackButtonManager::OnFrame() {
+    if (isEnabled && Input::WasKeyPressed(Key::Back) && IsBackKeyAllowed()) InvokeTop();
+}
+
+bool AndroidBackButtonManager::IsBackKeyAllowed() {
+    const auto stages = StageDataArchive::Existing();
+    return stages && stages->IsSameStageState(BFR::Constants::UnlockBattleTop_PauseStage);
+}
+
+void AndroidBackButtonManager::InvokeTop() {
+    std::erase_if(_backButtonEventList, [](const Entry& entry) { return !entry.owner.IsAlive(); });
+    if (_backButtonEventList.empty()) return;
+
+    const Entry top = _backButtonEventList.back();
+    if (_backButtonEventList.size() > 1) _backButtonEventList.pop_back();
+    top.owner.Run(top.callback);
+}
+
+}  // namespace bf

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace bf {
+
+/// A notice badge: the red dot or, for a reward behind an advertisement, the exclamation mark. Its owner hides it by
+/// hiding its node.
+class NotiObject : public Component {
+public:
+    Ref<Node> redDotObject;
+    Ref<Node> exclamationMarkObject;
+
+    void SetNoti(bool isAds) {
+        isInitialized = true;
+        redDotObject->SetActive(!isAds);
+        exclamationMarkObject->SetActive(isAds);
+    }
+
+protected:
+    void OnStart() override {
+        if (!isInitialized) SetNoti(false);
+    }
+
+private:
+    bool isInitialized = false;
+};
+
+}  // namespace bf

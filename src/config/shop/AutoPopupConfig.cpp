@@ -1,0 +1,35 @@
+#include "config/shop/AutoPopupConfig.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "config/TableFill.h"
+#include "config/battle/BattleConfig.h"
+
+namespace bf {
+
+namespace {
+
+std::optional<Stage> FirstOffStage(Enums::AutoPopup type) {
+    const auto* found = FindRow(AutoPopupConfig::AutoPopupDict,
+                                [&](const auto& popup) { return popup.popup_type == type && popup.offStage; });
+    return found ? found->offStage : std::nullopt;
+}
+
+}  // namespace
+
+void AutoPopupConfig::SetConfig(const std::vector<AutoPopup>& rows) {
+    FillUnique(AutoPopupDict, rows, &AutoPopup::popup_idx);
+    lowestGroup_Defeat = std::numeric_limits<int>::max();
+    highestGroup_Defeat = std::numeric_limits<int>::min();
+    for (auto& [idx, popup] : AutoPopupDict) {
+        if (popup.off_stage > 0) popup.offStage = BattleConfig::NormalStageAt(popup.off_stage);
+        if (popup.popup_place != Enums::AutoPopupPlace::Main_Defeat) continue;
+        lowestGroup_Defeat = std::min(lowestGroup_Defeat, popup.popup_group);
+        highestGroup_Defeat = std::max(highestGroup_Defeat, popup.popup_group);
+    }
+    starterPackage_off_stage = FirstOffStage(Enums::AutoPopup::StarterPackage);
+    destroyer_off_stage = FirstOffStage(Enums::AutoPopup::DestroyerPackage);
+}
+
+}  // namespace bf

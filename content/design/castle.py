@@ -1,0 +1,22 @@
+"""The player's fortress. Its strength grows through the account traits; the upgrade tracks change its looks."""
+
+from common import Item, game_enum, gold, item, numbered
+
+Track = game_enum("CastleUpgradeType")
+Perk = game_enum("CastleUniqueType")
+
+LEVELS = range(1, 31)
+
+# The level that both tracks need, the kind, its amount, and the castle and tower skins it brings.
+PERKS = [(3, Perk.Hp, 200, 0, 0), (6, Perk.Atk, 5, 0, 0), (10, Perk.Add_Tower, 1, 2, 0), (15, Perk.Atk_Spd, 0.1, 0, 2),
+         (20, Perk.Hp, 500, 0, 0), (25, Perk.Atk, 15, 3, 0), (30, Perk.Unit_Spec_Up, 0.05, 0, 0)]
+
+TABLES = {
+    "castle": [dict(castle_hp=1800, castle_atk=20, atk_spd=0.55, atk_range=2.2, factor_1=0.5, factor_2=0.5)],
+    "castle_upgrade": [dict(upgrade_type=track, upgrade_lv=level, castle_upgrade_value=gain * level,
+                            castle_upgrade_cost=[item(Item.Stone, 10 * level), gold(200 * level)])
+                       for track, gain in [(Track.Hp, 50), (Track.Atk, 1)] for level in LEVELS],
+    "castle_upgrade_unique": numbered("unique_upgrade_id", [
+        dict(need_unique_lv=level, upgrade_type=perk, upgrade_factor_1=amount, upgrade_factor_2=castle, upgrade_factor_3=tower)
+        for level, perk, amount, castle, tower in PERKS]),
+}

@@ -1,0 +1,54 @@
+"""The three daily dungeons. Each level is about as hard as a campaign stage seven further on than the last."""
+
+import units as u
+from common import cycle, nice, troops
+from stages import strength_at
+from waves import WAVE_SECONDS, muster, pick_roster
+
+LEVELS = range(1, 31)
+CANNON_SECONDS = 55  # four shots fell the player's fortress
+CONQUEROR_WAVES = 18
+
+
+def rank_of(level):
+    return 7 * level - 2
+
+
+def gold_rush(level):
+    reward = nice(900 + 450 * level)
+    return dict(dungeon_level=level, resource_type=(level - 1) // 10 + 1, goldmine_hp=nice(16000 * strength_at(rank_of(level))),
+                HPBreakpoints=[99, 98, 96, 93, 89, 84, 78, 70, 60, 48, 34, 18], minimum_reward=reward // 5, reward_gold=reward)
+
+
+def conqueror(level):
+    strength = strength_at(rank_of(level))
+    reward = nice(35 + 12 * level)
+    return dict(dungeon_idx=level, stat_multiple=strength, wave_enhanced_atk=strength, wave_enhanced_hp=strength,
+                minimum_reward=reward // 5, maximum_reward=reward, cannon_hp=nice(6000 * strength), fire_time=CANNON_SECONDS, lv_wave=20)
+
+
+def conqueror_waves(level):
+    # Outside the campaign a multiplier would multiply the diamond golem's count of hits.
+    roster = [kind for kind in pick_roster(rank_of(level), seed=1000 + level) if kind is not u.DIAMOND_GOLEM]
+    for number, units in enumerate(muster(roster, [3 + 1.1 * number for number in range(CONQUEROR_WAVES)])):
+        yield dict(dungeon_idx=level, time=1 + number * WAVE_SECONDS, wave_multiple=0.8 + 0.05 * number, unit_id=units)
+
+
+def boss_hunt(level):
+    """The boss sets out at once, so it hits softly and has the HP to last until the army has formed."""
+    strength = strength_at(rank_of(level))
+    escort = cycle([u.SKELETON, u.ORC, u.BAT, u.BOAR_RIDER], level)
+    pieces = [2 + level // 3, 1 + level // 4, 1 + level // 6]
+    return dict(dungeon_level=level, boss_id=cycle(u.BOSSES, level).id,
+                wave_unit=[troops(u.GRUNT.id, 3), troops(escort.id, round(3 / escort.threat))],
+                boss_spec_per_level=[0.25 * strength - 1, 3 * strength - 1], wave_spec_per_level=[0.7 * strength - 1] * 2,
+                wave_interval=10, additional_wave_per_hp=[0.75, 0.5, 0.25], lv_wave=12, wave_count=12,
+                total_reward_value=sum(pieces), reward_distribute=pieces)
+
+
+TABLES = {
+    "dungeon_gold": map(gold_rush, LEVELS),
+    "dungeon_conqueror": map(conqueror, LEVELS),
+    "dungeon_conqueror_spawn": [wave for level in LEVELS for wave in conqueror_waves(level)],
+    "dungeon_boss": map(boss_hunt, LEVELS),
+}

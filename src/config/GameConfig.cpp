@@ -11,6 +11,7 @@
 #include "config/battle/FieldMapConfig.h"
 #include "config/battle/GimmickConfig.h"
 #include "config/battle/NeedXpLvConfig.h"
+#include "config/battle/NewChoiceConfig_AB.h"
 #include "config/castle/CastleConfig.h"
 #include "config/castle/CastleUniqueUpgradeConfig.h"
 #include "config/castle/CastleUpgradeConfig.h"
@@ -50,6 +51,10 @@
 #include "config/units/NewCardConfig.h"
 #include "config/units/PromotionConfig.h"
 #include "config/units/UnitConfig.h"
+#include "platform/Files.h"
+#include "services/publisher/Tessaline.h"
+#include "services/publisher/TessalineGameConfig.h"
+#include "support/content/ContentPath.h"
 #include "support/log/Log.h"
 #include "support/record/Json.h"
 #include "support/text/Strings.h"
@@ -95,12 +100,13 @@ void Fill(const Json& document, void (*setConfig)(const Rows&...), Keys... keys)
     Named(std::array{keys...}.front(), [&] { setConfig(ReadRows<Rows>(document, keys)...); });
 }
 
+bool IsOverride(const std::string& remote) { return !remote.empty() && remote != "{}"; }
+
 /// False when the packaged table is needed: there is no override, or it is unusable.
-bool TryOverride(const std::optional<std::string>& remote, const char* title,
-                 const std::function<void(const Json&)>& fill) {
-    if (!remote || *remote == "{}") return false;
+bool TryOverride(const std::string& remote, const char* title, const std::function<void(const Json&)>& fill) {
+    if (!IsOverride(remote)) return false;
     try {
-        fill(Parse(*remote));
+        fill(Parse(remote));
         return true;
     } catch (const std::exception& error) {
         log::Warn("{} Config Data Has Error! {}", title, error.what());
@@ -119,17 +125,17 @@ void RequireKeys(const OrderedMap<Key, Row>& table, const std::vector<Key>& keys
 /// Fills a table that a remote list can replace whole.
 template <class Rows, class Table>
 void FillReplaceable(const Json& document, void (*setConfig)(const Rows&), const char* key, const Table& table,
-                     const std::optional<std::string>& remote, const char* title) {
+                     const std::string& remote, const char* title) {
     Fill(document, setConfig, key);
     const auto packagedIds = table.Keys();
     const bool isReplaced = TryOverride(remote, title, [&](const Json& replacement) {
         Fill(replacement, setConfig, key);
         RequireKeys(table, packagedIds);
     });
-    if (remote && !isReplaced) Fill(document, setConfig, key);
+    if (IsOverride(remote) && !isReplaced) Fill(document, setConfig, key);
 }
 
-void FillStages(const Json& document, const std::optional<std::string>& remote) {
+void FillStages(const Json& document, const std::string& remote) {
     const auto rows = ReadRows<std::vector<BattleConfig::ResponseBattle>>(document, "battle");
     const bool isPatched = TryOverride(remote, "Battle", [&](const Json& patch) {
         BattleConfig::SetConfig(rows, ReadRows<std::vector<BattleConfig::ResponseRemoteConfig>>(patch, "battle"));
@@ -146,7 +152,7 @@ void RequirePlayableWaves() {
     }
 }
 
-void FillWaves(const Json& document, const std::optional<std::string>& remote) {
+void FillWaves(const Json& document, const std::string& remote) {
     const bool isReplaced = TryOverride(remote, "Battle Spawn", [](const Json& replacement) {
         Fill(replacement, BattleSpawnConfig::SetConfig, "battle_spawn");
         RequirePlayableWaves();
@@ -155,7 +161,7 @@ void FillWaves(const Json& document, const std::optional<std::string>& remote) {
 }
 
 /// First, because the dungeons need the units and levels, and the quests and popups need the stages.
-void FillBattleTables(const Json& document, const GameConfig::RemoteOverrides& remote) {
+void FillBattleTables(const Json& document, const TessalineGameConfig& remote) {
     Fill(document, NeedXpLvConfig::SetConfig, "need_xp_lv");
     FillReplaceable(document, UnitConfig::SetConfig, "unit", UnitConfig::UnitDict, remote.config_unit, "Unit");
     FillReplaceable(document, SkillConfig::SetConfig, "skill", SkillConfig::SkillDict, remote.config_skill, "Skill");
@@ -227,7 +233,16 @@ std::vector<int> VersionParts(const std::string& version) {
 
 }  // namespace
 
-void GameConfig::InitConfig(const std::string& configText, const RemoteOverrides& overrides) {
+std::string GameConfig::PackagedDocument() {
+    const auto path = ContentPath("design.json");
+    auto text = platform::ReadFileIfPresent(path);
+    if (!text) throw ConfigError(fmt::format("The design document {} is missing", path));
+    return std::move(*text);
+}
+
+void GameConfig::InitConfig(const std::string& configText) { InitConfig(configText, Tessaline::gameConfig()); }
+
+void GameConfig::InitConfig(const std::string& configText, const TessalineGameConfig& overrides) {
     const auto document = Parse(configText);
     Fill(document, VersionConfig::SetConfig, "ver_check");
     FillBattleTables(document, overrides);

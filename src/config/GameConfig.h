@@ -1,10 +1,11 @@
 #pragma once
 
-#include <optional>
 #include <stdexcept>
 #include <string>
 
 namespace bf {
+
+struct TessalineGameConfig;
 
 /// A design document that cannot be loaded. The message names the table and the row or key.
 struct ConfigError : std::runtime_error {
@@ -15,17 +16,9 @@ struct ConfigError : std::runtime_error {
 /// Four tables can be replaced remotely; a replacement that is unusable is logged and the packaged table stays.
 class GameConfig {
 public:
-    /// JSON texts; absent or "{}" means the packaged table.
-    struct RemoteOverrides {
-        std::optional<std::string> config_battle_spawn;
-        std::optional<std::string> config_battle;
-        std::optional<std::string> config_unit;
-        std::optional<std::string> config_skill;
-    };
-
     /// Fills every table, with the overrides of the publisher's remote configuration. Throws ConfigError.
     static void InitConfig(const std::string& configText);
-    static void InitConfig(const std::string& configText, const RemoteOverrides& overrides);
+    static void InitConfig(const std::string& configText, const TessalineGameConfig& overrides);
     /// The text of the document that was baked from content/design.
     static std::string PackagedDocument();
 

@@ -49,6 +49,7 @@ void SeasonPassTypeConfig::SetConfig(const std::vector<ResponseSeasonPassType>& 
     for (const auto& row : rows) {
         if (!SeasonPassTypeDict.contains(row.pass_type)) SeasonPassTypeDict.Set(row.pass_type, MakeSchedule(row));
     }
+    for (auto& [pass, schedule] : SeasonPassTypeDict) schedule.RefreshCycle();
 }
 
 }  // namespace bf

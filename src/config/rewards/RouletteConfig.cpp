@@ -12,6 +12,7 @@ void RouletteConfig::SetConfig(const std::vector<ResponseRoulette>& rows) {
                           row.roulette_rate_up_count, row.roulette_rate_up_value, start.WithZone(DateTime::Zone::Utc),
                           row.roulette_change_time, row.roulette_best_id});
     }
+    SetCurrentRoulette();
 }
 
 }  // namespace bf

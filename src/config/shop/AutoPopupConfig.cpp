@@ -5,6 +5,8 @@
 
 #include "config/TableFill.h"
 #include "config/battle/BattleConfig.h"
+#include "services/publisher/Tessaline.h"
+#include "services/publisher/TessalineGameConfig.h"
 
 namespace bf {
 
@@ -31,5 +33,13 @@ void AutoPopupConfig::SetConfig(const std::vector<AutoPopup>& rows) {
     starterPackage_off_stage = FirstOffStage(Enums::AutoPopup::StarterPackage);
     destroyer_off_stage = FirstOffStage(Enums::AutoPopup::DestroyerPackage);
 }
+
+int AutoPopupConfig::popup_noads_count() { return Tessaline::gameConfig().popup_noads_count; }
+
+int AutoPopupConfig::popup_starter_stage_count() { return Tessaline::gameConfig().popup_starter_stage_count; }
+
+int AutoPopupConfig::pu_count_max() { return Tessaline::gameConfig().pu_count_max; }
+
+int AutoPopupConfig::destroyer_pop_count() { return Tessaline::gameConfig().destroyer_pop_count; }
 
 }  // namespace bf

@@ -1,10 +1,57 @@
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextInput.h"
 #include "harness/Command.h"
 #include "harness/GameTest.h"
+#include "platform/device/Device.h"
 #include "support/record/Json.h"
 #include "support/text/Strings.h"
 
 namespace bf {
 namespace {
+
+class DriverTest : public GameTest {
+protected:
+    static Node& AddBox(Node& parent, const std::string& name, float y) {
+        Node& box = parent.AddChild(name);
+        box.SetSize({600, 100});
+        box.SetAnchoredPosition({0, y});
+        return box;
+    }
+
+    /// A field, and a button that copies the field's text onto itself.
+    static void BuildForm(Node& root) {
+        Node& form = root.AddChild("Form");
+        form.Add<Canvas>(10000);
+        auto& field = AddBox(form, "name", 500).Add<TextInput>();
+        field.label = AddBox(field.GetNode(), "typed", 0).Add<Label>();
+        auto& button = AddBox(form, "copy", -500).Add<Button>();
+        auto& caption = AddBox(button.GetNode(), "caption", 0).Add<Label>("Copy");
+        button.OnClick.Add(button, [&] { caption.SetText(field.Text()); });
+    }
+};
+
+TEST_F(DriverTest, TapsAndTypesThroughTheRealHitTest) {
+    scene::LoadNow("form", BuildForm);
+    Tap("Form/name");
+    Type("Élan기사x\b\n");
+    Tap("copy");
+    EXPECT_EQ(Text("caption"), "Élan기사");
+
+    AddBox(*scene::Root().Find("Form"), "cover", -500).Add<PointerArea>();
+    Frames(1);
+    EXPECT_THROW(Tap("copy"), std::runtime_error);
+}
+
+TEST_F(DriverTest, TheClockRunsOnThroughWaitsSkipsAndRestarts) {
+    const auto start = platform::Device::WallClock();
+    Wait(2);
+    Skip(3600);
+    Restart();
+    EXPECT_NEAR(std::chrono::duration<double>(platform::Device::WallClock() - start).count(), 3602, 0.1);
+}
 
 TEST(DriverProgramTest, AnswersEveryLineAndGoesOnAfterABadOne) {
     const test::ScratchFolder folder;

@@ -7,16 +7,19 @@
 
 #include "engine/render/Gpu.h"
 #include "engine/render/SpritePack.h"
+#include "engine/time/Time.h"
 
 namespace bf {
 namespace {
 
-constexpr int kSide = 3072;  // pixels; 36 MB
+constexpr int kFirstSide = 2048, kSideStep = 1024, kLargestSide = 4096;  // pixels: 16, 36 or 64 MB
+/// Filling up again within this many frames means that what is on screen does not fit.
+constexpr int kCrowdedFrames = 30;
 constexpr int kMaxHalvings = 3;
 /// Bilinear filtering skips pixels, and so flickers, when a picture is drawn at half its size or less.
 constexpr float kMaxTexelsPerPixel = 1.75f;
 
-static_assert(kSide > sprite_pack::kMaxSide + 8, "the largest sprite must fit an empty atlas");
+static_assert(kLargestSide > sprite_pack::kMaxSide + 8, "the largest sprite must fit an empty atlas");
 
 Vec2 SizeOf(const Bitmap& bitmap) { return {static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)}; }
 
@@ -24,13 +27,14 @@ Vec2 SizeOf(const Bitmap& bitmap) { return {static_cast<float>(bitmap.width), st
 
 struct Atlas::Packer {
     stbrp_context context;
-    std::array<stbrp_node, kSide> nodes;
+    std::array<stbrp_node, kLargestSide> nodes;
 };
 
 Atlas::Atlas(std::function<void()> beforeClear)
     : beforeClear(std::move(beforeClear)),
       packer(std::make_unique<Packer>()),
-      texture(Gpu::CreateTexture(kSide, kSide)) {
+      texture(Gpu::CreateTexture(kFirstSide, kFirstSide)),
+      side(kFirstSide) {
     Clear();
 }
 
@@ -39,8 +43,18 @@ Atlas::~Atlas() { glDeleteTextures(1, &texture); }
 void Atlas::Clear() {
     ++generation;
     regions.clear();
-    stbrp_init_target(&packer->context, kSide, kSide, packer->nodes.data(), kSide);
+    stbrp_init_target(&packer->context, side, side, packer->nodes.data(), side);
     white.uv = Upload(Bitmap(2, 2, {255, 255, 255, 255}), {2, 2}, false);
+}
+
+void Atlas::MakeRoom() {
+    beforeClear();
+    if (filledAtFrame && Time::Frame() - *filledAtFrame < kCrowdedFrames && side < kLargestSide) {
+        side += kSideStep;
+        Gpu::ResizeTexture(texture, side, side);
+    }
+    filledAtFrame = Time::Frame();
+    Clear();
 }
 
 Rect Atlas::Upload(const Bitmap& bitmap, Vec2 extent, bool wrap) {
@@ -48,15 +62,11 @@ Rect Atlas::Upload(const Bitmap& bitmap, Vec2 extent, bool wrap) {
     stbrp_rect slot{};
     slot.w = padded.width;
     slot.h = padded.height;
-    if (!stbrp_pack_rects(&packer->context, &slot, 1)) {
-        beforeClear();
-        Clear();
-        stbrp_pack_rects(&packer->context, &slot, 1);
-    }
+    while (!stbrp_pack_rects(&packer->context, &slot, 1)) MakeRoom();
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, slot.x, slot.y, slot.w, slot.h, GL_RGBA, GL_UNSIGNED_BYTE, padded.pixels.data());
     const Vec2 topLeft{slot.x + 1.f, slot.y + 1.f};
-    return {(topLeft + Vec2{0, extent.y}) / kSide, (topLeft + Vec2{extent.x, 0}) / kSide};
+    return {(topLeft + Vec2{0, extent.y}) / side, (topLeft + Vec2{extent.x, 0}) / side};
 }
 
 AtlasRegion Atlas::RegionOf(const PackedSprite& sprite, float texelsPerPixel) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/render/Bitmap.h"
@@ -19,7 +20,7 @@ struct AtlasRegion {
 
 /// The one texture that everything is drawn from, so that a whole frame can be a single draw call. Sprites and glyphs
 /// are packed into it as they are first drawn, at about the size they are drawn. When it is full it starts afresh,
-/// which bounds its memory however much art there is.
+/// which bounds its memory however much art there is; it grows only when one screen's pictures do not fit.
 class Atlas {
 public:
     /// Keys with this bit belong to the callers of Add; the others are sprites'.
@@ -44,6 +45,7 @@ private:
     struct Packer;
 
     void Clear();
+    void MakeRoom();
     /// `extent` is how many of the bitmap's pixels the picture covers; halving can leave a fraction over.
     Rect Upload(const Bitmap& bitmap, Vec2 extent, bool wrap);
 
@@ -52,6 +54,8 @@ private:
     std::unordered_map<uint64_t, AtlasRegion> regions;
     AtlasRegion white;
     unsigned texture = 0;
+    int side = 0;
+    std::optional<int64_t> filledAtFrame;
     int generation = 0;
 };
 

@@ -45,6 +45,8 @@ public:
     ~Gpu();
 
     static unsigned CreateTexture(int width, int height);
+    /// Binds the texture and discards its pixels.
+    static void ResizeTexture(unsigned texture, int width, int height);
     /// Clears the window to the letterbox colour and the viewport to `background`.
     static void TargetWindow(const Rect& viewport, Color background);
     static void TargetTexture(RenderTexture& target, int width, int height, Color background);

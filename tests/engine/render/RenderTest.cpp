@@ -83,12 +83,12 @@ TEST_F(RenderTest, ClipsNestAndCostNoDrawCall) {
     EXPECT_EQ(painter.DrawCalls(), 1);
 }
 
-TEST_F(RenderTest, ACutOutKeepsItsHoleWhenTheAtlasStartsAfresh) {
+TEST_F(RenderTest, ACutOutKeepsItsHoleWhenTheAtlasStartsAfreshAndGrows) {
     painter.PushMask("shapes/circle", kBox, {}, true);
     painter.DrawStretched({}, {{0, 0}, {1080, 500}}, {}, {.color = kRed});
     Atlas& atlas = painter.SharedAtlas();
-    const int generation = atlas.Generation();
-    for (int i = 0; atlas.Generation() == generation; ++i) atlas.Add(Atlas::kCustomKey + i, Bitmap(1400, 1400), {});
+    atlas.Add(Atlas::kCustomKey, Bitmap(2500, 2500), {});
+    ASSERT_GT(atlas.Generation(), 1);
     painter.DrawStretched({}, {{0, 500}, {1080, 1920}}, {}, {.color = kGreen});
     painter.PopMask();
     EXPECT_TRUE(Shows({130, 130}, kRed));

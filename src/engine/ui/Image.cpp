@@ -17,6 +17,10 @@ void Image::Draw(Painter& painter, const Affine& transform, const Paint& basePai
 
     if (texture) {
         painter.DrawTexture(*texture, rect, transform, paint);
+    } else if (fillAmount < 1 && fillFrom == FillFrom::Left && sprite && sprite.IsSliced()) {
+        // A sliced bar is shortened rather than cut, and so keeps its round end.
+        const Rect bar{rect.min, {Lerp(rect.min.x, rect.max.x, Clamp01(fillAmount)), rect.max.y}};
+        painter.DrawSliced(sprite, bar, transform, paint, BorderScale(rect));
     } else if (fillAmount < 1) {
         painter.DrawFilled(sprite, rect, fillFrom, Clamp01(fillAmount), transform, paint);
     } else if (sprite && sprite.IsTiled()) {

@@ -66,6 +66,7 @@ public:
 
     explicit LineLayout(Direction direction, LineRule rule = {});
 
+    bool IsRow() const { return row; }
     float Gap() const { return gap; }
     void SetGap(float value) { Set(gap, value); }
     void SetJustify(Align value) { Set(justify, value); }

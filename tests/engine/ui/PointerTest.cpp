@@ -1,0 +1,176 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/UiFixture.h"
+
+namespace bf {
+namespace {
+
+class Pointer : public UiFixture {
+protected:
+    Button& AddButton(Node& parent, const std::string& name, Vec2 position = {}) {
+        auto& button = AddRect(parent, name, {200, 100}, position).Add<Button>();
+        button.OnClick.Add(button, [this, name] { clicks += name + " "; });
+        return button;
+    }
+
+    /// A 600 x 600 window on content that starts at its top left.
+    ScrollView& AddList(Node& parent, Vec2 contentSize) {
+        Node& view = AddRect(parent, "list", {600, 600});
+        view.Add<Mask>();
+        auto& list = view.Add<ScrollView>();
+        list.content = AddRect(view, "content", contentSize);
+        list.content->SetAnchor({0, 1});
+        list.content->SetPivot({0, 1});
+        return list;
+    }
+
+    std::string clicks;
+};
+
+TEST_F(Pointer, HitsGoBySortingOrderAcrossCanvasesThenByTheTree) {
+    auto& early = AddRect(canvas, "early").Add<Canvas>(210);
+    auto& late = AddRect(canvas, "late").Add<Canvas>(200);
+    auto& otherRoot = scene::Kept().AddChild("Overlay").Add<Canvas>(205);
+    AddButton(early.GetNode(), "a");
+    AddButton(late.GetNode(), "b");
+    AddButton(late.GetNode(), "c");
+    AddButton(otherRoot.GetNode(), "d");
+    AddRect(early.GetNode(), "decoration", {500, 500}).Add<Image>();
+
+    EXPECT_EQ(HitAt({}), "a");
+    early.receivesInput = false;
+    EXPECT_EQ(HitAt({}), "d");
+    otherRoot.SetEnabled(false);
+    EXPECT_EQ(HitAt({}), "c");
+    late.GetNode().Add<CanvasGroup>().blocksInput = false;
+    EXPECT_EQ(HitAt({}), "");
+}
+
+TEST_F(Pointer, BlockersAndDisabledControlsSwallowTaps) {
+    Node& backdrop = AddButton(canvas, "backdrop").GetNode();
+    backdrop.SetSize({1000, 1000});
+    AddRect(backdrop, "window", {200, 200}, {0, 300}).Add<Image>().blocksInput = true;
+    AddButton(backdrop, "disabled").interactable = false;
+    AddButton(backdrop, "frozen", {0, -300}).GetNode().Add<CanvasGroup>().interactable = false;
+
+    for (float y : {300.f, 0.f, -300.f}) Tap({0, y});
+    EXPECT_EQ(clicks, "");
+    Tap({400, 0});
+    EXPECT_EQ(clicks, "backdrop ");
+}
+
+TEST_F(Pointer, MasksClipHitsAndCutOutsLetThemThrough) {
+    Node& window = AddRect(canvas, "window", {100, 100});
+    auto& mask = window.Add<Mask>();
+    AddButton(window, "wide");
+    EXPECT_EQ(HitAt({40, 0}) + "," + HitAt({80, 0}), "wide,");
+    mask.cutOut = true;
+    EXPECT_EQ(HitAt({40, 0}) + "," + HitAt({80, 0}), ",wide");
+}
+
+TEST_F(Pointer, AClickNeedsItsReleaseOnTheSameUncoveredButton) {
+    Node& button = AddButton(canvas, "a").GetNode();
+    Drag({}, {0, 300});
+    EXPECT_EQ(clicks, "");
+
+    auto& area = button.Add<PointerArea>();
+    area.OnPressed.Set(area, [&] { button.SetScale(0.5f); });
+    Tap({95, 0});
+    EXPECT_EQ(clicks, "a ") << "shrinking under the finger must not lose the tap";
+
+    area.OnPressed.Set(area, [&] { AddButton(canvas, "popup"); });
+    Tap({});
+    EXPECT_EQ(clicks, "a ");
+}
+
+TEST_F(Pointer, AWobbleClicksButADragScrollsAndReleasesOnce) {
+    auto& list = AddList(canvas, {600, 2000});
+    auto& area = AddButton(*list.content, "row", {0, 700}).GetNode().Add<PointerArea>();
+    int releases = 0;
+    area.OnReleased.Add(area, [&] { ++releases; });
+
+    Drag({}, {0, 15});
+    EXPECT_EQ(clicks, "row ");
+    EXPECT_EQ(list.content->AnchoredPosition().y, 0);
+
+    Drag({}, {0, 240}, 6, 40);
+    EXPECT_EQ(clicks, "row ");
+    EXPECT_EQ(releases, 2);
+    EXPECT_NEAR(list.content->AnchoredPosition().y, 240, 1);
+}
+
+TEST_F(Pointer, NestedListsEachTakeTheirOwnDirection) {
+    auto& outer = AddList(canvas, {600, 2000});
+    auto& inner = AddList(*outer.content, {2000, 600});
+    inner.GetNode().SetAnchoredPosition({0, 700});
+    inner.horizontal = true;
+    inner.vertical = false;
+
+    Drag({}, {-240, 30}, 6, 40);
+    Drag({}, {-30, 180}, 6, 40);
+    EXPECT_NEAR(inner.content->AnchoredPosition().x, -240, 1);
+    EXPECT_NEAR(outer.content->AnchoredPosition().y, 180, 1);
+}
+
+TEST_F(Pointer, AFlickGlidesToExactRestAndNeverStaysBeyondAnEnd) {
+    auto& list = AddList(canvas, {600, 3000});
+    Drag({0, -100}, {0, 100});
+    EXPECT_GT(list.velocity.y, 0);
+    Frames(240);
+    EXPECT_EQ(list.velocity, Vec2{});
+    EXPECT_GT(list.content->AnchoredPosition().y, 400);
+
+    list.SetVerticalPosition(0.05f);
+    Drag({0, -250}, {0, 250}, 3);
+    Frames(120);
+    EXPECT_EQ(list.velocity, Vec2{});
+    EXPECT_NEAR(list.content->AnchoredPosition().y, 2400, 0.02f);
+
+    list.content->SetHeight(200);
+    Frames(120);
+    EXPECT_NEAR(list.content->AnchoredPosition().y, 0, 0.02f);
+    EXPECT_EQ(list.VerticalPosition(), 1);
+}
+
+TEST_F(Pointer, AFieldEditsByCharactersAndKeepsTheBackKey) {
+    auto& field = AddRect(canvas, "name", {400, 100}).Add<TextInput>();
+    field.characterLimit = 4;
+    field.OnChanged.Add(field, [&](const std::string& text) { field.SetText(text == "!" ? "" : text); });
+    std::string ended;
+    field.OnEndEdit.Add(field, [&](const std::string& text) { ended = text; });
+
+    Input::PostText("lost");
+    Tap({});
+    Input::PostText("!");
+    Input::PostText("aé용사들");
+    Input::PostKey(Key::Backspace);
+    Input::PostKey(Key::Back);
+    Frames();
+    EXPECT_EQ(ended, "aé용");
+    EXPECT_FALSE(Input::WasKeyPressed(Key::Back));
+    EXPECT_FALSE(Input::WantsText);
+}
+
+TEST_F(Pointer, TheListingTellsWhatATapWouldReach) {
+    Node& shop = AddRect(AddRect(canvas, "Shop"), "");
+    AddButton(shop, "buy");
+    AddRect(AddButton(shop, "buy", {0, 200}).GetNode(), "label", {60, 50}).Add<Label>("<b>Unaffordable</b>");
+    AddButton(shop, "hidden").SetActive(false);
+    AddRect(canvas, "cover", {300, 150}).Add<Image>().blocksInput = true;
+
+    const auto items = UiSystem::List();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_FALSE(items[0].tappable);
+    EXPECT_EQ(items[1].path, "Canvas/Shop/buy#2");
+    EXPECT_EQ(items[1].text, "Unaffordable");
+    EXPECT_TRUE(items[2].overflow);
+    EXPECT_EQ(UiSystem::Find("Canvas/buy")->tapPoint, items[1].tapPoint);
+    EXPECT_EQ(UiSystem::Find("buy#1")->node, items[0].node);
+    EXPECT_FALSE(UiSystem::Find("Bank/buy"));
+}
+
+}  // namespace
+}  // namespace bf

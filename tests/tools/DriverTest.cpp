@@ -1,3 +1,4 @@
+#include "core/panel/PanelController.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -10,6 +11,10 @@
 #include "support/text/Strings.h"
 
 namespace bf {
+
+class LowerPanel : public PanelController {};
+class UpperPanel : public PanelController {};
+
 namespace {
 
 class DriverTest : public GameTest {
@@ -43,6 +48,26 @@ TEST_F(DriverTest, TapsAndTypesThroughTheRealHitTest) {
     AddBox(*scene::Root().Find("Form"), "cover", -500).Add<PointerArea>();
     Frames(1);
     EXPECT_THROW(Tap("copy"), std::runtime_error);
+}
+
+TEST_F(DriverTest, ListsOpenPanelsBottomFirst) {
+    Ref<PanelController> lower, upper;
+    scene::LoadNow("panels", [&](Node& root) {
+        const auto addPanelNode = [&]() -> Node& {
+            Node& node = root.AddChild();
+            node.Add<Canvas>();
+            node.Add<CanvasGroup>();
+            node.AddChild("bgImage");
+            return node;
+        };
+        lower = addPanelNode().Add<LowerPanel>();
+        upper = addPanelNode().Add<UpperPanel>();
+    });
+    upper->SetOnPanelImmediate(20);
+    lower->SetOnPanelImmediate(10);
+    EXPECT_THAT(Panels(), testing::ElementsAre("LowerPanel", "UpperPanel"));
+    upper->ClosePanelImmediate();
+    EXPECT_FALSE(IsOpen("UpperPanel"));
 }
 
 TEST_F(DriverTest, TheClockRunsOnThroughWaitsSkipsAndRestarts) {

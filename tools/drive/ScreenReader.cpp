@@ -4,9 +4,21 @@
 
 #include <algorithm>
 
+#include "core/panel/PanelController.h"
+#include "engine/ui/Canvas.h"
+
 namespace bf {
 
-std::vector<std::string> ScreenReader::Panels() { return {}; }
+std::vector<std::string> ScreenReader::Panels() {
+    auto panels = PanelController::totalPanelList;
+    std::erase_if(panels, [](Ref<PanelController> panel) { return !panel || !panel->IsOpen(); });
+    std::ranges::stable_sort(panels, {}, [](Ref<PanelController> panel) {
+        return panel->localCanvas ? panel->localCanvas->sortingOrder : 0;
+    });
+    std::vector<std::string> names;
+    for (const auto panel : panels) names.push_back(ClassName(*panel));
+    return names;
+}
 
 bool ScreenReader::IsOpen(std::string_view panelClass) { return std::ranges::count(Panels(), panelClass) > 0; }
 

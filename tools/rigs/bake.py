@@ -10,12 +10,11 @@ sys.dont_write_bytecode = True
 
 from clips import CHANNELS, EASES
 from drawing import digest
-from portraits import portraits_of
+from portraits import SHEET, portraits_of
 from skeleton import Library
 from source import Fault
 
-SHEET = "portrait"
-PORTRAIT_DENSITY = 1.5
+PORTRAIT_DENSITY = 2
 MAX_PIXELS = 1024  # along a side of a part
 
 

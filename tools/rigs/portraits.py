@@ -3,6 +3,7 @@
 import geometry
 from drawing import INK, Picture, clipped
 
+SHEET = "portrait"  # also holds the parts, which the portraits refer to
 SIZE = 200
 _BOX = (-SIZE / 2, -SIZE / 2, SIZE / 2, SIZE / 2)
 # The rim and the ground of a frame, by skin.

@@ -5,6 +5,7 @@ from dataclasses import dataclass, field, replace
 import drawing
 import geometry
 from clips import read_clip, value_at
+from portraits import SHEET, portraits_of
 from source import Fault, number, numbers, read_library, table, text
 from sprites import Sprites
 
@@ -171,8 +172,16 @@ class Library:
 
     def picture(self, lines, colors):
         if len(lines) == 1 and "/" in lines[0] and " " not in lines[0]:
-            return self.sprites.find(lines[0])
+            return self._portrait(lines[0]) if lines[0].startswith(f"{SHEET}/") else self.sprites.find(lines[0])
         return drawing.draw(lines, self._sources["parts"], colors)
+
+    def _portrait(self, sprite):
+        owners = (self._skeleton(name) for name in self._sources["skeletons"] if sprite.startswith(f"{SHEET}/{name}_"))
+        for owner in owners:
+            for name, picture in portraits_of(owner, lambda part: part.markup):
+                if sprite == f"{SHEET}/{name}":
+                    return replace(picture, sprite=sprite)
+        raise Fault(sprite, f"unknown portrait '{sprite}'")
 
     def _skeleton(self, name):
         if name not in self._sources["skeletons"]:

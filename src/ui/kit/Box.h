@@ -37,6 +37,12 @@ public:
     operator Node&() const { return *inside; }
     Node* operator->() const { return &*node; }
 
+    /// The same look-up as the conversion, for setting a field in passing.
+    template <class T>
+    T& As() const {
+        return *operator Ref<T>();
+    }
+
     template <class T, class... Args>
     T& Add(Args&&... args) const {
         return node->Add<T>(std::forward<Args>(args)...);
@@ -112,7 +118,7 @@ public:
     Widget Cell(Hue hue = Hue::Grey, Sprite icon = {}, float size = kCellSize) const;
     /// A speech bubble as large as its `label`, whose pivot is the tip of its tail, the `icon`.
     Widget Bubble(const std::string& key = {}, float maxWidth = 760) const;
-    /// Set the `fill`'s `fillAmount` or, if a length was given, its width up to that length.
+    /// Set the `fill`'s `fillAmount` or, if a length was given, call its `SetWidth` with up to that length.
     GaugeBox Gauge(Hue hue = Hue::Green, float length = 0, float height = 48) const;
     /// A row of stars; each child's first child is the lit one.
     Box Stars(int count, float size = 56) const;
@@ -225,6 +231,8 @@ struct Box : Chain<Box> {
     Box(Node& node) : Chain(node, node) {}
     Box(Ref<Node> node) : Chain(node, node) {}
     Box(const Component& component) : Box(component.GetNode()) {}
+    template <std::derived_from<Component> T>
+    Box(Ref<T> component) : Box(component->GetNode()) {}
     Box(const Parent& other) : Chain(other.node, other.inside) {}
     /// A box whose children go into a node inside it.
     Box(Node& node, Node& inside) : Chain(node, inside) {}

@@ -66,7 +66,7 @@ Frame Page(Box panel, const PageOptions& options) {
 
 Widget Frame::CloseButton() const {
     Widget close = window.IconButton("close", "kit/close", Hue::Red, 96);
-    Ref<bf::Button>(close)->hitMargin = 16;
+    close.As<bf::Button>().hitMargin = 16;
     const bool onScreenCorner = window->AnchorMin() != window->AnchorMax();
     return onScreenCorner ? close.At(kTopRight, {-kMargin, -kMargin}) : close.Over(kTopRight, {-30, -24});
 }

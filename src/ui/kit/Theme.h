@@ -33,7 +33,7 @@ inline constexpr Color kGood = Color::Hex(0x8df06e);
 inline constexpr Color kBad = Color::Hex(0xff6b66);
 inline constexpr Color kSky = Color::Hex(0x8fdcff);
 /// Laid over what is behind a popup.
-inline constexpr Color kDim = Color::Hex(0x140e28, 0.8f);
+inline constexpr Color kDim = Color::Hex(0x180f33, 0.86f);
 
 inline constexpr float kGap = 20;
 /// Between a page's content and the sides of the screen.

@@ -11,7 +11,7 @@ void Show(const Box& box) { box->SetActive(true); }
 void Write(Ref<Label> label, std::string text) { label->SetText(std::move(text)); }
 
 void Progress(const GaugeBox& gauge, int done, int goal) {
-    Ref<Image>(gauge.fill)->fillAmount = static_cast<float>(done) / static_cast<float>(goal);
+    gauge.fill.As<Image>().fillAmount = static_cast<float>(done) / static_cast<float>(goal);
     Write(gauge.value, std::to_string(done) + "/" + std::to_string(goal));
 }
 
@@ -22,7 +22,7 @@ void Buttons(const Box& page) {
     Write(large.PriceButton("upgrade", "items/gold", "text_upgrade").Grow().value, "12,400");
     auto small = page.Row();
     small.Button("cancel", "text_claim_all", Hue::Red).Size(kSmallButton);
-    Ref<Button>(small.Button("claimed", "text_claimed").Size(kSmallButton))->interactable = false;
+    small.Button("claimed", "text_claimed").Size(kSmallButton).As<Button>().interactable = false;
     small.IconButton("settings", "kit/gear");
     small.IconButton("rewards", "kit/star").Caption("text_rewards");
     small.InfoButton();

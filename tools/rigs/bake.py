@@ -41,7 +41,9 @@ class Sheet:
         lines = ['<svg xmlns="http://www.w3.org/2000/svg" pivot="origin">']
         for sprite, (picture, density) in self._sprites.items():
             left, top, right, bottom = picture.box
-            lines.append(f'<svg id="{sprite}" viewBox="{left} {top} {right - left} {bottom - top}" scale="{density:.2f}">{picture.markup}</svg>')
+            lines.append(
+                f'<svg id="{sprite}" viewBox="{left} {top} {right - left} {bottom - top}" scale="{density:.2f}">{picture.markup}</svg>'
+            )
         return "\n".join(lines + ["</svg>\n"])
 
 
@@ -52,7 +54,12 @@ def _upward(channel, value):
 
 def _bone_record(name, bone, order):
     setup = [_upward(channel, getattr(bone, channel)) for channel in CHANNELS[:-1]]
-    return {"name": name, "parent": order.index(bone.parent) if bone.parent else -1, "additive": bone.additive, "setup": setup}
+    return {
+        "name": name,
+        "parent": order.index(bone.parent) if bone.parent else -1,
+        "additive": bone.additive,
+        "setup": setup,
+    }
 
 
 def _clip_record(name, clip, skeleton, order, slots):
@@ -88,7 +95,10 @@ def skeleton_record(skeleton, sheet):
     # A skin lists one sprite for each slot: first the bones' own, then those that clips swap in.
     slots = {(bone, "+"): index for index, bone in enumerate(order)}
     clips = [_clip_record(name, clip, skeleton, order, slots) for name, clip in skeleton.clips.items()]
-    skins = [{"name": skin, "sprites": [_sprite_name(skeleton.picture(skin, *slot), skeleton, sheet) for slot in slots]} for skin in skeleton.skins]
+    skins = [
+        {"name": skin, "sprites": [_sprite_name(skeleton.picture(skin, *slot), skeleton, sheet) for slot in slots]}
+        for skin in skeleton.skins
+    ]
     return {
         "scale": [-skeleton.scale if skeleton.flip else skeleton.scale, skeleton.scale],
         "bounds": _bounds(skeleton),

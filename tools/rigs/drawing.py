@@ -86,7 +86,9 @@ def _shaded(shape, color, box):
 
 def _glow(shape, color):
     name = "g" + color[1:]
-    stops = "".join(f'<stop offset="{at}" stop-color="{color}" stop-opacity="{alpha}"/>' for at, alpha in ((0.3, 0.85), (1, 0)))
+    stops = "".join(
+        f'<stop offset="{at}" stop-color="{color}" stop-opacity="{alpha}"/>' for at, alpha in ((0.3, 0.85), (1, 0))
+    )
     return f'<radialGradient id="{name}">{stops}</radialGradient>' + _fill(shape, f"url(#{name})")
 
 
@@ -132,7 +134,13 @@ def _shapes(lines, parts, colors, transform, depth=0):
     for line in lines:
         if match := _SHAPE.fullmatch(line):
             color = resolve_color(line.piece(match[3]), colors)
-            yield _shape(match[1], float(match[2] or (4 if match[1] in ("line", "rod") else 0)), *color, line.piece(match[4]), transform)
+            yield _shape(
+                match[1],
+                float(match[2] or (4 if match[1] in ("line", "rod") else 0)),
+                *color,
+                line.piece(match[4]),
+                transform,
+            )
             continue
         name, _, place = line.partition("@")
         if name not in parts:
@@ -152,4 +160,6 @@ def draw(lines, parts, colors):
         return None
     box = geometry.box_of([corner for shape in shapes for corner in geometry.corners(shape.box)])
     box = (*map(math.floor, box[:2]), *map(math.ceil, box[2:]))
-    return Picture("".join(shape.markup for shape in shapes), box, rim=tuple(point for shape in shapes for point in shape.rim))
+    return Picture(
+        "".join(shape.markup for shape in shapes), box, rim=tuple(point for shape in shapes for point in shape.rim)
+    )

@@ -108,7 +108,9 @@ def _box(x, y, width, height, radius=0):
 
 def _star(x, y, radius, tips=5):
     inner = radius * (0.35 if tips < 5 else 0.48 if tips < 7 else 0.68)
-    points = [apply(placement(x, y, turn=180 * i / tips), (0, -(inner if i % 2 else radius))) for i in range(2 * int(tips))]
+    points = [
+        apply(placement(x, y, turn=180 * i / tips), (0, -(inner if i % 2 else radius))) for i in range(2 * int(tips))
+    ]
     return [("L" if i else "M", [point]) for i, point in enumerate(points)] + [("Z", [])]
 
 

@@ -7,7 +7,12 @@ SHEET = "portrait"  # also holds the parts, which the portraits refer to
 SIZE = 200
 _BOX = (-SIZE / 2, -SIZE / 2, SIZE / 2, SIZE / 2)
 # The rim and the ground of a frame, by skin.
-_FRAME_COLORS = {"A": ("#d8e2f0", "#6fb6ff"), "B": ("#8fe8ff", "#7d6bf0"), "C": ("#ffd23f", "#ff8a4d"), "default": ("#ffd23f", "#a15cf0")}
+_FRAME_COLORS = {
+    "A": ("#d8e2f0", "#6fb6ff"),
+    "B": ("#8fe8ff", "#7d6bf0"),
+    "C": ("#ffd23f", "#ff8a4d"),
+    "default": ("#ffd23f", "#a15cf0"),
+}
 _FRAME = "M-58-88H58Q88-88 88-58V58Q88 88 58 88H-58Q-88 88-88 58V-58Q-88-88-58-88Z"
 _PIECE = "M-80-56H-32C-52-98 22-98 2-56H56V-6C98-26 98 48 56 28V82H4C20 50-50 50-34 82H-80Z"
 _SHARD = "M-62-70 38-88Q52-90 54-76L78 56Q80 68 66 71L-36 88Q-50 90-52 76L-74-56Q-76-68-62-70Z"
@@ -31,7 +36,8 @@ def _face_in(outline, skeleton, figure, skin, face_radius, face_at):
     rim, ground = _FRAME_COLORS.get(skin, _FRAME_COLORS["default"])
     backdrop = f'<path d="{outline}" fill="{ground}"/><circle r="66" fill="#fff" opacity=".3"/>'
     border = "".join(
-        f'<path d="{outline}" fill="none" stroke="{color}" stroke-width="{width}" stroke-linejoin="round"/>' for color, width in ((INK, 18), (rim, 7))
+        f'<path d="{outline}" fill="none" stroke="{color}" stroke-width="{width}" stroke-linejoin="round"/>'
+        for color, width in ((INK, 18), (rim, 7))
     )
     return clipped(f'<path d="{outline}"/>', backdrop + bust) + border
 

@@ -42,14 +42,19 @@ def strip_cells(skeletons, size, pattern, frames):
                 continue
             times = [clip.length * index / frames for index in range(frames)]
             pictures = [skeleton.frame(list(skeleton.skins)[-1], clip, time) for time in times]
-            box = geometry.box_of([corner for picture in pictures if picture for corner in geometry.corners(picture.box)] + [(0, 0)])
+            box = geometry.box_of(
+                [corner for picture in pictures if picture for corner in geometry.corners(picture.box)] + [(0, 0)]
+            )
             for time, picture in zip(times, pictures):
                 yield cell(picture, box, size, f"{time:.2f}" if time else f"{skeleton.name} {name}")
 
 
 def write_png(definitions, cells, columns, size, background, file):
     rows = -(-len(cells) // columns)
-    placed = (f'<g transform="translate({i % columns * size} {i // columns * (size + LABEL_HEIGHT)})">{markup}</g>' for i, markup in enumerate(cells))
+    placed = (
+        f'<g transform="translate({i % columns * size} {i // columns * (size + LABEL_HEIGHT)})">{markup}</g>'
+        for i, markup in enumerate(cells)
+    )
     page = f'<svg xmlns="http://www.w3.org/2000/svg" width="{columns * size}" height="{rows * (size + LABEL_HEIGHT)}">'
     page += f'{definitions}<rect width="100%" height="100%" fill="{background}"/>{"".join(placed)}</svg>'
     subprocess.run(["rsvg-convert", "--unlimited", "-o", file], input=page.encode(), check=True)
@@ -68,7 +73,11 @@ def main():
     library = Library(CONTENT / "rigs", CONTENT / "art")
     skeletons = [each for each in library.skeletons if re.fullmatch(options.skeletons, each.name)]
     size = SHEET_WIDTH // options.columns
-    cells = list(sheet_cells(skeletons, size) if options.kind == "sheet" else strip_cells(skeletons, size, options.clips, options.columns))
+    cells = list(
+        sheet_cells(skeletons, size)
+        if options.kind == "sheet"
+        else strip_cells(skeletons, size, options.clips, options.columns)
+    )
     if not cells:
         sys.exit("nothing matches")
     write_png(library.sprites.definitions(), cells, options.columns, size, options.background, options.png)

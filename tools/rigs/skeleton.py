@@ -69,7 +69,9 @@ class Skeleton:
         return sorted(self.bones, key=lambda bone: len(list(self.lineage(bone))))
 
     def hidden_in(self, clip):
-        only, hide, reveal = (set((clip.visibility if clip else {}).get(kind, ())) for kind in ("only", "hide", "reveal"))
+        only, hide, reveal = (
+            set((clip.visibility if clip else {}).get(kind, ())) for kind in ("only", "hide", "reveal")
+        )
 
         def is_hidden(bone):
             lineage = set(self.lineage(bone))
@@ -88,7 +90,11 @@ class Skeleton:
         posed = {"": (None, geometry.placement(0, 0, -self.scale if self.flip else self.scale, self.scale), 1, None)}
         for name in self.parents_first():
             bone = self.bones[name]
-            keyed = {channel: value_at(keys, time) for (target, channel), keys in (clip.tracks if clip else {}).items() if target == name}
+            keyed = {
+                channel: value_at(keys, time)
+                for (target, channel), keys in (clip.tracks if clip else {}).items()
+                if target == name
+            }
             swap = keyed.pop("show", "+")
             keyed |= {channel: keyed[channel] + getattr(bone, channel) for channel in keyed.keys() & {"x", "y", "turn"}}
             keyed |= {channel: keyed[channel] * getattr(bone, channel) for channel in keyed.keys() & {"sx", "sy"}}
@@ -168,7 +174,9 @@ class Library:
         self.sprites = Sprites(art_folder)
         self._built = {}
         descriptions = self._sources["skeletons"].items()
-        self.skeletons = [self._skeleton(name) for name, source in descriptions if table(source).get("template") != "true"]
+        self.skeletons = [
+            self._skeleton(name) for name, source in descriptions if table(source).get("template") != "true"
+        ]
 
     def picture(self, lines, colors):
         if len(lines) == 1 and "/" in lines[0] and " " not in lines[0]:
@@ -194,7 +202,11 @@ class Library:
         return self._built[name]
 
     def _build(self, name, source):
-        base = self._skeleton(text(source["like"])) if "like" in source else Skeleton(self, Look({}, self._sources["colors"]))
+        base = (
+            self._skeleton(text(source["like"]))
+            if "like" in source
+            else Skeleton(self, Look({}, self._sources["colors"]))
+        )
         skeleton = replace(base, name=name, portrait=source.get("portrait", base.portrait))
         skeleton.scale = number(source["scale"]) if "scale" in source else base.scale
         skeleton.flip = source["flip"] == "true" if "flip" in source else base.flip
@@ -220,7 +232,9 @@ class Library:
                 bones = _moved(bones, name, bone)
         _check_parents(bones)
         skeleton.bones = bones
-        skeleton.look = skeleton.look.dressed({"show": {name: bone["show"] for name, bone in sources.items() if "show" in bone}}, bones)
+        skeleton.look = skeleton.look.dressed(
+            {"show": {name: bone["show"] for name, bone in sources.items() if "show" in bone}}, bones
+        )
 
     @staticmethod
     def _add_skins(skeleton, source):
@@ -242,4 +256,9 @@ class Library:
     def _shared_clip(self, name, depth=0):
         if name not in self._sources["clips"] or depth > 12:
             raise Fault(name, f"clip '{name}' is unknown or like itself")
-        return read_clip(self._sources["clips"][name], lambda other: self._shared_clip(other, depth + 1), None, self._sources["colors"])
+        return read_clip(
+            self._sources["clips"][name],
+            lambda other: self._shared_clip(other, depth + 1),
+            None,
+            self._sources["colors"],
+        )

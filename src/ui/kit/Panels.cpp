@@ -57,8 +57,9 @@ Frame Overlay(Box panel) {
 Frame Page(Box panel, const PageOptions& options) {
     Box backdrop = Bare(panel);
     PaintBackground(backdrop, options.hue);
-    Box body =
-        backdrop.Column().Justify(Align::Start).Fill({options.sides, options.top, options.sides, options.bottom});
+    Box body = backdrop.Column()
+                   .Justify(Align::Start)
+                   .Fill({options.sides, options.top, options.sides, options.bottom + kGap});
     Frame page = Assemble(backdrop, backdrop, body);
     if (!options.titleKey.empty()) page.title = body.Ribbon(options.titleKey).label;
     return page;

@@ -75,8 +75,8 @@ void PanelController::PushBackButtonEvent() {
     AndroidBackButtonManager::GetSharedInstance()->SetBackButtonEvent(this, [this] { BackButtonEvent(); });
 }
 
-void PanelController::SetOnPanel(int SortingOrder) {
-    Sort(SortingOrder);
+void PanelController::SetOnPanel(int sortingOrder) {
+    Sort(sortingOrder);
     if (isOpen) return;
 
     Show();
@@ -89,8 +89,8 @@ void PanelController::SetOnPanel(int SortingOrder) {
     }
 }
 
-void PanelController::SetOnPanelImmediate(int SortingOrder) {
-    Sort(SortingOrder);
+void PanelController::SetOnPanelImmediate(int sortingOrder) {
+    Sort(sortingOrder);
     if (isOpen) return;
 
     Show();

@@ -8,6 +8,12 @@ namespace bf {
 class Canvas;
 class CanvasGroup;
 
+// What screens hold references to; core/panel/Controls.h defines them.
+class Button;
+class Image;
+class Label;
+class LocalizedTMP;
+
 /// The base of every screen and popup: it opens and closes them, stacks them by sorting order, counts them and answers
 /// the back key. The panel's own node stays active; what shows is its child "bgImage", and the box "bgImage/Popup", if
 /// there is one, pops in and out. All of that runs on real time.
@@ -59,8 +65,8 @@ public:
     virtual void BackButtonEvent();
 
     // The bare openings and closings, which leave the back key alone
-    void SetOnPanel(int SortingOrder);
-    void SetOnPanelImmediate(int SortingOrder);
+    void SetOnPanel(int sortingOrder);
+    void SetOnPanelImmediate(int sortingOrder);
     void ClosePanel();
     virtual void ClosePanelImmediate();
 

@@ -12,6 +12,9 @@ namespace bf {
 /// In every switcher, index 1 is the active look and index 0 the inactive one.
 class CurrencyButtonItem : public Component {
 public:
+    /// A green button with the label above the currency's icon and the cost.
+    static CurrencyButtonItem& Build(Node& parent, std::string name, Sprite currency);
+
     Ref<Button> button;
     Ref<LocalizedTMP> buttonText;
     Ref<Label> costText;
@@ -43,6 +46,8 @@ protected:
 /// A currency button with several costs, each coloured by itself.
 class MultiCurrencyButtonItem : public CurrencyButtonItem {
 public:
+    static MultiCurrencyButtonItem& Build(Node& parent, std::string name, const std::vector<Sprite>& currencies);
+
     std::vector<Ref<Label>> costTextArray;
     std::vector<Ref<ColorChangeController>> costTextColorContArray;
 

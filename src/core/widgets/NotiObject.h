@@ -8,6 +8,9 @@ namespace bf {
 /// hiding its node.
 class NotiObject : public Component {
 public:
+    /// On the top right corner of the parent, hidden.
+    static NotiObject& Build(Node& parent);
+
     Ref<Node> redDotObject;
     Ref<Node> exclamationMarkObject;
 

@@ -1,0 +1,63 @@
+#include "core/popups/IntroAnimationUIController.h"
+
+#include "core/panel/Controls.h"
+#include "data/cloud/BFNetworkManager.h"
+#include "data/player/PlayerDataArchive.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/time/Time.h"
+#include "services/analytics/PollenEventController.h"
+
+namespace bf {
+namespace {
+
+constexpr char kClip[] = "animation";
+constexpr float kSkipAppearsAfter = 3;
+constexpr float kSkipFadeSeconds = 1;
+
+void ReportStep(const std::string& step) {
+    if (!PlayerDataArchive::Instance()->Is_1_13_NewOnBoardingUser()) return;
+    PollenEventController::TutorialStep("010_unit_unlock_and_battle", step);
+}
+
+}  // namespace
+
+void IntroAnimationUIController::OnCreate() {
+    PanelController::OnCreate();
+    OnTap(skipButton, this, &IntroAnimationUIController::Skip);
+}
+
+void IntroAnimationUIController::SetOnUI_CustomSortingOrder() {
+    animationDuration = introSkeleton->Duration(kClip);
+    introSkeleton->Play(kClip);
+    ReportStep("010_open_scene_start");
+    OfferSkipLater();
+    PanelController::SetOnUI_CustomSortingOrder();
+    StopAllRoutines();
+    StartRoutine(PlayToEnd());
+}
+
+void IntroAnimationUIController::OfferSkipLater() {
+    skipButton->interactable = false;
+    skipText->SetAlpha(0);
+    tween::Kill(skipText);
+    tween::Fade(skipText, 1, kSkipFadeSeconds).SetDelay(kSkipAppearsAfter).RealTime().OnComplete([this] {
+        skipButton->interactable = true;
+    });
+}
+
+void IntroAnimationUIController::Skip() {
+    skipButton->interactable = false;
+    timer = 2 * animationDuration;
+    ReportStep("020_open_scene_skip");
+}
+
+Routine IntroAnimationUIController::PlayToEnd() {
+    for (timer = 0; timer < animationDuration; timer += Time::RealDelta()) co_await WaitFrame();
+
+    PlayerDataArchive::Instance()->SetIsIntroShowed();
+    BFNetworkManager::Instance()->SaveData(
+        this, [this] { CloseUI(); }, true);
+    ReportStep("030_open_scene_end");
+}
+
+}  // namespace bf

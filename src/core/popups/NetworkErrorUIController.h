@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/panel/PanelController.h"
+
+namespace bf {
+
+/// Tells the player that a network step has failed, and offers to repeat it or to quit. When a step fails again with no
+/// success in between, Retry is held back for ten seconds.
+class NetworkErrorUIController : public SinglePanel<NetworkErrorUIController> {
+public:
+    static NetworkErrorUIController& Build(Node& parent);
+
+    /// Code 0 reports a success. Any other opens the popup; it and `e` reach only analytics.
+    static void ProcessNetworkError(int errorCode, const std::string& e, Action retry);
+
+protected:
+    void OnCreate() override;
+
+private:
+    static constexpr float retryCoolTime = 10;
+
+    void OnFrame() override;
+    void ShowFailure(Action retry);
+    void HoldRetryBack(float seconds);
+    void Retry();
+
+    Ref<Button> retryButton;
+    Ref<Node> disabledButton;
+    Ref<LocalizedTMP> disabledText;
+    Ref<Button> quitButton;
+
+    Action retryAction;
+    /// A failure has been shown since the last success.
+    bool isRetry = false;
+    /// Real seconds, because saves also fail while the game is paused.
+    float retryDelay = 0;
+};
+
+}  // namespace bf

@@ -1,6 +1,7 @@
 #include "core/assets/ItemSpriteContainer.h"
 
 #include "config/units/NewCardConfig.h"
+#include "core/rewards/RewardFxManager.h"
 #include "support/text/Strings.h"
 
 namespace bf {
@@ -92,6 +93,8 @@ ItemSpriteContainer::ItemSpriteContainer() {
     traitIconDict = IntIconDictionary(&TreeTraitIcon);
     normalTraitIconDict = ByName<Enums::New_NormalTraitType>({"traits/{}"});
     specialTraitIconDict = ByName<Enums::New_SpecialTraitType>({"traits/{}"});
+
+    contentIconDict = ByName<RewardFxManager::Contents>({"contents/{}"});
 
     choiceIconDict = ById({"choices/choice_{}"});
     specialChoiceIconDict = ById({"choices/special_{}"});

@@ -78,6 +78,9 @@ public:
     Sprite GetNormalTraitIcon(AssetKey key) const { return normalTraitIconDict[key]; }
     Sprite GetSpecialTraitIcon(AssetKey key) const { return specialTraitIconDict[key]; }
 
+    /// The features of the lobby, by `RewardFxManager::Contents`.
+    IntIconDictionary contentIconDict;
+
     // By the ids of the design data
     IntIconDictionary choiceIconDict;
     IntIconDictionary specialChoiceIconDict;

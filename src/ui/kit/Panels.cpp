@@ -1,3 +1,4 @@
+#include "core/panel/PanelController.h"
 #include "ui/kit/Kit.h"
 
 namespace bf::kit {
@@ -8,7 +9,11 @@ constexpr float kPopupPadding = 48;
 /// Room under the half of the title ribbon that lies on the window.
 constexpr float kTitleRoom = 104;
 
-Box Dimmed(const Box& panel) { return Bare(panel).On({}).Tint(kDim).Blocking(); }
+/// Whatever dims the game is a popup, as against a tab screen.
+Box Dimmed(const Box& panel) {
+    if (const auto controller = panel->Get<PanelController>()) controller->PopupType = Enums::PopupType::PopupUI;
+    return Bare(panel).On({}).Tint(kDim).Blocking();
+}
 
 Frame Assemble(const Box& backdrop, const Box& window, const Box& body) {
     Frame frame(Box(window, body));

@@ -1,0 +1,183 @@
+#include "core/rewards/InstantRewardUIController.h"
+
+#include "config/heroes/HeroConfig.h"
+#include "config/units/NewCardConfig.h"
+#include "config/units/UnitConfig.h"
+#include "core/panel/Controls.h"
+#include "core/rewards/RewardFxManager.h"
+#include "core/rewards/RewardItem.h"
+#include "data/roster/HeroDataArchive.h"
+#include "data/roster/UnitDataArchive.h"
+#include "data/shop/PurchaseDataArchive.h"
+#include "data/wallet/WalletDataArchive.h"
+
+namespace bf {
+namespace {
+
+using Enums::InstantRewardType;
+using Enums::ItemIndex;
+
+// Real seconds after opening
+constexpr float kFlyAfter = 0.1f;
+constexpr float kTappableAfter = 0.3f;
+constexpr float kCloseAfter = 2;
+
+/// The kinds that are shown after all others, in this order.
+const std::vector kOwnedKinds{ItemIndex::Card, ItemIndex::Unit_Piece, ItemIndex::Skill_Exp, ItemIndex::Skill_Piece,
+                              ItemIndex::Hero_Piece};
+
+std::string TitleKey(InstantRewardType rewardType) {
+    switch (rewardType) {
+        case InstantRewardType::Purchased: return "shop_purchase_pu_title";
+        case InstantRewardType::NotReceived: return "shop_purchase_notreceive_title";
+        default: return "dungeon_clear_pu_title";
+    }
+}
+
+template <class Record>
+bool IsJustUnlocked(const Record* record) {
+    return record && record->is_unlocked && record->is_new;
+}
+
+/// What the player really got for one entry of a list.
+RewardList Granted(const ItemCount& item) {
+    if (item.Kind() == ItemIndex::Unit) {
+        const auto* unit = UnitDataArchive::Instance()->UnitDict.Find(UnitConfig::GetUnitType(item.cnt));
+        return IsJustUnlocked(unit) ? RewardList{} : UnitConfig::GetDuplicationReward(item.cnt);
+    }
+    if (item.Kind() == ItemIndex::Hero) {
+        const Enums::HeroType type{item.cnt};
+        const auto* hero = HeroDataArchive::Instance()->HeroDict.Find(type);
+        return IsJustUnlocked(hero) ? RewardList{} : HeroConfig::HeroDict.at(type).duplication_reward;
+    }
+    return {item};
+}
+
+RewardList MergeGranted(const RewardList& rewards, const std::vector<ItemIndex>& lastKinds) {
+    RewardList granted;
+    for (const auto& item : rewards) std::ranges::copy(Granted(item), std::back_inserter(granted));
+    granted = ItemConfig::MergeRewards(granted);
+    std::ranges::stable_sort(granted, {}, [&](const ItemCount& item) {
+        return std::tuple(IndexOf(lastKinds, item.Kind()), item.idx, item.factor);
+    });
+    return granted;
+}
+
+bool IsUnreleasedCard(const ItemCount& item) {
+    const auto* card = item.Kind() == ItemIndex::Card ? NewCardConfig::CardDict.Find(item.factor) : nullptr;
+    return card && !card->release;
+}
+
+}  // namespace
+
+void InstantRewardUIController::OnCreate() {
+    PanelController::OnCreate();
+    origin_title_text_pos_y = rewardTextTransform->AnchoredPosition().y;
+    origin_layoutgroup_pos_y = rewardLayoutGroup->AnchoredPosition().y;
+    origin_layoutgroup_width = rewardLayoutGroup->Size().x;
+    touchPanel->OnClick.Add(this, &InstantRewardUIController::CloseUI);
+}
+
+RewardList InstantRewardUIController::ExchangeReward(const RewardList& rewards) {
+    return MergeGranted(rewards, kOwnedKinds);
+}
+
+void InstantRewardUIController::SetOnUI(InstantRewardType rewardType, Action whenClosed, const RewardList& rewards) {
+    Show({TitleKey(rewardType), ExchangeReward(rewards), std::move(whenClosed)});
+}
+
+void InstantRewardUIController::SetOnUI(InstantRewardType rewardType, Action onRewardFx, Action whenClosed,
+                                        const RewardList& rewards) {
+    Show(
+        {TitleKey(rewardType), MergeGranted(rewards, {ItemIndex::Card}), std::move(whenClosed), std::move(onRewardFx)});
+}
+
+void InstantRewardUIController::SetOnUI_NormalMode(InstantRewardType rewardType, Action whenClosed,
+                                                   const RewardList& rewards) {
+    const bool isVipReward = rewardType == InstantRewardType::Reward &&
+                             PurchaseDataArchive::Instance()->IsPurchased(Enums::ProductType::Monthly_Vip);
+    Show({isVipReward ? "text_reward_vip" : TitleKey(rewardType), rewards, std::move(whenClosed)});
+}
+
+void InstantRewardUIController::SetOnUI_UnitCard(Action whenClosed, const RewardList& rewards) {
+    Show({.titleKey = TitleKey(InstantRewardType::Reward),
+          .rewards = rewards,
+          .onClose = std::move(whenClosed),
+          .fliesRewards = false});
+}
+
+void InstantRewardUIController::SetOnUI_CollectionReward(InstantRewardType rewardType, Action whenClosed,
+                                                         const RewardList& rewards) {
+    Show({.titleKey = TitleKey(rewardType),
+          .rewards = ExchangeReward(rewards),
+          .onClose = std::move(whenClosed),
+          .isAlwaysLong = true});
+}
+
+void InstantRewardUIController::CloseUI() {
+    if (!IsOpen()) return;
+    tween::Kill(touchPanel);
+    touchPanel->SetActive(false);
+    const Action whenClosed = std::exchange(onClose, {});
+
+    PanelController::CloseUI();
+    if (whenClosed) whenClosed();
+}
+
+void InstantRewardUIController::Show(Showing showing) {
+    PanelController::SetOnUI();
+    onClose = std::move(showing.onClose);
+    rewardText->LocalizeByKey(showing.titleKey);
+    FillCells(showing.rewards);
+    Arrange(Count(cells), showing.isAlwaysLong || Count(showing.rewards) > kColumns);
+
+    tween::Kill(this);
+    tween::Kill(touchPanel);
+    touchPanel->SetActive(false);
+    if (showing.fliesRewards) {
+        tween::Delay(this, kFlyAfter, [this, onRewardFx = showing.onRewardFx] {
+            PlayFlyEffects(onRewardFx);
+        }).RealTime();
+    }
+    tween::Delay(touchPanel, kTappableAfter, [this] { touchPanel->SetActive(true); }).RealTime();
+    tween::Delay(touchPanel, kCloseAfter, [this] { CloseUI(); }).RealTime();
+}
+
+void InstantRewardUIController::FillCells(const RewardList& rewards) {
+    rewardItemPool.ReleaseAll(cells);
+    for (const auto& item : rewards) {
+        if (IsUnreleasedCard(item)) continue;
+        const auto cell = cells.emplace_back(rewardItemPool.Get());
+        cell->GetNode().SetAsLastSibling();
+        if (item.Kind() == ItemIndex::Temporary_NoAds) {
+            cell->SetReward(item.idx, item.factor, fmt::format("{}H", item.cnt));
+        } else {
+            cell->SetReward(item);
+        }
+    }
+}
+
+void InstantRewardUIController::Arrange(int cellCount, bool isLong) {
+    const float lift = isLong ? expand_layout_pos_y : 0;
+    backgroundPanel->SetHeight(isLong ? background_expand_scale : background_origin_scale);
+    rewardTextTransform->SetAnchoredPosition({0, origin_title_text_pos_y + lift});
+    rewardLayoutGroup->SetAnchoredPosition({0, origin_layoutgroup_pos_y + lift});
+
+    // The background has room for two rows at full size. Each further row shrinks all cells, which widens the rows too.
+    float rows = 2;
+    while (kColumns * rows * rows / 2 < static_cast<float>(cellCount)) ++rows;
+    rewardLayoutGroup->SetScale(2 / rows);
+    rewardLayoutGroup->SetWidth(origin_layoutgroup_width * rows / 2);
+}
+
+void InstantRewardUIController::PlayFlyEffects(const Action& onRewardFx) {
+    for (const auto& cell : cells) {
+        const ItemIndex kind = cell->itemData.Kind();
+        RewardFxManager::Instance()->PlayCoinFx(kind, cell->itemData.factor, cell->GetNode().Position(), [=] {
+            if (onRewardFx) onRewardFx();
+            if (WalletDataArchive::IsCurrency(kind)) WalletDataArchive::Of(kind).Refresh();
+        });
+    }
+}
+
+}  // namespace bf

@@ -1,0 +1,48 @@
+#include "core/rewards/RewardItem.h"
+
+#include <charconv>
+
+#include "core/assets/ItemSpriteContainer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace bf {
+
+using Enums::ItemIndex;
+
+void RewardItem::SetReward(const ItemCount& item) {
+    const auto art = ItemSpriteContainer::Instance();
+    switch (item.Kind()) {
+        case ItemIndex::Unit: return Show(item, art->GetUnitAFrame(item.cnt), "");
+        case ItemIndex::Hero: return Show(item, art->heroFrameIconDict[item.cnt], "");
+        default: return Show(item, art->GetItemFrame(item.idx, item.factor), std::to_string(item.cnt));
+    }
+}
+
+void RewardItem::SetReward(AssetKey idx, int factor, const std::string& countText) {
+    int count = 0;
+    std::from_chars(countText.data(), countText.data() + countText.size(), count);
+    Show({idx.id, count, factor}, ItemSpriteContainer::Instance()->GetItemFrame(idx, factor), countText);
+}
+
+void RewardItem::SetReward_Gold(int gold_idx, int count) {
+    Show({ItemIndex::Gold, count}, ItemSpriteContainer::Instance()->GetGoldFrame(gold_idx), std::to_string(count));
+}
+
+void RewardItem::SetReward_Dia(int dia_idx, int count) {
+    Show({ItemIndex::Diamond, count}, ItemSpriteContainer::Instance()->GetDiaFrame(dia_idx), std::to_string(count));
+}
+
+void RewardItem::SetOnOffUIParticle(bool isOn) {
+    for (const auto& effect : uiParticle) effect->SetActive(isOn);
+}
+
+void RewardItem::Show(const ItemCount& item, Sprite frame, std::string countText) {
+    itemData = item;
+    receiveObject->SetActive(false);
+    rewardFrameImage->sprite = frame;
+    rewardCountText->SetText(std::move(countText));
+    SetOnOffUIParticle(true);
+}
+
+}  // namespace bf

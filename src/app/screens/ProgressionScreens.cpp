@@ -1,0 +1,7 @@
+#include "app/screens/Screens.h"
+
+namespace bf {
+
+void BuildProgressionScreens([[maybe_unused]] Node& canvas) {}
+
+}  // namespace bf

@@ -1,0 +1,23 @@
+#pragma once
+
+/// The game scene's areas. Each has a file of its own beside this one, in which a screen is one line:
+/// `ShopUIController::Build(canvas);`. Of two screens with the same sorting order, the one built later lies on top.
+namespace bf {
+
+class Node;
+
+/// The popups that network steps need, in whichever scene they run.
+void BuildSystemPopups(Node& canvas);
+/// Rewards, notices, covers and the other screens that every area calls on.
+void BuildSharedScreens(Node& canvas);
+
+/// The managers and objects of the battle and of the preview stage.
+void BuildBattleWorld(Node& root);
+void BuildBattleScreens(Node& canvas);
+void BuildLobbyScreens(Node& canvas);
+void BuildProgressionScreens(Node& canvas);
+void BuildShopScreens(Node& canvas);
+void BuildGachaScreens(Node& canvas);
+void BuildEventScreens(Node& canvas);
+
+}  // namespace bf

@@ -1,0 +1,7 @@
+#include "drive/openers/Openers.h"
+
+namespace bf {
+
+Openers EventOpeners() { return {}; }
+
+}  // namespace bf

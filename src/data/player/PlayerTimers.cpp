@@ -136,14 +136,16 @@ void PlayerDataArchive::SetPromotionPackageExpiredTime() {
 }
 
 Routine PlayerDataArchive::CoroutineUpdatePerSecond() {
+    // Each step runs under a guard of its own: a fault in one must not stop energy and the resets for good.
+    const Owner guard(this);
     for (;;) {
         const DateTime tick = Now();
-        ChargeEnergy();
-        ReportCountdowns(tick);
+        guard.Run([&] { ChargeEnergy(); });
+        guard.Run([&] { ReportCountdowns(tick); });
         co_await WaitRealSeconds(1);
-        EndTemporaryNoAdsWhenDue();
-        PollDailyResets();
-        ReportQuestAndPassCountdowns(tick);
+        guard.Run([&] { EndTemporaryNoAdsWhenDue(); });
+        guard.Run([&] { PollDailyResets(); });
+        guard.Run([&] { ReportQuestAndPassCountdowns(tick); });
     }
 }
 

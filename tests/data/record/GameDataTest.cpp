@@ -98,6 +98,7 @@ TEST_F(GameDataTest, ARecordWithAnyOneKeyMissingKeepsTheRest) {
     SaveEveryKey();
     const Json whole = Stored();
     for (const auto& [missing, value] : whole.items()) {
+        if (missing == "trait_version") continue;  // Its absence is a migration, which refunds the old trait tree.
         Json record = whole;
         record.erase(missing);
         StartWith(record);

@@ -17,7 +17,7 @@ class Platform;
 namespace bf::test {
 
 /// A signed-in player with the packaged design data and a database on disk, but no screens. A test starts as a new
-/// player on Monday 2026-03-02 at 09:30 UTC, with nothing saved yet.
+/// player on Monday 2026-03-02 at 09:30 UTC.
 class PlayerSession : public testing::Test {
 protected:
     PlayerSession();

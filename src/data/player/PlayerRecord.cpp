@@ -1,6 +1,7 @@
 // PlayerDataArchive: loading, migrating and building the "player" record.
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/localization/LocalizationManager.h"
 #include "data/player/ResponsePlayerData.h"
@@ -89,6 +90,15 @@ void LinkStoredFields(auto& archive, auto& record, auto link) {
     link(archive.RemoveAdsRecommend_NextTime, record.remove_ads_recommend_next_time);
 }
 
+/// An unreadable version counts as none, like that of a record from before versions were stored.
+int CodeOfStoredVersion(const std::string& version) {
+    try {
+        return GetVersion(version);
+    } catch (const std::invalid_argument&) {
+        return 0;
+    }
+}
+
 PlayerRecord NewPlayerRecord() {
     PlayerRecord record;
     record.is_indicator_user = true;
@@ -117,7 +127,7 @@ void PlayerDataArchive::SetData(const std::optional<ResponsePlayerData>& stored)
     OnChangeStackPatrolTime.Clear();
 
     LinkStoredFields(*this, record, [](auto& member, const auto& field) { member = field; });
-    DownloadVersion = GetVersion(download_version);
+    DownloadVersion = CodeOfStoredVersion(download_version);
     update_version = platform::Device::AppVersion();
     isDailyUnitUIShowed = false;
     Data_1_13 = record.data_1_13.value_or(PlayerData_1_13{});

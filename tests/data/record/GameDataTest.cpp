@@ -18,6 +18,13 @@ std::string Diff(const Json& a, const Json& b) {
 
 class GameDataTest : public PlayerSession {
 protected:
+    /// The first load of stored achievements sets where the unlock notices start; these tests begin after that.
+    void SetUp() override {
+        PlayerSession::SetUp();
+        Save();
+        Restart();
+    }
+
     /// Touches every archive of the roster and the campaign, and most others through their rewards and quests.
     void PlayIntoLateGame() {
         Pass(TimeSpan::FromHours(30));
@@ -94,6 +101,9 @@ TEST_F(GameDataTest, EveryChangeMarksItsKey) {
 }
 
 TEST_F(GameDataTest, ARecordWithAnyOneKeyMissingKeepsTheRest) {
+    // Records that are rightly rebuilt along with the missing one.
+    const OrderedMap<std::string, std::string> dependants = {{"dungeon_last_ticket_refill_at", "dungeon"},
+                                                             {"challenge_clear_count", "challenge"}};
     PlayIntoLateGame();
     SaveEveryKey();
     const Json whole = Stored();
@@ -103,14 +113,13 @@ TEST_F(GameDataTest, ARecordWithAnyOneKeyMissingKeepsTheRest) {
         record.erase(missing);
         StartWith(record);
         SaveEveryKey();
-        const Json after = Stored();
-        for (const char* key : {"player", "account", "unit", "new_card", "hero", "skill", "stage", "hard_stage",
-                                "castle", "trait", "new_trait", "achievement_hard", "drop_guaranteed", "dungeon"}) {
-            const bool isRebuilt =
-                key == missing || (missing == "dungeon_last_ticket_refill_at" && missing.starts_with(key));
-            if (isRebuilt) continue;
-            EXPECT_EQ(Diff(whole[key], after[key]), "[]") << key << " without " << missing;
+        Json expected = whole;
+        Json after = Stored();
+        for (const std::string& rebuilt : {missing, dependants.ValueOr(missing)}) {
+            expected.erase(rebuilt);
+            after.erase(rebuilt);
         }
+        EXPECT_EQ(Diff(expected, after), "[]") << "without " << missing;
     }
 }
 
@@ -162,7 +171,8 @@ TEST_F(GameDataTest, ArchivesGoWithTheGameSceneAndNoOther) {
 
 TEST_F(GameDataTest, AnAccountWithoutARecordFallsBackOnTheDevicesCopy) {
     platform::Preferences::SetString(GameData::LocalDataKey, R"({"player": {"coin": 70}})");
-    Restart();
+    Save();
+    StartWith(Json());
     EXPECT_EQ(Balance(ItemIndex::Gold), 70);
 
     platform::Preferences::SetString(GameData::LocalDataKey, R"({"player": {"coin": )");

@@ -68,7 +68,8 @@ TEST_F(Roster, StoredPiecesUnlockAtLoadAndTheOfferSeesTheStoredCard) {
     EXPECT_EQ(Hawk().piece, 2);
     EXPECT_TRUE(IsFirstOfferOpen(kHawk));
     EXPECT_TRUE(UnitDataArchive::Instance()->IsUnlocked(UnitType::Knight));
-    EXPECT_THAT(DirtyKeys(), testing::IsSupersetOf({"unit", "upgrade_packages"}));
+    Save();
+    EXPECT_EQ(Stored()["unit"].size(), UnitDataArchive::Instance()->UnitDict.size());
 
     record["new_card"] = {{{"card_id", NewCardConfig::GetCardId(kHawk)}, {"level", 2}}};
     StartWith(record);

@@ -77,9 +77,10 @@ TEST_F(Campaign, TheRepeatRewardIsMultipliedButNotGranted) {
 TEST_F(Campaign, AnOldRowThatIsClearedCountsAsPlayedAndUnlocksItsUnit) {
     adjustTables = [] { UnitConfig::UnitDict.at(9).unlock_stage = Stage{kNormal, 1, 2}; };
     StartWith(R"({"stage": [{"chapter_idx": 1, "stage_idx": 2, "isClear": true}]})");
-    EXPECT_TRUE(Stages()->IsStagePlayed({kNormal, 1, 2}));
+    Save();
+    Restart();
+    EXPECT_EQ(Stored()["stage"][1]["isPlayed"], true);
     EXPECT_TRUE(UnitDataArchive::Instance()->IsUnlocked(9));
-    EXPECT_THAT(DirtyKeys(), testing::IsSupersetOf({"stage", "hard_stage", "unit"}));
 }
 
 TEST_F(Campaign, AStarPassRewardIsClaimedOncePerTrackAndDifficulty) {

@@ -12,16 +12,16 @@ using testing::IsEmpty;
 using Wallet = PlayerSession;
 
 TEST_F(Wallet, BalancesSaturateAndNegativeOnesLoadAsZero) {
-    StartWith(R"({"player": {"coin": 6442450944, "diamond": -5, "stone": 2147483000}})");
+    StartWith(R"({"player": {"coin": 6442450944, "diamond": -5, "gold_key": 2147483000}})");
     EXPECT_EQ(Balance(ItemIndex::Gold), INT_MAX);
     EXPECT_EQ(Balance(ItemIndex::Diamond), 0);
 
-    WalletDataArchive::Of(ItemIndex::Stone).Add(1000, "test");
+    WalletDataArchive::Of(ItemIndex::Gold_Key).Add(1000, "test");
     WalletDataArchive::Of(ItemIndex::Token).Add(-3, "test");
     EXPECT_EQ(Balance(ItemIndex::Token), -3);
     Save();
     Restart();
-    EXPECT_EQ(Balance(ItemIndex::Stone), INT_MAX);
+    EXPECT_EQ(Balance(ItemIndex::Gold_Key), INT_MAX);
     EXPECT_EQ(Balance(ItemIndex::Token), 0);
 }
 

@@ -3,18 +3,25 @@
 #include <random>
 #include <stdexcept>
 
+#include "app/Scenes.h"
+#include "data/GameData.h"
+#include "data/cloud/MainThreadDispatcher.h"
 #include "engine/app/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Random.h"
 #include "engine/ui/UiSystem.h"
+#include "platform/Files.h"
 #include "platform/Platform.h"
+#include "services/analytics/PollenEventController.h"
+#include "services/publisher/Tessaline.h"
 #include "support/content/ContentPath.h"
+#include "ui/stand_ins/StandInPrompts.h"
 
 namespace bf {
 namespace {
 
-constexpr const char* kRequiredContent[] = {"sprites.pack", "text/en.yaml", "fonts/Dosis-ExtraBold.otf",
-                                            "fonts/NotoSansCJK-Bold.ttc"};
+constexpr const char* kRequiredContent[] = {"sprites.pack", "remote_config.json", "text/en.yaml",
+                                            "fonts/Dosis-ExtraBold.otf", "fonts/NotoSansCJK-Bold.ttc"};
 
 void CheckContent() {
     for (const char* name : kRequiredContent) {
@@ -35,16 +42,24 @@ Game::Game(const GameOptions& options) : virtualTime(options.virtualTime) {
     Application::CancelQuit();
     Random::Seed(options.seed ? *options.seed : std::random_device()());
     StartPlatform(options);
+    TessalineApp::init();
+    scene::LoadNow(std::string(kStartupScene), BuildStartupScene);
 }
 
 Game::~Game() {
     scene::SetFocus(false);
     scene::Shutdown();
+    services.reset();
+    // The process may go on to start another game.
+    GameData::ResetData();
+    MainThreadDispatcher::Clear();
+    PollenEventController::IsGameInitialized = false;
 }
 
 void Game::StartPlatform(const GameOptions& options) {
     platform::PlatformOptions chosen;
     chosen.dataFolder = options.dataFolder;
+    chosen.packagedRemoteConfig = platform::ReadFileIfPresent(ContentPath("remote_config.json")).value();
     chosen.userIdSeed = options.seed;
     if (virtualTime) {
         chosen.stepped = true;
@@ -52,6 +67,7 @@ void Game::StartPlatform(const GameOptions& options) {
         chosen.browser = [](const std::string&) {};
     }
     services = std::make_unique<platform::Platform>(std::move(chosen));
+    services->prompts = std::make_unique<StandInPrompts>();
 }
 
 void Game::AdvanceVirtualTime(double seconds) {
@@ -70,6 +86,8 @@ void Game::StayAway(double seconds) {
     scene::SetFocus(false);
     AdvanceVirtualTime(seconds);
     scene::SetFocus(true);
+    // As on a phone, the first frame back is as long as the absence.
+    scene::RunFrame(static_cast<float>(seconds));
 }
 
 }  // namespace bf

@@ -10,6 +10,7 @@ namespace {
 constexpr std::vector<Command> (*kTables[])() = {
     PlayerCommands,
     ScreenCommands,
+    ServiceCommands,
 };
 
 Command FindCommand(std::string_view name) {

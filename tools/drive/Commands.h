@@ -37,6 +37,7 @@ struct Command {
 
 std::vector<Command> PlayerCommands();
 std::vector<Command> ScreenCommands();
+std::vector<Command> ServiceCommands();
 
 /// Runs one line and gives its answer, which holds "ok" and, when that is false, "error".
 Json RunCommand(Driver& driver, std::string_view line);

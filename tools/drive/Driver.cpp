@@ -27,6 +27,7 @@ void Driver::ShutDown() {
 void Driver::Restart() {
     ShutDown();
     game = std::make_unique<Game>(GameOptions{options.dataFolder, options.seed, options.now});
+    Attach();
 }
 
 void Driver::Frames(int count) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "drive/Backstage.h"
+#include "drive/Progress.h"
 #include "drive/ScreenReader.h"
 #include "engine/time/Random.h"
 #include "support/time/DateTime.h"
@@ -25,7 +27,7 @@ struct DriverOptions {
 
 /// Plays the real game without a window, on a virtual clock, through the same input as a player's. Positions are pixels
 /// from the top left; a path is as ScreenReader describes. What cannot be done throws.
-class Driver {
+class Driver : public Backstage {
 public:
     static constexpr float kFrame = 1 / 60.f;
 
@@ -44,6 +46,18 @@ public:
     /// Ends the game before the driver ends; only Restart may follow.
     void ShutDown();
     void SetReachable(bool reachable);
+
+    /// Plays the start-up through to the game scene, accepting the consent popup.
+    void Launch();
+    /// Restarts in the game scene, as a player who has come this far.
+    void StartAt(const Progress& progress);
+    /// Until no commit is queued or under way.
+    void WaitForSaves();
+    /// Watches the house ad to its end, or closes it early.
+    void FinishAd();
+    void CloseAd();
+    /// Answers the store's sheet.
+    void ConfirmPurchase();
 
     void Tap(Vec2 pixel);
     /// Throws when a tap would not reach it.
@@ -66,6 +80,7 @@ public:
 private:
     Vec2 RandomPixel();
     void TapAnyControl();
+    void TapOnceReachable(std::string_view path);
 
     DriverOptions options;
     RandomGenerator monkeyRandom;

@@ -53,7 +53,8 @@ void LocalSignIn::SignInAnonymously(Callback done) {
         } catch (const std::exception& error) {
             return done(Failure(AuthErrorCode::Storage, error.what()));
         }
-        Keep(CurrentUser() ? Current() : WithNewUser(Current()), done);
+        if (CurrentUser()) return done({});
+        Keep(WithNewUser(Current()), done);
     });
 }
 

@@ -1,0 +1,95 @@
+#include "data/startup/ThirdPartyManager.h"
+
+#include "core/popups/NetworkErrorUIController.h"
+#include "core/popups/PollenCI_UIController.h"
+#include "data/cloud/BFNetworkManager.h"
+#include "data/cloud/FirebaseDBMgr.h"
+#include "data/mail/MailDataArchive.h"
+#include "data/startup/ConfigAndDataManager.h"
+#include "engine/tween/Tween.h"
+#include "services/account/FirebaseAuthMgr.h"
+#include "services/ads/AdMgr.h"
+#include "services/publisher/Tessaline.h"
+#include "services/store/Storefront.h"
+#include "support/log/Log.h"
+
+namespace bf {
+namespace {
+
+constexpr float kIntroSeconds = 2;
+constexpr float kMailLinkDelaySeconds = 0.1f;
+constexpr int kSignInFailed = 102;
+constexpr int kReadWithoutInternet = 201;
+
+}  // namespace
+
+void ThirdPartyManager::OnStart() {
+    AdMgr::Instance()->InitializeAdMgr([] {});
+    StartRoutine(DelayForTessaline());
+}
+
+Routine ThirdPartyManager::DelayForTessaline() {
+    PollenCI_UIController::Instance()->SetOnUI();
+    tween::Delay(this, kIntroSeconds, [] { PollenCI_UIController::Instance()->CloseUI(); }).RealTime();
+
+    co_await WaitUntil(Tessaline::isInitialized);
+    if (!Tessaline::GetGdprStatus()) {
+        Tessaline::revokeGdprConsent();
+        co_await WaitWhile(TessalineUI::IsPopupShowed);
+    }
+    log::Info("Firebase Auth Check");
+    co_await WaitSeconds(1);
+    co_await WaitUntil([] { return FirebaseDBMgr::Instance()->isInitialized(); });
+    if (!FirebaseAuthMgr::IsAuthenticated()) log::Info("Not Logged in");
+    AuthorizeToFirebase();
+}
+
+void ThirdPartyManager::AuthorizeToFirebase() {
+    const auto signedIn = [this] {
+        log::Info("AnoySignIn Success");
+        log::Info("Log In Success");
+        RequestServerTime();
+    };
+    FirebaseAuthMgr::AnonySignIn(this, signedIn, [this](const std::string& error) {
+        NetworkErrorUIController::ProcessNetworkError(kSignInFailed, error,
+                                                      Owner(this).Bind([this] { AuthorizeToFirebase(); }));
+    });
+}
+
+void ThirdPartyManager::RequestServerTime() {
+    BFNetworkManager::Instance()->RequestServerTime(this, [this] { CheckMaintenance(); });
+}
+
+void ThirdPartyManager::CheckMaintenance() {
+    ConfigAndDataManager::Instance()->CheckMaintenance(Owner(this).Bind([this] {
+        NetworkErrorUIController::ProcessNetworkError(0, "", nullptr);
+        RetrieveGameConfig();
+    }));
+}
+
+void ThirdPartyManager::RetrieveGameConfig() {
+    const auto loaded = [this] {
+        log::Info("Retreive Config Success");
+        Storefront::Open();
+        tween::Delay(Owner::Process(), kMailLinkDelaySeconds, [] {
+            MailDataArchive::Instance()->LinkMailData();
+        }).RealTime();
+        RetrieveUserData();
+    };
+    ConfigAndDataManager::Instance()->RetrieveGameConfig(loaded, [this] {
+        NetworkErrorUIController::ProcessNetworkError(kReadWithoutInternet, "",
+                                                      Owner(this).Bind([this] { RetrieveGameConfig(); }));
+    });
+}
+
+void ThirdPartyManager::RetrieveUserData() {
+    BFNetworkManager::Instance()->RetrieveUserData(this, [this](const GameData::ResponseUserData& record) {
+        tween::Kill(this);
+        log::Info("Retreive UserData Success");
+        BFNetworkManager::Instance()->AdoptSignedInUser();
+        GameData::InitGameData(record);
+        loadGameScene();
+    });
+}
+
+}  // namespace bf

@@ -1,0 +1,133 @@
+#include "ui/stand_ins/StandInPrompts.h"
+
+#include "platform/Platform.h"
+#include "ui/kit/Kit.h"
+#include "ui/stand_ins/HouseAdSheet.h"
+
+namespace bf {
+namespace {
+
+using namespace kit;
+
+struct Advertiser {
+    const char* name;
+    Hue hue;
+
+    Sprite Picture() const { return fmt::format("stand_ins/{}", name); }
+    std::string TitleKey() const { return fmt::format("house_ad_{}_title", name); }
+    std::string SloganKey() const { return fmt::format("house_ad_{}_body", name); }
+};
+
+constexpr std::array<Advertiser, 3> kAdvertisers = {
+    {{"smithy", Hue::Orange}, {"inn", Hue::Teal}, {"potions", Hue::Purple}}};
+
+constexpr std::pair<const char*, Hue> kAccounts[] = {
+    {"Alder", Hue::Blue}, {"Briar", Hue::Green}, {"Clover", Hue::Orange}};
+
+/// Under every popup of the game.
+constexpr int kBannerOrder = 190;
+
+template <class Sheet, class Layout>
+void Present(Layout layout) {
+    scene::BuildApart([&] { layout(Panel<Sheet>(scene::Kept(), StandInSheet::kSortingOrder)); });
+}
+
+}  // namespace
+
+void StandInPrompts::AskConsent(YesNo answer) {
+    Present<ConsentSheet>([&](ConsentSheet& self) {
+        auto popup = Popup(self, "consent_title", {kPopupWidth, 0}, Hue::Blue);
+        popup.Icon("stand_ins/privacy", 240);
+        popup.Text("consent_body", kBody);
+        auto buttons = popup.Row();
+        self.AnswerOn(buttons.Button("decline", "consent_decline", Hue::Blue), [answer] { answer(false); });
+        self.AnswerOn(buttons.Button("accept", "consent_accept", Hue::Green), [answer] { answer(true); });
+    });
+}
+
+void StandInPrompts::ShowAd(platform::AdKind kind, YesNo answer) {
+    const Advertiser& advertiser = kAdvertisers[adsShown++ % kAdvertisers.size()];
+    const bool rewarded = kind == platform::AdKind::Rewarded;
+    Present<HouseAdSheet>([&](HouseAdSheet& self) {
+        auto page = Page(self, {.hue = advertiser.hue});
+        page.backdrop.Badge("house_ad_label", Hue::Grey).At(kTopLeft, {kMargin, -56});
+        page.Space();
+        page.Text(advertiser.TitleKey(), kHuge);
+        auto picture = page.Group().Size(760, 760);
+        picture.Rays(1000, kWhite);
+        picture.Icon(advertiser.Picture(), 560).Add<Pulse>(1.04f, 1.6f);
+        page.Text(advertiser.SloganKey(), kTitle).Tint(kGold);
+        page.Space();
+
+        auto footer = page.Group().Size(700, 180);
+        auto waiting = footer.Column();
+        self.waitingView = waiting;
+        self.countdownText = waiting.Text();
+        self.progressFill = waiting.Gauge().fill;
+        auto finish = footer.Button("finish", rewarded ? "text_claim" : "text_continue", Hue::Green).Size(kBigButton);
+        self.finishButton = finish;
+        self.duration = rewarded ? HouseAdSheet::kRewardSeconds : 0;
+
+        self.backAnswer = [answer, &self] { answer(self.IsWatched()); };
+        self.AnswerOn(finish, self.backAnswer);
+        self.AnswerOn(page.CloseButton(), self.backAnswer);
+    });
+}
+
+void StandInPrompts::SetBannerVisible(bool visible) {
+    if (!visible && banner) std::exchange(banner, {})->Destroy();
+    if (!visible || banner) return;
+    const Advertiser& advertiser = kAdvertisers[adsShown++ % kAdvertisers.size()];
+    scene::BuildApart([&] {
+        Box layer = Layer(scene::Kept(), "HouseBanner", kBannerOrder);
+        auto strip = layer.Row().Dock(kBottom, kBannerHeight).On({}, {kMargin, 0}).Tint(kInk);
+        strip.Icon(advertiser.Picture(), 64);
+        strip.Text(advertiser.TitleKey(), kSmall).Tint(kGold);
+        strip.Text(advertiser.SloganKey(), kSmall);
+        banner = layer;
+    });
+}
+
+void StandInPrompts::PickAccount(const std::string& providerId, Choice answer) {
+    const bool isApple = providerId == platform::Platform::Current().settings.appleProviderId;
+    Present<AccountPickerSheet>([&](AccountPickerSheet& self) {
+        auto popup = Popup(self, "account_picker_title", {kPopupWidth, 0}, Hue::Blue);
+        Ref<LocalizedTMP>(popup.Text({}, kBody))->Localize("account_picker_body", isApple ? "Apple" : "Google");
+        auto list = popup.Column().OnInset();
+        for (const auto& [name, hue] : kAccounts) {
+            auto row = list.Row().OnCard(hue).Tappable(name);
+            row.Icon("stand_ins/person", 96);
+            row.Value(name, kHeading).Left().Grow();
+            row.Icon("kit/chevron_right", 56);
+            self.AnswerOn(row, [answer, account = name] { answer(account); });
+        }
+        self.backAnswer = [answer] { answer(std::nullopt); };
+        self.AnswerOn(popup.CloseButton(), self.backAnswer);
+    });
+}
+
+void StandInPrompts::ConfirmPurchase(const std::string&, const std::string& price, YesNo answer) {
+    Present<StoreSheet>([&](StoreSheet& self) {
+        auto popup = Popup(self, "store_sheet_title", {kPopupWidth, 0}, Hue::Green);
+        auto picture = popup.Group().Size(420, 300);
+        picture.Rays(460);
+        picture.Icon("stand_ins/parcel", 260);
+        popup.Value(price, kHuge).Tint(kGold);
+        popup.Text("store_sheet_body", kBody);
+        auto buttons = popup.Row();
+        self.backAnswer = [answer] { answer(false); };
+        self.AnswerOn(buttons.Button("cancel", "text_cancel", Hue::Blue), self.backAnswer);
+        self.AnswerOn(buttons.Button("buy", "text_buy", Hue::Green), [answer] { answer(true); });
+    });
+}
+
+void StandInPrompts::ShowMissingPage() {
+    Present<MissingPageSheet>([](MissingPageSheet& self) {
+        auto popup = Popup(self, "missing_page_title", {kPopupWidth, 0}, Hue::Blue);
+        popup.Text("missing_page_body", kBody);
+        self.backAnswer = [] {};
+        self.AnswerOn(popup.Button("ok", "text_ok"), self.backAnswer);
+    });
+}
+
+}  // namespace bf

@@ -1,0 +1,159 @@
+#include <thread>
+
+#include "core/popups/LoadingPopup.h"
+#include "data/cloud/BFNetworkManager.h"
+#include "data/cloud/FirebaseDBMgr.h"
+#include "data/cloud/MainThreadDispatcher.h"
+#include "data/time/ServerTimeManager.h"
+#include "data/time/TimeEventManager.h"
+#include "data/wallet/WalletDataArchive.h"
+#include "harness/NetworkErrorTest.h"
+#include "platform/FullDisk.h"
+
+namespace bf {
+namespace {
+
+using Enums::ItemIndex;
+using testing::ElementsAre;
+
+class Saving : public NetworkErrorTest {
+protected:
+    void SetUp() override {
+        StartAt({.chapter = 1, .stage = 2, .balances = {{ItemIndex::Gold, 100}}});
+        WaitForSaves();
+        network = BFNetworkManager::Instance();
+    }
+
+    static void Earn(int gold) { WalletDataArchive::Of(ItemIndex::Gold).Add(gold, "test"); }
+    static Json StoredGold() { return DbGet("user_data_live/$user/player/coin"); }
+    Action Note(int step) {
+        return [this, step] { steps.push_back(step); };
+    }
+
+    Object screen;
+    Ref<BFNetworkManager> network;
+    std::vector<int> steps;
+};
+
+TEST_F(Saving, RequestsAreServedInOrderEachWithOneUpdateEvenWhenNothingIsDirty) {
+    const int updatesBefore = updatesSent;
+    Earn(1);
+    Earn(2);
+    Wait(1);
+    EXPECT_EQ(StoredGold(), 100) << "marking writes nothing";
+    LoadingPopup::Instance()->SetOnUI();
+    for (const int step : {1, 2, 3}) network->SaveData(screen, Note(step), false);
+    WaitForSaves();
+    EXPECT_THAT(steps, ElementsAre(1, 2, 3));
+    EXPECT_EQ(updatesSent - updatesBefore, 3);
+    EXPECT_EQ(StoredGold(), 103);
+    EXPECT_FALSE(LoadingPopup::Instance()->IsOpen()) << "any commit releases the popup";
+}
+
+TEST_F(Saving, ACommitOutlivesItsScreenButItsCallbackDoesNot) {
+    Earn(5);
+    network->SaveData(Object(), Note(1), true);
+    WaitForSaves();
+    EXPECT_EQ(StoredGold(), 105);
+    EXPECT_TRUE(steps.empty());
+}
+
+TEST_F(Saving, AnOutageIsError301AndTheRetryWritesTheCurrentState) {
+    SetReachable(false);
+    Earn(5);
+    network->SaveData(screen, Note(1), true);
+    EXPECT_EQ(AwaitError(), 301);
+    EXPECT_TRUE(network->isWaitingForSaveData());
+    Earn(7);
+    SetReachable(true);
+    Retry();
+    WaitForSaves();
+    EXPECT_THAT(steps, ElementsAre(1));
+    EXPECT_EQ(StoredGold(), 112);
+}
+
+TEST_F(Saving, AFullDiskIsError302AndTheRetryLosesNothing) {
+    Earn(5);
+    network->SaveData(screen, Note(1), true);
+    EXPECT_EQ((test::FullDisk(), AwaitError()), 302);
+    EXPECT_EQ(StoredGold(), 100);
+    Retry();
+    WaitForSaves();
+    EXPECT_THAT(steps, ElementsAre(1));
+    Restart();
+    Launch();
+    EXPECT_EQ(WalletDataArchive::Of(ItemIndex::Gold).Value(), 105);
+}
+
+TEST_F(Saving, OneRetryResumesEveryStepThatFailed) {
+    failReads = failWrites = true;
+    Earn(5);
+    network->SaveData(screen, Note(1), false);
+    Frames(1);
+    network->PostData(screen, "board/me", 9, Note(2));
+    network->RetrieveData(screen, "board", [this](const DataSnapshot&) { steps.push_back(3); });
+    Wait(1);
+    failReads = failWrites = false;
+    Retry();
+    WaitForSaves();
+    Wait(1);
+    EXPECT_THAT(steps, testing::UnorderedElementsAre(1, 2, 3));
+    EXPECT_EQ(StoredGold(), 105);
+    EXPECT_EQ(DbGet("board/me"), 9);
+}
+
+TEST_F(Saving, SubscriptionsAndTimedEventsEndWithTheirOwner) {
+    auto archive = std::make_unique<Object>();
+    FirebaseDBMgr::Instance()->AddValueChanged(*archive, "news", [this](const ValueChangedEventArgs& change) {
+        steps.push_back(change.Snapshot.Exists() ? change.Snapshot.Value().get<int>() : 0);
+    });
+    TimeEventManager::Instance()->AddEvent(*archive, ServerTimeManager::Instance()->UniversalNow().AddSeconds(5),
+                                           Note(9));
+    Frames(2);
+    DbSet("news", 1);
+    Frames(2);
+    DbSet("news", 2);
+    archive.reset();
+    Wait(10);
+    EXPECT_THAT(steps, ElementsAre(0, 1));
+}
+
+TEST_F(Saving, DueEventsFireNewestFirstAndOneAddedMeanwhileWaitsAFrame) {
+    const auto events = TimeEventManager::Instance();
+    const DateTime soon = ServerTimeManager::Instance()->UniversalNow().AddHours(1).WithZone(DateTime::Zone::Unmarked);
+    events->AddEvent(screen, soon, Note(1));
+    events->AddEvent(screen, DateTime::Min(), Note(2));
+    events->AddEvent(screen, DateTime::Min(), [&] {
+        steps.push_back(3);
+        events->AddEvent(screen, DateTime::Min(), Note(4));
+    });
+    Frames(1);
+    EXPECT_THAT(steps, ElementsAre(3, 2));
+    Skip(3590);
+    EXPECT_THAT(steps, ElementsAre(3, 2, 4));
+    Wait(11);
+    EXPECT_THAT(steps, ElementsAre(3, 2, 4, 1));
+}
+
+using Dispatcher = GameTest;
+
+TEST_F(Dispatcher, KeepsEachThreadsOrderAndRunsNestedActionsInTheSameFrame) {
+    std::array<std::vector<int>, 4> received;
+    {
+        std::vector<std::jthread> threads;
+        for (auto& list : received) {
+            threads.emplace_back([&list] {
+                for (int i = 0; i < 2000; ++i) MainThreadDispatcher::EnqueueAction([&list, i] { list.push_back(i); });
+            });
+        }
+        Frames(3);
+    }
+    bool nested = false;
+    MainThreadDispatcher::EnqueueAction([&] { MainThreadDispatcher::EnqueueAction([&] { nested = true; }); });
+    Frames(1);
+    EXPECT_TRUE(nested);
+    for (const auto& list : received) EXPECT_TRUE(list.size() == 2000 && std::ranges::is_sorted(list));
+}
+
+}  // namespace
+}  // namespace bf

@@ -1,0 +1,264 @@
+
+#include "app/Scenes.h"
+#include "config/battle/BattleConfig.h"
+#include "data/cloud/BFNetworkManager.h"
+#include "data/time/ServerTimeManager.h"
+#include "data/wallet/WalletDataArchive.h"
+#include "engine/app/Application.h"
+#include "engine/scene/Scene.h"
+#include "harness/NetworkErrorTest.h"
+#include "platform/Files.h"
+#include "platform/Platform.h"
+#include "platform/http/LoopbackServer.h"
+#include "services/publisher/Tessaline.h"
+
+namespace bf {
+namespace {
+
+using Enums::ItemIndex;
+using platform::Platform;
+using platform::ReadFileIfPresent;
+using platform::WriteFileAtomically;
+
+constexpr int kSavedGold = 4321;
+
+int Gold() { return WalletDataArchive::Of(ItemIndex::Gold).Value(); }
+
+class Startup : public NetworkErrorTest {
+protected:
+    /// Leaves the game at its first frame, with a saved player.
+    void Return() {
+        StartAt({.chapter = 1, .stage = 2, .balances = {{ItemIndex::Gold, kSavedGold}}});
+        Restart();
+    }
+
+    void RetryAndExpectTheSavedPlayer() {
+        Retry();
+        Launch();
+        EXPECT_EQ(Gold(), kSavedGold);
+    }
+
+    /// Restarts under this maintenance record. Gives the title of the popup that blocks, or "" once in the game.
+    std::string BlockedBy(const Json& record) {
+        DbSet("maintenance_live", record);
+        const platform::Settings settings = Platform::Current().settings;
+        Restart();
+        Platform::Current().settings = settings;
+        EXPECT_TRUE(WaitUntil([] { return IsOpen("DefaultPopup") || scene::Name() == kGameScene; }));
+        if (scene::Name() == kGameScene) return "";
+        Back();
+        Wait(3);
+        EXPECT_EQ(scene::Name(), kStartupScene);
+        for (const char* title : {"Account Suspended", "Update Required", "Maintenance"}) {
+            if (Shows(title)) return title;
+        }
+        return "an unknown popup";
+    }
+
+    static Json Maintenance(const std::string& whitelistIp) {
+        return {{"maintenance",
+                 {{"begin_at", "2026-03-02T09:00:00Z"},
+                  {"end_at", "2026-03-03T11:00:00Z"},
+                  {"whitelist_ip", whitelistIp}}}};
+    }
+};
+
+TEST_F(Startup, AFirstLaunchAsksForConsentAndASecondReturnsToTheSamePlayer) {
+    Wait(5);
+    EXPECT_TRUE(IsOpen("ConsentSheet"));
+    EXPECT_EQ(User(), "") << "nobody is signed in before the answer";
+    Launch();
+    const std::string user = User();
+    const int gold = Gold() + 70;
+    WalletDataArchive::Of(ItemIndex::Gold).Add(70, "test");
+    BFNetworkManager::Instance()->SaveData();
+    WaitForSaves();
+    EXPECT_THAT(*ReadFileIfPresent(dataFolder / "analytics.jsonl"), testing::HasSubstr("TrackSoftIncome"));
+
+    Restart();
+    ASSERT_TRUE(WaitUntil([] { return scene::Name() == kGameScene; })) << "no second consent popup";
+    EXPECT_EQ(User(), user);
+    EXPECT_EQ(Gold(), gold);
+}
+
+TEST_F(Startup, APlayerWhoDeclinesPlaysWithoutStatistics) {
+    TapWhenReady("ConsentSheet/decline");
+    Launch();
+    WalletDataArchive::Of(ItemIndex::Gold).Add(70, "test");
+    EXPECT_FALSE(std::filesystem::exists(dataFolder / "analytics.jsonl"));
+}
+
+TEST_F(Startup, ThePackagedRemoteGatesNameRealStages) {
+    Launch();
+    const TessalineGameConfig& config = Tessaline::gameConfig();
+    EXPECT_TRUE(BattleConfig::StageIndexDict.contains(config.rate_us_time));
+    for (const int stage : {config.interstitial_ads_time, config.banner_timing - 1}) {
+        EXPECT_TRUE(BattleConfig::FindStage({Enums::StageDifficulty::Normal, 1, stage})) << stage;
+    }
+}
+
+TEST_F(Startup, AFirstSignInWithoutANetworkIsError102) {
+    SetReachable(false);
+    TapWhenReady("ConsentSheet/accept");
+    EXPECT_EQ(AwaitError(), 102);
+    SetReachable(true);
+    Retry();
+    Launch();
+}
+
+TEST_F(Startup, AnUnusableStoredSignInIsError102AndIsNotReplaced) {
+    Return();
+    const std::string sound = *ReadFileIfPresent(dataFolder / "sign_in.json");
+    for (const std::string bad : {R"({"user_id": "u1)", R"({"user_id": "mail_data", "providers": []})",
+                                  R"({"user_id": "a/b", "providers": []})"}) {
+        WriteFileAtomically(dataFolder / "sign_in.json", bad);
+        Restart();
+        EXPECT_EQ(AwaitError(), 102) << bad;
+        EXPECT_EQ(ReadFileIfPresent(dataFolder / "sign_in.json"), bad);
+    }
+    WriteFileAtomically(dataFolder / "sign_in.json", sound);
+    RetryAndExpectTheSavedPlayer();
+}
+
+TEST_F(Startup, AnOutageIsError104AtTheClockAnd201AtTheConfiguration) {
+    Return();
+    SetReachable(false);
+    EXPECT_EQ(AwaitError(), 104);
+    SetReachable(true);
+    Retry();
+    // The clock is set at once and the maintenance record is on its way.
+    SetReachable(false);
+    ASSERT_FALSE(GameData::IsDataFilled());
+    Wait(1);
+    EXPECT_EQ(AwaitError(), 201);
+    SetReachable(true);
+    RetryAndExpectTheSavedPlayer();
+}
+
+TEST_F(Startup, TheClockComesFromTheTimePageWhoseFailuresAreError101) {
+    Return();
+    test::LoopbackServer page;
+    Platform::Current().settings.timePage = page.Url();
+    const std::string date = "Date: Thu, 04 Jun 2026 18:00:00 GMT\r\n";
+    for (const auto& [status, header] : {std::pair<int, std::string>{500, date}, {200, ""}, {200, "Date: soon\r\n"}}) {
+        page.Reply(status, "", header);
+        if (IsOpen("NetworkErrorUIController")) Retry();
+        Wait(2);
+        EXPECT_EQ(AwaitError(), 101) << header;
+    }
+    page.Reply(200, "", date);
+    RetryAndExpectTheSavedPlayer();
+    const auto now = [] { return ServerTimeManager::Instance()->UniversalNow().Format("yyyy-MM-dd HH:mm"); };
+    EXPECT_EQ(now(), "2026-06-04 18:00");
+
+    const auto save = [this] {
+        BFNetworkManager::Instance()->SaveData();
+        WaitForSaves();
+    };
+    save();
+    EXPECT_EQ(page.Requests().size(), 4u) << "no fetch without a change of focus";
+    Skip(3600);
+    EXPECT_EQ(now(), "2026-06-04 19:00");
+    page.Reply(200, "", "Date: Thu, 04 Jun 2026 19:30:00 GMT\r\n");
+    save();
+    EXPECT_EQ(now(), "2026-06-04 19:30");
+}
+
+TEST_F(Startup, AnUnreadableRecordIsError202AndIsNotOverwritten) {
+    Return();
+    const Json sound = DbGet("user_data_live/$user");
+    Json wrongType = sound;
+    wrongType["player"]["coin"] = {{"not", "a number"}};
+    for (const Json& damaged : {wrongType, Json("text"), Json::array({1, 2})}) {
+        DbSet("user_data_live/$user", damaged);
+        Restart();
+        EXPECT_EQ(AwaitError(), 202);
+        BFNetworkManager::PrepareForSave("player");
+        BFNetworkManager::Instance()->SaveData();
+        Wait(3);
+        EXPECT_EQ(DbGet("user_data_live/$user"), damaged);
+    }
+    DbSet("user_data_live/$user", sound);
+    RetryAndExpectTheSavedPlayer();
+}
+
+TEST_F(Startup, ADamagedDatabaseFileIsError202AndIsNotOverwritten) {
+    Return();
+    ShutDown();
+    const auto file = dataFolder / "database.sqlite";
+    const std::string sound = *ReadFileIfPresent(file);
+    const std::string damaged = sound.substr(0, sound.size() / 2);
+    WriteFileAtomically(file, damaged);
+    Restart();
+    EXPECT_EQ(AwaitError(), 202);
+    Wait(3);
+    EXPECT_TRUE(ReadFileIfPresent(file) == damaged);
+    WriteFileAtomically(file, sound);
+    RetryAndExpectTheSavedPlayer();
+}
+
+TEST_F(Startup, ABanOutranksAnUpdateWhichOutranksMaintenance) {
+    Return();
+    Json record = Maintenance("");
+    EXPECT_EQ(BlockedBy(record), "Maintenance");
+    record["force_update"]["required_version_aos"] = "1.100";
+    EXPECT_EQ(BlockedBy(record), "Update Required");
+    record["black_list"][User()] = {{"created_at", "2026-03-01 00:00:00"}, {"ban_end_at", "2026-03-08 00:00:00"}};
+    EXPECT_EQ(BlockedBy(record), "Account Suspended");
+}
+
+TEST_F(Startup, PastMalformedAndOtherPlayersEntriesImposeNothing) {
+    Return();
+    const auto ban = [](const std::string& user, const char* text) {
+        return Json{{"black_list", {{user, ParseJson(text)}}}};
+    };
+    const Json records[] = {
+        ban(User(), R"({"created_at": "2026-02-01", "ban_end_at": "2026-02-28"})"),
+        ban(User(), R"({"ban_end_at": "2027-01-01"})"),
+        ban("someone", R"({"created_at": "2026-01-01", "ban_end_at": "2027-01-01"})"),
+        ParseJson(
+            R"({"force_update": {"required_version_aos": "99.x"}, "maintenance": {"begin_at": "?", "end_at": "2027-01-01"}})"),
+        ParseJson(R"({"force_update": {"required_version_aos": "1.14"}, "maintenance": 1, "black_list": "none"})"),
+    };
+    for (const Json& record : records) EXPECT_EQ(BlockedBy(record), "") << record;
+}
+
+TEST_F(Startup, OnlyAVerifiedWellFormedAnswerLiftsMaintenance) {
+    test::LoopbackServer echo(dataFolder / "echo.pem");
+    test::LoopbackServer plainEcho;
+    Return();
+    echo.Reply(200, "192.0.2.7\n");
+    plainEcho.Reply(200, "192.0.2.7\n");
+    Platform::Current().settings.ipEchoPage = echo.Url();
+    EXPECT_EQ(BlockedBy(Maintenance("192.0.2.7")), "Maintenance") << "an unknown certificate";
+
+    WriteFileAtomically(dataFolder / "settings.json", Json{{"certificate_file", dataFolder / "echo.pem"}}.dump());
+    EXPECT_EQ(BlockedBy(Maintenance("192.0.2.7")), "");
+    EXPECT_EQ(BlockedBy(Maintenance("192.0.2.8")), "Maintenance");
+    echo.Reply(200, "");
+    EXPECT_EQ(BlockedBy(Maintenance("")), "Maintenance");
+    Platform::Current().settings.ipEchoPage = plainEcho.Url();
+    EXPECT_EQ(BlockedBy(Maintenance("192.0.2.7")), "Maintenance") << "plain HTTP";
+}
+
+TEST_F(Startup, MaintenanceStopsASaveOnceTheLastCheckIsOldAndCountsDown) {
+    StartAt({1, 2});
+    DbSet("maintenance_live", Maintenance(""));
+    BFNetworkManager::Instance()->SaveData();
+    WaitForSaves();
+
+    Skip(15 * 60);
+    const Json before = DbGet("user_data_live/$user/player/coin");
+    WalletDataArchive::Of(ItemIndex::Gold).Add(5, "test");
+    BFNetworkManager::Instance()->SaveData(true);
+    WaitForPanel("DefaultPopup");
+    EXPECT_TRUE(Shows("25:14:5"));
+    Wait(10);
+    EXPECT_TRUE(Shows("25:14:4"));
+    EXPECT_EQ(DbGet("user_data_live/$user/player/coin"), before);
+    Tap("DefaultPopup/ok");
+    EXPECT_TRUE(Application::IsQuitting());
+}
+
+}  // namespace
+}  // namespace bf

@@ -1,0 +1,138 @@
+#include "config/shop/PurchaseConfig.h"
+#include "core/popups/LoadingPopup.h"
+#include "data/player/PlayerDataArchive.h"
+#include "data/shop/PurchaseDataArchive.h"
+#include "data/wallet/WalletDataArchive.h"
+#include "engine/render/Screen.h"
+#include "engine/time/Time.h"
+#include "harness/GameTest.h"
+#include "services/ads/AdMgr.h"
+#include "services/ads/InterstitialAdsManager.h"
+#include "services/store/Storefront.h"
+#include "support/record/Json.h"
+
+namespace bf {
+namespace {
+
+using Enums::ItemIndex;
+using Enums::ProductType;
+
+class Ads : public GameTest {
+protected:
+    void AskForRewardedAd() {
+        calls.clear();
+        AdMgr::Instance()->ShowRewardedAd(
+            screen, PollenEventController::AdPlacement::ad_rewarded_get_gold,
+            [this](bool watched) { calls += watched ? "watched " : "skipped "; }, [this] { calls += "failed "; },
+            [this] { calls += "closed "; });
+    }
+
+    /// Which of the two ads that nobody asks for the player gets.
+    std::string UnaskedAds() {
+        AdMgr::Instance()->ShowBanner();
+        InterstitialAdsManager::Instance()->ShowInterstitialAds();
+        Wait(0.5);
+        return std::string(scene::Kept().Find("HouseBanner") ? "banner " : "") +
+               (IsOpen("HouseAdSheet") ? "interstitial" : "");
+    }
+
+    static void Own(ProductType product) { PurchaseDataArchive::Instance()->PurchaseDict.at(product).BuyPackage(); }
+    static int Tickets() { return WalletDataArchive::Of(ItemIndex::Noads_Ticket).Value(); }
+    static int Views() { return PlayerDataArchive::Instance()->TotalAdsViewCount; }
+
+    Object screen;
+    std::string calls;
+};
+
+TEST_F(Ads, ARewardedAdPaysOnlyWhenWatchedAndStopsGameTime) {
+    StartAt({.chapter = 1, .stage = 3, .balances = {{ItemIndex::Noads_Ticket, 0}}});
+    AskForRewardedAd();
+    const double gameTime = Time::Elapsed();
+    Wait(1);
+    EXPECT_EQ(Time::Elapsed(), gameTime);
+    CloseAd();
+    EXPECT_GT(Time::Elapsed(), gameTime);
+    EXPECT_EQ(calls, "closed failed ");
+    EXPECT_EQ(Views(), 0);
+
+    AskForRewardedAd();
+    FinishAd();
+    EXPECT_EQ(calls, "watched closed ");
+    EXPECT_EQ(Views(), 1);
+
+    SetReachable(false);
+    AskForRewardedAd();
+    EXPECT_EQ(calls, "closed failed ");
+}
+
+TEST_F(Ads, ATicketOrAnEntitlementSkipsTheAdAndOnlyTheTicketIsSpent) {
+    StartAt({.chapter = 1, .stage = 3, .balances = {{ItemIndex::Noads_Ticket, 2}}});
+    AskForRewardedAd();
+    EXPECT_EQ(calls, "closed skipped ");
+    EXPECT_EQ(Tickets(), 1);
+    EXPECT_EQ(TakeEvents("skip_ad_outcome").at(0)["extra1"], "use_noads_ticket");
+
+    Own(ProductType::Reward_NoAds_5d);
+    const int tickets = Tickets();
+    AskForRewardedAd();
+    EXPECT_EQ(calls, "closed skipped ");
+    EXPECT_EQ(Tickets(), tickets);
+    EXPECT_EQ(Views(), 0);
+}
+
+TEST_F(Ads, BannersAndInterstitialsStartAtTheirStageUnlessBoughtOff) {
+    const std::tuple<int, ProductType, const char*> cases[] = {
+        {9, ProductType::None, ""},
+        {10, ProductType::Interstitial_NoAds_B, ""},
+        {10, ProductType::Permanent_NoAds, ""},
+        {10, ProductType::Reward_NoAds_5d, "banner interstitial"},
+    };
+    for (const auto& [stage, product, expected] : cases) {
+        StartAt({1, stage});
+        if (product != ProductType::None) Own(product);
+        EXPECT_EQ(UnaskedAds(), expected) << EnumName(product);
+    }
+    FinishAd();
+    EXPECT_EQ(PlayerDataArchive::Instance()->InterstitialAdsViewCount, 1);
+    TakeEvents();
+    EXPECT_EQ(UnaskedAds(), "banner ") << "too soon for another";
+    EXPECT_EQ(TakeEvents("TrackInterstitialOffer").size(), 1u);
+}
+
+using Store = GameTest;
+
+TEST_F(Store, DeliversAPurchaseOnceAndReleasesTheLoadingPopupOtherwise) {
+    StartAt({1, 5});
+    const std::string product = PurchaseConfig::ProductDict.at(ProductType::Permanent_NoAds).product_id;
+    Object shop;
+    int delivered = 0;
+    Storefront::OnPurchaseSuccess.Add(shop, [&](const std::string& id, const Action&) { delivered += id == product; });
+    const auto isReleasedAfter = [&](const std::string& id, const Action& answer) {
+        LoadingPopup::Instance()->SetOnUI();
+        Storefront::Purchase(id);
+        answer();
+        Wait(0.5);
+        return !LoadingPopup::Instance()->IsOpen();
+    };
+    EXPECT_TRUE(isReleasedAfter(product, [this] { TapWhenReady("StoreSheet/cancel"); }));
+    EXPECT_TRUE(isReleasedAfter("no.such.product", [] {}));
+    EXPECT_TRUE(isReleasedAfter(product, [this] {
+        SetReachable(false);
+        ConfirmPurchase();
+        SetReachable(true);
+    }));
+    EXPECT_EQ(delivered, 0);
+
+    Storefront::Purchase(product);
+    Storefront::Purchase(product);
+    Wait(0.5);
+    const Vec2 buy = Screen::ToPixel(Item("StoreSheet/buy").tapPoint);
+    Tap(buy);
+    Tap(buy);
+    Wait(0.5);
+    EXPECT_EQ(delivered, 1);
+    EXPECT_FALSE(IsOpen("StoreSheet"));
+}
+
+}  // namespace
+}  // namespace bf

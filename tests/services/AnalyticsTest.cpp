@@ -1,0 +1,106 @@
+#include "config/quests/ChallengeDailyWeeklyQuestConfig.h"
+#include "data/quests/DailyChallengeDataArchive.h"
+#include "data/wallet/WalletDataArchive.h"
+#include "harness/GameTest.h"
+#include "services/analytics/PollenEventController.h"
+#include "support/record/Json.h"
+
+namespace bf {
+namespace {
+
+using Events = PollenEventController;
+using Enums::ChallengeType;
+using Enums::ItemIndex;
+using testing::ElementsAre;
+
+class Analytics : public GameTest {
+protected:
+    void SetUp() override {
+        StartAt({.chapter = 1, .stage = 5, .balances = {{ItemIndex::Diamond, 50}}, .cardLevel = 2});
+        TakeEvents();
+    }
+
+    static Json OnlyEvent() {
+        const Json events = TakeEvents();
+        EXPECT_EQ(events.size(), 1u) << events;
+        return events.at(0);
+    }
+
+    static Json Payload(const Json& text) { return ParseJson(text.get<std::string>()); }
+
+    static std::vector<std::string> Fields(const Json& text) {
+        std::vector<std::string> names;
+        const Json payload = Payload(text);
+        for (const auto& field : payload.items()) names.push_back(field.key());
+        return names;
+    }
+};
+
+TEST_F(Analytics, GoldCarriesTheCardsAndOtherCurrenciesTheUserData) {
+    WalletDataArchive::Of(ItemIndex::Diamond).Add(-10, "reroll");
+    const Json spent = TakeEvents("diamond_outcome").at(0);
+    EXPECT_EQ((Json{spent["param1"], spent["param2"], spent["extra1"]}), (Json{10, 50, "reroll"}));
+    EXPECT_THAT(Fields(spent["extra2"]),
+                ElementsAre("mode", "level_id", "account_level", "collection_count", "cards", "trait"));
+    EXPECT_EQ(Payload(spent["extra2"])["cards"][0],
+              ParseJson(R"({"Name": "Hobbit_Warrior", "Level": 2, "Ascension": 0, "Cards": 0})"));
+
+    WalletDataArchive::Of(ItemIndex::Gold).Add(5, "patrol");
+    EXPECT_THAT(Fields(TakeEvents("TrackSoftIncome").at(0)["extra"]), ElementsAre("cards"));
+}
+
+TEST_F(Analytics, BattlesAreTaggedByStageOrDungeonAndHardStagesHaveOnlyActions) {
+    const Events::PlayData play{.cards_used = {Events::Json_PlayData_Cards_Used(1)}, .level_choices = {{"a"}, {"b"}}};
+    Events::LevelCompleted({Enums::StageDifficulty::Normal, 2, 4}, false, play);
+    const Json won = OnlyEvent();
+    EXPECT_EQ(won["tag"], "02-04");
+    EXPECT_EQ(Payload(won["extra1"]), ParseJson(R"({"clear_type": "stage_clear_destroyer",
+        "cards_used": [{"name": "Hobbit_Warrior", "level": 2, "ascension": 0, "cards": 0}],
+        "skills_used": {"name": "", "use_count": 0}, "heroes_used": {"name": "", "level": 0},
+        "level_choices": [{"name": "a"}, {"name": "b"}], "trait": {"Normal": 0, "Special": 0}})"));
+    EXPECT_THAT(Fields(won["extra2"]), ElementsAre("mode", "level_id", "cards", "account_level", "collection_count"));
+
+    Events::LevelExtraFailed(Enums::Dungeon::Boss, 7, play);
+    const Json lost = OnlyEvent();
+    EXPECT_EQ(lost["tag"], "D-3-7");
+    EXPECT_EQ(Payload(lost["extra2"])["mode"], "Dungeon_Boss");
+
+    const Stage hard{Enums::StageDifficulty::Hard, 3, 7};
+    Events::LevelStarted(hard);
+    Events::LevelFailed(hard, play);
+    Events::SendStageAction(hard, "used_ads", 12);
+    EXPECT_EQ(OnlyEvent()["extra2"], "{\n    \"mode\": \"HardMode\",\n    \"level_id\": \"H-03-07\"\n}");
+}
+
+TEST_F(Analytics, ARaidListsRewardsUnlessGivenUpOrEnteredWithGold) {
+    using Ending = Events::RaidCompletionType;
+    for (const auto& [ending, withGold, listed] :
+         {std::tuple{Ending::timeout, false, true}, {Ending::give_up, false, false}, {Ending::fail, true, false}}) {
+        Events::RaidCompleted(Enums::RaidBossType::Boss_Tree, 4, ending, withGold);
+        const Json result = OnlyEvent();
+        EXPECT_EQ(Payload(result["extra1"])["milestone_count"], "4");
+        EXPECT_EQ(result["extra2"].get<std::string>().find("reward_cnt") != std::string::npos, listed);
+    }
+}
+
+TEST_F(Analytics, AQuestReportsProgressItsDurationAndItsRewardAsTrailingKeys) {
+    const auto& [kind, row] = *ChallengeDailyWeeklyQuestConfig::DailyQuestDict.begin();
+    auto& quest = DailyChallengeDataArchive::Instance()->Quests.at(kind);
+    quest.progress = 0;
+    Events::QuestProgress(ChallengeType::Daily, kind);
+    Events::QuestDone(ChallengeType::Daily, 9999);
+    quest.challengeCompleteTime = quest.challengeResetTime.AddSeconds(90.9);
+    Events::QuestDone(ChallengeType::Daily, kind);
+    const Json done = OnlyEvent();
+    EXPECT_EQ(done["param2"], 90);
+    EXPECT_EQ(Payload(done["extra1"])["name"],
+              fmt::format("{}_{}", EnumName(Enums::DailyChallengeType(kind)), row.quest_value));
+
+    Events::QuestRewardClaimed(ChallengeType::Daily, kind);
+    EXPECT_THAT(OnlyEvent()["extra1"].get<std::string>(),
+                testing::EndsWith(fmt::format(",\n    \"reward_type\":\"{}\",\n    \"reward_amount\":{}\n}}",
+                                              EnumName(ItemIndex(row.quest_reward_type)), row.quest_reward_value)));
+}
+
+}  // namespace
+}  // namespace bf

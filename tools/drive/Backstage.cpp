@@ -1,0 +1,115 @@
+#include "drive/Backstage.h"
+
+#include <deque>
+
+#include "platform/Platform.h"
+#include "platform/database/Database.h"
+#include "platform/publisher/Analytics.h"
+#include "services/account/FirebaseAuthMgr.h"
+#include "support/record/Json.h"
+#include "support/text/Strings.h"
+
+namespace bf {
+namespace {
+
+using namespace platform;
+
+/// A long run that never looks keeps only the newest.
+constexpr size_t kMostEventsKept = 20'000;
+
+std::deque<AnalyticsCall> events;
+
+class WatchedAnalytics : public Analytics {
+public:
+    explicit WatchedAnalytics(std::unique_ptr<Analytics> real) : real(std::move(real)) {}
+
+    void Record(const AnalyticsCall& call) override {
+        if (events.size() == kMostEventsKept) events.pop_front();
+        events.push_back(call);
+        real->Record(call);
+    }
+    void SetAllowed(bool allowed) override { real->SetAllowed(allowed); }
+
+private:
+    std::unique_ptr<Analytics> real;
+};
+
+class FallibleDatabase : public Database {
+public:
+    explicit FallibleDatabase(std::unique_ptr<Database> real) : real(std::move(real)) {}
+
+    void CheckDependencies(Callback done) override { real->CheckDependencies(std::move(done)); }
+    void Read(std::string path, Callback done) override {
+        if (Backstage::failReads) return Fail(std::move(done));
+        real->Read(std::move(path), std::move(done));
+    }
+    void Update(std::string path, std::vector<DatabaseChange> changes, Callback done) override {
+        ++Backstage::updatesSent;
+        if (Backstage::failWrites) return Fail(std::move(done));
+        real->Update(std::move(path), std::move(changes), std::move(done));
+    }
+    SubscriptionId Subscribe(std::string path, Callback listener) override {
+        return real->Subscribe(std::move(path), std::move(listener));
+    }
+    void Unsubscribe(SubscriptionId id) override { real->Unsubscribe(id); }
+
+    const std::unique_ptr<Database> real;
+
+private:
+    /// As late as a real answer would come.
+    void Fail(Callback done) {
+        real->CheckDependencies([done](const DatabaseResult&) { done({"a simulated failure"}); });
+    }
+};
+
+Database& RealDatabase() { return *dynamic_cast<FallibleDatabase&>(*Platform::Current().database).real; }
+
+std::string Resolve(const std::string& path) {
+    if (path.find("$user") != path.npos && Backstage::User().empty())
+        throw std::runtime_error("nobody is signed in yet");
+    return path == "/" ? "" : ReplaceAll(path, "$user", Backstage::User());
+}
+
+std::string Await(const std::function<void(Database::Callback)>& operation) {
+    DatabaseResult answer;
+    operation([&](DatabaseResult result) { answer = std::move(result); });
+    Platform::Current().Step();
+    if (answer.error) throw std::runtime_error(*answer.error);
+    return answer.json;
+}
+
+}  // namespace
+
+void Backstage::Attach() {
+    Platform& services = Platform::Current();
+    services.analytics = std::make_unique<WatchedAnalytics>(std::move(services.analytics));
+    services.database = std::make_unique<FallibleDatabase>(std::move(services.database));
+}
+
+std::string Backstage::User() { return FirebaseAuthMgr::UserId(); }
+
+Json Backstage::DbGet(const std::string& path) {
+    return ParseJson(Await([&](Database::Callback done) { RealDatabase().Read(Resolve(path), done); }));
+}
+
+void Backstage::DbSet(const std::string& path, const Json& value) { DbUpdate(path, {{"", value.dump()}}); }
+
+void Backstage::DbUpdate(const std::string& path, std::vector<DatabaseChange> changes) {
+    Await([&](Database::Callback done) { RealDatabase().Update(Resolve(path), std::move(changes), done); });
+}
+
+Json Backstage::TakeEvents() {
+    Json calls = Json::array();
+    for (const AnalyticsCall& call : std::exchange(events, {})) calls.push_back(ParseJson(call.ToJson()));
+    return calls;
+}
+
+Json Backstage::TakeEvents(const std::string& name) {
+    Json calls = Json::array();
+    for (const Json& call : TakeEvents()) {
+        if (call["call"] == name || call.value("name", "") == name) calls.push_back(call);
+    }
+    return calls;
+}
+
+}  // namespace bf

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/record/JsonFwd.h"
+
+namespace bf {
+
+namespace platform {
+struct DatabaseChange;
+}
+
+/// What only an operator of the outside services could see and do: read and write the database, watch the analytics,
+/// and make the database fail. "$user" in a path is the signed-in user's id.
+class Backstage {
+public:
+    /// While set, the game's reads fail (error 202) or its writes do (error 302).
+    static inline bool failReads = false;
+    static inline bool failWrites = false;
+    /// How many updates the game has sent to the database.
+    static inline int updatesSent = 0;
+
+    /// Empty while nobody is signed in.
+    static std::string User();
+
+    // These work also during an outage, and throw when the database refuses.
+    static Json DbGet(const std::string& path);
+    static void DbSet(const std::string& path, const Json& value);
+    static void DbUpdate(const std::string& path, std::vector<platform::DatabaseChange> changes);
+
+    /// The analytics calls since the last look, each as "call" and its arguments by name.
+    static Json TakeEvents();
+    /// Those of them whose call or event name is this one; the others are dropped.
+    static Json TakeEvents(const std::string& name);
+
+protected:
+    /// Puts the watchers in front of the services of a game that has just started.
+    static void Attach();
+};
+
+}  // namespace bf

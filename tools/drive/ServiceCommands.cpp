@@ -1,0 +1,78 @@
+#include "drive/Commands.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "support/text/Strings.h"
+
+namespace bf {
+namespace {
+
+void Db(Driver& driver, Arguments& arguments, Json& answer) {
+    const std::string verb = arguments.Word();
+    const std::string path = arguments.Word();
+    if (verb == "set") {
+        driver.DbSet(path, ParseJson(arguments.Rest()));
+    } else if (verb != "get") {
+        throw std::runtime_error("db takes 'get' or 'set'");
+    }
+    answer["value"] = driver.DbGet(path);
+}
+
+void State(Driver& driver, Arguments&, Json& answer) {
+    answer["scene"] = scene::Name();
+    answer["time_scale"] = Time::Scale();
+    answer["user"] = driver.User();
+}
+
+int WholeNumber(std::string_view text) {
+    if (const auto number = ParseNumber<int>(text)) return *number;
+    throw std::runtime_error(fmt::format("'{}' is not a whole number", text));
+}
+
+void ReadProgressOption(const std::string& word, Progress& progress) {
+    const auto sides = Split(word, '=');
+    if (word == "all") {
+        progress.ownsEverything = true;
+    } else if (word == "tutorials") {
+        progress.tutorialsDone = false;
+    } else if (word == "popups") {
+        progress.quietLobby = false;
+    } else if (sides.front() == "cards") {
+        progress.cardLevel = WholeNumber(sides.back());
+    } else if (const auto currency = ParseEnum<Enums::ItemIndex>(sides.front()); currency && sides.size() == 2) {
+        progress.balances[*currency] = WholeNumber(sides.back());
+    } else {
+        throw std::runtime_error(
+            fmt::format("'{}' is none of all, tutorials, popups, cards=N or a balance such as Gold=N", word));
+    }
+}
+
+void StartAt(Driver& driver, Arguments& arguments, Json&) {
+    const std::string stage = arguments.Word();
+    const auto numbers = Split(stage, '-');
+    if (numbers.size() != 2) throw std::runtime_error("progress takes a stage such as 1-4");
+    Progress progress{WholeNumber(numbers[0]), WholeNumber(numbers[1])};
+    while (!arguments.IsEmpty()) ReadProgressOption(arguments.Word(), progress);
+    driver.StartAt(progress);
+}
+
+void Ad(Driver& driver, Arguments& arguments, Json&) {
+    const std::string ending = arguments.Word();
+    if (ending != "finish" && ending != "close") throw std::runtime_error("ad takes 'finish' or 'close'");
+    ending == "finish" ? driver.FinishAd() : driver.CloseAd();
+}
+
+}  // namespace
+
+std::vector<Command> ServiceCommands() {
+    return {
+        {"db", "db get PATH, db set PATH JSON", Db},
+        {"state", "state", State},
+        {"events", "events", [](Driver& driver, Arguments&, Json& answer) { answer["events"] = driver.TakeEvents(); }},
+        {"launch", "launch", [](Driver& driver, Arguments&, Json&) { driver.Launch(); }},
+        {"restart", "restart", [](Driver& driver, Arguments&, Json&) { driver.Restart(); }},
+        {"progress", "progress C-S [all] [tutorials] [popups] [cards=N] [Gold=N ...]", StartAt},
+        {"ad", "ad finish|close", Ad},
+    };
+}
+
+}  // namespace bf

@@ -1,14 +1,20 @@
 #include "app/Scenes.h"
-#include "core/popups/InstantMsgUIController.h"
-#include "engine/scene/Scene.h"
-#include "services/ads/InterstitialAdsManager.h"
+#include "app/screens/Screens.h"
+#include "ui/kit/Kit.h"
 
 namespace bf {
 
 void BuildGameScene(Node& root) {
-    root.AddChild("InterstitialAdsManager").Add<InterstitialAdsManager>();
-    BuildNetworkPopups(root);
-    InstantMsgUIController::Build(root);
+    BuildBattleWorld(root);
+    Node& canvas = kit::Layer(root, {});
+    BuildBattleScreens(canvas);
+    BuildLobbyScreens(canvas);
+    BuildProgressionScreens(canvas);
+    BuildShopScreens(canvas);
+    BuildGachaScreens(canvas);
+    BuildEventScreens(canvas);
+    BuildSharedScreens(canvas);
+    BuildSystemPopups(canvas);
 }
 
 void LoadGameScene() { scene::Load(std::string(kGameScene), BuildGameScene); }

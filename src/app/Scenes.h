@@ -21,7 +21,5 @@ void LoadGameScene();
 
 void BuildStartupScene(Node& root);
 void BuildGameScene(Node& root);
-/// The message, loading and network-error popups, which a network step needs in whichever scene it runs.
-void BuildNetworkPopups(Node& root);
 
 }  // namespace bf

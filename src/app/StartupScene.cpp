@@ -1,11 +1,9 @@
 #include "app/Scenes.h"
+#include "app/screens/Screens.h"
 #include "app/startup/SplashScreenUIController.h"
 #include "core/DataControlCenter.h"
 #include "core/device/LifeCycleProcessor.h"
 #include "core/localization/LocalizationManager.h"
-#include "core/popups/DefaultPopup.h"
-#include "core/popups/LoadingPopup.h"
-#include "core/popups/NetworkErrorUIController.h"
 #include "core/popups/PollenCI_UIController.h"
 #include "core/sound/SfxController.h"
 #include "data/cloud/BFNetworkManager.h"
@@ -44,17 +42,11 @@ void PlacePersistentManagers(Node& root) {
 
 }  // namespace
 
-void BuildNetworkPopups(Node& root) {
-    DefaultPopup::Build(root);
-    LoadingPopup::Build(root);
-    NetworkErrorUIController::Build(root);
-}
-
 void BuildStartupScene(Node& root) {
     PlacePersistentManagers(root);
     BuildSplashScreen(root);
     PollenCI_UIController::Build(root);
-    BuildNetworkPopups(root);
+    BuildSystemPopups(root);
     root.AddChild("ThirdPartyManager").Add<ThirdPartyManager>(LoadGameScene);
 }
 

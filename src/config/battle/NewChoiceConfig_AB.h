@@ -63,6 +63,13 @@ public:
     static void SetConfig(const std::vector<ResponseChoiceAll>& choices,
                           const std::vector<ResponseChoiceTierWeight>& tiers,
                           const std::vector<ResponseCompositionId>& compositions);
+
+    /// Draws the options for a popup of the running battle; fewer than asked for when too few qualify.
+    static std::vector<int> GetRandomChoice(int choiceLevel, int count);
+    /// How often choices for the target, of the same composition as `choiceId` and not of the excluded type, were
+    /// taken.
+    static int SelectedCount(int choiceId, int targetId, Enums::NewChoiceType excluded);
+    static void RemoveEpicChoice(int requireId, std::vector<int>& choiceIds);
 };
 
 }  // namespace bf

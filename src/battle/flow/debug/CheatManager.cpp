@@ -1,0 +1,24 @@
+#include "battle/flow/debug/CheatManager.h"
+
+#include <cstdlib>
+
+namespace bf {
+
+void CheatManager::OnAttach() {
+    if (std::getenv("BRACKENFELL_DEVELOPER")) IsCheatable.SetValue(true);
+}
+
+void CheatManager::Watch(Owner owner, const Action& refresh) {
+    for (auto* flag : {&IsCheatable, &IsMarketingCheat, &IsCheatShow}) flag->OnChange.Add(owner, refresh);
+    refresh();
+}
+
+void CheatManager::ShowToDevelopers(Ref<Node> node) {
+    Watch(node, [this, node] { node->SetActive(ShowsDeveloperButtons()); });
+}
+
+void CheatManager::ShowToMarketing(Ref<Node> node) {
+    Watch(node, [this, node] { node->SetActive(ShowsMarketingButtons()); });
+}
+
+}  // namespace bf

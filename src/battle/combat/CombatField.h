@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace bf {
+
+class CannonFortress;
+class Fortress;
+class GoldMine;
+class RaidBossFortress;
+
+/// The fortresses of the battlefield, standing at the two ends of the lane. All are built hidden: a game mode shows
+/// and initialises the two that it fights with.
+struct CombatField {
+    static constexpr float kLaneY = 2.2f;
+    /// The barricades stand this far to either side of the middle.
+    static constexpr float kBarricadeX = 3.5f;
+
+    /// Also adds the managers of missiles, gimmicks and battle effects. `parent` stands at the world's origin.
+    static CombatField Build(Node& parent);
+
+    Ref<Fortress> myFortress;
+    Ref<Fortress> enemyFortress;
+    Ref<CannonFortress> cannonFortress;
+    Ref<GoldMine> goldMine;
+    Ref<RaidBossFortress> raidBoss;
+};
+
+}  // namespace bf

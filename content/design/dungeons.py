@@ -16,7 +16,7 @@ def rank_of(level):
 
 def gold_rush(level):
     reward = nice(900 + 450 * level)
-    return dict(dungeon_level=level, resource_type=(level - 1) // 10 + 1, goldmine_hp=nice(16000 * strength_at(rank_of(level))),
+    return dict(dungeon_level=level, resource_type=(level - 1) // 10 + 1, goldmine_hp=nice(28000 * strength_at(rank_of(level))),
                 HPBreakpoints=[99, 98, 96, 93, 89, 84, 78, 70, 60, 48, 34, 18], minimum_reward=reward // 5, reward_gold=reward)
 
 
@@ -24,7 +24,7 @@ def conqueror(level):
     strength = strength_at(rank_of(level))
     reward = nice(35 + 12 * level)
     return dict(dungeon_idx=level, stat_multiple=strength, wave_enhanced_atk=strength, wave_enhanced_hp=strength,
-                minimum_reward=reward // 5, maximum_reward=reward, cannon_hp=nice(6000 * strength), fire_time=CANNON_SECONDS, lv_wave=20)
+                minimum_reward=reward // 5, maximum_reward=reward, cannon_hp=nice(11000 * strength), fire_time=CANNON_SECONDS, lv_wave=20)
 
 
 def conqueror_waves(level):

@@ -17,8 +17,9 @@ Castle = game_enum("CastleSkin")
 HARD_HEAD_START = 70
 WAVE_COUNT = 13
 
-# Rank: multiplier of the monsters' attack and HP, with straight lines in between.
-STRENGTH_CURVE = {1: 0.7, 3: 0.8, 5: 0.95, 10: 1.15, 20: 1.55, 40: 2.2, 100: 4.0, 200: 7.0, 230: 8.2}
+# Rank: multiplier of the monsters' attack and HP, with straight lines in between. An army at about 0.85 of it wins in two
+# to three minutes; at 0.7 it often loses.
+STRENGTH_CURVE = {1: 0.7, 3: 0.85, 5: 1.05, 10: 1.35, 20: 1.95, 40: 2.8, 100: 4.9, 200: 8.3, 230: 9.6}
 ELITE_BONUS = 1.08  # every fifth stage carries the hard label
 
 KIND_BY_NUMBER = {7: Kind.HeroAppearance, 9: Kind.CannonFortress, 12: Kind.RescueInjured, 17: Kind.ChaseThief}
@@ -82,7 +83,7 @@ def champions(stage):
 
 
 def fortress(stage):
-    base_hp = {1: 1500, 2: 2600}.get(stage.rank, 4200 if stage.kind == Kind.CannonFortress else 5200)
+    base_hp = {1: 7200, 2: 10000}.get(stage.rank, 13000 if stage.kind == Kind.CannonFortress else 11000)
     return dict(castle_type=Castle.Enemy_Castle_Lv1 if stage.rank <= 100 else Castle.Enemy_Castle_Lv2, castle_tower=2,
                 hp=nice(base_hp * stage.strength), atk=round((6 if stage.rank < 3 else 12) * stage.strength),
                 atk_speed=0.4, atk_range=1.8, factor_1=0.45, factor_2=0.5)
@@ -136,13 +137,13 @@ def is_surge(number):
 
 def waves(stage):
     """Waves grow as the player's army does, with a surge now and then."""
-    opening, growth = {1: (2, 0.5), 2: (3, 0.8)}.get(stage.rank, (3, 1.3))
+    opening, growth = {1: (3, 1.0), 2: (4, 1.2), 3: (4, 1.3)}.get(stage.rank, (4.5, 1.45))
     budgets = [(opening + growth * number) * (1.3 if is_surge(number) else 1) for number in range(WAVE_COUNT)]
     for number, units in enumerate(muster(stage.roster, budgets)):
         if stage.rank == 3 and number == 0:  # a crowd for the meteor tutorial
             units = [troops(u.GRUNT.id, 6)]
         yield dict(stage.address(), hard_wave=int(is_surge(number)), time=1 + number * WAVE_SECONDS,
-                   wave_multiple=0.8 + 0.07 * number, unit_id=units)
+                   wave_multiple=0.9 + 0.04 * number, unit_id=units)
 
 
 STAGES = [Stage(difficulty, chapter, number) for difficulty, chapters in CHAPTERS.items()

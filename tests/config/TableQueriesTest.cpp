@@ -1,0 +1,143 @@
+// The questions that the tables answer, on small rows of the tests' own.
+
+#include "config/castle/CastleUniqueUpgradeConfig.h"
+#include "config/dungeons/DungeonBossConfig.h"
+#include "config/dungeons/DungeonConquerorConfig.h"
+#include "config/dungeons/DungeonGoldConfig.h"
+#include "config/heroes/HeroConfig.h"
+#include "config/heroes/HeroTraitConfig.h"
+#include "config/passes/ChapterPassConfig.h"
+#include "config/quests/AchievementConfig.h"
+#include "config/shop/DailyShopConfig.h"
+#include "config/traits/TraitConfig.h"
+#include "config/units/NewCardConfig.h"
+#include "config/units/PromotionConfig.h"
+#include "data/PlayerSession.h"
+#include "data/castle/CastleDataArchive.h"
+#include "data/passes/ChapterPassDataArchive.h"
+#include "data/player/PlayerDataArchive.h"
+#include "data/roster/CardDataArchive.h"
+#include "data/shop/PurchaseDataArchive.h"
+
+namespace bf {
+namespace {
+
+using enum Enums::ItemIndex;
+using testing::ElementsAre;
+
+class TableQueries : public test::PlayerSession {};
+
+TEST(RewardMerge, SumsByKindAndOwnerButNeverUnitsHeroesOrAlbumCards) {
+    const RewardList list = {{Hero_Piece, 2, 1}, {Unit, 7},          {Gold, 100},
+                             {Hero_Piece, 3, 4}, {Unit, 9},          {Collection_Card, 1, 101},
+                             {Gold, 50},         {Hero_Piece, 5, 1}, {Collection_Card, 1, 101}};
+    EXPECT_EQ(ItemConfig::ArrangeRewardList(list), (RewardList{{Gold, 150},
+                                                               {Unit, 7},
+                                                               {Unit, 9},
+                                                               {Collection_Card, 1, 101},
+                                                               {Collection_Card, 1, 101},
+                                                               {Hero_Piece, 7, 1},
+                                                               {Hero_Piece, 3, 4}}));
+    EXPECT_EQ(ItemConfig::CombineReward({{Diamond, 5}, {Hero, 2}}, {{Hero, 2}, {Diamond, 1}, {Gold, 9}}),
+              (RewardList{{Diamond, 6}, {Hero, 2}, {Gold, 9}, {Hero, 2}}));
+}
+
+TEST_F(TableQueries, PassSummariesKeepPiecesOfDifferentOwnersApart) {
+    AchievementConfig::SetConfig({{1, 3, {}, {Diamond, 50}},
+                                  {2, 6, {}, {Unit, 7}},
+                                  {3, 6, {}, {Hero_Piece, 1, 2}},
+                                  {4, 6, {}, {Hero_Piece, 1, 3}},
+                                  {5, 9, {}, {Diamond, 100}}},
+                                 {});
+    EXPECT_EQ(AchievementConfig::GetTotalPreminumReward(Enums::StageDifficulty::Normal, 7),
+              (RewardList{{Unit, 7}, {Diamond, 50}, {Hero_Piece, 1, 2}, {Hero_Piece, 1, 3}}));
+
+    const int generation = PlayerDataArchive::Instance()->IsNewChapterPass ? 2 : 1;
+    ChapterPassConfig::SetConfig({{generation, 1, 1, {}, {Diamond, 50}},
+                                  {generation, 1, 2, {}, {Card, 2, 4}},
+                                  {generation, 1, 3, {}, {Unit, 9}},
+                                  {generation, 2, 1, {}, {Diamond, 30}}});
+    EXPECT_EQ(ChapterPassConfig::GetAllReward(), (RewardList{{Unit, 9}, {Card, 2, 4}, {Diamond, 80}}));
+    PurchaseDataArchive::Instance()
+        ->PurchaseDict.at(ChapterPassDataArchive::Instance()->GetProductType(1))
+        .BuyPackage();
+    EXPECT_EQ(ChapterPassConfig::GetAllReward(), (RewardList{{Diamond, 30}}));
+    EXPECT_THAT(ChapterPassConfig::GetAllReward(1), testing::SizeIs(3));
+}
+
+TEST_F(TableQueries, DungeonsPayForTheShareOfDamageDone) {
+    DungeonGoldConfig::SetConfig({{.dungeon_level = 1, .minimum_reward = 50, .reward_gold = 500, .goldmine_hp = 1000}});
+    DungeonConquerorConfig::SetConfig(
+        {{.dungeon_idx = 1, .minimum_reward = 10, .maximum_reward = 30, .cannon_hp = 200}}, {{.dungeon_idx = 1}});
+    DungeonBossConfig::SetConfig({{.dungeon_level = 1, .reward_distribute = {10, 5, 1, 1, 1, 1, 1}}});
+    for (auto [hpLeft, gold] : {std::pair{1000, 50}, {400, 300}, {-20, 500}})
+        EXPECT_EQ(DungeonGoldConfig::GetReward(1, hpLeft), (RewardList{{Gold, gold}}));
+    for (auto [hpLeft, points] : {std::pair{250, 10}, {100, 20}})
+        EXPECT_EQ(DungeonConquerorConfig::GetReward(1, hpLeft), (RewardList{{TraitPoint, points}}));
+
+    const auto pieces = DungeonBossConfig::GetReward(1, 50, 100);
+    ASSERT_EQ(ItemConfig::MergeRewards(pieces).size(), 6u) << "each hero once, and none for the surplus entry";
+    EXPECT_THAT((std::vector{pieces[0].cnt, pieces[1].cnt, pieces[2].cnt}), ElementsAre(5, 2, 1));
+}
+
+TEST(TableCurves, StatsAndPricesFollowTheirLevels) {
+    HeroConfig::SetConfig(
+        {{.hero_idx = 1, .atk = 100, .atk_value = {5, 10}, .hp = 40, .hp_value = {0, 10}, .release = true}});
+    HeroTraitConfig::SetConfig(
+        {{1, 10, HeroTraitConfig::TraitType::StatUpgrade, HeroTraitConfig::StatType::AttackPower, 25}});
+    const auto& hero = HeroConfig::HeroDict.front().second;
+    EXPECT_THAT((std::vector{hero.GetAtk(5), hero.GetAtk(6), hero.GetAtk(10), hero.GetAtk(11), hero.GetHp(11)}),
+                ElementsAre(100, 110, 135, 145, 40));
+
+    NewCardConfig::SetConfig({{1, 1, 0.5f, 0.25f, 10, 5, 3, {100, 2}}});
+    const auto& card = NewCardConfig::CardDict.at(1);
+    EXPECT_THAT((std::vector{card.GetStat(0), card.GetStat(1), card.GetStat(9)}), ElementsAre(0, 0.5f, 1));
+    EXPECT_THAT((std::vector{card.GetUpgradeCost(2), NewCardConfig::GetExpForUpgrade(1, 3)}), ElementsAre(140, 36));
+
+    PromotionConfig::SetConfig({{Enums::Tier::Rare, 1, 0, {}, 0.25f, 0.5f}, {Enums::Tier::Rare, 2, 0, {}, 0.5f, 1}});
+    EXPECT_EQ(PromotionConfig::GetPromotionAtk(Enums::Tier::Rare, 5), 0.75f);
+    EXPECT_EQ(PromotionConfig::GetPromotionHp(Enums::Tier::Rare, 1), 0.5f);
+
+    TraitConfig::SetConfig(
+        {{.trait_id = 1, .get_cost_value = {10, 0}, .upgrade_cost_value = {20, 1}, .upgrade_cost_value_plus = {5, 1}}});
+    EXPECT_THAT(TraitConfig::GetNextLevelUpgradeCost(1, 0), ElementsAre(10, 0));
+    EXPECT_THAT(TraitConfig::GetNextLevelUpgradeCost(1, 3), ElementsAre(30, 3));
+}
+
+TEST_F(TableQueries, ACastlePerkNeedsBothTracks) {
+    constexpr auto kTower = Enums::CastleUniqueType::Add_Tower;
+    CastleUniqueUpgradeConfig::SetConfig(
+        {{1, 5, kTower, 0, 2, 0}, {2, 6, Enums::CastleUniqueType::Hp}, {3, 8, kTower, 0, 3, 2}});
+    CastleDataArchive::Instance()->CastleData = {.hp_lv = 10, .atk_lv = 7};
+    EXPECT_EQ(CastleUniqueUpgradeConfig::GetTowerCount(), 2);
+    EXPECT_EQ(CastleUniqueUpgradeConfig::GetCastleSkin(), 2);
+    EXPECT_EQ(CastleUniqueUpgradeConfig::GetTowerSkin(), 1);
+}
+
+TEST_F(TableQueries, TheDailyShopDrawsByWeightAmongWhatThePlayerCanUse) {
+    constexpr int kOwnedUnit = 1;
+    constexpr int kLockedUnit = 19;
+    DailyShopConfig::SetConfig({{1, 1, Unit_Piece, {kOwnedUnit, 5}, {}, 50},
+                                {2, 1, Card, {kLockedUnit, 5}, {}, 50},
+                                {3, 1, Gold, {Gold, 1}, {}, 10, 0, {1, 2, 1}, {1, 3, 1}},
+                                {4, 1, Card, {kOwnedUnit, 5}, {}, 30, 0, {1, 2, 1}, {1, 3, 1}}});
+    OrderedMap<int, int> draws;
+    for (int i = 0; i < 4000; ++i) ++draws[DailyShopConfig::GetSlotItem(1, 21)];
+    EXPECT_THAT(draws.Keys(), testing::UnorderedElementsAre(3, 4));
+    EXPECT_NEAR(draws[3], 1000, 100);
+    for (int stageIndex : {20, 41}) EXPECT_EQ(DailyShopConfig::GetSlotItem(1, stageIndex), 1) << "the fallback";
+    EXPECT_EQ(DailyShopConfig::GetSlotItem(2, 21), 0);
+}
+
+TEST_F(TableQueries, SummonedCardsStartWithEachOwnedUnitAndNeverNameALockedOne) {
+    SetBalance(Gold, 1500);
+    const auto cards = NewCardConfig::GetSummonCard(10);
+    EXPECT_THAT(std::vector(cards.begin(), cards.begin() + 3), ElementsAre(1, 2, 3));
+    EXPECT_THAT(cards, testing::Each(testing::AnyOf(1, 2, 3)));
+    NewCardConfig::GetSummonCard(5);
+    EXPECT_EQ(Balance(Gold), 500);
+    EXPECT_EQ(CardDataArchive::Instance()->GetTotalCardCount(), 15);
+}
+
+}  // namespace
+}  // namespace bf

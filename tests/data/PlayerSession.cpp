@@ -125,6 +125,7 @@ Json PlayerSession::Stored() {
 }
 
 void PlayerSession::StartWith(const Json& record) {
+    Save();  // A new player's first load queues a commit, which must not land on top of this record.
     bool isWritten = false;
     services->database->Write(RecordPath(), record.dump(),
                               [&](const platform::DatabaseResult& result) { isWritten = !result.error; });

@@ -16,13 +16,6 @@ struct RandomWeight {
     int weight = 0;
 };
 
-/// An entry of a range table, covering min_weight <= roll < max_weight.
-struct RandomDropType {
-    int idx = 0;
-    int min_weight = 0;
-    int max_weight = 0;
-};
-
 /// Every random box of the game: drop boxes, boost packs and roulettes.
 /// A box has groups, a group is a weighted list of drops, and a guarantee swaps the groups after enough openings.
 class NewDropConfig {

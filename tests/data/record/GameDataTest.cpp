@@ -171,7 +171,6 @@ TEST_F(GameDataTest, ArchivesGoWithTheGameSceneAndNoOther) {
 
 TEST_F(GameDataTest, AnAccountWithoutARecordFallsBackOnTheDevicesCopy) {
     platform::Preferences::SetString(GameData::LocalDataKey, R"({"player": {"coin": 70}})");
-    Save();
     StartWith(Json());
     EXPECT_EQ(Balance(ItemIndex::Gold), 70);
 

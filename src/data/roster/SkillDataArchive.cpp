@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/flow/choices/ChoiceManager_AB.h"
 #include "config/skills/SkillConfig.h"
 #include "config/skills/SkillUpgradeConfig.h"
 #include "config/units/GetBonusConfig.h"
@@ -21,6 +22,12 @@ using Enums::SkillUpgrade;
 using SkillData = SkillDataArchive::SkillData;
 
 const SkillConfig::ResponseSkill& RowOf(Skill skill) { return SkillConfig::SkillDict.at(skill); }
+
+/// What the choices of the running battle add to the skill.
+float ChoiceBonus(Skill skill) {
+    const auto choices = ChoiceManager_AB::Instance();
+    return choices ? choices->GetSkillStat(static_cast<int>(skill)) : 0;
+}
 
 /// Before version 1.13 all skills came at once, with a stage, and nothing was stored about them.
 bool HadSkillsBeforeTheyWereStored() {
@@ -129,25 +136,29 @@ float SkillDataArchive::LevelledFactor(Skill skill) const {
 
 float SkillDataArchive::GetMeteorDamage() const {
     return LevelledFactor(Skill::Meteor) * (1 + NewTraitDataArchive::Instance()->Special_GetSkillUpgrade()) *
-           (1 + GetSkillUpgradeValue(Skill::Meteor, SkillUpgrade::Increase_Damage));
+           (1 + ChoiceBonus(Skill::Meteor)) * (1 + GetSkillUpgradeValue(Skill::Meteor, SkillUpgrade::Increase_Damage));
 }
 
 float SkillDataArchive::GetFreezeDuration() const {
-    return GetSkillUpgradeValue(Skill::Freeze, SkillUpgrade::Increase_Duration) + LevelledFactor(Skill::Freeze);
+    return GetSkillUpgradeValue(Skill::Freeze, SkillUpgrade::Increase_Duration) +
+           LevelledFactor(Skill::Freeze) * (1 + ChoiceBonus(Skill::Freeze));
 }
 
 float SkillDataArchive::GetForTheKingDuration() const {
     return RowOf(Skill::ForTheKing).factor_2 + GetSkillUpgradeValue(Skill::ForTheKing, SkillUpgrade::Increase_Duration);
 }
 
-float SkillDataArchive::GetForTheKingEffect() const { return LevelledFactor(Skill::ForTheKing); }
+float SkillDataArchive::GetForTheKingEffect() const {
+    return LevelledFactor(Skill::ForTheKing) + ChoiceBonus(Skill::ForTheKing);
+}
 
 int SkillDataArchive::GetAttackSummonUnitCount() const {
     return QuenUtility::RoundToInt(RowOf(Skill::Attack).factor_3);
 }
 
 float SkillDataArchive::GetAttackSummonUnitEffect() const {
-    return LevelledFactor(Skill::Attack) + GetSkillUpgradeValue(Skill::Attack, SkillUpgrade::Increase_Stat);
+    return LevelledFactor(Skill::Attack) + ChoiceBonus(Skill::Attack) +
+           GetSkillUpgradeValue(Skill::Attack, SkillUpgrade::Increase_Stat);
 }
 
 float SkillDataArchive::GetSkillArea(Skill skill) const {

@@ -24,6 +24,11 @@ protected:
     ~PlayerSession() override;
     void SetUp() override { Start(); }
 
+    /// The first start, for a fixture whose `SetUp` leaves it to the test.
+    void StartAt(DateTime time) {
+        startedAt = time;
+        Start();
+    }
     /// Closes the game without saving, lets time pass, and starts it again.
     void Restart(TimeSpan closedFor = {});
     /// Replaces the stored record and restarts.

@@ -1,0 +1,53 @@
+#include "data/dungeon/DungeonDataArchive.h"
+
+#include "config/dungeons/DungeonGoldConfig.h"
+#include "data/FeatureTest.h"
+#include "data/time/Calendar.h"
+
+namespace bf {
+namespace {
+
+using Dungeons = FeatureTest;
+using Enums::Dungeon;
+
+TEST_F(Dungeons, TicketsAreSpentExchangedAndNeverOverdrawn) {
+    Launch();
+    const auto archive = DungeonDataArchive::Instance();
+    EXPECT_FALSE(archive->AvailableDungeon(Dungeon::GoldRush));
+    ClearStagesUpTo(1, 5);
+    EXPECT_TRUE(archive->AvailableDungeon(Dungeon::GoldRush));
+
+    auto& gold = archive->DungeonDict.at(Dungeon::GoldRush);
+    gold.EnterDungeon(2);
+    gold.Sweep();
+    gold.Sweep();
+    gold.EnterDungeon(3);
+    EXPECT_EQ(std::pair(gold.free_ticket, gold.last_level), std::pair(0, 2));
+    EXPECT_FALSE(archive->AvailableDungeon(Dungeon::GoldRush));
+    for (int i = 0; i < 3; ++i) gold.ExchangeAdsTicket();
+    EXPECT_EQ(std::pair(gold.free_ticket, gold.ads_ticket), std::pair(2, 0));
+
+    gold.AddFreeTicket(3, "test");
+    PlayUntil(calendar::NextMidnight());
+    EXPECT_EQ(std::pair(gold.free_ticket, gold.ads_ticket), std::pair(5, 2));
+}
+
+TEST_F(Dungeons, StoredLevelsAreBroughtInsideTheTable) {
+    Launch();
+    const int max = DungeonGoldConfig::MaxLevel;
+    struct Case {
+        int last, best, repairedLast, repairedBest;
+    };
+    for (const Case& row : {Case{max + 1, max, 1, 0}, {3, max + 5, max, max}, {5, 2, 3, 2}, {2, 4, 2, 4}}) {
+        DungeonDataArchive::Instance()->SetData(
+            {{.dungeon_idx = 0, .last_level = row.last, .best_level = row.best}, {.dungeon_idx = 9}},
+            calendar::Today());
+        const auto& gold = DungeonDataArchive::Instance()->DungeonDict.at(Dungeon::GoldRush);
+        EXPECT_EQ(std::pair(gold.last_level, gold.best_level), std::pair(row.repairedLast, row.repairedBest))
+            << row.last;
+        EXPECT_EQ(DungeonDataArchive::Instance()->DungeonDict.size(), 4);
+    }
+}
+
+}  // namespace
+}  // namespace bf

@@ -1,0 +1,122 @@
+#include "data/mail/MailDataArchive.h"
+
+#include <fmt/core.h>
+
+#include "data/FeatureTest.h"
+#include "support/collections/Lists.h"
+
+namespace bf {
+namespace {
+
+using Enums::ItemIndex;
+using testing::ElementsAre;
+
+class Mailbox : public FeatureTest {
+protected:
+    void SetUp() override { Launch("2026-06-10T09:00:00Z"); }
+
+    static Ref<MailDataArchive> Mail() { return MailDataArchive::Instance(); }
+
+    static Json Letter(const std::string& id, const RewardList& reward, const Json& changes = Json::object()) {
+        Json mail = {{"id", id},
+                     {"title", "Hello"},
+                     {"created_at", "2026-06-01T00:00:00Z"},
+                     {"send_at", "2026-06-01T00:00:00Z"},
+                     {"expired_at", "2026-07-01T00:00:00Z"},
+                     {"reward", ToJson(reward)}};
+        mail.update(changes);
+        return mail;
+    }
+
+    void SendToAll(const Json& mail) { DbSet("user_data_live/mail_data/" + mail["id"].get<std::string>(), mail); }
+    void SendToPlayer(const Json& mail) {
+        DbSet(UserPath("mail_data/mail_list/" + mail["id"].get<std::string>()), mail);
+    }
+
+    static std::vector<std::string> Listed() {
+        std::vector<std::string> ids;
+        for (const auto& mail : Mail()->MailDataList) ids.push_back(mail.id);
+        return ids;
+    }
+
+    std::optional<RewardList> ClaimAll() {
+        std::optional<std::optional<RewardList>> answer;
+        Mail()->ReceiveAllMail(Owner::Process(), [&](const auto& rewards) { answer = rewards; });
+        Settle();
+        return answer.value();
+    }
+};
+
+TEST_F(Mailbox, AMailPaysOnceEvenIfTheNodeChangesBeforeTheClaimIsStored) {
+    SendToPlayer(Letter("gift", {{ItemIndex::Diamond, 30}}));
+    const int before = Balance(ItemIndex::Diamond);
+
+    ASSERT_TRUE(Mail()->ReceiveMail("gift"));
+    SendToPlayer(Letter("news", {}));
+    ASSERT_THAT(Listed(), testing::Contains("news"));
+    EXPECT_FALSE(Mail()->ReceiveMail("gift"));
+
+    Relaunch();
+    EXPECT_FALSE(Mail()->ReceiveMail("gift"));
+    EXPECT_EQ(Balance(ItemIndex::Diamond), before + 30);
+}
+
+TEST_F(Mailbox, ClaimingAllMergesByKindAndOwnerAndCommitsByItself) {
+    SendToAll(Letter("1", {{ItemIndex::Gold, 100}, {ItemIndex::Skill_Exp, 1, 1}}));
+    SendToPlayer(Letter("2", {{ItemIndex::Skill_Exp, 2, 2}, {ItemIndex::Gold, 50}}));
+
+    EXPECT_THAT(ClaimAll().value(),
+                testing::UnorderedElementsAre(ItemCount(ItemIndex::Gold, 150), ItemCount(ItemIndex::Skill_Exp, 1, 1),
+                                              ItemCount(ItemIndex::Skill_Exp, 2, 2)));
+    EXPECT_EQ(DbGet(UserPath("mail_data/received_mail")).size(), 2);
+    EXPECT_EQ(ClaimAll(), std::nullopt);
+}
+
+TEST_F(Mailbox, AMailIsClaimableFromItsSendingToItsExpiry) {
+    SendToAll(Letter("later", {{ItemIndex::Gold, 1}}, {{"send_at", "2026-06-10T10:00:00Z"}}));
+    SendToAll(Letter("gone", {{ItemIndex::Gold, 2}},
+                     {{"expired_at", "2026-06-10T08:59:59Z"}, {"created_at", "2026-05-01T00:00:00Z"}}));
+    EXPECT_THAT(Listed(), ElementsAre("gone", "later"));
+    EXPECT_EQ(ClaimAll(), std::nullopt);
+
+    int announcements = 0;
+    Mail()->OnMailDataChanged.Add(Owner::Process(), [&] { ++announcements; });
+    PlayUntil("2026-06-10T10:00:00Z");
+    EXPECT_EQ(announcements, 1);
+    EXPECT_THAT(ClaimAll().value(), ElementsAre(ItemCount(ItemIndex::Gold, 1)));
+}
+
+TEST_F(Mailbox, DeletingAllSparesUnreadMailNoticesAndUnclaimedRewards) {
+    SendToAll(Letter("claimed", {{ItemIndex::Gold, 1}}));
+    SendToAll(Letter("notice", {}, {{"operation_mail", true}}));
+    SendToAll(Letter("plain", {}));
+    SendToAll(Letter("unclaimed", {{ItemIndex::Gold, 1}}));
+    SendToAll(Letter("unread", {}));
+    for (const char* id : {"claimed", "notice", "plain", "unclaimed"}) Mail()->ReadMail(id);
+    Mail()->ReceiveMail("claimed");
+
+    Mail()->DeleteAll(Owner::Process(), {});
+    Settle();
+    EXPECT_THAT(Listed(), ElementsAre("notice", "unclaimed", "unread"));
+    Relaunch();
+    EXPECT_THAT(Listed(), ElementsAre("notice", "unclaimed", "unread"));
+}
+
+TEST_F(Mailbox, FaultyMailIsHeldBackAndHarmsNothingElse) {
+    const RewardList faults = {{ItemIndex::Gold, -5},
+                               {777, 1},
+                               {ItemIndex::Unit, 4242},
+                               {ItemIndex::Hero_Piece, 1, 6},
+                               {ItemIndex::Cosmetic_Frame, 1, 101}};
+    for (int i = 0; i < Count(faults); ++i)
+        SendToPlayer(Letter(fmt::format("bad{}", i), {{ItemIndex::Diamond, 9}, faults[i]}));
+    SendToPlayer(Letter("undated", {}, {{"send_at", "soon"}}));
+    DbSet(UserPath("mail_data/mail_list/text"), "not a mail");
+    SendToPlayer(Letter("good", {{ItemIndex::Gold, 5}}));
+
+    Relaunch();
+    EXPECT_THAT(Listed(), ElementsAre("good"));
+}
+
+}  // namespace
+}  // namespace bf

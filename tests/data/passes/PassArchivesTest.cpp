@@ -1,0 +1,108 @@
+#include "data/passes/SeasonPassDataArchive.h"
+
+#include "config/passes/ChapterPassConfig.h"
+#include "config/passes/SeasonPassConfig.h"
+#include "config/passes/SeasonPassTypeConfig.h"
+#include "data/FeatureTest.h"
+#include "data/GameData.h"
+#include "data/passes/ChapterPassDataArchive.h"
+#include "data/record/ResponseUserData.h"
+#include "data/roster/SkillDataArchive.h"
+#include "data/time/Calendar.h"
+#include "support/collections/Lists.h"
+#include "support/time/DateTime.h"
+
+namespace bf {
+namespace {
+
+using Passes = FeatureTest;
+using PassType = Enums::SeasonPassType;
+using Track = Enums::SeasonPassRewardType;
+
+TEST_F(Passes, TheChapterPassPaysEachClearedStageOnceOnTheTracksOwned) {
+    Launch();
+    auto pass = ChapterPassDataArchive::Instance();
+    const auto table = ChapterPassConfig::TotalChapterPassDict.at(pass->type).at(1);
+    EXPECT_FALSE(pass->ReceivableReward(99));
+    ClearStagesUpTo(1, 2);
+    EXPECT_EQ(pass->ReceivableRewardStage(1), 2);
+    EXPECT_EQ(pass->GetNextReward(1), table.at(3).rewards);
+    for (int stage : {1, 2})
+        EXPECT_EQ(pass->ChapterPassDict.at(1).at(stage).ReceiveNormalReward(), table.at(stage).rewards);
+
+    // A chapter that the record lacks is filled in.
+    Save();
+    DbSet(UserPath("chapter_pass/2"), nullptr);
+    RelaunchWithoutSaving();
+    pass = ChapterPassDataArchive::Instance();
+    EXPECT_FALSE(pass->CompleteChapterPass(2));
+    EXPECT_EQ(pass->ChapterPassDict.at(1).at(2).ReceiveNormalReward(), std::nullopt);
+    EXPECT_FALSE(pass->ReceivableReward(99));
+
+    Buy(pass->GetProductType(1));
+    EXPECT_TRUE(pass->ReceivableReward(99));
+    EXPECT_EQ(pass->GetNextReward(1), table.at(3).rewards_premium);
+    EXPECT_FALSE(pass->IsPremiumOwned(2));
+}
+
+TEST_F(Passes, SkippingClimbsOneStepAtATimeUntilEverythingIsTaken) {
+    Launch("2026-06-10T09:00:00Z");
+    const auto passes = SeasonPassDataArchive::Instance();
+    const PassType type = passes->CurrentSeasonPassType;
+    for (auto& [number, step] : *passes->GetSeasonPassDict(type)) {
+        EXPECT_EQ(passes->GetSeasonPassStep(type), number);
+        EXPECT_FALSE(passes->IsAllReceived(type));
+        step.ReceiveReward(type, Track::Normal);
+        EXPECT_FALSE(passes->IsReceivableReward(type));
+        passes->SkipCurrentStep(type);
+    }
+    EXPECT_TRUE(passes->IsAllReceived(type));
+    Buy(Enums::ProductType(SeasonPassTypeConfig::SeasonPassTypeDict.at(type).pass_2_purchase_id));
+    EXPECT_TRUE(passes->IsReceivableReward(type));
+}
+
+TEST_F(Passes, APassThatEndedWhileAwayPaysItsWholeBoughtTrackIntoArchivesThatLoadAfterIt) {
+    Launch("2026-06-10T09:00:00Z");
+    const PassType type = SeasonPassDataArchive::Instance()->CurrentSeasonPassType;
+    auto& schedule = SeasonPassTypeConfig::SeasonPassTypeDict.at(type);
+    Buy(Enums::ProductType(schedule.pass_1_purchase_id));
+    Save();
+    const auto record = FromJson<GameData::ResponseUserData>(DbGet(UserPath()));
+    const int before = SkillDataArchive::Instance()->SkillDict.at(Enums::Skill::Meteor).exp;
+
+    schedule.SeasonPassExpireDateTime = calendar::Today();
+    auto& steps = SeasonPassConfig::SeasonPassDict.at(type);
+    for (auto& [number, step] : steps) step.epic_reward = {Enums::ItemIndex::Skill_Exp, 1, ToInt(Enums::Skill::Meteor)};
+    GameData::SetData(record);
+    SeasonPassDataArchive::Instance()->CheckPassDate();
+
+    EXPECT_EQ(SkillDataArchive::Instance()->SkillDict.at(Enums::Skill::Meteor).exp, before + Count(steps));
+    EXPECT_EQ(SeasonPassDataArchive::Instance()->unreceivedReward.size(), 1);
+    EXPECT_NE(SeasonPassDataArchive::Instance()->CurrentSeasonPassType, type);
+}
+
+TEST_F(Passes, ADeadlineIsTheStartTheEndOfTheCycleOrTheExpiry) {
+    struct Case {
+        const char* now;
+        int cycle;
+        const char* cycleEnd;
+        const char* deadline;
+    };
+    Launch("2025-12-01T00:00:00Z");
+    SeasonPassTypeConfig::SetConfig({{1, PassType::Gold_Pass, 0, 0, 2, "2026-01-01", 7, "2026-01-20"}});
+    for (const Case& row : {Case{"2025-12-30", 0, "2026-01-08", "2026-01-01"},
+                            {"2026-01-08", 1, "2026-01-15", "2026-01-15"},
+                            {"2026-01-16T10:00:00", 2, "2026-01-22", "2026-01-20"}}) {
+        PlayUntil(row.now);
+        const auto& schedule = SeasonPassTypeConfig::SeasonPassTypeDict.at(PassType::Gold_Pass);
+        EXPECT_EQ(std::tuple(schedule.cycle, schedule.SeasonPassEndDateTime, schedule.SeasonPassDeadLineDateTime),
+                  std::tuple(row.cycle, DateTime::Parse(row.cycleEnd), DateTime::Parse(row.deadline)))
+            << row.now;
+    }
+    EXPECT_EQ(SeasonPassDataArchive::Instance()->CurrentGoldPassType, PassType::Gold_Pass);
+    PlayUntil("2026-01-20");
+    EXPECT_EQ(SeasonPassDataArchive::Instance()->CurrentGoldPassType, PassType::None);
+}
+
+}  // namespace
+}  // namespace bf

@@ -1,0 +1,144 @@
+#include "data/quests/QuestBoard.h"
+
+#include "config/quests/AttendantSevenDaysQuestConfig.h"
+#include "config/quests/ChallengeAttendanceConfig.h"
+#include "config/quests/ChallengeDailyWeeklyQuestConfig.h"
+#include "config/quests/ChallengeSpecificConfig.h"
+#include "data/FeatureTest.h"
+#include "data/passes/SeasonPassDataArchive.h"
+#include "data/quests/AttendanceChallengeDataArchive.h"
+#include "data/quests/ChallengeDataArchive.h"
+#include "data/quests/DailyChallengeDataArchive.h"
+#include "data/quests/SevenDaysQuestDataArchive.h"
+#include "data/time/Calendar.h"
+
+namespace bf {
+namespace {
+
+using Enums::ChallengeType;
+using Counter = Enums::ChallengeClearType;
+
+class Quests : public FeatureTest {
+protected:
+    void SetUp() override { Launch("2026-06-10T09:00:00Z"); }
+
+    static Ref<ChallengeDataArchive> Achievements() { return ChallengeDataArchive::Instance(); }
+    static const auto& StepsOf(Counter type) { return ChallengeSpecificConfig::ChallengeClearTypeDict.at(type); }
+};
+
+TEST_F(Quests, AnAchievementCompletesEveryStepItJumpsAndStopsAtTheLast) {
+    const auto& steps = StepsOf(Counter::TotalEnergyConsumed);
+    auto& counter = Achievements()->CurrentChallengeDict.at(Counter::TotalEnergyConsumed);
+    const int cleared = Achievements()->challengeClearCount.challenge_clear_count;
+
+    Achievements()->RenewalWithValue(Counter::TotalEnergyConsumed, steps.at(2).target_count);
+    Achievements()->RenewalWithData(Counter::TotalEnergyConsumed, 1);
+    EXPECT_EQ(Achievements()->challengeClearCount.challenge_clear_count, cleared + 2);
+    EXPECT_TRUE(Achievements()->HasReceivableChallengeReward());
+
+    Achievements()->RenewalWithValue(Counter::TotalEnergyConsumed, INT_MAX);
+    EXPECT_EQ(counter.current_challenge_progress, steps.back().second.target_count);
+    for (size_t i = 0; i < steps.size(); ++i) counter.NextStep();
+    EXPECT_EQ(std::pair(counter.current_step, counter.get_reward), std::pair(steps.back().first, true));
+}
+
+TEST_F(Quests, AchievementsOfOldRecordsFindTheirStep) {
+    const int secondTarget = StepsOf(Counter::TotalEnergyConsumed).at(2).target_count;
+    DbSet(UserPath("challenge"),
+          Json::array({{{"challenge_type", "TotalEnergyConsumed"},
+                        {"current_challenge_idx", 7},
+                        {"current_challenge_progress", secondTarget}},
+                       {{"challenge_type", "TotalAdsWatched"}},
+                       {{"challenge_type", "RaidDungeonClear"}, {"current_step", 1}, {"get_reward", true}},
+                       {{"challenge_type", "BossDungeonClear"}, {"current_step", 999}},
+                       {{"challenge_type", 77}, {"current_step", 1}}}));
+    RelaunchWithoutSaving();
+
+    const auto stepOf = [](Counter type) {
+        const auto& counter = Achievements()->CurrentChallengeDict.at(type);
+        return std::pair(counter.current_step, counter.get_reward);
+    };
+    EXPECT_EQ(stepOf(Counter::TotalEnergyConsumed), std::pair(2, false));
+    EXPECT_EQ(stepOf(Counter::TotalAdsWatched), std::pair(StepsOf(Counter::TotalAdsWatched).back().first, true));
+    EXPECT_EQ(stepOf(Counter::RaidDungeonClear), std::pair(2, false));
+    EXPECT_EQ(stepOf(Counter::BossDungeonClear), std::pair(StepsOf(Counter::BossDungeonClear).back().first, true));
+    EXPECT_EQ(stepOf(Counter::NewTraitCount), std::pair(1, false));
+    EXPECT_EQ(Achievements()->CurrentChallengeDict.size(), 25);
+}
+
+TEST_F(Quests, ClaimedQuestsEarnPointsAndOnlyDailyOnesFeedThePass) {
+    for (auto kind : EnumValues<Enums::DailyChallengeType>()) QuestBoard::AdvanceBoth(kind, 100000);
+    for (auto [family, table] : {std::pair(ChallengeType::Daily, &ChallengeDailyWeeklyQuestConfig::DailyQuestDict),
+                                 {ChallengeType::Weekly, &ChallengeDailyWeeklyQuestConfig::WeeklyQuestDict}}) {
+        QuestBoard& board = QuestBoard::Of(family);
+        EXPECT_TRUE(board.IsAllClear());
+        EXPECT_EQ(board.Points(), 0);
+        for (auto& [kind, quest] : board.Quests) {
+            if (table->at(kind).on_off) quest.ReceiveReward();
+        }
+        EXPECT_GE(board.Points(), board.MaxRewardPoint());
+        EXPECT_TRUE(board.ReceivableReward());
+        for (auto& [number, reward] : board.Rewards) EXPECT_FALSE(reward.ReceiveReward().empty());
+    }
+
+    Relaunch();
+    EXPECT_FALSE(QuestBoard::Of(ChallengeType::Daily).ReceivableReward());
+    EXPECT_FALSE(QuestBoard::Of(ChallengeType::Weekly).ReceivableReward());
+    EXPECT_EQ(SeasonPassDataArchive::Instance()->GoldSeasonPassPoint,
+              DailyChallengeDataArchive::Instance()->GetDailyPoint());
+    EXPECT_TRUE(DbGet(UserPath("challenge_daily/daily_challenge_quest/0")).contains("receivedRewardTime"));
+    EXPECT_TRUE(DbGet(UserPath("challenge_weekly/weekly_challenge_quest/0")).contains("receiveRewardTime"));
+}
+
+TEST_F(Quests, AStoredBoardIsFittedToTheTables) {
+    DbSet(UserPath("challenge_daily"), Json::parse(R"({"last_reset_time": "2026-06-10T00:00:00Z",
+        "daily_challenge_quest": [{"challengeType": 99, "progress": 5}, {"challengeType": 10, "progress": 1}]})"));
+    RelaunchWithoutSaving();
+    const auto daily = DailyChallengeDataArchive::Instance();
+    EXPECT_EQ(daily->Quests.Keys(), ChallengeDailyWeeklyQuestConfig::DailyQuestDict.Keys());
+    EXPECT_EQ(daily->Quests.at(10).progress, 1);
+    EXPECT_FALSE(daily->ReceivableReward());
+}
+
+TEST_F(Quests, TheFirstAttendanceCyclePaysFromTheNewTableAndLaterOnesFromTheOld) {
+    const auto attendance = AttendanceChallengeDataArchive::Instance();
+    RewardList firstWeek;
+    for (int day = 1; day <= 7; ++day) {
+        firstWeek = ItemConfig::CombineReward(
+            firstWeek, ChallengeAttendanceConfig::NewChallengeAttendanceDict.at(day + 100).attendance_reward);
+        // Missed days break nothing.
+        if (day > 1) PlayUntil(calendar::Now().AddDays(day));
+    }
+    EXPECT_THAT(attendance->ReceiveReward(), testing::UnorderedElementsAreArray(firstWeek));
+    EXPECT_THAT(attendance->ReceiveReward(), testing::IsEmpty());
+
+    Relaunch(calendar::NextMidnight());
+    EXPECT_EQ(AttendanceChallengeDataArchive::Instance()->Level, 2);
+    Relaunch();
+    EXPECT_EQ(
+        AttendanceChallengeDataArchive::Instance()->ReceiveReward(),
+        ItemConfig::ArrangeRewardList(ChallengeAttendanceConfig::ChallengeAttendanceDict.at(1).attendance_reward));
+}
+
+TEST_F(Quests, ASevenDayQuestPaysOnceAndSavesByItself) {
+    const auto event = SevenDaysQuestDataArchive::Instance();
+    EXPECT_TRUE(event->IsCompleteDailyQuest(1));
+    auto& quest = AttendantSevenDaysQuestConfig::AttendantSevenDaysQuestDict[5];
+    quest.quest_idx = 5;
+    quest.quest_type = Enums::AttendantQuestType::GameClear;
+    quest.day_condition = quest.quest_require = event->attendance = 1;
+    quest.quest_progress = 10;
+    EXPECT_FALSE(event->HasUnreceiveReward(1));
+    ClearStagesUpTo(1, 1);
+    EXPECT_TRUE(event->HasUnreceiveReward(1));
+
+    event->GetDailyQuestReward(5);
+    event->GetDailyQuestReward(5);
+    event->CheckRewardSave();
+    Settle();
+    EXPECT_FALSE(event->isSaving);
+    EXPECT_EQ(DbGet(UserPath("attendant_sevendays/progress")), 10);
+}
+
+}  // namespace
+}  // namespace bf

@@ -1,0 +1,120 @@
+#include "data/ranking/RankingDataArchive.h"
+
+#include <fmt/core.h>
+
+#include "data/FeatureTest.h"
+#include "data/player/PlayerDataArchive.h"
+#include "data/wallet/WalletDataArchive.h"
+#include "services/account/FirebaseAuthMgr.h"
+#include "support/collections/Lists.h"
+
+namespace bf {
+namespace {
+
+// 10 June 2026 lies in the year's 23rd full week.
+const std::string kWeek = "ranking/ranking_live/w_23";
+
+class Leaderboard : public FeatureTest {
+protected:
+    void SetUp() override { Launch("2026-06-10T09:00:00Z"); }
+
+    static Ref<RankingDataArchive> Ranking() { return RankingDataArchive::Instance(); }
+
+    void Visit() {
+        bool isShown = false;
+        Ranking()->RetrieveRankingServerData(Owner::Process(), [&] { isShown = true; });
+        Settle();
+        ASSERT_TRUE(isShown);
+    }
+
+    bool Score(double score) {
+        std::optional<bool> isBest;
+        Ranking()->SaveScore(Owner::Process(), score, {{1, 3}}, {}, {{1, 2, 0}}, {},
+                             [&](bool answer) { isBest = answer; });
+        Settle();
+        return isBest.value();
+    }
+};
+
+TEST_F(Leaderboard, TwoPlayersShareAChannelUntilItIsFull) {
+    DbSet("ranking/ranking_live/channel_limit", 2);
+    DbSet(kWeek + "/channel_state", Json::parse(R"([{"user": 0}])"));
+    PlayerDataArchive::Instance()->ChangeNickName("Ada");
+    Visit();
+    EXPECT_EQ(Ranking()->MyRank()->rank, -1);
+    EXPECT_TRUE(Score(500));
+
+    RelaunchAsNewPlayer();
+    Visit();
+    EXPECT_TRUE(Score(300));
+    ASSERT_EQ(Ranking()->RankingList.size(), 2);
+    EXPECT_EQ(Ranking()->RankingList[0].nickname, "Ada");
+    EXPECT_EQ(Ranking()->RankingList[0].hero->lv, 3);
+    EXPECT_EQ(Ranking()->MyRank()->rank, 2);
+
+    RelaunchAsNewPlayer();
+    Visit();
+    EXPECT_EQ(Ranking()->RankingList.size(), 1);
+    EXPECT_EQ(DbGet(kWeek + "/channel_state"), Json::parse(R"([{"user": 2}, {"user": 1}])"));
+}
+
+TEST_F(Leaderboard, TwoRequestsAtOnceJoinOnce) {
+    Ranking()->RetrieveRankingServerData(Owner::Process(), {});
+    Visit();
+    const Json channels = DbGet(kWeek + "/channel_state");
+    ASSERT_EQ(channels.size(), 2);
+    EXPECT_EQ(channels[0]["user"].get<int>() + channels[1]["user"].get<int>(), 1);
+    EXPECT_EQ(DbGet(kWeek).size(), 2);
+}
+
+TEST_F(Leaderboard, OnlyABetterScoreOfTheJoinedWeekIsWrittenAlsoBeforeTheBoardIsLoaded) {
+    Visit();
+    EXPECT_TRUE(Score(500));
+    Relaunch();
+    EXPECT_FALSE(Score(499));
+    EXPECT_FALSE(Score(500));
+    EXPECT_TRUE(Score(501));
+    PlayUntil("2026-06-15T00:00:00Z");
+    EXPECT_FALSE(Score(9000));
+    EXPECT_EQ(DbGet(Ranking()->GetChannelPath() + "/" + FirebaseAuthMgr::UserId() + "/score"), 501);
+}
+
+TEST_F(Leaderboard, TheNextWeekPaysOnceByTheFinalBoard) {
+    Visit();
+    Score(500);
+    Json board = DbGet(Ranking()->GetChannelPath());
+    for (int i = 0; i < 199; ++i)
+        board[fmt::format("rival{}", i)] = {{"nickname", "Rival"}, {"score", i < 29 ? 900 : 100}};
+    board["broken"] = {{"score", "many"}};
+    DbSet(Ranking()->GetChannelPath(), board);
+
+    Relaunch("2026-06-15T00:00:10Z");
+    std::vector<std::tuple<int, int, RankingDataArchive::Reward>> payments;
+    Ranking()->OnReceiveRankingReward.Add(
+        Owner::Process(), [&](int rank, int users, const auto& reward) { payments.emplace_back(rank, users, reward); });
+    const RewardList due = Ranking()->GetRankingReward(30, 200)->rank_reward;
+    const ItemCount* coins =
+        FindIf(due, [](const ItemCount& item) { return WalletDataArchive::IsCurrency(item.Kind()); });
+    const int before = Balance(coins->Kind());
+    Visit();
+    EXPECT_THAT(payments, testing::ElementsAre(std::tuple(30, 200, due)));
+
+    // A week without a score pays nothing.
+    Relaunch("2026-06-22T00:00:10Z");
+    Visit();
+    EXPECT_EQ(Balance(coins->Kind()), before + coins->cnt);
+    EXPECT_EQ(Ranking()->rankingServerData.week, 25);
+}
+
+TEST_F(Leaderboard, TheFirstRewardRowThatCoversTheRankWins) {
+    using Band = Enums::RaidBossRewardType;
+    RaidConfig::RewardDict = {
+        {1, {1, Band::Fixed, 1, 1, {}}}, {2, {2, Band::Percent, 0, 0.05f, {}}}, {3, {3, Band::All, 0, 0, {}}}};
+    for (auto [rank, users, row] : {std::tuple(1, 50, 1), {5, 100, 2}, {6, 100, 3}, {2, 0, 3}}) {
+        EXPECT_EQ(Ranking()->GetRankingReward(rank, users)->reward_id, row) << rank << " of " << users;
+    }
+    EXPECT_EQ(Ranking()->GetRankingReward(-1, 10), nullptr);
+}
+
+}  // namespace
+}  // namespace bf

@@ -1,0 +1,37 @@
+#include "config/rewards/RouletteConfig.h"
+
+#include "data/FeatureTest.h"
+
+namespace bf {
+namespace {
+
+using RouletteRotation = FeatureTest;
+using Enums::DropType;
+
+/// Roulette 14 runs for a day, 15 never and 16 for two days. Each one's jackpot is its number times ten.
+void StartRotationAt(const std::string& origin) {
+    const auto row = [&](int dropType, int hours) {
+        return RouletteConfig::ResponseRoulette{
+            DropType(dropType), Enums::RouletteType(dropType < 16 ? 1 : 2), 0, 15, 0, 0, origin, hours, dropType * 10};
+    };
+    RouletteConfig::SetConfig({row(16, 48), row(15, 0), row(14, 24)});
+}
+
+auto Offered() {
+    return std::tuple(ToInt(RouletteConfig::CurrentRouletteDropType), RouletteConfig::CurrentJackpotDropIndex_1,
+                      RouletteConfig::CurrentJackpotDropIndex_2, RouletteConfig::resetTime);
+}
+
+TEST_F(RouletteRotation, GoesRoundItsSlotsFromTheOriginAndRestsBeforeIt) {
+    Launch("2026-06-10T06:00:00Z");
+    StartRotationAt("2026-06-09 00:00:00");
+    EXPECT_EQ(Offered(), std::tuple(16, 160, 150, DateTime(2026, 6, 12)));
+    PlayUntil("2026-06-12T00:00:00Z");
+    EXPECT_EQ(Offered(), std::tuple(14, 140, 150, DateTime(2026, 6, 13)));
+
+    StartRotationAt("2030-01-01 00:00:00");
+    EXPECT_EQ(Offered(), std::tuple(14, 140, 150, DateTime::Min()));
+}
+
+}  // namespace
+}  // namespace bf

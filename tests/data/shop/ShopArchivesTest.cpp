@@ -1,0 +1,158 @@
+#include "data/shop/PurchaseDataArchive.h"
+
+#include "config/battle/BattleConfig.h"
+#include "config/rewards/ItemConfig.h"
+#include "config/shop/AdsControllerConfig.h"
+#include "config/shop/DailyShopConfig.h"
+#include "config/shop/PurchaseConfig.h"
+#include "config/shop/PurchasePackageConfig.h"
+#include "config/units/PromotionConfig.h"
+#include "config/units/UnitConfig.h"
+#include "data/FeatureTest.h"
+#include "data/quests/ChallengeDataArchive.h"
+#include "data/roster/CardDataArchive.h"
+#include "data/roster/HeroDataArchive.h"
+#include "data/shop/DailyShopDataArchive.h"
+
+namespace bf {
+namespace {
+
+using Enums::ItemIndex;
+using Enums::ProductType;
+
+class Shopping : public FeatureTest {
+protected:
+    static Ref<PurchaseDataArchive> Purchases() { return PurchaseDataArchive::Instance(); }
+};
+
+TEST_F(Shopping, EveryProductCanBeBoughtAndOnlyPaidOnesCount) {
+    Launch();
+    int paid = 0;
+    for (const auto& [product, row] : PurchaseConfig::ProductDict) {
+        Buy(product);
+        paid += row.pay_type == Enums::PayType::Paid;
+    }
+    const Json bought = ToJson(Purchases()->GetResponsePurchaseData());
+    EXPECT_EQ(bought["purchase_cnt"], paid);
+    EXPECT_TRUE(Purchases()->IsDay3PackagePurchased());
+    EXPECT_EQ(Purchases()->PurchasedChapterPassCount(), 8);
+    EXPECT_THAT(Purchases()->PurchasableHeroPackage(), testing::IsEmpty());
+    Relaunch();
+    EXPECT_EQ(ToJson(Purchases()->GetResponsePurchaseData()), bought);
+}
+
+TEST_F(Shopping, AdGoldFollowsTheBestStage) {
+    Launch();
+    ClearStagesUpTo(1, 9);
+    const int before = Balance(ItemIndex::Gold);
+    Buy(ProductType::Gold_Ads);
+    EXPECT_EQ(Balance(ItemIndex::Gold) - before,
+              BattleConfig::GetStage({Enums::StageDifficulty::Normal, 1, 10}).gold_ads_reward);
+}
+
+TEST_F(Shopping, ALimitCountsTheDisplacedProductsEvenInALoop) {
+    Launch();
+    auto& first = PurchaseConfig::ProductDict.at(ProductType::No_Ads);
+    first.purchase_max = 2;
+    first.displace_id = ProductType::Speed;
+    PurchaseConfig::ProductDict.at(ProductType::Speed).displace_id = ProductType::No_Ads;
+    Buy(ProductType::No_Ads);
+    EXPECT_FALSE(Purchases()->IsMaxPurchased(ProductType::No_Ads));
+    Buy(ProductType::Speed);
+    EXPECT_TRUE(Purchases()->IsMaxPurchased(ProductType::No_Ads));
+}
+
+TEST_F(Shopping, TheHighestFinishedChapterWithoutItsPackageIsOffered) {
+    Launch();
+    EXPECT_FALSE(Purchases()->IsPurchasableChapterPackage());
+    ClearStagesUpTo(3, 20);
+    Buy(ProductType::Chapter_Package_2_B);
+    EXPECT_EQ(Purchases()->GetHighestChapterPackage(), 3);
+    Buy(ProductType::Chapter_Package_3_B);
+    EXPECT_EQ(Purchases()->GetHighestChapterPackage(), 1);
+    Buy(ProductType::Chapter_Package_1_B);
+    EXPECT_FALSE(Purchases()->IsPurchasableChapterPackage());
+}
+
+TEST_F(Shopping, AUnitsOffersOpenInTurnAndNeverTwice) {
+    constexpr int kUnit = 19;
+    Launch();
+    const auto letExpire = [&](ProductType offer) {
+        Relaunch(Purchases()->UpgradePackageDict.at(offer).expired_time.AddSeconds(1));
+    };
+    const auto offerAt = [&](int promotion, int forPromotion) {
+        auto* card = CardDataArchive::Instance()->FindByUnit(kUnit);
+        card->promotion_level.SetValue(promotion);
+        card->level.SetValue(
+            PromotionConfig::PromotionDict.at(UnitConfig::UnitDict.at(kUnit).unit_tier).at(forPromotion).need_level);
+        Purchases()->AddUpgradePackage(false, kUnit);
+        return Purchases()->GetUnitUpgradePackage(kUnit);
+    };
+
+    ItemConfig::ReceiveReward(ItemIndex::Unit, kUnit, "test");
+    EXPECT_EQ(offerAt(0, 1), ProductType::LvUp_Unit_19_1);
+    EXPECT_EQ(Purchases()->UpgradePackageDict.size(), 1);
+    letExpire(ProductType::LvUp_Unit_19_1);
+    EXPECT_EQ(offerAt(0, 1), ProductType::Promotion_Unit_19_1);
+    letExpire(ProductType::Promotion_Unit_19_1);
+    EXPECT_EQ(offerAt(0, 1), ProductType::None);
+    EXPECT_EQ(offerAt(1, 1), ProductType::LvUp_Unit_19_2);
+    letExpire(ProductType::LvUp_Unit_19_2);
+    EXPECT_EQ(offerAt(1, 2), ProductType::Promotion_Unit_19_2);
+}
+
+TEST_F(Shopping, APackageCountsDownInUtcAndOwesItsFreeProduct) {
+    UseTimeZone("KST-9");
+    Launch("2026-06-10T09:00:00Z");
+    DbSet(UserPath("packages"),
+          Json::parse(
+              R"([{"package_id": 1, "is_showed": true, "expired_time": "2026-06-10T11:00:00Z"}, {"package_id": 9}])"));
+    RelaunchWithoutSaving();
+    TimeSpan left;
+    Purchases()->OnTimePackageMinRemainTime.Add(Owner::Process(), [&](TimeSpan time) { left = time; });
+    Settle();
+    EXPECT_NEAR(left.TotalHours(), 2, 0.05);
+
+    const auto& package = Purchases()->PackageDict.at(Enums::PackageType::Shard_1);
+    const auto& products = PurchasePackageConfig::PackageDict.at(package.package_type).purchase_ids;
+    PurchaseConfig::ProductDict.at(products[0]).pay_type = Enums::PayType::Paid;
+    EXPECT_EQ(package.NotReceivedFreeProduct(), ProductType::None);
+    Buy(products[0]);
+    EXPECT_EQ(package.NotReceivedFreeProduct(), products[1]);
+}
+
+TEST_F(Shopping, ADailySlotSellsOnceAndTheAdSlotAsOftenAsItsTableAllows) {
+    Launch();
+    const auto shop = DailyShopDataArchive::Instance();
+    EXPECT_TRUE(shop->RefreshDailyShop_Slot());
+    for (auto& [number, slot] : shop->DailyShopDict) {
+        for (int i = 0; i < 20; ++i) slot.BuyProduct();
+        EXPECT_TRUE(slot.is_buy) << number;
+    }
+    const int adViews = AdsControllerConfig::AdsControllerDict.at(Enums::AdsType::DailyShopAdsProduct).use;
+    EXPECT_EQ(ChallengeDataArchive::Instance()
+                  ->CurrentChallengeDict.at(Enums::ChallengeClearType::DailyShopPurchaseCount)
+                  .current_challenge_progress,
+              5 + adViews);
+}
+
+TEST_F(Shopping, DailyPiecesGoToTheirOwnerAndLeaveTheShopOnceNeedless) {
+    Launch();
+    constexpr int kPieces = 90001;
+    auto& product = DailyShopConfig::DailyShopDict[kPieces];
+    product.include_type = ItemIndex::Hero_Piece;
+    product.include_item = {ToInt(Enums::HeroType::Hero_Seraph), 1};
+    auto& slots = DailyShopDataArchive::Instance()->DailyShopDict;
+    slots.at(1).product_idx = slots.at(2).product_idx = kPieces;
+
+    slots.at(1).BuyProduct();
+    auto& hero = HeroDataArchive::Instance()->HeroDict.at(Enums::HeroType::Hero_Seraph);
+    EXPECT_EQ(hero.piece, 1);
+    hero.Unlock();
+    DailyShopDataArchive::Instance()->CheckSlotData();
+    EXPECT_EQ(slots.at(1).product_idx, kPieces);
+    EXPECT_NE(slots.at(2).product_idx, kPieces);
+}
+
+}  // namespace
+}  // namespace bf

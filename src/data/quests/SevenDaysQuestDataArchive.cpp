@@ -7,6 +7,7 @@
 #include "config/quests/AttendantSevenDaysCoreRewardConfig.h"
 #include "config/quests/AttendantSevenDaysQuestConfig.h"
 #include "config/rewards/ItemConfig.h"
+#include "core/popups/LoadingPopup.h"
 #include "data/cloud/BFNetworkManager.h"
 #include "data/roster/HeroDataArchive.h"
 #include "data/stage/StageDataArchive.h"
@@ -55,7 +56,9 @@ void SevenDaysQuestDataArchive::CheckRewardSave() {
 }
 
 Routine SevenDaysQuestDataArchive::WaitForSave() {
+    if (auto popup = LoadingPopup::Instance()) popup->SetOnUI();
     co_await WaitUntil([this] { return !isSaving; });
+    if (auto popup = LoadingPopup::Instance()) popup->CloseUI();
 }
 
 bool SevenDaysQuestDataArchive::IsClear(int questIndex) const {

@@ -90,6 +90,7 @@ TEST_F(Passes, ADeadlineIsTheStartTheEndOfTheCycleOrTheExpiry) {
     };
     Launch("2025-12-01T00:00:00Z");
     SeasonPassTypeConfig::SetConfig({{1, PassType::Gold_Pass, 0, 0, 2, "2026-01-01", 7, "2026-01-20"}});
+    SeasonPassDataArchive::Instance()->CheckPassDate();
     for (const Case& row : {Case{"2025-12-30", 0, "2026-01-08", "2026-01-01"},
                             {"2026-01-08", 1, "2026-01-15", "2026-01-15"},
                             {"2026-01-16T10:00:00", 2, "2026-01-22", "2026-01-20"}}) {

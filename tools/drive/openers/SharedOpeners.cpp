@@ -11,6 +11,8 @@
 #include "core/tutorial/ScreenTransitionUIController.h"
 #include "drive/openers/Openers.h"
 #include "engine/tween/Tween.h"
+#include "platform/Platform.h"
+#include "platform/Prompts.h"
 
 namespace bf {
 namespace {
@@ -50,6 +52,10 @@ void ShowSpotlight() {
         .SetSpeechBubble("Tap here!");
 }
 
+platform::Prompts& Prompts() { return *platform::Platform::Current().prompts; }
+
+constexpr auto kIgnoreAnswer = [](auto) {};
+
 }  // namespace
 
 Openers SharedOpeners() {
@@ -67,6 +73,12 @@ Openers SharedOpeners() {
         {"LevelBonusInfoUIController", [] { LevelBonus::Instance()->SetOnUI(LevelBonus::InfoType::Unit); }},
         {"ScreenCoverUIController", [] { ScreenCoverUIController::Instance()->CoverFadeOut(1.5f, {}); }},
         {"IntroAnimationUIController", [] { IntroAnimationUIController::Instance()->SetOnUI_CustomSortingOrder(); }},
+        {"ConsentSheet", [] { Prompts().AskConsent(kIgnoreAnswer); }},
+        {"HouseAdSheet", [] { Prompts().ShowAd(platform::AdKind::Rewarded, kIgnoreAnswer); }},
+        {"HouseAdSheet:banner", [] { Prompts().SetBannerVisible(true); }},
+        {"AccountPickerSheet", [] { Prompts().PickAccount("google.com", kIgnoreAnswer); }},
+        {"StoreSheet", [] { Prompts().ConfirmPurchase("", "$0.00", kIgnoreAnswer); }},
+        {"MissingPageSheet", [] { Prompts().ShowMissingPage(); }},
         {"PollenCI_UIController", ShowPublisherLogo},
         {"ScreenTransitionUIController", ShowSpotlight},
     };

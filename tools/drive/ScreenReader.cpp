@@ -7,9 +7,6 @@
 #include "core/panel/PanelController.h"
 #include "engine/ui/Canvas.h"
 
-#include "core/panel/PanelController.h"
-#include "engine/ui/Canvas.h"
-
 namespace bf {
 
 std::vector<std::string> ScreenReader::Panels() {

@@ -16,6 +16,8 @@ _FRAME_COLORS = {
 _FRAME = "M-58-88H58Q88-88 88-58V58Q88 88 58 88H-58Q-88 88-88 58V-58Q-88-88-58-88Z"
 _PIECE = "M-80-56H-32C-52-98 22-98 2-56H56V-6C98-26 98 48 56 28V82H4C20 50-50 50-34 82H-80Z"
 _SHARD = "M-62-70 38-88Q52-90 54-76L78 56Q80 68 66 71L-36 88Q-50 90-52 76L-74-56Q-76-68-62-70Z"
+# Name, outline, where the face stands, and the face and edge colours of the reward cell's tile.
+_TOKENS = (("piece", _PIECE, (-16, 4), ("#b877ff", "#7a3fd1")), ("shard", _SHARD, (-2, 0), ("#62d85b", "#2f9650")))
 
 
 def _centred(picture, centre, zoom):
@@ -42,6 +44,15 @@ def _face_in(outline, skeleton, figure, skin, face_radius, face_at):
     return clipped(f'<path d="{outline}"/>', backdrop + bust) + border
 
 
+def _on_tile(markup, face, edge):
+    return (
+        f'<rect x="-96" y="-96" width="192" height="192" rx="35" fill="{edge}" stroke="{INK}" stroke-width="7.5"/>'
+        f'<rect x="-92" y="-92" width="184" height="172" rx="31" fill="{face}"/>'
+        f'<rect x="-81" y="-81" width="162" height="150" rx="22" fill="{edge}" opacity=".45"/>'
+        f'<g transform="translate(0 -6) scale(.8)">{markup}</g>'
+    )
+
+
 def portraits_of(skeleton, embed):
     """Yields (sprite id, picture) for each portrait that a skeleton asks for."""
     if skeleton.portrait not in ("plain", "card"):
@@ -53,5 +64,7 @@ def portraits_of(skeleton, embed):
             continue
         yield f"{skeleton.name}_{skin}_framed", Picture(_face_in(_FRAME, skeleton, figure, skin, 52, (-2, 4)), _BOX)
         if index == 0:
-            yield f"{skeleton.name}_piece", Picture(_face_in(_PIECE, skeleton, figure, skin, 46, (-16, 4)), _BOX)
-            yield f"{skeleton.name}_shard", Picture(_face_in(_SHARD, skeleton, figure, skin, 46, (-2, 0)), _BOX)
+            for kind, outline, face_at, tile in _TOKENS:
+                token = _face_in(outline, skeleton, figure, skin, 46, face_at)
+                yield f"{skeleton.name}_{kind}", Picture(token, _BOX)
+                yield f"{skeleton.name}_{kind}_framed", Picture(_on_tile(token, *tile), _BOX)

@@ -34,9 +34,12 @@ void ReviewPopupUIController::OnCreate() {
 
 void ReviewPopupUIController::RequestReview() { AndroidReview::Instance()->ShowReview(); }
 
-void ReviewPopupUIController::OnPointerDown() {
+void ReviewPopupUIController::OnPointerDown(const PointerEvent& event) {
     PointAt(-1);
-    for (const auto& star : starList) star->SetOnOffRayTarget(true);
+    for (const auto& star : starList) {
+        star->SetOnOffRayTarget(true);
+        if (star->GetNode().WorldRect().Contains(Canvas::ScreenToWorld(event.position))) star->OnPointerEnter(event);
+    }
 }
 
 void ReviewPopupUIController::OnPointerUp() {

@@ -30,7 +30,7 @@ protected:
     void OnCreate() override;
 
 private:
-    void OnPointerDown();
+    void OnPointerDown(const PointerEvent& event);
     void OnPointerUp();
     void PointAt(int index);
 

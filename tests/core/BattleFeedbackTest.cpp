@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "core/gauges/DamageFx.h"
+#include "core/gauges/VitalGaugeController.h"
+#include "core/skeleton/SpineRenderController.h"
+#include "core/skeleton/SpineSwitcher.h"
+#include "core/sound/SfxController.h"
+#include "engine/Frames.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/text/WorldText.h"
+
+namespace bf {
+namespace {
+
+TEST(DamageFx, ShowsFourDigitsAndASecondNumberReplacesTheFirst) {
+    const auto number = scene::Instantiate(scene::Root(), DamageFx::Build);
+    std::string ended;
+    number->PlayDamageFx(
+        123456, {}, Enums::DamageColor::Red, [&] { ended += "first"; }, false);
+    EXPECT_EQ(number->GetNode().GetInChildren<WorldText>()->text, "1234");
+
+    RunFrames(0.2f);
+    number->PlayHealFx(
+        7, {}, [&] { ended += "second"; }, false);
+    RunFrames(0.2f);
+    EXPECT_EQ(ended, "");
+    RunFrames(0.15f);
+    EXPECT_EQ(ended, "second");
+}
+
+TEST(VitalGauge, LaysTheShieldBesideTheHealthOrOverItsEnd) {
+    struct Case {
+        double hp, shield, max;
+        float hpShare, shieldStart, shieldShare;
+    };
+    const auto gauge =
+        scene::Instantiate(scene::Root(), VitalGaugeController::Build, VitalGaugeController::GaugeType::Unit);
+    const Vec2 ends = gauge->GAUGE_POSITION_X_RANGE;
+    for (const Case& row : {Case{50, 30, 100, 0.5f, 0.5f, 0.3f}, {90, 30, 100, 0.9f, 0.7f, 0.3f}, {5, 5, 0, 0, 0, 0}}) {
+        gauge->SetGauge(row.hp, row.shield, row.max);
+        const Node& shield = gauge->spGauge->GetNode();
+        EXPECT_FLOAT_EQ(gauge->hpGauge->GetNode().Scale().x, row.hpShare);
+        EXPECT_NEAR(InverseLerp(ends.x, ends.y, shield.LocalPosition().x), row.shieldStart, 1e-5);
+        EXPECT_FLOAT_EQ(shield.Scale().x, row.shieldShare);
+    }
+}
+
+TEST(SpineRenderController, FlashesOnceAndReturnsToTheStateOfTheMoment) {
+    using Tint = SpineRenderController;
+    auto& figure = scene::Root().AddChild().Add<SkeletonRenderer>();
+    auto& tint = figure.GetNode().Add<Tint>(figure);
+    tint.Initialized();
+
+    tint.PlayHitColorFx();
+    RunFrames(0.07f);
+    EXPECT_EQ(figure.black, Tint::HitColor);
+    tint.PlayHitColorFx();
+    tint.currentColorState = Tint::ColorState::Freeze;
+    RunFrames(0.05f);
+    EXPECT_EQ(figure.black, Tint::FreezeColor);
+
+    tint.SetSkinColor(Tint::ColorState::Red);
+    tint.PlayHitColorFx();
+    EXPECT_EQ(figure.black, Tint::RedColor);
+}
+
+TEST(SpineForInGame, KeepsItsSkeletonForAnUnknownKeyAndHidesForAnEmptyOne) {
+    auto& view = scene::Root().AddChild().Add<SkeletonRenderer>();
+    auto& switcher = view.GetNode().Add<SpineForInGame>();
+    const SkeletonData* wizard = SkeletonData::Get("unit_5");
+    switcher.skeletonDataAssetDict = {{5, wizard}, {1005, nullptr}};
+
+    switcher.SetSpine(5);
+    switcher.SetSpine(99);
+    EXPECT_EQ(view.Data(), wizard);
+    EXPECT_TRUE(view.IsEnabled());
+    switcher.SetSpine(1005);
+    EXPECT_FALSE(view.IsEnabled());
+}
+
+TEST(SfxController, RotatesItsPoolsAndHasAClipForEverySound) {
+    const auto hub = SfxController::Instance();
+    std::vector<int> order;
+    for (int i = 0; i < 4; ++i) order.push_back(hub->Sfx_Gold_Fx()->GetNode().SiblingIndex());
+    EXPECT_EQ(order, (std::vector{1, 2, 0, 1}));
+    EXPECT_FALSE(scene::Root().AddChild().Add<AudioSourceArray>().GetAudioSource());
+
+#define BF_SOUND(Name) EXPECT_GT(hub->Name()->ClipLength(), 0) << #Name;
+#define BF_SOUND_POOL BF_SOUND
+#include "core/sound/Sounds.inc"
+}
+
+}  // namespace
+}  // namespace bf

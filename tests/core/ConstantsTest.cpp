@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "core/Constants.h"
+#include "core/QuenUtility.h"
+#include "core/UnlimitInt.h"
+#include "data/PlayerSession.h"
+
+namespace bf {
+namespace {
+
+using namespace BFR::Constants;
+using enum Enums::ProductType;
+
+TEST(Constants, BuildKeysNumeralsVersionsAndColours) {
+    EXPECT_EQ(GetCollectionName(3, 205), "collection_3_5");
+    EXPECT_EQ(GetCollectionName(3, 100), "collection_3_100");
+    EXPECT_EQ(GetRomanNum(1994), "MCMXCIV");
+    EXPECT_EQ(GetRomanNum(-1), "");
+    EXPECT_EQ(GetVersion("1.14.0"), 2400);
+    EXPECT_EQ(GetVersion("2.0.0"), 2000);
+    EXPECT_EQ(GetVersion(""), 0);
+    EXPECT_EQ(HexToColor("#FF8000"), Color::Hex(0xff8000));
+    EXPECT_EQ(HexToColor("F80"), Color::White());
+    EXPECT_EQ(ColorToHex({1, 0.5f, 0, 1}), "FF7F00");
+}
+
+using Products = test::PlayerSession;
+
+TEST_F(Products, MapToTheirCurrentVariants) {
+    const std::pair<Enums::ProductType, Enums::ProductType> discounts[] = {
+        {Chapter_Package_1, Chapter_Package_1_B},       {Chapter_Package_8, Chapter_Package_8_B},
+        {Chapter_Package_8_B, Chapter_Package_8_B},     {Chapter_Pass_1_B, Chapter_Pass_1_C},
+        {All_Chapter_Pass_B, All_Chapter_Pass_C},       {Hero_Package_Bundle_5, Hero_Package_Bundle_5_B},
+        {Hero_Package_Bundle_4, Hero_Package_Bundle_4}, {Interstitial_NoAds, Interstitial_NoAds},
+    };
+    for (const auto& [product, onSale] : discounts) EXPECT_EQ(GetDiscountProduct(product), onSale) << EnumName(product);
+
+    EXPECT_EQ(GetProductByVersion(Day3_Package_3_d3), Day3_Package_3_d3_B);
+    PlayerDataArchive::Instance()->DownloadVersion = 2199;
+    EXPECT_EQ(GetProductByVersion(Day3_Package_3_d3), Day3_Package_3_d3);
+}
+
+TEST_F(Products, OfUnitsFormFourBlocks) {
+    EXPECT_EQ(GetPromotionPackage(28, false), Promotion_Unit_28_2);
+    EXPECT_EQ(GetLevelUpPackage(11, true), LvUp_Unit_11_1);
+    EXPECT_EQ(GetLevelUpPackage(10, true), None);
+    EXPECT_EQ(GetAnimNameByPackage(LvUp_Unit_7_2), "promotion_unit_7_2");
+    EXPECT_EQ(GetUnitTypeByPackage(Promotion_Unit_21_1), Enums::UnitType::Destroyer);
+    EXPECT_TRUE(IsLevelUpPackage(LvUp_Unit_28_1, true));
+    EXPECT_FALSE(IsLevelUpPackage(LvUp_Unit_7_2, true));
+    EXPECT_FALSE(IsPromotionPackage(Spin_Token_1, false));
+}
+
+TEST(QuenUtility, RoundsHalvesUpButTruncatesNegatives) {
+    const std::pair<float, int> cases[] = {{0.5f, 1}, {2.49f, 2}, {2.5f, 3}, {-0.5f, 0}, {-2.7f, -2}};
+    for (const auto& [value, rounded] : cases) EXPECT_EQ(QuenUtility::RoundToInt(value), rounded) << value;
+}
+
+TEST(QuenUtility, WritesPercentagesAndFindsMondays) {
+    EXPECT_EQ(QuenUtility::GetPercentString(0.3f), "30");
+    EXPECT_EQ(QuenUtility::GetPercentString(0.125f), "12.5");
+    EXPECT_EQ(QuenUtility::GetVersionNumber("1.12.3"), 223000);
+    EXPECT_EQ(QuenUtility::GetNextMonday({2026, 3, 2, 9, 30}), DateTime(2026, 3, 9));
+    EXPECT_EQ(QuenUtility::GetNextMonday({2026, 3, 8, 23, 59}), DateTime(2026, 3, 9));
+}
+
+TEST(UnlimitInt, ShortensNumbersAndReadsThemBack) {
+    const std::pair<double, const char*> cases[] = {{0, "0"},          {100, "100"},       {1500, "1.5K"},
+                                                    {999999, "1000K"}, {1234567, "1.23M"}, {2e12, "2Z1"}};
+    for (const auto& [number, text] : cases) EXPECT_EQ(UnlimitInt::NumberToString(number), text);
+    EXPECT_EQ(UnlimitInt::GetShortScaleIndex(53), "MK");
+    EXPECT_EQ(UnlimitInt::StringToNumber("1.5K"), 1500);
+    EXPECT_THROW(UnlimitInt::StringToNumber("3Q"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace bf

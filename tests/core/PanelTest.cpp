@@ -1,0 +1,206 @@
+#include "core/SharedScreensTest.h"
+#include "core/tutorial/ScreenTransitionUIController.h"
+#include "core/tutorial/TutorialCoverController.h"
+#include "core/widgets/ButtonActionController.h"
+#include "core/widgets/CurrencyButtonItem.h"
+#include "core/widgets/CustomUIAlignController.h"
+#include "core/widgets/NotiController.h"
+#include "core/widgets/UIGrayscaleManager.h"
+
+namespace bf {
+namespace {
+
+using testing::ElementsAre;
+
+class Panels : public SharedScreensTest {
+protected:
+    Ref<PanelController> NewPanel() {
+        return scene::Instantiate(
+            *canvas, [](Node & parent) -> auto& {
+                auto& panel = kit::Panel<PanelController>(parent);
+                kit::Popup(panel, "text_ok");
+                return panel;
+            });
+    }
+};
+
+TEST_F(Panels, StackInOpeningOrderAndCloseFromTheTopByTheBackKey) {
+    const auto bottom = NewPanel(), middle = NewPanel(), top = NewPanel();
+    const auto orders = [&] {
+        return std::vector{bottom->localCanvas->sortingOrder, middle->localCanvas->sortingOrder,
+                           top->localCanvas->sortingOrder};
+    };
+    for (const auto& panel : {bottom, middle, top}) panel->SetOnUI();
+    EXPECT_THAT(orders(), ElementsAre(200, 210, 220));
+    middle->SetOnUI();
+    EXPECT_THAT(orders(), ElementsAre(200, 220, 210));
+
+    Back();
+    EXPECT_FALSE(middle->IsOpen());
+    Back();
+    EXPECT_FALSE(top->IsOpen());
+    PanelController::ClosePanelList();
+    Back();
+    Back();
+    Wait(0.3);
+    EXPECT_EQ(unclaimedBackPresses, 2);
+    EXPECT_EQ(PanelController::OpenedPanelCount, 0);
+}
+
+TEST_F(Panels, BackKeyIsSwallowedGatedAndSkipsTheDestroyed) {
+    const auto stubborn = NewPanel(), doomed = NewPanel();
+    stubborn->backButtonType = PanelController::BackButtonType::Ignore;
+    stubborn->SetOnUI();
+    stubborn->SetOnUI();
+    doomed->SetOnUI();
+    doomed->GetNode().Destroy();
+    Frames(1);
+    Back();
+    Back();
+    EXPECT_TRUE(stubborn->IsOpen());
+
+    stubborn->CloseUI();
+    SetFirstStageCleared(false);
+    Back();
+    EXPECT_EQ(unclaimedBackPresses, 0);
+    SetFirstStageCleared(true);
+    Back();
+    EXPECT_EQ(unclaimedBackPresses, 1);
+}
+
+TEST_F(Panels, ReopenedWhileClosingStayShownAndCountedOnce) {
+    const auto panel = NewPanel();
+    Time::SetScale(0);
+    for (const auto reopen : {&PanelController::SetOnPanel, &PanelController::SetOnPanelImmediate}) {
+        panel->SetOnUI();
+        Wait(0.3);
+        panel->CloseUI();
+        Wait(0.1);
+        std::invoke(reopen, *panel, PanelController::kStacked);
+        Wait(0.5);
+        EXPECT_EQ(PanelController::OpenedPanelCount, 1);
+        EXPECT_TRUE(panel->uiAnchor->IsActiveSelf());
+        EXPECT_EQ(panel->canvasGroup->alpha, 1);
+        EXPECT_EQ(panel->popupAnchor->Scale().x, 1);
+
+        panel->CloseUI();
+        Wait(0.3);
+        EXPECT_EQ(PanelController::OpenedPanelCount, 0);
+    }
+}
+
+TEST_F(Panels, CloseActionRunsOnceAndMayReopen) {
+    const auto panel = NewPanel();
+    panel->SetOnUI();
+    panel->SetCloseCallback([panel] { panel->SetOnUI(); });
+    Back();
+    Wait(0.5);
+    EXPECT_THAT(PanelController::layerControllPanelList, ElementsAre(panel));
+    Back();
+    EXPECT_FALSE(panel->IsOpen());
+}
+
+using Widgets = Panels;
+
+TEST_F(Widgets, HeldButtonRepeatsUntilAPanelOpens) {
+    auto& hold = kit::Box(canvas).Button("hold", "text_ok").Add<ButtonActionController>();
+    int repeats = 0;
+    hold.OnLongPress = [&] { ++repeats; };
+    Frames(1);
+    Press({270, 585});
+    Wait(0.58);
+    EXPECT_EQ(repeats, 3);
+
+    NewPanel()->SetOnUI();
+    Wait(0.5);
+    EXPECT_EQ(repeats, 3);
+    EXPECT_EQ(hold.GetNode().Scale().x, 1);
+}
+
+TEST_F(Widgets, CurrencyButtonGreysItsCostOnlyWhenAskedAndRunsEachHandlerOnce) {
+    const auto buy = scene::Instantiate(*canvas, CurrencyButtonItem::Build, "buy", "items/gold");
+    EXPECT_EQ(buy->SetButtonActive(false, true, false).costTextColorCont->CurrentIndex(), 1);
+    EXPECT_EQ(buy->SetButtonActive(false, true, true).costTextColorCont->CurrentIndex(), 0);
+
+    std::string taps;
+    buy->SetButtonActive(true).AddOnClickEvent([&](auto) { taps += "a"; }).AddOnClickEvent([&](auto) { taps += "b"; });
+    Frames(1);
+    Tap("buy");
+    buy->RemoveAllOnClickEvent();
+    Tap("buy");
+    EXPECT_EQ(taps, "ab");
+}
+
+TEST_F(Widgets, GreyingSkipsWhatIsHiddenAndIsUndoneWhenDisabled) {
+    auto feature = kit::Box(canvas).Group();
+    const Ref<Image> shown = feature.Image(), hidden = feature.Image().Hidden();
+    const Ref<Node> effect = feature.Group("Fx_Glow");
+    auto& grey = feature.Add<UIGrayscaleManager>();
+    grey.EnableGrayscale();
+    EXPECT_EQ(shown->grey, 1);
+    EXPECT_EQ(hidden->grey, 0);
+    EXPECT_FALSE(effect->IsActiveSelf());
+
+    grey.SetEnabled(false);
+    EXPECT_EQ(shown->grey, 0);
+    EXPECT_TRUE(effect->IsActiveSelf());
+}
+
+TEST_F(Widgets, BadgeShowsTheStrongestStateOfItsChildren) {
+    using enum NotiController::NotiState;
+    const auto newBadge = [&]() -> Ref<NotiController> {
+        auto& badge = canvas->AddChild().Add<NotiController>();
+        for (auto* part : {&badge.anchor, &badge.notiUI, &badge.adsNotiUI}) *part = badge.GetNode().AddChild();
+        return badge;
+    };
+    const auto parent = newBadge(), first = newBadge(), second = newBadge();
+    parent->AddSubNoti(first);
+    parent->AddSubNoti(second);
+    first->SetNoti(AdsNoti);
+    second->SetNoti(RedCircle);
+    EXPECT_EQ(parent->State(), RedCircle);
+    second->SetNoti(None);
+    EXPECT_EQ(parent->State(), AdsNoti);
+    first->SetNoti(None);
+    EXPECT_FALSE(parent->anchor->IsActiveSelf());
+}
+
+TEST_F(Widgets, RowClosesUpAroundAHiddenElement) {
+    auto& row = canvas->AddChild().Add<CustomUIAlignController>();
+    row.spaceX = 20;
+    for (const float width : {100.f, 50.f, 100.f})
+        row.uiRectTransform.emplace_back(row.GetNode().AddChild())->SetWidth(width);
+    Frames(1);
+    EXPECT_EQ(row.uiRectTransform[0]->AnchoredPosition().x, -95);
+    row.uiRectTransform[1]->SetActive(false);
+    EXPECT_EQ(row.uiRectTransform[2]->AnchoredPosition().x, 60);
+}
+
+TEST_F(Widgets, TutorialOverlaysLetOnlyTheTargetBeTapped) {
+    const Ref<Node> target =
+        kit::Box(canvas).Button("target_button", "text_ok").Size(100, 40).At(kit::kCenter, {200, 500});
+    kit::Box(canvas).Button("other", "text_ok").At(kit::kBottom);
+    const auto cover = scene::Instantiate(*canvas, TutorialCoverController::Build);
+    cover->SetOnOffCover(true);
+    Frames(1);
+    cover->SetTarget(target);
+    Frames(1);
+    EXPECT_EQ(cover->focusImage->GetNode().Size(), (Vec2{200, 140}));
+    EXPECT_TRUE(IsTappable("target_button"));
+    EXPECT_FALSE(IsTappable("other"));
+    cover->SetOnOffCover(false);
+
+    const auto spotlight = ScreenTransitionUIController::Instance();
+    Time::SetScale(0);
+    for (int i = 0; i < 2; ++i)
+        spotlight->SetOnUI(true, target, {}, {200, 200}, 0.3f, 0.5f, [=] { spotlight->CloseUI(); });
+    Back();
+    Wait(1);
+    EXPECT_FALSE(IsTappable("other"));
+    Tap("spotlight/target");
+    Back();
+    EXPECT_EQ(unclaimedBackPresses, 1);
+}
+
+}  // namespace
+}  // namespace bf

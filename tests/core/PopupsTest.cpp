@@ -1,0 +1,190 @@
+#include "core/SharedScreensTest.h"
+#include "core/popups/ContentChangeNoticeUIController.h"
+#include "core/popups/DefaultPopup.h"
+#include "core/popups/InstantMsgUIController.h"
+#include "core/popups/IntroAnimationUIController.h"
+#include "core/popups/LoadingPopup.h"
+#include "core/popups/NetworkErrorUIController.h"
+#include "core/popups/NewReviewPopupUIController.h"
+#include "core/popups/ReviewPopupUIController.h"
+#include "core/popups/ScreenCoverUIController.h"
+#include "data/player/PlayerDataArchive.h"
+#include "drive/openers/Openers.h"
+#include "engine/render/Screen.h"
+
+namespace bf {
+namespace {
+
+using Popups = SharedScreensTest;
+using testing::IsEmpty;
+
+TEST_F(Popups, AllFitTheirTextsInEveryLanguageAndLeaveTheCountWhereItWas) {
+    const std::vector<std::string> screens{"DefaultPopup",
+                                           "InstantRewardUIController:long",
+                                           "InstantMsgUIController",
+                                           "LoadingPopup",
+                                           "NetworkErrorUIController",
+                                           "ContentChangeNoticeUIController",
+                                           "LinkedAccountUIController",
+                                           "LevelBonusInfoUIController",
+                                           "NewReviewPopupUIController",
+                                           "ReviewPopupUIController"};
+    for (const auto& screen : screens) {
+        OpenScreen(screen);
+        Wait(0.5);
+        for (int language = 0; language < ToInt(LocalizationManager::LanguageType::Count); ++language) {
+            LocalizationManager::Instance()->ChangeLanguage(LocalizationManager::LanguageType{language});
+            Frames(1);
+            EXPECT_THAT(OverflowingTexts(), IsEmpty()) << screen << " in language " << language;
+            EXPECT_FALSE(Shows("???")) << screen << " in language " << language;
+        }
+        for (const auto& panel : std::vector(PanelController::totalPanelList)) {
+            if (panel) panel->CloseUI();
+        }
+        Wait(0.3);
+        EXPECT_EQ(PanelController::OpenedPanelCount, 0) << screen;
+    }
+}
+
+TEST_F(Popups, ToastDropsAMessageDuringItsCooldownAndRecoversInAPause) {
+    const auto toast = InstantMsgUIController::Instance();
+    Time::SetScale(0);
+    toast->PlayMsg("first");
+    Wait(1.2);
+    toast->PlayMsg("second");
+    Wait(0.3);
+    EXPECT_TRUE(Shows("first"));
+    EXPECT_FALSE(Shows("second"));
+
+    Wait(0.3);
+    EXPECT_FALSE(Shows("first"));
+    toast->PlayMsg("third");
+    Wait(0.3);
+    EXPECT_TRUE(Shows("third"));
+}
+
+TEST_F(Popups, LoadingStaysUntilItsLastHoldIsReleased) {
+    const auto loading = LoadingPopup::Instance();
+    loading->CloseUI();
+    loading->SetOnUI_CustomSortingOrder();
+    loading->SetOnUI();
+    loading->CloseUI();
+    Back();
+    EXPECT_TRUE(loading->IsOpen());
+    EXPECT_EQ(unclaimedBackPresses, 0);
+    loading->CloseUI();
+    EXPECT_FALSE(loading->IsOpen());
+}
+
+TEST_F(Popups, SecondNetworkFailureHoldsRetryBackForTenRealSeconds) {
+    int retries = 0;
+    const std::function<void()> fail = [&] {
+        NetworkErrorUIController::ProcessNetworkError(301, "", [&] {
+            if (++retries == 1) fail();
+        });
+    };
+    Time::SetScale(0);
+    fail();
+    TapWhenReady("retry", 1);
+    Wait(0.5);
+    Back();
+    EXPECT_EQ(Text("countdown"), "Retry (10)");
+    Wait(9);
+    EXPECT_FALSE(IsVisible("retry"));
+    TapWhenReady("retry", 1);
+    EXPECT_EQ(retries, 2);
+
+    NetworkErrorUIController::ProcessNetworkError(0, "", {});
+    fail();
+    Wait(0.3);
+    EXPECT_TRUE(IsTappable("retry"));
+}
+
+TEST_F(Popups, MessageRunsEachActionOnceAndForgetsItsButtonsOnClosing) {
+    const auto popup = DefaultPopup::Instance();
+    std::string answers;
+    popup->SetTitle("text_ok")
+        .SetBody("text_level", {"*"}, {"4"})
+        .SetOkButton("text_ok", false, [&] { answers += "ok "; })
+        .SetOnCloseButton([&] { answers += "close"; })
+        .SetBackButtonType(PanelController::BackButtonType::Ignore)
+        .SetOnUI(1001);
+    Wait(0.3);
+    Tap("DefaultPopup/ok");
+    Back();
+    EXPECT_EQ(Text("DefaultPopup/body"), "Lv. 4");
+    Tap("DefaultPopup/close");
+    EXPECT_EQ(answers, "ok close");
+
+    popup->SetOnUI();
+    Wait(0.3);
+    EXPECT_FALSE(IsVisible("DefaultPopup/ok"));
+    Back();
+    EXPECT_FALSE(popup->IsOpen());
+}
+
+TEST_F(Popups, NoticeRunsTheActionsOfAllItsOpeningsOnce) {
+    const auto notice = ContentChangeNoticeUIController::Of(ContentChangeNoticeUIController::Change::NewTrait);
+    int runs = 0;
+    for (int i = 0; i < 2; ++i) notice->SetOnUI([&] { ++runs; });
+    Back();
+    notice->CloseUI();
+    EXPECT_EQ(runs, 2);
+}
+
+TEST_F(Popups, ReviewNeedsAStarEachTimeAndIsMarkedAsShownOnOpening) {
+    const auto review = NewReviewPopupUIController::Instance();
+    const auto canRate = [&] { return Item("NewReviewPopupUIController/ok").node->Get<Button>()->interactable; };
+    review->SetOnUI();
+    Wait(0.3);
+    EXPECT_TRUE(PlayerDataArchive::Instance()->IsNewReviewPopup);
+    EXPECT_FALSE(canRate());
+    Tap("star#3");
+    EXPECT_TRUE(canRate());
+    Tap("NewReviewPopupUIController/close");
+
+    review->SetOnUI();
+    Wait(0.3);
+    EXPECT_FALSE(canRate());
+}
+
+TEST_F(Popups, DragReviewClosesOnlyWhenReleasedOnAStar) {
+    const auto review = ReviewPopupUIController::Instance();
+    review->SetOnUI();
+    Wait(0.3);
+    const auto stars = review->GetNode().GetAllInChildren<HavingFunStarController>();
+    const auto pixelOf = [&](int i) { return Screen::ToPixel(Canvas::WorldToScreen(stars[i]->GetNode().Position())); };
+
+    Drag(pixelOf(0), pixelOf(3) - Vec2{0, 120});
+    EXPECT_TRUE(review->IsOpen());
+    Drag(pixelOf(0), pixelOf(3));
+    EXPECT_FALSE(review->IsOpen());
+    EXPECT_EQ(stars[3]->starImage->color, Color::White());
+    EXPECT_EQ(stars[4]->starImage->color, Color::Clear());
+}
+
+TEST_F(Popups, IntroCanBeSkippedAfterFourSecondsAndClosesOnceSaved) {
+    const auto intro = IntroAnimationUIController::Instance();
+    Time::SetScale(0);
+    intro->SetOnUI_CustomSortingOrder();
+    Wait(3.8);
+    EXPECT_FALSE(IsTappable("skip"));
+    TapWhenReady("skip", 0.5);
+    EXPECT_TRUE(WaitUntil([&] { return !intro->IsOpen(); }, 2));
+    EXPECT_TRUE(PlayerDataArchive::Instance()->IsIntroShowed);
+}
+
+TEST_F(Popups, CoverFadesOnGameTimeThenActsAndCloses) {
+    bool acted = false;
+    Time::SetScale(0);
+    ScreenCoverUIController::Instance()->CoverFadeOut(1.5f, [&] { acted = true; });
+    Wait(2);
+    EXPECT_FALSE(acted);
+    Time::SetScale(1);
+    Wait(1.6);
+    EXPECT_TRUE(acted);
+    EXPECT_FALSE(ScreenCoverUIController::Instance()->IsOpen());
+}
+
+}  // namespace
+}  // namespace bf

@@ -1,0 +1,109 @@
+#include "config/units/UnitConfig.h"
+#include "core/SharedScreensTest.h"
+#include "core/assets/ItemSpriteContainer.h"
+#include "core/rewards/InstantRewardUIController.h"
+#include "core/rewards/RewardFxManager.h"
+#include "core/rewards/RewardItem.h"
+#include "data/roster/UnitDataArchive.h"
+#include "engine/particles/ParticleSystem.h"
+
+namespace bf {
+namespace {
+
+using enum Enums::ItemIndex;
+using Rewards = SharedScreensTest;
+using Popup = InstantRewardUIController;
+constexpr auto kReward = Enums::InstantRewardType::Reward;
+
+RewardList Shown() {
+    RewardList items;
+    for (const auto& cell : Popup::Instance()->GetNode().GetAllInChildren<RewardItem>())
+        items.push_back(cell->itemData);
+    return items;
+}
+
+TEST_F(Rewards, AreMergedByKindAndOwnerAndSorted) {
+    const RewardList won{{Hero_Piece, 1, 2}, {Skill_Piece, 1, 1}, {Card, 1, 12},      {Gold, 100},
+                         {Card, 1, 3},       {Unit_Piece, 2, 5},  {Unit_Piece, 3, 4}, {Gold, 50}};
+    const RewardList merged{{Gold, 150},        {Card, 1, 3},        {Card, 1, 12},     {Unit_Piece, 3, 4},
+                            {Unit_Piece, 2, 5}, {Skill_Piece, 1, 1}, {Hero_Piece, 1, 2}};
+    Popup::Instance()->SetOnUI(kReward, {}, won);
+    EXPECT_EQ(Shown(), merged);
+
+    Popup::Instance()->SetOnUI(kReward, {}, {}, won);
+    EXPECT_EQ(Shown().size(), merged.size());
+    EXPECT_EQ(Shown().back(), ItemCount(Card, 1, 12));
+
+    Popup::Instance()->SetOnUI_NormalMode(kReward, {}, won);
+    EXPECT_EQ(Shown(), won);
+}
+
+TEST_F(Rewards, LeaveOutNewUnitsAndHeroesAndShowWhatADuplicateBecame) {
+    constexpr int kKnight = 3, kSamurai = 11;
+    const RewardList newcomers{{Unit, kSamurai}, {Hero, ToInt(Enums::HeroType::Hero_Kreek)}};
+    ItemConfig::ReceiveReward(newcomers, "test");
+    EXPECT_EQ(Popup::ExchangeReward(newcomers), RewardList{});
+
+    UnitDataArchive::Instance()->UnitDict.at(Enums::UnitType::Knight).SetOffNew();
+    UnitConfig::UnitDict.at(kKnight).duplication_reward = {{Gold, 30}};
+    EXPECT_EQ(Popup::ExchangeReward({{Unit, kKnight}, {Gold, 5}, {Unit, kKnight}}), (RewardList{{Gold, 65}}));
+}
+
+TEST_F(Rewards, PopupClosesOnceByTapOrAfterTwoSecondsOfItsLastOpening) {
+    const auto popup = Popup::Instance();
+    int closings = 0, arrivals = 0;
+    const auto open = [&] {
+        popup->SetOnUI(
+            kReward, [&] { ++arrivals; }, [&] { ++closings; }, {{Gold, 1}, {Temporary_NoAds, 24}});
+    };
+    Time::SetScale(0);
+    open();
+    Wait(1.5);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_TRUE(Shows("24H"));
+    open();
+    Back();
+    Wait(1.8);
+    EXPECT_TRUE(popup->IsOpen());
+    Wait(3);
+    EXPECT_EQ(closings, 1);
+
+    open();
+    Wait(0.1);
+    Tap(Vec2{270, 900});
+    EXPECT_TRUE(popup->IsOpen());
+    Wait(0.3);
+    Tap(Vec2{270, 900});
+    EXPECT_FALSE(popup->IsOpen());
+    Wait(3);
+    EXPECT_EQ(closings, 2);
+}
+
+TEST_F(Rewards, BurstsAreReusedAndUnknownKindsAreSkipped) {
+    const auto effects = RewardFxManager::Instance();
+    const auto burst = effects->PlayCoinFx(Gold, 0, {});
+    Wait(1.3);
+    EXPECT_EQ(effects->PlayCoinFx(Diamond, 0, {}), burst);
+    EXPECT_FALSE(effects->PlayCoinFx(RandomGem, 0, Vec2{}, [] { ADD_FAILURE(); }));
+
+    kit::Box(canvas).Button("below", "text_ok");
+    int completions = 0;
+    effects->PlayContentOpenFx({}, RewardFxManager::Contents::Shop, [&] { ++completions; });
+    effects->PlayContentOpenFx({}, RewardFxManager::Contents{99}, [&] { ++completions; });
+    Frames(1);
+    EXPECT_FALSE(IsTappable("below"));
+    Wait(1.3);
+    EXPECT_TRUE(IsTappable("below"));
+    EXPECT_EQ(completions, 2);
+}
+
+TEST(ItemSpriteContainer, FallsBackToAMoreGeneralPicture) {
+    const auto art = ItemSpriteContainer::Instance();
+    EXPECT_EQ(art->GetUnitImage(3, 2).Name(), "portrait/unit_3_C");
+    EXPECT_EQ(art->GetUnitCImage(1001).Name(), "portrait/unit_1001_A");
+    EXPECT_EQ(art->GetGoldFrame(99).Name(), "items/gold_framed");
+    EXPECT_EQ(art->GetReward2xIcon(12345).Name(), "items/unknown");
+}
+
+}  // namespace
+}  // namespace bf

@@ -2,6 +2,7 @@
 
 #include "app/Scenes.h"
 #include "app/screens/Screens.h"
+#include "core/Constants.h"
 #include "core/panel/AndroidBackButtonManager.h"
 #include "core/panel/PanelController.h"
 #include "data/stage/StageDataArchive.h"
@@ -30,7 +31,7 @@ protected:
         AndroidBackButtonManager::GetSharedInstance()->SetBackButtonEvent(canvas, [this] { ++unclaimedBackPresses; });
     }
 
-    static void SetFirstStageCleared(bool cleared) { STAGE1.isClear.SetValue(cleared); }
+    static void SetFirstStageCleared(bool cleared) { StageDataArchive::Instance()->GetStageData(BFR::Constants::FirstStage)->isClear.SetValue(cleared); }
 
     Ref<Node> canvas;
     int unclaimedBackPresses = 0;

@@ -89,6 +89,7 @@ struct Observer : Object {
 };
 
 TEST(DataWithObserver, TellsEveryWriteInOrderAndKeepsOnlyPersistentHandlersAcrossScenes) {
+    ChangeScene();
     Place<DataControlCenter>();
     Observer observer;
     DataWithObserver<int> hp(5);
@@ -107,6 +108,7 @@ TEST(DataWithObserver, TellsEveryWriteInOrderAndKeepsOnlyPersistentHandlersAcros
 }
 
 TEST(DataWithObserver, LeavesTheRegistryWhenDestroyed) {
+    ChangeScene();
     Place<DataControlCenter>();
     const int before = DataControlCenter::PropertyCount();
     std::vector<DataWithObserver<double>> values(3);

@@ -11,7 +11,7 @@ namespace bf {
 namespace {
 
 using enum Enums::ItemIndex;
-using Rewards = SharedScreensTest;
+using RewardPopup = SharedScreensTest;
 using Popup = InstantRewardUIController;
 constexpr auto kReward = Enums::InstantRewardType::Reward;
 
@@ -22,7 +22,7 @@ RewardList Shown() {
     return items;
 }
 
-TEST_F(Rewards, AreMergedByKindAndOwnerAndSorted) {
+TEST_F(RewardPopup, AreMergedByKindAndOwnerAndSorted) {
     const RewardList won{{Hero_Piece, 1, 2}, {Skill_Piece, 1, 1}, {Card, 1, 12},      {Gold, 100},
                          {Card, 1, 3},       {Unit_Piece, 2, 5},  {Unit_Piece, 3, 4}, {Gold, 50}};
     const RewardList merged{{Gold, 150},        {Card, 1, 3},        {Card, 1, 12},     {Unit_Piece, 3, 4},
@@ -38,7 +38,7 @@ TEST_F(Rewards, AreMergedByKindAndOwnerAndSorted) {
     EXPECT_EQ(Shown(), won);
 }
 
-TEST_F(Rewards, LeaveOutNewUnitsAndHeroesAndShowWhatADuplicateBecame) {
+TEST_F(RewardPopup, LeaveOutNewUnitsAndHeroesAndShowWhatADuplicateBecame) {
     constexpr int kKnight = 3, kSamurai = 11;
     const RewardList newcomers{{Unit, kSamurai}, {Hero, ToInt(Enums::HeroType::Hero_Kreek)}};
     ItemConfig::ReceiveReward(newcomers, "test");
@@ -49,7 +49,7 @@ TEST_F(Rewards, LeaveOutNewUnitsAndHeroesAndShowWhatADuplicateBecame) {
     EXPECT_EQ(Popup::ExchangeReward({{Unit, kKnight}, {Gold, 5}, {Unit, kKnight}}), (RewardList{{Gold, 65}}));
 }
 
-TEST_F(Rewards, PopupClosesOnceByTapOrAfterTwoSecondsOfItsLastOpening) {
+TEST_F(RewardPopup, PopupClosesOnceByTapOrAfterTwoSecondsOfItsLastOpening) {
     const auto popup = Popup::Instance();
     int closings = 0, arrivals = 0;
     const auto open = [&] {
@@ -79,7 +79,7 @@ TEST_F(Rewards, PopupClosesOnceByTapOrAfterTwoSecondsOfItsLastOpening) {
     EXPECT_EQ(closings, 2);
 }
 
-TEST_F(Rewards, BurstsAreReusedAndUnknownKindsAreSkipped) {
+TEST_F(RewardPopup, BurstsAreReusedAndUnknownKindsAreSkipped) {
     const auto effects = RewardFxManager::Instance();
     const auto burst = effects->PlayCoinFx(Gold, 0, {});
     Wait(1.3);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/Scenes.h"
 #include "app/screens/Screens.h"
 #include "core/Constants.h"
 #include "core/panel/AndroidBackButtonManager.h"
@@ -16,7 +15,7 @@ namespace bf {
 class SharedScreensTest : public GameTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(WaitUntil([] { return scene::Name() == kGameScene; }));
+        Launch();
         LocalizationManager::Instance()->ChangeLanguage(LocalizationManager::LanguageType::English);
         SetFirstStageCleared(true);
         scene::Root().DestroyChildren();
@@ -31,7 +30,9 @@ protected:
         AndroidBackButtonManager::GetSharedInstance()->SetBackButtonEvent(canvas, [this] { ++unclaimedBackPresses; });
     }
 
-    static void SetFirstStageCleared(bool cleared) { StageDataArchive::Instance()->GetStageData(BFR::Constants::FirstStage)->isClear.SetValue(cleared); }
+    static void SetFirstStageCleared(bool cleared) {
+        StageDataArchive::Instance()->GetStageData(BFR::Constants::FirstStage)->isClear.SetValue(cleared);
+    }
 
     Ref<Node> canvas;
     int unclaimedBackPresses = 0;

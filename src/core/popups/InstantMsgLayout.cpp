@@ -11,8 +11,9 @@ InstantMsgUIController& InstantMsgUIController::Build(Node& parent) {
     self.startAnchor = panel.Group("start").Over(kit::kCenter, {0, 240});
     self.targetAnchor = panel.Group("target").Over(kit::kCenter, {0, 420});
     for (int i = 0; i < kSlots; ++i) {
-        auto slot = panel.Column().Name("toast").Pad({44, 26}).OnPanel().MaxWidth(kit::kPopupWidth).Over(kit::kCenter);
-        slot.Value().Wrap();
+        auto slot =
+            panel.Column().Name("toast").Pad({44, 26, 44, 34}).OnPaper().MaxWidth(kit::kPopupWidth).Over(kit::kCenter);
+        slot.Value({}, kit::kPrint);
         self.msgUI.push_back(slot);
     }
     return self;

@@ -24,7 +24,7 @@ kit::Frame RatingPopup(kit::Box panel) {
 NewReviewPopupUIController& NewReviewPopupUIController::Build(Node& parent) {
     auto& self = kit::Panel<NewReviewPopupUIController>(parent);
     auto popup = RatingPopup(self);
-    for (const auto& star : popup.Row().OnInset().Stars(kStars, kStarSize)->Children()) {
+    for (const auto& star : popup.Row().OnCard().Stars(kStars, kStarSize)->Children()) {
         self.starButtons.push_back(kit::Box(star).Tappable("star"));
         self.starFull.push_back(star->Child(0));
     }
@@ -37,7 +37,7 @@ ReviewPopupUIController& ReviewPopupUIController::Build(Node& parent) {
     auto& self = kit::Panel<ReviewPopupUIController>(parent);
     auto popup = RatingPopup(self);
     self.ratingArea = popup.window.Add<PointerArea>();
-    for (const auto& star : popup.Row().OnInset().Stars(kStars, kStarSize)->Children()) {
+    for (const auto& star : popup.Row().OnCard().Stars(kStars, kStarSize)->Children()) {
         auto& controller = star->Add<HavingFunStarController>();
         controller.starImage = kit::Box(star->Child(0));
         self.starList.push_back(controller);

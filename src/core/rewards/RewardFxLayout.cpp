@@ -9,13 +9,14 @@ namespace {
 
 Ref<ParticleSystem> BuildBurst(Node& parent) {
     auto& burst = ParticleSystem::AddToUI(parent.AddChild("burst"), {.sprites = {},
-                                                                     .burst = 7,
+                                                                     .burst = 5,
                                                                      .duration = 0.1f,
-                                                                     .speed = {350, 850},
+                                                                     .speed = {250, 650},
                                                                      .drag = 5,
-                                                                     .size = {70, 90},
+                                                                     .size = {60, 76},
                                                                      .sizeOverLife = {0.4f, 1.1f, 1, 1, 0.7f},
-                                                                     .rotation = {-20, 20}});
+                                                                     .rotation = {-20, 20},
+                                                                     .attractAfter = 0.15f});
     burst.playOnEnable = false;
     burst.SetRealTime(true);
     return burst;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/flow/GameManager.h"
 #include "config/passes/ChapterPassConfig.h"
 #include "data/cloud/BFNetworkManager.h"
 #include "data/player/PlayerDataArchive.h"
@@ -104,7 +105,7 @@ int ChapterPassDataArchive::HighestReceivableChapter(int upTo) const {
 bool ChapterPassDataArchive::ReceivableReward(int chapter) const { return HighestReceivableChapter(chapter) > 0; }
 
 int ChapterPassDataArchive::ReceivableRewardChapter() const {
-    const int current = Clamp(StageDataArchive::Instance()->GetBestStage(Enums::StageDifficulty::Normal).chapter_id);
+    const int current = Clamp(GameManager::Instance()->CurrentStage().chapter_id);
     const int receivable = HighestReceivableChapter(current);
     return receivable > 0 ? receivable : current;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "battle/flow/GameManager.h"
 #include "config/shop/PurchaseConfig.h"
 #include "config/shop/PurchasePackageConfig.h"
 #include "config/units/PromotionConfig.h"
@@ -130,6 +131,7 @@ void PurchaseDataArchive::AddUpgradePackage(ProductType product) {
     UpgradePackageDict[product] = {.product_type = product, .expired_time = end, .is_noti = true};
     AnnounceOfferEnd(end);
     OnUpgradePackageChanged();
+    if (const auto game = GameManager::Instance()) game->SetAutoPopupUpgradePackage(product);
     MarkOffersDirty();
 }
 

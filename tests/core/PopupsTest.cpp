@@ -25,6 +25,7 @@ TEST_F(Popups, AllFitTheirTextsInEveryLanguageAndLeaveTheCountWhereItWas) {
                                            "LoadingPopup",
                                            "NetworkErrorUIController",
                                            "ContentChangeNoticeUIController",
+                                           "ExitUIController",
                                            "LinkedAccountUIController",
                                            "LevelBonusInfoUIController",
                                            "NewReviewPopupUIController",

@@ -1,5 +1,8 @@
 #include "core/popups/ExitUIController.h"
 
+#include "battle/flow/BrackenfellManager.h"
+#include "battle/flow/GameManager.h"
+#include "battle/flow/hud/MainBattleUIController.h"
 #include "core/panel/Controls.h"
 
 namespace bf {
@@ -10,6 +13,28 @@ void ExitUIController::OnCreate() {
     OnTap(exitButton, this, &ExitUIController::GiveUp);
 }
 
-void ExitUIController::GiveUp() { CloseUI(); }
+void ExitUIController::SetOnUI() {
+    const bool wasOpen = IsOpen();
+    PanelController::SetOnUI();
+    const auto game = BrackenfellManager::Instance();
+    if (wasOpen || !game) return;
+
+    // The pause that the unit-spec panel holds is not given back on closing.
+    const auto hud = MainBattleUIController::Instance();
+    if (hud && hud->IsDisplayUnitSpecUI() && game->isGamePause()) game->IsGamePause(false);
+    isPause = game->isGamePause();
+    game->IsGamePause(true);
+}
+
+void ExitUIController::CloseUI() {
+    const bool wasOpen = IsOpen();
+    PanelController::CloseUI();
+    if (const auto game = BrackenfellManager::Instance(); game && wasOpen) game->IsGamePause(isPause);
+}
+
+void ExitUIController::GiveUp() {
+    CloseUI();
+    if (const auto battle = GameManager::Instance()) battle->Surrend();
+}
 
 }  // namespace bf

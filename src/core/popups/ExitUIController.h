@@ -9,6 +9,9 @@ class ExitUIController : public SinglePanel<ExitUIController> {
 public:
     static ExitUIController& Build(Node& parent);
 
+    void SetOnUI() override;
+    void CloseUI() override;
+
 protected:
     void OnCreate() override;
 
@@ -17,6 +20,9 @@ private:
 
     Ref<Button> closeButton;
     Ref<Button> exitButton;
+
+    /// Whether the game was paused before this popup paused it.
+    bool isPause = false;
 };
 
 }  // namespace bf

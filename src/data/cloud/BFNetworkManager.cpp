@@ -8,6 +8,7 @@
 #include "data/cloud/FirebaseDBMgr.h"
 #include "data/cloud/MainThreadDispatcher.h"
 #include "data/record/ResponseUserData.h"
+#include "data/record/SaveKeys.h"
 #include "data/startup/ConfigAndDataManager.h"
 #include "data/time/ServerTimeManager.h"
 #include "platform/Platform.h"
@@ -50,8 +51,9 @@ std::optional<std::vector<platform::DatabaseChange>> BuildUpdate(const std::vect
     std::vector<platform::DatabaseChange> changes;
     for (const std::string& key : keys) {
         try {
-            const Json value = BFNetworkManager::GetResponseData(key);
-            changes.push_back({key, value.dump(-1, ' ', false, Json::error_handler_t::replace)});
+            changes.emplace_back(key, [record = CopySaveKey(key)] {
+                return record().dump(-1, ' ', false, Json::error_handler_t::replace);
+            });
         } catch (const std::exception& error) {
             log::Error("The record key \"{}\" cannot be written: {}", key, error.what());
             return std::nullopt;

@@ -8,17 +8,17 @@ namespace bf {
 namespace {
 
 template <class Archive, class Member>
-Json ReadFromArchive(Member Archive::*member) {
-    return ToJson(std::invoke(member, *Archive::Instance()));
+RecordCopy ReadFromArchive(Member Archive::*member) {
+    return [record = std::invoke(member, *Archive::Instance())] { return ToJson(record); };
 }
 
 /// The current value of a field or getter of an archive, as it is stored.
 template <auto member>
-Json Current() {
+RecordCopy Current() {
     return ReadFromArchive(member);
 }
 
-const OrderedMap<std::string, Json (*)()> kSaveKeys = {
+const OrderedMap<std::string, RecordCopy (*)()> kSaveKeys = {
     {"player", Current<&PlayerDataArchive::GetResponsePlayerData>},
     {"account", Current<&AccountDataArchive::Account>},
     {"unit", Current<&UnitDataArchive::GetResponseData>},
@@ -62,10 +62,14 @@ const OrderedMap<std::string, Json (*)()> kSaveKeys = {
 
 std::vector<std::string> AllSaveKeys() { return kSaveKeys.Keys(); }
 
-std::optional<Json> BFR::Constants::GetDBResponseData(const std::string& key) {
+RecordCopy CopySaveKey(const std::string& key) {
     const auto* current = kSaveKeys.Find(key);
-    if (!current) return std::nullopt;
-    return std::optional<Json>(std::in_place, (*current)());
+    return current ? (*current)() : [] { return Json(); };
+}
+
+std::optional<Json> BFR::Constants::GetDBResponseData(const std::string& key) {
+    if (!kSaveKeys.contains(key)) return std::nullopt;
+    return std::optional<Json>(std::in_place, CopySaveKey(key)());
 }
 
 }  // namespace bf

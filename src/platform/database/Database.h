@@ -18,8 +18,14 @@ struct DatabaseResult {
 
 /// One entry of a multi-path update: the node at `path` is replaced whole, and "null" removes it.
 struct DatabaseChange {
+    DatabaseChange(std::string path, std::string text)
+        : path(std::move(path)), json([text = std::move(text)] { return text; }) {}
+    DatabaseChange(std::string path, std::function<std::string()> encode)
+        : path(std::move(path)), json(std::move(encode)) {}
+
     std::string path;
-    std::string json;
+    /// Gives the JSON text. It is called on the worker thread, so that encoding a large value costs the caller nothing.
+    std::function<std::string()> json;
 };
 
 /// A tree of JSON values addressed by "a/b/c" paths. It keeps no nulls, empty lists or empty maps,

@@ -166,7 +166,7 @@ void TreeFile::Apply(const std::vector<DatabaseChange>& changes) {
 }
 
 void TreeFile::Replace(const DatabaseChange& change) {
-    Tree given = Tree::parse(change.json, nullptr, false);
+    Tree given = Tree::parse(change.json(), nullptr, false);
     if (given.is_discarded()) throw std::invalid_argument("the value for \"" + change.path + "\" is not JSON");
     const Tree stored = ToStored(given);
     const std::string key = RowKey(change.path);

@@ -97,7 +97,7 @@ TYPED_TEST(DatabaseContract, AnUpdateReplacesItsPathsAndNothingElse) {
 TYPED_TEST(DatabaseContract, AnUpdateWithOneBadEntryChangesNothing) {
     Write(this->db, "u/a", "1");
     for (const DatabaseChange& bad : Changes{{"b", "{"}, {"b//c", "1"}, {"b/", "1"}, {"b", R"({"x/y": 1})"}}) {
-        EXPECT_FALSE(Update(this->db, "u", {{"a", "2"}, bad})) << bad.path << " " << bad.json;
+        EXPECT_FALSE(Update(this->db, "u", {{"a", "2"}, bad})) << bad.path << " " << bad.json();
         EXPECT_EQ(Read(this->db, "u"), R"({"a": 1})"_json);
     }
 }

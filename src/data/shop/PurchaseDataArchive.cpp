@@ -82,8 +82,7 @@ ItemCount AdGold() {
 void GrantContents(ProductType product) {
     if (product == ProductType::Monthly_Vip) GrantVipTickets();
     const std::string source = fmt::format("purchase_<{}>", EnumName(product));
-    if (product == ProductType::Gold_Ads) return ItemConfig::ReceiveReward(AdGold(), source);
-    for (const auto& item : PurchaseConfig::ProductDict.at(product).items) ItemConfig::ReceiveReward(item, source);
+    for (const auto& item : PurchaseDataArchive::ContentsOf(product)) ItemConfig::ReceiveReward(item, source);
 }
 
 int CountOwned(const PurchaseDataArchive& archive, ProductType first, ProductType last) {
@@ -225,6 +224,10 @@ void PurchaseDataArchive::ScheduleExpiry(const ProductDict& entry) {
 bool PurchaseDataArchive::IsPurchased(ProductType product) const {
     const ProductDict* entry = PurchaseDict.Find(product);
     return entry && entry->curr_buy_cnt > 0;
+}
+
+RewardList PurchaseDataArchive::ContentsOf(ProductType product) {
+    return product == ProductType::Gold_Ads ? RewardList{AdGold()} : PurchaseConfig::ProductDict.at(product).items;
 }
 
 bool PurchaseDataArchive::IsMaxPurchased(ProductType product) const {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "config/rewards/ItemConfig.h"
 #include "core/Enums.h"
 #include "data/DataArchive.h"
 #include "engine/time/Routine.h"
@@ -129,6 +130,8 @@ public:
     std::vector<ResponsePackageData> GetResponsePackageData() const;
     std::vector<ResponseUpgradePackageData> GetResponseUpgradePackageData() const;
 
+    /// What buying the product now would grant.
+    static RewardList ContentsOf(Enums::ProductType product);
     /// False for a product without an entry.
     bool IsPurchased(Enums::ProductType product) const;
     /// Whether the purchases of the product and of those it displaces have reached its limit.

@@ -34,8 +34,8 @@ void Storefront::Purchase(const std::string& productId) { Purchase(Owner::Proces
 
 void Storefront::Purchase(Owner owner, const std::string& productId, Action onAbandoned) {
     Store().Purchase(productId, [=](platform::PurchaseOutcome outcome) {
-        if (outcome == platform::PurchaseOutcome::Purchased) return OnPurchaseSuccess(productId, nullptr);
         if (const auto loading = LoadingPopup::Instance()) loading->CloseUI();
+        if (outcome == platform::PurchaseOutcome::Purchased) return OnPurchaseSuccess(productId, nullptr);
         owner.Run(onAbandoned);
     });
 }

@@ -21,7 +21,7 @@ public:
     /// A buy button's label: the price, or the text of "text_buy" while the store has none.
     static std::string BuyLabel(const std::string& productId);
 
-    /// Opens the store's sheet. A cancel or a failure closes the loading popup once.
+    /// Opens the store's sheet. Whatever the outcome, it first closes the loading popup once.
     static void Purchase(const std::string& productId);
     /// The same, and then calls `onAbandoned` after a cancel or a failure.
     static void Purchase(Owner owner, const std::string& productId, Action onAbandoned);

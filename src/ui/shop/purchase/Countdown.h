@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "support/object/Ref.h"
+#include "support/time/TimeSpan.h"
+
+namespace bf {
+
+class LocalizedTMP;
+
+/// Writes the whole hours, days included, the minutes and the seconds left into "*", "@" and "#", each with at least
+/// two digits. A time that has passed reads as zero.
+void ShowCountdown(Ref<LocalizedTMP> label, TimeSpan remaining,
+                   const std::string& key = "shop_product_repurchase_time");
+
+}  // namespace bf

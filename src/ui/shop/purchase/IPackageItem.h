@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "core/Enums.h"
+#include "support/object/Object.h"
+
+namespace bf {
+
+/// The contract of every view that sells a product: a cell of the shop, a card of an offer or a whole popup.
+/// `ProductView` implements the selling half of it.
+class IPackageItem {
+public:
+    /// Binds the view to a product and shows it.
+    virtual void Initialized(Enums::ProductType product) = 0;
+    /// Reads the product's purchase state again.
+    virtual void RefreshUI() = 0;
+    /// Grants and saves the view's product if this is its id. `onSuccess`, which may be empty, runs after the save.
+    virtual void ProcessPurchaseSuccess(const std::string& product_id, Action onSuccess) = 0;
+    /// Runs when the view is destroyed.
+    virtual void RemovePurchaseEvent() = 0;
+
+protected:
+    ~IPackageItem() = default;
+};
+
+}  // namespace bf

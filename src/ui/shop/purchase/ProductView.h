@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "ui/shop/purchase/IPackageItem.h"
+#include "ui/shop/purchase/Purchase.h"
+
+namespace bf {
+
+/// The buy paths and the purchase-success sequence of one product. A view derives from `ProductView`, binds its button
+/// to a path and overrides only the steps in which it differs.
+class ProductSale : public IPackageItem {
+public:
+    Enums::ProductType ProductType = Enums::ProductType::None;
+    /// Runs last after each completed purchase.
+    Action OnPurchaseSuccess;
+
+    void Initialized(Enums::ProductType product) override;
+    /// `Grant`, save, `onSuccess`, `ShowPurchase`, `OnPurchaseSuccess`; nothing unless `CanBuy`.
+    void ProcessPurchaseSuccess(const std::string& product_id, Action onSuccess) override;
+    void RemovePurchaseEvent() override;
+
+    // The buy paths. Each ignores a press while a purchase is under way or the product cannot be bought.
+
+    /// The free and the paid path, which grant at once.
+    void Buy();
+    void BuyWithAd(purchase::AdPlacement placement, Ref<Button> button);
+    /// Through the store's sheet, for a view that has called `ListenToStore`.
+    void BuyFromStore();
+
+protected:
+    ~ProductSale() = default;
+
+    /// Whether a purchase is left; asked at the press and again before the grant.
+    virtual bool CanBuy() const;
+    /// What is saved: the purchase and its items.
+    virtual void Grant();
+    /// After the save: the reward popup, then the shop's refresh.
+    virtual void ShowPurchase(const RewardList& items);
+
+    /// Hands the store's successes to `ProcessPurchaseSuccess`; calling it again changes nothing.
+    void ListenToStore();
+    /// Whether a press would start a purchase.
+    bool AcceptsPress() const;
+    const PurchaseConfig::Purchase& Product() const { return purchase::Row(ProductType); }
+
+private:
+    virtual Owner Seller() const = 0;
+
+    Subscription storeSubscription = Subscription::None;
+};
+
+/// A component that sells a product: `ProductView<>` for a cell, `ProductView<SinglePanel<Offer>>` for a popup.
+template <class Base = Component>
+class ProductView : public Base, public ProductSale {
+protected:
+    void OnDestroy() override { RemovePurchaseEvent(); }
+
+private:
+    Owner Seller() const final { return this; }
+};
+
+}  // namespace bf

@@ -1,0 +1,22 @@
+#include "ui/shop/purchase/ValueMark.h"
+
+#include "ui/kit/Kit.h"
+
+namespace bf {
+
+ValueMark& ValueMark::Build(Node& parent, float size) {
+    auto burst = kit::Box(parent).Icon("kit/burst_red", size).Name("value").Hidden();
+    burst.Over(kit::kTopLeft, {size * 0.36f, -size * 0.3f}).Rotate(10);
+    auto& self = burst.Add<ValueMark>();
+    auto lines = burst.Column(-size * 0.07f).Fill(size * 0.14f);
+    self.valueText = lines.Text().FontSize(size * 0.28f).Tint(kit::kGold);
+    lines.Text("shop_special_pu_value_text").FontSize(size * 0.19f);
+    return self;
+}
+
+void ValueMark::Show(int percent) {
+    SetActive(percent > 0);
+    valueText->Localize("shop_special_pu_value_percent_text", percent);
+}
+
+}  // namespace bf

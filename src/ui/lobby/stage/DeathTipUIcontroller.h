@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/Stage.h"
+#include "core/panel/PanelController.h"
+#include "support/time/DateTime.h"
+
+namespace bf {
+
+class DeathTipBanner;
+
+/// After a lost stage, at most once in six minutes: three ways to grow stronger, each leading to the screen where that
+/// can be done just now, with offers and a retry.
+class DeathTipUIcontroller : public SinglePanel<DeathTipUIcontroller> {
+public:
+    /// Takes the game back to the lobby; with `isSkippedMain`, without showing it.
+    using MainCallback = std::function<void(bool isSkippedMain)>;
+
+    static DeathTipUIcontroller& Build(Node& parent);
+
+    using PanelController::CloseUI;
+    using PanelController::SetOnUI;
+    /// False when it is not the time for tips, and the caller returns to the lobby itself.
+    bool SetOnUI(MainCallback onMain);
+    void CloseUI(bool isSkippedMain);
+    void RefreshBanner();
+
+protected:
+    void OnCreate() override;
+
+private:
+    static constexpr Stage DeathTipStage{Enums::StageDifficulty::Normal, 1, 3};
+
+    void FollowTip(void (*goToScreen)());
+    void Retry();
+    void PreviewSamurai();
+
+    Ref<DeathTipBanner> deathTipBanner;
+    Ref<Button> unitTipButton, traitTipButton, heroTipButton;
+    Ref<Button> retryButton, previewButton, exitButton;
+
+    DateTime LastTipShowTime;
+    MainCallback OnMain;
+};
+
+}  // namespace bf

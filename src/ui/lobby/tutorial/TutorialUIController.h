@@ -1,0 +1,79 @@
+#pragma once
+
+#include "core/Singleton.h"
+
+namespace bf {
+
+class Button;
+class Canvas;
+class ColorChangeController;
+class LocalizedTMP;
+class Mask;
+class SkeletonGraphic;
+
+/// The overlay of the scripted tutorials: a focus hole, a hand that can be touched, a panel that takes all other
+/// touches, and a speech bubble. A step chains the calls it needs; their delays are in real seconds. A call whose
+/// target is missing ends the tutorial, so that the player is never left behind a panel with nothing to touch.
+class TutorialUIController : public MySingletonOnScene<TutorialUIController> {
+public:
+    /// The size that the focus hole shrinks from.
+    static constexpr Vec2 MaxSize{3000, 3000};
+
+    static TutorialUIController& Build(Node& parent);
+
+    TutorialUIController& PlayFocus(bool isCircle, Ref<Node> target, Vec2 maskSize, float duration, float delay);
+    TutorialUIController& PlayFocus(bool isCircle, Vec2 targetPosition, Vec2 maskSize, float duration, float delay);
+    TutorialUIController& SetHand(Ref<Node> target, float delay, Action onHandTouch, float animSpeed = 1);
+    TutorialUIController& SetHand(Ref<Node> target, float delay, Vec2 buttonSize, Action onHandTouch,
+                                  float animSpeed = 1);
+    /// Shows a drag, over and over, from a control to an object of the battle.
+    TutorialUIController& SetHandMove(Ref<Node> target1, Ref<Node> target2);
+    TutorialUIController& SetHandButtonScale(Vec2 scale);
+    TutorialUIController& SetTouchPanel(bool isBlack, float delay, Action onPanelTouch = {});
+    /// `anchorPos` counts from the middle of the screen.
+    TutorialUIController& SetSpeechBubble(Vec2 anchorPos, const std::string& localizedKey, float delay);
+    TutorialUIController& SetSpeechBubble(Vec2 anchorPos, const std::string& localizedKey, const std::string& oldText,
+                                          const std::string& newText, float delay);
+    TutorialUIController& SetTouchToNext(float delay);
+
+    void CloseUI();
+    /// Drops the delayed steps and animations, and leaves what shows.
+    void CancelEvent();
+    bool IsOpen() const { return panel->IsActiveSelf(); }
+    void SetIsHandTouch(bool isOn);
+    void SetOnOffNoAdsTicket(bool isOn) { noadsTicketObj->SetActive(isOn); }
+    Ref<Node> GetNoAdsTicketPos() const { return noadsTicketObj; }
+
+private:
+    void OnCreate() override;
+    void OnLateFrame() override;
+
+    void Open() { panel->SetActive(true); }
+    void After(float delay, Action step);
+    bool Require(Ref<Node> target);
+    void PrepareFocus(bool isCircle);
+    void ShrinkFocus(Vec2 position, Vec2 maskSize, float duration);
+    void CenterScreenPanel();
+
+    Ref<Node> panel;
+    Ref<Node> screenPanel;
+    Ref<Node> coverImage;
+    Ref<Mask> focusMask;
+    Ref<Node> handObj;
+    Ref<SkeletonGraphic> handAnimator;
+    Ref<Button> handButton;
+    Ref<Button> touchPanel;
+    Ref<ColorChangeController> touchPanelColorCont;
+    Ref<Node> speechBubble;
+    Ref<LocalizedTMP> scriptLocalizedTMP;
+    Ref<Node> touchGuideUI;
+    Ref<Node> noadsTicketObj;
+
+    Action onHand, onPanel;
+    /// A step has lost its target in this frame.
+    bool isAborted = false;
+    bool isHandMove = false;
+    Ref<Node> fromTarget, toTarget;
+};
+
+}  // namespace bf

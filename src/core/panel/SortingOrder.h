@@ -1,10 +1,18 @@
 #pragma once
 
-/// The canvases that lie above the stack of open panels, which starts at 200.
+/// The canvases that lie below and above the stack of open panels, which starts at 200.
 namespace bf::SortingOrder {
 
+/// The screens of the lobby's tabs.
+inline constexpr int kTabScreen = 20;
+inline constexpr int kBottomBar = 150;
+
+inline constexpr int kTopBar = 600;
+inline constexpr int kItemBubble = 650;
+inline constexpr int kTouchBlock = 680;
 inline constexpr int kMessage = 700;
 inline constexpr int kRewardEffects = 800;
+inline constexpr int kGuide = 850;
 inline constexpr int kTutorial = 900;
 inline constexpr int kScreenCover = 950;
 inline constexpr int kIntro = 960;

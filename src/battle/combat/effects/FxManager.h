@@ -1,13 +1,20 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "core/Enums.h"
+#include "core/QuenPool.h"
 #include "core/Singleton.h"
 
 namespace bf {
 
+class DamageFx;
+class DefenceCoinDrop;
 class DOTField;
+class GoldLootFx;
+class ParticleSystem;
+class SkeletonRenderer;
 class WorldTree;
 
 /// Plays the battle's short pooled effects. A caller names a world position and forgets the effect, which returns to
@@ -67,8 +74,37 @@ public:
     // Loot
     void PlayCoinDropFx(Vec2 startPos);
     void PlayExpDropFx(Vec2 startPos);
-    /// Flies coins to `customTarget`, or else to the top bar. The callbacks come with the first coin and the last.
+    /// Flies coins from a point of the canvas to `customTarget`, or else to the top bar. The callbacks come with the
+    /// first coin and the last.
     void PlayItemFx(Vec2 startPos, double count, Action onComplete, Action onFinished, Ref<Node> customTarget = {});
+
+    /// One kind of skeletal effect.
+    struct Kind;
+
+protected:
+    void OnAttach() override;
+
+private:
+    /// An effect from its kind's pool, upright and at full size, with the kind's clip started.
+    SkeletonRenderer& Take(const Kind& kind, Vec2 position, bool unscaledTime = false);
+    /// The same, and back to the pool after the kind's time.
+    SkeletonRenderer& Play(const Kind& kind, Vec2 position, bool unscaledTime = false);
+    void Release(const Kind& kind, Ref<SkeletonRenderer> fx) { skeletonPools.at(&kind).Release(fx); }
+    void PlayGoblinBomb(const Kind& kind, const std::string& clipStem, float settleSeconds, Vec2 position,
+                        float duration, Action onExplosion);
+    void DropLoot(QuenPool<DefenceCoinDrop>& pool, Vec2 position);
+    Ref<DOTField> GetFlameField(QuenPool<DOTField>& pool, Vec2 position);
+    Action NumberEnd(Ref<DamageFx> number, Action onComplete);
+
+    std::map<const Kind*, QuenPool<SkeletonRenderer>> skeletonPools;
+    QuenPool<ParticleSystem> deathFxPool;
+    QuenPool<DamageFx> damageFxPool;
+    QuenPool<DefenceCoinDrop> coinDropFxPool;
+    QuenPool<DefenceCoinDrop> expDropFxPool;
+    QuenPool<GoldLootFx> goldLootPool;
+    QuenPool<DOTField> goblinSapperFlameFieldFxPool;
+    QuenPool<DOTField> dragonFlameFieldFxPool;
+    QuenPool<WorldTree> seraphSkillFxPool;
 };
 
 }  // namespace bf

@@ -5,6 +5,8 @@
 
 namespace bf {
 
+class Label;
+
 /// The small label that floats up from the battle's experience bar. It plays whenever it is shown.
 class GainFxController : public Component {
 public:
@@ -17,6 +19,12 @@ public:
     Action OnRelease;
 
     void SetUI(int count, FxType fxType);
+
+protected:
+    void OnEnable() override;
+
+private:
+    Ref<Label> countText;
 };
 
 }  // namespace bf

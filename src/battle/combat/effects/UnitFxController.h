@@ -47,6 +47,9 @@ public:
     void SetChampionAuroraFx(bool isActive);
     /// The first pair, back and front, that is not showing; empty when all are.
     std::vector<Fx> GetWorldTreeHealFx() const;
+
+private:
+    bool isIntiialized = false;
 };
 
 }  // namespace bf

@@ -105,7 +105,7 @@ scene::Template<DefenceCoinDrop> LootTemplate(const char* sprite) {
 
 void Face(SkeletonRenderer& fx, bool isLeft) { fx.GetNode().SetScale({isLeft ? -1.f : 1.f, 1}); }
 
-Vec2 Spread(Vec2 position) { return position + Vec2{Random::Cosmetic().Range(-kNumberSpread, kNumberSpread), 0}; }
+Vec2 Scattered(Vec2 position) { return position + Vec2{Random::Cosmetic().Range(-kNumberSpread, kNumberSpread), 0}; }
 
 }  // namespace
 
@@ -147,12 +147,12 @@ SkeletonRenderer& FxManager::Play(const Kind& kind, Vec2 position, bool unscaled
 void FxManager::PlayDamageTextFx(Vec2 pos, int damage, Enums::DamageColor damageColor, Action onComplete,
                                  bool unscaledTime) {
     const auto number = damageFxPool.Get();
-    number->PlayDamageFx(damage, Spread(pos), damageColor, NumberEnd(number, std::move(onComplete)), unscaledTime);
+    number->PlayDamageFx(damage, Scattered(pos), damageColor, NumberEnd(number, std::move(onComplete)), unscaledTime);
 }
 
 void FxManager::PlayHealTextFx(Vec2 pos, int healAmount, Action onComplete, bool unscaledTime) {
     const auto number = damageFxPool.Get();
-    number->PlayHealFx(healAmount, Spread(pos), NumberEnd(number, std::move(onComplete)), unscaledTime);
+    number->PlayHealFx(healAmount, Scattered(pos), NumberEnd(number, std::move(onComplete)), unscaledTime);
 }
 
 Action FxManager::NumberEnd(Ref<DamageFx> number, Action onComplete) {

@@ -10,6 +10,7 @@
 #include "data/roster/UnitDataArchive.h"
 #include "data/shop/PurchaseDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
+#include "ui/progression/unlock/UnitUnlockUIController.h"
 
 namespace bf {
 namespace {
@@ -121,6 +122,7 @@ void InstantRewardUIController::CloseUI() {
     const Action whenClosed = std::exchange(onClose, {});
 
     PanelController::CloseUI();
+    if (const auto announcer = UnitUnlockUIController::Instance()) announcer->CheckUnlockQueue();
     if (whenClosed) whenClosed();
 }
 

@@ -13,6 +13,7 @@
 #include "data/stage/StageDataArchive.h"
 #include "data/trait/NewTraitDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
+#include "ui/progression/unlock/UnitUnlockUIController.h"
 
 namespace bf {
 namespace {
@@ -45,7 +46,9 @@ void SkillData::Unlock() {
 
 void SkillData::AddPiece(int count) {
     piece += count;
-    UnlockWithPieces(*this, RowOf(skill_type).unlock_price);
+    const auto announcer = UnitUnlockUIController::Instance();
+    if (UnlockWithPieces(*this, RowOf(skill_type).unlock_price) && announcer)
+        announcer->AddSkillUnlockQueue(skill_type);
     BFNetworkManager::PrepareForSave(dbkey);
 }
 

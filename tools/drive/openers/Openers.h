@@ -19,6 +19,7 @@ Openers ProgressionOpeners();
 Openers ShopOpeners();
 Openers GachaOpeners();
 Openers EventOpeners();
+Openers OnboardingOpeners();
 
 /// Sorted: the class of every panel in the scene, and every name that has an opener.
 std::vector<std::string> ScreenNames();

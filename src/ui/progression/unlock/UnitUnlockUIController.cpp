@@ -20,6 +20,7 @@
 #include "data/roster/UnitDataArchive.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "services/analytics/PollenEventController.h"
+#include "support/collections/Lists.h"
 #include "ui/lobby/onboarding/OnboardingSteps.h"
 
 namespace bf {

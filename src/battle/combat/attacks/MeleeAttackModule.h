@@ -29,7 +29,6 @@ public:
 
 protected:
     physics::Colliders InReach() const;
-    void PlaySwingSound() const;
     /// The horse rider's one charge: `Damage` is multiplied by `base` plus its first-attack factor.
     void SpendFirstAttackBonus(float base);
     /// Hits the fortress, building or unit in reach; gives the unit, if that is what it was.

@@ -14,7 +14,6 @@ public:
     /// A Freischutz's shots since its last burst. It is kept from one life to the next.
     int attackCount = 0;
 
-    void Initialized(Ref<BaseUnit> unit) override;
     void Attack(Action onAttackEnd = {}) override;
 
 protected:

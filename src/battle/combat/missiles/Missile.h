@@ -18,6 +18,8 @@ public:
     /// Raised once per flight, on removal; the first handler returns the projectile to its pool.
     Event<> OnReleaseMissile;
     Event<> OnTargetPos;
+    /// The two ends of the flight.
+    Vec2 startPos;
     Vec2 targetPos;
     /// World units per second.
     float speed = 5;
@@ -28,11 +30,10 @@ public:
     bool unscaledTime = false;
 
     /// In the skin of the player's promotion of that kind.
-    void Fire(Enums::UnitType unitType, bool isEnemy, Vec2 startPos, Vec2 endPos);
-    void Fire(Enums::HeroType heroType, bool isEnemy, Vec2 startPos, Vec2 endPos);
-    void Fire(bool isEnemy, Vec2 startPos, Vec2 endPos);
-    virtual void Fire(Enums::RaidBossType bossType, const std::string& skinName, bool isEnemy, Vec2 startPos,
-                      Vec2 endPos);
+    void Fire(Enums::UnitType unitType, bool isEnemy, Vec2 from, Vec2 to);
+    void Fire(Enums::HeroType heroType, bool isEnemy, Vec2 from, Vec2 to);
+    void Fire(bool isEnemy, Vec2 from, Vec2 to);
+    virtual void Fire(Enums::RaidBossType bossType, const std::string& skinName, bool isEnemy, Vec2 from, Vec2 to);
     /// Starts a new flight from where it is to `targetPos`.
     void MoveToTarget();
     /// Harmless on a projectile that is back in its pool.
@@ -61,13 +62,16 @@ protected:
     void Steer(Vec2) override {}
 };
 
+/// The clip of a raid boss's effect in the strength of its skin; empty for any skin but "A", "B" and "C".
+std::string RaidEffectClip(std::string_view skinName);
+
 /// A raid boss's straight shot, which can hit only at its target point and explodes when it is removed.
 class RaidBossMissile : public Missile {
 public:
     std::string skinName;
 
     using Missile::Fire;
-    void Fire(Enums::RaidBossType bossType, const std::string& skin, bool isEnemy, Vec2 startPos, Vec2 endPos) override;
+    void Fire(Enums::RaidBossType bossType, const std::string& skin, bool isEnemy, Vec2 from, Vec2 to) override;
     void RemoveMissile(bool isHit) override;
 };
 

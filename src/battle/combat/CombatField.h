@@ -12,10 +12,6 @@ class RaidBossFortress;
 /// The fortresses of the battlefield, standing at the two ends of the lane. All are built hidden: a game mode shows
 /// and initialises the two that it fights with.
 struct CombatField {
-    static constexpr float kLaneY = 2.2f;
-    /// The barricades stand this far to either side of the middle.
-    static constexpr float kBarricadeX = 3.5f;
-
     /// Also adds the managers of missiles, gimmicks and battle effects. `parent` stands at the world's origin.
     static CombatField Build(Node& parent);
 

@@ -77,6 +77,9 @@ public:
     void PlayDamageFx(int damage, Enums::DamageColor damageColor);
 
 protected:
+    /// How hard a hit shakes the camera.
+    static constexpr float kHitShake = 0.03f;
+
     /// Runs the aura and invulnerability timers.
     void OnFrame() override;
 
@@ -84,6 +87,7 @@ protected:
     /// Full HP and no shield, with none of the last battle's observers.
     void ResetHp(double hp);
     void ResetTint();
+    /// The flash and the vibration of a hit.
     void Flash();
     /// One accepted hit, with its feedback and, at 0 HP, the ruin.
     void TakeHit(double damage);

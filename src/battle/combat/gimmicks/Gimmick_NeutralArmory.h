@@ -20,6 +20,10 @@ public:
     void Initialized(int resource, const std::vector<int>& collision_size, double fullHp, float bonus);
     void SetDamage(bool isEnemy, double damage, bool isCritical = false) override;
 
+protected:
+    /// A bonus that is still to come must not reach the next battle.
+    void OnDisable() override;
+
 private:
     void BuildingDestroy(bool isEnemy);
     void GrantBonus(bool isEnemy);

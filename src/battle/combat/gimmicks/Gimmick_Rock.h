@@ -9,10 +9,16 @@ namespace bf {
 /// The picture of a rock. The path finding is what makes units walk around it.
 class Gimmick_Rock : public Component {
 public:
-    /// One per resource id, from 1001.
+    static constexpr int kFirstResourceId = 1001;
+
+    /// One per resource id.
     std::vector<Ref<Node>> rockObjects;
 
-    void SetRock(int resourceId);
+    void SetRock(int resourceId) {
+        for (int look = 0; look < std::ssize(rockObjects); ++look) {
+            rockObjects[look]->SetActive(look == resourceId - kFirstResourceId);
+        }
+    }
 };
 
 }  // namespace bf

@@ -3,7 +3,6 @@
 #include "battle/combat/attacks/Strike.h"
 #include "battle/combat/effects/FxManager.h"
 #include "battle/units/classes/Hawk.h"
-#include "config/units/NewCardConfig.h"
 #include "core/Constants.h"
 #include "data/roster/CardDataArchive.h"
 #include "engine/time/Time.h"
@@ -12,8 +11,8 @@ namespace bf {
 namespace {
 
 int PromotionLevel(Enums::UnitType unitType) {
-    const int cardId = NewCardConfig::GetCardId(UnitConfig::GetUnitId(unitType));
-    return CardDataArchive::Instance()->GetPromotionLevel(cardId);
+    const auto* card = CardDataArchive::Instance()->FindByUnit(UnitConfig::GetUnitId(unitType));
+    return card ? card->promotion_level.Value() : 0;
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ inline constexpr Vec2 kLaneCenter{0, 2.2f};
 /// From the middle of the lane to the wall on either side of it.
 inline constexpr float kLaneHalfHeight = 1.3f;
 /// The enemy's barricade; the player's is at its negative.
-inline constexpr float kBarricadeX = 3.5f;
+inline constexpr float kBarricadeX = 3.3f;
 /// Where pooled units wait.
 inline constexpr Vec2 kParkingSpot{-5000, -5000};
 

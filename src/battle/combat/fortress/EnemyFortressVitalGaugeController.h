@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+#include "core/gauges/VitalGaugeController.h"
+
+namespace bf {
+
+/// The enemy castle's health bar, with a mark at each of the two points where a champion will come.
+class EnemyFortressVitalGaugeController : public VitalGaugeController {
+public:
+    struct BossIcon {
+        Ref<Node> bossIconObject;
+        Ref<Node> bossLineActiveObject;
+        Ref<Node> bossLineDimObject;
+        Ref<Node> bossImageObject;
+
+        void SetSpent(bool isSpent) const;
+    };
+
+    static EnemyFortressVitalGaugeController& Build(Node& parent);
+
+    /// The marks show only in a chapter stage, and only once the player has a hero to answer a champion with.
+    void Initialize(GaugeType gaugeType, bool isEnemy) override;
+    /// Dims the mark of the first or second champion.
+    void RefreshBossIcon(int bossCount);
+
+    std::array<BossIcon, 2> bossIcons;
+};
+
+}  // namespace bf

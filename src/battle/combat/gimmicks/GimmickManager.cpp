@@ -24,19 +24,20 @@ Ref<BaseNeutral> Nearest(const std::vector<Ref<BaseNeutral>>& buildings, Measure
 }  // namespace
 
 void GimmickManager::OnCreate() {
-    for (const auto& [type, build] : gimmickContainer) gimmickPool[type] = QuenPool<Node>(build, GetNode(), 1);
+    for (const auto& [type, build] : gimmickContainer) gimmickPool[type] = QuenPool<Component>(build, GetNode(), 1);
 }
 
 Ref<Node> GimmickManager::GetObstacle(Enums::GimmickType type, Vec2 pos) {
     auto& pool = gimmickPool.at(type);
     const auto object = pool.Get();
-    object->SetPosition(pos);
-    object->depth = pos.y + pos.x / 100;
+    Node& node = object->GetNode();
+    node.SetPosition(pos);
+    node.depth = pos.y + pos.x / 100;
     onReturn.Add(this, [&pool, object] { pool.Release(object); });
 
-    if (const auto building = object->Get<BaseNeutral>()) neutral.push_back(building);
+    if (const auto building = object.As<BaseNeutral>()) neutral.push_back(building);
     if (type == Enums::GimmickType::Fog) decreaseAttackRange = kRangeInFog;
-    return object;
+    return node;
 }
 
 void GimmickManager::ResetGimmick() {

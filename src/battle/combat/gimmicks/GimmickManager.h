@@ -11,7 +11,7 @@ namespace bf {
 class BaseUnit;
 class Fortress;
 
-using GimmickContainer = std::map<Enums::GimmickType, scene::Template<Node>>;
+using GimmickContainer = std::map<Enums::GimmickType, scene::Template<Component>>;
 
 /// Places the rocks, swamps, fog and neutral buildings of a battle. It answers which building is nearest, and holds
 /// what they do to the armies: the armories' bonuses and the fog's shortened range.
@@ -51,7 +51,7 @@ protected:
     void OnCreate() override;
 
 private:
-    std::map<Enums::GimmickType, QuenPool<Node>> gimmickPool;
+    std::map<Enums::GimmickType, QuenPool<Component>> gimmickPool;
     Event<> onReturn;
 };
 

@@ -27,7 +27,7 @@ constexpr Vec2 kBuildingMiddle = Middle({2, 2});
 constexpr Vec2 kToFeet{0, -0.1f};
 constexpr Vec2 kBuildingArt = kBuildingMiddle + kToFeet;
 
-Ref<Node> BuildRock(Node& parent) {
+Ref<Component> BuildRock(Node& parent) {
     constexpr Vec2 kSizes[] = {{1, 1}, {2, 1}, {2, 2}};
     Node& node = parent.AddChild("Rock");
     auto& self = node.Add<Gimmick_Rock>();
@@ -36,7 +36,7 @@ Ref<Node> BuildRock(Node& parent) {
         auto& art = AddArt(node, fmt::format("rock_{}", resourceId++), Middle(cells) + kToFeet, field::kObjectOrder);
         self.rockObjects.push_back(art.GetNode());
     }
-    return node;
+    return self;
 }
 
 template <class Kind>
@@ -60,15 +60,15 @@ Gauge& AddGauge(Node& building, float height) {
     return gauge;
 }
 
-Ref<Node> BuildArmory(Node& parent) {
+Ref<Component> BuildArmory(Node& parent) {
     auto& self = AddBuilding<Gimmick_NeutralArmory>(parent, "Armory");
     self.skeleton = AddArt(self.GetNode(), "armory", kBuildingArt);
     self.armorySpineRenderController = AddTint(*self.skeleton);
     self.neutralHpGaugeController = AddGauge<NeutralHpGaugeController>(self.GetNode(), 0.98f);
-    return self.GetNode();
+    return self;
 }
 
-Ref<Node> BuildTower(Node& parent) {
+Ref<Component> BuildTower(Node& parent) {
     constexpr Vec2 kTop = kBuildingArt + Vec2{0, 0.94f};
     auto& self = AddBuilding<Gimmick_NeutralTower>(parent, "NeutralTower");
     self.towerPoint = AddPoint(self.GetNode(), "TowerPoint", kTop);
@@ -89,7 +89,7 @@ Ref<Node> BuildTower(Node& parent) {
         self.towerSpineRenderControllers.push_back(AddTint(*art));
     }
     self.towerHpController = AddGauge<TowerHpGaugeController>(capturedLook, 1.46f);
-    return self.GetNode();
+    return self;
 }
 
 PoisonSwamp& AddSwamp(Node& parent, Vec2 cells) {
@@ -102,19 +102,21 @@ PoisonSwamp& AddSwamp(Node& parent, Vec2 cells) {
     return swamp;
 }
 
-Ref<Node> BuildSwamp(Node& parent) {
+Ref<Component> BuildSwamp(Node& parent) {
     Node& node = parent.AddChild("PoisonSwamp");
     auto& self = node.Add<Gimmick_PoisonSwamp>();
     self.smallPoison = AddSwamp(node, {2, 2});
     self.horizonPoison = AddSwamp(node, {4, 2});
     self.verticalPoison = AddSwamp(node, {2, 4});
-    return node;
+    return self;
 }
 
-Ref<Node> BuildFog(Node& parent) {
+Ref<Component> BuildFog(Node& parent) {
     Node& node = parent.AddChild("Fog");
-    AddArt(node, "fog", field::kLaneCenter, kFogOrder).Play("drift", true);
-    return node;
+    AddArt(node, "fog", field::kLaneCenter).Play("drift", true);
+    auto& group = node.Add<SortingGroup>();
+    group.sortingOrder = kFogOrder;
+    return group;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "battle/combat/effects/FxManager.h"
 #include "battle/combat/fortress/Fortress.h"
 #include "battle/combat/gimmicks/GimmickManager.h"
+#include "battle/combat/heroes/HealerHero.h"
 #include "battle/units/classes/Musket.h"
 #include "battle/units/classes/Priest.h"
 #include "config/heroes/HeroConfig.h"
@@ -55,6 +56,10 @@ void HitscanAttackModule::PlayShotSound() {
 }
 
 bool HitscanAttackModule::Heal() {
+    if (const auto hero = myUnit.As<HealerHero>()) {
+        hero->HealNearbyUnit(Damage);
+        return true;
+    }
     const auto healer = myUnit.As<Healer>();
     if (!healer) return false;
     healer->HealNearbyUnit(Damage);

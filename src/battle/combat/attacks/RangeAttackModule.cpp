@@ -5,6 +5,7 @@
 #include "battle/combat/effects/DOTField.h"
 #include "battle/combat/effects/FxManager.h"
 #include "battle/combat/fortress/Fortress.h"
+#include "battle/combat/heroes/KreekHero.h"
 #include "battle/combat/missiles/MissileManager.h"
 #include "battle/units/classes/Dragon.h"
 #include "battle/units/classes/Ninja.h"
@@ -35,11 +36,13 @@ void RangeAttackModule::Attack(Action onAttackEnd) {
 void RangeAttackModule::FireHeroShot() {
     const auto missiles = MissileManager::Instance();
     const Vec2 from = fireAnchor->Position(), to = myUnit->RealTargetPos;
-    if (myUnit->HeroType != Enums::HeroType::Hero_Kreek) {
+    const auto kreek = myUnit.As<KreekHero>();
+    if (!kreek) {
         missiles->GetHeroMissile(Damage, myUnit->IsEnemy, myUnit, from, to, Enums::TargetingType::All);
         return;
     }
-    const bool isIntensify = false;
+    const bool isIntensify = kreek->intensifyStateAtAttack;
+    if (isIntensify) kreek->CooldownReset();
     const auto shell = missiles->GetHeroKreekMissile(isIntensify, Damage, myUnit->IsEnemy, myUnit, from, to,
                                                      Enums::TargetingType::All);
     const auto& row = HeroConfig::HeroDict.at(myUnit->HeroType);

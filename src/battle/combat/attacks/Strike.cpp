@@ -101,6 +101,13 @@ void ForEachVictim(const physics::Colliders& area, bool leftwards, const std::fu
     }
 }
 
+void ForEachBuilding(const physics::Colliders& area, bool isEnemy, const std::function<void(BaseNeutral&)>& visit) {
+    for (const auto& collider : area) {
+        const auto building = collider->GetNode().Get<BaseNeutral>();
+        if (building && building->IsTargetFor(isEnemy)) visit(*building);
+    }
+}
+
 std::vector<Ref<BaseUnit>> JumpTargets(Vec2 center, float radius, Ref<BaseUnit> first) {
     std::vector<Ref<BaseUnit>> targets;
     for (const auto& collider : physics::OverlapCircle(center, radius, field::SideMask(true))) {

@@ -48,6 +48,8 @@ bool HitChosenBuilding(const physics::Colliders& colliders, const BaseUnit& atta
 /// stand behind its front, as seen by a blow that travels left or right.
 void ForEachVictim(const physics::Colliders& area, bool leftwards, const std::function<void(Fortress&)>& onFortress,
                    const std::function<void(BaseUnit&)>& onUnit);
+/// Visits the buildings of an area that the side can damage.
+void ForEachBuilding(const physics::Colliders& area, bool isEnemy, const std::function<void(BaseNeutral&)>& visit);
 /// The living enemies around a point, each once, to which a hit on `first` can jump.
 std::vector<Ref<BaseUnit>> JumpTargets(Vec2 center, float radius, Ref<BaseUnit> first);
 

@@ -116,8 +116,8 @@ void UnitFxController::Initialized() {
     if (size < 0 || size >= kSizeClasses) return;
 
     const auto place = [size](Node& node, const Placement& placement) {
-        node.SetLocalPosition({placement.x[size], placement.y[size]});
-        node.SetScale(placement.scale[size]);
+        node.SetLocalPosition(Vec2{placement.x[size], placement.y[size]} * kFigureScale[size]);
+        node.SetScale(placement.scale[size] * kFigureScale[size]);
         node.depth = placement.depth;
     };
     const std::pair<Fx, const Placement&> placements[] = {
@@ -147,7 +147,6 @@ void UnitFxController::Initialized() {
     for (const auto& fx : worldTreeHealFx_Back) place(fx->GetNode(), kWorldTreeBack);
     for (const auto& fx : worldTreeHealFx_Front) place(fx->GetNode(), kWorldTreeFront);
     place(*clawFx, kClaw);
-    fxParent->SetScale(kFigureScale[size]);
     SetBurnFx(false);
 }
 

@@ -23,6 +23,8 @@ protected:
     float StepSpeed() override { return isFirstMove ? firstMoveSpeed : GetFinalMoveSpeed(); }
 
 private:
+    void SetFirstMove(bool isOn);
+
     /// Active during the first advance.
     Ref<Collider> ram;
     Ref<SkeletonRenderer> rushFx;

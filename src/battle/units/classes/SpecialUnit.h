@@ -35,11 +35,12 @@ protected:
     virtual int ChoiceUnitId() const { return UnitId; }
 
     void ForgetChoices();
-    /// Adds one of the class's own effects, hidden. A lower order is behind the figure.
-    static SkeletonRenderer& AddFx(Node& parent, std::string_view skeletonName, int order = 1);
+    static int RoundHalfToEven(float value) { return static_cast<int>(std::lrint(value)); }
     /// Whether a unit, not a building, is its target and no further off than this.
     bool IsClosingOnUnit(float range) const;
-    static void ShowRush(SkeletonRenderer& rushFx, bool isOn);
+    /// The dust behind a rushing unit.
+    SkeletonRenderer& AddRushFx(float scale);
+    static void ShowRush(Ref<SkeletonRenderer> rushFx, bool isOn) { KeepFx(rushFx, "FX_walk", isOn); }
 
     /// For a class whose choices change what the common spawn sets up.
     bool learnsAfterSpawn = false;

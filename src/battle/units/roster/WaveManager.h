@@ -33,9 +33,9 @@ private:
     bool Restart();
     void After(float seconds, Action step);
     /// Places the units one after another. `place` is given each one's id.
-    void Trickle(const std::vector<ItemCount>& units, const std::function<void(int)>& place, float delay = 0);
+    void Trickle(std::span<const ItemCount> units, const std::function<void(int)>& place, float delay = 0);
     void FireStageRow(const Stage& stage, int index);
-    void FireRaidRow(const std::vector<ItemCount>& units, Vec2 point1, Vec2 point2);
+    static void SummonRaidPack(const ItemCount& pack, Vec2 point, int bossIdx);
     Routine Repeat(float interval, Action wave);
 };
 

@@ -59,6 +59,8 @@ public:
     void SetPreview(Enums::HeroType heroType);
     void SetIsChampion(bool value = true) { IsChampion = value; }
     void SetIsFirstChampion(bool value = true) { IsFirstChampion = value; }
+    /// For the roster: parks the unit and ends all that it still had running.
+    void Retire();
     void SetUnitType(Enums::UnitType type) { UnitType = type; }
     /// The handler is called at once, and then for as long as this life lasts.
     void AddHpOnChange(Owner owner, std::function<void(double)> handler);
@@ -159,6 +161,7 @@ public:
     Ref<UnitHitBox> hitBoxCont;
     /// The body that pushes others by its mass, on the unit's own node.
     Ref<Collider> circleColl;
+    float bodyRadius = 0;
     Ref<MeleeAttackModule> meleeModule;
     Ref<RangeAttackModule> rangeModule;
     Ref<HitscanAttackModule> hitscanModule;
@@ -304,18 +307,28 @@ protected:
     void RefreshGauge();
     void AddHp(float amount);
     void DieIfSpent();
+    /// What an enemy's death gives the player.
+    void RewardKill();
     /// A delayed call in game time that ends with this life.
     Tween After(float seconds, Action callback);
     /// Ends every delayed call and tween of the unit.
     void KillTweens();
 
+    /// Adds one of a class's own effects, hidden. An order below 0 is behind the figure.
+    static SkeletonRenderer& AddFx(Node& parent, std::string_view skeletonName, int order = 1);
     /// Keeps a clip looping at normal speed.
     static void Loop(SkeletonRenderer& view, const std::string& clip);
     static void PlayOnce(SkeletonRenderer& view, std::string_view clip, float speed);
     /// Shows an effect and starts a clip on it.
     static void ShowFx(Ref<SkeletonRenderer> fx, std::string_view clip, bool loop = false);
-    /// Hides an effect so many seconds from now, in place of any earlier such wish.
+    /// The same with the effect's own clip.
+    static void ReplayFx(Ref<SkeletonRenderer> fx, bool loop);
+    /// Shows a looping effect unless it shows already, or hides it.
+    static void KeepFx(Ref<SkeletonRenderer> fx, std::string_view clip, bool isOn);
+    /// Showing the effect again calls this off.
     Tween HideFxAfter(Ref<SkeletonRenderer> fx, float seconds);
+    void ShowHealFx(Ref<SkeletonRenderer> fx, std::string_view clip);
+    void ShowWorldTreeHeal(bool unscaledTime);
 
     Targeting targeting;
     /// The running attack's return to Idle.
@@ -327,13 +340,16 @@ private:
     void MoveToSafeArea();
     void Subscribe();
     void Unsubscribe();
-    void RewardKill();
+    void AimAt(CurrentTargetType type, Vec2 walkPoint, Vec2 attackPoint);
     void Engage(bool inReach);
     void TakeHit(Ref<BaseUnit> attacker, double damage, float criticalRate);
     void LoseHp(double damage);
     void Disable(bool BaseUnit::*flag, Ref<SkeletonRenderer> fx, float seconds);
     bool IsUntouchable() const;
-    void RaiseMaxHp(float oldMaxHp);
+    void SlowAfterFreeze(float seconds);
+    void Thaw();
+    /// Adds HP, and shows the number on an ally.
+    void Heal(float amount, bool unscaledTime = false);
     void ShowAura();
     void ShowChampionAura(bool isOn);
     void ShowHeroAura(bool isOn);

@@ -1,0 +1,240 @@
+#include "battle/units/roster/UnitTemplates.h"
+
+#include "battle/combat/attacks/HitscanAttackModule.h"
+#include "battle/combat/attacks/MeleeAttackModule.h"
+#include "battle/combat/attacks/RangeAttackModule.h"
+#include "battle/combat/effects/UnitFxController.h"
+#include "battle/units/classes/Destroyer.h"
+#include "battle/units/classes/DiamondGolem.h"
+#include "battle/units/classes/Dragon.h"
+#include "battle/units/classes/DragonFighter.h"
+#include "battle/units/classes/Dwarf_Blacksmith.h"
+#include "battle/units/classes/ElfArcher.h"
+#include "battle/units/classes/Flytrap.h"
+#include "battle/units/classes/Freischutz.h"
+#include "battle/units/classes/Giant.h"
+#include "battle/units/classes/Goblin.h"
+#include "battle/units/classes/GoblinSapper.h"
+#include "battle/units/classes/GoldenKnight.h"
+#include "battle/units/classes/Golem.h"
+#include "battle/units/classes/GuardianKnight.h"
+#include "battle/units/classes/Hawk.h"
+#include "battle/units/classes/HobbitWarrior.h"
+#include "battle/units/classes/HorseRiding.h"
+#include "battle/units/classes/Knight.h"
+#include "battle/units/classes/KnightGoblin.h"
+#include "battle/units/classes/Lancer.h"
+#include "battle/units/classes/Musket.h"
+#include "battle/units/classes/Ninja.h"
+#include "battle/units/classes/NinjaLog.h"
+#include "battle/units/classes/Priest.h"
+#include "battle/units/classes/Samurai.h"
+#include "battle/units/classes/Shielder.h"
+#include "battle/units/classes/TemplePriest.h"
+#include "battle/units/classes/VampireBat.h"
+#include "battle/units/classes/Wizard.h"
+#include "battle/units/classes/WolfRider.h"
+#include "battle/units/hero/Hero.h"
+#include "battle/units/unit/UnitHitBox.h"
+#include "battle/units/walkers/GoldGoblin.h"
+#include "battle/units/walkers/InjuredSoldier.h"
+#include "core/Constants.h"
+#include "core/assets/ItemSpineContainer.h"
+#include "core/gauges/VitalGaugeController.h"
+#include "support/collections/Lists.h"
+
+namespace bf {
+namespace {
+
+using Enums::HeroType;
+using Enums::UnitType;
+
+/// The measures of a figure that faces right, from its feet.
+struct Body {
+    /// Of the round body that others cannot enter. Two of these must fit within the shortest weapon's reach.
+    float radius;
+    Vec2 hitSize;
+    /// The middle of the hit box, which projectiles aim at.
+    float centerY;
+    /// Where its shots start.
+    Vec2 muzzle;
+};
+
+constexpr Body kSmall{0.18f, {0.4f, 0.8f}, 0.4f, {0.25f, 0.4f}};
+constexpr Body kFoot{0.21f, {0.45f, 0.9f}, 0.45f, {0.35f, 0.45f}};
+constexpr Body kRider{0.26f, {0.75f, 1.05f}, 0.52f, {0.3f, 0.85f}};
+constexpr Body kBrute{0.29f, {0.8f, 1.3f}, 0.65f, {0.45f, 0.7f}};
+constexpr Body kCrawler{0.25f, {0.7f, 0.8f}, 0.4f, {0.35f, 0.4f}};
+constexpr Body kFlier{0.22f, {0.6f, 0.6f}, 0.78f, {0.3f, 0.78f}};
+constexpr Body kHero{0.25f, {0.55f, 1.1f}, 0.55f, {0.4f, 0.6f}};
+
+/// The height of a thrust: low enough to meet every hit box on the ground.
+constexpr Vec2 kWeaponHand{0, 0.3f};
+
+template <class Class, class Base = BaseUnit>
+Base& Add(Node& node) {
+    return node.Add<Class>();
+}
+
+struct UnitKind {
+    UnitType type;
+    BaseUnit& (*addClass)(Node&);
+    Body body;
+};
+
+constexpr UnitKind kUnits[] = {
+    {UnitType::Hobbit_Warrior, Add<HobbitWarrior>, kSmall},
+    {UnitType::Elf_Archer, Add<ElfArcher>, kFoot},
+    {UnitType::Knight, Add<Knight>, kFoot},
+    {UnitType::Dwarf_HorseRiding, Add<HorseRiding>, kRider},
+    {UnitType::Wizard, Add<Wizard>, kFoot},
+    {UnitType::Giant, Add<Giant>, kBrute},
+    {UnitType::Musket, Add<Musket>, kFoot},
+    {UnitType::Goblin, Add<Goblin>, kSmall},
+    {UnitType::Hawk, Add<Hawk>, kFlier},
+    {UnitType::Bat, Add<BaseUnit>, kFlier},
+    {UnitType::Samurai, Add<Samurai>, kFoot},
+    {UnitType::Lancer, Add<Lancer>, kFoot},
+    {UnitType::WolfRider, Add<WolfRider>, kRider},
+    {UnitType::Goblin_Sapper, Add<GoblinSapper>, kSmall},
+    {UnitType::Shielder, Add<Shielder>, kFoot},
+    {UnitType::Golem, Add<Golem>, kBrute},
+    {UnitType::Mini_Golem, Add<BaseUnit>, kSmall},
+    {UnitType::Priest, Add<Priest>, kFoot},
+    {UnitType::Dragon, Add<Dragon>, kFlier},
+    {UnitType::Ninja, Add<Ninja>, kFoot},
+    {UnitType::Big_Frog, Add<BaseUnit>, kCrawler},
+    {UnitType::Baby_Frog, Add<BaseUnit>, kSmall},
+    {UnitType::Flytrap, Add<Flytrap>, kFoot},
+    {UnitType::Bee, Add<BaseUnit>, kFlier},
+    {UnitType::Spider, Add<BaseUnit>, kCrawler},
+    {UnitType::Destroyer, Add<Destroyer>, kFoot},
+    {UnitType::GuardianKnight, Add<GuardianKnight>, kBrute},
+    {UnitType::Dwarf_Blacksmith, Add<Dwarf_Blacksmith>, kFoot},
+    {UnitType::DiamondGolem, Add<DiamondGolem>, kBrute},
+    {UnitType::VampireBat, Add<VampireBat>, kFlier},
+    {UnitType::Freischutz, Add<Freischutz>, kFoot},
+    {UnitType::DragonFighter, Add<DragonFighter>, kFoot},
+    {UnitType::TemplePriest, Add<TemplePriest>, kFoot},
+    {UnitType::King_Goblin, Add<Goblin>, kFoot},
+    {UnitType::Golden_Knight, Add<GoldenKnight>, kFoot},
+    {UnitType::Knight_Goblin, Add<KnightGoblin>, kSmall},
+    {UnitType::NinjaLog, Add<NinjaLog>, kSmall},
+};
+
+struct HeroKind {
+    HeroType type;
+    Hero& (*addClass)(Node&);
+};
+
+constexpr HeroKind kHeroes[] = {
+    {HeroType::Hero_Knight, Add<Hero, Hero>}, {HeroType::Hero_Whirlwind, Add<Hero, Hero>},
+    {HeroType::Hero_Archer, Add<Hero, Hero>}, {HeroType::Hero_Wizard, Add<Hero, Hero>},
+    {HeroType::Hero_Kreek, Add<Hero, Hero>},  {HeroType::Hero_Seraph, Add<Hero, Hero>},
+};
+
+template <class Table, class Type>
+const auto& RowOf(const Table& table, Type type) {
+    const auto* row = FindIf(table, [type](const auto& kind) { return kind.type == type; });
+    if (!row) throw std::invalid_argument("no template for " + EnumName(type));
+    return *row;
+}
+
+Node& AddHidden(Node& parent, std::string name) {
+    Node& node = parent.AddChild(std::move(name));
+    node.SetActive(false);
+    return node;
+}
+
+Node& AddAt(Node& parent, std::string name, Vec2 position) {
+    Node& node = parent.AddChild(std::move(name));
+    node.SetLocalPosition(position);
+    return node;
+}
+
+void AddColliders(BaseUnit& unit, const Body& body) {
+    unit.bodyRadius = body.radius;
+    unit.circleColl = unit.GetNode().Add<Collider>(Shape::Circle(body.radius), BaseUnit::kBodyOffset);
+    unit.circleColl->isKinematic = false;
+    unit.circleColl->triggerLayers = 0;
+
+    Node& hitNode = unit.GetNode().AddChild("HitBox");
+    hitNode.tag = BFR::Constants::Tag_Unit;
+    unit.hitBox = hitNode.Add<Collider>(Shape::Box(body.hitSize), Vec2{0, body.centerY});
+    unit.hitBox->pushes = 0;
+    unit.hitBoxCont = hitNode.Add<UnitHitBox>();
+    unit.RealCenterAnchor = AddAt(unit.GetNode(), "Center", {0, body.centerY});
+}
+
+void AddFigure(BaseUnit& unit, const SkeletonData* figure) {
+    unit.GetNode().Add<SortingGroup>().sortingOrder = field::kObjectOrder;
+    unit.unitObj = unit.GetNode().AddChild("Figure");
+    Node& node = unit.unitObj->AddChild("Skeleton");
+    unit.skeleton = node.Add<SkeletonRenderer>();
+    unit.skeleton->SetData(figure);
+    unit.SpineRenderCont = node.Add<SpineRenderController>(unit.skeleton);
+}
+
+void AddAttackModules(BaseUnit& unit, const Body& body) {
+    unit.meleeModule = MeleeAttackModule::AddFor(AddAt(*unit.unitObj, "Melee", kWeaponHand), unit.UnitType);
+    unit.rangeModule = AddAt(*unit.unitObj, "Range", body.muzzle).Add<RangeAttackModule>();
+    unit.hitscanModule = AddAt(*unit.unitObj, "Hitscan", body.muzzle).Add<HitscanAttackModule>();
+    unit.meleeModule->skeleton = unit.rangeModule->skeleton = unit.hitscanModule->skeleton = unit.skeleton;
+}
+
+void AddGauges(BaseUnit& unit) {
+    using Gauge = VitalGaugeController;
+    unit.gaugeObject = unit.GetNode().AddChild("Gauges");
+    unit.hpCont = unit.normalUnitHpCont = Gauge::Build(*unit.gaugeObject, Gauge::GaugeType::Unit);
+    unit.heroBossHpCont = Gauge::Build(*unit.gaugeObject, Gauge::GaugeType::Hero);
+}
+
+/// Troops have no figure yet: they take that of their row at every spawn.
+template <class Unit>
+Unit& Assemble(Unit& unit, UnitType type, const Body& body, const SkeletonData* figure) {
+    unit.UnitType = type;
+    AddColliders(unit, body);
+    AddFigure(unit, figure);
+    AddAttackModules(unit, body);
+    AddGauges(unit);
+    unit.fxController = UnitFxController::Build(unit.GetNode());
+    unit.fxParent = unit.fxController->fxParent;
+    unit.BuildParts();
+    return unit;
+}
+
+/// Walkers and the ninja's log have no row, and their figures are numbered by their kind.
+const SkeletonData* FigureOf(UnitType type) { return ItemSpineContainer::Instance()->GetUnitSpine(ToInt(type)); }
+
+template <class Class>
+Class& BuildWalkerOf(Node& parent, UnitType type) {
+    return Assemble(AddHidden(parent, EnumName(type)).Add<Class>(), type, kFoot, FigureOf(type));
+}
+
+}  // namespace
+
+std::vector<UnitType> PooledUnitTypes() {
+    std::vector<UnitType> types;
+    for (const auto& kind : kUnits) types.push_back(kind.type);
+    return types;
+}
+
+BaseUnit& BuildUnit(Node& parent, UnitType type) {
+    const auto& kind = RowOf(kUnits, type);
+    const auto* figure = type == UnitType::NinjaLog ? FigureOf(type) : nullptr;
+    return Assemble(kind.addClass(AddHidden(parent, EnumName(type))), type, kind.body, figure);
+}
+
+Hero& BuildHero(Node& parent, HeroType type) {
+    Hero& hero = RowOf(kHeroes, type).addClass(AddHidden(parent, EnumName(type)));
+    hero.HeroType = type;
+    return Assemble(hero, UnitType::None, kHero, ItemSpineContainer::Instance()->GetHeroSpine(type));
+}
+
+InjuredSoldier& BuildWalker(Node& parent, bool isThief) {
+    return BuildWalkerOf<InjuredSoldier>(parent, isThief ? UnitType::Thief : UnitType::InjuredSoldier);
+}
+
+GoldGoblin& BuildGoldGoblin(Node& parent) { return BuildWalkerOf<GoldGoblin>(parent, UnitType::GoldGoblin); }
+
+}  // namespace bf

@@ -9,6 +9,7 @@ namespace bf {
 class GoblinSapper : public SpecialUnit {
 public:
     void BuildParts() override;
+    void SetState(State next) override;
     /// Dies without the blast.
     void ExecutedByGrimReaper() override;
     void ExplosionAttack(float radius, double damage, Vec2 center);
@@ -27,7 +28,6 @@ protected:
     void Forget() override;
     void Learn(const SpecialChoice& choice) override;
     float StepSpeed() override;
-    void GetMoveAnim() override;
     void Death() override;
 };
 

@@ -189,6 +189,13 @@ void AddGauges(BaseUnit& unit) {
     unit.heroBossHpCont = Gauge::Build(*unit.gaugeObject, Gauge::GaugeType::Hero);
 }
 
+/// Their controller scales them for the unit's size class, and the holder above them takes the scale of its row.
+void AddStatusEffects(BaseUnit& unit) {
+    unit.fxController = UnitFxController::Build(unit.GetNode());
+    unit.fxParent = unit.fxController->fxParent;
+    unit.fxParent->SetParent(unit.GetNode().AddChild("EffectHolder"));
+}
+
 /// Troops have no figure yet: they take that of their row at every spawn.
 template <class Unit>
 Unit& Assemble(Unit& unit, UnitType type, const Body& body, const SkeletonData* figure) {
@@ -197,8 +204,7 @@ Unit& Assemble(Unit& unit, UnitType type, const Body& body, const SkeletonData* 
     AddFigure(unit, figure);
     AddAttackModules(unit, body);
     AddGauges(unit);
-    unit.fxController = UnitFxController::Build(unit.GetNode());
-    unit.fxParent = unit.fxController->fxParent;
+    AddStatusEffects(unit);
     unit.BuildParts();
     return unit;
 }

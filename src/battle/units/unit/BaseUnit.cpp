@@ -165,7 +165,8 @@ void BaseUnit::ApplyRank() {
     GetNode().SetScale(size);
     circleColl->shape = Shape::Circle(std::min(bodyRadius, kLargestBodyRadius / size));
     circleColl->offset = kBodyOffset / size;
-    for (Node* part : {&skeleton->GetNode(), &hitBox->GetNode(), &*fxParent, &*gaugeObject}) part->SetScale(row->scale);
+    for (Node* part : {&skeleton->GetNode(), &hitBox->GetNode(), fxParent->Parent(), &*gaugeObject})
+        part->SetScale(row->scale);
     hpCont->GetNode().SetScale(UnitId > kLastTroopId ? 1 / row->scale : kTroopGaugeScale);
 }
 

@@ -80,7 +80,7 @@ void HitscanAttackModule::FireBeam() {
         fortress.SetDamage(BeamDamageAt(fortress.GetBarricadePoint()));
         fortressWasHit = true;
     };
-    strike::HitChosenBuilding(area, *myUnit, BeamDamageAt(myUnit->RealTargetPos));
+    strike::HitChosenBuilding(*myUnit, BeamDamageAt(myUnit->RealTargetPos));
     strike::ForEachVictim(area, myUnit->IsFacingLeft(), hitFortress, [&](BaseUnit& unit) {
         unit.SetDamage(myUnit, BeamDamageAt(unit.RealCenter()), RolledRate());
         strike::ApplyShielderDebuff(*myUnit, unit);
@@ -107,13 +107,15 @@ bool HitscanAttackModule::FireSingleShot() {
     const auto reach = strike::Scan(colliders, *myUnit, strike::Fields::Both);
     if (reach.fortress) {
         HitFortress(*reach.fortress);
-    } else if (strike::HitChosenBuilding(colliders, *myUnit, Damage)) {
+    } else if (strike::HitChosenBuilding(*myUnit, Damage)) {
         PlayBulletFx(myUnit->RealTargetPos, 0.2f);
         PlayLightningFx(myUnit->RealTargetPos);
     } else if (reach.unit) {
         HitUnit(*reach.unit);
+    } else {
+        return !colliders.empty();
     }
-    return !colliders.empty();
+    return true;
 }
 
 void HitscanAttackModule::HitFortress(Fortress& fortress) {

@@ -42,13 +42,12 @@ void MeleeAttackModule::SpendFirstAttackBonus(float base) {
 }
 
 Ref<BaseUnit> MeleeAttackModule::StrikeNearest(float criticalRate) {
-    const auto colliders = InReach();
-    const auto reach = strike::Scan(colliders, *myUnit, strike::Fields::Own);
+    const auto reach = strike::Scan(InReach(), *myUnit, strike::Fields::Own);
     if (reach.fortress) {
         reach.fortress->SetDamage(Damage);
         return {};
     }
-    if (strike::HitChosenBuilding(colliders, *myUnit, Damage)) return {};
+    if (strike::HitChosenBuilding(*myUnit, Damage)) return {};
     if (reach.unit) reach.unit->SetDamage(myUnit, Damage, criticalRate);
     return reach.unit;
 }

@@ -145,9 +145,8 @@ void LancerAttackModule::Attack(Action onAttackEnd) {
     const Vec2 center = GetNode().Position() + Vec2{(leftwards ? -size.x : size.x) / 2, 0};
     AreaAttackSpriteManager::Instance()->DrawAttackArea_Square(myUnit->IsEnemy, center, 0, size);
     const auto colliders = physics::OverlapBox(center, size, 0, GetLayerMask());
-    if (colliders.empty()) return;
+    if (!strike::HitChosenBuilding(*myUnit, Damage) && colliders.empty()) return;
 
-    strike::HitChosenBuilding(colliders, *myUnit, Damage);
     const auto hitFortress = [&](Fortress& fortress) { fortress.SetDamage(Damage); };
     strike::ForEachVictim(colliders, leftwards, hitFortress, [&](BaseUnit& unit) {
         if (unit.FieldType != Enums::FieldType::Sky) unit.SetDamage(myUnit, Damage, myUnit->stat->CriticalRate);

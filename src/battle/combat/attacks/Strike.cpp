@@ -80,9 +80,9 @@ Ref<BaseNeutral> ChosenBuilding(const BaseUnit& attacker) {
     return {};
 }
 
-bool HitChosenBuilding(const physics::Colliders& colliders, const BaseUnit& attacker, double damage) {
+bool HitChosenBuilding(const BaseUnit& attacker, double damage) {
     const auto building = ChosenBuilding(attacker);
-    if (!building || !Contains(colliders, building->collider)) return false;
+    if (!building) return false;
     building->SetDamage(attacker.IsEnemy, damage);
     return true;
 }

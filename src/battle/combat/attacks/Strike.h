@@ -41,8 +41,8 @@ enum class Fields { Own, Both };
 Reach Scan(const physics::Colliders& colliders, const BaseUnit& attacker, Fields fields);
 /// The building that the unit has chosen to attack, if any.
 Ref<BaseNeutral> ChosenBuilding(const BaseUnit& attacker);
-/// Damages the attacker's chosen building if it is among the colliders; false otherwise.
-bool HitChosenBuilding(const physics::Colliders& colliders, const BaseUnit& attacker, double damage);
+/// Damages that building; false when there is none.
+bool HitChosenBuilding(const BaseUnit& attacker, double damage);
 
 /// Visits the fortress and the exposed units of an area. Outside the raid, a fortress in the area shelters those who
 /// stand behind its front, as seen by a blow that travels left or right.

@@ -25,7 +25,9 @@ using Enums::UnitType;
 constexpr int kGrimReaperId = 20006;
 constexpr int kMaxShieldStacks = 3;
 
-const std::vector<int>& RaidDeck() { return PlayerDataArchive::Instance()->Data_1_13.raid_deck; }
+const std::vector<int>& RaidDeck() {
+    return PlayerDataArchive::Instance()->Data_1_13.GetDeck(Enums::GameMode::RaidMode);
+}
 
 float Dps(float attack, float attacksPerSecond) {
     return std::floor(attacksPerSecond * SnapToThousandth(attack) * 100) / 100;

@@ -1,0 +1,121 @@
+#include "battle/combat/CombatTest.h"
+#include "battle/combat/attacks/Strike.h"
+#include "battle/units/classes/DragonFighter.h"
+#include "battle/units/classes/Giant.h"
+#include "battle/units/classes/Musket.h"
+
+namespace bf {
+namespace {
+
+using Attacks = CombatTest;
+
+TEST(Splash, IsRoundedToAThousandth) {
+    EXPECT_NEAR(strike::Share(123.4567, 0.25f), 30.864, 1e-5);
+    EXPECT_EQ(strike::Share(0.4, 0.001f), 0);
+}
+
+TEST_F(Attacks, AMeleeBlowTakesTheNearestOfItsOwnFieldUnlessAFortressIsInReach) {
+    auto& knight = Pose(kKnight, 0);
+    auto &far = Pose(kOrc, 0.6f), &near = Pose(kOrc, 0.5f), &flier = Pose(kBat, 0.1f), &burrowed = Pose(kFlytrap, 0.2f);
+    ASSERT_TRUE(burrowed.IsBurrowed());
+    Strike(knight);
+    ExpectShares(knight, {{&near, 1}, {&far, 0}, {&flier, 0}, {&burrowed, 0}});
+
+    auto &besieger = Pose(kKnight, 2.8f), &defender = Pose(kOrc, 2.9f);
+    Strike(besieger);
+    EXPECT_EQ(Lost(defender), 0);
+    EXPECT_EQ(Lost(Theirs()), besieger.stat->AttackPower);
+}
+
+TEST_F(Attacks, TheAttackEventStrikesOnceAndTheDoubleShotFollowsEvenInAPause) {
+    auto &knight = Pose(kKnight, 0), &orc = Pose(kOrc, 0.5f);
+    Frames(2);
+    knight.stat->DoubleShotPer = 1;
+    knight.attackModule->AddAttackEvent();
+    knight.attackModule->AddAttackEvent();
+    for (const char* event : {"step", "attack", "attack"}) knight.skeleton->OnEvent(event);
+    ExpectShares(knight, {{&orc, 1}});
+
+    BrackenfellManager::Instance()->IsGamePause(true);
+    Wait(0.5);
+    ExpectShares(knight, {{&orc, 2}});
+}
+
+TEST_F(Attacks, AGiantsSplashStunsAllButItsTargetAndSparesThoseBehindAFortressFront) {
+    auto& giant = Pose<Giant>(kGiant, 2.2f);
+    giant.isSpecialChoice_1 = true;
+    giant.StunTime = 5;
+    auto &target = Pose(kOrc, 2.85f), &beside = Pose(kOrc, 2.95f, kY + 0.4f), &sheltered = Pose(kOrc, 3.55f);
+    Strike(giant);
+
+    const double share = giant.Row().factor_2;
+    ExpectShares(giant, {{&target, 1}, {&beside, share}, {&sheltered, 0}});
+    EXPECT_NEAR(Lost(Theirs()), giant.stat->AttackPower * share, 0.01);
+    EXPECT_TRUE(beside.IsStun);
+    EXPECT_FALSE(target.IsStun);
+}
+
+TEST_F(Attacks, OnlyAChampionCleaves) {
+    for (const auto& [id, x, share] : {std::tuple{kOrc, -1.f, 0.0}, {5003, 2.f, 0.5}}) {
+        auto &orc = Pose(id, x), &target = Pose(kKnight, x - 0.5f), &beside = Pose(kKnight, x - 0.9f);
+        Strike(orc);
+        ExpectShares(orc, {{&target, 1}, {&beside, share}});
+    }
+}
+
+TEST_F(Attacks, ALancerRunsThroughTheGroundUnitsAheadAndAFlytrapBitesShootersFirst) {
+    auto& lancer = Pose(kLancer, -2);
+    auto &first = Pose(kOrc, -1.5f), &second = Pose(kOrc, -0.9f), &behind = Pose(kOrc, -2.5f),
+         &flier = Pose(kBat, -1.4f);
+    Strike(lancer);
+    ExpectShares(lancer, {{&first, 1}, {&second, 1}, {&behind, 0}, {&flier, 0}});
+
+    auto &flytrap = Pose(kFlytrap, 2), &knight = Pose(kKnight, 1.8f), &gunner = Pose(kMusketeer, 1.4f);
+    Strike(flytrap);
+    ExpectShares(flytrap, {{&gunner, 1}, {&knight, 0}});
+}
+
+TEST_F(Attacks, ADragonFightersBlowLandsAfterTheKnockBackAndNeverExecutesAChampion) {
+    auto& fighter = Pose<DragonFighter>(kDragonFighter, -2);
+    auto& orc = Pose(kOrc, -1.5f);
+    Frames(2);
+    fighter.attackModule->Attack();
+    Wait(0.4);
+    EXPECT_EQ(Lost(orc), 0);
+    Wait(0.2);
+    ExpectShares(fighter, {{&orc, 1}});
+    EXPECT_NEAR(orc.Position().x, -1.5f + fighter.Row().factor_1, 0.05f);
+
+    fighter.isSpecialChoice_3 = true;
+    fighter.executionRate = 1;
+    fighter.executionDamage = 99999;
+    auto& champion = Pose(5003, -1.5f);
+    champion.SetIsChampion();
+    Strike(fighter);
+    ExpectShares(fighter, {{&champion, 1}});
+    auto& grunt = Pose(kGrunt, -1.7f);
+    Strike(fighter);
+    EXPECT_TRUE(grunt.IsDead());
+}
+
+TEST_F(Attacks, TheBeamWeakensWithDistance) {
+    auto& destroyer = Pose(kDestroyer, -2);
+    destroyer.stat->AttackDistance = 3;
+    auto &near = Pose(kOrc, -1.1f), &middle = Pose(kBat, -0.5f), &far = Pose(kOrc, 0.5f), &beyond = Pose(kOrc, 1.5f);
+    Strike(destroyer, far.RealCenter());
+    const auto& row = destroyer.Row();
+    ExpectShares(destroyer, {{&near, row.factor_1}, {&middle, row.factor_2}, {&far, row.factor_3}, {&beyond, 0}});
+}
+
+TEST_F(Attacks, AMusketHitsFliersAndRicochetsToAnotherEnemy) {
+    auto& musket = Pose<Musket>(kMusketeer, -2);
+    musket.isSpecialChoice_1 = true;
+    musket.ricochetRange = 1;
+    musket.ricochetAttackFactor = 0.4f;
+    auto &other = Pose(kOrc, 0), &flier = Pose(kBat, -0.5f), &distant = Pose(kOrc, 2);
+    Strike(musket);
+    ExpectShares(musket, {{&flier, 1}, {&other, 0.4}, {&distant, 0}});
+}
+
+}  // namespace
+}  // namespace bf

@@ -1,0 +1,162 @@
+#include "battle/combat/CombatTest.h"
+#include "battle/combat/fortress/CannonFortress.h"
+#include "battle/combat/fortress/EnemyFortressVitalGaugeController.h"
+#include "battle/combat/fortress/GoldMine.h"
+#include "battle/combat/fortress/RaidBossFortress.h"
+#include "config/battle/BattleConfig.h"
+#include "config/castle/CastleConfig.h"
+#include "config/dungeons/DungeonConquerorConfig.h"
+#include "config/dungeons/RaidConfig.h"
+#include "data/castle/CastleDataArchive.h"
+
+namespace bf {
+namespace {
+
+class Fortresses : public CombatTest {
+protected:
+    /// Puts a fortress of another kind in the enemy castle's place.
+    template <class Kind>
+    static Kind& Show() {
+        Theirs().SetActive(false);
+        auto& fortress = *scene::Find<Kind>(true);
+        fortress.SetActive(true);
+        return fortress;
+    }
+};
+
+TEST_F(Fortresses, ChampionsComeAtTheThresholdsAndShieldTheCastleForTenSeconds) {
+    Fortress& castle = Theirs();
+    const auto& champions = BattleConfig::GetStage(GameManager::Instance()->CurrentStage()).boss_id;
+    auto &besieger = Pose(kKnight, 2.7f), &farAway = Pose(kKnight, -2.9f);
+
+    castle.SetDamage(castle.MaxHp * 0.33);
+    EXPECT_TRUE(castle.championUnit.empty());
+    castle.SetDamage(castle.MaxHp * 0.02);
+    ASSERT_EQ(castle.championUnit.size(), 1u);
+    EXPECT_EQ(castle.championUnit[0]->UnitId, champions[0]);
+    EXPECT_TRUE(castle.championUnit[0]->IsFirstChampion);
+    EXPECT_TRUE(besieger.IsStun);
+    EXPECT_FALSE(farAway.IsStun);
+    const auto& marks = castle.HpCont.As<EnemyFortressVitalGaugeController>()->bossIcons;
+    EXPECT_FALSE(marks[0].bossImageObject->IsActiveInHierarchy());
+    EXPECT_TRUE(marks[1].bossImageObject->IsActiveInHierarchy());
+
+    castle.championUnit[0]->SetEnabled(false);
+    const double lost = Lost(castle);
+    Wait(9.8);
+    castle.SetDamage(castle.MaxHp);
+    EXPECT_EQ(Lost(castle), lost);
+    EXPECT_LT(besieger.Position().x, 2.5f);
+    Wait(0.4);
+    castle.SetDamage(castle.MaxHp * 0.4);
+    ASSERT_EQ(castle.championUnit.size(), 2u);
+    EXPECT_EQ(castle.championUnit[1]->UnitId, champions[1]);
+    EXPECT_FALSE(castle.championUnit[1]->IsFirstChampion);
+}
+
+TEST_F(Fortresses, ACastleFallsOnceAndStandsAgainInTheNextBattle) {
+    Fortress& castle = Mine();
+    int falls = 0;
+    castle.OnExplosionFortress.Set(castle, [&] { ++falls; });
+    castle.SetDamage(castle.MaxHp + 5);
+    castle.SetDamage(1);
+    EXPECT_EQ(falls, 1);
+    EXPECT_EQ(castle.Hp.Value(), -5);
+    EXPECT_TRUE(castle.fortress_front_spine->IsPlaying("castle_human_destroy_2"));
+
+    castle.SetHeroBuff();
+    StartBattle();
+    castle.SetDamage(10);
+    EXPECT_EQ(Lost(castle), 10);
+    EXPECT_FALSE(castle.IsHeroBuff);
+    EXPECT_TRUE(castle.fortress_front_spine->IsPlaying("castle_human_2"));
+}
+
+TEST_F(Fortresses, AWaitingTowerFiresAtOnceAndHitsATargetThatHasMovedOn) {
+    Mine().tower_attack_module_1->SetActive(true);
+    auto& orc = Pose(kOrc, 0);
+    Wait(3);
+    EXPECT_EQ(Lost(orc), 0);
+
+    orc.GetNode().SetPosition({-2, kY});
+    Frames(2);
+    auto& bystander = Pose(kOrc, -2, kY + 0.2f);
+    orc.GetNode().SetPosition({2, kY});
+    Wait(1);
+    const double damage = CastleDataArchive::Instance()->GetAtk();
+    EXPECT_NEAR(Lost(orc), damage, 0.01);
+    EXPECT_NEAR(Lost(bystander), damage * CastleConfig::Castle.factor_2, 0.01);
+}
+
+TEST_F(Fortresses, FourShellsOfTheGreatCannonFellThePlayersCastle) {
+    auto& cannon = Show<CannonFortress>();
+    cannon.Initialized(1, Mine().MaxHp);
+    Mine().OnExplosionFortress.Clear();
+    auto& bystander = Pose(kKnight, -2.9f, 2.6f);
+    const int interval = DungeonConquerorConfig::ConquerorDict.at(1).fire_time;
+
+    Wait(interval + 2);
+    EXPECT_EQ(Lost(Mine()), Mine().MaxHp / 4);
+    Wait(3 * interval);
+    EXPECT_TRUE(Mine().isRuined);
+    EXPECT_EQ(Lost(bystander), 0);
+}
+
+TEST_F(Fortresses, TheGoldMineGivesOneChoicePerHitThatPassesABreakpoint) {
+    auto& mine = Show<GoldMine>();
+    mine.Initialized(true, 1000);
+    const auto& percents = DungeonGoldConfig::dungeonGoldDict.at(1).HPBreakpoints;
+    std::pair<float, float> segment;
+    mine.OnExpUpdate.Add(mine, [&](float done, float size) { segment = {done, size}; });
+    const auto level = [] { return ChoiceManager_AB::Instance()->ChoiceLevel.Value(); };
+    const int before = level();
+
+    const float pastTwo = 1001 - 10.f * static_cast<float>(percents[1]);
+    mine.SetDamage(pastTwo);
+    EXPECT_EQ(level(), before + 1);
+    EXPECT_EQ(segment, std::pair(pastTwo, 10.f * static_cast<float>(percents[0] - percents[1])));
+    mine.SetDamage(1);
+    EXPECT_EQ(level(), before + 2);
+}
+
+TEST_F(Fortresses, TheRaidBossShieldsItselfAndIsEndlessAtItsLastLevel) {
+    auto& boss = Show<RaidBossFortress>();
+    boss.Initialized(true, 1000);
+    boss.SetLevel(1);
+    double score = 0;
+    boss.OnDamaged.Add(boss, [&](double damage) { score += damage; });
+
+    for (int stack = 0; stack < 4; ++stack) boss.SetShieldByTurtle(100, 0.5f / 9);
+    boss.SetDamage(120);
+    EXPECT_NEAR(boss.Sp.Value(), 40, 0.01);
+    EXPECT_EQ(score, 0);
+    boss.SetDamage(120);
+    EXPECT_NEAR(Lost(boss), 20, 0.01);
+
+    boss.SetLevel(RaidConfig::RaidBossMaxLevel);
+    boss.SetDamage(5000);
+    EXPECT_NEAR(Lost(boss), 20, 0.01);
+    EXPECT_NEAR(score, 5020, 0.01);
+}
+
+TEST_F(Fortresses, TheRaidBossFitsItsSkillIntoItsIntervalAndPicksTheStrongest) {
+    auto& boss = Show<RaidBossFortress>();
+    boss.Initialized(true, 1000);
+    boss.SetSpineId(20001);
+    boss.SetSkillCoolTime(0.5f);
+    int skills = 0;
+    boss.PlaySkillAnim([&] { ++skills; });
+    Wait(0.55);
+    EXPECT_EQ(skills, 1);
+    EXPECT_TRUE(boss.boss_skeleton->IsPlaying("idle"));
+
+    boss.dpsList = {{false, kKnight, 10}, {false, kWizard, 30}, {false, kArcher, 20}};
+    for (const int id : {kKnight, kArcher, kArcher, kWizard}) Pose(id, 0);
+    std::vector<int> chosen;
+    for (const auto& unit : boss.KillHighestDPSUnits(2)) chosen.push_back(unit->UnitId);
+    EXPECT_THAT(chosen, testing::ElementsAre(kWizard, kArcher));
+    EXPECT_EQ(boss.KillHighestDPSUnits(9).size(), 4u);
+}
+
+}  // namespace
+}  // namespace bf

@@ -1,0 +1,92 @@
+#include "battle/combat/CombatTest.h"
+#include "battle/combat/gimmicks/GimmickManager.h"
+#include "battle/combat/gimmicks/Gimmick_NeutralArmory.h"
+#include "battle/combat/gimmicks/Gimmick_NeutralTower.h"
+
+namespace bf {
+namespace {
+
+using Enums::GimmickType;
+using Enums::OrganizationType;
+
+class Gimmicks : public CombatTest {
+protected:
+    static Gimmick_NeutralArmory& Armory(int kind, double hp, float x = 0) {
+        auto& armory = *GimmickManager::Instance()
+                            ->GetObstacle(GimmickType::Neutral_Armory, {x, kY})
+                            ->Get<Gimmick_NeutralArmory>();
+        armory.Initialized(kind, {2, 2}, hp, 0.15f);
+        return armory;
+    }
+
+    static Gimmick_NeutralTower& Tower(double hp) {
+        auto& tower =
+            *GimmickManager::Instance()->GetObstacle(GimmickType::Neutral_Tower, {0, kY})->Get<Gimmick_NeutralTower>();
+        tower.Initialized({2, 2}, 10, hp, 1, 2, 0, 0);
+        return tower;
+    }
+};
+
+TEST_F(Gimmicks, EveryFighterCanBringDownABuilding) {
+    using Enums::UnitType;
+    for (const auto& [id, row] : UnitConfig::UnitDict) {
+        const auto kind = row.unit_type;
+        if (kind == UnitType::Priest || kind == UnitType::TemplePriest || kind == UnitType::GuardianKnight) continue;
+        UnitManager::Instance()->Initialized();
+        GimmickManager::Instance()->ResetGimmick();
+        auto& armory = Armory(Gimmick_NeutralArmory::kWeapons, 20, id > 1000 ? -0.9f : 0.5f);
+        Place(id, id > 1000 ? 2.4f : -2.4f);
+        EXPECT_TRUE(WaitUntil([&] { return armory.isDestory; }, 15)) << row.description;
+    }
+}
+
+TEST_F(Gimmicks, FallenArmoriesAddUpForTheSideThatStruckLast) {
+    const auto gimmicks = GimmickManager::Instance();
+    auto& knight = Pose(kKnight, -2.5f);
+    const float attack = knight.stat->AttackPower;
+    for (const float x : {-1.f, 1.f}) {
+        auto& armory = Armory(Gimmick_NeutralArmory::kWeapons, 200, x);
+        armory.SetDamage(true, 99);
+        armory.SetDamage(false, 100);
+    }
+    Armory(Gimmick_NeutralArmory::kArmour, 200).SetDamage(true, 100);
+    ASSERT_TRUE(WaitUntil([&] { return gimmicks->neutral.empty(); }, 5));
+
+    EXPECT_NEAR(knight.stat->AttackPower, attack * 1.3f, 0.01f);
+    EXPECT_FLOAT_EQ(gimmicks->enemyHpBuffPercent, 0.15f);
+    EXPECT_EQ(gimmicks->humanHpBuffPercent + gimmicks->enemyAttackBuffPercent, 0);
+}
+
+TEST_F(Gimmicks, ATowerChangesHandsAndBack) {
+    auto& tower = Tower(300);
+    auto& archer = Place(kArcher, -2);
+    ASSERT_TRUE(WaitUntil([&] { return tower.isDestory; }));
+    EXPECT_FALSE(GimmickManager::Instance()->GetNearestNeutral(archer));
+    Wait(1.1);
+    EXPECT_EQ(tower.organizationType, OrganizationType::Human);
+    tower.SetDamage(false, 50);
+    EXPECT_EQ(tower.cannonTowerHp, 300);
+
+    UnitManager::Instance()->ClearUnits(false);
+    auto& orc = Place(kOrc, 2);
+    ASSERT_TRUE(WaitUntil([&] { return tower.organizationType == OrganizationType::Enemy; }));
+    EXPECT_EQ(tower.cannonTowerHp, 300);
+    EXPECT_EQ(Lost(orc), 0);
+    EXPECT_TRUE(WaitUntil([&] { return orc.Position().x < -1; }));
+}
+
+TEST_F(Gimmicks, TheNextBattleInheritsNeitherFogNorAPendingBonus) {
+    const auto gimmicks = GimmickManager::Instance();
+    const auto fog = gimmicks->GetObstacle(GimmickType::Fog, {});
+    EXPECT_EQ(gimmicks->decreaseAttackRange, 0.5f);
+    Armory(Gimmick_NeutralArmory::kWeapons, 200).SetDamage(false, 100);
+
+    StartBattle();
+    Wait(5);
+    EXPECT_FALSE(fog->IsActiveSelf());
+    EXPECT_EQ(gimmicks->decreaseAttackRange, 1);
+    EXPECT_EQ(gimmicks->humanAttackBuffPercent, 0);
+}
+
+}  // namespace
+}  // namespace bf

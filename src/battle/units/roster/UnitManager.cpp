@@ -1,6 +1,7 @@
 #include "battle/units/roster/UnitManager.h"
 
 #include "battle/combat/fortress/Fortress.h"
+#include "battle/combat/fortress/ShockWave.h"
 #include "battle/flow/GameManager.h"
 #include "battle/flow/choices/ChoiceManager_AB.h"
 #include "battle/flow/hud/MainBattleUIController.h"
@@ -27,8 +28,6 @@ constexpr float kSpread = 1.2f;
 constexpr float kTightSpread = 0.3f;
 constexpr float kSecondOpenerOffset = -0.4f;
 constexpr float kSquadInterval = 0.1f;
-constexpr int kHeroAuraRow = 1;
-constexpr float kThrowBackSeconds = 0.5f;
 
 bool IsEnemyId(int unitId) { return unitId > BaseUnit::kLastAllyId; }
 
@@ -240,19 +239,8 @@ Ref<Hero> UnitManager::GetHero_Preview(HeroType hero_type, Vec2 spawnPos) {
 }
 
 void UnitManager::ThrowBackEnemies() {
-    const auto& aura = HeroAuraConfig::heroAuraDict.at(kHeroAuraRow);
-    const std::vector<float>* pushByBand[] = {&aura.knockback_range_1, &aura.knockback_range_2,
-                                              &aura.knockback_range_3};
-    const float barricadeX = FortressOf(false)->GetBarricadePoint().x;
-    for (const auto& enemy : GetTotalEnemyList()) {
-        for (size_t band = 0; band < std::size(pushByBand); ++band) {
-            if (std::abs(barricadeX - enemy->Position().x) > aura.knockback_area.at(band)) continue;
-            enemy->SetKnockBack(Random::Range(pushByBand[band]->at(0), pushByBand[band]->at(1)), kThrowBackSeconds,
-                                true);
-            enemy->SetStun(aura.knockback_stun);
-            break;
-        }
-    }
+    SendShockWave(HeroAuraConfig::heroAuraDict.at(kHeroAura), FortressOf(false)->GetBarricadePoint().x,
+                  GetTotalEnemyList());
 }
 
 void UnitManager::SetSylphBuffToAllies() {

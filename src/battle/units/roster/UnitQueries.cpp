@@ -22,6 +22,13 @@ float SqrDistanceWithin(Vec2 a, Vec2 b, float minRange, float maxRange) {
 
 bool Flies(const BaseUnit& unit) { return unit.FieldType == Enums::FieldType::Sky; }
 
+/// `BaseUnit::CenterAnchor` without the walk up the tree, for the searches of every frame: the roster's own children
+/// stand in world coordinates.
+Vec2 CenterOf(const BaseUnit& unit, const Node& roster) {
+    const Node& node = unit.GetNode();
+    return node.Parent() == &roster ? node.LocalPosition() + BaseUnit::kBodyOffset : unit.CenterAnchor();
+}
+
 bool IsInside(const BaseUnit& unit, const Fortress& fortress) {
     return fortress.hitBoxCont->Right().x > unit.hitBoxCont->Right().x &&
            fortress.hitBoxCont->Left().x < unit.hitBoxCont->Left().x;
@@ -84,7 +91,7 @@ Ref<BaseUnit> UnitManager::GetTargetUnit(bool isEnemy, Enums::AttackType attackT
         if (unit.IsDead() || (!reachesSky && Flies(unit)) || (!isEnemy && unit.IsBurrowed()) ||
             !unit.GetNode().IsActiveSelf())
             return kLeftOut;
-        return field::SqrDepthDistance(pos, unit.CenterAnchor());
+        return field::SqrDepthDistance(pos, CenterOf(unit, GetNode()));
     });
 }
 
@@ -93,7 +100,7 @@ Ref<BaseUnit> UnitManager::GetTargetUnit(bool isEnemy, Vec2 pos) const {
         return Nearest(!isEnemy, [&](const BaseUnit& unit) {
             const bool isMelee = unit.AttackType == Enums::AttackType::Melee;
             if (Flies(unit) || (shootersOnly && isMelee) || !unit.GetNode().IsActiveSelf()) return kLeftOut;
-            return (unit.CenterAnchor() - pos).SqrLength();
+            return (CenterOf(unit, GetNode()) - pos).SqrLength();
         });
     };
     const auto shooter = nearest(true);
@@ -150,7 +157,7 @@ UnitManager::Units UnitManager::GetNearAllyUnits(const BaseUnit& unit, float min
     const Vec2 center = unit.CenterAnchor();
     return NearestFirst(unit.IsEnemy, [&](const BaseUnit& ally) {
         if (&ally == &unit || ally.IsDead() || Contains(excludeUnitType, ally.UnitType)) return kLeftOut;
-        return SqrDistanceWithin(center, ally.CenterAnchor(), minRange, maxRange);
+        return SqrDistanceWithin(center, CenterOf(ally, GetNode()), minRange, maxRange);
     });
 }
 
@@ -169,7 +176,7 @@ Ref<BaseUnit> UnitManager::GetNearestWoundedAlly(const BaseUnit& healer) const {
         const bool isWounded = hp > 0 && hp < ally.stat->MaxHp;
         if (&ally == &healer || !isWounded || ally.IsDead() || ally.UnitType == Enums::UnitType::NinjaLog)
             return kLeftOut;
-        return field::SqrDepthDistance(center, ally.CenterAnchor());
+        return field::SqrDepthDistance(center, CenterOf(ally, GetNode()));
     });
 }
 

@@ -1,0 +1,88 @@
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+
+#include "battle/units/field/PathFindingManager.h"
+#include "battle/units/roster/UnitManager.h"
+#include "drive/Driver.h"
+#include "drive/Skirmish.h"
+#include "engine/physics/Collider.h"
+#include "engine/time/Time.h"
+
+namespace bf {
+namespace {
+
+constexpr int kArmy[] = {1, 3, 2, 4, 1, 5, 8, 3, 12, 9};
+constexpr int kHorde[] = {1001, 1003, 1002, 1004, 1001, 1005, 1001, 1003, 1007, 1010};
+constexpr double kSecondsToEngage = 8;
+
+/// Two mixed crowds, too tough to thin out, that have met in the middle of the lane.
+void StageFight(Driver& driver, int unitCount) {
+    skirmish::Start(driver);
+    for (int i = 0; i < unitCount / 2; ++i) {
+        const Vec2 place{Random::Range(0.3f, 3.f), field::kLaneCenter.y + Random::Range(-1.1f, 1.1f)};
+        UnitManager::Instance()->GetUnit(kArmy[i % std::size(kArmy)], place * Vec2{-1, 1}, 1e6f, 10);
+        UnitManager::Instance()->GetUnit(kHorde[i % std::size(kHorde)], place, 1e6f, 10);
+    }
+    driver.Wait(kSecondsToEngage);
+}
+
+/// The seconds that Box2D alone takes for a step of the bodies on the field, as they press towards the front.
+double BareStepSeconds() {
+    constexpr int kWarmUp = 20, kSteps = 200;
+    b2World world({0, 0});
+    world.SetAllowSleeping(false);
+    b2BodyDef still;
+    for (const float side : {-1.f, 1.f}) {
+        b2PolygonShape wall;
+        wall.SetAsBox(20, 1, {0, field::kLaneCenter.y + side * (field::kLaneHalfHeight + 1)}, 0);
+        world.CreateBody(&still)->CreateFixture(&wall, 0);
+    }
+    std::vector<std::pair<b2Body*, b2Vec2>> bodies;
+    for (const bool isEnemy : {false, true}) {
+        for (const auto& unit : UnitManager::Instance()->Side(isEnemy)) {
+            b2BodyDef body;
+            body.type = b2_dynamicBody;
+            body.fixedRotation = true;
+            body.position = {unit->CenterAnchor().x, unit->CenterAnchor().y};
+            b2CircleShape circle;
+            circle.m_radius = unit->bodyRadius;
+            b2FixtureDef fixture;
+            fixture.shape = &circle;
+            fixture.density = unit->originMass;
+            fixture.filter.categoryBits = unit->circleColl->group;
+            fixture.filter.maskBits = unit->circleColl->pushes;
+            bodies.emplace_back(world.CreateBody(&body), b2Vec2((isEnemy ? -1 : 1) * unit->stat->MoveSpeed, 0));
+            bodies.back().first->CreateFixture(&fixture);
+        }
+    }
+    auto start = std::chrono::steady_clock::now();
+    for (int step = -kWarmUp; step < kSteps; ++step) {
+        if (step == 0) start = std::chrono::steady_clock::now();
+        for (const auto& [body, velocity] : bodies) body->SetLinearVelocity(velocity);
+        world.Step(Time::kPhysicsStep, 8, 3);
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kSteps;
+}
+
+/// One frame of the whole game, undrawn.
+void SimulateBattleFrame(benchmark::State& state) {
+    Driver driver;
+    StageFight(driver, static_cast<int>(state.range(0)));
+    for (auto _ : state) driver.Frames(1);
+    state.counters["bare_box2d_step_ms"] = BareStepSeconds() * 1000;
+}
+BENCHMARK(SimulateBattleFrame)->Arg(50)->Arg(200)->Arg(400)->Iterations(1200)->Unit(benchmark::kMillisecond);
+
+/// Laying out a field with two large rocks, which is nearly all the building of its path cache.
+void BuildPathCache(benchmark::State& state) {
+    constexpr int kSlalom = 107;
+    Driver driver;
+    skirmish::Start(driver);
+    for (auto _ : state) PathFindingManager::Instance()->PathSetting(kSlalom, 0);
+}
+BENCHMARK(BuildPathCache)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace bf

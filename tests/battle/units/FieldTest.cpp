@@ -1,0 +1,223 @@
+#include "battle/flow/BrackenfellManager.h"
+#include "battle/units/SkirmishTest.h"
+#include "battle/units/field/GameBoard.h"
+#include "battle/units/field/PathFindingManager.h"
+#include "battle/units/roster/UnitTemplates.h"
+#include "battle/units/roster/WaveManager.h"
+#include "battle/units/walkers/InjuredSoldier.h"
+#include "config/battle/BattleSpawnConfig.h"
+#include "config/battle/FieldMapConfig.h"
+#include "config/dungeons/DungeonBossConfig.h"
+#include "engine/time/Random.h"
+
+namespace bf {
+namespace {
+
+class FieldTest : public SkirmishTest {
+protected:
+    static PathFindingManager& Grid() { return *PathFindingManager::Instance(); }
+    static WaveManager& Waves() { return *BrackenfellManager::Instance()->WaveMgr; }
+
+    /// A column of pebbles across the middle of the lane, open in these rows.
+    static void BuildWall(const std::vector<int>& gaps) {
+        constexpr int kField = 9999, kPebble = 101;
+        auto& rows = FieldMapConfig::FieldMapDict[kField].field_map_content;
+        rows.assign(PathFindingManager::Count_Y, std::vector(PathFindingManager::Count_X, 0));
+        for (int y = 0; y < PathFindingManager::Count_Y; ++y) rows[y][10] = Contains(gaps, y) ? 0 : kPebble;
+        Grid().PathSetting(kField, 0);
+    }
+
+    static int RocksOn(PathNode::Route path) {
+        return static_cast<int>(
+            std::ranges::count_if(path, [](const PathNode* cell) { return Grid().IsObstacle(*cell); }));
+    }
+
+    static void FieldCrowds(int perSide) {
+        constexpr int kArmy[] = {kHalfling, kKnight, kArcher, kRider, kWizard, kLancer, kHawk, kGiant};
+        constexpr int kHorde[] = {kGrunt, kOrc, kSkeleton, kBat, kGrunt, kSpider, kFlytrap, kOgre};
+        for (int i = 0; i < perSide; ++i) {
+            Roster().GetUnit(kArmy[i % std::size(kArmy)]);
+            Roster().GetUnit(kHorde[i % std::size(kHorde)]);
+        }
+    }
+
+    static InjuredSoldier& StartWalker(bool isThief, float seconds) {
+        Ref<InjuredSoldier> walker;
+        scene::Build([&] { walker = BuildWalker(scene::Root(), isThief); });
+        const Vec2 start = At(isThief ? -2 : 2);
+        walker->Initialized(isThief, start, start, At(-start.x), 100, seconds);
+        (isThief ? Roster().thief : Roster().injuredSoldier) = walker;
+        return *walker;
+    }
+};
+
+TEST_F(FieldTest, APositionOutsideTheGridBelongsToItsRim) {
+    const auto cellAt = [](Vec2 position) {
+        return std::pair(Grid().WhereAmI(position).X, Grid().WhereAmI(position).Y);
+    };
+    EXPECT_EQ(cellAt(Grid().GetNodePosition(3, 2) + Vec2{0.19f, -0.19f}), std::pair(3, 2));
+    EXPECT_EQ(cellAt(Grid().GetNodePosition(0, 0) - Vec2{1, 1}), std::pair(0, 0));
+    EXPECT_EQ(cellAt({99, 99}), std::pair(21, 4));
+}
+
+TEST_F(FieldTest, PathsTakeTheGapInAWallAndCrossAWallWithoutOne) {
+    const PathNode &west = *Grid().nodeList[6][0], &east = *Grid().nodeList[14][0];
+    BuildWall({4});
+    EXPECT_TRUE(Contains(west.PathTo(east), Grid().nodeList[10][4]));
+    EXPECT_EQ(east.PathTo(west).size(), 9);
+    EXPECT_EQ(RocksOn(east.PathTo(west)), 0);
+    EXPECT_EQ(west.PathTo(west).size(), 1);
+    BuildWall({});
+    EXPECT_EQ(RocksOn(west.PathTo(east)), 1);
+}
+
+TEST_F(FieldTest, OnEveryMapFollowingTheNextStepsLeadsToTheGoal) {
+    for (const auto& [index, map] : FieldMapConfig::FieldMapDict) {
+        if (index >= 200) break;
+        Grid().PathSetting(index, 0);
+        for (int from = 0; from < 110; ++from) {
+            for (int to = 0; to < 110; to += 3) {
+                const PathNode *cell = Grid().nodeList[from / 5][from % 5], *goal = Grid().nodeList[to / 5][to % 5];
+                for (int steps = 0; steps < 30 && cell != goal; ++steps) cell = cell->PathTo(*goal)[1];
+                ASSERT_EQ(cell, goal) << "map " << index;
+            }
+        }
+    }
+}
+
+TEST_F(FieldTest, WalkersGoRoundRocksAndFliersOverThem) {
+    BuildWall({4});
+    auto& knight = Spawn(kKnight, At(-2, -0.9f));
+    auto& hawk = Spawn(kHawk, At(-2));
+    ASSERT_TRUE(WaitUntil([&] { return hawk.Position().x > -0.2f; }));
+    EXPECT_NEAR(hawk.Position().y, At(0).y, 0.2);
+    ASSERT_TRUE(WaitUntil([&] { return knight.Position().x > -0.2f; }));
+    EXPECT_EQ(Grid().WhereAmI(knight.CenterAnchor()).Y, 4);
+    EXPECT_TRUE(WaitUntil([&] { return knight.CurrentState == State::Attack; }));
+}
+
+TEST_F(FieldTest, NobodySpawnsInARockOutsideTheLaneOrInTheEnemyFortress) {
+    BuildWall({});
+    EXPECT_FALSE(Grid().IsObstacle(Grid().WhereAmI(Spawn(kKnight, Grid().GetNodePosition(10, 2)).CenterAnchor())));
+    EXPECT_FLOAT_EQ(Spawn(kKnight, {-2, 9}).Position().y, GameBoard::Instance()->Limit_Top_Y - 0.1f);
+    EXPECT_LT(Spawn(kKnight, At(4.5f)).Position().x, field::kBarricadeX);
+}
+
+TEST_F(FieldTest, CrowdsMeetInAFrontLineWithoutStacking) {
+    for (int i = 0; i < 25; ++i) {
+        Roster().GetUnit(kKnight, 1e5f, 1.f);
+        Roster().GetUnit(kOrc, 1e5f, 1.f);
+    }
+    Wait(14);
+    const auto x = [](const auto& unit) { return unit->Position().x; };
+    EXPECT_LT(x(std::ranges::max(Roster().unitList, {}, x)), x(std::ranges::min(Roster().enemyList, {}, x)) + 1);
+    for (const auto& unit : Roster().unitList) {
+        EXPECT_LT(std::abs(unit->Position().y - At(0).y), field::kLaneHalfHeight);
+        EXPECT_THAT(Roster().GetNearAllyUnits(*unit, 0, 1.5f * unit->bodyRadius), testing::IsEmpty());
+    }
+}
+
+TEST_F(FieldTest, TheSameSeedGivesTheSameFight) {
+    const auto fight = [&] {
+        Restart();
+        Launch();
+        skirmish::StartOver();
+        Random::Seed(5);
+        FieldCrowds(24);
+        Wait(9);
+        std::vector<double> outcome;
+        for (const bool isEnemy : {false, true}) {
+            for (const auto& unit : Roster().Side(isEnemy))
+                outcome.insert(outcome.end(), {unit->Position().x, unit->Position().y, Hp(*unit)});
+        }
+        return outcome;
+    };
+    const auto first = fight();
+    EXPECT_THAT(first.size() / 3, testing::AllOf(testing::Gt(0), testing::Lt(48)));
+    EXPECT_EQ(fight(), first);
+}
+
+TEST_F(FieldTest, OfEquallyNearUnitsTheEarlierIsFoundAndRangesIncludeTheirBounds) {
+    auto& knight = Dummy(kKnight, At(0));
+    auto& first = Dummy(kOrc, At(1));
+    auto& second = Dummy(kOrc, At(-1));
+    EXPECT_EQ(Roster().GetTargetUnit(knight), &first);
+    EXPECT_THAT(Roster().GetNearAllyUnits(first, 0, 2), testing::ElementsAre(Ref(&second)));
+}
+
+TEST_F(FieldTest, ASummonComesUnitByUnitAndNotIntoTheNextBattle) {
+    Roster().GetUnit_Cycle(kGoblin);
+    Wait(0.25);
+    EXPECT_EQ(Roster().unitList.size(), 2);
+    skirmish::StartOver();
+    Wait(1);
+    EXPECT_TRUE(Roster().unitList.empty());
+}
+
+TEST_F(FieldTest, AHeroThrowsBackNearEnemiesAndTheArchersAuraEndsWithHer) {
+    const auto& aura = HeroAuraConfig::heroAuraDict.at(1);
+    auto& near = Dummy(kOrcChampion, At(-field::kBarricadeX + 0.5f, 1));
+    auto& far = Dummy(kOrc, At(-field::kBarricadeX + aura.knockback_area[2] + 0.1f, -1));
+    auto& knight = Dummy(kKnight, At(-3, -1));
+    const float interval = knight.stat->AtkSpd;
+    const auto hero = Roster().GetHero(Enums::HeroType::Hero_Archer, At(-3));
+    EXPECT_TRUE(near.IsStun && near.IsKnockBack);
+    EXPECT_FALSE(far.IsStun);
+    EXPECT_FLOAT_EQ(knight.stat->AtkSpd, interval / (1 + HeroTraitConfig::GetAddAttackSpeed(hero->HeroType)));
+    Kill(*hero);
+    EXPECT_EQ(knight.stat->AtkSpd, interval);
+}
+
+TEST_F(FieldTest, WavesFollowTheirRowsAndTheLastRepeatsUntilStopped) {
+    const Stage stage = GameManager::Instance()->CurrentStage();
+    BattleSpawnConfig::WaveDict[stage.difficulty][stage.chapter_id][stage.stage_id] = {
+        {.time = 0, .unit_idx = {{kGrunt, 2}, {kOrc, 1}}, .wave_multiple = 1},
+        {.time = 2, .unit_idx = {{kOrc, 2}}, .wave_multiple = 1}};
+    Waves().PlayWave(stage);
+    const std::pair<double, size_t> counts[] = {{0.16, 0}, {0.2, 2}, {1.5, 3}, {0.6, 5}, {14.5, 5}, {0.6, 7}};
+    for (const auto [seconds, enemies] : counts) {
+        Wait(seconds);
+        EXPECT_EQ(Roster().enemyList.size(), enemies);
+    }
+    EXPECT_EQ(Waves().CurrentWave, 1);
+    Waves().StopWave();
+    Wait(16);
+    EXPECT_EQ(Roster().enemyList.size(), 7);
+}
+
+TEST_F(FieldTest, AnExtraBossWaveComesBesideTheRepeatingOne) {
+    const auto& level = DungeonBossConfig::BossDict.at(1);
+    size_t waveSize = 0;
+    for (const auto& entry : level.wave_unit) waveSize += entry.cnt;
+    Waves().PlayDungeonBossWave(1);
+    Waves().PlayDungeonBossAdditionalWave(At(0), 1);
+    Wait(level.wave_interval + 0.1 * waveSize + 0.2);
+    EXPECT_EQ(Roster().enemyList.size(), 3 * waveSize);
+}
+
+TEST_F(FieldTest, AWalkerWhoArrivesOnTimeDecidesTheBattle) {
+    for (const bool isThief : {true, false}) {
+        skirmish::StartOver();
+        StartWalker(isThief, 15);
+        Wait(14.8);
+        EXPECT_TRUE(GameManager::IsPlaying());
+        Wait(0.7);
+        EXPECT_FALSE(GameManager::IsPlaying());
+        EXPECT_EQ(GameModeManager::Instance()->CurrentModeController()->IsVictory(), !isThief);
+    }
+}
+
+TEST_F(FieldTest, AKilledWalkerLeavesItsSideAndTheBattleGoesOn) {
+    for (const bool isThief : {true, false}) {
+        auto& walker = StartWalker(isThief, 60);
+        auto& hunter =
+            *Roster().GetUnit(isThief ? kKnight : kOrc, walker.Position() + Vec2{isThief ? 1.f : -1.f, 0}, 100, 100);
+        ASSERT_TRUE(WaitUntil([&] { return !walker.IsActiveSelf(); }, 10));
+        EXPECT_TRUE(Roster().Side(isThief).empty());
+        EXPECT_TRUE(GameManager::IsPlaying());
+        Roster().ReturnUnit(hunter);
+    }
+}
+
+}  // namespace
+}  // namespace bf

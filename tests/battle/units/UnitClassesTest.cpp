@@ -1,0 +1,328 @@
+#include "battle/units/SkirmishTest.h"
+#include "battle/units/classes/Dwarf_Blacksmith.h"
+#include "battle/units/classes/Flytrap.h"
+#include "battle/units/classes/Freischutz.h"
+#include "battle/units/classes/Golem.h"
+#include "battle/units/classes/HobbitWarrior.h"
+#include "battle/units/classes/HorseRiding.h"
+#include "battle/units/classes/Lancer.h"
+#include "battle/units/classes/NinjaLog.h"
+#include "battle/units/classes/Priest.h"
+#include "battle/units/classes/Shielder.h"
+#include "battle/units/classes/TemplePriest.h"
+#include "config/units/GetBonusConfig.h"
+#include "config/units/NewCardConfig.h"
+#include "data/roster/HeroDataArchive.h"
+#include "engine/time/Time.h"
+
+namespace bf {
+namespace {
+
+class UnitClassesTest : public SkirmishTest {
+protected:
+    /// When each attack of the coming seconds starts.
+    std::vector<double> AttackTimes(BaseUnit& unit, double seconds) {
+        std::vector<double> times;
+        const auto watch = unit.OnAttack.Add(unit, [&] { times.push_back(Time::Elapsed()); });
+        Wait(seconds);
+        unit.OnAttack.Remove(watch);
+        return times;
+    }
+
+    static int CountOf(int unitId) {
+        return static_cast<int>(
+            std::ranges::count_if(Roster().unitList, [&](auto unit) { return unit->UnitId == unitId; }));
+    }
+};
+
+TEST_F(UnitClassesTest, AChoiceReachesTheLivingAndTheLaterOfItsOwnKindOnly) {
+    auto& living = Spawn<HobbitWarrior>(kHalfling, At(-2));
+    auto& grunt = Spawn<HobbitWarrior>(kGrunt, At(2));
+    auto& rider = Spawn<HorseRiding>(kRider, At(-3));
+    const float attack = living.stat->AttackPower;
+    const auto& choice = Take(kHalfling, 1);
+    EXPECT_TRUE(living.isSpecialChoice_1 && Spawn<HobbitWarrior>(kHalfling, At(0)).isSpecialChoice_1);
+    EXPECT_NEAR(living.stat->AttackPower, attack * (1 + choice.factor_3.factor), 0.01);
+    EXPECT_FALSE(living.isSpecialChoice_2 || grunt.isSpecialChoice_1 || rider.isSpecialChoice_1);
+}
+
+TEST_F(UnitClassesTest, WardsAndShieldsAbsorbWholeHits) {
+    for (const auto [id, number] : {std::pair(kHalfling, 3), {kWizard, 2}}) {
+        const auto hits = static_cast<int>(Take(id, number).factor_1.factor);
+        auto& unit = Dummy(id, At(0));
+        unit.SetStun(5);
+        EXPECT_EQ(unit.IsStun, id != kHalfling);
+        for (int i = 0; i < hits; ++i) unit.SetDamage(9999.0);
+        unit.SetDamage(7.0);
+        EXPECT_EQ(Lost(unit), 7);
+    }
+}
+
+TEST_F(UnitClassesTest, ADiamondGolemLosesOnePointPerHit) {
+    auto& golem = Dummy(kDiamondGolem, At(0), 5);
+    for (int i = 0; i < 4; ++i) golem.SetDamage(Enums::AttackType::Range, 9999);
+    EXPECT_EQ(Hp(golem), 1);
+}
+
+TEST_F(UnitClassesTest, ARiderChargesOnceForAHarderBlow) {
+    const auto& charge = Take(kRider, 3);
+    auto& rider = Spawn<HorseRiding>(kRider, At(-1.5f));
+    rider.stat->CriticalRate = -1;
+    auto& orc = Dummy(kOrc, At(0.3f));
+    rider.GetSpiderWeb(5);
+    Wait(0.2);
+    EXPECT_NEAR(rider.Position().x, -1.5 + 0.2 * charge.factor_2.factor, 0.12);
+    ASSERT_TRUE(WaitUntil([&] { return Lost(orc) > 0; }));
+    EXPECT_NEAR(Lost(orc), rider.stat->AttackPower * charge.factor_3.factor, 0.01);
+
+    orc.GetNode().SetPosition(At(1.5f));
+    ASSERT_TRUE(WaitUntil([&] { return rider.CurrentState == State::Move; }));
+    Frames(3);
+    EXPECT_FALSE(rider.isRush);
+}
+
+TEST_F(UnitClassesTest, AGoblinStrikesInPairsAndBringsKnights) {
+    Take(kGoblin, 1);
+    auto& goblin = Spawn(kGoblin, At(0));
+    Dummy(kOrc, At(0.45f));
+    const auto times = AttackTimes(goblin, 3);
+    ASSERT_GE(times.size(), 3);
+    const double strike = times[1] - times[0];
+    EXPECT_LT(strike, goblin.stat->AtkSpd * 0.65);
+    EXPECT_NEAR(times[2] - times[1], strike + goblin.stat->AtkSpd, 0.06);
+
+    const auto summons = static_cast<int>(Take(kGoblin, 2).factor_1.factor);
+    for (int i = 1; i < summons; ++i) Roster().GetUnit_Cycle(kGoblin);
+    EXPECT_EQ(CountOf(kKnightGoblin), 0);
+    Roster().GetUnit_Cycle(kGoblin);
+    ASSERT_EQ(CountOf(kKnightGoblin), goblin.Row().spawn_num);
+    EXPECT_TRUE(Roster().unitList.back().As<SpecialUnit>()->isSpecialChoice_1);
+}
+
+TEST_F(UnitClassesTest, ASapperBlastsTheGroundToHisRightUnlessExecuted) {
+    const auto& keg = Take(kSapper, 1);
+    auto& ahead = Dummy(kOrc, At(1.2f));
+    auto& behind = Dummy(kOrc, At(-0.6f));
+    auto& bat = Dummy(kBat, At(0.6f));
+    Dummy(kSapper, At(0)).ExecutedByGrimReaper();
+    EXPECT_EQ(Lost(ahead), 0);
+    EXPECT_TRUE(Roster().unitList.empty());
+
+    auto& sapper = Dummy(kSapper, At(0));
+    sapper.stat->CriticalRate = -1;
+    Kill(sapper);
+    EXPECT_NEAR(Lost(ahead), sapper.stat->AttackPower * sapper.Row().factor_2 * (1 + keg.factor_1.factor), 0.01);
+    EXPECT_EQ(Lost(behind) + Lost(bat), 0);
+}
+
+TEST_F(UnitClassesTest, AGolemRollsInBurnsAndFallsApart) {
+    auto& golem = Spawn<Golem>(kGolem, At(-2));
+    EXPECT_EQ(golem.GetFinalMoveSpeed(), 2 * golem.stat->MoveSpeed);
+    const auto& flames = Take(kGolem, 3);
+    EXPECT_TRUE(golem.skeleton->IsPlaying("flame_roll"));
+    golem.SetStun(30);
+    auto& orc = Dummy(kOrc, At(-1.3f));
+    Wait(flames.factor_2.factor * 2.5);
+    const double burnt = Lost(orc);
+    EXPECT_NEAR(burnt, 2 * golem.stat->AttackPower * flames.factor_1.factor, 0.01);
+
+    const auto& split = Take(kGolem, 1);
+    const auto& blast = Take(kGolem, 2);
+    Kill(golem);
+    EXPECT_EQ(CountOf(kMiniGolem), split.factor_1.factor);
+    EXPECT_NEAR(Lost(orc) - burnt, golem.stat->AttackPower * (1 + blast.factor_1.factor), 0.01);
+}
+
+TEST_F(UnitClassesTest, AGuardianStunsOnHisFirstAdvanceAndNeverAttacks) {
+    Take(kGuardian, 1);
+    auto& guardian = Spawn(kGuardian, At(-2));
+    auto& orc = Dummy(kOrc, At(0));
+    EXPECT_TRUE(WaitUntil([&] { return orc.IsStun; }, 1.2));
+    EXPECT_THAT(AttackTimes(guardian, 4), testing::IsEmpty());
+    auto& latecomer = Dummy(kOrc, guardian.Position() + Vec2{0, 0.4f});
+    Wait(0.5);
+    EXPECT_FALSE(latecomer.IsStun);
+}
+
+TEST_F(UnitClassesTest, AGoldenKnightGrowsWithTheKnightHero) {
+    HeroDataArchive::Instance()->HeroDict.at(Enums::HeroType::Hero_Knight).level = 7;
+    Take(kKnight, 1);
+    auto& guard = Spawn(kGoldenKnight, At(0));
+    const float card = NewCardConfig::CardDict.at(NewCardConfig::GetCardId(kKnight)).GetStat(7);
+    EXPECT_NEAR(guard.stat->AttackPower, guard.Row().atk * (1 + card) * (1 + GetBonusConfig::GetHeroBonus()), 0.001);
+}
+
+TEST_F(UnitClassesTest, ABlacksmithShieldsTheNearestAndHimselfButNeverAlone) {
+    auto& smith = Dummy<Dwarf_Blacksmith>(kBlacksmith, At(0), 100);
+    Wait(smith.skillCooltime + 1);
+    EXPECT_EQ(smith.stat->Sp.Value(), 0);
+
+    auto& injured = Dummy(kKnight, At(0.5f));
+    injured.SetInjury();
+    auto& near = Dummy(kKnight, At(-0.7f), 200);
+    auto& far = Dummy(kKnight, At(1.2f));
+    Frames(1);
+    EXPECT_NEAR(near.stat->Sp.Value(), 200 * smith.Row().factor_2, 0.01);
+    EXPECT_GT(smith.stat->Sp.Value(), 0);
+    EXPECT_EQ(far.stat->Sp.Value() + injured.stat->Sp.Value(), 0);
+}
+
+TEST_F(UnitClassesTest, APriestHealsTheNearestWoundedAndNeverTheFortress) {
+    const auto& bonus = Take(kPriest, 1);
+    auto& whole = Dummy(kKnight, At(0.5f));
+    auto& near = Dummy(kKnight, At(1));
+    auto& far = Dummy(kKnight, At(1.5f));
+    near.SetDamage(1000.0);
+    far.SetDamage(1000.0);
+    auto& priest = Spawn<Priest>(kPriest, At(0));
+    ASSERT_TRUE(WaitUntil([&] { return Lost(near) < 1000; }));
+    EXPECT_NEAR(Lost(near), 1000 - priest.stat->AttackPower * (1 + bonus.factor_1.factor), 0.01);
+    EXPECT_EQ(Lost(far), 1000);
+
+    for (auto* ally : {&whole, &near, &far}) Roster().ReturnUnit(ally);
+    Wait(2);
+    EXPECT_THAT(AttackTimes(priest, 8), testing::IsEmpty());
+    EXPECT_EQ(priest.CurrentState, State::Idle);
+}
+
+TEST_F(UnitClassesTest, ATemplePriestsSpareHealComesLaterAndHisDeathHeals) {
+    Take(kTemplePriest, 1);
+    const auto& blessing = Take(kTemplePriest, 3);
+    auto& priest = Dummy<TemplePriest>(kTemplePriest, At(0));
+    auto& knight = Dummy(kKnight, At(1));
+    knight.SetDamage(20.0);
+    knight.GetHealed(50, priest);
+    EXPECT_EQ(Lost(knight), 0);
+    knight.SetDamage(1000.0);
+    Wait(priest.healCount + 1.5);
+    EXPECT_NEAR(Lost(knight), 970, 0.01);
+
+    Kill(priest);
+    EXPECT_NEAR(Lost(knight), 970 - blessing.factor_1.factor * priest.stat->AttackPower, 0.01);
+}
+
+TEST_F(UnitClassesTest, AVampireBatHealsAfterItsAttackUnlessFrozen) {
+    Dummy(kKnight, At(0));
+    auto& bat = Spawn(kVampireBat, At(1));
+    bat.SetDamage(60.0);
+    const auto attack = [&] { ASSERT_TRUE(WaitUntil([&] { return bat.CurrentState == State::Attack; })); };
+    attack();
+    bat.SetFreeze(2);
+    Wait(1.9);
+    EXPECT_NEAR(Lost(bat), 60, 0.01);
+    attack();
+    ASSERT_TRUE(WaitUntil([&] { return bat.CurrentState != State::Attack; }));
+    EXPECT_NEAR(Lost(bat), 60 - bat.stat->AttackPower * bat.Row().factor_1, 0.01);
+}
+
+TEST_F(UnitClassesTest, AFlytrapBurrowsPastTheFrontToBiteAShooter) {
+    auto& knight = Dummy(kKnight, At(0));
+    auto& archer = Dummy(kArcher, At(-2));
+    auto& flytrap = Spawn<Flytrap>(kFlytrap, At(1));
+    Wait(1.5);
+    EXPECT_FALSE(Roster().GetTargetUnit(knight));
+    ASSERT_TRUE(WaitUntil([&] { return Lost(archer) > 0; }));
+    EXPECT_EQ(Roster().GetTargetUnit(knight), &flytrap);
+    EXPECT_EQ(knight.Position(), At(0));
+}
+
+TEST_F(UnitClassesTest, AFreischutzFollowsThreeShotsWithABurstOfThree) {
+    auto& marksman = Spawn(kFreischutz, At(-1));
+    marksman.stat->CriticalRate = -1;
+    auto& orc = Dummy(kOrc, At(1));
+    std::vector<double> hits;
+    orc.AddHpOnChange(orc, [&, last = Hp(orc)](double hp) mutable {
+        if (hp < last) hits.push_back(std::round((std::exchange(last, hp) - hp) / marksman.stat->AttackPower * 10));
+    });
+    ASSERT_TRUE(WaitUntil([&] { return hits.size() == 7; }));
+    EXPECT_THAT(hits, testing::ElementsAre(10, 10, 10, 8, 8, 8, 10));
+}
+
+TEST_F(UnitClassesTest, AFreischutzStepsBackOnceAndCanDieDoingSo) {
+    Take(kFreischutz, 2);
+    auto& survivor = Spawn<Freischutz>(kFreischutz, At(0, 0.5f));
+    auto& victim = Spawn<Freischutz>(kFreischutz, At(0, -0.5f));
+    auto& orc = Dummy(kOrc, At(0.6f));
+    Frames(3);
+    ASSERT_TRUE(survivor.backstepping && victim.backstepping);
+    Kill(victim);
+    EXPECT_FALSE(victim.IsActiveSelf());
+
+    ASSERT_TRUE(WaitUntil([&] { return !survivor.backstepping; }));
+    EXPECT_LT(survivor.Position().x, -0.4f);
+    orc.GetNode().SetPosition(survivor.Position() + Vec2{0.6f, 0});
+    Frames(3);
+    EXPECT_FALSE(survivor.backstepping);
+}
+
+TEST_F(UnitClassesTest, ANinjaLeapsOnceAndDiesOfALethalHitInTheLeap) {
+    auto& ninja = Dummy(kNinja, At(0), 100);
+    auto& orc = Dummy(kOrc, At(2));
+    ninja.SetDamage(1.0);
+    EXPECT_EQ(ninja.Position(), At(-ninja.Row().factor_1));
+    EXPECT_FALSE(Roster().GetTargetUnit(orc));
+    ninja.SetDamage(200.0);
+    Wait(ninja.skeleton->Duration("skill_B1") + 0.1);
+    EXPECT_TRUE(Roster().unitList.empty());
+}
+
+TEST_F(UnitClassesTest, ANinjaLogDrawsAttacksUntilItBreaks) {
+    Roster().GenerateNinjaLog(At(0), 10);
+    Wait(1.1);
+    const auto log = Roster().GetTargetUnit(Spawn(kOrc, At(1))).As<NinjaLog>();
+    ASSERT_TRUE(log);
+    ASSERT_TRUE(WaitUntil([&] { return log->Hp <= 0; }));
+    EXPECT_TRUE(Roster().GetTotalMyUnitList().empty());
+    Wait(1.1);
+    EXPECT_FALSE(log->IsActiveSelf());
+}
+
+TEST_F(UnitClassesTest, ASamuraiParriesBlowsOnlyAndHisStunStillEnds) {
+    Take(kSamurai, 3);
+    auto& samurai = Dummy(kSamurai, At(0));
+    samurai.stat->CountAtkPer = 1;
+    samurai.SetStun(1);
+    samurai.SetDamage(Dummy(kOrc, At(2)), 50, 0);
+    EXPECT_EQ(samurai.CurrentState, State::Attack);
+    samurai.SetDamage(Dummy(kSkeleton, At(3)), 7, 0);
+    EXPECT_EQ(Lost(samurai), 7);
+    Wait(1.1);
+    EXPECT_FALSE(samurai.IsStun);
+}
+
+TEST_F(UnitClassesTest, AShielderBlocksShotsAndThrowsHammersAtFliers) {
+    auto& shielder = Dummy<Shielder>(kShielder, At(0));
+    shielder.SetDamage(Enums::AttackType::Melee, 100);
+    shielder.SetDamage(Enums::AttackType::Range, 100);
+    EXPECT_NEAR(Lost(shielder), 100 + 100 * (1 - shielder.Row().factor_2), 0.01);
+
+    const auto& hammer = Take(kShielder, 3);
+    shielder.stat->CriticalRate = -1;
+    auto& orc = Dummy(kOrc, At(0.8f));
+    auto& bat = Dummy(kBat, At(1.6f));
+    ASSERT_TRUE(WaitUntil([&] { return Lost(bat) > 0; }, 3));
+    EXPECT_NEAR(Lost(bat), shielder.stat->AttackPower * hammer.factor_1.factor, 0.01);
+    EXPECT_EQ(Lost(orc), 0);
+}
+
+TEST_F(UnitClassesTest, ALancersKillBonusRestartsAndHisThrownSpearsReachFurther) {
+    const auto& bonus = Take(kLancer, 2);
+    auto& lancer = Spawn<Lancer>(kLancer, At(-3));
+    const float attack = lancer.stat->AttackPower;
+    lancer.SetKill();
+    Wait(1);
+    lancer.SetKill();
+    Wait(bonus.factor_3.factor - 0.2);
+    EXPECT_NEAR(lancer.stat->AttackPower, attack * (1 + bonus.factor_1.factor), 0.01);
+    Wait(0.4);
+    EXPECT_EQ(lancer.stat->AttackPower, attack);
+
+    const auto& spears = Take(kLancer, 3);
+    EXPECT_FLOAT_EQ(lancer.stat->AttackDistance, spears.factor_2.factor);
+    skirmish::StartOver();
+    ASSERT_EQ(&Spawn<Lancer>(kLancer, At(0)), &lancer);
+    EXPECT_EQ(lancer.stat->AttackDistance, lancer.Row().atk_range);
+}
+
+}  // namespace
+}  // namespace bf

@@ -172,7 +172,7 @@ TEST_F(BaseUnitTest, TheFortressInReachComesFirstAndSwordsIgnoreFliers) {
 
 TEST_F(BaseUnitTest, FogHalvesTheReachOfShootersOnly) {
     GimmickManager::Instance()->GetObstacle(Enums::GimmickType::Fog, {});
-    for (const auto [id, share] : {std::pair(kArcher, 0.5f), {kKnight, 1.f}}) {
+    for (const auto& [id, share] : {std::pair(kArcher, 0.5f), {kKnight, 1.f}}) {
         auto& unit = Spawn(id, At(0, id == kArcher ? 1 : -1));
         ASSERT_TRUE(WaitUntil([&] { return unit.CurrentState == State::Attack; }));
         EXPECT_NEAR(field::kBarricadeX - unit.Position().x, unit.stat->AttackDistance * share, 0.03);

@@ -108,7 +108,7 @@ TEST_F(EveryUnitTest, OfTheArmyAlsoFightsForTheEnemyButLearnsNoChoices) {
         row.unit_id += kTurncoat;
         UnitConfig::UnitDict.Set(row.unit_id, row);
         Take(card.unit_id, 3);
-        if (const auto unit = Roster().GetUnit(row.unit_id).As<SpecialUnit>()) EXPECT_FALSE(unit->isSpecialChoice_3);
+        EXPECT_FALSE(Spawn<SpecialUnit>(row.unit_id, At(0)).isSpecialChoice_3);
     }
     Roster().ClearUnits(true);
     PlayRows(kTurncoat, 2 * kTurncoat);

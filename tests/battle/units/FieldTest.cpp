@@ -175,7 +175,7 @@ TEST_F(FieldTest, WavesFollowTheirRowsAndTheLastRepeatsUntilStopped) {
         {.time = 2, .unit_idx = {{kOrc, 2}}, .wave_multiple = 1}};
     Waves().PlayWave(stage);
     const std::pair<double, size_t> counts[] = {{0.16, 0}, {0.2, 2}, {1.5, 3}, {0.6, 5}, {14.5, 5}, {0.6, 7}};
-    for (const auto [seconds, enemies] : counts) {
+    for (const auto& [seconds, enemies] : counts) {
         Wait(seconds);
         EXPECT_EQ(Roster().enemyList.size(), enemies);
     }

@@ -47,7 +47,7 @@ TEST_F(UnitClassesTest, AChoiceReachesTheLivingAndTheLaterOfItsOwnKindOnly) {
 }
 
 TEST_F(UnitClassesTest, WardsAndShieldsAbsorbWholeHits) {
-    for (const auto [id, number] : {std::pair(kHalfling, 3), {kWizard, 2}}) {
+    for (const auto& [id, number] : {std::pair(kHalfling, 3), {kWizard, 2}}) {
         const auto hits = static_cast<int>(Take(id, number).factor_1.factor);
         auto& unit = Dummy(id, At(0));
         unit.SetStun(5);

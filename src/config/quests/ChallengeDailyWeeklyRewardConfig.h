@@ -25,6 +25,9 @@ public:
     static inline OrderedMap<int, ChallengeDailyWeeklyReward> WeeklyRewardDict;
 
     static void SetConfig(const std::vector<ChallengeDailyWeeklyReward>& rows);
+    static const OrderedMap<int, ChallengeDailyWeeklyReward>& Of(Enums::ChallengeType family) {
+        return family == Enums::ChallengeType::Daily ? DailyRewardDict : WeeklyRewardDict;
+    }
 };
 
 }  // namespace bf

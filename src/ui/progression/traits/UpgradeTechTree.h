@@ -51,6 +51,7 @@ public:
     int trait_grade = 0;
     int AccountLevel = -1;  ///< -1 when no level opens exactly this grade.
 
+    /// Also moves the row to the place of that grade.
     void Initialized(int grade);
     void RefreshUI();
     /// Runs the gauge from the normal trait across to the special one.

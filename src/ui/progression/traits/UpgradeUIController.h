@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/panel/PanelController.h"
+#include "engine/tween/Tween.h"
 
 namespace bf {
 
@@ -55,6 +56,7 @@ private:
     void RefreshVerticalGauge();
     void ShowAutoSettingNotice();
     Routine FixScrollPosition();
+    Tween ScrollToRow(int rowsBelow, float seconds);
     void FadeSummaryWhileScrolling();
 
     Ref<Node> gauge_column, gauge_column_full;

@@ -58,7 +58,7 @@ float Fraction(int progress, int target) {
 
 std::string AchievementTitleKey(Goal type) {
     const Goal worded = type == Goal::NewTraitCount ? Goal::TraitUpgradeCount : type;
-    return NewestKey(fmt::format("challenge_mission_{}", static_cast<int>(worded)));
+    return progression::NewestKey(fmt::format("challenge_mission_{}", static_cast<int>(worded)));
 }
 
 int NormalStageCount() { return BattleConfig::HighestChapter * BFR::Constants::StageCount; }

@@ -1,0 +1,410 @@
+#include <gmock/gmock.h>
+
+#include "engine/Frames.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/time/Time.h"
+#include "harness/GameTest.h"
+#include "ui/effects/choices/CardFlipSelectionController.h"
+#include "ui/effects/choices/ChoiceSelectionController.h"
+#include "ui/effects/emphasis/GlowParticleEffectController.h"
+#include "ui/effects/emphasis/LabelUnlockEffect.h"
+#include "ui/effects/emphasis/SpeechBubbleEmphasis.h"
+#include "ui/effects/emphasis/UISequentialHighlighter.h"
+#include "ui/effects/emphasis/ValuePercentageAnimator.h"
+#include "ui/effects/floats/BugFixedGiftBoxAndGemsAnimator.h"
+#include "ui/effects/floats/RetentionPackageIconFloatEffect.h"
+#include "ui/effects/floats/UIIconOrbMagicFloat.h"
+#include "ui/effects/reveals/AccountLevelUpPresentation.h"
+#include "ui/effects/reveals/AnimatedTextDisplay.h"
+#include "ui/effects/reveals/FadeInEffect.h"
+#include "ui/effects/reveals/ScrollDrivenUIFader.h"
+#include "ui/effects/reveals/SequentialObjectFader.h"
+#include "ui/effects/reveals/SequentialUIAnimator.h"
+#include "ui/effects/reveals/UIElementDirector.h"
+#include "ui/effects/showcase/CardSpreadAnimation.h"
+#include "ui/effects/showcase/DisplaySquadSetup.h"
+#include "ui/effects/showcase/KnightIconEvolutionEffect.h"
+#include "ui/effects/showcase/ObjectSelectorAndSpacer.h"
+#include "ui/effects/showcase/SpineRevolvingDoorUI.h"
+#include "ui/effects/showcase/UnitPackageIconRevolvingAnimation.h"
+#include "ui/effects/showcase/UnitPromotionEffect.h"
+#include "ui/kit/Kit.h"
+
+namespace bf {
+namespace {
+
+using effects::Nodes;
+using testing::ElementsAre;
+
+std::vector<int> Xs(const Nodes& nodes) {
+    std::vector<int> xs;
+    for (const auto& node : nodes) xs.push_back(static_cast<int>(std::lround(node->AnchoredPosition().x)));
+    return xs;
+}
+
+/// "#" for each node that is shown and "." for each that is hidden.
+std::string Shown(const Nodes& nodes) {
+    std::string marks;
+    for (const auto& node : nodes) marks += node->IsActiveSelf() ? '#' : '.';
+    return marks;
+}
+
+/// An effect on a stage with four children, and a clock that starts when it is made.
+struct Effects : testing::Test {
+    template <class Effect>
+    Effect& Add(const std::function<void(Effect&)>& configure = [](Effect&) {}) {
+        Effect* effect = nullptr;
+        scene::Build([&] { configure(*(effect = &stage.Add<Effect>())); });
+        return *effect;
+    }
+    void At(float seconds) { RunFrames(seconds - static_cast<float>(Time::RealElapsed())); }
+    float Scale(int child) const { return kids[child]->Scale().x; }
+    float Alpha(int child) const { return effects::GroupOf(*kids[child]).alpha; }
+    static Ref<Node> Orb(Node& parent) { return parent.AddChild(); }
+
+    Node& stage = scene::Root().AddChild("stage");
+    Nodes kids{stage.AddChild(), stage.AddChild(), stage.AddChild(), stage.AddChild()};
+    Button& button = scene::Root().AddChild().Add<Button>();
+};
+
+TEST_F(Effects, FlippedCardsAllowOnePickAndOneMoreAfterAnAd) {
+    std::vector<Ref<CardFlipSelectionController::CardItem>> cards;
+    auto& flip = Add<CardFlipSelectionController>([&](auto& self) {
+        self.startButton = button;
+        self.cardParent = scene::Root().AddChild();
+        self.templateCardItem = [&](Node& parent) {
+            Node& node = parent.AddChild("card");
+            node.Add<Button>();
+            auto& card = node.Add<CardFlipSelectionController::CardItem>();
+            card.backSideImage = node.AddChild();
+            card.adButton = node.AddChild().Add<Button>();
+            return cards.emplace_back(card);
+        };
+    });
+    auto tap = [&](int index) { cards[index]->GetNode().Get<Button>()->OnClick(); };
+    button.OnClick();
+    At(0.85f);
+    EXPECT_THAT(Xs(flip.cardParent->Children()), ElementsAre(-260, 0, 260, -260, 0, 260));
+    EXPECT_EQ(cards[5]->GetNode().AnchoredPosition().y, -200);
+
+    tap(0);
+    At(1.1f);
+    EXPECT_TRUE(cards[0]->backSideImage->IsActiveSelf());
+    At(1.5f);
+    EXPECT_FALSE(cards[0]->backSideImage->IsActiveSelf());
+    EXPECT_TRUE(cards[1]->adButton->IsActiveSelf());
+
+    flip.OnChoiceSelected(0);
+    tap(1);
+    At(3);
+    EXPECT_FALSE(cards[1]->isFlipped);
+    EXPECT_EQ(Shown(flip.cardParent->Children()), ".#####");
+
+    flip.hasWatchedAd = true;
+    tap(1);
+    At(4);
+    flip.OnChoiceSelected(1);
+    At(5.5f);
+    EXPECT_FALSE(button.interactable);
+    At(6);
+    EXPECT_EQ(flip.cardParent->ChildCount(), 0);
+    EXPECT_TRUE(button.interactable);
+}
+
+TEST_F(Effects, TheSecondChoiceTurnsRareAfterArrivingAndAPickEndsTheRound) {
+    std::vector<Ref<ChoiceSelectionController::ChoiceItem>> choices;
+    auto& row = Add<ChoiceSelectionController>([&](auto& self) {
+        self.templateChoiceItem = [&](Node& parent) {
+            Node& node = parent.AddChild("choice");
+            node.Add<Button>();
+            auto& choice = node.Add<ChoiceSelectionController::ChoiceItem>();
+            for (auto* part : {&choice.normalBackground, &choice.rareBackground, &choice.epicBackground,
+                               &choice.rarityTransitionFlashFX})
+                *part = node.AddChild();
+            return choices.emplace_back(choice);
+        };
+    });
+    row.StartChoiceSequence();
+    At(0.8f);
+    EXPECT_EQ(Shown(choices[1]->GetNode().Children()), "#...");
+    EXPECT_EQ(Shown(choices[2]->GetNode().Children()), "..#.");
+    At(1);
+    EXPECT_EQ(Shown(choices[1]->GetNode().Children()), ".#.#");
+    At(2);
+    row.OnChoiceSelected(2);
+    At(3.3f);
+    EXPECT_FALSE(choices[0]->IsActiveSelf());
+    At(3.5f);
+    EXPECT_FALSE(choices[2]);
+}
+
+TEST_F(Effects, CardsFanOutAndLoopAfterARest) {
+    Add<CardSpreadAnimation>([](auto& self) { self.playOnStart = self.loopAnimation = true; });
+    for (float start : {0.f, 1.5f}) {
+        At(start + 0.5f);
+        EXPECT_THAT(Xs(kids), ElementsAre(-300, -100, 100, 300));
+        At(start + 1.4f);
+        EXPECT_THAT(Xs(kids), ElementsAre(0, 0, 0, 0));
+    }
+}
+
+TEST_F(Effects, ASquadSpreadsToTheRightAndLeavesHiddenMembersOut) {
+    auto& squad = Add<DisplaySquadSetup>([](auto& self) { self.SetPlayOnWake(true); });
+    At(1.4f);
+    EXPECT_THAT(Xs(kids), ElementsAre(-30, 40, 110, 180));
+    At(2.1f);
+    kids[1]->SetActive(false);
+    squad.RefreshLayout();
+    EXPECT_THAT(Xs(kids), ElementsAre(-20, -10, 0, 20));
+}
+
+TEST_F(Effects, TheSpacerClosesTheGapOfAnInactiveSlot) {
+    auto& spacer = Add<ObjectSelectorAndSpacer>([&](auto& self) {
+        self.objectSlots = {{kids[0]}, {kids[1], false}, {kids[2]}, {kids[3]}};
+    });
+    RunFrames();
+    EXPECT_THAT(Xs(kids), ElementsAre(-30, 0, 0, 30));
+    spacer.SetCenterAlignment(false);
+    EXPECT_THAT(Xs(kids), ElementsAre(0, 0, 30, 60));
+}
+
+TEST_F(Effects, PromotionFormsPushEachOtherOutAndResetToTheirFirstPlaces) {
+    const Nodes forms{kids[0], kids[1]};
+    auto& effect = Add<UnitPromotionEffect>([&](auto& self) { self.spineGraphics = forms; });
+    At(3.25f);
+    EXPECT_THAT(Xs(forms), ElementsAre(-400, 400));
+    At(3.6f);
+    EXPECT_EQ(Shown(forms), ".#");
+    effect.ResetTransition();
+    EXPECT_EQ(Shown(forms), "#.");
+    EXPECT_THAT(Xs(forms), ElementsAre(0, 0));
+}
+
+TEST_F(Effects, ASinglePromotionFormStaysShown) {
+    Add<UnitPromotionEffect>([&](auto& self) { self.spineGraphics = {kids[0]}; });
+    At(4);
+    EXPECT_TRUE(kids[0]->IsActiveSelf());
+}
+
+TEST_F(Effects, TheDoorTurnsInAPauseAndMakesDoWithTwo) {
+    const Nodes figures{kids[0], kids[1], kids[2]};
+    Time::SetScale(0);
+    Add<SpineRevolvingDoorUI>([&](auto& self) { self.spineSlots = figures; });
+    EXPECT_THAT(Xs(figures), ElementsAre(0, -320, 320));
+    At(2.5f);
+    EXPECT_THAT(Xs(figures), ElementsAre(320, 0, -320));
+    Time::SetScale(1);
+    kids[2]->SetActive(false);
+    At(5.5f);
+    EXPECT_THAT(Xs({kids[0], kids[1]}), ElementsAre(0, -320));
+}
+
+TEST_F(Effects, OrbsCircleTheKnightThenGiveHimWings) {
+    const auto knight = kids[0], wing = kids[1];
+    wing->SetAnchoredPosition({-100, 0});
+    Add<KnightIconEvolutionEffect>([&](auto& self) {
+        self.knightIcon = knight;
+        self.leftWing = wing;
+        self.yellowOrbTemplate = self.purpleOrbTemplate = Orb;
+    });
+    const auto orb = stage.Find("OrbRuntime_3_P");
+    At(1);
+    EXPECT_NEAR(orb->AnchoredPosition().y, -120 * 0.52f, 0.5);
+    EXPECT_LT(wing->SiblingIndex(), orb->SiblingIndex());
+    EXPECT_LT(orb->SiblingIndex(), knight->SiblingIndex());
+    EXPECT_EQ(Shown({orb, wing}), "#.");
+    At(3.6f);
+    EXPECT_EQ(Shown({orb, wing}), ".#");
+    EXPECT_THAT(Xs({wing}), ElementsAre(-100));
+    At(3.9f);
+    EXPECT_EQ(Shown({orb, wing}), "#.");
+}
+
+TEST_F(Effects, TheGiftBoxRunsOnItsFirstShowingAndAStopCancelsWaitingHops) {
+    auto& gift = Add<BugFixedGiftBoxAndGemsAnimator>([&](auto& self) {
+        self.giftBox = kids[0];
+        self.gems = {kids[1], {}, {}, kids[2]};
+        self.gemJumpHeight = 20;
+    });
+    At(5.25f);
+    EXPECT_NEAR(Scale(0), 1.2f, 0.01);
+    At(5.75f);
+    EXPECT_NEAR(kids[1]->AnchoredPosition().y, 20, 0.5);
+    gift.PauseAnimation();
+    At(6.05f);
+    EXPECT_EQ(kids[2]->AnchoredPosition().y, 0);
+}
+
+TEST_F(Effects, FloatingItemsFollowTheirCurvesAndReturnWhenHidden) {
+    Add<RetentionPackageIconFloatEffect>([&](auto& self) { self.itemIcons = {kids[0], {}, kids[2]}; });
+    At(2);
+    EXPECT_NEAR(kids[2]->AnchoredPosition().y, 12 * std::sin(2.1 + 2), 0.01);
+    stage.SetActive(false);
+    EXPECT_EQ(kids[2]->AnchoredPosition(), Vec2{});
+}
+
+TEST_F(Effects, MagicOrbsTakeEachSlotOnceOnEitherSideOfTheIcon) {
+    Add<UIIconOrbMagicFloat>([&](auto& self) {
+        self.icon = kids[0];
+        self.orbs = {Orb};
+    });
+    const Nodes back{stage.Find("OrbBack_0"), stage.Find("OrbBack_1"), stage.Find("OrbBack_2")};
+    EXPECT_THAT(Xs(back), testing::UnorderedElementsAre(-56, 0, 56));
+    EXPECT_LT(back[2]->SiblingIndex(), kids[0]->SiblingIndex());
+    EXPECT_GT(stage.Find("OrbFront_0")->SiblingIndex(), kids[0]->SiblingIndex());
+}
+
+TEST_F(Effects, AGlowIgnoresASecondPressWhileAnUnlockRestartsOnIt) {
+    Add<GlowParticleEffectController>([&](auto& self) {
+        self.triggerButton = button;
+        self.backParticleEffect = kids[0];
+    });
+    Add<LabelUnlockEffect>([&](auto& self) {
+        self.unlockButton = button;
+        self.lockIconImage = kids[1];
+        self.targetImage = kids[2]->Add<Image>();
+    });
+    for (float press : {1.f, 2.f}) At(press), button.OnClick();
+    for (auto [time, shown] : {std::pair{4.9f, "#."}, {5.2f, ".."}, {5.6f, ".#"}}) {
+        At(time);
+        EXPECT_EQ(Shown({kids[0], kids[1]}), shown) << time;
+    }
+}
+
+TEST_F(Effects, ABubblePopsSettlesAndSaysSoOnce) {
+    int completions = 0;
+    Add<SpeechBubbleEmphasis>([](auto& self) { self.autoStart = true; }).OnEmphasisComplete.Add(stage, [&] {
+        ++completions;
+    });
+    At(0.3f);
+    EXPECT_FLOAT_EQ(stage.Scale().x, 1.2f);
+    At(3);
+    EXPECT_EQ(stage.AnchoredPosition(), Vec2{});
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Effects, TheValueBadgeGoesOnFromWhereItWasHidden) {
+    Add<ValuePercentageAnimator>([&](auto& self) {
+        self.percentText = kids[0];
+        self.valueText = kids[1];
+    });
+    At(0.75f);
+    EXPECT_NEAR(Scale(0), 1.2f, 0.01);
+    stage.SetActive(false);
+    At(10);
+    stage.SetActive(true);
+    At(10.5f);
+    EXPECT_NEAR(Scale(1), 1.1f, 0.01);
+}
+
+TEST_F(Effects, AHighlightReturnsItsObjectToItsPlaceEvenWhenCutShort) {
+    Add<UISequentialHighlighter>([&](auto& self) { self.objectsToHighlight = {kids[0], kids[1]}; });
+    At(3);
+    EXPECT_EQ(Scale(0), 1);
+    EXPECT_FLOAT_EQ(Scale(1), 1.2f);
+    EXPECT_EQ(kids[1]->SiblingIndex(), 3);
+    stage.SetActive(false);
+    EXPECT_EQ(stage.Children(), kids);
+}
+
+TEST_F(Effects, StampsPlayInAPauseAndARestartKeepsTheirSizes) {
+    Time::SetScale(0);
+    kids[0]->SetScale(2);
+    auto& stamps = Add<AccountLevelUpPresentation>([&](auto& self) { self.levelUpObjects = kids; });
+    stamps.PlayPresentation();
+    At(0.25f);
+    EXPECT_EQ(Shown(kids), "##..");
+    stamps.PlayPresentation();
+    At(1.2f);
+    EXPECT_EQ(Shown(kids), "####");
+    EXPECT_EQ(Scale(0), 2);
+}
+
+TEST_F(Effects, TheTypewriterCountsCharactersNotBytes) {
+    auto& label = stage.Add<Label>("가나다라마바사아자차");
+    Add<AnimatedTextDisplay>();
+    At(0.78f);
+    EXPECT_EQ(label.visibleCharacters, 5);
+    At(1.05f);
+    EXPECT_EQ(label.visibleCharacters, -1);
+}
+
+TEST_F(Effects, TheCrossFadeStartsWithTheSecondObjectAndSkipsEmptyEntries) {
+    Add<SequentialObjectFader>([&](auto& self) { self.fadeObjects = {kids[0], {}, kids[1]}; });
+    At(2);
+    EXPECT_EQ(Shown({kids[0], kids[1]}), ".#");
+    At(3.55f);
+    EXPECT_NEAR(Alpha(0), 0.5f, 0.05);
+    At(5);
+    EXPECT_EQ(Shown({kids[0], kids[1]}), "#.");
+}
+
+TEST_F(Effects, StagedRevealsTakeTheirItemsInTurn) {
+    Add<FadeInEffect>([&](auto& self) { self.itemsToFadeIn = {{kids[0], 0.5f, 1, 0.5f}, {kids[1]}}; });
+    Add<UIElementDirector>([&](auto& self) { self.itemsToFadeIn = {{kids[2], 2, 0, false}, {kids[3]}}; });
+    At(0.52f);
+    EXPECT_NEAR(Alpha(0), 1, 0.01);
+    EXPECT_NEAR(Scale(0), 0.5f, 0.03);
+    EXPECT_NEAR(Scale(2), 0.26f, 0.02);
+    At(1.4f);
+    EXPECT_EQ(Scale(1), 0);
+    EXPECT_FALSE(kids[3]->IsActiveSelf());
+    At(3.2f);
+    EXPECT_EQ(Scale(1) + Scale(3), 2);
+}
+
+TEST_F(Effects, SequencedObjectsHandOverAndTheLastLeavesAlone) {
+    const Nodes pages{kids[0], kids[1]};
+    Add<SequentialUIAnimator>([&](auto& self) {
+        self.uiObjects = pages;
+        self.loopAnimation = false;
+    });
+    for (auto [time, shown] : {std::pair{1.4f, "#."}, {1.9f, "##"}, {2.2f, ".#"}, {5.3f, ".."}, {9.f, ".."}}) {
+        At(time);
+        EXPECT_EQ(Shown(pages), shown) << time;
+    }
+}
+
+using EffectsInGame = GameTest;
+
+TEST_F(EffectsInGame, ThePackageIconStepsItsUnitsAlongTheLine) {
+    Launch();
+    auto& icon = scene::Root().AddChild().Add<UnitPackageIconRevolvingAnimation>();
+    icon.slot3_left = {-50, 0};
+    icon.slot3_right = {50, 0};
+    icon.Play({1, 999'999, 2, 3});
+    auto figures = icon.GetNode().Children();
+    std::ranges::sort(figures, {}, [](const auto& figure) { return figure->AnchoredPosition().x; });
+    Wait(3.5f);
+    EXPECT_THAT(Xs(figures), ElementsAre(50, -50, 0));
+    EXPECT_EQ(figures[2]->SiblingIndex(), 2);
+    icon.Play({});
+    EXPECT_FALSE(icon.IsActiveSelf());
+}
+
+TEST_F(EffectsInGame, OverlaysFadeForAsLongAsAListIsDragged) {
+    Ref<ScrollView> list;
+    Ref<Node> overlay;
+    scene::Build([&] {
+        Node& root = scene::Root().AddChild();
+        root.Add<Canvas>(30000);
+        auto view = kit::Box(root).List();
+        view.Group().Size(100, 5000);
+        list = view;
+        overlay = root.AddChild();
+        auto& fader = root.Add<ScrollDrivenUIFader>();
+        fader.scrollRect = list;
+        fader.uiElementsToFade = {overlay};
+    });
+    Wait(0.1f);
+    list->OnBeginDrag({{500, 500}, {}, {500, 500}});
+    list->OnDrag({{500, 1500}, {0, 1000}, {500, 500}});
+    Wait(0.5f);
+    EXPECT_EQ(effects::GroupOf(*overlay).alpha, 0);
+    list->OnEndDrag({});
+    Wait(0.5f);
+    EXPECT_EQ(effects::GroupOf(*overlay).alpha, 1);
+}
+
+}  // namespace
+}  // namespace bf

@@ -6,20 +6,13 @@
 #include "engine/app/MainLoop.h"
 #include "engine/app/Window.h"
 #include "engine/render/Sprite.h"
+#include "platform/device/DataFolder.h"
 
 namespace {
 
-std::filesystem::path UsualDataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
-        return std::filesystem::path(data) / "brackenfell";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local/share/brackenfell";
-    throw std::runtime_error("there is no home folder to keep the game's data in; name one with --data");
-}
-
 void Play(const std::filesystem::path& dataFolder) {
     bf::Window window("Brackenfell");
-    bf::Game game({.dataFolder = dataFolder.empty() ? UsualDataFolder() : dataFolder});
+    bf::Game game({.dataFolder = dataFolder.empty() ? bf::platform::DefaultDataFolder() : dataFolder});
     window.SetIcon("app/icon");
     bf::RunMainLoop(window, [&](float seconds) { game.RunFrame(seconds); });
 }

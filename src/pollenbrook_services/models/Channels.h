@@ -4,7 +4,7 @@
 
 namespace pollenbrook {
 
-enum class ChannelType { Room = 1, DirectMessage = 2, Group = 3 };
+BF_ENUM(ChannelType, Room = 1, DirectMessage, Group);
 
 struct UserPresence {
     bool Persistence = false;

@@ -5,7 +5,7 @@
 namespace pollenbrook {
 
 enum class GroupUserState { Superadmin, Admin, Member, JoinRequest, Banned };
-enum class ComparisonOperation { Equal = 1, NotEqual, GreaterOrEqual, LessOrEqual, Greater, Less };
+BF_ENUM(ComparisonOperation, Equal = 1, NotEqual, GreaterOrEqual, LessOrEqual, Greater, Less);
 
 struct GroupFilterList {
     std::optional<int> Filter;

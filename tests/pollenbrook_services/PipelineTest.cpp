@@ -1,0 +1,155 @@
+#include <fstream>
+#include <thread>
+
+#include "ServicesTest.h"
+#include "engine/scene/Scene.h"
+#include "pollenbrook_services/middleware/Stages.h"
+#include "pollenbrook_services/requests/Leaderboards.h"
+#include "pollenbrook_services/requests/WebSocketsHandshakeRequest.h"
+
+namespace pollenbrook {
+namespace {
+
+using Pipeline = ServicesTest;
+
+TEST_F(Pipeline, ARefusedStatusIsTheClientsErrorWhateverItsBody) {
+    server.Answer({{500, {}, {}, "not json"}});
+    int reported = 0;
+    services.OnRequestException.Add([&](auto) { ++reported; });
+    services.Diagnostics().Enabled = true;
+    services.Diagnostics().HttpErrorReceived.Add(
+        [](auto, auto) { throw std::runtime_error("a faulty debugging screen"); });
+
+    EXPECT_THAT([&] { GetServerInfoAsync(client).Get(); },
+                Throws<ApiError>(testing::AllOf(testing::Field(&ApiError::StatusCode, 500),
+                                                testing::Field(&ApiError::Content, "not json"))));
+    EXPECT_EQ(reported, 1);
+    EXPECT_EQ(services.Diagnostics().HttpErrorsCount, 1);
+    EXPECT_THAT(log->All(), HasSubstr("RECEIVED MESSAGE: (InternalServerError) not json"));
+}
+
+TEST_F(Pipeline, RetriesBackOffUntilSuccessOrTheLastAttempt) {
+    std::vector<int> backoffs;
+    const CallOptions options{
+        RetryConfiguration{.BaseDelayMs = 5, .MaxAttempts = 3, .RetryListener = [&](int, const Retry& retry) {
+                               backoffs.push_back(retry.ExponentialBackoff);
+                           }}};
+    server.Answer({{404}, Ok(R"({"go":"1"})"), {500}});
+    EXPECT_EQ(GetServerInfoAsync(client, options).Get()->GoVersion, "1");
+    EXPECT_THAT([&] { GetServerInfoAsync(client, options).Get(); },
+                Throws<RetryExceededException>(testing::Field(&RetryExceededException::Errors, testing::SizeIs(3))));
+    EXPECT_THAT(backoffs, ElementsAre(5, 5, 10));
+    EXPECT_EQ(server.TakeRequests().size(), 5u);
+}
+
+TEST_F(Pipeline, AnAttemptThatTimesOutIsRetried) {
+    client.Timeout = 1s;
+    server.Answer({{0}, {0}, Ok("{}")});
+    EXPECT_THROW(GetServerInfoAsync(client).Get(), CancelledException);
+    EXPECT_TRUE(GetServerInfoAsync(client, {RetryConfiguration{.BaseDelayMs = 1}}).Get());
+}
+
+TEST_F(Pipeline, CancellationEndsATransferOrABackoffForGood) {
+    client.Timeout = 1h;
+    const RetryConfiguration patient{.Jitter = [](auto&, int, auto&) { return 3'600'000; }};
+    for (int status : {0, 500}) {
+        server.Answer({{status}});
+        std::stop_source source;
+        const auto call = GetServerInfoAsync(client, {patient, source.get_token()});
+        while (server.TakeRequests().empty()) std::this_thread::sleep_for(5ms);
+        std::this_thread::sleep_for(50ms);
+        source.request_stop();
+        EXPECT_THROW(call.Get(), CancelledException);
+        EXPECT_THAT(server.TakeRequests(), IsEmpty());
+    }
+}
+
+TEST_F(Pipeline, ABadReplyIsATypedError) {
+    for (const std::string& content :
+         {"{\"token\":\"" + Token(), std::string(R"({"created":[]})"), std::string(100'000, '[')}) {
+        server.Answer({Ok(content)});
+        EXPECT_THROW(client.SessionRefreshAsync(session, {}).Get(), JsonException);
+    }
+    server.Answer({Ok(PBSUtil::GZipCompress(std::string(PBSHttpClient::kLargestReply + 1, ' ')),
+                      {{"Content-Encoding", "gzip"}})});
+    EXPECT_THAT([&] { GetServerInfoAsync(client).Get(); }, ThrowsMessage<TransportException>(HasSubstr("too large")));
+}
+
+TEST_F(Pipeline, NothingIsSentToAServerWithAnUntrustedCertificate) {
+    TestServer stranger(folder);
+    client.Port = stranger.Port();
+    EXPECT_THROW(GetServerInfoAsync(client).Get(), TransportException);
+    EXPECT_THAT(stranger.TakeRequests(), IsEmpty());
+}
+
+TEST_F(Pipeline, TheCacheAnswersA304AfterARestartAndDropsDamagedFiles) {
+    server.Answer({Ok(R"({"leaderboards":[{"id":"b"}]})", {{"ETag", "\"v1\""}}), {304}});
+    EXPECT_EQ(ListLeaderboardsWithEtagAsync(client, session).Get()->Etag, "\"v1\"");
+    EXPECT_EQ(ListLeaderboardsAsync(client, session).Get().at(0).Id, "b");
+    bf::scene::SetFocus(false);
+
+    const auto cache = folder / "PollenbrookServices/Cache";
+    std::ofstream(cache / "broken") << "{\"ETag\":";
+    std::ofstream(cache / "nothing") << "null";
+    std::ofstream(cache / "smuggler") << R"({"ETag":"x\r\nA: b","Object":""})";
+    PollenbrookServices restarted;
+    restarted.Initialize(Config());
+    GetLeaderboardsRequest request{session};
+    Util::SetGameServerCommonParameters(request, client, {});
+    EXPECT_EQ(restarted.ExecuteRequestAsync(request).Get()->Result->Leaderboards->at(0).Id, "b");
+
+    EXPECT_THAT(Mapped(server.TakeRequests(), [](auto& seen) { return seen.GetCustomHeader("If-None-Match"); }),
+                ElementsAre(std::nullopt, "\"v1\"", "\"v1\""));
+    EXPECT_THAT(std::vector<std::filesystem::path>(std::filesystem::directory_iterator(cache), {}),
+                ElementsAre(cache / "127.0.0.1+%2Fapi%2FSECRETa%2Fv1%2Fstatic%2Fleaderboards"));
+}
+
+TEST_F(Pipeline, TheHandshakeRecordWantsAnUpgradeWithTheRightAcceptValue) {
+    WebSocketsHandshakeRequest request(*session, "de", true);
+    request.SecWebSocketKey = "dGhlIHNhbXBsZSBub25jZQ==";
+    const HeaderList right{{"Sec-WebSocket-Accept", "s3pPLMBiTxaQ9kYGzzhZRbK+xOo="}};
+    server.Answer({{101, {}, right}, {101, {}, {{"Sec-WebSocket-Accept", "x"}}}, {200, {}, right}});
+    auto shake = [&] { Send(client, {}, request).response.Get(); };
+    EXPECT_NO_THROW(shake());
+    EXPECT_THAT(shake, ThrowsMessage<PBSException>(HasSubstr("Actual: x")));
+    EXPECT_THROW(shake(), ApiError);
+    EXPECT_EQ(server.TakeRequests().at(0).Target, "/ws?lang=de&status=true&token=" + Token());
+}
+
+TEST_F(Pipeline, TheRefreshStageRenewsAnExpiringSessionBeforeTheCall) {
+    const std::string fresh = Token(R"({"exp":"99999999999","usn":"ann","uid":1})");
+    server.Answer({Ok(R"({"token":")" + fresh + R"("})"), Ok("")});
+    MiddlewarePipeline pipeline;
+    pipeline.AddMiddleWare(std::make_unique<SessionRefreshMiddleware>());
+    pipeline.AddMiddleWare(
+        std::make_unique<WebApiSendMiddleware>(std::make_shared<PBSHttpClient>(server.Certificate())));
+    JoinGroupRequest request{session, "g"};
+    Util::SetGameServerCommonParameters(request, client, {});
+    pipeline.Run(std::make_shared<HttpCall>(request)).Get();
+    EXPECT_EQ(server.TakeRequests().at(1).GetCustomHeader("Authorization"), "Bearer " + fresh);
+}
+
+TEST(Services, NothingRunsBeforeInitialisation) {
+    EXPECT_THROW(PollenbrookServices::Instance().Initialize({}), ArgumentMissingException);
+    EXPECT_THAT([] { GetServerInfoAsync({}).Get(); },
+                ThrowsMessage<InvalidOperationException>("PollenbrookServices are not initialized!"));
+    EXPECT_THROW(Client{}.DeleteAccountAsync(nullptr).Get(), InvalidOperationException);
+}
+
+TEST(Session, ARefreshReplacesAllOrNothing) {
+    Session session(Token(R"({"exp":3600,"usn":"ann","uid":"u1","vrs":{"a":1,"b":"x"}})"), Token(), false);
+    EXPECT_EQ(session.Vars, (TextMap{{"a", "1"}, {"b", "x"}}));
+    const std::string other = Token(R"({"exp":7200,"usn":"bob","uid":"u2"})");
+    for (const auto& [auth, refresh] :
+         HeaderList{{"nodots", ""}, {"a.!!!!.c", ""}, {Token(R"({"exp":1})"), ""}, {other, Token("{}")}}) {
+        EXPECT_ANY_THROW(session.Refresh(auth, refresh));
+        EXPECT_EQ(session.Username, "ann");
+        EXPECT_EQ(session.RefreshToken, Token());
+    }
+    session.Refresh(other, "");
+    EXPECT_EQ(session.ExpireTime, DateTime(1970, 1, 1, 2));
+    EXPECT_EQ(session.RefreshExpireTime, PBSConstants::Epoch);
+}
+
+}  // namespace
+}  // namespace pollenbrook

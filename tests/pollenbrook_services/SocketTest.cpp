@@ -1,0 +1,137 @@
+#include "ServicesTest.h"
+#include "pollenbrook_services/gameserver/WebSocketChannelAdapter.h"
+
+namespace pollenbrook {
+namespace {
+
+class Sockets : public ServicesTest {
+protected:
+    std::shared_ptr<Socket> NewSocket(const std::string& host, const std::string& trusted) {
+        auto made = std::make_shared<Socket>(ServerCredentials{"http", host, server.Port(), "SECRET-key"},
+                                             SocketAdapterOptions{.TrustedCertificates = trusted});
+        made->Closed.Add([closed = closed](std::optional<int> code, const Text& why) {
+            closed.SetResult(std::to_string(code.value_or(0)) + why.value_or(""));
+        });
+        return made;
+    }
+
+    /// Connects, and joins the channel "c1" before the server's script goes on.
+    std::shared_ptr<Channel> Join(std::function<void(Peer&)> script) {
+        server.OnSocket([script](Peer& peer) {
+            EXPECT_EQ(peer.Receive(),
+                      R"({"cid":"1","channel_join":{"hidden":false,"persistence":true,"target":"global","type":1}})");
+            peer.Send({R"({"cid":"1","channel":{"id":"c1"}})"});
+            script(peer);
+        });
+        socket->ConnectAsync(*session).Get();
+        return socket->JoinChatAsync("global", ChannelType::Room, true, false).Get();
+    }
+
+    TaskCompleter<std::string> closed;
+    std::shared_ptr<Socket> socket = NewSocket("127.0.0.1", server.Certificate());
+};
+
+TEST_F(Sockets, RepliesFindTheirRequestsInAnyOrderAndInPieces) {
+    const auto channel = Join([](Peer& peer) {
+        EXPECT_EQ(peer.Receive(), R"({"cid":"2","channel_message_send":{"channel_id":"c1","content":"hello"}})");
+        EXPECT_EQ(peer.Receive(),
+                  R"({"cid":"3","channel_message_update":{"channel_id":"c1","message_id":"m","content":"hi"}})");
+        EXPECT_EQ(peer.Receive(), R"({"cid":"4","channel_message_remove":{"channel_id":"c1","message_id":"m"}})");
+        peer.Send({R"({"cid":"4","error":{"code":3}})"});
+        peer.Send(
+            {R"({"cid":"3","channel_mes)", R"(sage_ack":{"message_id":"second"})", std::string(300'000, ' '), "}"});
+        peer.Send({R"({"cid":"2","channel_message_ack":{"message_id":"first"}})"});
+        EXPECT_EQ(peer.Receive(), R"({"channel_leave":{"channel_id":"c1"}})");
+        peer.Receive();
+    });
+    const auto write = channel->WriteMessageAsync("hello"), update = channel->UpdateMessageAsync("m", "hi"),
+               remove = channel->RemoveMessageAsync("m");
+    EXPECT_EQ(write.Get()->MessageId, "first");
+    EXPECT_EQ(update.Get()->MessageId, "second");
+    EXPECT_FALSE(remove.Get());
+
+    channel->LeaveAsync().Get();
+    EXPECT_THAT(socket->OpenChannels(), IsEmpty());
+    socket->DisconnectAsync().Get();
+    EXPECT_EQ(closed.Task().Get(), "1000");
+
+    const auto upgrade = server.TakeRequests().at(0);
+    EXPECT_EQ(upgrade.Target, "/ws?lang=en&status=False&token=" + Token());
+    EXPECT_EQ(upgrade.GetCustomHeader("X-Serverkey"), "SECRET-key");
+}
+
+TEST_F(Sockets, ARequestEndsWithItsTimeOutOrWithTheConnection) {
+    const auto channel = Join([](Peer& peer) { peer.Receive(), peer.Receive(); });
+    socket->RequestTimeout = 50ms;
+    EXPECT_THAT([&] { channel->WriteMessageAsync("a").Get(); },
+                ThrowsMessage<TimeoutException>("The request with code 2 has timed out."));
+    socket->RequestTimeout = 1h;
+    EXPECT_THAT([&] { channel->WriteMessageAsync("b").Get(); },
+                ThrowsMessage<WebSocketException>("Connection closed while waiting for response"));
+    EXPECT_EQ(closed.Task().Get(), "0");
+    EXPECT_THAT([&] { channel->WriteMessageAsync("c").Get(); },
+                ThrowsMessage<InvalidOperationException>("Socket is not connected."));
+}
+
+TEST_F(Sockets, UnaskedMessagesAreRoutedAndABadOneStopsNothing) {
+    const auto channel = Join([](Peer& peer) {
+        peer.Receive();
+        for (const char* message :
+             {"not json", R"({"error":{"message":"bad"}})", R"({"notification":{}})", R"({"cid":"99"})",
+              R"({"channel_presence_event":{"channel_id":"c1","joins":[{"username":"bob"}]}})",
+              R"({"channel_message":{"channel_id":"c1","code":0,"content":"unread, so never parsed"}})",
+              R"({"channel_message":{"code":4,"content":"{\"displayName\":\"Ann\",\"state\":\"2\"}"}})",
+              R"({"channel_message":{"code":11,"content":"{\"delta\":-5}"}})",
+              R"({"channel_message":{"code":11,"content":"[]"}})", R"({"channel_message":{"code":12}})"}) {
+            peer.Send({message});
+        }
+        peer.Close("bye");
+    });
+    Strings heard;
+    const auto updates = GetChannelAdapter(*socket);
+    socket->ReceivedError.Add([&](auto error) { heard.push_back(MessageOf(error)); });
+    socket->ReceivedUnknownMessage.Add([&](auto& text) { heard.push_back(text); });
+    channel->ReceivedChannelPresence.Add([&](auto& event) { heard.push_back(*event.Joins->at(0).Username); });
+    channel->ReceivedChannelMessage.Add([&](auto& message) { heard.push_back(*message.Content); });
+    updates->ReceivedGroupUserAdded.Add(
+        [&](auto& added) { heard.push_back(*added.DisplayName + std::to_string(*added.State)); });
+    updates->ReceivedGroupRatingUpdate.Add(
+        [&](auto& rated) { heard.push_back(std::to_string(rated.GroupRatingUpdate.Delta)); });
+    updates->ReceivedUnknownChannelUpdate.Add([&](auto& message) { heard.push_back(std::to_string(message.Code)); });
+
+    channel->WriteMessageAsync("go");
+    EXPECT_EQ(closed.Task().Get(), "1000bye");
+    EXPECT_THAT(heard, ElementsAre(HasSubstr("malformed"), "bad", R"({"notification":{}})", "bob",
+                                   "unread, so never parsed", "Ann2", "-5", "expected an object", "12"));
+}
+
+TEST_F(Sockets, AnOversizedMessageIsReportedAndEndsTheConnection) {
+    TaskCompleter<> reported;
+    socket->ReceivedError.Add([reported](auto error) { reported.SetException(error); });
+    Join([](Peer& peer) { peer.Send(Strings(5, std::string(PBSSocketBase::_maxMessageSize / 4, ' '))); });
+    EXPECT_THAT([&] { reported.Task().Get(); },
+                Throws<WebSocketException>(
+                    testing::Field(&WebSocketException::ErrorKind, WebSocketException::Kind::MessageTooLarge)));
+    closed.Task().Get();
+}
+
+TEST_F(Sockets, AFailedConnectLeavesTheClientAbleToTryAgain) {
+    server.OnSocket([](Peer& peer) { peer.Receive(); });
+    EXPECT_THROW(NewSocket("127.0.0.1", "")->ConnectAsync(*session).Get(), WebSocketException);
+    EXPECT_THROW(NewSocket("localhost", server.Certificate())->ConnectAsync(*session).Get(), WebSocketException);
+    EXPECT_THAT(server.TakeRequests(), IsEmpty());
+
+    const int faulty = socket->Connected.Add([] { throw std::range_error("a faulty subscriber"); });
+    EXPECT_THROW(socket->ConnectAsync(*session).Get(), std::range_error);
+    EXPECT_EQ(socket->SocketState(), WebSocketState::Aborted);
+
+    socket->Connected.Remove(faulty);
+    std::stop_source source;
+    socket->ConnectAsync(*session, source.get_token()).Get();
+    EXPECT_EQ(socket->SocketState(), WebSocketState::Open);
+    source.request_stop();
+    EXPECT_EQ(closed.Task().Get(), "0");
+}
+
+}  // namespace
+}  // namespace pollenbrook

@@ -21,6 +21,7 @@ namespace websocket = beast::websocket;
 using Tcp = asio::ip::tcp;
 using Kind = WebSocketException::Kind;
 
+constexpr size_t kReceiveBytes = 256 << 10;
 constexpr auto kHandshakeLimit = std::chrono::seconds(60);
 
 asio::ssl::context VerifyingContext(const std::string& trustedCertificates) {
@@ -56,7 +57,7 @@ public:
         }));
         // A ping goes out after half the idle limit.
         stream.set_option(websocket::stream_base::timeout{kHandshakeLimit, 2 * options.KeepAliveInterval, true});
-        stream.read_message_max(_maxMessageSize);
+        stream.read_message_max(0);  // bounded as it is received
         stream.auto_fragment(false);
         stream.next_layer().set_verify_callback(asio::ssl::host_name_verification(server.Host));
         SSL_ctrl(stream.next_layer().native_handle(), SSL_CTRL_SET_TLSEXT_HOSTNAME, TLSEXT_NAMETYPE_host_name,
@@ -159,19 +160,26 @@ private:
     }
 
     void ReceiveLoop() {
-        stream.async_read(inbox, [this, self = shared_from_this()](beast::error_code error, size_t) {
+        stream.async_read_some(inbox, kReceiveBytes, [this, self = shared_from_this()](beast::error_code error, size_t) {
+            if (inbox.size() > _maxMessageSize) error = websocket::error::message_too_big;
             if (error) return EndReceiving(error);
-            const std::string message = beast::buffers_to_string(inbox.data());
-            inbox.clear();
-            PBSDiagnostics::RegisterSocketResponse(address);
-            try {
-                Raise(&PBSSocketBase::OnMessageReceived, message);
-            } catch (...) {
-                PBSDiagnostics::RegisterSocketError(address, std::current_exception());
-                if (!Report(std::current_exception())) return Finish(WebSocketState::Aborted);
-            }
+            if (stream.is_message_done() && !Deliver()) return Finish(WebSocketState::Aborted);
             ReceiveLoop();
         });
+    }
+
+    /// False when not even the subscriber's error could be reported.
+    bool Deliver() {
+        const std::string message = beast::buffers_to_string(inbox.data());
+        inbox.clear();
+        PBSDiagnostics::RegisterSocketResponse(address);
+        try {
+            Raise(&PBSSocketBase::OnMessageReceived, message);
+            return true;
+        } catch (...) {
+            PBSDiagnostics::RegisterSocketError(address, std::current_exception());
+            return Report(std::current_exception());
+        }
     }
 
     void EndReceiving(beast::error_code error) {

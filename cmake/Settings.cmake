@@ -18,6 +18,7 @@ add_link_options(-fuse-ld=mold)
 if(BRACKENFELL_SANITIZERS)
     add_compile_options(-fsanitize=${BRACKENFELL_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${BRACKENFELL_SANITIZERS})
+    add_compile_options(-Wno-tsan)  # Asio has fences that the thread sanitizer cannot model
 endif()
 
 # These settings let checkouts in different folders share cached objects, precompiled headers included.

@@ -11,6 +11,8 @@ namespace bf {
 // Sorting orders of effects: marks on the ground lie below everyone, bursts above everyone but under the gauges.
 inline constexpr int kGroundFxOrder = field::kObjectOrder - 2;
 inline constexpr int kBurstFxOrder = field::kObjectOrder + 10;
+/// A unit sorts as one. Within it, this is the order of its figure, before or behind which effects go by their depth.
+inline constexpr int kFigureOrder = 0;
 
 /// A hidden view of an effect skeleton, on a new child named after it.
 SkeletonRenderer& AddEffect(Node& parent, std::string_view skeletonName, int sortingOrder = field::kObjectOrder);

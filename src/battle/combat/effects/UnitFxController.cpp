@@ -79,7 +79,7 @@ UnitFxController& UnitFxController::Build(Node& unitNode) {
     self.fxParent = unitNode.AddChild("Effects");
     // An effect with a starting clip plays that whenever it is shown.
     const auto add = [&self](std::string_view skeleton, std::string startingClip = {}, float depth = kFront) -> Fx {
-        auto& fx = AddEffect(*self.fxParent, skeleton);
+        auto& fx = AddEffect(*self.fxParent, skeleton, kFigureOrder);
         fx.GetNode().depth = depth;
         fx.startingClip = std::move(startingClip);
         fx.Initialize();

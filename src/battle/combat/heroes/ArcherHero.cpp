@@ -10,7 +10,7 @@ constexpr float kFullRange = 4.6f;
 
 }  // namespace
 
-void ArcherHero::BuildParts() { skillEffect = AddEffect(GetNode(), "fx_wind_aura", kGroundFxOrder); }
+void ArcherHero::BuildParts() { skillEffect = AddEffect(GetNode(), "fx_wind_aura", kFigureOrder - 1); }
 
 void ArcherHero::Initialized(Enums::HeroType hero_type, Vec2 spawnPos, Ref<Fortress> own, Ref<Fortress> target) {
     Hero::Initialized(hero_type, spawnPos, own, target);

@@ -70,10 +70,10 @@ void WizardHero::BuildParts() {
     skillAttackModule = GetNode().Add<WizardLightningAttackModule>();
     lightningObj = GetNode().AddChild("Lightning");
     for (auto& fx : chargeFx) {
-        fx = AddEffect(*lightningObj, kChargeSkeleton);
+        fx = AddEffect(*lightningObj, kChargeSkeleton, kFigureOrder);
         fx->GetNode().depth = fx == chargeFx.front() ? 0.1f : -0.1f;
     }
-    lightning_ready_end_fx = AddEffect(*lightningObj, kChargeSkeleton, kBurstFxOrder);
+    lightning_ready_end_fx = AddEffect(*lightningObj, kChargeSkeleton, kFigureOrder + 1);
 }
 
 void WizardHero::Initialized(Enums::HeroType hero_type, Vec2 spawnPos, Ref<Fortress> own, Ref<Fortress> target) {

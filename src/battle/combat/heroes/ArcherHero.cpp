@@ -14,7 +14,6 @@ void ArcherHero::BuildParts() { skillEffect = AddEffect(GetNode(), "fx_wind_aura
 
 void ArcherHero::Initialized(Enums::HeroType hero_type, Vec2 spawnPos, Ref<Fortress> own, Ref<Fortress> target) {
     Hero::Initialized(hero_type, spawnPos, own, target);
-    OnSetAlliesSylphBuff.Clear();
     skillEffect->SetActive(!SkillTraits().empty());
     skillEffect->Play("idle", true);
     OnAttack.Add(this, [this, growth = HeroTraitConfig::GetAddAtkRange(hero_type)] {

@@ -4,6 +4,12 @@
 #include "battle/combat/attacks/MeleeAttackModule.h"
 #include "battle/combat/attacks/RangeAttackModule.h"
 #include "battle/combat/effects/UnitFxController.h"
+#include "battle/combat/heroes/ArcherHero.h"
+#include "battle/combat/heroes/KnightHero.h"
+#include "battle/combat/heroes/KreekHero.h"
+#include "battle/combat/heroes/SeraphHero.h"
+#include "battle/combat/heroes/WhirlwindHero.h"
+#include "battle/combat/heroes/WizardHero.h"
 #include "battle/units/classes/Destroyer.h"
 #include "battle/units/classes/DiamondGolem.h"
 #include "battle/units/classes/Dragon.h"
@@ -128,9 +134,9 @@ struct HeroKind {
 };
 
 constexpr HeroKind kHeroes[] = {
-    {HeroType::Hero_Knight, Add<Hero, Hero>}, {HeroType::Hero_Whirlwind, Add<Hero, Hero>},
-    {HeroType::Hero_Archer, Add<Hero, Hero>}, {HeroType::Hero_Wizard, Add<Hero, Hero>},
-    {HeroType::Hero_Kreek, Add<Hero, Hero>},  {HeroType::Hero_Seraph, Add<Hero, Hero>},
+    {HeroType::Hero_Knight, Add<KnightHero, Hero>}, {HeroType::Hero_Whirlwind, Add<WhirlwindHero, Hero>},
+    {HeroType::Hero_Archer, Add<ArcherHero, Hero>}, {HeroType::Hero_Wizard, Add<WizardHero, Hero>},
+    {HeroType::Hero_Kreek, Add<KreekHero, Hero>},   {HeroType::Hero_Seraph, Add<SeraphHero, Hero>},
 };
 
 template <class Table, class Type>

@@ -67,6 +67,12 @@ public:
     /// The choice popups that are due and have not opened yet.
     int openCount() const { return static_cast<int>(OnSelectChoice.size()); }
 
+    static bool IsChoicePopupOpen();
+    /// How many kinds of unit a battle can unlock.
+    static int OpenUnitSlotCount();
+
+    /// Counts a boost and starts it.
+    void GrantTimerBoost();
     void SetTimerBoost(bool isOn);
     void AddTimerBoostAdsCount() { ++boostCount; }
     void UseSkill(Enums::Skill skill, Vec2 position);
@@ -95,6 +101,7 @@ private:
     void OnFrame() override;
 
     void EnterMain(bool isSkipped);
+    void EnterDeploy();
     void EnterPlay();
     void EnterEnd(bool isSkipped);
     void ShowLobby();

@@ -35,6 +35,9 @@ public:
         int max_count = 0;  ///< per battle; 0 is unlimited
         BF_FIELDS(choice_id, composition, choice_type, require_unit_id, text_type, choice_tier, min_lv, max_lv,
                   need_get_count, upgrade_child, factor_1, factor_2, factor_3, weight, max_count)
+
+        bool IsForUnit() const { return composition != kSkillChoice; }
+        bool IsUnlock() const { return choice_type == Enums::NewChoiceType::Choice_Unlock; }
     };
     using ResponseChoiceAll = ChoiceAll;
 
@@ -63,6 +66,8 @@ public:
     static void SetConfig(const std::vector<ResponseChoiceAll>& choices,
                           const std::vector<ResponseChoiceTierWeight>& tiers,
                           const std::vector<ResponseCompositionId>& compositions);
+
+    static const ChoiceAll& Get(int choiceId) { return ChoiceAllDict.at(choiceId); }
 
     /// Draws the options for a popup of the running battle; fewer than asked for when too few qualify.
     static std::vector<int> GetRandomChoice(int choiceLevel, int count);

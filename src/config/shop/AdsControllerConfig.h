@@ -25,6 +25,7 @@ public:
     static inline OrderedMap<Enums::AdsType, AdsController> AdsControllerDict;
 
     static void SetConfig(const std::vector<AdsController>& rows);
+    static const AdsController& TimerBoost() { return AdsControllerDict.at(Enums::AdsType::TimerBoost); }
 };
 
 }  // namespace bf

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "config/battle/NewChoiceConfig_AB.h"
 #include "core/DataWithObserver.h"
 #include "core/Enums.h"
 #include "core/Singleton.h"
@@ -70,6 +71,11 @@ public:
     /// What the unit's choices add to one of its stats.
     float GetStat(Enums::StatType type, int unitId) const;
     float GetSkillStat(int requireId) const;
+    /// How often choices that pass the test were taken.
+    int CountTaken(const std::function<bool(const NewChoiceConfig_AB::ChoiceAll&)>& counts) const;
+
+    /// Whether the popup of this level is the one that teaches the use of skills.
+    static bool IsSkillTutorialDue(int level);
 
 private:
     void RaiseLevel(int bonus_choice);

@@ -51,7 +51,6 @@ private:
     void Clear();
     Ref<StarObject> AddStar(StarObject::StarType type);
     void AddStars(StarObject::StarType type, int count);
-    void AddPreview(int composition, int id);
 
     QuenPool<StarObject> starObjectPool;
     std::vector<Ref<StarObject>> starObjectList;

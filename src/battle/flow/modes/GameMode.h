@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "core/Enums.h"
 #include "engine/scene/Component.h"
 #include "services/analytics/PollenEventController.h"
@@ -12,6 +14,12 @@ class Fortress;
 /// analytics, counts the battle's real seconds, records the outcome and gives up.
 class GameMode : public Component {
 public:
+    /// What is laid out on the battle grid.
+    struct Field {
+        int index = 0;  ///< of the map of obstacles; 0 for none
+        int type = 0;   ///< anything but 0 adds fog
+    };
+
     const Enums::GameMode Mode;
     Ref<Fortress> myFortress;
     Ref<Fortress> enemyFortress;
@@ -26,6 +34,9 @@ public:
     virtual void Initialized() { victory = false; }
     /// On entering Play, before the field is laid out.
     virtual void PreparePlay() {}
+    virtual Field GetField() const { return {}; }
+    /// Which of the four backgrounds shows, from 1.
+    virtual int GetLandscape() const { return 1; }
     virtual void GetChoice(int /*choice_id*/, float /*value*/) {}
     virtual void GetSpecialChoice(int /*choice_id*/, float /*factor_1*/, float /*factor_2*/, float /*factor_3*/) {}
     /// For every choice that is taken.
@@ -43,13 +54,18 @@ protected:
 
     /// Makes it day and enters Main.
     static void ReturnToLobby(bool isSkipped);
-    /// Waits behind the loading popup, if need be, until `isSaved` answers true.
-    static Routine WaitForSave(std::function<bool()> isSaved);
+    static int LandscapeOfChapter(int chapter) { return std::clamp((chapter + 1) / 2, 1, 4); }
+
+    /// Saves in the background.
+    void Save(Action onSaved = {});
+    /// Waits, behind the loading popup if need be, until that save has succeeded.
+    Routine WaitForSave();
 
 private:
     Routine CountRealSeconds();
 
     bool victory = false;
+    bool isSaved = true;
     int realSeconds = 0;
     RoutineHandle coroutineRealTimer;
 };

@@ -21,6 +21,9 @@ public:
     void SetDefaultReward(RewardList rewards) { defaultRewardList = std::move(rewards); }
 
     void Initialized() override;
+    void PreparePlay() override;
+    Field GetField() const override;
+    int GetLandscape() const override;
     void PlayMode() override;
     void EndMode(bool isVictory) override;
     void SetStageAction(const std::string& action) override;
@@ -36,7 +39,6 @@ private:
     void LeaveDefeat(const Stage& stage);
 
     RewardList defaultRewardList;
-    bool isSaved = false;
     bool isPopupOpen = false;
 };
 

@@ -1,0 +1,44 @@
+#include "battle/flow/hud/ReduceCooltimeAdsUIController.h"
+
+#include "battle/flow/GameManager.h"
+#include "battle/flow/RewardedAd.h"
+#include "config/shop/AdsControllerConfig.h"
+#include "core/panel/Controls.h"
+#include "data/cloud/BFNetworkManager.h"
+#include "data/player/PlayerDataArchive.h"
+#include "support/text/NumberFormat.h"
+
+namespace bf {
+
+void ReduceCooltimeAdsUIController::OnCreate() {
+    PanelController::OnCreate();
+    backButtonType = BackButtonType::None;
+    OnTap(freeButton, this, &ReduceCooltimeAdsUIController::SaveAndBoost);
+    OnTap(adsButton, this, &ReduceCooltimeAdsUIController::BoostForAd);
+    OnTap(closeButton, this, &ReduceCooltimeAdsUIController::CloseUI);
+}
+
+void ReduceCooltimeAdsUIController::SetOnUI() {
+    PausingPanel::SetOnUI();
+    infoTMP->Localize("battle_fast_pu_info", FormatShortest(AdsControllerConfig::TimerBoost().factor_2));
+    const bool isGift = !PlayerDataArchive::Instance()->UseFreeTimerBoost;
+    freeButton->SetActive(isGift);
+    adsButton->SetActive(!isGift);
+    closeButton->SetActive(!isGift);
+}
+
+void ReduceCooltimeAdsUIController::BoostForAd() {
+    PlayRewardedAd(this, PollenEventController::AdPlacement::ad_rewarded_boost_cooltime, [this] { SaveAndBoost(); });
+}
+
+void ReduceCooltimeAdsUIController::SaveAndBoost() {
+    PlayerDataArchive::Instance()->SetUseFreeTimerBoost();
+    const Action boost = [this] {
+        if (GameManager::IsPlaying()) GameManager::Instance()->GrantTimerBoost();
+        ShowNoAdsTickets();
+        CloseUI();
+    };
+    BFNetworkManager::Instance()->SaveData(this, boost, true);
+}
+
+}  // namespace bf

@@ -1,0 +1,58 @@
+#include "battle/flow/modes/GameMode.h"
+
+#include "battle/flow/BrackenfellManager.h"
+#include "battle/flow/GameManager.h"
+#include "battle/flow/scenery/BackgroundController.h"
+#include "core/popups/LoadingPopup.h"
+#include "data/cloud/BFNetworkManager.h"
+#include "data/player/PlayerDataArchive.h"
+
+namespace bf {
+
+void GameMode::PlayMode() {
+    json_playData = {};
+    for (const int unitId : PlayerDataArchive::Instance()->Data_1_13.GetDeck(Mode)) {
+        json_playData.cards_used.emplace_back(unitId);
+    }
+    coroutineRealTimer.Stop();
+    coroutineRealTimer = StartRoutine(CountRealSeconds());
+}
+
+Routine GameMode::CountRealSeconds() {
+    for (realSeconds = 0;; ++realSeconds) co_await WaitRealSeconds(1);
+}
+
+void GameMode::EndMode(bool isVictory) {
+    victory = isVictory;
+    coroutineRealTimer.Stop();
+}
+
+void GameMode::Surrend() {
+    BrackenfellManager::Instance()->BgCont->ChangeDayImmediately(true);
+    GameManager::Instance()->SetGameState(Enums::GameState::End, true);
+    GameManager::Instance()->SetGameState(Enums::GameState::Main);
+    coroutineRealTimer.Stop();
+}
+
+void GameMode::ReturnToLobby(bool isSkipped) {
+    BrackenfellManager::Instance()->BgCont->ChangeDayImmediately(true);
+    GameManager::Instance()->SetGameState(Enums::GameState::Main, isSkipped);
+}
+
+void GameMode::Save(Action onSaved) {
+    isSaved = false;
+    const Action onSuccess = [this, onSaved] {
+        isSaved = true;
+        if (onSaved) onSaved();
+    };
+    BFNetworkManager::Instance()->SaveData(this, onSuccess, false);
+}
+
+Routine GameMode::WaitForSave() {
+    if (isSaved) co_return;
+    LoadingPopup::Instance()->SetOnUI_CustomSortingOrder();
+    co_await WaitUntil([this] { return isSaved; });
+    LoadingPopup::Instance()->CloseUI();
+}
+
+}  // namespace bf

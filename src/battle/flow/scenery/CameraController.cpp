@@ -1,0 +1,67 @@
+#include "battle/flow/scenery/CameraController.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/time/Random.h"
+#include "engine/tween/Tween.h"
+
+namespace bf {
+namespace {
+
+constexpr int kShakeFrames = 3;
+constexpr float kZoomFrom = 1.3f;
+constexpr float kZoomDelay = 1.5f;
+constexpr float kZoomSeconds = 3.5f;
+
+}  // namespace
+
+void CameraController::OnCreate() {
+    mainCam = GetNode().GetOrAdd<Camera>();
+    originCameraOrthographicSize = mainCam->orthographicSize;
+}
+
+void CameraController::Shake(float strength) {
+    if (!shake) shake = StartRoutine(Jolt(strength));
+}
+
+Routine CameraController::Jolt(float strength) {
+    const Vec2 rest = GetNode().Position();
+    for (int frame = 0; frame < kShakeFrames; ++frame) {
+        GetNode().SetPosition(rest + Vec2{Random::Cosmetic().Range(-strength, strength), 0});
+        co_await WaitFrame();
+    }
+    GetNode().SetPosition(rest);
+}
+
+void CameraController::ZoomInAction(bool isImmediate) {
+    tween::Kill(this);
+    GetNode().SetPosition(kRestingPosition);
+    // As a multiple of the resting size, so that resizing the window during the zoom leaves it right.
+    const auto zoom = [this](float multiple) { mainCam->orthographicSize = originCameraOrthographicSize * multiple; };
+    zoom(isImmediate ? 1 : kZoomFrom);
+    if (!isImmediate)
+        tween::Value(this, kZoomFrom, 1, kZoomSeconds, zoom).SetDelay(kZoomDelay).SetEase(Ease::InOutFlash);
+}
+
+void CameraSizeToResolution::OnCreate() {
+    ChangeScreenRatio();
+    Screen::OnResized.Add(this, [this] {
+        SetCameraSizeToResolution();
+        ChangeScreenRatio();
+    });
+}
+
+void CameraSizeToResolution::ChangeScreenRatio() {
+    if (!mainCam) return;
+    const float wideness = (Screen::Width() / Screen::Height() - MIN_RATIO) / (MAX_RATIO - MIN_RATIO);
+    mainCam->orthographicSize = Lerp(MAX_SIZE, MIN_SIZE, Clamp01(wideness));
+    CameraController::Instance()->SetOrthographicSize(mainCam->orthographicSize);
+}
+
+void CameraSizeToResolution::SetCameraSizeToResolution() {
+    if (!cam) return;
+    const float defaultPer = defaultResolutionSize.y / defaultResolutionSize.x;
+    cam->orthographicSize = defaultCameraSize * std::max(1.f, Screen::Height() / Screen::Width() / defaultPer);
+}
+
+}  // namespace bf

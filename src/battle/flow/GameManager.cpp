@@ -2,9 +2,6 @@
 
 #include "battle/flow/GameManager.h"
 
-#include "@PathFindingManager"
-#include "@UnitManager"
-#include "@WaveManager"
 #include "battle/flow/BrackenfellManager.h"
 #include "battle/flow/choices/ChoiceManager_AB.h"
 #include "battle/flow/hud/MainBattleUIController.h"
@@ -12,6 +9,9 @@
 #include "battle/flow/modes/NormalMode.h"
 #include "battle/flow/scenery/BackgroundController.h"
 #include "battle/flow/scenery/CameraController.h"
+#include "battle/units/field/PathFindingManager.h"
+#include "battle/units/roster/UnitManager.h"
+#include "battle/units/roster/WaveManager.h"
 #include "config/battle/NewChoiceConfig_AB.h"
 #include "core/sound/SfxController.h"
 #include "data/player/PlayerDataArchive.h"

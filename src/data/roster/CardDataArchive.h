@@ -59,6 +59,11 @@ public:
 
     /// The card that levels this unit; null for a unit without one, such as an enemy.
     CardData* FindByUnit(int unitId);
+    /// 0 for a unit without a card.
+    int PromotionOf(int unitId) {
+        const CardData* card = FindByUnit(unitId);
+        return card ? card->promotion_level.Value() : 0;
+    }
     /// Adds experience. An unknown card is ignored.
     void AddCard(int cardId, int count = 1);
 

@@ -6,7 +6,6 @@
 
 namespace bf {
 
-class ColorChangeController;
 class SkeletonGraphic;
 class SpriteChangeController;
 class StarController;
@@ -20,6 +19,9 @@ public:
 
     /// A card of `kSize`, named "card"; scale its node for a smaller one.
     static Ref<ChoiceItem> Build(Node& parent);
+
+    /// Fills "*", "@" and "#" with the factors: as percentages before a "%", and with their sign after a "<s>".
+    static void LocalizeWithFactors(LocalizedTMP& label, const std::string& key, const std::vector<float>& factors);
 
     /// Runs on a tap, before the choice is taken.
     Action OnClick;

@@ -86,7 +86,7 @@ void ChoiceUIController_AB::OnCreate() {
     }
     popupHideButton->onPointerDown = [this] { Peek(true); };
     popupHideButton->onPointerUp = [this] { Peek(false); };
-    OnTap(overviewButton, this, [this] { overviewUI->SetOnUI(); });
+    OnTap(overviewButton, this, [] { SelectedChoiceOverviewUIController::Instance()->SetOnUI(); });
     OnTap(freeRerollButton, this, [this] {
         ChoiceManager_AB::Instance()->GetFreeReroll();
         RefreshChoice(true);

@@ -7,7 +7,6 @@ namespace bf {
 
 class ChoiceItem;
 class HideButtonController;
-class SelectedChoiceOverviewUIController;
 
 /// The level-up popup: three options, of which the player takes one, or rerolls, or takes all for an ad. The game is
 /// paused while it is open, so everything here runs on real time.
@@ -16,8 +15,8 @@ public:
     static constexpr int kOptionCount = 3;
 
     static ChoiceUIController_AB& Build(Node& parent);
-
-    Ref<SelectedChoiceOverviewUIController> overviewUI;
+    /// Where a card lies in a centred row of so many.
+    static Vec2 CardPosition(int slot, int cardCount);
 
     using PanelController::SetOnUI;
     /// `bonusChoice` counts the raid's opening choices, and is 0 for all others.

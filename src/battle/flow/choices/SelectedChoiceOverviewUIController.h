@@ -71,7 +71,7 @@ private:
 
     std::vector<Ref<UnitSummonButton_Overview>> unitSummonButtonList;
     std::vector<Ref<SkillButton_Overview>> skillButtonList;
-    /// Each holds one card, scaled down.
+    /// Each card stands in a cell of its own, which is what the grid lays out.
     QuenPool<ChoiceItem> choiceItemPool;
     std::vector<Ref<ChoiceItem>> shownCards;
     Ref<Node> emptyText;

@@ -26,6 +26,7 @@ private:
 class DisplayUnitSpecUI : public Component {
 public:
     static Ref<DisplayUnitSpecUI> Build(Node& parent);
+    static Ref<Button> DeveloperButton(Node& parent, const std::string& caption);
     /// Colours a developer button by whether its switch is on.
     static void ShowSwitch(Image& button, bool isOn);
 

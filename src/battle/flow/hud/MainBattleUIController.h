@@ -77,6 +77,8 @@ private:
     void OnFrame() override;
 
     void OnChoiceTaken(int choiceId);
+    void UnlockUnit(int unitId);
+    void UnlockSkill(Enums::Skill skill);
     void ApplyGameMode();
     void ShowGainedExp();
     void SetSpeedUp(bool isOn);

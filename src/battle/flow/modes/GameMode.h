@@ -9,6 +9,7 @@
 namespace bf {
 
 class Fortress;
+class LocalizedTMP;
 
 /// The rules of one kind of battle; the state machine calls it at fixed points. The base keeps the play record for
 /// analytics, counts the battle's real seconds, records the outcome and gives up.
@@ -37,6 +38,8 @@ public:
     virtual Field GetField() const { return {}; }
     /// Which of the four backgrounds shows, from 1.
     virtual int GetLandscape() const { return 1; }
+    /// Names the battle at the top of the HUD.
+    virtual void ShowTitle(LocalizedTMP& /*title*/) const {}
     virtual void GetChoice(int /*choice_id*/, float /*value*/) {}
     virtual void GetSpecialChoice(int /*choice_id*/, float /*factor_1*/, float /*factor_2*/, float /*factor_3*/) {}
     /// For every choice that is taken.

@@ -1,12 +1,13 @@
 #include "battle/flow/modes/NormalMode.h"
 
-#include "@Fortress"
-#include "@UnitManager"
-#include "@WaveManager"
+#include "battle/combat/fortress/Fortress.h"
 #include "battle/flow/BrackenfellManager.h"
 #include "battle/flow/GameManager.h"
 #include "battle/flow/modes/SpecialStageManager.h"
+#include "battle/units/roster/UnitManager.h"
+#include "battle/units/roster/WaveManager.h"
 #include "core/Constants.h"
+#include "core/localization/LocalizedTMP.h"
 #include "core/popups/ScreenCoverUIController.h"
 #include "core/rewards/InstantRewardUIController.h"
 #include "core/sound/SfxController.h"
@@ -69,11 +70,18 @@ GameMode::Field NormalMode::GetField() const {
 
 int NormalMode::GetLandscape() const { return LandscapeOfChapter(GameManager::Instance()->CurrentStage().chapter_id); }
 
+void NormalMode::ShowTitle(LocalizedTMP& title) const {
+    const Stage& stage = GameManager::Instance()->CurrentStage();
+    const bool isHard = stage.difficulty == Enums::StageDifficulty::Hard;
+    title.Localize(isHard ? "battle_title_hard_stage" : "battle_title_stage", stage.chapter_id, stage.stage_id);
+}
+
 void NormalMode::PlayMode() {
     GameMode::PlayMode();
     const Stage stage = GameManager::Instance()->CurrentStage();
     BrackenfellManager::Instance()->WaveMgr->PlayWave(stage);
 
+    myFortress->SetActive(true);
     myFortress->Initialized(false, CastleDataArchive::Instance()->GetHp());
     myFortress->OnExplosionFortress.Set(this, [this] { EndMode(false); });
     specialStageManager->Initialized(*CurrentBattleConfig);

@@ -24,6 +24,7 @@ public:
     void PreparePlay() override;
     Field GetField() const override;
     int GetLandscape() const override;
+    void ShowTitle(LocalizedTMP& title) const override;
     void PlayMode() override;
     void EndMode(bool isVictory) override;
     void SetStageAction(const std::string& action) override;

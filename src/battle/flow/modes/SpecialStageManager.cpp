@@ -1,11 +1,11 @@
 #include "battle/flow/modes/SpecialStageManager.h"
 
-#include "@CannonFortress"
-#include "@GimmickManager"
-#include "@InjuredSoldier"
-#include "@UnitManager"
+#include "battle/combat/fortress/CannonFortress.h"
+#include "battle/combat/gimmicks/GimmickManager.h"
 #include "battle/flow/GameManager.h"
 #include "battle/flow/choices/ChoiceManager_AB.h"
+#include "battle/units/roster/UnitManager.h"
+#include "battle/units/walkers/InjuredSoldier.h"
 #include "config/units/NewCardConfig.h"
 #include "config/units/PromotionConfig.h"
 #include "config/units/UnitConfig.h"
@@ -57,8 +57,7 @@ void SpecialStageManager::Initialized(const BattleConfig::Battle& battleConfig) 
 
 void SpecialStageManager::StartWalker(const WalkerRoute& route, bool isEnemy) {
     const auto& values = CurrentBattleConfig->stage_type_value;
-    route.walker->SetActive(true);
-    route.walker->Initialized(this, isEnemy, route.start, route.start, route.end, values.at(0),
+    route.walker->Initialized(isEnemy, route.start, route.start, route.end, values.at(0),
                               static_cast<float>(values.at(1)));
 }
 
@@ -114,7 +113,7 @@ SpecialStageManager::Strength SpecialStageManager::ReinforcementStrength() const
     }
     const auto choices = ChoiceManager_AB::Instance();
     raise(choices->GetStat(Enums::StatType::Atk, unit.unit_id), choices->GetStat(Enums::StatType::Hp, unit.unit_id));
-    raise(GimmickManager::Instance()->HumanAtkBuff(), GimmickManager::Instance()->HumanHpBuff());
+    raise(GimmickManager::Instance()->humanAttackBuffPercent, GimmickManager::Instance()->humanHpBuffPercent);
     return strength;
 }
 

@@ -1,6 +1,6 @@
 #include "battle/flow/scenery/AdCrow.h"
 
-#include "@Fortress"
+#include "battle/combat/fortress/Fortress.h"
 #include "battle/flow/RewardedAd.h"
 #include "battle/flow/modes/GameModeManager.h"
 #include "core/Constants.h"
@@ -91,8 +91,10 @@ void AdCrow::GrantReward() {
     DailyChallengeDataArchive::Instance()->RenewalDailyChallenge(Enums::DailyChallengeType::GetMeatFromAdCrow, 1);
     WeeklyChallengeDataArchive::Instance()->RenewalWeeklyChallenge(Enums::WeeklyChallengeType::GetMeatFromAdCrow, 1);
     Destroy();
-    tween::Delay(this, kMeatDelay, [this] { RewardFxManager::Instance()->PlayCrowMeat(GetNode().Position(), {}); });
-    ShowNoAdsTickets();
+    tween::Delay(this, kMeatDelay, [this] {
+        RewardFxManager::Instance()->PlayCrowMeat(GetNode().Position(), {});
+        ShowNoAdsTickets();
+    });
     GameModeManager::Instance()->CurrentModeController()->SetStageAction("used_ads");
 }
 

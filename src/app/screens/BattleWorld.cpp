@@ -1,14 +1,112 @@
 #include "app/screens/Screens.h"
+#include "battle/combat/CombatField.h"
+#include "battle/combat/fortress/CannonFortress.h"
+#include "battle/combat/skills/SkillManager.h"
+#include "battle/flow/BrackenfellManager.h"
+#include "battle/flow/GameManager.h"
+#include "battle/flow/choices/ChoiceManager_AB.h"
+#include "battle/flow/debug/CheatManager.h"
+#include "battle/flow/modes/GameModeManager.h"
+#include "battle/flow/modes/NormalMode.h"
+#include "battle/flow/modes/SpecialStageManager.h"
+#include "battle/flow/scenery/BackgroundController.h"
+#include "battle/flow/scenery/CameraController.h"
+#include "battle/units/field/Battlefield.h"
+#include "battle/units/field/GameBoard.h"
+#include "battle/units/field/PathFindingManager.h"
+#include "battle/units/roster/UnitManager.h"
+#include "battle/units/roster/UnitTemplates.h"
+#include "battle/units/roster/WaveManager.h"
+#include "battle/units/walkers/InjuredSoldier.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Node.h"
+#include "engine/skeleton/SkeletonRenderer.h"
 #include "services/ads/InterstitialAdsManager.h"
 #include "ui/kit/Theme.h"
 
 namespace bf {
+namespace {
+
+constexpr int kBackgroundOrder = -100;
+constexpr int kScreenEffectOrder = 95;
+/// The walkers of special stages set out this far from the middle, in the half of those who are after them.
+constexpr float kWalkerStartX = 1.6f;
+constexpr float kWalkerGoalX = 3.2f;
+
+template <class Manager>
+Manager& AddManager(Node& parent) {
+    Node& node = parent.AddChild();
+    auto& manager = node.Add<Manager>();
+    node.name = ClassName(manager);
+    return manager;
+}
+
+SkeletonRenderer& AddScenery(Node& parent, const std::string& skeleton, int sortingOrder) {
+    auto& view = parent.AddChild(skeleton).Add<SkeletonRenderer>();
+    view.SetData(skeleton);
+    view.sortingOrder = sortingOrder;
+    return view;
+}
+
+void BuildCamera(Node& root) {
+    Node& node = root.AddChild("Main Camera");
+    node.SetPosition(kCameraPosition);
+    auto& camera = node.Add<Camera>();
+    camera.background = kit::kNight;
+    node.Add<CameraController>();
+    node.Add<CameraSizeToResolution>().mainCam = camera;
+}
+
+SpecialStageManager::WalkerRoute BuildRoute(Node& parent, bool isThief) {
+    const float heading = isThief ? 1 : -1;
+    return {BuildWalker(parent, isThief),
+            {-heading * kWalkerStartX, kLaneCenter.y},
+            {heading * kWalkerGoalX, kLaneCenter.y}};
+}
+
+void BuildGameModes(Node& root, const CombatField& field) {
+    auto& specialStages = AddManager<SpecialStageManager>(root);
+    specialStages.commonFortress = field.enemyFortress;
+    specialStages.cannonFortress = field.cannonFortress;
+    specialStages.injuredSoldier = BuildRoute(specialStages.GetNode(), false);
+    specialStages.thief = BuildRoute(specialStages.GetNode(), true);
+
+    auto& modes = AddManager<GameModeManager>(root);
+    auto& normal = modes.AddMode<NormalMode>();
+    normal.myFortress = field.myFortress;
+    normal.specialStageManager = specialStages;
+}
+
+void BuildGameManager(Node& root) {
+    auto& game = AddManager<GameManager>(root);
+    game.snowFx = AddScenery(game.GetNode(), "screen_snow", kScreenEffectOrder);
+    game.forthekingFx = AddScenery(game.GetNode(), "screen_fortheking", kScreenEffectOrder);
+    for (const auto& effect : {game.snowFx, game.forthekingFx}) {
+        effect->unscaledTime = true;
+        effect->SetActive(false);
+    }
+}
+
+}  // namespace
 
 void BuildBattleWorld(Node& root) {
-    root.AddChild("Main Camera").Add<Camera>().background = kit::kNight;
-    root.AddChild("InterstitialAdsManager").Add<InterstitialAdsManager>();
+    BuildCamera(root);
+    AddManager<CheatManager>(root);
+    AddManager<InterstitialAdsManager>(root);
+    AddManager<ChoiceManager_AB>(root);
+    BuildGameManager(root);
+
+    Node& field = root.AddChild("Field");
+    GameBoard::Build(field);
+    PathFindingManager::Build(field);
+    BuildGameModes(root, CombatField::Build(field));
+    UnitManager::Build(field);
+    SkillManager::Build(field);
+
+    // On the scene's root, which is created last of all.
+    auto& game = root.Add<BrackenfellManager>();
+    game.WaveMgr = AddManager<WaveManager>(root);
+    game.BgCont = AddManager<BackgroundController>(root);
+    game.BgCont->bgSkeleton = AddScenery(game.BgCont->GetNode(), "battlefield", kBackgroundOrder);
 }
 
 }  // namespace bf

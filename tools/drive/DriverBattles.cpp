@@ -1,0 +1,151 @@
+// The ways of Driver to start, play and end a battle.
+#include "battle/combat/fortress/Fortress.h"
+#include "battle/combat/skills/SkillAreaSpriteManager.h"
+#include "battle/combat/skills/SkillDrag.h"
+#include "battle/flow/BrackenfellManager.h"
+#include "battle/flow/GameManager.h"
+#include "battle/flow/choices/ChoiceItem.h"
+#include "battle/flow/choices/ChoiceUIController_AB.h"
+#include "battle/flow/choices/ChoiceUIController_AB_Boss.h"
+#include "battle/flow/hud/MainBattleUIController.h"
+#include "battle/flow/hud/SkillButton.h"
+#include "battle/flow/modes/GameModeManager.h"
+#include "battle/flow/modes/NormalMode.h"
+#include "battle/units/roster/UnitManager.h"
+#include "data/stage/StageDataArchive.h"
+#include "drive/Driver.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "support/collections/Lists.h"
+#include "support/text/Strings.h"
+
+namespace bf {
+namespace {
+
+/// How often a player looks at the screen.
+constexpr double kGlanceSeconds = 0.25;
+constexpr double kResultSeconds = 60;
+
+/// What leads on from each screen that can follow a battle.
+constexpr const char* kResultButtons[] = {
+    "HouseAdSheet/finish",
+    "HouseAdSheet/close",
+    "StagePlayRewardUIController/close",
+    "DeathTipUIcontroller/close",
+};
+
+std::string Nth(const std::string& path, int index) { return fmt::format("{}#{}", path, index + 1); }
+
+/// More kinds of unit first, then the higher tier.
+int WorthOf(int choiceId) {
+    const auto& choice = NewChoiceConfig_AB::Get(choiceId);
+    return choice.IsUnlock() && choice.IsForUnit() ? 10 : static_cast<int>(choice.choice_tier);
+}
+
+}  // namespace
+
+bool Driver::TapIfReachable(std::string_view path) {
+    if (!ScreenReader::IsTappable(path)) return false;
+    Tap(path);
+    return true;
+}
+
+void Driver::StartBattle(const Stage& stage) {
+    const auto* progress = StageDataArchive::Instance()->GetStageData(stage);
+    if (!progress) throw std::runtime_error(fmt::format("there is no stage {}-{}", stage.chapter_id, stage.stage_id));
+
+    const auto game = GameManager::Instance();
+    PanelController::ClosePanelList();
+    if (GameManager::IsPlaying()) game->SetGameState(Enums::GameState::End, true);
+    BrackenfellManager::Instance()->IsGamePause(false);
+    GameModeManager::Instance()->ChangeGameMode(Enums::GameMode::NormalMode);
+    game->SetGameState(Enums::GameState::Main, true);
+    game->SetCurrentStage(stage);
+    GameModeManager::Instance()->GetNormalModeController()->SetDefaultReward(progress->GetRepetitionReward(1));
+    game->SetGameState(Enums::GameState::Play);
+    Frames(1);
+}
+
+bool Driver::AnswerChoice() {
+    if (ScreenReader::IsOpen("HouseAdSheet"))
+        return TapIfReachable("HouseAdSheet/finish") || TapIfReachable("HouseAdSheet/close");
+    if (ChoiceUIController_AB_Boss::Instance()->IsOpen()) {
+        return TapIfReachable("ChoiceUIController_AB_Boss/ok") || TapIfReachable("ChoiceUIController_AB_Boss/card");
+    }
+    const auto popup = ChoiceUIController_AB::Instance();
+    if (!popup->IsOpen()) return false;
+
+    std::vector<int> wishes = popup->Choices();
+    std::ranges::stable_sort(wishes, std::greater(), WorthOf);
+    return std::ranges::any_of(wishes, [&](int id) {
+        return TapIfReachable(Nth("ChoiceUIController_AB/card", popup->GetChoiceItem(id)->GetNode().SiblingIndex()));
+    });
+}
+
+void Driver::SummonHero() {
+    TapOnceReachable("MainBattleUIController/summonHero");
+    for (int index = 0; index < static_cast<int>(HeroConfig::HeroDict.size()); ++index) {
+        const auto hero = HeroConfig::HeroDict.Keys()[index];
+        if (!HeroDataArchive::Instance()->IsUnlocked(hero) ||
+            UnitManager::Instance()->alreadySelectedHeroDict.ValueOr(hero))
+            continue;
+        Tap(Nth("HeroChoiceUIController/hero", index));
+        return TapOnceReachable("HeroChoiceUIController/summon");
+    }
+    TapOnceReachable("HeroChoiceUIController/close");
+}
+
+void Driver::CastSkill(Enums::Skill skill, Vec2 target) {
+    const auto button = MainBattleUIController::Instance()->GetSkillButton(skill);
+    if (!button) throw std::runtime_error(fmt::format("this battle has not unlocked {}", EnumName(skill)));
+    const Vec2 finger = target - Vec2{0, SkillDrag::kLift};
+    Drag(Screen::ToPixel(Canvas::WorldToScreen(button->GetNode().Position())),
+         Screen::ToPixel(Camera::Main()->WorldToScreen(finger)));
+}
+
+void Driver::UsePowers() {
+    const auto hud = MainBattleUIController::Instance();
+    const auto roster = UnitManager::Instance();
+    const int heroesUsed = static_cast<int>(std::ranges::count(roster->alreadySelectedHeroDict.Values(), true));
+    if (hud->heroSummonState() == MainBattleUIController::HeroSummonState::Enabled &&
+        heroesUsed < HeroDataArchive::Instance()->GetUnlockedHeroCount() && ScreenReader::IsTappable("summonHero")) {
+        return SummonHero();
+    }
+    for (const auto skill : GameManager::Instance()->UnlockedSkills) {
+        const auto& targets = skill == Enums::Skill::ForTheKing ? roster->unitList : roster->enemyList;
+        if (targets.empty() || hud->GetSkillButton(skill)->skillState() != SkillButton::SkillState::Active) continue;
+        const Vec2 at = targets.front()->GetNode().Position();
+        return CastSkill(skill, {std::clamp(at.x, -3.f, 3.f), std::clamp(at.y, 1.4f, 3.f)});
+    }
+}
+
+bool Driver::PlayBattle(double seconds) {
+    for (double played = 0; played < seconds && GameManager::IsPlaying(); played += kGlanceSeconds) {
+        if (!AnswerChoice() && !GameManager::IsChoicePopupOpen()) UsePowers();
+        Wait(kGlanceSeconds);
+    }
+    return !GameManager::IsPlaying();
+}
+
+void Driver::EndBattle(bool isVictory) {
+    if (!GameManager::IsPlaying()) throw std::runtime_error("no battle is running");
+    PanelController::ClosePanelList();
+    BrackenfellManager::Instance()->IsGamePause(false);
+    GameModeManager::Instance()->CurrentModeController()->EndMode(isVictory);
+    Frames(1);
+}
+
+void Driver::LeaveResult() {
+    for (double waited = 0; GameManager::Instance()->CurrentGameState() == Enums::GameState::End;
+         waited += kGlanceSeconds) {
+        if (waited > kResultSeconds) {
+            throw std::runtime_error(
+                fmt::format("the result does not end (open: {})", fmt::join(ScreenReader::Panels(), ", ")));
+        }
+        for (const char* button : kResultButtons) TapIfReachable(button);
+        Wait(kGlanceSeconds);
+    }
+}
+
+}  // namespace bf

@@ -8,6 +8,7 @@ namespace bf {
 namespace {
 
 constexpr std::vector<Command> (*kTables[])() = {
+    BattleCommands,
     PlayerCommands,
     ScreenCommands,
     ServiceCommands,
@@ -48,6 +49,16 @@ double Arguments::Number() {
 int Arguments::Integer() { return static_cast<int>(Number()); }
 
 Vec2 Arguments::Pixel() { return {static_cast<float>(Number()), static_cast<float>(Number())}; }
+
+Stage Arguments::StageName() {
+    const std::string word = Word();
+    const auto numbers = Split(word, '-');
+    const auto chapter = ParseNumber<int>(numbers.front());
+    const auto stage = ParseNumber<int>(numbers.back());
+    if (numbers.size() != 2 || !chapter || !stage)
+        throw std::runtime_error(fmt::format("'{}' is not a stage such as 1-4", word));
+    return {Enums::StageDifficulty::Normal, *chapter, *stage};
+}
 
 std::string Arguments::Rest() {
     if (rest.empty()) throw std::runtime_error("an argument is missing");

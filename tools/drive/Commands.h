@@ -21,6 +21,8 @@ public:
     double Number();
     int Integer();
     Vec2 Pixel();
+    /// A Normal stage, written as 1-4.
+    Stage StageName();
     /// All that is left, spaces included.
     std::string Rest();
 
@@ -35,9 +37,13 @@ struct Command {
     void (*run)(Driver& driver, Arguments& arguments, Json& answer);
 };
 
+std::vector<Command> BattleCommands();
 std::vector<Command> PlayerCommands();
 std::vector<Command> ScreenCommands();
 std::vector<Command> ServiceCommands();
+
+/// Adds the state, mode, stage, armies and fortresses to an answer, once the game scene has loaded.
+void DescribeBattle(Json& answer);
 
 /// Runs one line and gives its answer, which holds "ok" and, when that is false, "error".
 Json RunCommand(Driver& driver, std::string_view line);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Stage.h"
 #include "drive/Backstage.h"
 #include "drive/Progress.h"
 #include "drive/ScreenReader.h"
@@ -59,6 +60,23 @@ public:
     /// Answers the store's sheet.
     void ConfirmPurchase();
 
+    /// Starts any chapter stage at once and for free, from the lobby or in place of the running battle.
+    void StartBattle(const Stage& stage);
+    /// Plays by taps for so many seconds at most: picks choices, casts skills and summons heroes. True once it is over.
+    bool PlayBattle(double seconds = 900);
+    /// Decides the running battle at once; its result screens follow as usual.
+    void EndBattle(bool isVictory);
+    /// Waits through the result screens, closing each, until the lobby or a replay is reached.
+    void LeaveResult();
+    /// One tap on whichever choice popup is open; false when there was nothing to tap.
+    bool AnswerChoice();
+    /// Drags the skill's button so that the skill lands on this point of the field.
+    void CastSkill(Enums::Skill skill, Vec2 target);
+    /// Summons the first hero who can still come, once the button is ready.
+    void SummonHero();
+
+    /// False, with nothing done, when a tap would not reach it.
+    bool TapIfReachable(std::string_view path);
     void Tap(Vec2 pixel);
     /// Throws when a tap would not reach it.
     void Tap(std::string_view path);
@@ -80,6 +98,7 @@ public:
 private:
     Vec2 RandomPixel();
     void TapAnyControl();
+    void UsePowers();
     void TapOnceReachable(std::string_view path);
 
     DriverOptions options;

@@ -12,6 +12,8 @@
 #include "battle/flow/modes/GameModeManager.h"
 #include "battle/flow/modes/NormalMode.h"
 #include "battle/units/roster/UnitManager.h"
+#include "config/heroes/HeroConfig.h"
+#include "data/roster/HeroDataArchive.h"
 #include "data/stage/StageDataArchive.h"
 #include "drive/Driver.h"
 #include "engine/render/Camera.h"

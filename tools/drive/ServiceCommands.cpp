@@ -19,6 +19,7 @@ void Db(Driver& driver, Arguments& arguments, Json& answer) {
 
 void State(Driver& driver, Arguments&, Json& answer) {
     answer["scene"] = scene::Name();
+    DescribeBattle(answer);
     answer["time_scale"] = Time::Scale();
     answer["user"] = driver.User();
 }
@@ -47,10 +48,8 @@ void ReadProgressOption(const std::string& word, Progress& progress) {
 }
 
 void StartAt(Driver& driver, Arguments& arguments, Json&) {
-    const std::string stage = arguments.Word();
-    const auto numbers = Split(stage, '-');
-    if (numbers.size() != 2) throw std::runtime_error("progress takes a stage such as 1-4");
-    Progress progress{WholeNumber(numbers[0]), WholeNumber(numbers[1])};
+    const Stage stage = arguments.StageName();
+    Progress progress{stage.chapter_id, stage.stage_id};
     while (!arguments.IsEmpty()) ReadProgressOption(arguments.Word(), progress);
     driver.StartAt(progress);
 }

@@ -49,7 +49,7 @@ SkeletonRenderer& AddScenery(Node& parent, const std::string& skeleton, int sort
 
 void BuildCamera(Node& root) {
     Node& node = root.AddChild("Main Camera");
-    node.SetPosition(kCameraPosition);
+    node.SetPosition(field::kCameraPosition);
     auto& camera = node.Add<Camera>();
     camera.background = kit::kNight;
     node.Add<CameraController>();
@@ -59,20 +59,20 @@ void BuildCamera(Node& root) {
 SpecialStageManager::WalkerRoute BuildRoute(Node& parent, bool isThief) {
     const float heading = isThief ? 1 : -1;
     return {BuildWalker(parent, isThief),
-            {-heading * kWalkerStartX, kLaneCenter.y},
-            {heading * kWalkerGoalX, kLaneCenter.y}};
+            {-heading * kWalkerStartX, field::kLaneCenter.y},
+            {heading * kWalkerGoalX, field::kLaneCenter.y}};
 }
 
-void BuildGameModes(Node& root, const CombatField& field) {
+void BuildGameModes(Node& root, const CombatField& fortresses) {
     auto& specialStages = AddManager<SpecialStageManager>(root);
-    specialStages.commonFortress = field.enemyFortress;
-    specialStages.cannonFortress = field.cannonFortress;
+    specialStages.commonFortress = fortresses.enemyFortress;
+    specialStages.cannonFortress = fortresses.cannonFortress;
     specialStages.injuredSoldier = BuildRoute(specialStages.GetNode(), false);
     specialStages.thief = BuildRoute(specialStages.GetNode(), true);
 
     auto& modes = AddManager<GameModeManager>(root);
     auto& normal = modes.AddMode<NormalMode>();
-    normal.myFortress = field.myFortress;
+    normal.myFortress = fortresses.myFortress;
     normal.specialStageManager = specialStages;
 }
 
@@ -95,12 +95,12 @@ void BuildBattleWorld(Node& root) {
     AddManager<ChoiceManager_AB>(root);
     BuildGameManager(root);
 
-    Node& field = root.AddChild("Field");
-    GameBoard::Build(field);
-    PathFindingManager::Build(field);
-    BuildGameModes(root, CombatField::Build(field));
-    UnitManager::Build(field);
-    SkillManager::Build(field);
+    Node& lane = root.AddChild("Field");
+    GameBoard::Build(lane);
+    PathFindingManager::Build(lane);
+    BuildGameModes(root, CombatField::Build(lane));
+    UnitManager::Build(lane);
+    SkillManager::Build(lane);
 
     // On the scene's root, which is created last of all.
     auto& game = root.Add<BrackenfellManager>();

@@ -2,6 +2,8 @@
 
 #include "battle/flow/GameManager.h"
 
+#include "battle/combat/skills/SkillAreaSpriteManager.h"
+#include "battle/combat/skills/SkillManager.h"
 #include "battle/flow/BrackenfellManager.h"
 #include "battle/flow/choices/ChoiceManager_AB.h"
 #include "battle/flow/hud/MainBattleUIController.h"
@@ -20,11 +22,17 @@
 #include "engine/tween/Tween.h"
 #include "services/ads/AdMgr.h"
 #include "support/collections/Lists.h"
+#include "ui/lobby/bars/BottomTabUIController.h"
+#include "ui/lobby/bars/TopUIController.h"
+#include "ui/lobby/main_menu/MainMenuUIController.h"
+#include "ui/lobby/router/MainUIController.h"
+#include "ui/lobby/tutorial/TutorialManager.h"
 
 namespace bf {
 namespace {
 
 using Enums::GameState;
+using TopState = TopUIController::TopState;
 
 constexpr float kSecondsUntilDusk = 1;
 constexpr int kLastStageWithoutZoom = 3;
@@ -32,6 +40,9 @@ constexpr int kLastStageWithoutZoom = 3;
 GameMode& CurrentMode() { return *GameModeManager::Instance()->CurrentModeController(); }
 bool IsMode(Enums::GameMode mode) { return GameModeManager::Instance()->CurrentGameMode() == mode; }
 BackgroundController& Background() { return *BrackenfellManager::Instance()->BgCont; }
+void ShowTopBar(TopState layout) {
+    if (auto bar = TopUIController::Instance()) bar->SetTopUI(layout);
+}
 
 bool IsOpeningStage(const Stage& stage) {
     return stage.difficulty == Enums::StageDifficulty::Normal && stage.chapter_id == 1 &&
@@ -81,6 +92,7 @@ void GameManager::EnterMain(bool isSkipped) {
     OnGameEnd.Clear();
     InGameTImer.SetValue(0);
     HideSkillEffects();
+    if (auto skillArea = SkillAreaSpriteManager::Instance()) skillArea->ReleaseAreaSprite();
     if (!isSkipped) ShowLobby();
 
     UnlockedUnits.clear();
@@ -94,15 +106,23 @@ void GameManager::EnterMain(bool isSkipped) {
 void GameManager::ShowLobby() {
     RouteScreens();
     SfxController::Instance()->PlayBGM(SfxController::BGM::Normal, false);
+    if (!MainUIController::Instance()) return;
+    if (MainUIController::Instance()->PopupAndTutorialIsDone) ShowTopBar(TopState::Main);
+    MainMenuUIController::Instance()->RefreshUI();
+    BottomTabUIController::Instance()->EnhanceTabNotiShowable();
 }
 
-void GameManager::EnterDeploy() { RouteScreens(); }
+void GameManager::EnterDeploy() {
+    ShowTopBar(TopState::Deploy);
+    RouteScreens();
+}
 
 void GameManager::EnterPlay() {
     AdMgr::Instance()->ShowBanner();
     ChoiceManager_AB::Instance()->InitializedChoice();
     CurrentMode().PreparePlay();
     PrepareField();
+    ShowTopBar(TopState::Ingame);
     PlaySfx(&SfxController::Sfx_Battle_Start);
     Background().ChangeDayImmediately(true);
     tween::Delay(this, kSecondsUntilDusk, [] { Background().ChangeDayToNight(true); });
@@ -131,10 +151,13 @@ void GameManager::OfferOpeningChoices() {
 }
 
 void GameManager::EnterEnd(bool isSkipped) {
+    if (currentStage.chapter_id != 1 || currentStage.stage_id != 1) ShowTopBar(TopState::StageResult);
+    if (auto tutorials = TutorialManager::Instance()) tutorials->Abort();
     OnGameEnd();
     BrackenfellManager::Instance()->WaveMgr->StopWave();
     retry = false;
     OnSelectChoice.clear();
+    SkillManager::Instance()->AllSkillReset();
     StopAllRoutines();
     tween::Kill(this);
     HideSkillEffects();
@@ -146,6 +169,7 @@ void GameManager::EnterEnd(bool isSkipped) {
 }
 
 void GameManager::RouteScreens() {
+    if (auto router = MainUIController::Instance()) return router->SetGameState();
     if (IsPlaying()) {
         MainBattleUIController::Instance()->SetUI();
     } else {

@@ -1,5 +1,6 @@
 // What the game manager does during a battle: the clock, the queue of choice popups, the timer boost and skill casts.
 
+#include "battle/combat/skills/SkillManager.h"
 #include "battle/flow/BrackenfellManager.h"
 #include "battle/flow/GameManager.h"
 #include "battle/flow/choices/ChoiceManager_AB.h"
@@ -117,10 +118,11 @@ Routine GameManager::CountDownTimerBoost() {
     SetTimerBoost(false);
 }
 
-void GameManager::UseSkill(Enums::Skill skill, [[maybe_unused]] Vec2 position) {
+void GameManager::UseSkill(Enums::Skill skill, Vec2 position) {
     GameModeManager::Instance()->CurrentModeController()->SetStageAction(fmt::format("used_skill_{}", EnumName(skill)));
     DailyChallengeDataArchive::Instance()->RenewalDailyChallenge(Enums::DailyChallengeType::UseSkill, 1);
     WeeklyChallengeDataArchive::Instance()->RenewalWeeklyChallenge(Enums::WeeklyChallengeType::UseSkill, 1);
+    SkillManager::Instance()->GetSkill(skill, position);
 }
 
 void GameManager::SetOnOffSnowFx(bool isOn) {

@@ -19,6 +19,8 @@
 #include "engine/ui/Canvas.h"
 #include "services/ads/InterstitialAdsManager.h"
 #include "support/collections/Lists.h"
+#include "ui/lobby/guide/GuideManager.h"
+#include "ui/lobby/tutorial/TutorialManager.h"
 
 namespace bf {
 namespace {
@@ -29,6 +31,11 @@ using Enums::ChoiceTier;
 using AdPlacement = PollenEventController::AdPlacement;
 
 constexpr int kRaidOpeningChoices = 5;
+
+// The choices that the first battle points at
+constexpr int kUnlockHalfling = 414;
+constexpr int kGuidedUnlocks[] = {415, 416};
+constexpr float kGuideDelay = 0.2f;
 
 constexpr char kOnboardingTutorial[] = "010_unit_unlock_and_battle";
 
@@ -268,6 +275,9 @@ void ChoiceUIController_AB::GuideNewPlayer() {
     const Stage& stage = GameManager::Instance()->CurrentStage();
     if (stage == Constants::FirstStage && !StageDataArchive::Instance()->IsStagePlayed(stage)) {
         GuideFirstStage();
+    } else if (ChoiceManager_AB::IsSkillTutorialDue(choice_level)) {
+        if (auto tutorials = TutorialManager::Instance())
+            tutorials->PlayTutorial(TutorialManager::TutorialType::v1_13_SkillUse);
     }
 }
 
@@ -276,6 +286,15 @@ void ChoiceUIController_AB::GuideFirstStage() {
     const OnboardingLevel& level = kOnboardingLevels[choice_level - 1];
     PollenEventController::TutorialStep(kOnboardingTutorial, level.openedStep);
     onChoiceTouchEvent = [&level] { PollenEventController::TutorialStep(kOnboardingTutorial, level.pickedStep); };
+    if (!level.isGuided) return;
+    if (!TutorialManager::Instance()) return;
+
+    if (GetChoiceItem(kUnlockHalfling))
+        return TutorialManager::Instance()->PlayTutorial(TutorialManager::TutorialType::v1_13_HobbitUse);
+    for (const int id : kGuidedUnlocks) {
+        if (const auto card = GetChoiceItem(id))
+            return GuideManager::Instance()->PlayGuideSimple(card->GetNode(), false, kGuideDelay);
+    }
 }
 
 }  // namespace bf

@@ -1,4 +1,5 @@
 #include "battle/combat/effects/GainFxController.h"
+#include "battle/combat/skills/SkillDrag.h"
 #include "battle/flow/choices/SelectedChoiceOverviewUIController.h"
 #include "battle/flow/choices/StarController.h"
 #include "battle/flow/debug/DisplayUnitSpecUI.h"
@@ -225,6 +226,7 @@ Ref<UnitSummonButton> UnitSummonButton::Build(Node& parent) {
 Ref<SkillButton> SkillButton::Build(Node& parent) {
     Box button = Box(parent).Group("skill").Size(kActionSize, kActionSize);
     auto& self = button.Add<SkillButton>();
+    self.skillDrag = button.Add<SkillDrag>(self);
     self.skillReadyFx = button.Image("hud/card_glow").Fill(-30).Tint(kGold);
     self.skillReadyFx->Add<Pulse>(1.08f);
     button.Image(ButtonSprite(Hue::Purple));

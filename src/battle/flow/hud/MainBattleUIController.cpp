@@ -23,19 +23,22 @@
 #include "core/popups/ExitUIController.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/stage/StageDataArchive.h"
+#include "ui/lobby/guide/GuideManager.h"
+#include "ui/lobby/stage/PauseUIController.h"
 
 namespace bf {
 namespace {
 
 namespace Constants = BFR::Constants;
-using Enums::GameMode;
+using Mode = Enums::GameMode;
 
 constexpr float kEmptyExpBarWidth = 40;
 constexpr float kExpBarSeconds = 0.15f;
 constexpr float kNarrowestBoostBar = 17;
 constexpr int kUnitsForBoost = 3;
+constexpr float kGuideDelay = 0.2f;
 
-GameMode CurrentMode() { return GameModeManager::Instance()->CurrentGameMode(); }
+Mode CurrentMode() { return GameModeManager::Instance()->CurrentGameMode(); }
 bool HasReached(const StageState& threshold) { return StageDataArchive::Instance()->IsSameStageState(threshold); }
 
 Tween ResizeBar(Ref<Node> bar, float width) {
@@ -118,16 +121,16 @@ void MainBattleUIController::UnlockSkill(Enums::Skill skill) {
 
 void MainBattleUIController::ApplyGameMode() {
     const auto mode = GameModeManager::Instance()->CurrentModeController();
-    PveTopUI->SetActive(mode->Mode == GameMode::RaidMode);
-    timerObject->SetActive(mode->Mode == GameMode::GoldRushMode);
-    cannonGaugeObject->SetActive(mode->Mode == GameMode::ConquerorMode);
-    titleText->SetActive(mode->Mode != GameMode::RaidMode);
+    PveTopUI->SetActive(mode->Mode == Mode::RaidMode);
+    timerObject->SetActive(mode->Mode == Mode::GoldRushMode);
+    cannonGaugeObject->SetActive(mode->Mode == Mode::ConquerorMode);
+    titleText->SetActive(mode->Mode != Mode::RaidMode);
     mode->ShowTitle(*titleText);
 
     tween::Kill(needPointGauge);
     needPointGauge->SetWidth(kEmptyExpBarWidth);
     gaugeText->SetText("0%");
-    if (mode->Mode == GameMode::RaidMode) SetMaxExp();
+    if (mode->Mode == Mode::RaidMode) SetMaxExp();
 
     Fortress* enemy = mode->enemyFortress.Get();
     if (auto* mine = dynamic_cast<GoldMine*>(enemy)) mine->OnExpUpdate.AddOnce(this, &MainBattleUIController::SetExp);
@@ -140,7 +143,7 @@ void MainBattleUIController::ApplyGameMode() {
 
 void MainBattleUIController::SetExp(float currentExp, float maxExp) {
     tween::Kill(needPointGauge);
-    if (CurrentMode() == GameMode::RaidMode) return;
+    if (CurrentMode() == Mode::RaidMode) return;
 
     const float ratio = currentExp / maxExp;
     const float width = Lerp(kEmptyExpBarWidth, kExpBarWidth, Clamp01(ratio));
@@ -196,6 +199,7 @@ void MainBattleUIController::RefreshSpeedUp() {
 
 void MainBattleUIController::OpenPause() {
     BrackenfellManager::Instance()->IsGamePause(false);
+    if (auto pause = PauseUIController::Instance()) return pause->SetOnUI();
     ExitUIController::Instance()->SetOnUI();
 }
 
@@ -208,6 +212,12 @@ void MainBattleUIController::RefreshTimerBoostIcon() {
     timerBoostActiveObject->SetActive(isUnlocked && game->timerBoostActive());
     timerBoostAdsButton->SetActive(isOffered);
     timerBoostAdsButton_adsIconObject->SetActive(player->UseFreeTimerBoost);
+
+    const bool isGift = isOffered && !player->UseFreeTimerBoost && player->Is_1_13_NewOnBoardingUser();
+    if (isGift && !GameManager::IsChoicePopupOpen()) {
+        if (auto guide = GuideManager::Instance())
+            guide->PlayGuideSimple(timerBoostAdsButton->GetNode(), true, kGuideDelay);
+    }
 }
 
 void MainBattleUIController::RefreshTimerBoostRemainTime(float remainTime) {

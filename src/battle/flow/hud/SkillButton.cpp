@@ -1,5 +1,6 @@
 #include "battle/flow/hud/SkillButton.h"
 
+#include "battle/combat/skills/SkillDrag.h"
 #include "battle/flow/GameManager.h"
 #include "battle/flow/choices/ChoiceManager_AB.h"
 #include "battle/flow/choices/StarController.h"
@@ -29,6 +30,7 @@ void SkillButton::SetSkillButton(Enums::Skill newSkill) {
     tween::Kill(GetNode());
     GetNode().SetScale(1);
     skill = newSkill;
+    skillDrag->isDragging = false;
     state = SkillState::Active;
     FxOnOff(true);
     skillImage->sprite = ItemSpriteContainer::Instance()->GetSkillIcon(skill);

@@ -6,6 +6,7 @@
 #include "core/popups/LoadingPopup.h"
 #include "data/cloud/BFNetworkManager.h"
 #include "data/player/PlayerDataArchive.h"
+#include "ui/lobby/router/MainUIController.h"
 
 namespace bf {
 
@@ -24,6 +25,7 @@ Routine GameMode::CountRealSeconds() {
 
 void GameMode::EndMode(bool isVictory) {
     victory = isVictory;
+    if (auto router = MainUIController::Instance()) router->SetPreviousGameResult(isVictory);
     coroutineRealTimer.Stop();
 }
 

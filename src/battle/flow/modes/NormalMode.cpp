@@ -20,6 +20,9 @@
 #include "data/stage/StageDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "engine/tween/Tween.h"
+#include "ui/lobby/guide/GuideManager.h"
+#include "ui/lobby/stage/DeathTipUIcontroller.h"
+#include "ui/lobby/stage/StagePlayRewardUIController.h"
 
 namespace bf {
 namespace {
@@ -95,6 +98,7 @@ void NormalMode::EndMode(bool isVictory) {
     if (!GameManager::IsPlaying()) return;
 
     GameMode::EndMode(isVictory);
+    if (auto guide = GuideManager::Instance()) guide->CancelGuide();
     tween::Kill(this);
     const Stage stage = GameManager::Instance()->CurrentStage();
     ProgressOn(stage).PlayedStage();
@@ -192,7 +196,7 @@ void NormalMode::LeaveDefeat(const Stage& stage) {
             ReturnToLobby(true);
             GameManager::Instance()->SetGameState(GameState::Play);
         });
-    } else {
+    } else if (!DeathTipUIcontroller::Instance() || !DeathTipUIcontroller::Instance()->SetOnUI(ReturnToLobby)) {
         cover->CoverFadeOut(kCoverFadeSeconds, [] { ReturnToLobby(false); });
     }
 }
@@ -204,10 +208,10 @@ Routine NormalMode::ShowRewardPopup() {
     co_await WaitWhile([this] { return isPopupOpen; });
 }
 
-Routine NormalMode::ShowStageResult([[maybe_unused]] bool isVictory, RewardList rewards) {
+Routine NormalMode::ShowStageResult(bool isVictory, RewardList rewards) {
+    if (!StagePlayRewardUIController::Instance()) co_return;
     isPopupOpen = true;
-    InstantRewardUIController::Instance()->SetOnUI_NormalMode(
-        Enums::InstantRewardType::Reward, [this] { isPopupOpen = false; }, rewards);
+    StagePlayRewardUIController::Instance()->SetOnUI(isVictory, rewards, [this] { isPopupOpen = false; });
     co_await WaitWhile([this] { return isPopupOpen; });
 }
 

@@ -1,5 +1,6 @@
 #include "battle/flow/scenery/CameraController.h"
 
+#include "battle/units/field/Battlefield.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Random.h"
@@ -35,7 +36,7 @@ Routine CameraController::Jolt(float strength) {
 
 void CameraController::ZoomInAction(bool isImmediate) {
     tween::Kill(this);
-    GetNode().SetPosition(kRestingPosition);
+    GetNode().SetPosition(field::kCameraPosition);
     // As a multiple of the resting size, so that resizing the window during the zoom leaves it right.
     const auto zoom = [this](float multiple) { mainCam->orthographicSize = originCameraOrthographicSize * multiple; };
     zoom(isImmediate ? 1 : kZoomFrom);

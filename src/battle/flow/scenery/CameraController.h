@@ -9,8 +9,6 @@ class Camera;
 /// Shakes the battle camera, on whose node it sits, and zooms it in when a battle starts.
 class CameraController : public MySingleton<CameraController> {
 public:
-    static constexpr Vec2 kRestingPosition{0, 1};
-
     /// Three frames of sideways jolts of up to `strength` world units; ignored while another shake runs.
     void Shake(float strength);
     void ZoomInAction(bool isImmediate);

@@ -1,0 +1,255 @@
+#include "battle/flow/BattleTest.h"
+#include "battle/flow/modes/NormalMode.h"
+#include "battle/flow/modes/SpecialStageManager.h"
+#include "battle/flow/scenery/BackgroundController.h"
+#include "battle/flow/scenery/CameraController.h"
+#include "battle/units/walkers/InjuredSoldier.h"
+#include "data/player/PlayerDataArchive.h"
+#include "data/roster/HeroDataArchive.h"
+#include "data/stage/StageDataArchive.h"
+#include "data/wallet/WalletDataArchive.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
+#include "services/publisher/Tessaline.h"
+#include "support/record/Json.h"
+
+namespace bf {
+namespace {
+
+using Enums::StageType;
+using testing::ElementsAre;
+
+int Gold() { return WalletDataArchive::Of(Enums::ItemIndex::Gold).Value(); }
+StageDataArchive& Stages() { return *StageDataArchive::Instance(); }
+
+class BattleFlow : public BattleTest {
+protected:
+    /// Where every unit stands and how hurt it is, and what has been chosen.
+    static std::string Snapshot() {
+        std::string text = fmt::format("{} {} {}", Mode().myFortress->Hp.Value(), Mode().enemyFortress->Hp.Value(),
+                                       fmt::join(Choices().ChoiceList, ","));
+        for (const bool isEnemy : {false, true}) {
+            for (const auto& unit : Roster().Side(isEnemy)) {
+                const Vec2 at = unit->GetNode().Position();
+                text += fmt::format("\n{} {} {} {}", unit->UnitId, at.x, at.y, unit->stat->Hp.Value());
+            }
+        }
+        return text;
+    }
+};
+
+TEST_F(BattleFlow, ANewPlayerSeesTheIntroWinsTheFirstStageAndReachesTheLobby) {
+    Launch();
+    WaitForPanel("IntroAnimationUIController");
+    TapWhenReady("IntroAnimationUIController/skip");
+    WaitForChoice();
+    EXPECT_THAT(ChoiceUIController_AB::Instance()->Choices(), ElementsAre(414, 415, 416));
+    EXPECT_FALSE(Hud().pauseButton->IsActiveSelf());
+    const int energy = WalletDataArchive::Of(Enums::ItemIndex::Energy).Value();
+    const int gold = Gold();
+
+    ASSERT_TRUE(PlayBattle());
+    EXPECT_TRUE(Mode().IsVictory());
+    WaitForPanel("StagePlayRewardUIController");
+    LeaveResult();
+    EXPECT_EQ(Flow().CurrentGameState(), State::Main);
+    EXPECT_EQ(Flow().CurrentStage(), Normal(1, 2));
+    EXPECT_GT(Gold(), gold);
+    EXPECT_GE(WalletDataArchive::Of(Enums::ItemIndex::Energy).Value(), energy);
+
+    WaitForSaves();
+    const int rewarded = Gold();
+    Restart();
+    Launch();
+    EXPECT_EQ(Flow().CurrentGameState(), State::Main);
+    EXPECT_EQ(Gold(), rewarded);
+}
+
+TEST_F(BattleFlow, LosingTheFirstStagePaysAndReplaysIt) {
+    StartAt({1, 0});
+    const int gold = Gold();
+    EndBattle(false);
+    LeaveResult();
+    EXPECT_EQ(Flow().CurrentGameState(), State::Play);
+    EXPECT_EQ(Flow().CurrentStage(), Normal(1, 1));
+    EXPECT_GT(Gold(), gold);
+    EXPECT_EQ(PlayerDataArchive::Instance()->DefeatCountBefore2Stage, 1);
+}
+
+TEST_F(BattleFlow, AnUndefendedCastleFallsAndTheDefeatStillBringsTheFirstHero) {
+    StartAt({1, 1});
+    StartBare(Normal(1, 2));
+    ASSERT_TRUE(WaitUntil(
+        [] {
+            ChoiceUIController_AB::Instance()->CloseUI();
+            return !GameManager::IsPlaying();
+        },
+        600));
+    EXPECT_FALSE(Mode().IsVictory());
+    // The other fortress falling to a late missile changes nothing.
+    Mode().EndMode(true);
+    LeaveResult();
+    EXPECT_TRUE(Stages().IsStagePlayed(Normal(1, 2)));
+    EXPECT_FALSE(Stages().IsStageClear(Normal(1, 2)));
+    EXPECT_TRUE(HeroDataArchive::Instance()->IsUnlocked(Enums::HeroType::Hero_Knight));
+}
+
+TEST_F(BattleFlow, WinningAClearedStageAgainPaysNothing) {
+    StartAt({1, 4});
+    StartBattle(Normal(1, 2));
+    const int gold = Gold();
+    EndBattle(true);
+    ASSERT_TRUE(WaitUntil([] { return Flow().CurrentGameState() == State::Main; }, 6));
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_EQ(Flow().CurrentStage(), Normal(1, 5));
+}
+
+TEST_F(BattleFlow, GivingUpRecordsNothingAndTheNextBattleInheritsNothing) {
+    StartAt({.chapter = 1, .stage = 5, .ownsEverything = true});
+    StartBattle(Normal(1, 6));
+    PlayBattle(30);
+    UnlockSkill(Enums::Skill::Freeze);
+    Flow().GrantTimerBoost();
+    ASSERT_TRUE(WaitUntil([&] { return AnswerChoice(), IsTappable("MainBattleUIController/pause"); }));
+    Choices().GetNextChoice();
+    Tap("MainBattleUIController/pause");
+    TapWhenReady("PauseUIController/exit");
+    TapWhenReady("ExitUIController/exit");
+    Wait(1);
+    EXPECT_EQ(Flow().CurrentGameState(), State::Main);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Stages().IsStagePlayed(Normal(1, 6)));
+    EXPECT_TRUE(BrackenfellManager::Instance()->BgCont->IsDay());
+
+    // As a late kill would.
+    Choices().GetBossChoice();
+    StartBattle(Normal(1, 6));
+    EXPECT_EQ(Flow().openCount(), 1);
+    EXPECT_EQ(Choices().ChoiceLevel.Value(), 1);
+    EXPECT_EQ(Choices().EXP.Value(), 0);
+    EXPECT_TRUE(Choices().ChoiceList.empty());
+    EXPECT_TRUE(Flow().UnlockedUnits.empty());
+    EXPECT_TRUE(Roster().GetTotalMyUnitList().empty());
+    EXPECT_FALSE(Hud().GetSkillButton(Enums::Skill::Freeze));
+    EXPECT_FALSE(Flow().timerBoostActive());
+    EXPECT_EQ(Flow().timerBoostAdsCount(), 0);
+    EXPECT_LT(Flow().InGameTImer.Value(), 0.1f);
+    EXPECT_EQ(Mode().enemyFortress->Hp.Value(), Mode().enemyFortress->MaxHp);
+}
+
+TEST_F(BattleFlow, TheSameSeedAndTapsGiveTheSameBattle) {
+    const auto play = [&] {
+        StartAt({.chapter = 1, .stage = 5, .ownsEverything = true});
+        StartBattle(Normal(1, 6));
+        PlayBattle(60);
+        return Snapshot();
+    };
+    const std::string first = play();
+    EXPECT_FALSE(Roster().unitList.empty());
+    EXPECT_EQ(play(), first);
+}
+
+TEST_F(BattleFlow, TheSpeedUpHoldsOnlyDuringPlayAndNeverLiftsAPause) {
+    StartAt({1, 3});
+    StartBare(Normal(1, 4));
+    Tap("speedOff");
+    EXPECT_EQ(Time::Scale(), 1.5f);
+    Tap("MainBattleUIController/overview");
+    PlayerDataArchive::Instance()->SetOnOffSpeedUp(true);
+    EXPECT_EQ(Time::Scale(), 0);
+    TapWhenReady("SelectedChoiceOverviewUIController/close");
+    EXPECT_EQ(Time::Scale(), 1.5f);
+    EndBattle(true);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BattleFlow, MalformedRemoteSwitchesAreIgnored) {
+    StartAt({1, 1});
+    auto& remote = const_cast<TessalineGameConfig&>(Tessaline::gameConfig());
+    remote.raid_ban_unit_list = R"(["3", "giant", "7"])";
+    remote.purchase_select_control = "{not json";
+    remote.reward_ads_control =
+        R"([{"reward_ads_id": "select_all", "show_ads": 0}, {"reward_ads_id": "other", "show_ads": 0}])";
+    Flow().SetPollenRemoteControl();
+    EXPECT_THAT(Flow().RaidBanUnitIdList, ElementsAre(3, 7));
+    EXPECT_FALSE(Flow().IsGetAllAds);
+    EXPECT_TRUE(Flow().IsRerollAds);
+}
+
+TEST_F(BattleFlow, TheCameraZoomsInOnBothFortressesAndComesBackFromAShake) {
+    StartAt({1, 3});
+    const auto camera = Camera::Main();
+    StartBare(Normal(1, 4));
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 9 * 1.3f);
+    Wait(5);
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 9);
+    EXPECT_TRUE(camera->View().Contains(Mode().myFortress->GetBarricadePoint()));
+    EXPECT_TRUE(camera->View().Contains(Mode().enemyFortress->GetBarricadePoint()));
+
+    CameraController::Instance()->Shake(0.2f);
+    CameraController::Instance()->Shake(0.2f);
+    EXPECT_NE(camera->GetNode().Position().x, 0);
+    Frames(3);
+    EXPECT_EQ(camera->GetNode().Position(), (Vec2{0, 1}));
+}
+
+class SpecialStage : public BattleTest, public testing::WithParamInterface<StageType> {
+protected:
+    static const BattleConfig::Battle& FirstOfItsKind() {
+        for (const auto& [index, battle] : BattleConfig::StageIndexDict) {
+            if (battle.stage_type == GetParam()) return battle;
+        }
+        throw std::runtime_error("no stage is of this kind");
+    }
+};
+
+TEST_P(SpecialStage, IsLostWithoutAnArmyAndWonWithAStrongOne) {
+    StartAt({.chapter = 2, .stage = 20, .ownsEverything = true, .cardLevel = 9});
+    const Stage stage = FirstOfItsKind().ToStage();
+    StartBare(stage);
+    // Reinforcements can win on their own, so this castle is brought to the brink first.
+    if (GetParam() == StageType::HeroAppearance) Mode().myFortress->SetDamage(Mode().myFortress->MaxHp);
+    ASSERT_TRUE(WaitUntil(
+        [] {
+            ChoiceUIController_AB::Instance()->CloseUI();
+            return !GameManager::IsPlaying();
+        },
+        600));
+    EXPECT_FALSE(Mode().IsVictory());
+    LeaveResult();
+
+    StartBattle(stage);
+    EXPECT_GT(Mode().enemyFortress->MaxHp, 0);
+    EXPECT_EQ(Mode().enemyFortress->MaxHp, FirstOfItsKind().castle.hp);
+    ASSERT_TRUE(PlayBattle());
+    EXPECT_TRUE(Mode().IsVictory());
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, SpecialStage,
+                         testing::Values(StageType::CannonFortress, StageType::HeroAppearance, StageType::RescueInjured,
+                                         StageType::ChaseThief),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+TEST_F(BattleFlow, ReinforcementsAllArriveWithinThreeSecondsOfTheirTime) {
+    StartAt({1, 3});
+    StartBare(Normal(1, 4));
+    BattleConfig::Battle battle = BattleConfig::GetStage(Normal(1, 4));
+    battle.stage_type = StageType::HeroAppearance;
+    battle.stage_type_value = {1, 3, 1, 45};
+    GameModeManager::Instance()->GetNormalModeController()->specialStageManager->Initialized(battle);
+    Wait(0.9);
+    EXPECT_TRUE(Roster().unitList.empty());
+    Wait(0.2);
+    EXPECT_EQ(Roster().unitList.size(), 4u);
+    ASSERT_TRUE(WaitUntil(
+        [] {
+            ChoiceUIController_AB::Instance()->CloseUI();
+            return Roster().unitList.size() == 45;
+        },
+        3));
+    EXPECT_FLOAT_EQ(Roster().unitList.front()->stat->MaxHp, 5 * UnitConfig::UnitDict.at(3).hp);
+    Flow().Surrend();
+}
+
+}  // namespace
+}  // namespace bf

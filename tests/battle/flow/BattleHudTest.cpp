@@ -1,0 +1,139 @@
+#include "battle/flow/BattleTest.h"
+#include "battle/flow/debug/CheatManager.h"
+#include "battle/flow/hud/SkillButton.h"
+#include "battle/flow/scenery/AdCrow.h"
+#include "battle/units/hero/Hero.h"
+#include "battle/units/roster/WaveManager.h"
+#include "config/heroes/HeroControllerConfig.h"
+#include "config/shop/AdsControllerConfig.h"
+#include "config/units/UnitConfig.h"
+#include "data/roster/SkillDataArchive.h"
+#include "engine/time/Time.h"
+#include "support/record/Json.h"
+
+namespace bf {
+namespace {
+
+using Enums::HeroType;
+using Enums::Skill;
+using HeroState = MainBattleUIController::HeroSummonState;
+
+constexpr int kKnight = 3;
+constexpr int kOgre = 1006;
+
+/// A battle without waves, so that nothing happens but what the test does.
+class BattleHud : public BattleTest {
+protected:
+    void SetUp() override {
+        StartAt({.chapter = 1, .stage = 8, .ownsEverything = true});
+        StartBare(Normal(1, 2));
+        BrackenfellManager::Instance()->WaveMgr->StopWave();
+        Roster().ClearUnits(true);
+    }
+
+    double SecondsUntil(const std::function<bool()>& condition) {
+        const double start = Time::RealElapsed();
+        EXPECT_TRUE(WaitUntil(condition, 200));
+        return Time::RealElapsed() - start;
+    }
+};
+
+TEST_F(BattleHud, ASlotSummonsOnItsCooldownAndSoonerUnderTheBoost) {
+    const float cooldown = UnitConfig::UnitDict.at(kKnight).unit_cooltime;
+    UnlockUnit(kKnight);
+    EXPECT_NEAR(SecondsUntil([] { return Roster().unitList.size() == 1; }), cooldown, 0.15);
+    Flow().GrantTimerBoost();
+    EXPECT_NEAR(SecondsUntil([] { return Roster().unitList.size() == 2; }),
+                cooldown / AdsControllerConfig::TimerBoost().factor_1, 0.15);
+}
+
+TEST_F(BattleHud, TheBoostComesWithTheThirdUnitFirstAsAGiftThenForAnAd) {
+    AdsControllerConfig::AdsControllerDict.at(Enums::AdsType::TimerBoost) = {
+        .factor_1 = 2, .factor_2 = 3, .use = 2, .stage_idx = 1};
+    UnlockUnit(1);
+    UnlockUnit(2);
+    EXPECT_FALSE(IsTappable("boost"));
+    UnlockUnit(3);
+    TapWhenReady("boost");
+    EXPECT_TRUE(IsPaused());
+    TapWhenReady("ReduceCooltimeAdsUIController/free");
+    ASSERT_TRUE(WaitUntil([] { return Flow().timerBoostActive(); }));
+    EXPECT_NEAR(SecondsUntil([] { return !Flow().timerBoostActive(); }), 3, 0.1);
+
+    TapWhenReady("boost");
+    FinishAd();
+    ASSERT_TRUE(WaitUntil([] { return Flow().timerBoostAdsCount() == 2; }));
+    Wait(4);
+    EXPECT_FALSE(IsTappable("boost"));
+}
+
+TEST_F(BattleHud, ADraggedSkillIsCastAndThenCoolsDown) {
+    UnlockSkill(Skill::Meteor);
+    const auto ogre = Roster().GetUnit(kOgre, {1, 2.2f}, 1e6f, 1.f);
+    Frames(2);
+    const auto button = Hud().GetSkillButton(Skill::Meteor);
+    CastSkill(Skill::Meteor, {0, -3});
+    EXPECT_EQ(button->skillState(), SkillButton::SkillState::Active);
+
+    CastSkill(Skill::Meteor, ogre->GetNode().Position());
+    EXPECT_EQ(Time::Scale(), 1);
+    ASSERT_TRUE(WaitUntil([&] { return ogre->stat->Hp.Value() < ogre->stat->MaxHp; }, 2));
+    EXPECT_EQ(button->skillState(), SkillButton::SkillState::Cooltime);
+    EXPECT_NEAR(SecondsUntil([&] { return button->skillState() == SkillButton::SkillState::Active; }),
+                SkillDataArchive::Instance()->GetSkillCooltime(Skill::Meteor), 2);
+}
+
+TEST_F(BattleHud, EachHeroComesOnceAndTheSummonsRunOut) {
+    auto& rules = HeroControllerConfig::heroControllerDict.at(1);
+    rules.cooldown_2 = 2;
+    rules.available_count = 2;
+    Hud().ActiveHeroSummonButton();
+    EXPECT_EQ(Hud().heroSummonState(), HeroState::Cooltime);
+    Mode().enemyFortress->Hp.SetValue(Mode().enemyFortress->MaxHp / 2);
+    Hud().ActiveHeroSummonButton();
+    TapWhenReady("summonHero");
+    EXPECT_TRUE(IsPaused());
+    TapWhenReady("HeroChoiceUIController/close");
+    EXPECT_FALSE(IsPaused());
+    EXPECT_EQ(Hud().heroSummonState(), HeroState::Enabled);
+
+    for (const auto& [hero, afterDeath] :
+         {std::pair(HeroType::Hero_Knight, HeroState::Cooltime), {HeroType::Hero_Whirlwind, HeroState::Disabled}}) {
+        SummonHero();
+        ASSERT_TRUE(Roster().IsHeroAlive(hero));
+        EXPECT_EQ(Hud().heroSummonState(), HeroState::Active);
+        Roster().HeroOf(hero).SetDamage(1e9);
+        ASSERT_TRUE(WaitUntil([] { return Hud().heroSummonState() != HeroState::Active; }));
+        EXPECT_EQ(Hud().heroSummonState(), afterDeath);
+    }
+}
+
+TEST_F(BattleHud, DeveloperButtonsShowOnlyWhenAllowed) {
+    EXPECT_FALSE(IsTappable("Speed"));
+    CheatManager::Instance()->IsCheatable.SetValue(true);
+    TapWhenReady("Speed");
+    EXPECT_EQ(Time::Scale(), 3);
+    Roster().GetUnit(kKnight);
+    Tap("Stats");
+    TapWhenReady("Stop");
+    EXPECT_TRUE(IsPaused());
+    CheatManager::Instance()->IsCheatShow.SetValue(false);
+    EXPECT_FALSE(IsTappable("Speed"));
+}
+
+TEST_F(BattleHud, TheCrowPaysForAnAdAndOtherwiseFallsAtTheCastle) {
+    const auto crow = AdCrow::Instance();
+    crow->Fly(2);
+    EXPECT_NEAR(SecondsUntil([&] { return !crow->IsActiveSelf(); }), 3.33, 0.1);
+
+    crow->Fly(20);
+    Wait(3);
+    TakeEvents();
+    Tap("crow");
+    FinishAd();
+    EXPECT_LT(SecondsUntil([&] { return !crow->IsActiveSelf(); }), 1.4);
+    EXPECT_THAT(TakeEvents().dump(), testing::HasSubstr("used_ads"));
+}
+
+}  // namespace
+}  // namespace bf

@@ -1,0 +1,221 @@
+#include <set>
+
+#include "battle/flow/BattleTest.h"
+#include "battle/flow/choices/ChoiceItem.h"
+#include "battle/flow/choices/ChoiceUIController_AB_Boss.h"
+#include "battle/flow/choices/StarController.h"
+#include "config/battle/NeedXpLvConfig.h"
+#include "config/units/UnitConfig.h"
+#include "core/localization/LocalizedTMP.h"
+#include "data/player/PlayerDataArchive.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/LayoutItem.h"
+
+namespace bf {
+namespace {
+
+using Enums::ChoiceTier;
+using Type = Enums::NewChoiceType;
+using Table = NewChoiceConfig_AB;
+
+constexpr int kHalfling = 1;
+constexpr int kGrunt = 1001;
+
+class BattleChoices : public BattleTest {
+protected:
+    void SetUp() override {
+        StartAt({1, 5});
+        StartBare(Normal(1, 6));
+    }
+
+    static std::vector<int> Offered() { return ChoiceUIController_AB::Instance()->Choices(); }
+
+    /// The tiers of all that many draws offer for one unit.
+    static std::set<ChoiceTier> TiersOfferedFor(int unitId) {
+        std::set<ChoiceTier> tiers;
+        for (int draw = 0; draw < 200; ++draw) {
+            for (const int id : Table::GetRandomChoice(20, 3)) {
+                const Row& row = Table::Get(id);
+                if (row.IsForUnit() && row.require_unit_id == unitId) tiers.insert(row.choice_tier);
+            }
+        }
+        return tiers;
+    }
+};
+
+TEST_F(BattleChoices, OneKillCanQueueSeveralPopupsWhichOpenInTurn) {
+    for (auto& [level, row] : NeedXpLvConfig::XpDict) row.need_xp = 10;
+    UnitConfig::UnitDict.at(kGrunt).acquire_exp = 25.009f;
+    Choices().EXP.SetValue(0);
+    Choices().AddExp(kGrunt);
+    EXPECT_EQ(Choices().ChoiceLevel.Value(), 3);
+    EXPECT_FLOAT_EQ(Choices().EXP.Value(), 5);
+    EXPECT_EQ(Flow().openCount(), 2);
+
+    for (size_t taken = 1; taken <= 2; ++taken) {
+        WaitForChoice();
+        EXPECT_TRUE(IsPaused());
+        Back();
+        Tap("ChoiceUIController_AB/card");
+        EXPECT_FALSE(IsTappable("ChoiceUIController_AB/card#2"));
+        Wait(1);
+        EXPECT_EQ(Choices().ChoiceList.size(), taken);
+    }
+    EXPECT_FALSE(IsPaused());
+
+    Choices().ChoiceLevel.SetValue(100000);
+    EXPECT_EQ(Choices().GetNextExp(), 10);
+}
+
+TEST_F(BattleChoices, AUnitGetsThreeUpgradesThenAnEpicTwiceOverAndThenNothing) {
+    Choices().rareChoiceCount = 1;
+    const int attack = ChoiceFor(kHalfling, Type::Atk_Up);
+    UnlockUnit(kHalfling);
+    for (const Type special : {Type::Special_Choice_1, Type::Special_Choice_2}) {
+        for (int upgrade = 0; upgrade < 3; ++upgrade) {
+            EXPECT_EQ(TiersOfferedFor(kHalfling), std::set{ChoiceTier::Normal});
+            Choices().GetChoice(attack);
+        }
+        EXPECT_EQ(TiersOfferedFor(kHalfling), std::set{ChoiceTier::Epic});
+        Choices().GetChoice(ChoiceFor(kHalfling, special, Table::kUnitChoice, ChoiceTier::Epic));
+    }
+    EXPECT_TRUE(TiersOfferedFor(kHalfling).empty());
+    EXPECT_GE(Choices().GetStat(Enums::StatType::Atk, kHalfling), 6 * Table::Get(attack).factor_1.factor);
+    EXPECT_EQ(Choices().GetStat(Enums::StatType::Atk, 2), 0);
+}
+
+TEST_F(BattleChoices, DrawsKeepToTheDeckNeverRepeatAndOfferOneRareInTheFirstSlot) {
+    const auto& deck = PlayerDataArchive::Instance()->Data_1_13.stage_deck;
+    for (const int id : Table::GetRandomChoice(1, 3))
+        EXPECT_TRUE(Table::Get(id).IsUnlock() && Table::Get(id).IsForUnit());
+    UnlockUnit(deck.front());
+
+    int rares = 0;
+    for (int draw = 0; draw < 300; ++draw) {
+        const int level = 1 + draw / 20;
+        const std::vector<int> options = Table::GetRandomChoice(level, 3);
+        EXPECT_EQ(std::set(options.begin(), options.end()).size(), 3u);
+        for (const int id : options) {
+            const Row& row = Table::Get(id);
+            EXPECT_TRUE(!row.IsForUnit() || Contains(deck, row.require_unit_id));
+            if (row.choice_tier != ChoiceTier::Rare) continue;
+            ++rares;
+            EXPECT_EQ(id, options.front());
+            EXPECT_GE(level, Choices().rareDefinitelyLevel);
+        }
+    }
+    EXPECT_EQ(rares, 1);
+}
+
+TEST_F(BattleChoices, WithEveryOptionUsedUpTheBattleGoesOn) {
+    for (auto& [id, row] : Table::ChoiceAllDict) row.weight = 0;
+    Choices().GetNextChoice();
+    Wait(1.5);
+    EXPECT_EQ(Flow().openCount(), 0);
+    EXPECT_FALSE(IsOpen("ChoiceUIController_AB"));
+    EXPECT_FALSE(IsPaused());
+
+    Choices().GetBossChoice();
+    TapWhenReady("ChoiceUIController_AB_Boss/card");
+    Wait(0.6);
+    TapIfReachable("ChoiceUIController_AB_Boss/card");
+    TapWhenReady("ChoiceUIController_AB_Boss/ok");
+    EXPECT_TRUE(Choices().ChoiceList.empty());
+    EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(BattleChoices, ARerollAndTakingAllEachCostAWatchedAd) {
+    Choices().GetNextChoice();
+    WaitForChoice();
+    const std::vector<int> first = Offered();
+    Tap("ChoiceUIController_AB/reroll");
+    CloseAd();
+    EXPECT_EQ(Offered(), first);
+    EXPECT_EQ(Choices().rerollCount, 0);
+
+    TapWhenReady("ChoiceUIController_AB/reroll");
+    FinishAd();
+    WaitForSaves();
+    EXPECT_EQ(Choices().rerollCount, 1);
+    EXPECT_FALSE(IsTappable("ChoiceUIController_AB/reroll"));
+
+    const std::vector<int> second = Offered();
+    TapWhenReady("ChoiceUIController_AB/getAll");
+    FinishAd();
+    WaitForSaves();
+    Wait(0.5);
+    EXPECT_EQ(Choices().ChoiceList, second);
+    EXPECT_FALSE(IsPaused());
+    EXPECT_FALSE(IsOpen("LoadingPopup"));
+}
+
+TEST_F(BattleChoices, TheBossPopupGivesOneCardForFreeAndOneForAnAd) {
+    Choices().GetBossChoice();
+    WaitForPanel("ChoiceUIController_AB_Boss");
+    Wait(1);
+    EXPECT_FALSE(IsTappable("ChoiceUIController_AB_Boss/ok"));
+    Tap("ChoiceUIController_AB_Boss/card#2");
+    Wait(0.5);
+    TapIfReachable("ChoiceUIController_AB_Boss/card#2");
+    EXPECT_EQ(Choices().ChoiceList.size(), 1u);
+
+    Tap("ChoiceUIController_AB_Boss/card#3");
+    FinishAd();
+    EXPECT_EQ(Choices().ChoiceList.size(), 2u);
+    EXPECT_FALSE(IsTappable("ChoiceUIController_AB_Boss/card#1"));
+    Tap("ChoiceUIController_AB_Boss/ok");
+    EXPECT_FALSE(IsPaused());
+    EXPECT_EQ(Choices().ChoiceLevel.Value(), 1);
+}
+
+TEST_F(BattleChoices, TheOverviewListsUpgradesAndNarrowsThemToTheTappedUnit) {
+    UnlockUnit(1);
+    UnlockUnit(2);
+    for (const int unitId : {1, 1, 2}) Choices().GetChoice(ChoiceFor(unitId, Type::Atk_Up));
+    const auto cardsAfterTapping = [&](std::string_view path) {
+        TapWhenReady(path);
+        Wait(0.5);
+        return scene::Root().GetAllInChildren<ChoiceItem>().size();
+    };
+    EXPECT_EQ(cardsAfterTapping("MainBattleUIController/overview"), 3u);
+    EXPECT_EQ(cardsAfterTapping("SelectedChoiceOverviewUIController/unit#1"), 2u);
+    EXPECT_EQ(cardsAfterTapping("SelectedChoiceOverviewUIController/unit#2"), 1u);
+    EXPECT_EQ(cardsAfterTapping("SelectedChoiceOverviewUIController/unit#3"), 1u);
+    EXPECT_EQ(cardsAfterTapping("SelectedChoiceOverviewUIController/unit#2"), 3u);
+    EXPECT_FALSE(IsTappable("SelectedChoiceOverviewUIController/card"));
+}
+
+TEST_F(BattleChoices, AnEpicStarStandsForThreeNormalOnes) {
+    const auto stars = scene::Instantiate(scene::Root(), StarController::Build, 40.f);
+    const std::tuple<int, int, std::string> cases[] = {{0, 0, ""},  {2, 0, "nn"},  {4, 0, "nnn"},
+                                                       {3, 1, "E"}, {5, 1, "Enn"}, {9, 2, "EE"}};
+    for (const auto& [normal, epic, expected] : cases) {
+        stars->SetCustom(normal, epic);
+        std::string shown;
+        for (const auto& star : stars->GetNode().GetAllInChildren<StarObject>())
+            shown += star->starType() == StarObject::StarType::Epic ? 'E' : 'n';
+        EXPECT_EQ(shown, expected);
+    }
+}
+
+TEST_F(BattleChoices, EveryCardHasAFinishedTextInEveryLanguage) {
+    Choices().GetNextChoice();
+    WaitForChoice();
+    const auto card = ChoiceUIController_AB::Instance()->GetChoiceItem(Offered().front());
+    const auto texts = LocalizationManager::Instance();
+    for (int language = 0; language < static_cast<int>(LocalizationManager::LanguageType::Count); ++language) {
+        texts->ChangeLanguage(static_cast<LocalizationManager::LanguageType>(language));
+        for (const auto& [id, row] : Table::ChoiceAllDict) {
+            card->SetChoice(id);
+            RebuildLayout(card->GetNode());
+            for (const auto& label : card->GetNode().GetAllInChildren<Label>()) {
+                EXPECT_NE(label->Text(), texts->GetText("nodata")) << id;
+                EXPECT_EQ(label->Text().find_first_of("*@#<"), std::string::npos) << id << label->Text();
+                EXPECT_FALSE(label->Lines().Overflows()) << id << label->Text();
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace bf

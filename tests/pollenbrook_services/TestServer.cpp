@@ -8,6 +8,10 @@
 #include <boost/beast/ssl.hpp>
 #include <thread>
 
+// An exception handed between threads is kept alive by a count inside the C++ runtime, where the thread sanitizer
+// cannot see it, so that its last release would look like a race with an earlier read.
+extern "C" const char* __tsan_default_suppressions() { return "race:exception_ptr::_M_release\n"; }
+
 namespace pollenbrook {
 namespace {
 
@@ -79,14 +83,15 @@ struct TestServer::Machinery {
             auto socket = std::make_shared<Tcp::socket>(context);
             if (acceptor.accept(*socket, error); error) return;
             socket->set_option(Tcp::no_delay(true));
-            sockets.push_back(socket);
-            servers.emplace_back([this, socket] {
+            // A descriptor of our own, since a WebSocket closes the socket's when it ends.
+            const int connection = connections.emplace_back(dup(socket->native_handle()));
+            servers.emplace_back([this, socket, connection] {
                 try {
                     Serve(*socket);
                 } catch (const std::exception&) {
                     // The client has gone, which many tests intend.
                 }
-                shutdown(socket->native_handle(), SHUT_RDWR);
+                shutdown(connection, SHUT_RDWR);
             });
         }
     }
@@ -131,7 +136,7 @@ struct TestServer::Machinery {
     std::function<void(Peer&)> socketScript;
     std::vector<Request> requests;
 
-    std::vector<std::shared_ptr<Tcp::socket>> sockets;
+    std::vector<int> connections;
     std::vector<std::jthread> servers;
     std::jthread listener;
 };
@@ -145,7 +150,9 @@ TestServer::TestServer(const std::filesystem::path& folder) : machinery(std::mak
 TestServer::~TestServer() {
     shutdown(machinery->acceptor.native_handle(), SHUT_RDWR);
     machinery->listener.join();
-    for (const auto& socket : machinery->sockets) shutdown(socket->native_handle(), SHUT_RDWR);
+    for (int connection : machinery->connections) shutdown(connection, SHUT_RDWR);
+    machinery->servers.clear();
+    for (int connection : machinery->connections) close(connection);
 }
 
 int TestServer::Port() const { return machinery->acceptor.local_endpoint().port(); }

@@ -1,0 +1,147 @@
+#include "battle/combat/effects/AreaAttackSpriteManager.h"
+#include "battle/combat/effects/DOTField.h"
+#include "battle/combat/effects/FxManager.h"
+#include "battle/combat/effects/GainFxController.h"
+#include "battle/combat/effects/OrderInLayerController.h"
+#include "battle/combat/effects/UnitFxController.h"
+#include "battle/combat/effects/WorldTree.h"
+#include "battle/flow/choices/ChoiceManager_AB.h"
+#include "battle/flow/hud/MainBattleUIController.h"
+#include "battle/units/SkirmishTest.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Label.h"
+
+namespace bf {
+namespace {
+
+class Effects : public SkirmishTest {
+protected:
+    static FxManager& Fx() { return *FxManager::Instance(); }
+    static auto Shown() { return Fx().GetNode().GetAllInChildren<SkeletonRenderer>(); }
+
+    static void PlayEveryEffect(Vec2 at) {
+        for (const auto play :
+             {&FxManager::PlayCriticalFx, &FxManager::PlayDodgeFx, &FxManager::PlaySamuraiTextFx,
+              &FxManager::GoblinExplosionFx, &FxManager::PlayGolemExplosionFx, &FxManager::PlayMusketStunFx,
+              &FxManager::PlayDragonHitFx, &FxManager::PlayNinjaSkillFx, &FxManager::PlayBigFrogHitFx,
+              &FxManager::PlayDragonFighterExplosionFx, &FxManager::PlayDragonFighterExcusionFx,
+              &FxManager::PlayTemplePriestSpecialHealFx, &FxManager::PlayHawkLightningCoreFx,
+              &FxManager::PlayShielderHammerExplosionFx, &FxManager::PlayTotemFireReadyFx, &FxManager::PlayGrimReaperFx,
+              &FxManager::PlayCoinDropFx, &FxManager::PlayExpDropFx}) {
+            (Fx().*play)(at);
+        }
+        for (const bool variant : {false, true}) {
+            Fx().PlayWizardHitFx(variant, at, 1);
+            Fx().PlayMusketFx(variant, at);
+            Fx().PlaySamuraiFx(variant, at);
+            Fx().PlayDiamondGolemHitFx(variant, at);
+            Fx().PlayGiantSpecialAttackFx(variant, at);
+            Fx().PlayHeroKreekHitFx(variant, at);
+            Fx().PlayCannonExplosionFx(at, variant ? 2 : 1);
+        }
+        for (const char* skin : {"A", "B", "C"}) Fx().PlayRaidDragonBossFx(skin, at);
+        Fx().PlayWizardExplosionFx(at, 1);
+        Fx().PlayHawkChainLightningFx(at, {1, 1}, 2);
+        Fx().PlayHeroWizardHitFx(at);
+        Fx().PlayHeroWizardSkillFx(at);
+        Fx().PlayPriestSoulFx("A", false, at, 1);
+        Fx().GoblinSmallFx(at, 1, {});
+        Fx().GoblinLargeFx(at, 1.5f, {});
+        Fx().PlayDeatFx(at);
+        Fx().PlayDamageTextFx(at, 12, Enums::DamageColor::White);
+        Fx().GetGoblinSapperFlameField(at)->PlayDOTField(false, 1, 0.5f, 1, 0.5f);
+        Fx().GetDragonFlameField(at)->PlayDOTField(false, 0, 0.5f, 1, 0.5f);
+        Fx().PlaySeraphSkillFx(at, 1)->Initialized(false, 1, 1, 1, 1, false);
+    }
+};
+
+TEST_F(Effects, EveryOneHasItsClipEndsByItselfAndIsReused) {
+    PlayEveryEffect(At(0));
+    const int built = Fx().GetNode().ChildCount();
+    for (const auto& fx : Shown()) EXPECT_FALSE(fx->CurrentClip().empty()) << fx->Describe();
+    Wait(3);
+    for (const auto& child : Fx().GetNode().Children()) EXPECT_FALSE(child->IsActiveSelf()) << child->name;
+    PlayEveryEffect(At(1));
+    EXPECT_EQ(Fx().GetNode().ChildCount(), built);
+}
+
+TEST_F(Effects, AMirroredOneFacesRightAgainInItsNextUse) {
+    for (const bool isLeft : {true, false}) {
+        Fx().PlayDiamondGolemHitFx(isLeft, At(0));
+        Fx().PlayPriestSoulFx("A", isLeft, At(0), 1);
+        ASSERT_EQ(Shown().size(), 2u);
+        for (const auto& fx : Shown()) EXPECT_EQ(fx->GetNode().Scale().x, isLeft ? -1 : 1);
+        Wait(1.1);
+    }
+}
+
+TEST_F(Effects, FlamesBurnTheOtherSideEveryIntervalAndOnlyTheDragonsReachesFliers) {
+    const BaseUnit& orc = Dummy(kOrc, At(0.2f));
+    const BaseUnit& bat = Dummy(kBat, At(0, -0.2f));
+    const BaseUnit& knight = Dummy(kKnight, At(-0.4f));
+    Fx().GetGoblinSapperFlameField(At(0))->PlayDOTField(false, 1.7f, 0.5f, 10, 0.5f);
+    Fx().GetDragonFlameField(At(0))->PlayDOTField(false, 1.7f, 0.5f, 1, 0.4f);
+    Wait(0.4);
+    EXPECT_EQ(Lost(orc), 0);
+    Wait(3);
+    EXPECT_EQ(Lost(orc), 33);
+    EXPECT_EQ(Lost(bat), 3);
+    EXPECT_EQ(Lost(knight), 0);
+}
+
+TEST_F(Effects, FlyingCoinsReportTheFirstArrivalAndTheLast) {
+    std::string calls;
+    const Ref<Node> target = MainBattleUIController::Instance()->pauseButton->GetNode();
+    Fx().PlayItemFx(
+        target->Position() + Vec2{300, -400}, 3, [&] { calls += "first "; }, [&] { calls += "last"; }, target);
+    Wait(0.6);
+    EXPECT_EQ(calls, "first ");
+    Wait(0.3);
+    EXPECT_EQ(calls, "first last");
+}
+
+TEST_F(Effects, AGainShowsItsShareOfTheLevel) {
+    const auto gain = scene::Find<GainFxController>(true);
+    const auto label = gain->GetNode().GetInChildren<Label>(true);
+    gain->SetUI(ChoiceManager_AB::Instance()->GetNextExp() * 2, GainFxController::FxType::Exp);
+    EXPECT_EQ(label->Text(), "+200%");
+    gain->SetUI(3, GainFxController::FxType::Meat);
+    EXPECT_EQ(label->Text(), "+3");
+}
+
+TEST_F(Effects, ATreesHealsShowOnFreePairsOnly) {
+    BaseUnit& knight = Dummy(kKnight, At(0));
+    for (const auto& back : knight.fxController->worldTreeHealFx_Back) {
+        EXPECT_EQ(knight.fxController->GetWorldTreeHealFx().at(0), back);
+        knight.GetHealedByWorldTree(1, false);
+    }
+    EXPECT_TRUE(knight.fxController->GetWorldTreeHealFx().empty());
+}
+
+TEST_F(Effects, AttackAreasShowForASecondAndOnlyWhenSwitchedOn) {
+    const auto areas = AreaAttackSpriteManager::Instance();
+    areas->DrawAttackArea_Circle(true, At(0), 1.5f);
+    EXPECT_FALSE(scene::Find<AttackAreaSprite>());
+    GameManager::Instance()->SetDisplayAreaAttack(true);
+    areas->DrawAttackArea_Circle(true, At(0), 1.5f);
+    EXPECT_EQ(scene::Find<AttackAreaSprite>()->spriteRenderer->Bounds().Size(), (Vec2{1, 1}));
+    EXPECT_EQ(scene::Find<AttackAreaSprite>()->GetNode().Scale(), (Vec2{3, 3}));
+    Wait(1.1);
+    EXPECT_FALSE(scene::Find<AttackAreaSprite>());
+}
+
+TEST_F(Effects, ALayerWithoutAnOrderLeavesTheRenderersAlone) {
+    for (const auto& [layer, order] :
+         {std::pair(Enums::LayerType::Gauge, 82), {Enums::LayerType::Missile_Deprecated, 7}}) {
+        Node& node = scene::Root().AddChild();
+        auto& renderer = node.AddChild().Add<SpriteRenderer>();
+        renderer.sortingOrder = 7;
+        renderer.SetActive(false);
+        node.Add<OrderInLayerController>(layer, 2, 0.5f);
+        EXPECT_EQ(renderer.sortingOrder, order);
+        EXPECT_EQ(node.depth, 0.5f);
+    }
+}
+
+}  // namespace
+}  // namespace bf

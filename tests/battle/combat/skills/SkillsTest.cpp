@@ -1,0 +1,157 @@
+#include "battle/combat/skills/SkillAreaSpriteManager.h"
+#include "battle/combat/skills/SkillDrag.h"
+#include "battle/combat/skills/SkillManager.h"
+#include "battle/flow/BrackenfellManager.h"
+#include "battle/flow/hud/MainBattleUIController.h"
+#include "battle/units/SkirmishTest.h"
+#include "data/roster/SkillDataArchive.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/time/Time.h"
+
+namespace bf {
+namespace {
+
+using Enums::Skill;
+
+class Skills : public SkirmishTest {
+protected:
+    static SkillDataArchive& Numbers() { return *SkillDataArchive::Instance(); }
+    static int Casts(Skill skill) { return SkillManager::Instance()->GetSkillCont(skill)->SkillUseCount; }
+
+    void Cast(Skill skill, Vec2 position) {
+        Frames(2);
+        SkillManager::Instance()->GetSkill(skill, position);
+    }
+};
+
+TEST_F(Skills, TheMeteorStrikesEnemiesInItsCircleFourTimes) {
+    const BaseUnit& inside = Dummy(kOrc, At(0.5f));
+    const BaseUnit& outside = Dummy(kOrc, At(2));
+    const BaseUnit& ally = Dummy(kKnight, At(-0.5f));
+    Cast(Skill::Meteor, At(0));
+    Wait(0.6);
+    EXPECT_EQ(Lost(inside), 0);
+    Wait(0.9);
+    const BaseUnit& latecomer = Dummy(kOrc, At(0, -0.5f));
+    Wait(2);
+    EXPECT_NEAR(Lost(inside), Numbers().GetMeteorDamage(), 0.01);
+    EXPECT_NEAR(Lost(latecomer), Numbers().GetMeteorDamage() / 2, 0.01);
+    EXPECT_EQ(Lost(outside) + Lost(ally), 0);
+}
+
+TEST_F(Skills, TheFreezeSparesThoseInsideTheirFortress) {
+    const float front = EnemyFortress().GetNode().Position().x - EnemyFortress().Coll()->shape.size.x / 2;
+    const BaseUnit& before = Dummy(kOrc, At(front - 0.5f));
+    const BaseUnit& within = Dummy(kOrc, At(front + 0.3f));
+    const BaseUnit& ally = Dummy(kKnight, At(front - 0.5f, -0.7f));
+    Cast(Skill::Freeze, At(front));
+    EXPECT_FALSE(within.IsFreeze || ally.IsFreeze);
+    Wait(Numbers().GetFreezeDuration() - 0.1);
+    EXPECT_TRUE(before.IsFreeze);
+    Wait(0.2);
+    EXPECT_FALSE(before.IsFreeze);
+}
+
+TEST_F(Skills, TheRallyStrengthensTroopsAndHeroesForAWhile) {
+    const BaseUnit& hero = *Roster().GetHero(Enums::HeroType::Hero_Archer, At(-0.5f));
+    const BaseUnit& knight = Dummy(kKnight, At(0.3f));
+    const BaseUnit& orc = Dummy(kOrc, At(0, -0.7f));
+    const float attack = hero.stat->AttackPower;
+    Cast(Skill::ForTheKing, At(0));
+    EXPECT_NEAR(hero.stat->AttackPower, attack * (1 + Numbers().GetForTheKingEffect()), 0.01);
+    EXPECT_TRUE(knight.IsForTheKingBuff);
+    EXPECT_FALSE(orc.IsForTheKingBuff);
+    Wait(Numbers().GetForTheKingDuration() + 0.1);
+    EXPECT_EQ(hero.stat->AttackPower, attack);
+}
+
+TEST_F(Skills, EveryBarrelLetsOutASquadOfStrongerHalflings) {
+    Cast(Skill::Attack, At(1));
+    Cast(Skill::Attack, At(1));
+    ASSERT_TRUE(WaitUntil([] { return !Roster().unitList.empty(); }, 3));
+    const BaseUnit& halfling = *Roster().unitList.front();
+    EXPECT_NEAR(halfling.Position().x, 1, 0.4);
+    EXPECT_FLOAT_EQ(halfling.stat->BaseAtk, halfling.Row().atk * (1 + Numbers().GetAttackSummonUnitEffect()));
+    Wait(0.2);
+    EXPECT_EQ(Count(Roster().unitList), 2 * Numbers().GetAttackSummonUnitCount());
+}
+
+TEST_F(Skills, CastsUnderWayDoNotReachTheNextBattle) {
+    Cast(Skill::Attack, At(0));
+    Cast(Skill::Meteor, At(0));
+    skirmish::StartOver();
+    const BaseUnit& orc = Dummy(kOrc, At(0));
+    Wait(4);
+    EXPECT_EQ(Lost(orc), 0);
+    EXPECT_TRUE(Roster().unitList.empty());
+    EXPECT_EQ(Casts(Skill::Meteor), 0);
+}
+
+class SkillDragging : public Skills {
+protected:
+    void SetUp() override {
+        Skills::SetUp();
+        Wait(6);  // the camera comes to rest
+        MainBattleUIController::Instance()->AddSkillButton(Skill::Freeze);
+        orc = Dummy(kOrc, At(1));
+        Wait(0.5);
+    }
+
+    static Vec2 Pixel(Vec2 screen) {
+        return Vec2{screen.x, Screen::Height() - screen.y} * (DriverOptions{}.width / Screen::Width());
+    }
+    static Ref<SkillAreaSprite> Circle() { return scene::Find<SkillAreaSprite>(); }
+
+    void PickUp() { Press(Item("skill").rect.Center()); }
+    void AimAt(Vec2 point) {
+        MoveTo(Pixel(Camera::Main()->WorldToScreen(point - Vec2{0, SkillDrag::kLift})));
+        Frames(2);
+    }
+    bool IsTinted() const { return orc->skeleton->black != SpineRenderController::NormalColor; }
+
+    Ref<BaseUnit> orc;
+};
+
+TEST_F(SkillDragging, SlowsTheBattleShowsTheAreaAndCastsAboveTheFinger) {
+    PickUp();
+    AimAt(At(0, -3));
+    EXPECT_FLOAT_EQ(Time::Scale(), 0.1f);
+    EXPECT_TRUE(Circle()->redAreaObject->IsActiveSelf());
+    EXPECT_FALSE(IsTinted());
+    AimAt(At(1));
+    EXPECT_TRUE(Circle()->greenAreaObject->IsActiveSelf());
+    EXPECT_LT(Distance(Circle()->GetNode().Position(), At(1)), 0.02);
+    EXPECT_TRUE(IsTinted());
+
+    Release();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Circle());
+    EXPECT_TRUE(orc->IsFreeze);
+
+    PickUp();
+    AimAt(At(1));
+    EXPECT_EQ(Time::Scale(), 1) << "it is cooling down";
+    Release();
+    EXPECT_EQ(Casts(Skill::Freeze), 1);
+}
+
+TEST_F(SkillDragging, CastsNothingOffTheLaneInAPauseOrAfterTheBattle) {
+    const std::pair<Action, float> interruptionsAndTimeScales[] = {
+        {[this] { AimAt(At(1, 1.3f)); }, 1},
+        {[] { BrackenfellManager::Instance()->IsGamePause(true); }, 0},
+        {[] { GameManager::Instance()->SetGameState(Enums::GameState::End); }, 1},
+    };
+    for (const auto& [interrupt, timeScale] : interruptionsAndTimeScales) {
+        PickUp();
+        AimAt(At(1));
+        interrupt();
+        Release();
+        EXPECT_EQ(Time::Scale(), timeScale);
+        EXPECT_FALSE(orc->IsFreeze || IsTinted() || Circle());
+        BrackenfellManager::Instance()->IsGamePause(false);
+    }
+}
+
+}  // namespace
+}  // namespace bf

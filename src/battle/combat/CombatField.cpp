@@ -10,7 +10,6 @@
 #include "battle/combat/fortress/TowerAttackModule.h"
 #include "battle/combat/gimmicks/GimmickManager.h"
 #include "battle/combat/missiles/MissileManager.h"
-#include "battle/combat/skills/SkillManager.h"
 #include "battle/units/field/Battlefield.h"
 #include "battle/units/unit/UnitHitBox.h"
 
@@ -148,7 +147,6 @@ CombatField CombatField::Build(Node& parent) {
     parent.AddChild("GimmickManager").Add<GimmickManager>();
     parent.AddChild("FxManager").Add<FxManager>();
     parent.AddChild("AreaAttackSpriteManager").Add<AreaAttackSpriteManager>();
-    SkillManager::Build(parent);
     return {BuildCastle(parent, false), BuildCastle(parent, true), BuildCannon(parent), BuildGoldMine(parent),
             BuildRaidBoss(parent)};
 }

@@ -10,6 +10,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/time/Random.h"
 #include "engine/ui/Canvas.h"
+#include "ui/lobby/bars/TopUIController.h"
 
 namespace bf {
 
@@ -314,7 +315,7 @@ void FxManager::DropLoot(QuenPool<DefenceCoinDrop>& pool, Vec2 position) {
 }
 
 void FxManager::PlayItemFx(Vec2 startPos, double count, Action onComplete, Action onFinished, Ref<Node> customTarget) {
-    const Ref<Node> target = customTarget;
+    const Ref<Node> target = customTarget ? customTarget : TopUIController::Instance()->fxAnchor;
     const int coins = count > kMaxCountedCoins ? kCoinShower : static_cast<int>(std::ceil(count));
     const auto onFirstArrival = std::make_shared<Action>(std::move(onComplete));
     for (int i = 0; i < coins; ++i) {

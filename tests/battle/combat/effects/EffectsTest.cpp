@@ -9,6 +9,7 @@
 #include "battle/flow/hud/MainBattleUIController.h"
 #include "battle/units/SkirmishTest.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
 namespace bf {

@@ -3,11 +3,13 @@
 #include "battle/combat/skills/SkillManager.h"
 #include "battle/flow/BrackenfellManager.h"
 #include "battle/flow/hud/MainBattleUIController.h"
+#include "battle/flow/hud/SkillButton.h"
 #include "battle/units/SkirmishTest.h"
 #include "data/roster/SkillDataArchive.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 
 namespace bf {
 namespace {
@@ -98,14 +100,14 @@ protected:
         Wait(0.5);
     }
 
-    static Vec2 Pixel(Vec2 screen) {
-        return Vec2{screen.x, Screen::Height() - screen.y} * (DriverOptions{}.width / Screen::Width());
-    }
     static Ref<SkillAreaSprite> Circle() { return scene::Find<SkillAreaSprite>(); }
 
-    void PickUp() { Press(Item("skill").rect.Center()); }
+    void PickUp() {
+        const auto button = MainBattleUIController::Instance()->GetSkillButton(Skill::Freeze);
+        Press(Screen::ToPixel(Canvas::WorldToScreen(button->GetNode().Position())));
+    }
     void AimAt(Vec2 point) {
-        MoveTo(Pixel(Camera::Main()->WorldToScreen(point - Vec2{0, SkillDrag::kLift})));
+        MoveTo(Screen::ToPixel(Camera::Main()->WorldToScreen(point - Vec2{0, SkillDrag::kLift})));
         Frames(2);
     }
     bool IsTinted() const { return orc->skeleton->black != SpineRenderController::NormalColor; }

@@ -8,6 +8,7 @@
 #include "battle/flow/hud/MainBattleUIController.h"
 #include "battle/flow/modes/GameModeManager.h"
 #include "battle/units/roster/UnitManager.h"
+#include "engine/ui/Button.h"
 #include "harness/GameTest.h"
 
 namespace bf {

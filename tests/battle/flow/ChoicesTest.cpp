@@ -71,7 +71,7 @@ TEST_F(BattleChoices, AUnitGetsThreeUpgradesThenAnEpicTwiceOverAndThenNothing) {
     Choices().rareChoiceCount = 1;
     const int attack = ChoiceFor(kHalfling, Type::Atk_Up);
     UnlockUnit(kHalfling);
-    for (const Type special : {Type::Special_Choice_1, Type::Special_Choice_2}) {
+    for (const auto special : {Type::Special_Choice_1, Type::Special_Choice_2}) {
         for (int upgrade = 0; upgrade < 3; ++upgrade) {
             EXPECT_EQ(TiersOfferedFor(kHalfling), std::set{ChoiceTier::Normal});
             Choices().GetChoice(attack);

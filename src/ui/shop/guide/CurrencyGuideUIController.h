@@ -34,9 +34,10 @@ private:
     };
 
     void SetOffGuide();
-    void ShowHeader(int factor);
-    void ShowEntries(int factor);
-    void ShowRouletteEntry(int cardId);
+    void ShowHeader();
+    void ShowEntries();
+    void ShowRouletteEntry();
+    void RefreshAfterGift();
     void BindEntry(const Entry& entry, Action navigate);
     void GoToShop() const;
     void GoToDungeon() const;
@@ -51,6 +52,7 @@ private:
     Ref<Button> closeButton;
 
     GuideType guideType = GuideType::Gold;
+    int guideFactor = 0;
     Action OnClose;
 };
 

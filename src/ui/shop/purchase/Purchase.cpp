@@ -40,6 +40,8 @@ RewardList WithoutCharacters(RewardList items) {
     return items;
 }
 
+bool IsReached(const StageState& gate) { return StageDataArchive::Instance()->IsSameStageState(gate); }
+
 int Balance(ItemIndex currency) { return WalletDataArchive::Of(currency).Value(); }
 
 bool CanPay(const ItemCount& price) { return Balance(price.Kind()) >= price.cnt; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/shop/PurchaseConfig.h"
+#include "core/Stage.h"
 #include "data/shop/PurchaseDataArchive.h"
 #include "services/analytics/PollenEventController.h"
 
@@ -27,6 +28,9 @@ bool IsBoughtOut(Enums::ProductType product);
 RewardList Contents(Enums::ProductType product);
 /// The list without units and heroes, which have announcements of their own.
 RewardList WithoutCharacters(RewardList items);
+
+/// Whether the player has come far enough for one of the `Unlock...Stage` constants.
+bool IsReached(const StageState& gate);
 
 // Paying with a currency of the wallet
 

@@ -58,4 +58,16 @@ ProductTileBox ProductTile(Box parent, Sprite picture, Hue hue) {
     return tile;
 }
 
+ProductTileBox GiftStrip(Box parent, const std::string& titleKey, Sprite picture) {
+    ProductTileBox strip(parent.Row(18).OnCard(Hue::Teal).Pad({24, 10, 28, 22}));
+    Box stage = strip.Group().Size(170, 160);
+    stage.Glow(230, kWhite.WithAlpha(0.6f));
+    strip.icon = stage.Icon(picture, 170);
+    Box lines = strip.Column(0).Grow();
+    lines.Text(titleKey).Left();
+    strip.value = lines.Value({}, kHeading).Left().Tint(kGold);
+    strip.foot = strip.Group().Size(310, 112);
+    return strip;
+}
+
 }  // namespace bf::kit

@@ -34,4 +34,7 @@ struct ProductTileBox : Compound<ProductTileBox> {
 };
 ProductTileBox ProductTile(Box parent, Sprite picture, Hue hue);
 
+/// A low strip for something that is given daily: an `icon`, a title over its `value`, and room for a button in `foot`.
+ProductTileBox GiftStrip(Box parent, const std::string& titleKey, Sprite picture);
+
 }  // namespace bf::kit

@@ -14,7 +14,6 @@ class ShopPackageTabUIController : public ShopTabUIController {
 public:
     static ShopPackageTabUIController& Build(Node& parent, Node& tabButton);
 
-    void Initialized() override;
     void RefreshUI() override;
     void NotiRefresh();
     static bool IsShownPromotionPackage();

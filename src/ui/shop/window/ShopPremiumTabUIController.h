@@ -4,15 +4,10 @@
 
 namespace bf {
 
-class PremiumFreeGoldItem;
-
 /// The shop's tab of privileges, with a daily gift of gold for those who look in.
 class ShopPremiumTabUIController : public ShopTabUIController {
 public:
     static ShopPremiumTabUIController& Build(Node& parent);
-
-private:
-    Ref<PremiumFreeGoldItem> premiumFreeGold;
 };
 
 }  // namespace bf

@@ -38,7 +38,7 @@ private:
         TabType type;
         Ref<ShopTabUIController> content;
         Ref<Button> button;
-        Ref<Node> topObj, activeObj, dimObj, lockObj;
+        Ref<Node> topObj, activeObj, lockObj;
     };
 
     void StartDailyShop();

@@ -1,0 +1,75 @@
+#include "ui/gacha/boxes/DropBoxButtons.h"
+
+#include "core/Constants.h"
+#include "core/assets/ItemSpriteContainer.h"
+#include "core/panel/Controls.h"
+#include "core/widgets/ColorChangeController.h"
+#include "core/widgets/NotiObject.h"
+#include "ui/shop/purchase/Countdown.h"
+#include "ui/shop/purchase/Purchase.h"
+
+namespace bf {
+
+void DropBoxButtons::OnCreate() {
+    const auto bind = [this](const PriceButton& offer) {
+        OnTap(offer.button, this, [this, offer] { OnPay(PaymentOf(offer)); });
+    };
+    bind(keyOffer);
+    std::ranges::for_each(premiumOffers, bind);
+    OnTap(adButton, this, [this] { OnAd(); });
+}
+
+void DropBoxButtons::Show(Enums::DropType box) {
+    dropType = box;
+    const bool isPremium = box == Enums::DropType::PremiumBox;
+    keyButton->SetActive(!isPremium);
+    if (!isPremium) ShowKeyPrice(keyOffer);
+    keyButtonNoti->SetActive(place == Place::Shop && keyButton->interactable);
+    ShowAd(!isPremium && purchase::IsReached(BFR::Constants::UnlockShopNormal_DropBoxAdsStage));
+
+    for (const PriceButton& offer : premiumOffers) {
+        offer.button->SetActive(isPremium);
+        if (isPremium) ShowPremiumPrice(offer);
+    }
+}
+
+bool DropBoxButtons::OffersAd() const { return adButton->GetNode().IsActiveSelf(); }
+
+dropbox::Payment DropBoxButtons::PaymentOf(const PriceButton& offer) const {
+    const ItemCount each =
+        offer.takesDiamondKeys ? ItemCount(Enums::ItemIndex::Diamond_Key, 1) : dropbox::Row(dropType).drop_price;
+    return {{each.idx, each.cnt * offer.draws}, offer.draws};
+}
+
+void DropBoxButtons::ShowKeyPrice(const PriceButton& offer) const {
+    const ItemCount price = PaymentOf(offer).price;
+    offer.priceImage->sprite = ItemSpriteContainer::Instance()->GetRewardIcon(price.idx);
+    offer.priceText->SetText(
+        LocalizationManager::Instance()->Format("text_free_count", purchase::Balance(price.Kind()), price.cnt));
+    offer.button->interactable = purchase::CanPay(price);
+}
+
+void DropBoxButtons::ShowPremiumPrice(const PriceButton& offer) const {
+    offer.countText->Localize("ui_open_count", offer.draws);
+    if (offer.takesDiamondKeys) return ShowKeyPrice(offer);
+
+    const ItemCount price = PaymentOf(offer).price;
+    offer.priceImage->sprite = ItemSpriteContainer::Instance()->GetRewardIcon(price.idx);
+    offer.priceText->SetText(ToText(price.cnt));
+    offer.priceColor->SetColor(purchase::CanPay(price));
+    const bool isAlwaysUsable = place == Place::Result || offer.draws > 1;
+    offer.button->interactable = isAlwaysUsable || purchase::CanPay(price) || purchase::IsGuideUnlocked();
+}
+
+void DropBoxButtons::ShowAd(bool hasAds) const {
+    const bool isReady = hasAds && dropbox::IsAdReady(dropType);
+    adButton->SetActive(isReady);
+    remainingTimeButton->SetActive(hasAds && !isReady);
+    if (!hasAds) return;
+    adsCountTMP->Localize("text_free_count", dropbox::AdsLeft(dropType), dropbox::Row(dropType).ads_count);
+    adsNotiObject->SetActive(place == Place::Shop);
+    adsNotiObject->SetNoti(true);
+    ShowCountdown(remainingTimeTMP, dropbox::TimeToNextAd(dropType));
+}
+
+}  // namespace bf

@@ -1,0 +1,24 @@
+#include "ui/shop/window/TabUIController.h"
+
+#include "@GuideManager@"
+
+namespace bf {
+namespace {
+
+void EndGuide() {
+    if (const auto guide = GuideManager::Instance(); guide && guide->IsGuidePlay()) guide->CancelGuide();
+}
+
+}  // namespace
+
+void TabUIController::SetOnUI() {
+    SetActive(true);
+    EndGuide();
+}
+
+void TabUIController::CloseUI() {
+    SetActive(false);
+    EndGuide();
+}
+
+}  // namespace bf

@@ -1,7 +1,18 @@
 #include "app/screens/Screens.h"
+#include "ui/shop/daily/ConfirmPurchaseUIController.h"
+#include "ui/shop/energy/EnergyRefillUIController.h"
+#include "ui/shop/guide/CurrencyGuideUIController.h"
+#include "ui/shop/packages/RewardDetailInfoUIController.h"
+#include "ui/shop/window/ShopUIController.h"
 
 namespace bf {
 
-void BuildShopScreens([[maybe_unused]] Node& canvas) {}
+void BuildShopScreens(Node& canvas) {
+    ShopUIController::Build(canvas);
+    ConfirmPurchaseUIController::Build(canvas);
+    RewardDetailInfoUIController::Build(canvas);
+    CurrencyGuideUIController::Build(canvas);
+    EnergyRefillUIController::Build(canvas);
+}
 
 }  // namespace bf

@@ -15,7 +15,7 @@ constexpr TextStyle kPromise{.size = 33, .wrap = true};
 void ShowChest(const Box& parent, Sprite chest, Vec2 size) {
     auto stage = parent.Group().Size(size);
     stage.Rays(size.y * 1.3f, kWhite.WithAlpha(0.6f));
-    stage.Icon(chest, size.y * 1.3f).Over(kCenter, {0, size.y * 0.13f});
+    stage.Icon(chest, size.y * 1.3f).Over(kCenter, {0, size.y * 0.17f});
 }
 
 }  // namespace

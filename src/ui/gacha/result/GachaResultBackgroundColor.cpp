@@ -25,7 +25,7 @@ void GachaResultBackgroundColor::ResetToDefaultColor() {
 }
 
 void GachaResultBackgroundColor::OnTestButtonClicked() {
-    const auto rarity = GachaRarity(Random::Range(0, 3));
+    const auto rarity = GachaRarity(Random::Cosmetic().Range(0, 3));
     ChangeBackgroundColor(rarity);
     log::Info("Test: Changed background color to {}", EnumName(rarity));
 }

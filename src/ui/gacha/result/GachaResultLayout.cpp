@@ -24,6 +24,7 @@ GachaResultUIController& GachaResultUIController::Build(Node& parent) {
     self.backButtonType = BackButtonType::None;
     auto page = Page(self, {.bottom = 30, .sides = 0}).Justify(Align::Center);
 
+    page.backdrop.As<Image>().gradient = PaintGradient{.from = kWhite, .to = Color::Hex(0x5a4a8c)};
     auto& background = page.backdrop.Add<GachaResultBackgroundColor>();
     background.defaultColor = kNight;
     background.normalDarkColor = Color::Hex(0x2b66c9);

@@ -1,6 +1,5 @@
 #include "ui/gacha/result/GachaResultUIController.h"
 
-#include "@TopUIController@"
 #include "battle/flow/GameManager.h"
 #include "core/panel/Controls.h"
 #include "engine/ui/Layout.h"
@@ -9,6 +8,8 @@
 #include "ui/gacha/boxes/DropBoxItem.h"
 #include "ui/gacha/result/GachaResultBackgroundColor.h"
 #include "ui/gacha/result/GachaRewardItem.h"
+#include "ui/lobby/bars/TopUIController.h"
+#include "ui/progression/unlock/UnitUnlockUIController.h"
 #include "ui/shop/purchase/Purchase.h"
 
 namespace bf {
@@ -73,6 +74,7 @@ void GachaResultUIController::CloseUI() {
     TopUIController::Instance()->SetTopUI(TopState::ShopTab);
     PanelController::CloseUI();
     Owner(this).Run(std::exchange(OnClose, {}));
+    UnitUnlockUIController::Instance()->ResetQueue();
     if (const auto game = GameManager::Instance()) game->PopupAutoUpgradePackage();
 }
 
@@ -118,6 +120,7 @@ Routine GachaResultUIController::Present(std::vector<Shown> rewards) {
     RefreshButton();
     buttonObject->SetActive(true);
     closeButton->SetActive(true);
+    UnitUnlockUIController::Instance()->CheckUnlockQueue();
     Owner(this).Run(Action(OnComplete));
 }
 

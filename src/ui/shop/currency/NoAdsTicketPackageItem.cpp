@@ -1,7 +1,7 @@
 #include "ui/shop/currency/NoAdsTicketPackageItem.h"
 
-#include "@BubbleTextManager@"
 #include "core/panel/Controls.h"
+#include "ui/gacha/bubble/BubbleTextManager.h"
 #include "ui/shop/purchase/ValueMark.h"
 
 namespace bf {

@@ -1,11 +1,11 @@
 #include "ui/shop/daily/DailyItem.h"
 
-#include "@BubbleTextManager@"
 #include "config/shop/AdsControllerConfig.h"
 #include "config/units/NewCardConfig.h"
 #include "core/assets/ItemSpriteContainer.h"
 #include "core/panel/Controls.h"
 #include "core/widgets/ColorChangeController.h"
+#include "ui/gacha/bubble/BubbleTextManager.h"
 #include "ui/shop/daily/ConfirmPurchaseUIController.h"
 #include "ui/shop/purchase/Purchase.h"
 #include "ui/shop/purchase/ValueMark.h"

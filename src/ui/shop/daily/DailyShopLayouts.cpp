@@ -56,8 +56,8 @@ DailyShopSection& DailyShopSection::Build(Node& parent) {
     footer.Text("shop_daily_next_change", kSmall).Left().Wrap().Grow();
     self.dailySlotRefreshRemainTimeTMP = footer.Countdown().label;
     self.dailySlotRefreshButton_free =
-        footer.Button("reroll_free", "kit/refresh", "text_free", Hue::Green).Size(380, 104);
-    auto forAd = TicketAdButton(footer, "reroll_ad", {}).Size(380, 104);
+        footer.Button("reroll_free", "kit/refresh", "shop_daily_reroll_free", Hue::Green).Size(400, 104).FontSize(40);
+    auto forAd = TicketAdButton(footer, "reroll_ad", {}).Size(400, 104);
     self.dailySlotRefreshButton_ads = forAd;
     self.dailySlotRefreshButton_ads_count_TMP = forAd.label.FontSize(40);
     return self;

@@ -1,10 +1,10 @@
 #include "ui/shop/energy/EnergyRefillUIController.h"
 
-#include "@TopUIController@"
 #include "core/Constants.h"
 #include "core/panel/Controls.h"
 #include "core/widgets/ColorChangeController.h"
 #include "data/wallet/WalletDataArchive.h"
+#include "ui/lobby/bars/TopUIController.h"
 #include "ui/shop/energy/DailyEnergyPackageItem.h"
 #include "ui/shop/energy/EnergyPackageItem.h"
 

@@ -1,6 +1,5 @@
 #include "ui/shop/guide/CurrencyGuideUIController.h"
 
-#include "@BottomTabUIController@"
 #include "config/units/NewCardConfig.h"
 #include "config/units/UnitConfig.h"
 #include "core/Constants.h"
@@ -12,6 +11,12 @@
 #include "data/roster/UnitDataArchive.h"
 #include "data/roulette/RouletteDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
+#include "ui/lobby/bars/BottomTabUIController.h"
+#include "ui/lobby/icons/ContentIcons.h"
+#include "ui/lobby/main_menu/MainMenuUIController.h"
+#include "ui/progression/heroes/HeroInfoUIController_New.h"
+#include "ui/progression/skills/SkillInfoUIController.h"
+#include "ui/progression/units/UnitInfoUIController_New.h"
 #include "ui/shop/guide/CurrencyGuideOffer.h"
 #include "ui/shop/window/ShopUIController.h"
 
@@ -21,7 +26,7 @@ namespace {
 using namespace BFR::Constants;
 using Enums::ItemIndex;
 using Guide = CurrencyGuideUIController::GuideType;
-using LobbyTab = BottomTabUIController::TabType;
+using LobbyTab = BottomTabUIController::Tab;
 using purchase::IsReached;
 
 constexpr std::array kPromotionCurrencies{ItemIndex::Normal_Currency, ItemIndex::Rare_Currency,
@@ -69,6 +74,16 @@ Holding HoldingOf(Guide type, int factor) {
 
 void GoToTab(LobbyTab tab) { BottomTabUIController::Instance()->SetTab(tab, false); }
 
+void GoToQuests() {
+    GoToTab(LobbyTab::Battle);
+    MainMenuUIController::Instance()->challengeIcon->GetNode().GetInChildren<Button>(true)->OnClick();
+}
+
+template <class Screen>
+void RefreshIfOpen() {
+    if (const auto screen = Screen::Instance(); screen && screen->IsOpen()) screen->RefreshUI();
+}
+
 }  // namespace
 
 void CurrencyGuideUIController::OnCreate() {
@@ -77,7 +92,7 @@ void CurrencyGuideUIController::OnCreate() {
     BindEntry(shopGuide, [this] { GoToShop(); });
     BindEntry(dungeonGuide, [this] { GoToDungeon(); });
     BindEntry(stageGuide, [] { GoToTab(LobbyTab::Battle); });
-    BindEntry(challengeGuide, [] { GoToTab(LobbyTab::Battle); });
+    BindEntry(challengeGuide, GoToQuests);
     BindEntry(dropBoxGuide, [] { GoToTab(LobbyTab::Shop); });
     BindEntry(rouletteGuide, [] { GoToTab(LobbyTab::Battle); });
 
@@ -113,7 +128,12 @@ void CurrencyGuideUIController::RefreshUI() {
     if (guideType == Guide::Diamond) diamondGuideObject->RefreshUI();
 }
 
-void CurrencyGuideUIController::RefreshAfterGift() { RefreshUI(); }
+void CurrencyGuideUIController::RefreshAfterGift() {
+    RefreshIfOpen<UnitInfoUIController_New>();
+    RefreshIfOpen<HeroInfoUIController_New>();
+    RefreshIfOpen<SkillInfoUIController>();
+    RefreshUI();
+}
 
 void CurrencyGuideUIController::SetOffGuide() {
     goldGuideObject->SetActive(false);
@@ -181,6 +201,7 @@ void CurrencyGuideUIController::GoToShop() const {
 void CurrencyGuideUIController::GoToDungeon() const {
     if (guideType != Guide::Unit_Promotion_Exp) return GoToTab(LobbyTab::Dungeon);
     GoToTab(LobbyTab::Battle);
+    MainMenuUIController::Instance()->GetRaidButton()->OnClick();
 }
 
 }  // namespace bf

@@ -1,4 +1,4 @@
-#include "@SORT@"
+#include "core/panel/SortingOrder.h"
 #include "ui/kit/Kit.h"
 #include "ui/shop/window/ShopUIController.h"
 
@@ -13,7 +13,7 @@ constexpr float kAwningHeight = 260;
 }  // namespace
 
 ShopUIController& ShopUIController::Build(Node& parent) {
-    auto& self = Panel<ShopUIController>(parent, SHOP_ORDER);
+    auto& self = Panel<ShopUIController>(parent, SortingOrder::kTabScreen);
     self.backButtonType = BackButtonType::None;
     auto page = Page(self, {.top = kAwningHeight - 10, .bottom = kBottomBarHeight - 30, .sides = 0});
 

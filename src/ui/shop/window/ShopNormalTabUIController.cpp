@@ -1,11 +1,11 @@
 #include "ui/shop/window/ShopNormalTabUIController.h"
 
-#include "@BottomTabUIController@"
 #include "core/Constants.h"
 #include "core/widgets/NotiObject.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "ui/gacha/boxes/DropBoxItem.h"
 #include "ui/gacha/result/GachaResultUIController.h"
+#include "ui/lobby/bars/BottomTabUIController.h"
 #include "ui/shop/currency/DiamondPackageItem.h"
 #include "ui/shop/currency/GoldPackageItem.h"
 #include "ui/shop/daily/DailyShopSection.h"

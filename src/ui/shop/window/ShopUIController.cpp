@@ -1,11 +1,11 @@
 #include "ui/shop/window/ShopUIController.h"
 
-#include "@TopUIController@"
-#include "@TouchBlockUIController@"
 #include "core/Constants.h"
 #include "core/panel/Controls.h"
 #include "data/cloud/BFNetworkManager.h"
 #include "data/shop/DailyShopDataArchive.h"
+#include "ui/lobby/bars/TopUIController.h"
+#include "ui/lobby/widgets/TouchBlockUIController.h"
 #include "ui/shop/purchase/Purchase.h"
 
 namespace bf {
@@ -21,7 +21,7 @@ bool IsUnlocked(TabType tab) {
     }
 }
 
-void UnblockTouches() { TouchBlockUIController::Instance()->CloseUI(); }
+void UnblockTouches() { TouchBlockUIController::Instance()->SetOnOffTouchBlockPanel(false); }
 
 }  // namespace
 

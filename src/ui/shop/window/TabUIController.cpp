@@ -1,6 +1,6 @@
 #include "ui/shop/window/TabUIController.h"
 
-#include "@GuideManager@"
+#include "ui/lobby/guide/GuideManager.h"
 
 namespace bf {
 namespace {

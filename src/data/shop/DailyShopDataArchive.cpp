@@ -12,6 +12,7 @@
 #include "data/stage/StageDataArchive.h"
 #include "data/time/Calendar.h"
 #include "data/time/TimeEventManager.h"
+#include "ui/shop/window/ShopUIController.h"
 
 namespace bf {
 namespace {
@@ -97,6 +98,7 @@ bool DailyShopDataArchive::RefreshDailyShop_Slot() {
     if (isDue) {
         SetNextSlotResetTime();
         RefreshSlot();
+        ShopUIController::RefreshIfOpen();
     }
     TimeEventManager::Instance()->AddEvent(this, NextDailyShopRefreshAt, [this] { RefreshDailyShop_Slot(); });
     return isDue;
@@ -107,6 +109,7 @@ bool DailyShopDataArchive::RefreshDailyShop_Ticket() {
     if (isDue) {
         LastDailyShopTicketRefreshAt = calendar::Today();
         RefreshTicket();
+        ShopUIController::RefreshIfOpen();
     }
     TimeEventManager::Instance()->AddEvent(this, LastDailyShopTicketRefreshAt.Date().AddDays(1),
                                            [this] { RefreshDailyShop_Ticket(); });

@@ -16,6 +16,8 @@
 #include "data/time/TimeEventManager.h"
 #include "services/publisher/Tessaline.h"
 #include "support/collections/Lists.h"
+#include "ui/shop/energy/EnergyRefillUIController.h"
+#include "ui/shop/window/ShopUIController.h"
 
 namespace bf {
 namespace {
@@ -193,6 +195,8 @@ void PurchaseDataArchive::ResetDailyPackage() {
     for (auto& [product, entry] : PurchaseDict) {
         if (IsOfType(product, PurchaseType::Daily) && entry.reset_date != today) entry.ResetPackage();
     }
+    ShopUIController::RefreshIfOpen();
+    if (const auto energy = EnergyRefillUIController::Instance(); energy && energy->IsOpen()) energy->RefreshUI();
     TimeEventManager::Instance()->AddEvent(this, today.AddDays(1), [this] { ResetDailyPackage(); });
 }
 
@@ -202,6 +206,7 @@ void PurchaseDataArchive::ResetWeeklyPackage() {
         if (!IsOfType(product, PurchaseType::Weekly) || entry.curr_buy_cnt == 0) continue;
         if (calendar::StartOfWeek(entry.purchase_date, DayOfWeek::Monday) != monday) entry.ResetPackage();
     }
+    ShopUIController::RefreshIfOpen();
     TimeEventManager::Instance()->AddEvent(this, monday.AddDays(7), [this] { ResetWeeklyPackage(); });
 }
 

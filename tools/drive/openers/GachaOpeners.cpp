@@ -1,7 +1,50 @@
 #include "drive/openers/Openers.h"
+#include "ui/gacha/boxes/DropBoxItem.h"
+#include "ui/gacha/odds/GachaInfoUIController.h"
+#include "ui/gacha/presentations/BoxOpeningController.h"
+#include "ui/gacha/presentations/GachaBoxOpeningController.h"
+#include "ui/gacha/summon/SummonResultUIController.h"
+#include "ui/kit/Kit.h"
+#include "ui/shop/window/ShopUIController.h"
 
 namespace bf {
+namespace {
 
-Openers GachaOpeners() { return {}; }
+void ShowSampleResult() {
+    using Enums::ItemIndex;
+    const auto tab = ShopUIController::Instance()->NormalTabUI;
+    const RewardList rewards{
+        {ItemIndex::Card, 12, 2}, {ItemIndex::Gold, 500}, {ItemIndex::Unit_Piece, 6, 9}, {ItemIndex::Skill_Exp, 4, 1}};
+    tab->SetGachaResultUI(tab->epicDropBoxItem, rewards, {}, {}, {});
+}
+
+/// Builds a presentation, which no screen of the game holds, on a page that is gone once it has been closed.
+template <class Presentation>
+void Present() {
+    Ref<PanelController> panel;
+    scene::BuildApart([&] {
+        panel = kit::Panel<PanelController>(*ShopUIController::Instance()->GetNode().Parent());
+        auto page = kit::Page(panel, {.bottom = 60}).Justify(Align::Center);
+        Presentation::Build(page);
+        page.BackButton().template As<Button>().OnClick.Add(panel, &PanelController::CloseUI);
+    });
+    panel->SetOnUI();
+    panel->SetCloseCallback([panel] { panel->GetNode().Destroy(); });
+}
+
+}  // namespace
+
+Openers GachaOpeners() {
+    return {
+        {"GachaResultUIController", ShowSampleResult},
+        {"GachaInfoUIController", [] { GachaInfoUIController::Instance()->SetOnUI(Enums::DropType::EpicBox); }},
+        {"SummonResultUIController",
+         [] {
+             SummonResultUIController::Instance()->SetOnUI({1, 2, 3, 4, 5, 9, 2, 12, 1, 19});
+         }},
+        {"BoxOpeningController", Present<BoxOpeningController>},
+        {"GachaBoxOpeningController", Present<GachaBoxOpeningController>},
+    };
+}
 
 }  // namespace bf

@@ -76,7 +76,7 @@ void GoToTab(LobbyTab tab) { BottomTabUIController::Instance()->SetTab(tab, fals
 
 void GoToQuests() {
     GoToTab(LobbyTab::Battle);
-    MainMenuUIController::Instance()->challengeIcon->GetNode().GetInChildren<Button>(true)->OnClick();
+    MainMenuUIController::Instance()->challengeIcon->challengeButton->OnClick();
 }
 
 template <class Screen>

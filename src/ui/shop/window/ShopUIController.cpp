@@ -78,6 +78,10 @@ void ShopUIController::ShowTabLook(const Tab& tab) const {
     tab.lockObj->SetActive(!isUnlocked);
 }
 
+void ShopUIController::RefreshIfOpen() {
+    if (const auto shop = Instance(); shop && shop->IsOpen()) shop->RefreshUI();
+}
+
 void ShopUIController::RefreshUI() {
     UnblockTouches();
     for (const Tab& tab : tabs) tab.content->RefreshUI();

@@ -29,6 +29,8 @@ public:
     void SetTab(TabType tab);
     /// Works whether or not the window is open.
     void RefreshUI();
+    /// For what changes with the time of day.
+    static void RefreshIfOpen();
 
 protected:
     void OnCreate() override;

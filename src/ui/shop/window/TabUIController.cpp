@@ -3,22 +3,15 @@
 #include "ui/lobby/guide/GuideManager.h"
 
 namespace bf {
-namespace {
-
-void EndGuide() {
-    if (const auto guide = GuideManager::Instance(); guide && guide->IsGuidePlay()) guide->CancelGuide();
-}
-
-}  // namespace
 
 void TabUIController::SetOnUI() {
     SetActive(true);
-    EndGuide();
+    GuideManager::Interrupt();
 }
 
 void TabUIController::CloseUI() {
     SetActive(false);
-    EndGuide();
+    GuideManager::Interrupt();
 }
 
 }  // namespace bf

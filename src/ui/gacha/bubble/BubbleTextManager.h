@@ -32,6 +32,7 @@ private:
     ItemCount itemData;
     Ref<Node> target;
     float offset = 0;
+    int64_t openedFrame = -1;
 };
 
 /// Explains a tapped reward icon, with the scene's one bubble.

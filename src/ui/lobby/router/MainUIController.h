@@ -13,8 +13,8 @@ public:
     /// One automatic popup. It is done when its panel is not open.
     struct PopupData {
         Enums::AutoPopup popupType{};
-        Ref<PanelController> UI;
-        Action OpenAction;
+        Ref<PanelController> UI = {};
+        Action OpenAction = {};
     };
 
     static MainUIController& Build(Node& parent);
@@ -44,9 +44,7 @@ private:
     void OnBackKey() const;
 
     Routine FloatingUI();
-    void QueueDailyRewards();
     void SetPopupList(Enums::AutoPopupPlace place);
-    void QueuePopup(Enums::AutoPopup kind);
 
     /// Until the popups have run once, a visit of the lobby counts as the launch.
     bool GameEnter = true;

@@ -1,0 +1,201 @@
+#include "ui/lobby/bars/BottomTabUIController.h"
+
+#include "config/rewards/NewDropConfig.h"
+#include "config/shop/PurchaseConfig.h"
+#include "core/Constants.h"
+#include "core/panel/Controls.h"
+#include "core/popups/InstantMsgUIController.h"
+#include "core/widgets/NotiObject.h"
+#include "core/widgets/SpriteChangeController.h"
+#include "data/dungeon/DungeonDataArchive.h"
+#include "data/player/PlayerDataArchive.h"
+#include "data/shop/PurchaseDataArchive.h"
+#include "data/stage/StageDataArchive.h"
+#include "data/time/ServerTimeManager.h"
+#include "data/trait/NewTraitDataArchive.h"
+#include "data/wallet/WalletDataArchive.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "services/analytics/PollenEventController.h"
+#include "ui/lobby/main_menu/MainMenuUIController.h"
+#include "ui/lobby/router/MainUIController.h"
+#include "ui/shop/window/ShopUIController.h"
+
+namespace bf {
+namespace {
+
+using namespace BFR::Constants;
+using Enums::ItemIndex;
+using Enums::ProductType;
+using Tab = BottomTabUIController::Tab;
+
+struct TabRow {
+    Ref<PanelController> (*screen)() = nullptr;
+    void (PanelController::*open)() = &PanelController::SetOnUI;
+    /// Without one the tab is never locked.
+    std::optional<StageState> unlockStage = {};
+    /// A new player also waits until the feature has been announced.
+    bool PlayerData_1_13::*announced = nullptr;
+    const char* lockedToast = "";
+};
+
+template <class Screen>
+Ref<PanelController> ScreenOf() {
+    return Screen::Instance();
+}
+
+/// In the order of `Tab`.
+const TabRow kTabs[] = {
+    {.screen = ScreenOf<ShopUIController>,
+     .open = &PanelController::SetOnUI_CustomSortingOrder,
+     .unlockStage = UnlockShopStage,
+     .announced = &PlayerData_1_13::is_shop_content_open,
+     .lockedToast = "pu_text_content_open_stage"},
+    {.unlockStage = UnlockUnitStage, .lockedToast = "card_pu_text_ability_open"},
+    {.screen = ScreenOf<MainMenuUIController>},
+    {.unlockStage = UnlockTraitStage,
+     .announced = &PlayerData_1_13::is_enhance_content_open,
+     .lockedToast = "card_pu_text_ability_open"},
+    {.unlockStage = UnlockDungeonStage,
+     .announced = &PlayerData_1_13::is_dungeon_content_open,
+     .lockedToast = "pu_text_content_open_stage"},
+};
+
+const TabRow& RowOf(Tab tab) { return kTabs[ToInt(tab)]; }
+
+Ref<PanelController> PanelOf(Tab tab) { return RowOf(tab).screen ? RowOf(tab).screen() : nullptr; }
+
+bool HasReached(const StageState& stage) { return StageDataArchive::Instance()->IsSameStageState(stage); }
+
+bool IsUnlocked(Tab tab) {
+    const TabRow& row = RowOf(tab);
+    const auto player = PlayerDataArchive::Instance();
+    if (row.unlockStage && !HasReached(*row.unlockStage)) return false;
+    return !row.announced || !player->Is_1_13_NewOnBoardingUser() || player->Data_1_13.*row.announced;
+}
+
+bool IsLeft(ProductType product) {
+    const auto* bought = PurchaseDataArchive::Instance()->PurchaseDict.Find(product);
+    return bought && bought->curr_buy_cnt < PurchaseConfig::ProductDict.at(product).purchase_max;
+}
+
+bool ShopHasSomethingFree() {
+    const auto isHeld = [](ItemIndex key) { return WalletDataArchive::Of(key).Value() > 0; };
+    const bool hasKey = isHeld(ItemIndex::Silver_key) || isHeld(ItemIndex::Gold_Key) || isHeld(ItemIndex::Diamond_Key);
+    return (HasReached(UnlockShopNormal_GoldStage) && IsLeft(ProductType::Free_Gold)) ||
+           (HasReached(UnlockShopNormal_DiamondStage) && IsLeft(ProductType::Dia_Free)) ||
+           (HasReached(UnlockShopNormal_DropBoxStage) && hasKey);
+}
+
+bool ShopHasSomethingForAnAd() {
+    if (!HasReached(UnlockShopNormal_AdsTicketStage)) return false;
+    const auto canDraw = [](Enums::DropType box, int drawn, DateTime from) {
+        return drawn < NewDropConfig::DropTypeDict.at(box).ads_count &&
+               from <= ServerTimeManager::Instance()->UniversalNow();
+    };
+    const auto player = PlayerDataArchive::Instance();
+    return IsLeft(ProductType::Gold_Ads) || IsLeft(ProductType::Dia_Ads) ||
+           canDraw(Enums::DropType::NormalBox, player->normalDropBoxAdsCount, player->normalDropBoxAdsEnabledTime) ||
+           canDraw(Enums::DropType::EpicBox, player->epicDropBoxAdsCount, player->epicDropBoxAdsEnabledTime);
+}
+
+void ReportReturnToBattleTab() {
+    const auto player = PlayerDataArchive::Instance();
+    if (player->Is_1_13_NewOnBoardingUser() && !player->Data_1_13.is_deploy_tutorial) {
+        PollenEventController::TutorialStep("020_shop_used_key_and_deck_menu", "100_menu_stage_select");
+    }
+}
+
+}  // namespace
+
+void BottomTabUIController::OnCreate() {
+    for (const Tab tab : EnumValues<Tab>()) ViewOf(tab)->Initialized(tab);
+    WatchNotices();
+}
+
+void BottomTabUIController::OnStart() {
+    ShopTabNotiShowable();
+    DungeonTabNotiShowable();
+    UnitHeroTabNotiShowable();
+    EnhanceTabNotiShowable();
+}
+
+void BottomTabUIController::WatchNotices() {
+    using Bar = BottomTabUIController;
+    DungeonDataArchive::Instance()->OnTicketChange.Add(this, &Bar::DungeonTabNotiShowable);
+    for (const auto& [kind, wealth] : WalletDataArchive::Instance()->WalletDict) {
+        wealth->OnRefreshWealth.Add(this, &Bar::UnitHeroTabNotiShowable);
+    }
+    for (const auto kind :
+         {ItemIndex::Gold_Key, ItemIndex::Silver_key, ItemIndex::Diamond_Key, ItemIndex::Diamond, ItemIndex::Gold}) {
+        WalletDataArchive::Of(kind).OnRefreshWealth.Add(this, &Bar::ShopTabNotiShowable);
+    }
+    WalletDataArchive::Of(ItemIndex::TraitPoint).OnRefreshWealth.Add(this, &Bar::EnhanceTabNotiShowable);
+    PlayerDataArchive::Instance()->OnNextNormalDropBoxEnabledTimeChange.Add(this, &Bar::ShopTabNotiShowable);
+    PlayerDataArchive::Instance()->OnNextEpicDropBoxEnabledTimeChange.Add(this, &Bar::ShopTabNotiShowable);
+}
+
+Ref<TabInfoUI> BottomTabUIController::ViewOf(Tab tab) const {
+    return std::array{shopTab, unitHeroTab, battleTab, traitTab, dungeonTab}.at(ToInt(tab));
+}
+
+void BottomTabUIController::SetTab(Tab tab, bool isGameEnd) {
+    using enum TabInfoUI::TabState;
+    currentTab = tab;
+    for (const Tab each : EnumValues<Tab>()) {
+        ViewOf(each)->SetTabState(!IsUnlocked(each) ? Lock : each == tab ? Active : Deactive);
+        if (const auto panel = PanelOf(each); panel && each != tab) panel->CloseUI();
+    }
+    if (const auto panel = PanelOf(tab)) (*panel.*RowOf(tab).open)();
+
+    if (tab == Tab::Enhance) enhanceTabNoti->SetActive(false);
+    const auto router = MainUIController::Instance();
+    if (tab == Tab::Battle && !isGameEnd && router->PopupAndTutorialIsDone) router->PlayGuideOnMain();
+}
+
+void BottomTabUIController::TapTab(Tab tab) {
+    if (tab == currentTab) return;
+    SfxController::PlayButtonSound();
+    if (const auto& stage = RowOf(tab).unlockStage; stage && !HasReached(*stage)) {
+        return InstantMsgUIController::Instance()->PlayMsg(
+            LocalizationManager::Instance()->Format(RowOf(tab).lockedToast, stage->chapter, stage->stage));
+    }
+    if (tab == Tab::Battle) ReportReturnToBattleTab();
+    SetTab(tab);
+}
+
+void BottomTabUIController::ShopTabNotiShowable() {
+    const bool isFree = ShopHasSomethingFree();
+    shopTabNoti->SetActive(IsUnlocked(Tab::Shop) && (isFree || ShopHasSomethingForAnAd()));
+    shopTabNoti->SetNoti(!isFree);
+}
+
+void BottomTabUIController::UnitHeroTabNotiShowable() {}
+
+void BottomTabUIController::EnhanceTabNotiShowable() {
+    enhanceTabNoti->SetActive(IsUnlocked(Tab::Enhance) && NewTraitDataArchive::Instance()->IsUpgradable());
+}
+
+void BottomTabUIController::DungeonTabNotiShowable() {
+    using enum Enums::Dungeon;
+    const auto dungeons = DungeonDataArchive::Instance();
+    dungeonTabNoti->SetActive(dungeons->AvailableDungeon(GoldRush) || dungeons->AvailableDungeon(Conqueror) ||
+                              dungeons->AvailableDungeon(Boss));
+}
+
+void TabInfoUI::Initialized(Tab tab) {
+    tabButton->OnClick.Set(this, [this, tab] { BottomTabUI->TapTab(tab); });
+}
+
+void TabInfoUI::SetTabState(TabState newState) {
+    state = newState;
+    const bool isActive = state == TabState::Active;
+    activeObj->SetActive(isActive);
+    deactiveObj->SetActive(state == TabState::Deactive);
+    lockObj->SetActive(state == TabState::Lock);
+    tabSpriteCont->SetSprite(isActive ? 0 : 1);
+    if (!isActive) return;
+    skeleton->Initialize();
+    GetNode().SetAsLastSibling();
+}
+
+}  // namespace bf

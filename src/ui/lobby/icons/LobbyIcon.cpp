@@ -1,0 +1,19 @@
+#include "ui/lobby/icons/LobbyIcon.h"
+
+#include "ui/kit/Kit.h"
+
+namespace bf::kit {
+
+LobbyIconBox LobbyIcon(Box parent, std::string name, Sprite icon, const std::string& captionKey, Hue hue) {
+    const Widget face = parent.IconButton(std::move(name), icon, hue, kLobbyIconSize);
+    LobbyIconBox box{Box(face)};
+    box.icon = face.icon.Size(108, 108).Over(kCenter, {0, 10});
+    box.lock = face.Cover("kit/lock");
+    box.caption = face.Caption(captionKey).FontSize(34);
+    box.timer = face.Group("timer").Size(140, 40).Over(kTop, {0, -4}).On("kit/pill").Hidden();
+    box.timer.Value({}, {.size = 27, .outlined = false}).Fill({10, 0});
+    box.dot = face.RedDot();
+    return box;
+}
+
+}  // namespace bf::kit

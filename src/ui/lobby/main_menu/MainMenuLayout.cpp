@@ -1,0 +1,90 @@
+#include "core/panel/SortingOrder.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "ui/events/profile/UserProfile.h"
+#include "ui/kit/Kit.h"
+#include "ui/lobby/icons/ContentIcons.h"
+#include "ui/lobby/icons/LobbyIcon.h"
+#include "ui/lobby/main_menu/ChapterScenery.h"
+#include "ui/lobby/main_menu/MainMenuUIController.h"
+#include "ui/lobby/main_menu/StageBackgroundUIController.h"
+#include "ui/progression/deck/DeckCells.h"
+
+namespace bf {
+namespace {
+
+using namespace kit;
+
+/// Where the landmark stands, from the middle of the screen.
+constexpr Vec2 kGround{0, -240};
+/// Below the top bar: first the profile and the season pass, then the two columns of icons.
+constexpr float kProfileRow = -kTopBarHeight;
+constexpr float kColumnsTop = kProfileRow - 180;
+constexpr float kColumnMargin = 24;
+// The title and the Play row keep to a share of the screen's height.
+constexpr Vec2 kTitlePoint{0.5f, 0.79f};
+constexpr Vec2 kPlayPoint{0.5f, 0.195f};
+
+Box IconColumn(Box screen, std::string name, Vec2 corner) {
+    const float x = corner == kTopLeft ? kColumnMargin : -kColumnMargin;
+    return screen.Column(kLobbyIconGap).Name(std::move(name)).Width(150).At(corner, {x, kColumnsTop});
+}
+
+}  // namespace
+
+MainMenuUIController& MainMenuUIController::Build(Node& parent) {
+    auto& self = Panel<MainMenuUIController>(parent, SortingOrder::kTabScreen);
+    self.backButtonType = BackButtonType::None;
+    auto screen = Bare(self).Blocking();
+
+    // The scenery, back to front
+    self.bgSpriteCont = screen.Image().Size(1080, 2400).Over(kCenter).Sprites(ChapterScenery::Backgrounds());
+    self.artworkBGImage = screen.Image().Size(1080, 672).Over(kCenter, kGround + Vec2{0, 466});
+    auto artwork = screen.Group("artwork").Over(kCenter, kGround);
+    self.chapterArtwork = artwork.Add<SkeletonGraphic>();
+    self.chapterArtwork->SetData("chapter_artwork");
+    self.stageBackground = StageBackgroundUIController::Build(screen.Group().Over(kCenter, kGround));
+
+    auto title = screen.Column(4).Over(kTitlePoint);
+    auto chapter = title.Row(12).Height(116).Tappable("chapter");
+    self.chapterButton = chapter;
+    self.chapterText = chapter.Text({}, kHuge).MaxWidth(560);
+    chapter.Icon("kit/chevron_down", 52);
+    auto stage = title.Group().Size(300, 72).On("kit/pill");
+    self.stageText = stage.Text().Tint(kGold).FontSize(46).Fill({30, 0, 44, 2});
+    self.playInfoButton = stage.InfoButton("stageInfo").Over(kRight, {-8, 0});
+    self.hardNotiObject = stage.Badge("main_stage_hard").At(kLeft, {-150, -2}).Width(170).Hidden();
+
+    auto playRow = screen.Group().Size(1080, 220).Over(kPlayPoint);
+    auto tip = playRow.Row().Width(860).At(kTop).Pivot(kBottom).Pad({0, 0, 0, 14});
+    self.tipTMP = tip.Text({}, kSmall).FontSize(36).Wrap();
+    auto play = playRow.Button("play", "main_play_bt").Size(500, 210).At(kCenter);
+    play.label.FontSize(92).Fill({30, 14, 30, 84});
+    auto cost = play.Row(4).Height(60).At(kBottom, {0, 30});
+    cost.Icon("items/energy", 60);
+    auto costText = cost.Value({}, kHeading).Colors({kWhite, kBad});
+    self.playButton = play;
+    self.playCostText = costText;
+    self.playCostTextColorCont = costText;
+    self.deckButtonInfo = DeckButtonInfo::Build(playRow.Group().Over(kCenter, {-388, -10}));
+    self.deployButton = Box(self.deckButtonInfo);
+    self.patrolIcon = PatrolIcon::Build(playRow.Group().Over(kCenter, {388, -10}));
+
+    IconColumn(screen, "offers", kTopLeft);
+
+    auto features = IconColumn(screen, "features", kTopRight);
+    self.challengeIcon = ChallengeIcon::Build(features);
+    self.collectionIcon = CollectionIcon::Build(features);
+    self.sevenDaysQuestIcon = SevenDaysQuestIcon::Build(features);
+    self.pveDungeonIcon = PVEDungeonIcon::Build(features);
+
+    auto developer = screen.Row().At(kTop, {0, kColumnsTop - 220});
+    self.cheat_stageClearButton =
+        developer.Button("clearStage", "main_cheat_clear", Hue::Grey).Size(kSmallButton).Hidden();
+    self.cheat_stage19ClearButton =
+        developer.Button("clearTo19", "main_cheat_clear_19", Hue::Grey).Size(kSmallButton).Hidden();
+
+    self.userProfile = UserProfile_MainMenu::Build(screen, {kColumnMargin, kProfileRow});
+    return self;
+}
+
+}  // namespace bf

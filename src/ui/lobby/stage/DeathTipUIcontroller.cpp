@@ -1,0 +1,122 @@
+#include "ui/lobby/stage/DeathTipUIcontroller.h"
+
+#include <ranges>
+
+#include "battle/flow/GameManager.h"
+#include "battle/flow/modes/GameModeManager.h"
+#include "config/heroes/HeroUpgradeConfig.h"
+#include "config/units/NewCardConfig.h"
+#include "core/Constants.h"
+#include "core/panel/Controls.h"
+#include "data/dungeon/DungeonDataArchive.h"
+#include "data/roster/CardDataArchive.h"
+#include "data/roster/HeroDataArchive.h"
+#include "data/roster/UnitDataArchive.h"
+#include "data/stage/StageDataArchive.h"
+#include "data/time/ServerTimeManager.h"
+#include "data/trait/TraitDataArchive.h"
+#include "ui/lobby/bars/BottomTabUIController.h"
+#include "ui/lobby/bars/TopUIController.h"
+#include "ui/lobby/stage/DeathTipBanner.h"
+#include "ui/lobby/stage/StageEntry.h"
+#include "ui/shop/window/ShopUIController.h"
+
+namespace bf {
+namespace {
+
+using namespace BFR::Constants;
+using Tab = BottomTabUIController::Tab;
+
+constexpr auto kGapBetweenTips = TimeSpan::FromMinutes(6);
+
+bool HasReached(const StageState& stage) { return StageDataArchive::Instance()->IsSameStageState(stage); }
+
+void GoTo(Tab tab) { BottomTabUIController::Instance()->SetTab(tab); }
+
+/// To the dungeon that pays what is lacking or, without a ticket, to the packages.
+void GoToDungeonOrShop(Enums::Dungeon dungeon) {
+    if (DungeonDataArchive::Instance()->DungeonDict.at(dungeon).free_ticket >= 1) return GoTo(Tab::Dungeon);
+    GoTo(Tab::Shop);
+    ShopUIController::Instance()->SetTab(ShopUIController::TabType::Package);
+}
+
+void FollowUnitTip() {
+    const auto isUpgradable = [](const CardDataArchive::CardData& card) {
+        return UnitDataArchive::Instance()->IsUnlocked(NewCardConfig::CardDict.at(card.card_id).unit_id) &&
+               card.IsUpgradable();
+    };
+    const bool canUpgrade =
+        std::ranges::any_of(std::views::values(CardDataArchive::Instance()->CardDict), isUpgradable);
+    GoTo(!canUpgrade && HasReached(UnlockShopStage) ? Tab::Shop : Tab::UnitHero);
+}
+
+void FollowTraitTip() {
+    const bool canUpgrade = std::ranges::any_of(std::views::values(TraitDataArchive::Instance()->TraitDict),
+                                                &TraitDataArchive::ResponseTrait::IsUpgradable);
+    if (!canUpgrade && HasReached(UnlockConquerorDungeonStage)) return GoToDungeonOrShop(Enums::Dungeon::Conqueror);
+    GoTo(Tab::Enhance);
+}
+
+void FollowHeroTip() {
+    const auto isUpgradable = [](const HeroDataArchive::HeroDataInGame& hero) {
+        return hero.level < HeroUpgradeConfig::GetHeroMaxLevel() && hero.AvailableHeroUpgrade();
+    };
+    const bool canUpgrade =
+        std::ranges::any_of(std::views::values(HeroDataArchive::Instance()->HeroDict), isUpgradable);
+    if (!canUpgrade && HasReached(UnlockBossDungeonStage)) return GoToDungeonOrShop(Enums::Dungeon::Boss);
+    GoTo(Tab::UnitHero);
+}
+
+}  // namespace
+
+void DeathTipUIcontroller::OnCreate() {
+    PanelController::OnCreate();
+    OnTap(unitTipButton, this, [this] { FollowTip(FollowUnitTip); });
+    OnTap(traitTipButton, this, [this] { FollowTip(FollowTraitTip); });
+    OnTap(heroTipButton, this, [this] { FollowTip(FollowHeroTip); });
+    OnTap(retryButton, this, &DeathTipUIcontroller::Retry);
+    OnTap(previewButton, this, &DeathTipUIcontroller::PreviewSamurai);
+    OnTap(exitButton, this, [this] { CloseUI(false); });
+}
+
+bool DeathTipUIcontroller::SetOnUI(MainCallback onMain) {
+    const DateTime now = ServerTimeManager::Instance()->Now();
+    if (GameModeManager::Instance()->CurrentGameMode() != Enums::GameMode::NormalMode) return false;
+    if (now - LastTipShowTime < kGapBetweenTips) return false;
+    if (!StageDataArchive::Instance()->IsStageClear(DeathTipStage)) return false;
+
+    TopUIController::Instance()->SetTopUI(TopUIController::TopState::AllOff);
+    LastTipShowTime = now;
+    OnMain = std::move(onMain);
+    PanelController::SetOnUI();
+    RefreshBanner();
+    return true;
+}
+
+void DeathTipUIcontroller::CloseUI(bool isSkippedMain) {
+    PanelController::CloseUI();
+    if (OnMain) OnMain(isSkippedMain);
+}
+
+void DeathTipUIcontroller::RefreshBanner() { deathTipBanner->SetOnOffBanner(); }
+
+void DeathTipUIcontroller::FollowTip(void (*goToScreen)()) {
+    GameManager::Instance()->SetFromDeathTip(true);
+    CloseUI(false);
+    goToScreen();
+}
+
+void DeathTipUIcontroller::Retry() {
+    if (!StageEntry::CanAfford()) return StageEntry::OfferEnergy(false);
+    const auto game = GameManager::Instance();
+    // Going back to the lobby's state selects the next Normal stage, which need not be the one that was lost.
+    const Stage lost = game->CurrentStage();
+    game->SetRetry();
+    CloseUI(true);
+    game->SetCurrentStage(lost);
+    StageEntry::PayAndStart(this);
+}
+
+void DeathTipUIcontroller::PreviewSamurai() {}
+
+}  // namespace bf

@@ -1,0 +1,192 @@
+#include "ui/lobby/tutorial/TutorialUIController.h"
+
+#include "core/panel/Controls.h"
+#include "core/widgets/ColorChangeController.h"
+#include "engine/render/Camera.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutItem.h"
+#include "ui/lobby/tutorial/TutorialManager.h"
+
+namespace bf {
+namespace {
+
+constexpr Vec2 kHandButtonSize{150, 150};
+// In world units
+constexpr float kHandSpeed = 7;
+constexpr float kArrivalDistance = 0.1f;
+
+}  // namespace
+
+void TutorialUIController::OnCreate() {
+    // By copy, because a handler sets the next step's.
+    handButton->OnClick.Add(this, [this] {
+        if (const Action handler = onHand) handler();
+    });
+    touchPanel->OnClick.Add(this, [this] {
+        if (const Action handler = onPanel) handler();
+    });
+    CloseUI();
+}
+
+void TutorialUIController::CloseUI() {
+    CancelEvent();
+    for (const Ref<Node>& part : {panel, coverImage, handObj, speechBubble, touchGuideUI}) part->SetActive(false);
+    focusMask->SetActive(false);
+    touchPanel->SetActive(false);
+    onHand = onPanel = {};
+    isHandMove = isAborted = false;
+}
+
+void TutorialUIController::CancelEvent() { tween::Kill(this); }
+
+void TutorialUIController::After(float delay, Action step) {
+    if (delay <= 0) return step();
+    tween::Delay(this, delay, std::move(step)).RealTime();
+}
+
+bool TutorialUIController::Require(Ref<Node> target) {
+    // The tutorial ends late in the frame, when the rest of the step's chain has run.
+    if (!target) isAborted = true;
+    return static_cast<bool>(target);
+}
+
+TutorialUIController& TutorialUIController::PlayFocus(bool isCircle, Ref<Node> target, Vec2 maskSize, float duration,
+                                                      float delay) {
+    PrepareFocus(isCircle);
+    After(delay, [=, this] {
+        if (Require(target)) ShrinkFocus(target->WorldRect().Center(), maskSize, duration);
+    });
+    return *this;
+}
+
+TutorialUIController& TutorialUIController::PlayFocus(bool isCircle, Vec2 targetPosition, Vec2 maskSize, float duration,
+                                                      float delay) {
+    PrepareFocus(isCircle);
+    After(delay, [=, this] { ShrinkFocus(targetPosition, maskSize, duration); });
+    return *this;
+}
+
+void TutorialUIController::PrepareFocus(bool isCircle) {
+    Open();
+    coverImage->SetActive(true);
+    focusMask->SetActive(false);
+    focusMask->sprite = isCircle ? "kit/circle" : "kit/rounded";
+}
+
+void TutorialUIController::ShrinkFocus(Vec2 position, Vec2 maskSize, float duration) {
+    Node& hole = focusMask->GetNode();
+    hole.SetActive(true);
+    hole.SetPosition(position);
+    hole.SetSize(MaxSize);
+    CenterScreenPanel();
+    tween::SizeDelta(hole, maskSize, duration)
+        .SetEase(Ease::InQuad)
+        .RealTime()
+        .AlsoOwnedBy(this)
+        .OnUpdate([this] { CenterScreenPanel(); })
+        .OnComplete([this] { coverImage->SetActive(false); });
+}
+
+void TutorialUIController::CenterScreenPanel() {
+    screenPanel->SetSize(panel->Size());
+    screenPanel->SetPosition(panel->Position());
+}
+
+TutorialUIController& TutorialUIController::SetHand(Ref<Node> target, float delay, Action onHandTouch,
+                                                    float animSpeed) {
+    return SetHand(target, delay, kHandButtonSize, std::move(onHandTouch), animSpeed);
+}
+
+TutorialUIController& TutorialUIController::SetHand(Ref<Node> target, float delay, Vec2 buttonSize, Action onHandTouch,
+                                                    float animSpeed) {
+    Open();
+    handObj->SetActive(false);
+    handAnimator->timeScale = animSpeed;
+    SetIsHandTouch(true);
+    SetHandButtonScale(buttonSize);
+    onHand = std::move(onHandTouch);
+    After(delay, [this, target] {
+        if (!Require(target)) return;
+        RebuildLayout(*target);
+        handObj->SetActive(true);
+        handObj->SetPosition(target->WorldRect().Center());
+    });
+    return *this;
+}
+
+TutorialUIController& TutorialUIController::SetHandMove(Ref<Node> target1, Ref<Node> target2) {
+    if (!Require(target1) || !Require(target2)) return *this;
+    Open();
+    handAnimator->timeScale = 0;
+    handAnimator->SetTrackTime(0);
+    SetIsHandTouch(false);
+    handObj->SetActive(true);
+    handObj->SetPosition(target1->WorldRect().Center());
+    fromTarget = target1;
+    toTarget = target2;
+    isHandMove = true;
+    return *this;
+}
+
+void TutorialUIController::OnLateFrame() {
+    if (isAborted) {
+        TutorialManager::Instance()->Abort();
+        return TutorialManager::Instance()->SetIsTutorialPlaying(false);
+    }
+    if (!isHandMove || !Require(fromTarget) || !Require(toTarget)) return;
+
+    const Vec2 goal = Canvas::ScreenToWorld(Camera::Main()->WorldToScreen(toTarget->Position()));
+    const bool hasArrived = Distance(handObj->Position(), goal) < kArrivalDistance;
+    const Vec2 from = hasArrived ? fromTarget->WorldRect().Center() : handObj->Position();
+    handObj->SetPosition(MoveTowards(from, goal, kHandSpeed * Time::Delta()));
+}
+
+TutorialUIController& TutorialUIController::SetHandButtonScale(Vec2 scale) {
+    handButton->GetNode().SetSize(scale);
+    return *this;
+}
+
+void TutorialUIController::SetIsHandTouch(bool isOn) { handButton->SetActive(isOn); }
+
+TutorialUIController& TutorialUIController::SetTouchPanel(bool isBlack, float delay, Action onPanelTouch) {
+    Open();
+    touchPanel->SetActive(false);
+    After(delay, [=, this] {
+        touchPanel->SetActive(true);
+        touchPanelColorCont->SetColor(isBlack ? 0 : 1);
+        onPanel = onPanelTouch;
+    });
+    return *this;
+}
+
+TutorialUIController& TutorialUIController::SetSpeechBubble(Vec2 anchorPos, const std::string& localizedKey,
+                                                            float delay) {
+    return SetSpeechBubble(anchorPos, localizedKey, "", "", delay);
+}
+
+TutorialUIController& TutorialUIController::SetSpeechBubble(Vec2 anchorPos, const std::string& localizedKey,
+                                                            const std::string& oldText, const std::string& newText,
+                                                            float delay) {
+    Open();
+    speechBubble->SetActive(false);
+    After(delay, [=, this] {
+        speechBubble->SetActive(true);
+        speechBubble->SetAnchoredPosition(anchorPos);
+        if (oldText.empty()) {
+            scriptLocalizedTMP->LocalizeByKey(localizedKey);
+        } else {
+            scriptLocalizedTMP->LocalizeByKey(localizedKey, oldText, newText);
+        }
+    });
+    return *this;
+}
+
+TutorialUIController& TutorialUIController::SetTouchToNext(float delay) {
+    touchGuideUI->SetActive(false);
+    After(delay, [this] { touchGuideUI->SetActive(true); });
+    return *this;
+}
+
+}  // namespace bf

@@ -3,6 +3,7 @@
 #include "core/Constants.h"
 #include "data/stage/StageDataArchive.h"
 #include "engine/input/Input.h"
+#include "ui/lobby/tutorial/TutorialManager.h"
 
 namespace bf {
 
@@ -19,6 +20,7 @@ void AndroidBackButtonManager::OnFrame() {
 }
 
 bool AndroidBackButtonManager::IsBackKeyAllowed() {
+    if (const auto tutorials = TutorialManager::Instance(); tutorials && tutorials->IsTutorialPlay()) return false;
     const auto stages = StageDataArchive::Existing();
     return stages && stages->IsSameStageState(BFR::Constants::UnlockBattleTop_PauseStage);
 }

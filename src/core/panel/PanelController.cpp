@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "support/collections/Lists.h"
+#include "ui/lobby/guide/GuideManager.h"
 
 namespace bf {
 namespace {
@@ -79,6 +80,7 @@ void PanelController::SetOnPanel(int sortingOrder) {
     Sort(sortingOrder);
     if (isOpen) return;
 
+    if (interruptsGuide) GuideManager::Interrupt();
     Show();
     if (popupAnchor) tween::Scale(popupAnchor, 1.f, kPopSeconds).SetEase(Ease::OutBack).RealTime();
     tween::Kill(GetNode());
@@ -101,6 +103,7 @@ void PanelController::SetOnPanelImmediate(int sortingOrder) {
 void PanelController::ClosePanel() {
     if (!isOpen) return;
 
+    if (interruptsGuide) GuideManager::Interrupt();
     SetIsOpen(false);
     // A second tap on a button of the vanishing panel must not repeat its action.
     canvasGroup->interactable = false;

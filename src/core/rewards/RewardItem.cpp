@@ -3,12 +3,20 @@
 #include <charconv>
 
 #include "core/assets/ItemSpriteContainer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "ui/gacha/bubble/BubbleTextManager.h"
 
 namespace bf {
 
 using Enums::ItemIndex;
+
+void RewardItem::OnCreate() {
+    button->OnClick.Add(this, [this] {
+        if (const auto bubbles = BubbleTextManager::Instance()) bubbles->Play(itemData, GetNode());
+    });
+}
 
 void RewardItem::SetReward(const ItemCount& item) {
     const auto art = ItemSpriteContainer::Instance();

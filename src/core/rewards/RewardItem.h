@@ -42,6 +42,8 @@ public:
     void SetReceive() { receiveObject->SetActive(true); }
 
 private:
+    void OnCreate() override;
+
     void Show(const ItemCount& item, Sprite frame, std::string countText);
 
     Ref<Image> rewardFrameImage;

@@ -4,6 +4,7 @@
 #include "core/assets/ItemSpriteContainer.h"
 #include "core/panel/Controls.h"
 #include "support/collections/Lists.h"
+#include "ui/lobby/stage/StageInfoUIController.h"
 
 namespace bf {
 namespace {
@@ -16,7 +17,9 @@ constexpr std::array kPicturedTypes{Hobbit_Warrior, Elf_Archer, Knight,   Dwarf_
 
 }  // namespace
 
-void ItemEnemyInfo::OnCreate() { frameButton->OnClick.Add(this, &SfxController::PlayButtonSound); }
+void ItemEnemyInfo::OnCreate() {
+    OnTap(frameButton, this, [this] { StageInfoUIController::Instance()->SetInfoTag(unitId, GetNode().Position()); });
+}
 
 void ItemEnemyInfo::SetEnemy(int id) {
     unitId = id;

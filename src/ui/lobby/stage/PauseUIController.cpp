@@ -80,9 +80,9 @@ void PauseUnitItem::SetUnitInfo(int unit_id) {
     const auto field = GimmickManager::Instance();
     const bool hasArmories = GameModeManager::Instance()->CurrentGameMode() == Enums::GameMode::NormalMode;
     atkBuffText->SetText(
-        PercentText(choices->GetStat(unit_id, Enums::StatType::Atk), hasArmories ? field->humanAttackBuffPercent : 0));
+        PercentText(choices->GetStat(Enums::StatType::Atk, unit_id), hasArmories ? field->humanAttackBuffPercent : 0));
     hpBuffText->SetText(
-        PercentText(choices->GetStat(unit_id, Enums::StatType::Hp), hasArmories ? field->humanHpBuffPercent : 0));
+        PercentText(choices->GetStat(Enums::StatType::Hp, unit_id), hasArmories ? field->humanHpBuffPercent : 0));
 }
 
 }  // namespace bf

@@ -7,6 +7,7 @@
 #include "data/cloud/BFNetworkManager.h"
 #include "data/time/Calendar.h"
 #include "support/collections/Lists.h"
+#include "ui/lobby/main_menu/MainMenuUIController.h"
 
 namespace bf {
 namespace {
@@ -149,6 +150,7 @@ void ProfileDataArchive::RefreshExpireCoroutine() {
 Routine ProfileDataArchive::ExpireCoroutine() {
     while (calendar::Now() <= currentExpireTime) co_await WaitSeconds(1);
     profileData.CheckExpiredCosmetic();
+    if (const auto lobby = MainMenuUIController::Instance(); lobby && lobby->IsOpen()) lobby->RefreshUserProfile();
 }
 
 }  // namespace bf

@@ -9,6 +9,7 @@
 #include "data/time/Calendar.h"
 #include "services/analytics/PollenEventController.h"
 #include "support/collections/Lists.h"
+#include "ui/lobby/main_menu/MainMenuUIController.h"
 
 namespace bf {
 namespace {
@@ -65,6 +66,7 @@ void AttendanceChallengeDataArchive::Attend() {
         StartCycle();
     }
     MarkDirty();
+    if (const auto lobby = MainMenuUIController::Instance()) lobby->RefreshChallengeIcon();
 }
 
 void AttendanceChallengeDataArchive::CountDay() {

@@ -11,6 +11,7 @@
 #include "data/time/Calendar.h"
 #include "services/analytics/PollenEventController.h"
 #include "support/collections/Lists.h"
+#include "ui/lobby/main_menu/MainMenuUIController.h"
 
 namespace bf {
 namespace {
@@ -109,6 +110,7 @@ void QuestBoard::Advance(int kind, int amount) {
     quest->progress += amount;
     if (quest->progress >= RowOf(*quest).quest_value) Complete(*quest);
     MarkDirty();
+    if (const auto lobby = MainMenuUIController::Instance()) lobby->RefreshChallengeIcon();
     if (!quest->isClear) PollenEventController::QuestProgress(family, kind);
 }
 

@@ -5,6 +5,7 @@
 #include "data/account/AccountDataArchive.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/profile/ProfileDataArchive.h"
+#include "support/collections/Lists.h"
 
 namespace bf {
 namespace {

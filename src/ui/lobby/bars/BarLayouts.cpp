@@ -1,6 +1,7 @@
 #include "core/assets/ItemSpriteContainer.h"
 #include "core/panel/SortingOrder.h"
 #include "core/widgets/NotiObject.h"
+#include "core/widgets/SpriteChangeController.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "ui/kit/Kit.h"
 #include "ui/lobby/bars/BottomTabUIController.h"

@@ -1,3 +1,4 @@
+#include "core/widgets/SpriteChangeController.h"
 #include "ui/kit/Kit.h"
 #include "ui/lobby/main_menu/ChapterScenery.h"
 #include "ui/lobby/main_menu/ChapterSelectUIController.h"

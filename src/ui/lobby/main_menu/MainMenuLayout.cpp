@@ -1,4 +1,6 @@
 #include "core/panel/SortingOrder.h"
+#include "core/widgets/ColorChangeController.h"
+#include "core/widgets/SpriteChangeController.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "ui/events/profile/UserProfile.h"
 #include "ui/kit/Kit.h"

@@ -1,4 +1,5 @@
 #include "core/panel/SortingOrder.h"
+#include "core/widgets/ColorChangeController.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "ui/kit/Kit.h"
 #include "ui/lobby/guide/GuideManager.h"

@@ -1,5 +1,7 @@
 #include "core/Constants.h"
+#include "core/widgets/SpriteChangeController.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "support/collections/Lists.h"
 #include "ui/kit/Kit.h"
 #include "ui/progression/deck/DeckCells.h"
 #include "ui/progression/deck/DeployUIController.h"

@@ -1,6 +1,7 @@
 #include "core/widgets/ColorChangeController.h"
 #include "core/widgets/SpriteChangeController.h"
 #include "ui/kit/Kit.h"
+#include "ui/lobby/icons/LobbyIcon.h"
 
 namespace bf::kit {
 namespace {
@@ -263,5 +264,6 @@ template class Chain<GaugeBox>;
 template class Chain<SwitchBox>;
 template class Chain<ListBox>;
 template class Chain<Frame>;
+template class Chain<LobbyIconBox>;
 
 }  // namespace bf::kit

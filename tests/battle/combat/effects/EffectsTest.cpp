@@ -15,7 +15,7 @@
 namespace bf {
 namespace {
 
-class Effects : public SkirmishTest {
+class BattleEffects : public SkirmishTest {
 protected:
     static FxManager& Fx() { return *FxManager::Instance(); }
     static auto Shown() { return Fx().GetNode().GetAllInChildren<SkeletonRenderer>(); }
@@ -56,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(Effects, EveryOneHasItsClipEndsByItselfAndIsReused) {
+TEST_F(BattleEffects, EveryOneHasItsClipEndsByItselfAndIsReused) {
     PlayEveryEffect(At(0));
     const int built = Fx().GetNode().ChildCount();
     for (const auto& fx : Shown()) EXPECT_FALSE(fx->CurrentClip().empty()) << fx->Describe();
@@ -66,7 +66,7 @@ TEST_F(Effects, EveryOneHasItsClipEndsByItselfAndIsReused) {
     EXPECT_EQ(Fx().GetNode().ChildCount(), built);
 }
 
-TEST_F(Effects, AMirroredOneFacesRightAgainInItsNextUse) {
+TEST_F(BattleEffects, AMirroredOneFacesRightAgainInItsNextUse) {
     for (const bool isLeft : {true, false}) {
         Fx().PlayDiamondGolemHitFx(isLeft, At(0));
         Fx().PlayPriestSoulFx("A", isLeft, At(0), 1);
@@ -76,7 +76,7 @@ TEST_F(Effects, AMirroredOneFacesRightAgainInItsNextUse) {
     }
 }
 
-TEST_F(Effects, FlamesBurnTheOtherSideEveryIntervalAndOnlyTheDragonsReachesFliers) {
+TEST_F(BattleEffects, FlamesBurnTheOtherSideEveryIntervalAndOnlyTheDragonsReachesFliers) {
     const BaseUnit& orc = Dummy(kOrc, At(0.2f));
     const BaseUnit& bat = Dummy(kBat, At(0, -0.2f));
     const BaseUnit& knight = Dummy(kKnight, At(-0.4f));
@@ -90,7 +90,7 @@ TEST_F(Effects, FlamesBurnTheOtherSideEveryIntervalAndOnlyTheDragonsReachesFlier
     EXPECT_EQ(Lost(knight), 0);
 }
 
-TEST_F(Effects, FlyingCoinsReportTheFirstArrivalAndTheLast) {
+TEST_F(BattleEffects, FlyingCoinsReportTheFirstArrivalAndTheLast) {
     std::string calls;
     const Ref<Node> target = MainBattleUIController::Instance()->pauseButton->GetNode();
     Fx().PlayItemFx(
@@ -101,7 +101,7 @@ TEST_F(Effects, FlyingCoinsReportTheFirstArrivalAndTheLast) {
     EXPECT_EQ(calls, "first last");
 }
 
-TEST_F(Effects, AGainShowsItsShareOfTheLevel) {
+TEST_F(BattleEffects, AGainShowsItsShareOfTheLevel) {
     const auto gain = scene::Find<GainFxController>(true);
     const auto label = gain->GetNode().GetInChildren<Label>(true);
     gain->SetUI(ChoiceManager_AB::Instance()->GetNextExp() * 2, GainFxController::FxType::Exp);
@@ -110,7 +110,7 @@ TEST_F(Effects, AGainShowsItsShareOfTheLevel) {
     EXPECT_EQ(label->Text(), "+3");
 }
 
-TEST_F(Effects, ATreesHealsShowOnFreePairsOnly) {
+TEST_F(BattleEffects, ATreesHealsShowOnFreePairsOnly) {
     BaseUnit& knight = Dummy(kKnight, At(0));
     for (const auto& back : knight.fxController->worldTreeHealFx_Back) {
         EXPECT_EQ(knight.fxController->GetWorldTreeHealFx().at(0), back);
@@ -119,7 +119,7 @@ TEST_F(Effects, ATreesHealsShowOnFreePairsOnly) {
     EXPECT_TRUE(knight.fxController->GetWorldTreeHealFx().empty());
 }
 
-TEST_F(Effects, AttackAreasShowForASecondAndOnlyWhenSwitchedOn) {
+TEST_F(BattleEffects, AttackAreasShowForASecondAndOnlyWhenSwitchedOn) {
     const auto areas = AreaAttackSpriteManager::Instance();
     areas->DrawAttackArea_Circle(true, At(0), 1.5f);
     EXPECT_FALSE(scene::Find<AttackAreaSprite>());
@@ -131,7 +131,7 @@ TEST_F(Effects, AttackAreasShowForASecondAndOnlyWhenSwitchedOn) {
     EXPECT_FALSE(scene::Find<AttackAreaSprite>());
 }
 
-TEST_F(Effects, ALayerWithoutAnOrderLeavesTheRenderersAlone) {
+TEST_F(BattleEffects, ALayerWithoutAnOrderLeavesTheRenderersAlone) {
     for (const auto& [layer, order] :
          {std::pair(Enums::LayerType::Gauge, 82), {Enums::LayerType::Missile_Deprecated, 7}}) {
         Node& node = scene::Root().AddChild();

@@ -1,5 +1,6 @@
 #include "battle/combat/CombatTest.h"
 #include "battle/combat/attacks/Strike.h"
+#include "battle/flow/BrackenfellManager.h"
 #include "battle/units/classes/DragonFighter.h"
 #include "battle/units/classes/Giant.h"
 #include "battle/units/classes/Musket.h"
@@ -24,7 +25,7 @@ TEST_F(Attacks, AMeleeBlowTakesTheNearestOfItsOwnFieldUnlessAFortressIsInReach) 
     auto &besieger = Pose(kKnight, 2.8f), &defender = Pose(kOrc, 2.9f);
     Strike(besieger);
     EXPECT_EQ(Lost(defender), 0);
-    EXPECT_EQ(Lost(Theirs()), besieger.stat->AttackPower);
+    EXPECT_EQ(Lost(EnemyFortress()), besieger.stat->AttackPower);
 }
 
 TEST_F(Attacks, TheAttackEventStrikesOnceAndTheDoubleShotFollowsEvenInAPause) {
@@ -50,13 +51,13 @@ TEST_F(Attacks, AGiantsSplashStunsAllButItsTargetAndSparesThoseBehindAFortressFr
 
     const double share = giant.Row().factor_2;
     ExpectShares(giant, {{&target, 1}, {&beside, share}, {&sheltered, 0}});
-    EXPECT_NEAR(Lost(Theirs()), giant.stat->AttackPower * share, 0.01);
+    EXPECT_NEAR(Lost(EnemyFortress()), giant.stat->AttackPower * share, 0.01);
     EXPECT_TRUE(beside.IsStun);
     EXPECT_FALSE(target.IsStun);
 }
 
 TEST_F(Attacks, OnlyAChampionCleaves) {
-    for (const auto& [id, x, share] : {std::tuple{kOrc, -1.f, 0.0}, {5003, 2.f, 0.5}}) {
+    for (const auto& [id, x, share] : {std::tuple{kOrc, -1.f, 0.0}, {kOrcChampion, 2.f, 0.5}}) {
         auto &orc = Pose(id, x), &target = Pose(kKnight, x - 0.5f), &beside = Pose(kKnight, x - 0.9f);
         Strike(orc);
         ExpectShares(orc, {{&target, 1}, {&beside, share}});
@@ -89,7 +90,7 @@ TEST_F(Attacks, ADragonFightersBlowLandsAfterTheKnockBackAndNeverExecutesAChampi
     fighter.isSpecialChoice_3 = true;
     fighter.executionRate = 1;
     fighter.executionDamage = 99999;
-    auto& champion = Pose(5003, -1.5f);
+    auto& champion = Pose(kOrcChampion, -1.5f);
     champion.SetIsChampion();
     Strike(fighter);
     ExpectShares(fighter, {{&champion, 1}});

@@ -3,6 +3,8 @@
 #include "battle/combat/fortress/EnemyFortressVitalGaugeController.h"
 #include "battle/combat/fortress/GoldMine.h"
 #include "battle/combat/fortress/RaidBossFortress.h"
+#include "battle/combat/fortress/TowerAttackModule.h"
+#include "battle/flow/choices/ChoiceManager_AB.h"
 #include "config/battle/BattleConfig.h"
 #include "config/castle/CastleConfig.h"
 #include "config/dungeons/DungeonConquerorConfig.h"
@@ -17,7 +19,7 @@ protected:
     /// Puts a fortress of another kind in the enemy castle's place.
     template <class Kind>
     static Kind& Show() {
-        Theirs().SetActive(false);
+        EnemyFortress().SetActive(false);
         auto& fortress = *scene::Find<Kind>(true);
         fortress.SetActive(true);
         return fortress;
@@ -25,7 +27,7 @@ protected:
 };
 
 TEST_F(Fortresses, ChampionsComeAtTheThresholdsAndShieldTheCastleForTenSeconds) {
-    Fortress& castle = Theirs();
+    Fortress& castle = EnemyFortress();
     const auto& champions = BattleConfig::GetStage(GameManager::Instance()->CurrentStage()).boss_id;
     auto &besieger = Pose(kKnight, 2.7f), &farAway = Pose(kKnight, -2.9f);
 
@@ -55,7 +57,7 @@ TEST_F(Fortresses, ChampionsComeAtTheThresholdsAndShieldTheCastleForTenSeconds) 
 }
 
 TEST_F(Fortresses, ACastleFallsOnceAndStandsAgainInTheNextBattle) {
-    Fortress& castle = Mine();
+    Fortress& castle = MyFortress();
     int falls = 0;
     castle.OnExplosionFortress.Set(castle, [&] { ++falls; });
     castle.SetDamage(castle.MaxHp + 5);
@@ -65,7 +67,7 @@ TEST_F(Fortresses, ACastleFallsOnceAndStandsAgainInTheNextBattle) {
     EXPECT_TRUE(castle.fortress_front_spine->IsPlaying("castle_human_destroy_2"));
 
     castle.SetHeroBuff();
-    StartBattle();
+    skirmish::StartOver();
     castle.SetDamage(10);
     EXPECT_EQ(Lost(castle), 10);
     EXPECT_FALSE(castle.IsHeroBuff);
@@ -73,7 +75,7 @@ TEST_F(Fortresses, ACastleFallsOnceAndStandsAgainInTheNextBattle) {
 }
 
 TEST_F(Fortresses, AWaitingTowerFiresAtOnceAndHitsATargetThatHasMovedOn) {
-    Mine().tower_attack_module_1->SetActive(true);
+    MyFortress().tower_attack_module_1->SetEnabled(true);
     auto& orc = Pose(kOrc, 0);
     Wait(3);
     EXPECT_EQ(Lost(orc), 0);
@@ -90,15 +92,15 @@ TEST_F(Fortresses, AWaitingTowerFiresAtOnceAndHitsATargetThatHasMovedOn) {
 
 TEST_F(Fortresses, FourShellsOfTheGreatCannonFellThePlayersCastle) {
     auto& cannon = Show<CannonFortress>();
-    cannon.Initialized(1, Mine().MaxHp);
-    Mine().OnExplosionFortress.Clear();
+    cannon.Initialized(1, MyFortress().MaxHp);
+    MyFortress().OnExplosionFortress.Clear();
     auto& bystander = Pose(kKnight, -2.9f, 2.6f);
     const int interval = DungeonConquerorConfig::ConquerorDict.at(1).fire_time;
 
     Wait(interval + 2);
-    EXPECT_EQ(Lost(Mine()), Mine().MaxHp / 4);
+    EXPECT_EQ(Lost(MyFortress()), MyFortress().MaxHp / 4);
     Wait(3 * interval);
-    EXPECT_TRUE(Mine().isRuined);
+    EXPECT_TRUE(MyFortress().isRuined);
     EXPECT_EQ(Lost(bystander), 0);
 }
 

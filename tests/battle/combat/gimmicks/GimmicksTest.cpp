@@ -32,7 +32,7 @@ TEST_F(Gimmicks, EveryFighterCanBringDownABuilding) {
     for (const auto& [id, row] : UnitConfig::UnitDict) {
         const auto kind = row.unit_type;
         if (kind == UnitType::Priest || kind == UnitType::TemplePriest || kind == UnitType::GuardianKnight) continue;
-        UnitManager::Instance()->Initialized();
+        Roster().Initialized();
         GimmickManager::Instance()->ResetGimmick();
         auto& armory = Armory(Gimmick_NeutralArmory::kWeapons, 20, id > 1000 ? -0.9f : 0.5f);
         Place(id, id > 1000 ? 2.4f : -2.4f);
@@ -67,7 +67,7 @@ TEST_F(Gimmicks, ATowerChangesHandsAndBack) {
     tower.SetDamage(false, 50);
     EXPECT_EQ(tower.cannonTowerHp, 300);
 
-    UnitManager::Instance()->ClearUnits(false);
+    Roster().ClearUnits(false);
     auto& orc = Place(kOrc, 2);
     ASSERT_TRUE(WaitUntil([&] { return tower.organizationType == OrganizationType::Enemy; }));
     EXPECT_EQ(tower.cannonTowerHp, 300);
@@ -81,7 +81,7 @@ TEST_F(Gimmicks, TheNextBattleInheritsNeitherFogNorAPendingBonus) {
     EXPECT_EQ(gimmicks->decreaseAttackRange, 0.5f);
     Armory(Gimmick_NeutralArmory::kWeapons, 200).SetDamage(false, 100);
 
-    StartBattle();
+    skirmish::StartOver();
     Wait(5);
     EXPECT_FALSE(fog->IsActiveSelf());
     EXPECT_EQ(gimmicks->decreaseAttackRange, 1);

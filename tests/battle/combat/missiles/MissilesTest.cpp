@@ -21,7 +21,7 @@ protected:
 
     /// What one shot takes from each of four enemies in a row.
     void ExpectPierce(BaseUnit& shooter, const std::array<double, 4>& shares) {
-        UnitManager::Instance()->ClearUnits(true);
+        Roster().ClearUnits(true);
         auto &a = Pose(kOrc, -1), &b = Pose(kOrc, -0.3f), &c = Pose(kOrc, 0.4f), &d = Pose(kOrc, 1.1f);
         const auto missile = Shoot(shooter, -2, 2);
         Wait(1);
@@ -63,13 +63,13 @@ TEST_F(Missiles, TheTargetingDecidesWhatAShotPassesThrough) {
                                  {TargetingType::Only_SkyUnit, 0, 0, 0},
                                  {TargetingType::None, 0, 0, 1}}) {
         SCOPED_TRACE(EnumName(expected.targeting));
-        UnitManager::Instance()->ClearUnits(true);
-        Theirs().Hp.SetValue(Theirs().MaxHp);
+        Roster().ClearUnits(true);
+        EnemyFortress().Hp.SetValue(EnemyFortress().MaxHp);
         auto &friendly = Pose(kKnight, 1.4f), &melee = Pose(kOrc, 2), &shooter = Pose(kSkeleton, 2.7f);
         Shoot(archer, 1, 3.5f, expected.targeting);
         Wait(1);
         ExpectShares(archer, {{&friendly, 0}, {&melee, expected.melee}, {&shooter, expected.shooter}});
-        EXPECT_NEAR(Lost(Theirs()), archer.stat->AttackPower * expected.fortress, 0.01);
+        EXPECT_NEAR(Lost(EnemyFortress()), archer.stat->AttackPower * expected.fortress, 0.01);
     }
 }
 
@@ -128,7 +128,7 @@ TEST_F(Missiles, ChainLightningEndsWithItsCandidates) {
 TEST_F(Missiles, AToadsSpitHatchesFrogletsEvenWhenItMisses) {
     auto& toad = Pose(kToad, 2);
     Strike(toad, {0.5f, kY});
-    const auto enemies = UnitManager::Instance()->GetTotalEnemyList();
+    const auto enemies = Roster().GetTotalEnemyList();
     ASSERT_GE(enemies.size(), 2u);
     EXPECT_EQ(enemies.back()->UnitType, Enums::UnitType::Baby_Frog);
 }

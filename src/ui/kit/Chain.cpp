@@ -2,6 +2,7 @@
 #include "core/widgets/SpriteChangeController.h"
 #include "ui/kit/Kit.h"
 #include "ui/lobby/icons/LobbyIcon.h"
+#include "ui/shop/purchase/ShopKit.h"
 
 namespace bf::kit {
 namespace {
@@ -265,5 +266,7 @@ template class Chain<SwitchBox>;
 template class Chain<ListBox>;
 template class Chain<Frame>;
 template class Chain<LobbyIconBox>;
+template class Chain<OfferCardBox>;
+template class Chain<ProductTileBox>;
 
 }  // namespace bf::kit

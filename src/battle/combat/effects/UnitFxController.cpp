@@ -27,8 +27,11 @@ struct Placement {
     BySize scale = All(1);
 };
 
-/// How much larger the figures of each class are drawn than the measures below assume.
-constexpr BySize kFigureScale{1.9f, 1.7f, 1.35f, 0.9f, 1, 1.2f, 1};
+// How much higher and larger the figures of each class are drawn than the measures below assume
+constexpr BySize kFigureHeight{2.1f, 1.7f, 1.35f, 0.95f, 1, 1.2f, 1};
+constexpr BySize kFigureScale{2, 1.7f, 1.35f, 1.35f, 1.3f, 1.2f, 1.3f};
+/// Lifts what would stand on the ground to the underside of a flier.
+constexpr BySize kHover{0, 0, 0, 0.45f, 0.4f, 0, 0.4f};
 
 constexpr BySize kRallyScale{0.3f, 0.5f, 0.5f, 0.5f, 0.4f, 0.5f, 0.4f};
 constexpr BySize kHeroScale{0.5f, 0.5f, 0.7f, 0.5f, 0.5f, 0.7f, 0.5f};
@@ -37,10 +40,10 @@ constexpr BySize kHealScale{1, 1, 1.8f, 1.2f, 1.2f, 1.8f, 1.2f};
 constexpr BySize kChoiceScale{0.35f, 0.5f, 0.7f, 0.5f, 0.5f, 0.7f, 0.5f};
 constexpr BySize kWorldTreeScale{0.6f, 0.6f, 1, 0.7f, 0.7f, 1, 0.7f};
 
-constexpr Placement kFreeze{.scale = {0.2f, 0.3f, 0.5f, 0.3f, 0.3f, 0.3f, 0.3f}};
+constexpr Placement kFreeze{.y = kHover, .scale = {0.2f, 0.3f, 0.5f, 0.3f, 0.3f, 0.3f, 0.3f}};
 constexpr Placement kParalysis{.y = {0.2f, 0.2f, 0.3f, 0.8f, 0.6f, 0.3f, 0.6f}, .scale = {0.7f, 0.7f, 1, 1, 1, 1, 1}};
 constexpr Placement kWeb{.depth = kBack, .y = {0, 0, 0, 0.63f, 0.55f, 0, 0.55f}, .scale = {1, 1, 1.3f, 1, 1, 1.3f, 1}};
-constexpr Placement kHeal{.scale = kHealScale};
+constexpr Placement kHeal{.y = kHover, .scale = kHealScale};
 constexpr Placement kHealBase{.depth = kBack, .scale = kHealScale};
 constexpr Placement kStun{.y = {0.4f, 0.55f, 0.95f, 1.23f, 1, 0.95f, 1},
                           .scale = {0.3f, 0.4f, 0.5f, 0.4f, 0.4f, 0.5f, 0.4f}};
@@ -69,6 +72,7 @@ constexpr Placement kChampionArrow{.y = {0.55f, 0.75f, 1, 1.35f, 1.1f, 1, 1.1f},
 constexpr Placement kChampionRing{.depth = kBack, .scale = kChampionScale};
 constexpr Placement kChoiceBack{.depth = kBack, .scale = kChoiceScale};
 constexpr Placement kChoiceFront{.scale = kChoiceScale};
+constexpr Placement kBurn{.y = kHover, .scale = {0.45f, 0.55f, 0.9f, 0.65f, 0.6f, 0.9f, 0.6f}};
 constexpr Placement kWorldTreeBack{.depth = kBack, .scale = kWorldTreeScale};
 constexpr Placement kWorldTreeFront{.scale = kWorldTreeScale};
 
@@ -116,7 +120,7 @@ void UnitFxController::Initialized() {
     if (size < 0 || size >= kSizeClasses) return;
 
     const auto place = [size](Node& node, const Placement& placement) {
-        node.SetLocalPosition(Vec2{placement.x[size], placement.y[size]} * kFigureScale[size]);
+        node.SetLocalPosition(Vec2{placement.x[size], placement.y[size]} * kFigureHeight[size]);
         node.SetScale(placement.scale[size] * kFigureScale[size]);
         node.depth = placement.depth;
     };
@@ -142,6 +146,7 @@ void UnitFxController::Initialized() {
         {choiceBuffFx[0], kChoiceBack},
         {choiceBuffFx[1], kChoiceFront},
         {sylphBuffFx, kSylph},
+        {BurnFx, kBurn},
     };
     for (const auto& [fx, placement] : placements) place(fx->GetNode(), placement);
     for (const auto& fx : worldTreeHealFx_Back) place(fx->GetNode(), kWorldTreeBack);

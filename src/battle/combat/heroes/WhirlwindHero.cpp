@@ -2,6 +2,7 @@
 
 #include "battle/combat/attacks/Strike.h"
 #include "battle/combat/effects/AreaAttackSpriteManager.h"
+#include "battle/combat/effects/Effect.h"
 #include "battle/combat/fortress/Fortress.h"
 #include "battle/combat/gimmicks/BaseNeutral.h"
 #include "battle/combat/heroes/SkillTraits.h"
@@ -30,8 +31,18 @@ void WhirlwindSkillAttackModule::Attack(Action) {
     strike::ForEachBuilding(area, isEnemy, [&](BaseNeutral& building) { building.SetDamage(isEnemy, Damage); });
 }
 
+void WhirlwindHero::BuildParts() {
+    skillAttackModule = GetNode().Add<WhirlwindSkillAttackModule>();
+    whirlFx = AddEffect(GetNode(), "fx_whirl");
+    whirlFx->Play("idle", true);
+    auto& overCrowd = whirlFx->GetNode().Add<SortingGroup>();
+    overCrowd.sortingOrder = kBurstFxOrder;
+    overCrowd.sortAtRoot = true;
+}
+
 void WhirlwindHero::Initialized(Enums::HeroType hero_type, Vec2 spawnPos, Ref<Fortress> own, Ref<Fortress> target) {
     Hero::Initialized(hero_type, spawnPos, own, target);
+    whirlFx->SetActive(false);
     const auto reached = SkillTraits();
     whirlwind_time = traits::Largest(reached, &traits::Trait::factor_1);
     PrepareSkill(*skillAttackModule, traits::ShortestCooldown(reached));
@@ -53,6 +64,11 @@ void WhirlwindHero::OnPhysicsStep() {
     if (!GameManager::IsPlaying() || !targetFortress || IsCC()) return;
     const bool hasTarget = TargetPos != Vec2{};
     if (hasTarget && (CurrentState == State::Move || skillDir == SkillDir::Play)) Walk(StepSpeed());
+}
+
+void WhirlwindHero::OnLateFrame() {
+    whirlFx->SetActive(skeleton->IsPlaying(skillAttackModule->skillClip));
+    whirlFx->unscaledTime = skeleton->unscaledTime;
 }
 
 float WhirlwindHero::PlaySkill() {

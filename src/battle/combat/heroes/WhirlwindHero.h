@@ -15,7 +15,7 @@ public:
 /// Brita. Her skill is a spin of some seconds, during which she keeps walking at her target.
 class WhirlwindHero : public CastingHero<Hero> {
 public:
-    void BuildParts() override { skillAttackModule = GetNode().Add<WhirlwindSkillAttackModule>(); }
+    void BuildParts() override;
     using Hero::Initialized;
     void Initialized(Enums::HeroType hero_type, Vec2 spawnPos, Ref<Fortress> own, Ref<Fortress> target) override;
     void GetTargetPos() override;
@@ -27,10 +27,13 @@ public:
 
 protected:
     void OnPhysicsStep() override;
+    void OnLateFrame() override;
     float PlaySkill() override;
 
 private:
     Ref<WhirlwindSkillAttackModule> skillAttackModule;
+    /// Drawn over the crowd, in which she would otherwise spin unseen.
+    Ref<SkeletonRenderer> whirlFx;
     /// Seconds.
     float whirlwind_time = 0;
     /// While she looks for a target in the middle of an attack, which must go on.

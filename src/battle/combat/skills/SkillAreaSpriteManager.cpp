@@ -18,7 +18,7 @@ Node& AddLook(Node& parent, const char* sprite) {
     node.SetActive(false);
     auto& renderer = node.Add<SpriteRenderer>();
     renderer.sprite = sprite;
-    renderer.sortingOrder = kGroundFxOrder;
+    renderer.sortingOrder = kBurstFxOrder;
     return node;
 }
 

@@ -62,6 +62,13 @@ TEST_F(Heroes, EverySkillIsReadyAfterThreeSecondsInEveryLifeEvenOneCutShortMidSk
     }
 }
 
+TEST_F(Heroes, OneSummonedByTapsUsesItsSkill) {
+    ASSERT_TRUE(WaitUntil([] { return IsTappable("summonHero"); }, 120));
+    SummonHero();
+    ASSERT_TRUE(Roster().IsHeroAlive(HeroType::Hero_Knight));
+    EXPECT_TRUE(WaitUntil([] { return GoldenKnights() > 0; }, 4));
+}
+
 TEST_F(Heroes, BelowItsSkillsLevelAHeroOnlyFights) {
     for (auto& trait : HeroTraitConfig::TraitDict.at(HeroType::Hero_Knight)) trait.get_lv += 1;
     Hero& elian = Deploy(HeroType::Hero_Knight, At(-3));

@@ -126,9 +126,11 @@ GoldMine& BuildGoldMine(Node& parent) {
 }
 
 RaidBossFortress& BuildRaidBoss(Node& parent) {
-    constexpr Vec2 kFeet = kGround + Vec2{0.35f, 0.3f};
+    constexpr Vec2 kFeet = kGround + Vec2{0.1f, 0.3f};
     Builder<RaidBossFortress> raid(parent, "RaidBoss", true);
     RaidBossFortress& self = raid.self;
+    // It is so large that it would hide whoever attacks it, so it stands behind them all.
+    raid.node.depth = field::kLaneCenter.y + field::kLaneHalfHeight;
     self.boss_skeleton = raid.Layer("", kFront, kFeet);
     self.boss_skeleton->startingClip = "idle";
     self.boss_change_fx = raid.Effect("raid_boss_fx", kFeet);

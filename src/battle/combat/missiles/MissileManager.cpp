@@ -125,6 +125,12 @@ void MissileManager::OnCreate() {
     makePools(heroMissileDict, heroMissilePool);
     makePools(towerMissileDict, towerMissilePool);
     makePools(raidBossMissileDict, raidBossMissilePool);
+    if (const auto game = GameManager::Instance()) game->OnChangeGameState.Add(this, &MissileManager::ClearTheAir);
+}
+
+void MissileManager::ClearTheAir(Enums::GameState state) {
+    if (state != Enums::GameState::Main) return;
+    for (const auto& missile : GetNode().GetAllInChildren<Missile>()) missile->Missile::RemoveMissile(false);
 }
 
 Missile& MissileManager::Take(Pools& pools, int key, double damage, TargetingType targetingType) {

@@ -55,6 +55,8 @@ protected:
 private:
     using Pools = std::map<int, QuenPool<Missile>>;
 
+    /// What still flies when a battle is left must not land in the next one.
+    void ClearTheAir(Enums::GameState state);
     /// A projectile without owner or hit handler, which returns to its pool when it is removed.
     Missile& Take(Pools& pools, int key, double damage, Enums::TargetingType targetingType);
     Missile& TakeHeroShot(double damage, BaseUnit& hero, Enums::TargetingType targetingType);

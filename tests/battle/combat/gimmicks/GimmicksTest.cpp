@@ -40,6 +40,16 @@ TEST_F(Gimmicks, EveryFighterCanBringDownABuilding) {
     }
 }
 
+TEST_F(Gimmicks, SoCanEveryHeroWhoFights) {
+    using enum Enums::HeroType;
+    for (const auto hero : {Hero_Knight, Hero_Whirlwind, Hero_Archer, Hero_Wizard, Hero_Kreek}) {
+        skirmish::StartOver();
+        auto& armory = Armory(Gimmick_NeutralArmory::kWeapons, 20, 0.5f);
+        Roster().GetHero(hero, At(-2.4f));
+        EXPECT_TRUE(WaitUntil([&] { return armory.isDestory; }, 15)) << EnumName(hero);
+    }
+}
+
 TEST_F(Gimmicks, FallenArmoriesAddUpForTheSideThatStruckLast) {
     const auto gimmicks = GimmickManager::Instance();
     auto& knight = Pose(kKnight, -2.5f);

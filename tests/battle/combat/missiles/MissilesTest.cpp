@@ -125,6 +125,13 @@ TEST_F(Missiles, ChainLightningEndsWithItsCandidates) {
     ExpectShares(hawk, {{&first, 1}, {&second, 0.3}, {&third, 0.3}, {&distant, 0}});
 }
 
+TEST_F(Missiles, NoneFliesIntoTheNextBattle) {
+    Shoot(Pose(kArcher, 0), 0, 3.5f);
+    skirmish::StartOver();
+    Wait(1);
+    EXPECT_EQ(Lost(EnemyFortress()), 0);
+}
+
 TEST_F(Missiles, AToadsSpitHatchesFrogletsEvenWhenItMisses) {
     auto& toad = Pose(kToad, 2);
     Strike(toad, {0.5f, kY});

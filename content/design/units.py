@@ -15,6 +15,7 @@ Tag = enum.IntEnum("Tag", "MELEE RANGED AREA FLYING SWARM STURDY FAST HEALER SUP
 
 CHAMPION_OFFSET = 4000
 EXP_PER_THREAT = 10
+FIELD_SCALE = 0.78  # of the figures on the field: small enough to tell who is who in a crowd
 UNLOCK_PIECES = {Tier.Normal: 10, Tier.Rare: 20, Tier.Epic: 30}
 
 
@@ -173,7 +174,7 @@ def row(unit):
     factor_1, factor_2, factor_3 = (*unit.factors, 0, 0, 0)[:3]
     style = () if Tag.HEALER in unit.tags else (Tag.MELEE if unit.attack == Attack.Melee else Tag.RANGED,)
     return dict(
-        description=unit.name, unit_id=unit.id, unit_type=unit.type, resource_idx=unit.id, scale=1,
+        description=unit.name, unit_id=unit.id, unit_type=unit.type, resource_idx=unit.id, scale=FIELD_SCALE,
         place_order=unit.tier * 100 + unit.id, info_tag=style + unit.tags, atk_type=unit.attack,
         field_type=Field.Sky if Tag.FLYING in unit.tags else Field.Ground, unit_tier=unit.tier,
         atk=unit.atk, hp=unit.hp, atk_spd=unit.rate, move_spd=unit.speed, atk_range=unit.reach,

@@ -33,6 +33,8 @@ void Start(Driver& driver) {
 void StartOver() {
     const auto game = GameManager::Instance();
     if (GameManager::IsPlaying()) game->SetGameState(Enums::GameState::End, true);
+    // The last battle may still be on its way to its result screen.
+    GameModeManager::Instance()->CurrentModeController()->StopAllRoutines();
     game->SetGameState(Enums::GameState::Main, true);
     game->SetCurrentStage(kStage);
     ChoiceManager_AB::Instance()->OnChoiceLevelUp.Clear();

@@ -10,6 +10,7 @@
 #include "data/wallet/WalletDataArchive.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "services/publisher/Tessaline.h"
 #include "support/record/Json.h"
 

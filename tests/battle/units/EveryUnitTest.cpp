@@ -16,7 +16,7 @@ protected:
         const Vec2 start = unit.Position();
         const bool heals = dynamic_cast<Healer*>(&unit) || unit.HeroType == Enums::HeroType::Hero_Seraph;
         const bool otherIsEnemy = unit.IsEnemy == heals;
-        auto& other = Dummy(otherIsEnemy ? kOrc : kKnight, start + Vec2{3.2f * ahead, 0.3f});
+        auto& other = Dummy(otherIsEnemy ? kOrc : kKnight, start + Vec2{3.7f * ahead, 0.3f});
         if (heals) other.SetDamage(5000.0);
 
         const double before = Hp(other);

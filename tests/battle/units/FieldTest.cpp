@@ -96,6 +96,21 @@ TEST_F(FieldTest, WalkersGoRoundRocksAndFliersOverThem) {
     EXPECT_TRUE(WaitUntil([&] { return knight.CurrentState == State::Attack; }));
 }
 
+TEST_F(FieldTest, OnNoMapDoesAnyKindOfAttackerGetStuckOnItsWayToTheFortress) {
+    for (const auto& [index, map] : FieldMapConfig::FieldMapDict) {
+        if (index >= 200) break;
+        for (const int id : {kGoblin, kLancer, kGiant, kArcher, kHawk, kFreischutz}) {
+            Grid().PathSetting(index, 0);
+            const double before = EnemyFortress().Hp.Value();
+            const auto unit = Roster().GetUnit(id, 1000.f, 1000.f);
+            EXPECT_TRUE(WaitUntil([&] { return EnemyFortress().Hp.Value() < before; }, 45))
+                << unit->Row().description << " on map " << index << " at " << unit->Position().x << ", "
+                << unit->Position().y;
+            Roster().ClearUnits(false);
+        }
+    }
+}
+
 TEST_F(FieldTest, NobodySpawnsInARockOutsideTheLaneOrInTheEnemyFortress) {
     BuildWall({});
     EXPECT_FALSE(Grid().IsObstacle(Grid().WhereAmI(Spawn(kKnight, Grid().GetNodePosition(10, 2)).CenterAnchor())));

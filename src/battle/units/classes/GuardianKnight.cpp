@@ -6,7 +6,7 @@ namespace bf {
 
 void GuardianKnight::BuildParts() {
     // As far as he advances before he takes his stand.
-    constexpr float kRamRadius = 0.5f;
+    constexpr float kRamRadius = 0.55f;
     Node& node = GetNode().AddChild("Ram");
     node.SetActive(false);
     ram = node.Add<Collider>(Shape::Circle(kRamRadius), kBodyOffset);

@@ -66,13 +66,13 @@ struct Body {
     Vec2 muzzle;
 };
 
-constexpr Body kSmall{0.18f, {0.4f, 0.8f}, 0.4f, {0.25f, 0.4f}};
-constexpr Body kFoot{0.21f, {0.45f, 0.9f}, 0.45f, {0.35f, 0.45f}};
-constexpr Body kRider{0.26f, {0.75f, 1.05f}, 0.52f, {0.3f, 0.85f}};
+constexpr Body kSmall{0.21f, {0.4f, 0.8f}, 0.4f, {0.25f, 0.4f}};
+constexpr Body kFoot{0.24f, {0.45f, 0.9f}, 0.45f, {0.35f, 0.45f}};
+constexpr Body kRider{0.28f, {0.75f, 1.05f}, 0.52f, {0.3f, 0.85f}};
 constexpr Body kBrute{0.29f, {0.8f, 1.3f}, 0.65f, {0.45f, 0.7f}};
-constexpr Body kCrawler{0.25f, {0.7f, 0.8f}, 0.4f, {0.35f, 0.4f}};
-constexpr Body kFlier{0.22f, {0.6f, 0.6f}, 0.78f, {0.3f, 0.78f}};
-constexpr Body kHero{0.25f, {0.55f, 1.1f}, 0.55f, {0.4f, 0.6f}};
+constexpr Body kCrawler{0.27f, {0.7f, 0.8f}, 0.4f, {0.35f, 0.4f}};
+constexpr Body kFlier{0.28f, {0.6f, 0.6f}, 0.78f, {0.3f, 0.78f}};
+constexpr Body kHero{0.28f, {0.55f, 1.1f}, 0.55f, {0.4f, 0.6f}};
 
 /// The height of a thrust: low enough to meet every hit box on the ground.
 constexpr Vec2 kWeaponHand{0, 0.3f};
@@ -169,12 +169,11 @@ void AddColliders(BaseUnit& unit, const Body& body) {
     unit.hitBox = hitNode.Add<Collider>(Shape::Box(body.hitSize), Vec2{0, body.centerY});
     unit.hitBox->pushes = 0;
     unit.hitBoxCont = hitNode.Add<UnitHitBox>();
-    unit.RealCenterAnchor = AddAt(unit.GetNode(), "Center", {0, body.centerY});
 }
 
-void AddFigure(BaseUnit& unit, const SkeletonData* figure) {
+void AddFigure(BaseUnit& unit, Node& looks, const SkeletonData* figure) {
     unit.GetNode().Add<SortingGroup>().sortingOrder = field::kObjectOrder;
-    unit.unitObj = unit.GetNode().AddChild("Figure");
+    unit.unitObj = looks.AddChild("Figure");
     Node& node = unit.unitObj->AddChild("Skeleton");
     unit.skeleton = node.Add<SkeletonRenderer>();
     unit.skeleton->SetData(figure);
@@ -188,18 +187,17 @@ void AddAttackModules(BaseUnit& unit, const Body& body) {
     unit.meleeModule->skeleton = unit.rangeModule->skeleton = unit.hitscanModule->skeleton = unit.skeleton;
 }
 
-void AddGauges(BaseUnit& unit) {
+void AddGauges(BaseUnit& unit, Node& looks) {
     using Gauge = VitalGaugeController;
-    unit.gaugeObject = unit.GetNode().AddChild("Gauges");
+    unit.gaugeObject = looks.AddChild("Gauges");
     unit.hpCont = unit.normalUnitHpCont = Gauge::Build(*unit.gaugeObject, Gauge::GaugeType::Unit);
     unit.heroBossHpCont = Gauge::Build(*unit.gaugeObject, Gauge::GaugeType::Hero);
 }
 
-/// Their controller scales them for the unit's size class, and the holder above them takes the scale of its row.
-void AddStatusEffects(BaseUnit& unit) {
+void AddStatusEffects(BaseUnit& unit, Node& looks) {
     unit.fxController = UnitFxController::Build(unit.GetNode());
     unit.fxParent = unit.fxController->fxParent;
-    unit.fxParent->SetParent(unit.GetNode().AddChild("EffectHolder"));
+    unit.fxParent->SetParent(looks);
 }
 
 /// Troops have no figure yet: they take that of their row at every spawn.
@@ -207,10 +205,13 @@ template <class Unit>
 Unit& Assemble(Unit& unit, UnitType type, const Body& body, const SkeletonData* figure) {
     unit.UnitType = type;
     AddColliders(unit, body);
-    AddFigure(unit, figure);
+    // All that is below this node takes the scale of the unit's row.
+    Node& looks = unit.GetNode().AddChild("Looks");
+    unit.RealCenterAnchor = AddAt(looks, "Center", {0, body.centerY});
+    AddFigure(unit, looks, figure);
     AddAttackModules(unit, body);
-    AddGauges(unit);
-    AddStatusEffects(unit);
+    AddGauges(unit, looks);
+    AddStatusEffects(unit, looks);
     unit.BuildParts();
     return unit;
 }

@@ -29,7 +29,6 @@ namespace {
 constexpr float kBossScale = 2;
 /// However large a boss is drawn, its body stays within the shortest weapon's reach.
 constexpr float kLargestBodyRadius = 0.32f;
-constexpr float kTroopGaugeScale = 0.8f;
 constexpr float kGaugeAboveHead = 0.08f;
 /// How far inside a limit a unit is put that spawned beyond it.
 constexpr float kSafeMargin = 0.1f;
@@ -165,9 +164,9 @@ void BaseUnit::ApplyRank() {
     GetNode().SetScale(size);
     circleColl->shape = Shape::Circle(std::min(bodyRadius, kLargestBodyRadius / size));
     circleColl->offset = kBodyOffset / size;
-    for (Node* part : {&skeleton->GetNode(), &hitBox->GetNode(), fxParent->Parent(), &*gaugeObject})
-        part->SetScale(row->scale);
-    hpCont->GetNode().SetScale(UnitId > kLastTroopId ? 1 / row->scale : kTroopGaugeScale);
+    unitObj->Parent()->SetScale(row->scale);
+    hitBox->GetNode().SetScale(row->scale);
+    hpCont->GetNode().SetScale(UnitId > kLastTroopId ? 1 / row->scale : 1);
 }
 
 void BaseUnit::ResetCondition() {
@@ -234,7 +233,7 @@ void BaseUnit::InitializedSkeleton(const std::string& skinName) {
     SpineRenderCont->Initialized();
     SetSkinColor(ColorState::Normal);
     if (const auto* figure = skeleton->Data()) {
-        gaugeObject->SetLocalPosition({0, figure->Bounds().max.y * skeleton->GetNode().Scale().y + kGaugeAboveHead});
+        gaugeObject->SetLocalPosition({0, figure->Bounds().max.y + kGaugeAboveHead});
     }
 }
 

@@ -4,6 +4,9 @@
 
 namespace bf {
 
+/// Adds this frame's game time to `elapsed`, which starts over past the cycle's end, and gives the colour there.
+Color AdvanceGradient(const std::vector<Color>& gradient, float cycleSeconds, float& elapsed);
+
 /// A living backdrop: one image's pattern scrolls while another's colour runs through a gradient, over and over.
 class PatternScrollController : public Component {
 public:

@@ -54,7 +54,7 @@ private:
     Sorting ownedSort;
     Sorting unownedSort;
 
-    /// By card id, in the units' place order.
+    /// All three are in the units' place order, which the sections show sorted.
     OrderedMap<int, Ref<CardItem>> cardDict;
     std::vector<Ref<CardItem>> ownedCardList;
     std::vector<Ref<CardItem>> unownedCardList;

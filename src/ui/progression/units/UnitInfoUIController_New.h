@@ -60,7 +60,6 @@ private:
 
     void LevelUp();
     void CelebrateLevelUp();
-    void OpenOffer();
 
     std::vector<Ref<Node>> unitUpgradeEffectList;
     Ref<CardItem> cardItem;

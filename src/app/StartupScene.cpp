@@ -14,6 +14,7 @@
 #include "data/time/ServerTimeManager.h"
 #include "data/time/TimeEventManager.h"
 #include "services/ads/AdMgr.h"
+#include "ui/effects/UIManager.h"
 
 namespace bf {
 namespace {
@@ -36,6 +37,7 @@ void PlacePersistentManagers(Node& root) {
     PlaceOnce<ConfigAndDataManager>(root);
     PlaceOnce<BFNetworkManager>(root);
     PlaceOnce<AdMgr>(root);
+    PlaceOnce<UIManager>(root);
     LocalizationManager::Instance();
     SfxController::Instance();
 }

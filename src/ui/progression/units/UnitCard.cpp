@@ -1,13 +1,13 @@
 #include "ui/progression/units/UnitCard.h"
 
 #include "core/sound/SfxController.h"
-#include "data/cloud/BFNetworkManager.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "services/analytics/PollenEventController.h"
 #include "support/collections/Lists.h"
 #include "ui/progression/units/CardUIController.h"
 #include "ui/progression/units/UnitPromotionUIController.h"
 #include "ui/progression/widgets/Progression.h"
+#include "ui/shop/purchase/Purchase.h"
 
 namespace bf {
 namespace {
@@ -58,7 +58,7 @@ bool UnitCard::HasAffordablePromotion() const {
 }
 
 void UnitCard::LevelUp(Owner owner, Action onSaved) const {
-    if (IsAtMaxLevel()) return;
+    if (IsAtMaxLevel() || purchase::IsUnderWay()) return;
     const int previousLevel = Level();
     const int spentExp = NeededExp();
     const int cost = UpgradeCost();
@@ -74,10 +74,11 @@ void UnitCard::LevelUp(Owner owner, Action onSaved) const {
                                               previousLevel, card.Promotion());
         onSaved();
     };
-    BFNetworkManager::Instance()->SaveData(owner, succeed, true);
+    purchase::Commit(owner, succeed);
 }
 
 void UnitCard::Promote(Owner owner, Action redraw) const {
+    if (purchase::IsUnderWay()) return;
     const int previousPromotion = Promotion();
     state.Promotion();
 
@@ -93,7 +94,7 @@ void UnitCard::Promote(Owner owner, Action redraw) const {
                                               card.Level(), previousPromotion);
         PollenEventController::TrackClick("cards_upgrade", "cards_promotion_upgrade_btn");
     };
-    BFNetworkManager::Instance()->SaveData(owner, succeed, true);
+    purchase::Commit(owner, succeed);
 }
 
 bool IsEpicPlus(UnitType unitType) { return unitType == UnitType::Freischutz || unitType == UnitType::DragonFighter; }
@@ -102,7 +103,7 @@ ItemIndex PromotionCurrencyOf(Enums::Tier tier) { return kPromotionCurrencies[st
 
 bool CanPayFor(const PromotionConfig::Promotion& step) {
     const ItemCount& price = step.need_currency;
-    return Contains(kPromotionCurrencies, price.Kind()) && WalletDataArchive::Of(price.Kind()).Value() >= price.cnt;
+    return Contains(kPromotionCurrencies, price.Kind()) && purchase::CanPay(price);
 }
 
 std::vector<const NewChoiceConfig_AB::ChoiceAll*> LevelAbilitiesOf(int unitId) {

@@ -18,13 +18,14 @@
 #include "ui/progression/units/UnitRarityTextPreset.h"
 #include "ui/progression/widgets/CostButton.h"
 #include "ui/progression/widgets/Progression.h"
-#include "ui/shop/guide/CurrencyGuideUIController.h"
+#include "ui/shop/purchase/Purchase.h"
 
 namespace bf {
 namespace {
 
 using Enums::ItemIndex;
-using GuideType = CurrencyGuideUIController::GuideType;
+using progression::GuideType;
+using progression::OpenGuide;
 using Self = UnitInfoUIController_New;
 
 /// What the next step adds to attack and HP; empty where there is no next step.
@@ -45,11 +46,6 @@ Gains PromotionGains(const UnitCard& card) {
     if (!step) return {};
     return {fmt::format("+{}%", QuenUtility::GetPercentString(step->add_spec_atk)),
             fmt::format("+{}%", QuenUtility::GetPercentString(step->add_spec_hp))};
-}
-
-void OpenGuide(Self& screen, GuideType type, int cardId) {
-    CurrencyGuideUIController::Instance()->SetOnUI(type, cardId,
-                                                   Owner(&screen).Bind(Action([&] { screen.CloseUI(); })));
 }
 
 }  // namespace
@@ -197,7 +193,7 @@ void UnitInfoUIController_New::SetButton(const UnitCard& card) {
             case UpgradeButtonState::UpgradeDisabled:
                 return notEnoughCardButton->ShowProgress(art->GetUnitShard(unitId), card.Gauge(), requireExp);
         }
-    } else if (progression::IsGuideUnlocked()) {
+    } else if (purchase::IsGuideUnlocked()) {
         pieceButton->ShowProgress(art->unitPieceDict[unitId], card.ownership.piece, card.unit.unlock_price);
     } else {
         lockButton->SetActive(true);
@@ -219,9 +215,8 @@ void UnitInfoUIController_New::SetOffer(const UnitCard& card) {
 }
 
 void UnitInfoUIController_New::SetUpgradeButton(const UnitCard& card) {
-    const bool hasGold = progression::HasGold(upgradeCost);
-    upgradeButton->ShowPrice("items/gold", upgradeCost, hasGold);
-    if (hasGold && !card.state.IsUpgradable()) {
+    upgradeButton->ShowGoldPrice(upgradeCost);
+    if (progression::HasGold(upgradeCost) && !card.state.IsUpgradable()) {
         upgradeButton->Refuse();
         promotionBubble->SetActive(true);
     }
@@ -230,7 +225,7 @@ void UnitInfoUIController_New::SetUpgradeButton(const UnitCard& card) {
 void UnitInfoUIController_New::LevelUp() {
     if (progression::HasGold(upgradeCost)) {
         UnitCard(cardId).LevelUp(this, [this] { CelebrateLevelUp(); });
-    } else if (progression::IsGuideUnlocked()) {
+    } else {
         OpenGuide(*this, GuideType::Gold, cardId);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "ui/kit/Kit.h"
 #include "ui/progression/widgets/Progression.h"
+#include "ui/shop/purchase/Purchase.h"
 
 namespace bf {
 namespace {
@@ -41,6 +42,8 @@ void CostButton::ShowPrice(Sprite currency, int price, bool isAffordable) {
     Show(currency, std::to_string(price), isAffordable);
 }
 
+void CostButton::ShowGoldPrice(int price) { ShowPrice("items/gold", price, progression::HasGold(price)); }
+
 void CostButton::ShowProgress(Sprite collected, int held, int needed) {
     fill->fillAmount = needed > 0 ? std::min(1.f, static_cast<float>(held) / static_cast<float>(needed)) : 0;
     Show(collected, fmt::format("{}/{}", held, needed), held >= needed);
@@ -49,7 +52,7 @@ void CostButton::ShowProgress(Sprite collected, int held, int needed) {
 void CostButton::Show(Sprite picture, const std::string& text, bool isCovered) {
     icon->sprite = picture;
     SetCostText(text);
-    SetButtonActive_WithTextColor(isCovered || progression::IsGuideUnlocked(), true, isCovered);
+    SetButtonActive_WithTextColor(isCovered || purchase::IsGuideUnlocked(), true, isCovered);
 }
 
 }  // namespace bf

@@ -15,6 +15,7 @@ public:
     static CostButton& BuildProgress(Node& parent, std::string name, const std::string& key);
 
     void ShowPrice(Sprite currency, int price, bool isAffordable);
+    void ShowGoldPrice(int price);
     void ShowProgress(Sprite collected, int held, int needed);
     /// Greys the button whatever the player has.
     void Refuse() { SetLook(false, true); }

@@ -3,11 +3,10 @@
 #include "core/Constants.h"
 #include "core/assets/ItemSpineContainer.h"
 #include "core/localization/LocalizationManager.h"
-#include "data/stage/StageDataArchive.h"
-#include "data/wallet/WalletDataArchive.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "support/collections/Lists.h"
 #include "ui/lobby/bars/BottomTabUIController.h"
+#include "ui/shop/purchase/Purchase.h"
 
 namespace bf::progression {
 namespace {
@@ -21,9 +20,12 @@ void ShowIdling(SkeletonGraphic& view, const SkeletonData* figure, const std::st
 
 }  // namespace
 
-bool IsGuideUnlocked() { return StageDataArchive::Instance()->IsStagePlayed(BFR::Constants::UnlockCurrencyGuideStage); }
+bool HasGold(int amount) { return purchase::CanPay({Enums::ItemIndex::Gold, amount}); }
 
-bool HasGold(int amount) { return WalletDataArchive::Of(Enums::ItemIndex::Gold).Value() >= amount; }
+void OpenGuide(PanelController& screen, GuideType type, int factor) {
+    if (!purchase::IsGuideUnlocked()) return;
+    CurrencyGuideUIController::Instance()->SetOnUI(type, factor, Owner(screen).Bind([&screen] { screen.CloseUI(); }));
+}
 
 std::string NewestKey(const std::string& key) {
     const std::string revised = key + "_ver2";

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Enums.h"
-#include "engine/scene/Node.h"
+#include "ui/shop/guide/CurrencyGuideUIController.h"
 
 namespace bf {
 
@@ -13,9 +12,11 @@ class SkeletonGraphic;
 /// Small rules that the unit, hero and skill screens share.
 namespace progression {
 
-/// Whether a player who is short of something may be led to the currency guide.
-bool IsGuideUnlocked();
+using GuideType = CurrencyGuideUIController::GuideType;
+
 bool HasGold(int amount);
+/// Opens the currency guide over the screen, once the guide is unlocked. Following one of its routes closes the screen.
+void OpenGuide(PanelController& screen, GuideType type, int factor);
 
 /// The key of a text's revised version where the language has one, and else the key itself.
 std::string NewestKey(const std::string& key);

@@ -15,6 +15,7 @@ using Openers = std::map<std::string, Action>;
 Openers SharedOpeners();
 Openers BattleOpeners();
 Openers LobbyOpeners();
+Openers ArmyOpeners();
 Openers ProgressionOpeners();
 Openers ShopOpeners();
 Openers GachaOpeners();

@@ -44,6 +44,14 @@ float GiantVengeance(int unitId) {
 
 }  // namespace
 
+float SummonCooldownOf(int unitId) {
+    const auto& unit = UnitConfig::UnitDict.at(unitId);
+    const float base = unit.unit_cooltime * (1 - NewTraitDataArchive::Instance()->Special_DecreaseUnitCoolTime());
+    float change = ChoiceManager_AB::Instance()->GetStat(StatType::CoolTime, unitId);
+    if (unit.unit_type == UnitType::Giant) change += GiantVengeance(unitId);
+    return base * (1 + change);
+}
+
 void UnitSlot::ShowUnit(UnitType unit, bool isLock) {
     type = unit;
     id = IsEmpty() ? 0 : UnitConfig::GetUnitId(unit);
@@ -100,11 +108,7 @@ void UnitSummonButton::RefreshUI() {
 
 void UnitSummonButton::SetMaxCoolTime() {
     if (IsEmpty()) return;
-    const float base = UnitConfig::UnitDict.at(unitId()).unit_cooltime *
-                       (1 - NewTraitDataArchive::Instance()->Special_DecreaseUnitCoolTime());
-    float change = ChoiceManager_AB::Instance()->GetStat(StatType::CoolTime, unitId());
-    if (unitType() == UnitType::Giant) change += GiantVengeance(unitId());
-    fullCooldown = base * (1 + change);
+    fullCooldown = SummonCooldownOf(unitId());
     cooltimeText->SetText(FormatFixed(fullCooldown / GameManager::Instance()->CooldownSpeed(), 1) + "s");
 }
 

@@ -7,6 +7,9 @@ namespace bf {
 class SpriteChangeController;
 class StarController;
 
+/// The seconds between two summons of a unit, with the traits and the choices taken in this battle.
+float SummonCooldownOf(int unitId);
+
 /// A place for one kind of unit, on the HUD or in the overview: empty, locked, or showing the unit with its tier,
 /// promotion, squad size and choice stars.
 class UnitSlot : public Component {

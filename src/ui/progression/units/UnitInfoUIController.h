@@ -9,7 +9,6 @@ class CardItem;
 class CardUIController;
 class CostButton;
 class PromotionSteps;
-class SpriteChangeController;
 class UnitRarityTextPreset;
 struct UnitCard;
 
@@ -63,6 +62,7 @@ private:
     Ref<LocalizedTMP> nameText;
     Ref<UnitRarityTextPreset> rarityPreset;
     Ref<CardItem> cardItem;
+    Ref<Node> upgradeFx;
     std::vector<Ref<Node>> abilityObjects;
     std::vector<Ref<LocalizedTMP>> abilityTexts;
     Ref<Button> previewButton;

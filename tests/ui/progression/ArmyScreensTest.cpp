@@ -1,0 +1,259 @@
+#include "battle/flow/BattleTest.h"
+#include "config/heroes/HeroConfig.h"
+#include "config/heroes/HeroTraitConfig.h"
+#include "config/heroes/HeroUpgradeConfig.h"
+#include "config/skills/SkillConfig.h"
+#include "config/units/GetBonusConfig.h"
+#include "core/localization/LocalizationManager.h"
+#include "data/roster/HeroDataArchive.h"
+#include "data/roster/SkillDataArchive.h"
+#include "data/wallet/WalletDataArchive.h"
+#include "drive/Progress.h"
+#include "engine/ui/Label.h"
+#include "ui/progression/heroes/HeroInfoTabs.h"
+#include "ui/progression/heroes/HeroInfoUIController_New.h"
+#include "ui/progression/skills/SkillInfoUIController.h"
+#include "ui/progression/units/CardItem.h"
+#include "ui/progression/units/CardUIController.h"
+#include "ui/progression/units/UnitCard.h"
+#include "ui/progression/units/UnitInfoTabs.h"
+#include "ui/progression/units/UnitInfoUIController.h"
+#include "ui/progression/units/UnitInfoUIController_New.h"
+#include "ui/progression/units/UnitSummonInfo.h"
+
+namespace bf {
+namespace {
+
+using Enums::HeroType;
+using Enums::ItemIndex;
+using Enums::Skill;
+using UnitInfo = UnitInfoUIController_New;
+using namespace testing;
+
+constexpr int kKnight = 3;
+constexpr int kRich = 100000;
+
+int Balance(ItemIndex kind) { return WalletDataArchive::Of(kind).Value(); }
+auto& Elian() { return HeroDataArchive::Instance()->HeroDict.at(HeroType::Hero_Knight); }
+auto& Meteor() { return SkillDataArchive::Instance()->SkillDict.at(Skill::Meteor); }
+
+class ArmyScreens : public BattleTest {
+protected:
+    /// On the army screen of a player who owns everything.
+    void OpenArmy(Progress progress) {
+        progress.ownsEverything = true;
+        StartAt(progress);
+        Press("BottomTabUIController/units");
+    }
+
+    void Press(std::string_view path) {
+        TapWhenReady(path);
+        WaitForSaves();
+        Wait(0.6);
+    }
+
+    static std::vector<std::string> AbilityTexts(const Component& screen) {
+        std::vector<std::string> texts;
+        for (const auto& row : screen.GetNode().GetAllInChildren<AbilityRow>()) {
+            texts.push_back(row->GetNode().Find("text")->Get<Label>()->Text());
+        }
+        return texts;
+    }
+};
+
+TEST_F(ArmyScreens, AUnitIsLevelledAndPromotedAndFightsWithTheFiguresShownAfterARestart) {
+    OpenArmy({.stage = 6,
+              .balances = {{ItemIndex::Gold, kRich}, {ItemIndex::Normal_Currency, 12}},
+              .cardLevel = 3,
+              .prepare = [] { CardDataArchive::Instance()->AddCard(kKnight, 100); }});
+    const int cost = UnitCard(kKnight).UpgradeCost();
+    const int exp = UnitCard(kKnight).NeededExp();
+    Press("card_3");
+    const int promised = std::stoi(Text("attack/value")) + std::stoi(Text("attack/gain"));
+    EXPECT_EQ(Text("upgrade/cost"), ToText(cost));
+
+    Press("upgrade");
+    if (IsOpen("AbilityUpgradeUIController")) Press("AbilityUpgradeUIController/outside");
+    EXPECT_EQ(Balance(ItemIndex::Gold), kRich - cost);
+    EXPECT_EQ(UnitCard(kKnight).Gauge(), 100 - exp);
+    EXPECT_EQ(Text("attack/value"), ToText(promised));
+    EXPECT_FALSE(IsTappable("upgrade")) << "the promotion comes first";
+    EXPECT_TRUE(Shows("Promote this unit first"));
+
+    Press("promotionTab");
+    Press("promote");
+    EXPECT_EQ(Balance(ItemIndex::Normal_Currency), 2);
+    Back();
+    Tap(270, 1100);
+    EXPECT_TRUE(IsOpen("UnitPromotionUIController"));
+    Press("UnitPromotionUIController/outside");
+    EXPECT_FALSE(IsTappable("promote"));
+    const int attack = std::stoi(Text("attack/value"));
+    const int hp = std::stoi(Text("hp/value"));
+    EXPECT_GT(attack, promised);
+
+    Restart();
+    Launch();
+    EXPECT_EQ(UnitCard(kKnight).Level(), 4);
+    EXPECT_EQ(UnitCard(kKnight).Promotion(), 1);
+    StartBare(Normal(1, 3));
+    Roster().GetUnit_Cycle(kKnight);
+    ASSERT_TRUE(WaitUntil([] { return !Roster().Side(false).empty(); }));
+    const auto knight = Roster().Side(false).back();
+    const float bonus = 1 + GetBonusConfig::GetUnitBonus();
+    EXPECT_NEAR(knight->stat->AttackPower / bonus, attack + 0.5, 0.51);
+    EXPECT_NEAR(knight->stat->MaxHp / bonus, hp + 0.5, 0.51);
+}
+
+TEST_F(ArmyScreens, AnAbilityLevelIsAnnouncedEvenFromThePreviewTabAndItsCardTakesNoChoice) {
+    OpenArmy({.stage = 6, .balances = {{ItemIndex::Gold, kRich}}, .prepare = [] {
+                  UnitCard(kKnight).state.level.SetValue(LevelAbilitiesOf(kKnight).front()->min_lv - 1);
+                  CardDataArchive::Instance()->AddCard(kKnight, 100);
+              }});
+    UnitInfo::Instance()->SetOnUI(kKnight, false, UnitInfo::Tab::Preview);
+    Press("upgrade");
+    Back();
+    EXPECT_FALSE(IsVisible("AbilityUpgradeUIController/outside"));
+    Wait(1);
+    ASSERT_TRUE(IsOpen("AbilityUpgradeUIController"));
+    Tap(270, 600);
+    EXPECT_FALSE(IsOpen("AbilityUpgradeUIController"));
+    EXPECT_THAT(Choices().ChoiceList, IsEmpty());
+}
+
+TEST_F(ArmyScreens, AHeroAndASkillAreLevelledAtTheirPricesAndStaySo) {
+    OpenArmy({.stage = 6, .balances = {{ItemIndex::Gold, kRich}}, .prepare = [] {
+                  Elian().piece = HeroUpgradeConfig::UpgradeDict.at(2).need_count;
+                  Meteor().exp = SkillConfig::SkillDict.at(Skill::Meteor).GetExp(0) + 1;
+              }});
+    Press("heroTab");
+    Press("hero_1");
+    const int promised = std::stoi(Text("hp/value")) + std::stoi(Text("hp/gain"));
+    Press("upgrade");
+    EXPECT_EQ(Text("hp/value"), ToText(promised));
+    EXPECT_TRUE(IsVisible("needPieces"));
+    Press("HeroInfoUIController_New/close");
+
+    Press("skillTab");
+    Press("skill_1");
+    Press("upgrade");
+    const float damage = std::stof(Text("effect/value"));
+
+    Restart();
+    Launch();
+    EXPECT_EQ(Balance(ItemIndex::Gold), kRich - HeroUpgradeConfig::UpgradeDict.at(2).need_gold -
+                                            SkillConfig::SkillDict.at(Skill::Meteor).GetUpgradeCost(0));
+    EXPECT_THAT(std::tuple(Elian().level, Elian().piece, Meteor().level, Meteor().exp), FieldsAre(2, 0, 1, 1));
+    EXPECT_FLOAT_EQ(SkillDataArchive::Instance()->GetMeteorDamage(), damage);
+    EXPECT_FLOAT_EQ(HeroConfig::HeroDict.at(HeroType::Hero_Knight).GetHp(Elian().level), promised);
+}
+
+TEST_F(ArmyScreens, AShortfallLeadsToTheGuideOnlyOnceThatIsUnlocked) {
+    for (const int stage : {4, 5}) {
+        OpenArmy({.stage = stage, .balances = {{ItemIndex::Gold, 0}}, .prepare = [] {
+                      CardDataArchive::Instance()->AddCard(kKnight, 100);
+                  }});
+        Press("card_3");
+        ASSERT_EQ(IsTappable("upgrade"), stage == 5);
+    }
+    Press("upgrade");
+    EXPECT_TRUE(IsOpen("CurrencyGuideUIController"));
+    EXPECT_EQ(UnitCard(kKnight).Level(), 0);
+}
+
+TEST_F(ArmyScreens, CardsSortByRarityAndATapClearsTheMarkOfANewOne) {
+    OpenArmy({.stage = 6, .prepare = [] { UnitCard(kKnight).ownership.SetOnOffNoti(true); }});
+    const auto list = CardUIController::Instance();
+    EXPECT_TRUE(list->GetCard(kKnight)->noti->IsActiveSelf());
+    Press("card_3");
+    Back();
+    EXPECT_FALSE(list->GetCard(kKnight)->noti->IsActiveSelf());
+
+    Press("ownedSort");
+    Press("ownedOrder");
+    std::vector<std::pair<int, int>> keys;
+    for (const auto& card : list->GetNode().GetAllInChildren<CardItem>()) {
+        keys.emplace_back(-ToInt(card->unit_tier), card->unit_place_order);
+    }
+    EXPECT_EQ(keys.size(), NewCardConfig::CardDict.size());
+    EXPECT_TRUE(std::ranges::is_sorted(keys));
+}
+
+TEST_F(ArmyScreens, EveryAbilityHasItsTextWithAllNumbersFilledIn) {
+    OpenArmy({.stage = 6});
+    const auto isFinished = AllOf(Not(IsEmpty()), Each(Not(ContainsRegex("[*@#?]|<s>|(^|[ +-])0($|[ %])"))));
+    for (const int cardId : NewCardConfig::CardDict.Keys()) {
+        UnitInfo::Instance()->SetOnUI(cardId, false, UnitInfo::Tab::Card);
+        EXPECT_THAT(AbilityTexts(*UnitInfo::Instance()), isFinished) << cardId;
+        UnitInfo::Instance()->ClickTab(UnitInfo::Tab::Preview);
+        EXPECT_FALSE(Shows("???")) << cardId;
+    }
+    for (const auto skill : SkillConfig::SkillDict.Keys()) {
+        SkillInfoUIController::Instance()->SetOnUI(skill);
+        EXPECT_THAT(AbilityTexts(*SkillInfoUIController::Instance()), isFinished);
+    }
+    const auto heroes = HeroInfoUIController_New::Instance();
+    for (const auto hero : HeroConfig::HeroDict.Keys()) {
+        heroes->SetOnUI(hero);
+        EXPECT_THAT(AbilityTexts(*heroes), AllOf(isFinished, SizeIs(11)));
+    }
+    EXPECT_THAT(AbilityTexts(*heroes)[6], HasSubstr(" 0.5 s"));
+
+    HeroTraitConfig::TraitDict.at(HeroType::Hero_Knight).resize(4);
+    heroes->SetOnUI(HeroType::Hero_Knight);
+    EXPECT_THAT(AbilityTexts(*heroes), SizeIs(4));
+}
+
+TEST_F(ArmyScreens, TwoAdsADayGiveHeroPieces) {
+    OpenArmy({.stage = 6});
+    Press("heroTab");
+    Press("freePieces");
+    for (const char* left : {"2/2", "1/2"}) {
+        EXPECT_THAT(Text("FreeShardUIController/remaining"), EndsWith(left));
+        TapWhenReady("FreeShardUIController/ad");
+        FinishAd();
+        WaitForPanel("InstantRewardUIController");
+        Wait(3);
+    }
+    EXPECT_FALSE(IsTappable("FreeShardUIController/ad"));
+    EXPECT_FALSE(IsVisible("freePieces"));
+    int pieces = 0;
+    for (const auto& [type, hero] : HeroDataArchive::Instance()->HeroDict) pieces += hero.piece;
+    EXPECT_EQ(pieces, 10);
+}
+
+TEST_F(ArmyScreens, TheEarlierUnitScreenLevelsACardAndCountsMasterCards) {
+    OpenArmy({.stage = 6, .balances = {{ItemIndex::Gold, kRich}}, .prepare = [] {
+                  CardDataArchive::Instance()->AddCard(kKnight,
+                                                       UnitCard(kKnight).NeededExp() - UnitCard(kKnight).Gauge());
+              }});
+    UnitInfoUIController::Instance()->SetUI(kKnight);
+    Press("upgrade");
+    EXPECT_EQ(UnitCard(kKnight).Level(), 1);
+    EXPECT_FALSE(IsVisible("upgrade"));
+
+    WalletDataArchive::Of(ItemIndex::Normal_Master_Card).Add(UnitCard(kKnight).NeededExp(), "test");
+    UnitInfoUIController::Instance()->RefreshUI();
+    Wait(0.1);
+    EXPECT_TRUE(IsTappable("upgrade"));
+}
+
+TEST_F(ArmyScreens, ASummonInfoSummonsWhenItsCooldownEndsAndOnlyInBattle) {
+    StartAt({.stage = 6});
+    Ref<UnitSummonInfo> slot;
+    scene::BuildApart([&] { slot = UnitSummonInfo::Build(*UnitInfo::Instance()->GetNode().Parent()); });
+    slot->SetUnit(Enums::UnitType::Knight);
+    Wait(1);
+    EXPECT_EQ(slot->CurrentCoolTime(), 0);
+
+    StartBare(Normal(1, 3));
+    slot->SetAutoSummonMode();
+    Wait(slot->MaxCoolTime() - 0.2);
+    EXPECT_THAT(Roster().Side(false), IsEmpty());
+    Wait(0.5);
+    EXPECT_THAT(Roster().Side(false), Not(IsEmpty()));
+    EXPECT_LT(slot->CurrentCoolTime(), 0.5);
+}
+
+}  // namespace
+}  // namespace bf

@@ -21,16 +21,16 @@ TEST(SpineTransition, TurnsOneFigureIntoAnotherAndStartsOverWhenShownAgain) {
         transition.firstSpineGraphic = first;
         transition.secondSpineGraphic = second;
     });
-    RUN(1.4);
+    RunFrames(1.4);
     EXPECT_EQ(second->GetNode().Scale().x, 5);
     EXPECT_GT(first->black.r, 0.8f);
 
-    RUN(1.75);
+    RunFrames(1.75);
     EXPECT_FALSE(first->IsActiveSelf());
     EXPECT_EQ(second->GetNode().Scale().x, 1);
     EXPECT_EQ(second->color.a, 1);
     EXPECT_FALSE(second->IsLooping());
-    RUN(2);
+    RunFrames(2);
     EXPECT_TRUE(second->IsLooping());
 
     stage->SetActive(false);

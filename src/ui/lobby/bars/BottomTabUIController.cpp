@@ -18,6 +18,7 @@
 #include "services/analytics/PollenEventController.h"
 #include "ui/lobby/main_menu/MainMenuUIController.h"
 #include "ui/lobby/router/MainUIController.h"
+#include "ui/progression/roster/UnitHeroUIController.h"
 #include "ui/shop/window/ShopUIController.h"
 
 namespace bf {
@@ -50,7 +51,10 @@ const TabRow kTabs[] = {
      .unlockStage = UnlockShopStage,
      .announced = &PlayerData_1_13::is_shop_content_open,
      .lockedToast = "pu_text_content_open_stage"},
-    {.unlockStage = UnlockUnitStage, .lockedToast = "card_pu_text_ability_open"},
+    {.screen = ScreenOf<UnitHeroUIController>,
+     .open = &PanelController::SetOnUI_CustomSortingOrder,
+     .unlockStage = UnlockUnitStage,
+     .lockedToast = "card_pu_text_ability_open"},
     {.screen = ScreenOf<MainMenuUIController>},
     {.unlockStage = UnlockTraitStage,
      .announced = &PlayerData_1_13::is_enhance_content_open,
@@ -169,7 +173,13 @@ void BottomTabUIController::ShopTabNotiShowable() {
     shopTabNoti->SetNoti(!isFree);
 }
 
-void BottomTabUIController::UnitHeroTabNotiShowable() {}
+void BottomTabUIController::UnitHeroTabNotiShowable() {
+    const auto army = UnitHeroUIController::Instance();
+    const bool hasUnitNews = army->RefreshUnitTabNoti();
+    const bool hasHeroNews = army->RefreshHeroTabNoti();
+    const bool hasSkillNews = army->RefreshSkillTabNoti();
+    unitHeroTabNoti->SetActive(hasUnitNews || hasHeroNews || hasSkillNews);
+}
 
 void BottomTabUIController::EnhanceTabNotiShowable() {
     enhanceTabNoti->SetActive(IsUnlocked(Tab::Enhance) && NewTraitDataArchive::Instance()->IsUpgradable());

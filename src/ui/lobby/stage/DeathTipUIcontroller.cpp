@@ -6,6 +6,7 @@
 #include "battle/flow/modes/GameModeManager.h"
 #include "config/heroes/HeroUpgradeConfig.h"
 #include "config/units/NewCardConfig.h"
+#include "config/units/UnitConfig.h"
 #include "core/Constants.h"
 #include "core/panel/Controls.h"
 #include "data/dungeon/DungeonDataArchive.h"
@@ -19,6 +20,8 @@
 #include "ui/lobby/bars/TopUIController.h"
 #include "ui/lobby/stage/DeathTipBanner.h"
 #include "ui/lobby/stage/StageEntry.h"
+#include "ui/progression/roster/UnitHeroUIController.h"
+#include "ui/progression/units/UnitInfoUIController_New.h"
 #include "ui/shop/window/ShopUIController.h"
 
 namespace bf {
@@ -65,6 +68,7 @@ void FollowHeroTip() {
         std::ranges::any_of(std::views::values(HeroDataArchive::Instance()->HeroDict), isUpgradable);
     if (!canUpgrade && HasReached(UnlockBossDungeonStage)) return GoToDungeonOrShop(Enums::Dungeon::Boss);
     GoTo(Tab::UnitHero);
+    UnitHeroUIController::Instance()->SetTab(UnitHeroUIController::TabType::Hero);
 }
 
 }  // namespace
@@ -117,6 +121,9 @@ void DeathTipUIcontroller::Retry() {
     StageEntry::PayAndStart(this);
 }
 
-void DeathTipUIcontroller::PreviewSamurai() {}
+void DeathTipUIcontroller::PreviewSamurai() {
+    const int cardId = NewCardConfig::GetCardId(UnitConfig::GetUnitId(Enums::UnitType::Samurai));
+    UnitInfoUIController_New::Instance()->SetOnUI(cardId, true, UnitInfoUIController_New::Tab::Preview);
+}
 
 }  // namespace bf

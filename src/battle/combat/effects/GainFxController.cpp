@@ -11,7 +11,9 @@ namespace {
 
 constexpr float kShowSeconds = 0.8f;
 constexpr float kPopSeconds = 0.2f;
-constexpr float kRise = 56;  // canvas units
+// Canvas units
+constexpr float kRise = 40;
+constexpr Vec2 kSize{170, 60};
 
 std::string GainText(int count, GainFxController::FxType fxType) {
     if (fxType == GainFxController::FxType::Meat) return fmt::format("+{}", count);
@@ -24,8 +26,9 @@ std::string GainText(int count, GainFxController::FxType fxType) {
 GainFxController& GainFxController::Build(Node& parent) {
     Node& node = parent.AddChild("Gain");
     node.SetActive(false);
+    node.SetSize(kSize);
     auto& self = node.Add<GainFxController>();
-    self.countText = kit::Box(node).Text({}, {.size = 38, .color = kit::kGood});
+    self.countText = kit::Box(node).Text({}, {.size = 38, .color = kit::kGood}).Fill();
     return self;
 }
 

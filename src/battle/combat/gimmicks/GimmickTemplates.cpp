@@ -69,7 +69,7 @@ Ref<Component> BuildArmory(Node& parent) {
 }
 
 Ref<Component> BuildTower(Node& parent) {
-    constexpr Vec2 kTop = kBuildingArt + Vec2{0, 0.94f};
+    constexpr Vec2 kTop = kBuildingArt + Vec2{0, 0.99f};
     auto& self = AddBuilding<Gimmick_NeutralTower>(parent, "NeutralTower");
     self.towerPoint = AddPoint(self.GetNode(), "TowerPoint", kTop);
 
@@ -88,7 +88,7 @@ Ref<Component> BuildTower(Node& parent) {
     for (const auto& art : {self.towerBackSkeleton, self.towerCannonSkeleton, self.towerFrontSkeleton}) {
         self.towerSpineRenderControllers.push_back(AddTint(*art));
     }
-    self.towerHpController = AddGauge<TowerHpGaugeController>(capturedLook, 1.46f);
+    self.towerHpController = AddGauge<TowerHpGaugeController>(capturedLook, 1.64f);
     return self;
 }
 

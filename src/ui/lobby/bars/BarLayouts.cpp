@@ -71,7 +71,7 @@ TopUIController& TopUIController::Build(Node& parent) {
         if (leadsToMore) counter.plusObject = pill.Icon("lobby/plus", 50).At(kRight, {2, 0});
     }
     const Box energy(self.counters[Energy].obj);
-    self.energyNoti = NotiObject::Build(energy);
+    self.energyNoti = NotiObject::Build(energy.Group().Size(kCounterSize.y + 8, kCounterSize.y + 20).At(kLeft));
     self.energyRefillTimeText = energy.Text({}, kSmall).FontSize(30).Over(kBottom, {10, -18}).Hidden();
 
     auto menu =

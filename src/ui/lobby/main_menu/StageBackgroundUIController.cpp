@@ -16,12 +16,12 @@ struct Figure {
     ActionType action = ActionType::Fixed;
 };
 
-/// Back to front. Those that move start outside the screen, the further the slower their round.
+/// Back to front. Those that move start outside the screen, and the further out, the rarer they come by.
 constexpr Figure kFigures[] = {
-    {"unit_9", {-900, 520}, 0.8f, ActionType::Dynamic},
     {"unit_2", {-262, -44}, 1.45f},
     {"unit_5", {250, -56}, 1.45f},
     {"unit_3", {-96, -84}, 1.5f},
+    {"unit_1", {-1300, -132}, 1.1f, ActionType::Dynamic},
 };
 
 }  // namespace

@@ -16,7 +16,7 @@ Box Tip(Box tips, const std::string& name, Sprite picture, Hue hue) {
     tip.Icon(picture, 128);
     auto texts = tip.Column(0).Grow();
     texts.Text("death_tip_" + name + "_title").FontSize(48).Left();
-    texts.Text("death_tip_" + name + "_body", kNote).Tint(kWhite).Left();
+    texts.Text("death_tip_" + name + "_body", kSmall).Wrap().Left();
     tip.Icon("kit/chevron_right", 64);
     return tip;
 }
@@ -42,7 +42,7 @@ PackageBanner& PackageBanner::Build(Node& parent, UnitType unitType, StageState 
         .Over(kCenter, {0, 10});
     auto texts = banner.Column(0).Grow();
     texts.Text(BFR::Constants::GetUnitNameKey(unitType), kHeading).Left();
-    texts.Text("death_tip_banner_body", kNote).Tint(kWhite).Left();
+    texts.Text("death_tip_banner_body", kSmall).Wrap().Left();
     self.goBuyButton = banner.Button("offer", "text_go", Hue::Green).Size(190, 100);
     return self;
 }

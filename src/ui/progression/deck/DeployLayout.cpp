@@ -114,9 +114,14 @@ DeckButtonInfo& DeckButtonInfo::Build(Node& parent) {
     button.icon.Hidden();
     auto& self = button.Add<DeckButtonInfo>();
     // A hand of cards; until the deck is large enough to fill them, they show the first recruits.
-    self.unit_img = {button.Icon("portrait/unit_1_A_framed", 84).Over(kCenter, {-38, 24}).Rotate(14),
-                     button.Icon("portrait/unit_2_A_framed", 84).Over(kCenter, {38, 24}).Rotate(-14),
-                     button.Icon("portrait/unit_3_A_framed", 100).Over(kCenter, {0, 6})};
+    const auto card = [&](Sprite portrait, float size, Vec2 offset, float degrees) -> Ref<Image> {
+        auto back = button.Image("kit/rounded").Size(size - 8, size - 8).Over(kCenter, offset).Rotate(degrees);
+        back.Tint(kCream).As<Image>().detailScale = 0.5f;
+        return back.Icon(portrait, size);
+    };
+    self.unit_img = {card("portrait/unit_1_A_framed", 84, {-40, 28}, 14),
+                     card("portrait/unit_2_A_framed", 84, {40, 28}, -14),
+                     card("portrait/unit_3_A_framed", 100, {0, 2}, 0)};
     button.Caption("main_icon_deck").FontSize(40);
     self.noti = button.RedDot();
     return self;

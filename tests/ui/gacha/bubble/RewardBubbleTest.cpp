@@ -1,0 +1,51 @@
+#include "config/units/UnitConfig.h"
+#include "data/roster/UnitDataArchive.h"
+#include "engine/ui/Button.h"
+#include "harness/GameTest.h"
+#include "ui/gacha/bubble/BubbleTextManager.h"
+#include "ui/lobby/main_menu/MainMenuUIController.h"
+
+namespace bf {
+namespace {
+
+using Enums::ItemIndex;
+
+class RewardBubble : public GameTest {
+protected:
+    void SetUp() override {
+        StartAt({.chapter = 1, .stage = 4, .balances = {{ItemIndex::Gold, 4321}}});
+        Wait(2);
+    }
+
+    void Explain(const ItemCount& item) {
+        BubbleTextManager::Instance()->Play(item, MainMenuUIController::Instance()->playButton->GetNode(),
+                                            [this] { ++stops; });
+        Wait(0.3);
+    }
+
+    int stops = 0;
+};
+
+TEST_F(RewardBubble, SaysWhatIsHeldAndFailsForNoKind) {
+    UnitDataArchive::Instance()->UnitDict.at(Enums::UnitType::Dragon).piece = 7;
+    Explain({ItemIndex::Unit_Piece, 1, 19});
+    EXPECT_THAT(Text("bubble/held"), testing::EndsWith(fmt::format("7/{}", UnitConfig::UnitDict.at(19).unlock_price)));
+    Explain({ItemIndex::Gold, 1});
+    EXPECT_THAT(Text("bubble/held"), testing::EndsWith("4321"));
+    Explain({ItemIndex::Card, 1});
+    EXPECT_FALSE(IsVisible("bubble/held"));
+    for (const ItemIndex kind : EnumValues<ItemIndex>()) Explain({kind, 1});
+}
+
+TEST_F(RewardBubble, ReportsATouchButNotItsNaturalEnd) {
+    Explain({ItemIndex::Gold, 1});
+    Tap(Vec2{270, 600});
+    EXPECT_EQ(stops, 1);
+    Explain({ItemIndex::Gold, 1});
+    Wait(5);
+    Tap(Vec2{270, 600});
+    EXPECT_EQ(stops, 1);
+}
+
+}  // namespace
+}  // namespace bf

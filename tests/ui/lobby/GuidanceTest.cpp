@@ -1,0 +1,136 @@
+#include "battle/flow/GameManager.h"
+#include "harness/GameTest.h"
+#include "ui/kit/Kit.h"
+#include "ui/lobby/guide/GuideManager.h"
+#include "ui/lobby/main_menu/MainMenuUIController.h"
+#include "ui/lobby/main_menu/StageBackgroundUIController.h"
+#include "ui/lobby/router/MainUIController.h"
+#include "ui/lobby/stage/StageInfoUIController.h"
+#include "ui/lobby/tutorial/TutorialController.h"
+#include "ui/lobby/tutorial/TutorialUIController.h"
+#include "ui/lobby/widgets/AttachedBubbleText.h"
+#include "ui/lobby/widgets/SnapScroll.h"
+
+namespace bf {
+namespace {
+
+constexpr auto kScript = TutorialManager::TutorialType::v1_13_Challenge;
+
+/// Points at one target and ends at the touch.
+class OneStepTutorial : public TutorialController {
+public:
+    Ref<Node> target;
+
+    void StartTutorial() override { PlayTutorialPhase(0); }
+
+private:
+    Routine CoroutineTutorialPhase(int phase) override {
+        if (phase == 0) {
+            TutorialUIController::Instance()
+                ->SetHand(target, 0.2f, [this] { PlayTutorialPhase(1); })
+                .SetTouchPanel(false, 0);
+        } else {
+            TutorialManager::Instance()->SetIsTutorialPlaying(false);
+        }
+        co_return;
+    }
+};
+
+class Guidance : public GameTest {
+protected:
+    void SetUp() override {
+        StartAt({1, 4});
+        Wait(2);
+    }
+
+    static Ref<Node> PlayButton() { return MainMenuUIController::Instance()->playButton->GetNode(); }
+    static bool IsTutorialPlaying() { return TutorialManager::Instance()->IsTutorialPlay(); }
+    static kit::Box Sheet() { return kit::Layer(*MainUIController::Instance()->TabMenuUI, "sheet", 2000); }
+
+    void PlayTutorialOn(Ref<Node> target) {
+        TutorialManager::Instance()->Register<OneStepTutorial>(kScript).target = target;
+        TutorialManager::Instance()->PlayTutorial(kScript);
+        Wait(0.5);
+    }
+};
+
+TEST_F(Guidance, OnlyTheHandAnswersDuringATutorial) {
+    PlayTutorialOn(PlayButton());
+    EXPECT_FALSE(IsTappable("stageInfo"));
+    Tap("TutorialUIController/hand");
+    EXPECT_FALSE(IsTutorialPlaying());
+    EXPECT_TRUE(IsTappable("stageInfo"));
+}
+
+TEST_F(Guidance, ATutorialWithoutItsTargetEnds) {
+    PlayTutorialOn({});
+    EXPECT_FALSE(IsTutorialPlaying());
+    EXPECT_TRUE(IsTappable("stageInfo"));
+}
+
+TEST_F(Guidance, TheEndOfABattleTakesTheOverlayAway) {
+    StartBattle({Enums::StageDifficulty::Normal, 1, 5});
+    PlayTutorialOn(PlayButton());
+    ASSERT_TRUE(TutorialUIController::Instance()->IsOpen());
+    EndBattle(true);
+    EXPECT_FALSE(IsTutorialPlaying());
+    EXPECT_FALSE(TutorialUIController::Instance()->IsOpen());
+}
+
+TEST_F(Guidance, TheTravellingHandArrivesAndStartsOver) {
+    const auto overlay = TutorialUIController::Instance();
+    overlay->SetHandMove(PlayButton(), scene::Root().AddChild("enemy"));
+    const Ref<Node> hand = overlay->GetNode().Find("bgImage/pointer");
+    const auto isNearStart = [&] { return Distance(hand->Position(), PlayButton()->Position()) < 1; };
+    ASSERT_TRUE(WaitUntil([&] { return !isNearStart(); }, 2));
+    EXPECT_TRUE(WaitUntil(isNearStart, 3));
+}
+
+TEST_F(Guidance, AGuideEndsAtAChangeOfScreenButNotDuringItsDelay) {
+    const auto hand = GuideUIController::Instance();
+    GuideManager::Instance()->PlayGuideSimple(PlayButton(), true, 0.2f);
+    StageInfoUIController::Instance()->SetOnUI();
+    Wait(0.3);
+    EXPECT_TRUE(hand->IsHandShow());
+    Back();
+    EXPECT_FALSE(hand->IsHandShow());
+}
+
+TEST_F(Guidance, ASwipeIsReportedOnce) {
+    std::string seen;
+    auto& swipes = Sheet().Add<SnapScroll>();
+    swipes.OnDrag_RightToLeft = [&] { seen += '<'; };
+    swipes.OnDrag_LeftToRight = [&] { seen += '>'; };
+    swipes.OnHold = [&] { seen += '.'; };
+    // A pixel is two units.
+    for (const float travel : {-126.f, 126.f, 125.f, 0.f}) Drag({270, 500}, {270 + travel, 500});
+    EXPECT_EQ(seen, "<>..");
+}
+
+TEST_F(Guidance, TheStripGoesRoundDespiteFixedFiguresAndOnesInTheMiddle) {
+    using enum StageBackgroundBaseUnit::ActionType;
+    auto box = Sheet().Group();
+    auto& strip = box.Add<StageBackgroundUIController>();
+    for (const auto& [x, action] : {std::pair{-100.f, Dynamic}, {0.f, Dynamic}, {50.f, Fixed}}) {
+        strip.unitList.push_back(box.Group().Over(kit::kCenter, {x, 0}).Add<StageBackgroundBaseUnit>(action));
+    }
+    strip.Init();
+    strip.Play();
+    Wait(2.5);
+    EXPECT_NEAR(strip.unitList[0]->GetNode().LocalPosition().x, 0, 15);
+    EXPECT_EQ(strip.unitList[1]->GetNode().LocalPosition().x, 0);
+}
+
+TEST_F(Guidance, AnAttachedBubbleStaysOnScreenAndGoesAway) {
+    auto sheet = Sheet();
+    Ref<AttachedBubbleText> bubble;
+    scene::BuildApart([&] { bubble = AttachedBubbleText::Build(sheet); });
+    bubble->PlayBubbleText(sheet.Group().Over(kit::kLeft, {40, 0}), 50, "A rather long explanation");
+    Wait(1);
+    EXPECT_NEAR(bubble->GetNode().WorldRect().min.x, sheet->WorldRect().min.x, 0.01);
+    Wait(2.5);
+    EXPECT_FALSE(bubble->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace bf

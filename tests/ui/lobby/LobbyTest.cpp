@@ -1,0 +1,212 @@
+#include "battle/flow/BrackenfellManager.h"
+#include "battle/flow/GameManager.h"
+#include "config/battle/BattleConfig.h"
+#include "core/rewards/RewardItem.h"
+#include "data/player/PlayerDataArchive.h"
+#include "data/stage/StageDataArchive.h"
+#include "data/wallet/WalletDataArchive.h"
+#include "harness/GameTest.h"
+#include "ui/lobby/bars/BottomTabUIController.h"
+#include "ui/lobby/bars/TopUIController.h"
+#include "ui/lobby/stage/StageInfoUIController.h"
+#include "ui/lobby/stage/StagePlayRewardUIController.h"
+
+namespace bf {
+namespace {
+
+using Enums::GameState;
+using Enums::ItemIndex;
+using Tab = BottomTabUIController::Tab;
+using TopState = TopUIController::TopState;
+
+class Lobby : public GameTest {
+protected:
+    static int Balance(ItemIndex kind) { return WalletDataArchive::Of(kind).Value(); }
+    static GameState State() { return GameManager::Instance()->CurrentGameState(); }
+    static const Stage& CurrentStage() { return GameManager::Instance()->CurrentStage(); }
+
+    void PressPlay(std::string_view button = "MainMenuUIController/play") {
+        TapWhenReady(button);
+        ASSERT_TRUE(WaitUntil(GameManager::IsPlaying));
+    }
+
+    void Lose() {
+        PressPlay();
+        ASSERT_TRUE(WaitUntil([&] { return AnswerChoice(); }));
+        Wait(1);
+        EndBattle(false);
+        ASSERT_TRUE(WaitUntil([] { return IsOpen("DeathTipUIcontroller") || State() == GameState::Main; }));
+        Wait(0.5);
+    }
+
+    static std::vector<std::string> Counters() {
+        std::vector<std::string> shown;
+        for (const char* name : {"gold", "energy", "diamond", "adsTicket"}) {
+            if (IsVisible(std::string("TopUIController/") + name)) shown.push_back(name);
+        }
+        return shown;
+    }
+};
+
+TEST_F(Lobby, TenStagesLoopByTapsAndSurviveARestart) {
+    StartAt({.chapter = 1, .stage = 1, .balances = {{ItemIndex::Energy, 200}}, .cardLevel = 9});
+    int gold = Balance(ItemIndex::Gold);
+    for (int stage = 2; stage <= 11; ++stage) {
+        ASSERT_EQ(CurrentStage().stage_id, stage);
+        const int energy = Balance(ItemIndex::Energy);
+        PressPlay();
+        EXPECT_EQ(Balance(ItemIndex::Energy), energy - 3);
+        EXPECT_FALSE(IsVisible("BottomTabUIController/battle"));
+        if (!PlayBattle(10)) EndBattle(true);
+        LeaveResult();
+        EXPECT_GT(Balance(ItemIndex::Gold), gold);
+        gold = Balance(ItemIndex::Gold);
+    }
+    WaitForSaves();
+    const int energy = Balance(ItemIndex::Energy);
+    const auto deck = PlayerDataArchive::Instance()->Data_1_13.stage_deck;
+
+    Restart();
+    Launch();
+    Wait(1);
+    EXPECT_TRUE(Shows("Stage 12"));
+    EXPECT_EQ(Text("TopUIController/gold/value"), std::to_string(gold));
+    EXPECT_EQ(Balance(ItemIndex::Energy), energy);
+    EXPECT_EQ(PlayerDataArchive::Instance()->Data_1_13.stage_deck, deck);
+}
+
+TEST_F(Lobby, PlayNeedsEnergyAndStartsOnlyOnceItsCostIsSaved) {
+    StartAt({.chapter = 1, .stage = 4, .balances = {{ItemIndex::Energy, 2}}});
+    TapWhenReady("MainMenuUIController/play");
+    WaitForPanel("EnergyRefillUIController");
+    EXPECT_EQ(Balance(ItemIndex::Energy), 2);
+    Back();
+
+    WalletDataArchive::Of(ItemIndex::Energy).Add(1, "test");
+    PressPlay();
+    EXPECT_EQ(Balance(ItemIndex::Energy), 0);
+    Restart();
+    Launch();
+    EXPECT_EQ(Balance(ItemIndex::Energy), 0);
+}
+
+TEST_F(Lobby, BarsOpenUpWithProgress) {
+    StartAt({1, 1});
+    Wait(1);
+    EXPECT_THAT(Counters(), testing::ElementsAre("gold", "energy"));
+    Tap("BottomTabUIController/dungeon");
+    Wait(0.3);
+    EXPECT_TRUE(Shows("1-5"));
+    EXPECT_EQ(BottomTabUIController::Instance()->CurrentTab(), Tab::Battle);
+
+    StartAt({1, 5});
+    Wait(1);
+    EXPECT_THAT(Counters(), testing::SizeIs(4));
+    Tap("BottomTabUIController/dungeon");
+    EXPECT_FALSE(IsOpen("MainMenuUIController"));
+    TapWhenReady("BottomTabUIController/battle");
+    EXPECT_TRUE(IsOpen("MainMenuUIController"));
+
+    const auto top = TopUIController::Instance();
+    top->SetTopUI(TopState::AllOff);
+    EXPECT_THAT(Counters(), testing::IsEmpty());
+    top->SetPreviousState();
+    EXPECT_THAT(Counters(), testing::SizeIs(4));
+    top->SetEnergyRefillRemainTime(TimeSpan::FromSeconds(75));
+    EXPECT_TRUE(Shows("01:15"));
+}
+
+TEST_F(Lobby, PauseHoldsTheBattleAndLeadsOut) {
+    StartAt({1, 2});
+    PressPlay();
+    ASSERT_TRUE(WaitUntil([&] { return !AnswerChoice() && TapIfReachable("pause"); }));
+    WaitForPanel("PauseUIController");
+    EXPECT_TRUE(BrackenfellManager::Instance()->isGamePause());
+    EXPECT_TRUE(Shows("1-3"));
+    TapWhenReady("PauseUIController/music");
+    EXPECT_TRUE(PlayerDataArchive::IsBgmMute());
+    Tap("PauseUIController/resume");
+    EXPECT_FALSE(BrackenfellManager::Instance()->isGamePause());
+
+    TapWhenReady("pause");
+    TapWhenReady("PauseUIController/exit");
+    TapWhenReady("ExitUIController/close");
+    Wait(0.5);
+    Back();
+    TapWhenReady("ExitUIController/exit");
+    EXPECT_TRUE(WaitUntil([] { return IsTappable("MainMenuUIController/play"); }));
+}
+
+TEST_F(Lobby, DefeatTipsRetryAndComeAtMostEverySixMinutes) {
+    StartAt({.chapter = 1, .stage = 4, .balances = {{ItemIndex::Energy, 100}}});
+    Lose();
+    PressPlay("DeathTipUIcontroller/retry");
+    EXPECT_EQ(Balance(ItemIndex::Energy), 94);
+    EXPECT_EQ(CurrentStage().stage_id, 5);
+    EndBattle(false);
+    ASSERT_TRUE(WaitUntil([&] { return !AnswerChoice() && State() == GameState::Main; }));
+
+    Skip(6 * 60);
+    Lose();
+    Tap("traitTip");
+    EXPECT_EQ(BottomTabUIController::Instance()->CurrentTab(), Tab::Enhance);
+    Wait(1);
+    EXPECT_FALSE(GameManager::Instance()->fromDeathTip());
+}
+
+TEST_F(Lobby, TheAdDoublesAStagesRewardOnlyWhenWatched) {
+    StartAt({1, 4});
+    GameManager::Instance()->IsDoubleStageRewardAds = true;
+    const int gold = Balance(ItemIndex::Gold);
+    bool isClosed = false;
+    StagePlayRewardUIController::Instance()->SetOnUI(true, {{ItemIndex::Gold, 70}}, [&] { isClosed = true; });
+    EXPECT_FALSE(IsVisible("StagePlayRewardUIController/receive"));
+    TapWhenReady("double");
+    CloseAd();
+    EXPECT_EQ(Balance(ItemIndex::Gold), gold);
+
+    TapWhenReady("double");
+    FinishAd();
+    WaitForPanel("InstantRewardUIController");
+    EXPECT_TRUE(Shows("140"));
+    EXPECT_EQ(Balance(ItemIndex::Gold), gold + 70);
+    EXPECT_TRUE(WaitUntil([&] { return isClosed && !IsOpen("LoadingPopup"); }));
+}
+
+TEST_F(Lobby, ThePickerSelectsOnlyWhatHasBeenReached) {
+    using enum Enums::StageDifficulty;
+    StartAt({2, 4});
+    TapWhenReady("MainMenuUIController/chapter");
+    TapWhenReady("ChapterSelectUIController/hard");
+    Tap("ChapterSelectUIController/next");
+    EXPECT_EQ(CurrentStage(), (Stage{Normal, 2, 5}));
+    Tap("ChapterSelectUIController/previous");
+    Tap("ChapterSelectUIController/previous");
+    EXPECT_EQ(CurrentStage(), (Stage{Normal, 1, 1}));
+
+    StartAt({3, 1});
+    TapWhenReady("MainMenuUIController/chapter");
+    TapWhenReady("ChapterSelectUIController/hard");
+    Tap("ChapterSelectUIController/ok");
+    Lose();
+    PressPlay("DeathTipUIcontroller/retry");
+    EXPECT_EQ(CurrentStage(), (Stage{Hard, 1, 1}));
+}
+
+TEST_F(Lobby, StageInfoKeepsWhosePiecesARewardIs) {
+    StartAt({1, 4});
+    BattleConfig::StageDict.at(Enums::StageDifficulty::Normal).at(1).at(5).clear_reward_item_idx = {
+        {ItemIndex::Unit_Piece, 2, 11},
+        {ItemIndex::Gold, 5},
+        {ItemIndex::Unit_Piece, 3, 12},
+        {ItemIndex::Unit_Piece, 4, 11}};
+    TapWhenReady("stageInfo");
+    RewardList shown;
+    for (const auto& cell : StageInfoUIController::Instance()->GetNode().GetAllInChildren<RewardItem>())
+        shown.push_back(cell->itemData);
+    EXPECT_EQ(shown,
+              (RewardList{{ItemIndex::Gold, 5}, {ItemIndex::Unit_Piece, 6, 11}, {ItemIndex::Unit_Piece, 3, 12}}));
+}
+
+}  // namespace
+}  // namespace bf

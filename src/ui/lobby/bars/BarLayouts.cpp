@@ -53,7 +53,9 @@ TopUIController& TopUIController::Build(Node& parent) {
     auto& self = Panel<TopUIController>(parent, SortingOrder::kTopBar);
     auto screen = Bare(self);
 
-    auto row = screen.Row(16)
+    self.counterCorner = screen.Group().At(kTopLeft);
+    auto row = Box(self.counterCorner)
+                   .Row(16)
                    .Justify(Align::End)
                    .Size(920, kCounterSize.y)
                    .At(kTopLeft, {24, kBarMiddle + kCounterSize.y / 2});

@@ -26,6 +26,10 @@ using Enums::GameState;
 using Enums::ItemIndex;
 using TopState = TopUIController::TopState;
 
+// In battle the counters shrink into the strip above the HUD.
+constexpr float kBattleScale = 0.66f;
+constexpr Vec2 kBattleShift{18, 23};
+
 struct BarLook {
     /// From left to right.
     std::vector<ItemIndex> counters;
@@ -140,6 +144,8 @@ void TopUIController::SetTopUI(TopState state) {
     SetAllOff(look.hasMenu);
     for (const ItemIndex kind : look.counters) SetOnOff(kind, true);
     if (state != TopState::AllOff) gridLayoutGroup->SetJustify(state == TopState::Main ? Align::End : Align::Start);
+    counterCorner->SetScale(state == TopState::Ingame ? kBattleScale : 1);
+    counterCorner->SetAnchoredPosition(state == TopState::Ingame ? kBattleShift : Vec2{});
     SetButtonState();
 }
 

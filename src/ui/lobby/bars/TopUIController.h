@@ -102,6 +102,7 @@ private:
     bool isMenuDropDown = false;
 
     OrderedMap<Enums::ItemIndex, Counter> counters;
+    Ref<Node> counterCorner;
     Ref<LineLayout> gridLayoutGroup;
     Ref<NotiObject> energyNoti;
     Ref<LocalizedTMP> energyRefillTimeText;

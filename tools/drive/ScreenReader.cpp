@@ -11,7 +11,8 @@ namespace bf {
 
 std::vector<std::string> ScreenReader::Panels() {
     auto panels = PanelController::totalPanelList;
-    std::erase_if(panels, [](Ref<PanelController> panel) { return !panel || !panel->IsOpen(); });
+    std::erase_if(
+        panels, [](Ref<PanelController> panel) { return !panel || !panel->IsOpen() || !panel->IsActiveInHierarchy(); });
     std::ranges::stable_sort(panels, {}, [](Ref<PanelController> panel) {
         return panel->localCanvas ? panel->localCanvas->sortingOrder : 0;
     });

@@ -119,7 +119,8 @@ TEST_F(Lobby, BarsOpenUpWithProgress) {
 TEST_F(Lobby, PauseHoldsTheBattleAndLeadsOut) {
     StartAt({1, 2});
     PressPlay();
-    ASSERT_TRUE(WaitUntil([&] { return !AnswerChoice() && TapIfReachable("pause"); }));
+    ASSERT_TRUE(WaitUntil([&] { return AnswerChoice(); }));
+    TapWhenReady("pause");
     WaitForPanel("PauseUIController");
     EXPECT_TRUE(BrackenfellManager::Instance()->isGamePause());
     EXPECT_TRUE(Shows("1-3"));

@@ -23,7 +23,7 @@ constexpr float kProfileRow = -kTopBarHeight;
 constexpr float kColumnsTop = kProfileRow - 180;
 constexpr float kColumnMargin = 24;
 // The title and the Play row keep to a share of the screen's height.
-constexpr Vec2 kTitlePoint{0.5f, 0.79f};
+constexpr Vec2 kTitlePoint{0.5f, 0.802f};
 constexpr Vec2 kPlayPoint{0.5f, 0.195f};
 
 Box IconColumn(Box screen, std::string name, Vec2 corner) {

@@ -13,20 +13,24 @@ class DeckEditor : public GameTest {
 protected:
     static PlayerData_1_13& Decks() { return PlayerDataArchive::Instance()->Data_1_13; }
     static const std::vector<int>& Edited() { return DeployUIController::Instance()->CurrentDeck; }
+    /// Also reaches a cell that is scrolled out of sight.
+    static void Choose(int unitId) {
+        DeployUIController::Instance()->unitMenuUI->GetUnitItem(unitId)->itemButton->OnClick();
+    }
 };
 
 TEST_F(DeckEditor, FillsAndReplacesSlotsAndSavesOnOk) {
     StartAt({.chapter = 1, .stage = 4, .ownsEverything = true, .prepare = [] {
-                 Decks().SetDeck(Enums::GameMode::NormalMode, {1, 2});
+                 Decks().SetDeck(Enums::GameMode::NormalMode, {1, 2, 3});
              }});
     TapWhenReady("MainMenuUIController/deck");
-    TapWhenReady("DeployUIController/slot#5");
-    TapWhenReady("DeployUIController/unit_3");
-    EXPECT_EQ(Edited(), (std::vector{1, 2, 3}));
+    TapWhenReady("DeployUIController/slot#6");
+    Choose(5);
+    EXPECT_EQ(Edited(), (std::vector{1, 2, 3, 5}));
 
     Tap("DeployUIController/slot#1");
     Tap("DeployUIController/unit_2");
-    EXPECT_EQ(Edited(), (std::vector{1, 2, 3}));
+    EXPECT_EQ(Edited(), (std::vector{1, 2, 3, 5}));
     Tap("DeployUIController/unit_6");
     Back();
     Tap("DeployUIController/ok");
@@ -34,15 +38,15 @@ TEST_F(DeckEditor, FillsAndReplacesSlotsAndSavesOnOk) {
 
     Restart();
     Launch();
-    EXPECT_EQ(Decks().stage_deck, (std::vector{6, 2, 3}));
+    EXPECT_EQ(Decks().stage_deck, (std::vector{6, 2, 3, 5}));
 }
 
 TEST_F(DeckEditor, RefusesALockedUnit) {
-    StartAt({.chapter = 1, .stage = 1, .prepare = [] { Decks().SetDeck(Enums::GameMode::NormalMode, {1, 2}); }});
+    StartAt({.chapter = 1, .stage = 1, .prepare = [] { Decks().SetDeck(Enums::GameMode::NormalMode, {1, 2, 3}); }});
     TapWhenReady("MainMenuUIController/deck");
     TapWhenReady("DeployUIController/slot#3");
-    DeployUIController::Instance()->unitMenuUI->GetUnitItem(19)->itemButton->OnClick();
-    EXPECT_EQ(Edited(), (std::vector{1, 2}));
+    Choose(19);
+    EXPECT_EQ(Edited(), (std::vector{1, 2, 3}));
 }
 
 }  // namespace

@@ -110,18 +110,13 @@ DeployUIController& DeployUIController::Build(Node& parent) {
 }
 
 DeckButtonInfo& DeckButtonInfo::Build(Node& parent) {
-    auto button = Box(parent).IconButton("deck", "contents/deck", Hue::Blue, 172);
+    auto button = Box(parent).IconButton("deck", "contents/deck", Hue::Violet, 172);
     button.icon.Hidden();
     auto& self = button.Add<DeckButtonInfo>();
     // A hand of cards; until the deck is large enough to fill them, they show the first recruits.
-    const auto card = [&](Sprite portrait, float size, Vec2 offset, float degrees) -> Ref<Image> {
-        auto back = button.Image("kit/rounded").Size(size - 8, size - 8).Over(kCenter, offset).Rotate(degrees);
-        back.Tint(kCream).As<Image>().detailScale = 0.5f;
-        return back.Icon(portrait, size);
-    };
-    self.unit_img = {card("portrait/unit_1_A_framed", 84, {-40, 28}, 14),
-                     card("portrait/unit_2_A_framed", 84, {40, 28}, -14),
-                     card("portrait/unit_3_A_framed", 100, {0, 2}, 0)};
+    self.unit_img = {button.Icon("portrait/unit_1_A_framed", 84).Over(kCenter, {-38, 28}).Rotate(14),
+                     button.Icon("portrait/unit_2_A_framed", 84).Over(kCenter, {38, 28}).Rotate(-14),
+                     button.Icon("portrait/unit_3_A_framed", 100).Over(kCenter, {0, 2})};
     button.Caption("main_icon_deck").FontSize(40);
     self.noti = button.RedDot();
     return self;

@@ -33,8 +33,10 @@ constexpr double kResultSeconds = 60;
 constexpr const char* kResultButtons[] = {
     "HouseAdSheet/finish",
     "HouseAdSheet/close",
-    "StagePlayRewardUIController/close",
-    "DeathTipUIcontroller/close",
+    "StagePlayRewardUIController/next",
+    "StagePlayRewardUIController/receive",
+    "StagePlayRewardUIController/retry",
+    "DeathTipUIcontroller/exit",
 };
 
 std::string Nth(const std::string& path, int index) { return fmt::format("{}#{}", path, index + 1); }

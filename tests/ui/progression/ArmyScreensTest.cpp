@@ -84,7 +84,7 @@ TEST_F(ArmyScreens, AUnitIsLevelledAndPromotedAndFightsWithTheFiguresShownAfterA
     Press("promote");
     EXPECT_EQ(Balance(ItemIndex::Normal_Currency), 2);
     Back();
-    Tap(270, 1100);
+    Tap(Vec2{270, 1100});
     EXPECT_TRUE(IsOpen("UnitPromotionUIController"));
     Press("UnitPromotionUIController/outside");
     EXPECT_FALSE(IsTappable("promote"));
@@ -116,7 +116,7 @@ TEST_F(ArmyScreens, AnAbilityLevelIsAnnouncedEvenFromThePreviewTabAndItsCardTake
     EXPECT_FALSE(IsVisible("AbilityUpgradeUIController/outside"));
     Wait(1);
     ASSERT_TRUE(IsOpen("AbilityUpgradeUIController"));
-    Tap(270, 600);
+    Tap(Vec2{270, 600});
     EXPECT_FALSE(IsOpen("AbilityUpgradeUIController"));
     EXPECT_THAT(Choices().ChoiceList, IsEmpty());
 }

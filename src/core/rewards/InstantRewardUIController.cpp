@@ -1,7 +1,6 @@
 #include "core/rewards/InstantRewardUIController.h"
 
 #include "config/heroes/HeroConfig.h"
-#include "config/units/NewCardConfig.h"
 #include "config/units/UnitConfig.h"
 #include "core/panel/Controls.h"
 #include "core/rewards/RewardFxManager.h"
@@ -62,11 +61,6 @@ RewardList MergeGranted(const RewardList& rewards, const std::vector<ItemIndex>&
         return std::tuple(IndexOf(lastKinds, item.Kind()), item.idx, item.factor);
     });
     return granted;
-}
-
-bool IsUnreleasedCard(const ItemCount& item) {
-    const auto* card = item.Kind() == ItemIndex::Card ? NewCardConfig::CardDict.Find(item.factor) : nullptr;
-    return card && !card->release;
 }
 
 }  // namespace
@@ -130,7 +124,7 @@ void InstantRewardUIController::Show(Showing showing) {
     PanelController::SetOnUI();
     onClose = std::move(showing.onClose);
     rewardText->LocalizeByKey(showing.titleKey);
-    FillCells(showing.rewards);
+    RewardItem::FillFrom(rewardItemPool, cells, showing.rewards);
     Arrange(Count(cells), showing.isAlwaysLong || Count(showing.rewards) > kColumns);
 
     tween::Kill(this);
@@ -143,20 +137,6 @@ void InstantRewardUIController::Show(Showing showing) {
     }
     tween::Delay(touchPanel, kTappableAfter, [this] { touchPanel->SetActive(true); }).RealTime();
     tween::Delay(touchPanel, kCloseAfter, [this] { CloseUI(); }).RealTime();
-}
-
-void InstantRewardUIController::FillCells(const RewardList& rewards) {
-    rewardItemPool.ReleaseAll(cells);
-    for (const auto& item : rewards) {
-        if (IsUnreleasedCard(item)) continue;
-        const auto cell = cells.emplace_back(rewardItemPool.Get());
-        cell->GetNode().SetAsLastSibling();
-        if (item.Kind() == ItemIndex::Temporary_NoAds) {
-            cell->SetReward(item.idx, item.factor, fmt::format("{}H", item.cnt));
-        } else {
-            cell->SetReward(item);
-        }
-    }
 }
 
 void InstantRewardUIController::Arrange(int cellCount, bool isLong) {

@@ -49,7 +49,6 @@ private:
     };
 
     void Show(Showing showing);
-    void FillCells(const RewardList& rewards);
     void Arrange(int cellCount, bool isLong);
     void PlayFlyEffects(const Action& onRewardFx);
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "config/units/NewCardConfig.h"
 #include "core/assets/ItemSpriteContainer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -11,6 +12,21 @@
 namespace bf {
 
 using Enums::ItemIndex;
+
+void RewardItem::FillFrom(QuenPool<RewardItem>& pool, std::vector<Ref<RewardItem>>& cells, const RewardList& rewards) {
+    pool.ReleaseAll(cells);
+    for (const auto& item : rewards) {
+        const auto* card = item.Kind() == Enums::ItemIndex::Card ? NewCardConfig::CardDict.Find(item.factor) : nullptr;
+        if (card && !card->release) continue;
+        const auto cell = cells.emplace_back(pool.Get());
+        cell->GetNode().SetAsLastSibling();
+        if (item.Kind() == Enums::ItemIndex::Temporary_NoAds) {
+            cell->SetReward(item.idx, item.factor, fmt::format("{}H", item.cnt));
+        } else {
+            cell->SetReward(item);
+        }
+    }
+}
 
 void RewardItem::OnCreate() {
     button->OnClick.Add(this, [this] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/rewards/ItemConfig.h"
+#include "core/QuenPool.h"
 #include "core/assets/AssetTable.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
@@ -18,6 +19,8 @@ public:
     /// A cell of the usual size; also the template of a pool.
     static RewardItem& Build(Node& parent);
     static RewardItem& BuildSized(Node& parent, float size);
+    /// Replaces the cells with one from the pool for each reward, but for cards that are not released.
+    static void FillFrom(QuenPool<RewardItem>& pool, std::vector<Ref<RewardItem>>& cells, const RewardList& rewards);
     /// Adds twinkles, which every `SetReward` switches on.
     RewardItem& WithSparkles();
 

@@ -81,6 +81,8 @@ void AdCrow::Fly(float duration) {
     isCrowAppear = true;
 }
 
+Ref<Node> AdCrow::Bird() const { return skeleton->GetNode(); }
+
 void AdCrow::GetCrow() {
     isCrowAppear = false;
     LoadingPopup::Instance()->SetOnUI_CustomSortingOrder();

@@ -14,6 +14,8 @@ public:
 
     Ref<Button> adButton;
 
+    /// In the world.
+    Ref<Node> Bird() const;
     bool IsCrowAppear() const { return isCrowAppear; }
 
     /// Hides the crow.

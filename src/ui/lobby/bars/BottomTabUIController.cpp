@@ -19,6 +19,7 @@
 #include "ui/lobby/main_menu/MainMenuUIController.h"
 #include "ui/lobby/router/MainUIController.h"
 #include "ui/progression/roster/UnitHeroUIController.h"
+#include "ui/progression/traits/UpgradeUIController.h"
 #include "ui/shop/window/ShopUIController.h"
 
 namespace bf {
@@ -56,7 +57,8 @@ const TabRow kTabs[] = {
      .unlockStage = UnlockUnitStage,
      .lockedToast = "card_pu_text_ability_open"},
     {.screen = ScreenOf<MainMenuUIController>},
-    {.unlockStage = UnlockTraitStage,
+    {.screen = ScreenOf<UpgradeUIController>,
+     .unlockStage = UnlockTraitStage,
      .announced = &PlayerData_1_13::is_enhance_content_open,
      .lockedToast = "card_pu_text_ability_open"},
     {.unlockStage = UnlockDungeonStage,

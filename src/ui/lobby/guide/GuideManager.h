@@ -30,6 +30,7 @@ private:
 class GuideUIController : public MySingletonOnScene<GuideUIController> {
 public:
     bool IsHandShow() const { return handObj->IsActiveSelf(); }
+    Vec2 HandPosition() const { return handObj->Position(); }
     /// `pos` is in the UI's world space.
     void ShowHand(Vec2 pos, bool isDownPoint);
     void CloseUI() { handObj->SetActive(false); }

@@ -13,6 +13,7 @@
 #include "data/quests/DailyChallengeDataArchive.h"
 #include "data/quests/WeeklyChallengeDataArchive.h"
 #include "data/stage/StageDataArchive.h"
+#include "ui/events/quests/ChallengeUIController.h"
 
 namespace bf {
 namespace {
@@ -31,10 +32,10 @@ bool HasRewardWaiting(const AlbumBook& book) {
 }  // namespace
 
 void ChallengeIcon::OnCreate() {
-    OnTap(challengeButton, this, [] {});
+    OnTap(challengeButton, this, [] { ChallengeUIController::Instance()->SetOnUI(); });
 }
 
-void ChallengeIcon::Initialize() {}
+void ChallengeIcon::Initialize() { ChallengeUIController::Instance()->Initialize(); }
 
 void ChallengeIcon::RefreshUI() {
     challengeButton->SetActive(HasReached(UnlockChallengeStage));

@@ -1,13 +1,19 @@
 // The popups that the lobby opens by itself, after a launch or a battle.
 
 #include "battle/flow/GameManager.h"
+#include "core/Constants.h"
 #include "core/QuenUtility.h"
 #include "core/popups/NewReviewPopupUIController.h"
 #include "data/cloud/BFNetworkManager.h"
 #include "data/popups/AutoPopupDataArchive.h"
+#include "data/roster/HeroDataArchive.h"
+#include "data/roster/UnitDataArchive.h"
+#include "data/stage/StageDataArchive.h"
 #include "data/time/ServerTimeManager.h"
+#include "ui/events/quests/ChallengeUIController.h"
 #include "ui/lobby/bars/BottomTabUIController.h"
 #include "ui/lobby/router/MainUIController.h"
+#include "ui/progression/unlock/UnitUnlockUIController.h"
 
 namespace bf {
 namespace {
@@ -22,9 +28,33 @@ MainUIController::PopupData Open(Arguments... arguments) {
     return {.UI = Screen::Instance(), .OpenAction = [=] { Screen::Instance()->SetOnUI(arguments...); }};
 }
 
+/// An entry for each of the roster's members that is owned and still new. One that has been announced by its turn opens
+/// nothing.
+template <class Roster>
+void AnnounceNew(const Roster& roster, Popups& popups) {
+    for (const auto& [type, member] : roster) {
+        if (!member.is_unlocked || !member.is_new) continue;
+        const auto announce = [&roster, type = type] {
+            if (roster.at(type).is_new) UnitUnlockUIController::Instance()->SetOnUI(type);
+        };
+        popups.push_back({.UI = UnitUnlockUIController::Instance(), .OpenAction = announce});
+    }
+}
+
+Popups NewHeroesAndUnits() {
+    Popups popups;
+    if (StageDataArchive::Instance()->IsSameStageState(BFR::Constants::UnlockHeroUIStage)) {
+        AnnounceNew(HeroDataArchive::Instance()->HeroDict, popups);
+    }
+    AnnounceNew(UnitDataArchive::Instance()->UnitDict, popups);
+    return popups;
+}
+
 /// The entries of one kind, in opening order; a kind that is not listed opens nothing.
 Popups EntriesOf(AutoPopup kind) {
     switch (kind) {
+        case AutoPopup::Attendance: return {Open<ChallengeUIController>()};
+        case AutoPopup::UnitUnlock: return NewHeroesAndUnits();
         case AutoPopup::Review: return {Open<NewReviewPopupUIController>()};
         default: return {};
     }

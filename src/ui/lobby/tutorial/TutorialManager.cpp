@@ -25,7 +25,7 @@ void TutorialManager::PlayTutorial(TutorialType tutorial, Enums::Dungeon /*dunge
 }
 
 void TutorialManager::CancelTutorial() {
-    for (const auto& [type, controller] : tutorialDict) controller->CancelTutorial();
+    for (const auto& controller : GetNode().GetAllInChildren<TutorialController>()) controller->CancelTutorial();
     currentController = {};
     isTutorialPlay = false;
 }

@@ -148,6 +148,10 @@ TutorialUIController& TutorialUIController::SetHandButtonScale(Vec2 scale) {
     return *this;
 }
 
+Ref<Node> TutorialUIController::HandTouchTarget() const {
+    return handButton->IsActiveInHierarchy() ? Ref<Node>(handButton->GetNode()) : Ref<Node>();
+}
+
 void TutorialUIController::SetIsHandTouch(bool isOn) { handButton->SetActive(isOn); }
 
 TutorialUIController& TutorialUIController::SetTouchPanel(bool isBlack, float delay, Action onPanelTouch) {

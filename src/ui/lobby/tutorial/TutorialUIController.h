@@ -40,6 +40,13 @@ public:
     /// Drops the delayed steps and animations, and leaves what shows.
     void CancelEvent();
     bool IsOpen() const { return panel->IsActiveSelf(); }
+    /// Where the hand can be touched; empty while it cannot.
+    Ref<Node> HandTouchTarget() const;
+    /// The control and the battle's object between which the hand travels; empty while it does not.
+    std::pair<Ref<Node>, Ref<Node>> HandTravel() const {
+        return isHandMove ? std::pair(fromTarget, toTarget) : std::pair<Ref<Node>, Ref<Node>>();
+    }
+
     void SetIsHandTouch(bool isOn);
     void SetOnOffNoAdsTicket(bool isOn) { noadsTicketObj->SetActive(isOn); }
     Ref<Node> GetNoAdsTicketPos() const { return noadsTicketObj; }

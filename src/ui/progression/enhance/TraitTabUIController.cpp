@@ -67,7 +67,7 @@ std::string Write(float stat, Number form) {
     return std::to_string(QuenUtility::RoundToInt(form == Number::Percent ? stat * 100 : stat));
 }
 
-void Describe(LocalizedTMP& label, int traitId, int level) {
+void DescribeStat(LocalizedTMP& label, int traitId, int level) {
     const auto& trait = TraitConfig::TraitDict.at(traitId);
     if (!kWordings.contains(trait.trait_type)) return;
     const Wording& wording = kWordings.at(trait.trait_type);
@@ -174,10 +174,10 @@ void TraitTabUIController::ShowStats(int level, bool isForSale) {
     singleLine_statLocalizedTMP->SetActive(!compares);
     statDoubleLine->SetActive(compares);
     if (compares) {
-        Describe(*doubleLine_beforeLocalizedTMP, selected_trait_id, level);
-        Describe(*doubleLine_afterLocalizedTMP, selected_trait_id, level + 1);
+        DescribeStat(*doubleLine_beforeLocalizedTMP, selected_trait_id, level);
+        DescribeStat(*doubleLine_afterLocalizedTMP, selected_trait_id, level + 1);
     } else {
-        Describe(*singleLine_statLocalizedTMP, selected_trait_id, std::max(level, 1));
+        DescribeStat(*singleLine_statLocalizedTMP, selected_trait_id, std::max(level, 1));
     }
 }
 

@@ -8,10 +8,7 @@ namespace bf {
 namespace {
 
 constexpr std::vector<Command> (*kTables[])() = {
-    BattleCommands,
-    PlayerCommands,
-    ScreenCommands,
-    ServiceCommands,
+    BattleCommands, HandCommands, PlayerCommands, ScreenCommands, ServiceCommands,
 };
 
 Command FindCommand(std::string_view name) {

@@ -9,6 +9,7 @@
 #include "data/time/Calendar.h"
 #include "services/analytics/PollenEventController.h"
 #include "support/collections/Lists.h"
+#include "ui/events/quests/ChallengeUIController.h"
 #include "ui/lobby/main_menu/MainMenuUIController.h"
 
 namespace bf {
@@ -67,6 +68,10 @@ void AttendanceChallengeDataArchive::Attend() {
     }
     MarkDirty();
     if (const auto lobby = MainMenuUIController::Instance()) lobby->RefreshChallengeIcon();
+    if (const auto window = ChallengeUIController::Instance(); window && window->IsOpen()) {
+        window->CloseUI();
+        window->SetOnUI();
+    }
 }
 
 void AttendanceChallengeDataArchive::CountDay() {

@@ -8,7 +8,6 @@
 #include "ui/lobby/bars/BottomTabUIController.h"
 #include "ui/lobby/onboarding/ContentsOpenGuideUIController.h"
 #include "ui/lobby/onboarding/ContentsOpenUIController.h"
-#include "ui/lobby/tutorial_scripts/LobbyScripts.h"
 #include "ui/progression/enhance/EnhanceUIController.h"
 #include "ui/progression/master_card/UseMasterCardUIController.h"
 #include "ui/progression/unlock/UnitUnlockUIController.h"
@@ -49,20 +48,10 @@ void OfferMasterCards() {
     UseMasterCardUIController::Instance()->SetOnUI(NewCardConfig::CardDict.front().first, Enums::Tier::Normal, {});
 }
 
-/// "TutorialScript:TutorialTrait" starts that script, on whatever screens are open.
-void AddScripts(Openers& openers) {
-    for (const auto& script : scene::Root().GetAllInChildren<StepScript>()) {
-        openers["TutorialScript:" + ClassName(*script)] = [script] {
-            if (script->GetNode().Get<TutorialDungeon>()) return script->StartTutorial(Enums::Dungeon::GoldRush);
-            script->StartTutorial();
-        };
-    }
-}
-
 }  // namespace
 
 Openers OnboardingOpeners() {
-    Openers openers{
+    return {
         {"UpgradeUIController", [] { BottomTabUIController::Instance()->SetTab(BottomTabUIController::Tab::Enhance); }},
         {"EnhanceUIController:castle", OpenCastle},
         {"UseMasterCardUIController", OfferMasterCards},
@@ -78,8 +67,6 @@ Openers OnboardingOpeners() {
         {"ContentsOpenUIController:boss", AnnounceDungeon<Enums::Dungeon::Boss>},
         {"ContentsOpenUIController:raid", AnnounceDungeon<Enums::Dungeon::Raid>},
     };
-    AddScripts(openers);
-    return openers;
 }
 
 }  // namespace bf

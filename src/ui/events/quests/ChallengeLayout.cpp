@@ -79,8 +79,8 @@ ChallengeItem& ChallengeItem::Build(Node& parent) {
 
 void QuestBoardTab::OnAttach() {
     Box tab(*this);
-    auto board = tab.Group().Height(250).OnInset();
-    auto gauge = board.Gauge(IsDaily() ? Hue::Yellow : Hue::Purple, kFullGauge, 44).At(kLeft, {136, -46});
+    auto board = tab.Group().Height(270).OnCard();
+    auto gauge = board.Gauge(IsDaily() ? Hue::Yellow : Hue::Purple, kFullGauge, 44).At(kLeft, {136, -32});
     progressGaugeRect = gauge.fill;
     pointStateObject = ChallengePointStateObject::Build(board);
 
@@ -99,8 +99,8 @@ void QuestBoardTab::OnAttach() {
 ChallengePointStateObject& ChallengePointStateObject::Build(Node& parent) {
     auto counter = Box(parent).Group("points").Size(140, 200).At(kLeft, {14, 0});
     auto& self = counter.Add<ChallengePointStateObject>();
-    self.iconImage = counter.Icon({}, 132).Over(kCenter, {0, 24});
-    self.pointText = counter.Pill().Size(132, 64).Over(kCenter, {0, -46}).value;
+    self.iconImage = counter.Icon({}, 132).Over(kCenter, {0, 44});
+    self.pointText = counter.Pill().Size(132, 64).Over(kCenter, {0, -32}).value;
     return self;
 }
 

@@ -23,8 +23,8 @@ SevenDaysQuestPopupUIController& SevenDaysQuestPopupUIController::Build(Node& pa
     auto popup = Popup(self, "7days_quest_title", {1010, 1540}, Hue::Orange);
     popup.Pad({36, 104, 36, 52});
 
-    auto track = popup.Group().Height(330).OnInset();
-    auto gauge = track.Gauge(Hue::Yellow, maxX, 46).At(kBottomLeft, {180, 70});
+    auto track = popup.Group().Height(330).OnCard();
+    auto gauge = track.Gauge(Hue::Yellow, maxX, 46).At(kBottomLeft, {180, 84});
     self.gaugeRect = gauge.fill;
     self.chestParent = gauge;
     track.Icon("items/medal", 130).At(kBottomLeft, {30, 110});

@@ -188,7 +188,7 @@ CastleUIController& CastleUIController::Build(Node& parent) {
     auto tab = Box(parent).Column().Name("castle").Fill().Hidden();
     auto& self = tab.Add<CastleUIController>();
 
-    auto content = RisingList(tab.Group().Grow().OnInset());
+    auto content = RisingList(tab.Group().Grow().OnCard(Hue::Teal));
     self.content = content;
     auto panels = tab.Row();
     for (size_t track = 0; track < kTrackLooks.size(); ++track) {

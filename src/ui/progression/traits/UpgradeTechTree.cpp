@@ -27,7 +27,7 @@ void UpgradeTraitItem::RefreshUI() {
     const bool isOffered = TraitRules::IsOffered(trait);
     traitIcon->sprite =
         (trait.IsSpecial() ? sprites->specialTraitIconDict : sprites->normalTraitIconDict)[trait.trait_type];
-    traitIcon->grey = isLit ? 0 : 1;
+    traitIcon->grey = isLit ? 0 : isOffered ? 0.25f : 0.8f;
     frameSpriteCont->SetSprite(isLit ? 2 : isOffered ? 1 : 0);
     noti->SetActive(isOffered && TraitRules::IsAffordable(trait));
     if (trait.IsSpecial()) TechTree->SetGaugeFill(isTaken);

@@ -1,4 +1,5 @@
 #include "app/screens/Screens.h"
+#include "ui/lobby/router/MainUIController.h"
 #include "ui/shop/daily/ConfirmPurchaseUIController.h"
 #include "ui/shop/energy/EnergyRefillUIController.h"
 #include "ui/shop/guide/CurrencyGuideUIController.h"
@@ -8,7 +9,7 @@
 namespace bf {
 
 void BuildShopScreens(Node& canvas) {
-    ShopUIController::Build(canvas);
+    ShopUIController::Build(*MainUIController::Instance()->TabMenuUI);
     ConfirmPurchaseUIController::Build(canvas);
     RewardDetailInfoUIController::Build(canvas);
     CurrencyGuideUIController::Build(canvas);

@@ -24,7 +24,7 @@ void Present() {
     Ref<PanelController> panel;
     scene::BuildApart([&] {
         panel = kit::Panel<PanelController>(*ShopUIController::Instance()->GetNode().Parent());
-        auto page = kit::Page(panel, {.bottom = 60}).Justify(Align::Center);
+        auto page = kit::Page(panel, {}).Justify(Align::Center);
         Presentation::Build(page);
         page.BackButton().template As<Button>().OnClick.Add(panel, &PanelController::CloseUI);
     });

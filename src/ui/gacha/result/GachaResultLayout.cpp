@@ -34,10 +34,10 @@ GachaResultUIController& GachaResultUIController::Build(Node& parent) {
 
     auto stage = page.Group().Height(590);
     self.openingEffectObject = ChestBurst(stage).At(kCenter, {0, -60});
-    self.chest = stage.Icon({}, 560).At(kBottom, {0, -20}).Pivot({0.5f, 0.3f});
+    self.chest = stage.Icon({}, 520).At(kBottom, {0, 150}).Pivot({0.5f, 0.3f});
     self.boxNameText = stage.Text({}, kTitle).Dock(kTop, 90);
 
-    auto list = page.List().Height(620).Pad({30, 14});
+    auto list = page.List().Height(620).Pad({30, 14}).Justify(Align::Center);
     self.scroll = list;
     self.rewardItemPool = {GachaRewardItem::Build, list.Flow(16), 10};
 

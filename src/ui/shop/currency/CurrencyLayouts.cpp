@@ -29,7 +29,7 @@ GoldPackageItem& GoldPackageItem::BuildGift(Node& parent, bool isForAd) {
 }
 
 GoldPackageItem& GoldPackageItem::Build(Node& parent, Sprite picture) {
-    auto tile = ProductTile(parent, picture, Hue::Orange).Name("gold");
+    auto tile = ProductTile(parent, picture, Hue::Blue).Name("gold");
     auto& self = tile.Add<GoldPackageItem>();
     self.countText = tile.value;
     auto buy = tile.foot.PriceButton("buy", "items/diamond").Fill();
@@ -55,7 +55,7 @@ DiamondPackageItem& DiamondPackageItem::Build(Node& parent, Sprite picture) {
 }
 
 NoAdsTicketPackageItem& NoAdsTicketPackageItem::Build(Node& parent, Sprite picture) {
-    auto tile = ProductTile(parent, picture, Hue::Blue).Name("tickets");
+    auto tile = ProductTile(parent, picture, Hue::Violet).Name("tickets");
     auto& self = tile.Add<NoAdsTicketPackageItem>();
     self.countText = tile.value;
     self.buyButton = tile.foot.Button("buy", "text_buy").Fill();

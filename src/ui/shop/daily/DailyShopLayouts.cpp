@@ -54,7 +54,7 @@ DailyShopSection& DailyShopSection::Build(Node& parent) {
 
     auto footer = section.Row().OnInset().Pad({30, 16, 20, 16});
     footer.Text("shop_daily_next_change", kSmall).Left().Wrap().Grow();
-    self.dailySlotRefreshRemainTimeTMP = footer.Countdown().label;
+    self.dailySlotRefreshRemainTimeTMP = footer.Countdown().Width(250).label;
     self.dailySlotRefreshButton_free =
         footer.Button("reroll_free", "kit/refresh", "shop_daily_reroll_free", Hue::Green).Size(400, 104).FontSize(40);
     auto forAd = TicketAdButton(footer, "reroll_ad", {}).Size(400, 104);

@@ -19,7 +19,7 @@ PackageItem& PackageItem::BuildCard(Node& parent, const std::string& titleKey, S
     auto limit = terms.Text({}, kSmall);
     self.limitObj = limit;
     self.limitText = limit;
-    auto countdown = terms.Countdown();
+    auto countdown = terms.Countdown().Width(236);
     self.remainTimeObj = countdown;
     self.remainTimeText = countdown.label;
 

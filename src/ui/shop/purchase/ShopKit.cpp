@@ -44,7 +44,7 @@ OfferCardBox OfferCard(Box parent, const std::string& titleKey, Sprite picture, 
     card.title = side.Text(titleKey, kHeading);
     card.details = side.Column(10);
     card.footer = side.Row(24);
-    card.buy = card.footer.Button("buy", "text_buy").Size(280, 108);
+    card.buy = card.footer.Button("buy", "text_buy").Size(260, 108);
     return card;
 }
 

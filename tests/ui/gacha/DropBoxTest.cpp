@@ -1,0 +1,155 @@
+#include <map>
+
+#include "data/drop/GuaranteedDataArchive.h"
+#include "data/player/PlayerDataArchive.h"
+#include "ui/gacha/boxes/DropBoxes.h"
+#include "ui/gacha/odds/GachaInfoUIController.h"
+#include "ui/gacha/presentations/BoxOpeningController.h"
+#include "ui/gacha/summon/SummonResultUIController.h"
+#include "ui/progression/units/CardItem.h"
+#include "ui/shop/ShopTest.h"
+
+namespace bf {
+namespace {
+
+using Enums::DropType;
+
+class DropBoxTest : public ShopTest {
+protected:
+    /// Until the result's buttons can be reached, past any unit that the box unlocked.
+    void WatchReveal() {
+        WaitForPanel("GachaResultUIController");
+        Wait(1);
+        ASSERT_TRUE(WaitUntil([] { return IsVisible("GachaResultUIController/close"); }));
+        for (int popup = 0; popup < 40 && !IsTappable("GachaResultUIController/close"); ++popup) {
+            Wait(2);
+            if (!IsTappable("GachaResultUIController/close")) Back();
+        }
+    }
+
+    static std::vector<double> ShownPercentages() {
+        std::vector<double> shown;
+        for (const UiItem& item : Items()) {
+            if (item.path.ends_with("/percent")) shown.push_back(std::stod(item.text));
+        }
+        return shown;
+    }
+};
+
+TEST_F(DropBoxTest, EachKeyOpensOneBoxAndTheResultRepeatsWhileKeysLast) {
+    StartAt({.stage = 5, .balances = {{Item::Silver_key, 2}}});
+    Open("ShopUIController");
+    DoubleTap("normal_box/key");
+    WatchReveal();
+    EXPECT_EQ(Text("GachaResultUIController/key"), "1/1");
+    DoubleTap("GachaResultUIController/key");
+    WatchReveal();
+    EXPECT_FALSE(IsTappable("GachaResultUIController/key"));
+    DoubleTap("GachaResultUIController/key");
+    Settle();
+
+    Relaunch();
+    EXPECT_EQ(Balance(Item::Silver_key), 0);
+    EXPECT_EQ(PlayerDataArchive::Instance()->OpenCountNormalDropBox, 2);
+}
+
+TEST_F(DropBoxTest, AnAdOpensABoxAndTheNextWaitsForTheCooldown) {
+    StartAt({.stage = 5, .balances = {{Item::Noads_Ticket, 0}}});
+    Open("ShopUIController");
+    Tap("normal_box/ad");
+    CloseAd();
+    Settle();
+    EXPECT_EQ(Text("normal_box/ad"), "3/3");
+
+    Tap("normal_box/ad");
+    FinishAd();
+    WatchReveal();
+    EXPECT_THAT(Text("GachaResultUIController/wait"), testing::StartsWith("00:09:"));
+    Skip(dropbox::Row(DropType::NormalBox).ads_cool_time);
+    Wait(1.5);
+    EXPECT_EQ(Text("GachaResultUIController/ad"), "2/3");
+}
+
+TEST_F(DropBoxTest, TenAtOnceMeetTheGuaranteeAndAShortfallLeavesForTheGuide) {
+    StartAt({.stage = 9, .balances = {{Item::Diamond, 2600}}, .ownsEverything = true});
+    Open("ShopUIController");
+    DoubleTap("premium_box/diamonds_10");
+    WatchReveal();
+    EXPECT_EQ(Balance(Item::Diamond), 100);
+    const auto& counters = GuaranteedDataArchive::Instance()->GuaranteedDict;
+    EXPECT_EQ(counters.at(NewDropConfig::GetGuaranteedIndex(DropType::PremiumBox, 1)), 0);
+    EXPECT_EQ(counters.at(NewDropConfig::GetGuaranteedIndex(DropType::PremiumBox, 2)), 10);
+
+    Tap("GachaResultUIController/diamonds");
+    Wait(1);
+    EXPECT_FALSE(IsOpen("GachaResultUIController"));
+    EXPECT_EQ(Balance(Item::Diamond), 100);
+    EXPECT_TRUE(IsOpen("CurrencyGuideUIController"));
+    Back();
+    Wait(1);
+    EXPECT_FALSE(IsOpen("CurrencyGuideUIController"));
+}
+
+TEST_F(DropBoxTest, TheOddsShownAreTheOddsDrawn) {
+    constexpr int kPicks = 40000;
+    StartAt({.stage = 5});
+    for (const DropType box : dropbox::kAll) {
+        GachaInfoUIController::Instance()->SetOnUI(box);
+        Wait(0.5);
+        const std::vector<double> shown = ShownPercentages();
+
+        std::map<int, int> picksByOrder;
+        for (int pick = 0; pick < kPicks; ++pick) {
+            for (const int group : NewDropConfig::GetGuaranteedRandomGroupIndex(box, false))
+                ++picksByOrder[NewDropConfig::DropGroupDict.at(group).display_order];
+        }
+        std::vector<double> drawn;
+        for (const auto& [order, picks] : picksByOrder) drawn.push_back(100.0 * picks / kPicks);
+        EXPECT_THAT(shown, testing::Pointwise(testing::DoubleNear(0.8), drawn)) << EnumName(box);
+    }
+}
+
+TEST_F(DropBoxTest, ASummonGroupsItsCardsFromAHundredOnAndCanBeSkipped) {
+    StartAt({.stage = 5});
+    const auto summon = SummonResultUIController::Instance();
+    for (const auto& [count, cardsShown] : {std::pair{12, 12u}, std::pair{100, 2u}}) {
+        std::vector<int> cards(count, 1);
+        cards.back() = 2;
+        summon->SetOnUI(cards);
+        Frames(15);
+        EXPECT_FALSE(IsVisible("SummonResultUIController/close"));
+        Tap("SummonResultUIController/skip");
+        Frames(2);
+        EXPECT_TRUE(IsVisible("SummonResultUIController/close"));
+        const auto shown = summon->GetNode().GetAllInChildren<CardItem>();
+        EXPECT_EQ(shown.size(), cardsShown);
+        EXPECT_GT(shown.back()->GetNode().Scale().x, 0.8f);
+    }
+    Tap("SummonResultUIController/info");
+    Wait(0.5);
+    EXPECT_EQ(Text("DrawInfoUIController/total"), "54.5%");
+}
+
+TEST_F(DropBoxTest, ThePresentationsRunToTheirEnds) {
+    StartAt({.stage = 5});
+    Open("BoxOpeningController");
+    const auto show = scene::Find<BoxOpeningController>();
+    show->normalItemMinCount = show->normalItemMaxCount = 7;
+    Tap("BoxOpeningController/normal");
+    EXPECT_FALSE(IsTappable("BoxOpeningController/epic"));
+    Wait(3);
+    EXPECT_TRUE(IsTappable("BoxOpeningController/epic"));
+    EXPECT_EQ(show->GetNode().Find("items/sample_0")->AnchoredPosition(), Vec2(-300, 75));
+    EXPECT_EQ(show->GetNode().Find("items/sample_6")->AnchoredPosition(), Vec2(-150, -75));
+
+    Open("GachaBoxOpeningController");
+    EXPECT_FALSE(IsTappable("GachaBoxOpeningController/open"));
+    Tap("spawn");
+    TapWhenReady("GachaBoxOpeningController/open");
+    Wait(1.5);
+    EXPECT_TRUE(IsTappable("spawn"));
+    EXPECT_FALSE(IsTappable("GachaBoxOpeningController/open"));
+}
+
+}  // namespace
+}  // namespace bf

@@ -1,0 +1,188 @@
+#include "config/shop/DailyShopConfig.h"
+#include "data/shop/DailyShopDataArchive.h"
+#include "data/time/Calendar.h"
+#include "ui/shop/ShopTest.h"
+#include "ui/shop/window/ShopUIController.h"
+
+namespace bf {
+namespace {
+
+using Enums::ProductType;
+
+int Amount(ProductType product) { return purchase::Contents(product).at(0).cnt; }
+
+auto& Slots() { return DailyShopDataArchive::Instance()->DailyShopDict; }
+
+TEST_F(ShopTest, EveryBuyPathGrantsOnceForADoubleTapAndSurvivesARestart) {
+    StartAt({.stage = 5, .balances = {{Item::Gold, 0}, {Item::Diamond, 1000}}});
+    Open("ShopUIController:gold");
+    DoubleTap("gold_gift/free");
+    Settle();
+    DoubleTap("gold_gift/ad");
+    FinishAd();
+    Settle();
+    Tap("gold/buy");
+    Wait(0.5);
+    DoubleTap("ConfirmPurchaseUIController/buy");
+    Settle();
+    Open("ShopUIController:diamonds");
+    DoubleTap("diamonds/buy");
+    WaitForPanel("InstantRewardUIController");
+    Settle();
+
+    Relaunch();
+    EXPECT_EQ(Balance(Item::Gold),
+              Amount(ProductType::Free_Gold) + Amount(ProductType::Gold_Ads) + Amount(ProductType::Gold_1));
+    EXPECT_EQ(Balance(Item::Diamond), 1000 - 80 + Amount(ProductType::Dia_1));
+    for (const auto product : {ProductType::Free_Gold, ProductType::Gold_Ads, ProductType::Gold_1, ProductType::Dia_1})
+        EXPECT_EQ(purchase::Record(product).curr_buy_cnt, 1) << EnumName(product);
+}
+
+TEST_F(ShopTest, AFailedAdCostsNothingAndATicketStandsInForTheNext) {
+    StartAt({.stage = 5, .balances = {{Item::Gold, 0}, {Item::Noads_Ticket, 0}}});
+    Open("CurrencyGuideUIController");
+    Tap("CurrencyGuideUIController/free");
+    Settle();
+    Tap("CurrencyGuideUIController/ad");
+    CloseAd();
+    EXPECT_TRUE(Shows("No ad is ready"));
+    Settle();
+    EXPECT_EQ(Balance(Item::Gold), Amount(ProductType::Free_Gold));
+    EXPECT_EQ(Text("CurrencyGuideUIController/ad"), "Free 3/3");
+
+    ItemConfig::ReceiveReward(Item::Noads_Ticket, 1, "test");
+    Tap("CurrencyGuideUIController/ad");
+    Settle();
+    Relaunch();
+    EXPECT_EQ(Balance(Item::Gold), Amount(ProductType::Free_Gold) + Amount(ProductType::Gold_Ads));
+    EXPECT_EQ(Balance(Item::Noads_Ticket), 0);
+}
+
+TEST_F(ShopTest, AShortfallLeadsThroughTheGuideToTheDiamondsOnceTheGuideIsUnlocked) {
+    StartAt({.stage = 4, .balances = {{Item::Diamond, 79}}});
+    Open("ShopUIController:gold");
+    Tap("gold/buy");
+    Wait(0.5);
+    EXPECT_FALSE(IsTappable("ConfirmPurchaseUIController/buy"));
+
+    StartAt({.stage = 5, .balances = {{Item::Diamond, 79}}});
+    Open("ShopUIController:gold");
+    Tap("gold/buy");
+    TapWhenReady("ConfirmPurchaseUIController/buy");
+    Wait(0.5);
+    EXPECT_TRUE(Shows("Get More Diamonds"));
+    Tap("CurrencyGuideUIController/shop");
+    Wait(0.5);
+    EXPECT_TRUE(IsTappable("diamond_gift/free"));
+    EXPECT_TRUE(IsTappable("diamonds/buy#6"));
+    EXPECT_EQ(Balance(Item::Diamond), 79);
+}
+
+TEST_F(ShopTest, ASlotIsBoughtOnceAndNeverAfterItHasChangedUnderThePopup) {
+    StartAt({.stage = 5, .balances = {{Item::Gold, 9000}, {Item::Diamond, 9000}}});
+    Open("ShopUIController:daily");
+    Tap("slot");
+    Wait(0.5);
+    const int offered = Slots().at(1).product_idx;
+    for (int roll = 0; roll < 30 && Slots().at(1).product_idx == offered; ++roll)
+        DailyShopDataArchive::Instance()->RefreshSlot();
+    ASSERT_NE(Slots().at(1).product_idx, offered);
+    Tap("ConfirmPurchaseUIController/buy");
+    Settle();
+    EXPECT_FALSE(IsOpen("ConfirmPurchaseUIController"));
+    EXPECT_FALSE(Slots().at(1).is_buy);
+    EXPECT_EQ(Balance(Item::Gold) + Balance(Item::Diamond), 18000);
+
+    // The price tag belongs to the tile.
+    const ItemCount cost = DailyShopConfig::DailyShopDict.at(Slots().at(1).product_idx).cost;
+    Tap(ScreenReader::Item("slot/cost").rect.Center());
+    Wait(0.5);
+    DoubleTap("ConfirmPurchaseUIController/buy");
+    Settle();
+    EXPECT_TRUE(Shows("Sold Out"));
+    Relaunch();
+    EXPECT_TRUE(Slots().at(1).is_buy);
+    EXPECT_EQ(Balance(cost.Kind()), 9000 - cost.cnt);
+}
+
+TEST_F(ShopTest, TheDailyShopRerollsOnceForFreeAndTwiceForAdsUntilMidnight) {
+    StartAt({.stage = 5, .balances = {{Item::Noads_Ticket, 5}}});
+    Open("ShopUIController:daily");
+    DoubleTap("reroll_free");
+    Settle();
+    for (const char* label : {"Refresh 2/3", "Refresh 1/3"}) {
+        EXPECT_EQ(Text("reroll_ad"), label);
+        Tap("reroll_ad");
+        Settle();
+    }
+    EXPECT_FALSE(IsTappable("reroll_ad"));
+
+    Skip((calendar::NextMidnight() - calendar::Now()).TotalSeconds() + 1);
+    Settle();
+    EXPECT_TRUE(IsTappable("reroll_free"));
+}
+
+TEST_F(ShopTest, EnergyIsExchangedOnlyWhileTheDiamondsLastAndThePackageSellsOnceADay) {
+    StartAt({.stage = 5, .balances = {{Item::Diamond, 80}, {Item::Energy, 50}}});
+    Open("EnergyRefillUIController");
+    const auto exchange = ScreenReader::Item("exchange").node->Get<Button>();
+    DoubleTap("exchange");
+    Settle();
+    EXPECT_FALSE(IsTappable("exchange"));
+    exchange->OnClick();
+    EXPECT_EQ(Balance(Item::Diamond), 0);
+    EXPECT_EQ(Balance(Item::Energy), 60);
+
+    const auto package = ScreenReader::Item("EnergyRefillUIController/buy").node->Get<Button>();
+    for (int press = 0; press < 2; ++press) {
+        package->OnClick();
+        Settle();
+    }
+    EXPECT_FALSE(IsVisible("EnergyRefillUIController/buy"));
+    EXPECT_EQ(Balance(Item::Energy), 60 + Amount(ProductType::Daily_Energy_Package));
+}
+
+TEST_F(ShopTest, APurchaseWaitsForItsSaveAndIsGrantedOnceAfterTheRetry) {
+    StartAt({.stage = 5, .balances = {{Item::Gold, 0}}});
+    Open("ShopUIController:premium");
+    failWrites = true;
+    Tap("premium_gift/buy");
+    WaitForPanel("NetworkErrorUIController");
+    EXPECT_FALSE(IsOpen("InstantRewardUIController"));
+    failWrites = false;
+    TapWhenReady("NetworkErrorUIController/retry");
+    WaitForPanel("InstantRewardUIController");
+    Settle();
+    EXPECT_FALSE(IsTappable("premium_gift/buy"));
+    Relaunch();
+    EXPECT_EQ(Balance(Item::Gold), Amount(ProductType::Premium_Gold_Free));
+}
+
+TEST_F(ShopTest, TheFirstRollOfTheDieIsFreeAndTheNextCostsAnAd) {
+    StartAt({.stage = 5, .balances = {{Item::Noads_Ticket, 0}}});
+    Open("ShopUIController:dice");
+    ShopUIController::Instance()->PackageTabUI->SetFixScroll(false);
+    Wait(0.2);
+    Tap("dice/buy");
+    Settle();
+    EXPECT_EQ(Text("dice/buy"), "Free 2/3");
+    Tap("dice/buy");
+    FinishAd();
+    Settle();
+    EXPECT_EQ(Text("dice/buy"), "Free 1/3");
+}
+
+TEST_F(ShopTest, ANewPlayerSeesOnlyTheTwoKeyBoxes) {
+    StartAt({.stage = 1});
+    Open("ShopUIController");
+    EXPECT_TRUE(IsVisible("normal_box/key"));
+    EXPECT_TRUE(IsVisible("epic_box/key"));
+    for (const char* path :
+         {"normal_box/ad", "premium_box/diamonds", "slot", "gold/buy", "diamonds/buy", "tickets/buy"})
+        EXPECT_FALSE(IsVisible(path)) << path;
+    EXPECT_FALSE(IsTappable("ShopUIController/package"));
+    EXPECT_FALSE(IsTappable("ShopUIController/premium"));
+}
+
+}  // namespace
+}  // namespace bf

@@ -30,7 +30,7 @@ protected:
     static std::vector<double> ShownPercentages() {
         std::vector<double> shown;
         for (const UiItem& item : Items()) {
-            if (item.path.ends_with("/percent")) shown.push_back(std::stod(item.text));
+            if (item.path.find("/percent") != std::string::npos) shown.push_back(std::stod(item.text));
         }
         return shown;
     }

@@ -95,7 +95,8 @@ TEST_F(ShopTest, ASlotIsBoughtOnceAndNeverAfterItHasChangedUnderThePopup) {
 
     // The price tag belongs to the tile.
     const ItemCount cost = DailyShopConfig::DailyShopDict.at(Slots().at(1).product_idx).cost;
-    Tap(ScreenReader::Item("slot/cost").rect.Center());
+    const Rect tile = ScreenReader::Item("slot").rect;
+    Tap(tile.min + tile.Size() * Vec2{0.5f, 0.82f});
     Wait(0.5);
     DoubleTap("ConfirmPurchaseUIController/buy");
     Settle();

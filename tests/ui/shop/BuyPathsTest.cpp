@@ -93,10 +93,8 @@ TEST_F(ShopTest, ASlotIsBoughtOnceAndNeverAfterItHasChangedUnderThePopup) {
     EXPECT_FALSE(Slots().at(1).is_buy);
     EXPECT_EQ(Balance(Item::Gold) + Balance(Item::Diamond), 18000);
 
-    // The price tag belongs to the tile.
     const ItemCount cost = DailyShopConfig::DailyShopDict.at(Slots().at(1).product_idx).cost;
-    const Rect tile = ScreenReader::Item("slot").rect;
-    Tap(tile.min + tile.Size() * Vec2{0.5f, 0.82f});
+    Tap("slot/cost");
     Wait(0.5);
     DoubleTap("ConfirmPurchaseUIController/buy");
     Settle();

@@ -37,7 +37,7 @@ GachaResultUIController& GachaResultUIController::Build(Node& parent) {
     self.chest = stage.Icon({}, 520).At(kBottom, {0, 150}).Pivot({0.5f, 0.3f});
     self.boxNameText = stage.Text({}, kTitle).Dock(kTop, 90);
 
-    auto list = page.List().Height(620).Pad({30, 14}).Justify(Align::Center);
+    auto list = page.List().Height(620).Pad({30, 18});
     self.scroll = list;
     self.rewardItemPool = {GachaRewardItem::Build, list.Flow(16), 10};
 

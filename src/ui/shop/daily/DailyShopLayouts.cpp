@@ -13,9 +13,9 @@ using namespace kit;
 
 namespace {
 
-/// Leaves a button's taps to the tile that it stands on.
-Widget AsPriceTag(const Widget& button) {
-    button.As<Button>().SetEnabled(false);
+/// Passes a button's taps on to the tile that it stands on.
+Widget AsPriceTag(Ref<Button> tile, const Widget& button) {
+    button.As<Button>().OnClick.Add(tile, [tile] { tile->OnClick(); });
     return button.Fill();
 }
 
@@ -29,12 +29,12 @@ DailyItem& DailyItem::Build(Node& parent) {
     self.itemImage = tile.icon.Size(170, 170);
     self.expTextObject = tile.icon.Badge("shop_exp_tag", Hue::Green).Over(kBottomRight, {-10, 20});
 
-    auto cost = AsPriceTag(tile.foot.PriceButton("cost", "items/gold"));
+    auto cost = AsPriceTag(tile, tile.foot.PriceButton("cost", "items/gold"));
     self.costObject = cost;
     self.costImage = cost.icon;
     self.costText = cost.value;
     self.costColorController = cost.value.OffOn();
-    auto ad = AsPriceTag(TicketAdButton(tile.foot, "ad", {}));
+    auto ad = AsPriceTag(tile, TicketAdButton(tile.foot, "ad", {}));
     self.adObject = ad;
     self.adText = ad.label;
 

@@ -31,11 +31,7 @@ bool OwnsASkill() {
     return AnyRecord(SkillDataArchive::Instance()->SkillDict, [](const auto& skill) { return skill.is_unlocked; });
 }
 
-bool WantsAttention(const CardDataArchive::CardData& state) {
-    const UnitCard card(state.card_id);
-    return card.ownership.is_unlocked &&
-           (card.ownership.is_noti || state.IsUpgradable() || card.HasAffordablePromotion());
-}
+bool WantsAttention(const CardDataArchive::CardData& card) { return UnitCard(card.card_id).WantsAttention(); }
 
 bool ShowDot(Node& dot, bool isOn) {
     dot.SetActive(isOn);

@@ -51,7 +51,7 @@ SkillInfoUIController& SkillInfoUIController::Build(Node& parent) {
 
     auto header = page.Row(16);
     const auto showcase = BuildShowcase(header, kSky);
-    auto icon = SkillIcon(showcase.stage, "_large", 340).Over(kCenter, {0, 46});
+    auto icon = SkillIcon(showcase.stage, "_large", 390).Over(kCenter, {0, 56});
     icon.Add<Pulse>(1.04f, 2.4f);
     self.skillIconSpriteController = icon;
     self.skillLevelTMP = showcase.level;

@@ -37,7 +37,7 @@ void CardItem::RefreshUI() {
     skeleton->grey = isOwned ? 0 : 1;
     gauge->SetActive(true);
     gauge->SetCardGauge(card_id);
-    noti->SetActive(isOwned && (card.state.IsUpgradable() || card.ownership.is_noti || card.HasAffordablePromotion()));
+    if (noti) noti->SetActive(card.WantsAttention());
     SetBackgroundAndFrame();
 }
 

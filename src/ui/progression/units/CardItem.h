@@ -20,6 +20,7 @@ public:
     static CardItem& BuildShowcase(Node& parent);
 
     Ref<Button> cardButton;
+    /// A showcase has none.
     Ref<Node> noti;
     Ref<Node> upgradeFx;
     Ref<UpgradeGaugeController> gauge;

@@ -68,7 +68,6 @@ CardItem& CardItem::BuildShowcase(Node& parent) {
     self.lockedImageObject = showcase.stage.Icon("kit/lock", 76).Name("lock").At(kBottom, {0, 6}).Hidden();
     self.gauge = UpgradeGaugeController::Build(showcase.gaugeSlot, 56);
     self.upgradeFx = LevelUpEffect(showcase.stage);
-    self.noti = showcase.stage.RedDot();
     return self;
 }
 

@@ -8,11 +8,11 @@ namespace bf {
 using namespace kit;
 
 PromotionSteps::Figure PromotionSteps::Figure::Build(Node& parent, bool isLit) {
-    auto column = Box(parent).Column(0).Width(380);
-    auto stage = column.Group().Size(380, 370);
-    if (isLit) stage.Rays(480, kGold.WithAlpha(0.7f));
-    stage.Image("progression/pedestal").Size(310, 120).At(kBottom);
-    auto figure = progression::Figure(stage, {340, 290}).At(kBottom, {0, 66});
+    auto column = Box(parent).Column(6).Width(420);
+    auto stage = column.Group().Size(420, 460);
+    if (isLit) stage.Rays(560, kGold.WithAlpha(0.7f));
+    stage.Image("progression/pedestal").Size(370, 143).At(kBottom);
+    auto figure = progression::Figure(stage, {410, 370}).At(kBottom, {0, 80});
 
     std::vector<Ref<Node>> stars;
     for (const auto& place : column.Stars(progression::kMaxStars, 72)->Children()) stars.push_back(place->Child(0));
@@ -28,7 +28,7 @@ PromotionSteps& PromotionSteps::Build(Node& parent) {
     auto root = Box(parent).Column().Name("steps").Grow();
     auto& self = root.Add<PromotionSteps>();
 
-    auto pair = root.Row(14).Name("beforeAndAfter");
+    auto pair = root.Row(4).Name("beforeAndAfter");
     self.notMaxPromotionObject = pair;
     self.before = Figure::Build(pair, false);
     pair.Group().Size(120, 120).Icon("kit/arrow_right", 120).Add<Pulse>(1.15f, 0.9f);

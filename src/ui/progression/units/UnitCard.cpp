@@ -57,6 +57,10 @@ bool UnitCard::HasAffordablePromotion() const {
            });
 }
 
+bool UnitCard::WantsAttention() const {
+    return ownership.is_unlocked && (ownership.is_noti || state.IsUpgradable() || HasAffordablePromotion());
+}
+
 void UnitCard::LevelUp(Owner owner, Action onSaved) const {
     if (IsAtMaxLevel() || purchase::IsUnderWay()) return;
     const int previousLevel = Level();

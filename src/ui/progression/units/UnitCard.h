@@ -37,6 +37,9 @@ struct UnitCard {
     /// Whether the level and the balance suffice for some promotion still to come.
     bool HasAffordablePromotion() const;
 
+    /// Whether the unit is owned, and is new or can be levelled or promoted now.
+    bool WantsAttention() const;
+
     /// Pays the gold, raises the level and saves. Once that has succeeded it plays the sound, updates the gold and the
     /// dots, reports the level-up and runs `onSaved`.
     void LevelUp(Owner owner, Action onSaved) const;

@@ -67,7 +67,7 @@ AbilityUpgradeUIController& AbilityUpgradeUIController::Build(Node& parent) {
     self.titleTMP = overlay.Ribbon({}).Width(900).label;
 
     auto stage = overlay.Group("stage").Size(ChoiceItem::kSize * kCardScale + Vec2{0, 60});
-    self.backFx = stage.Rays(1500);
+    self.backFx = stage.Rays(1500, kGold.WithAlpha(0.5f));
     self.glowFx = stage.Glow(1500, kGold);
     auto holder = stage.Group().Size(ChoiceItem::kSize).At(kCenter).Scale(kCardScale);
     self.choiceItem = ChoiceItem::Build(holder);

@@ -19,7 +19,7 @@ Node& AbilityRow::AddCard(Node& parent) { return Box(parent).Row(22).Name("abili
 
 void AbilityRow::BuildFace() {
     Box row(*this);
-    row.On(CardSprite(Hue::Blue), {22, 18, 26, 26});
+    row.On(CardSprite(Hue::Blue), {22, 26, 26, 34});
     backgroundSpriteController = row.Sprites({"progression/ability_locked", CardSprite(Hue::Blue),
                                               "progression/ability_epic_locked", CardSprite(Hue::Purple)});
     levelTMP = row.Group().Size(170, 72).On("kit/pill").Text().Name("level").Tint(kGold).Fill({14, 0, 14, 2});

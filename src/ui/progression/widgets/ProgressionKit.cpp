@@ -32,8 +32,8 @@ Box Figure(Box parent, Vec2 size) {
 Showcase BuildShowcase(Box parent, Color light) {
     Showcase showcase;
     showcase.root = parent.Column(6).Name("showcase").Width(500);
-    showcase.stage = showcase.root.Group("stage").Size(500, 480);
-    showcase.rays = showcase.stage.Rays(640, light.WithAlpha(0.55f));
+    showcase.stage = showcase.root.Group("stage").Size(500, 560);
+    showcase.rays = showcase.stage.Rays(720, light.WithAlpha(0.55f));
     showcase.stage.Glow(560, kWhite.WithAlpha(0.3f));
     showcase.stage.Image("progression/pedestal").Size(440, 170).At(kBottom);
     showcase.level = showcase.stage.Text({}, kHeading).Name("level").At(kBottom, {0, 6});
@@ -41,7 +41,7 @@ Showcase BuildShowcase(Box parent, Color light) {
     return showcase;
 }
 
-Box PlaceFigure(const Showcase& showcase) { return Figure(showcase.stage, {440, 370}).At(kBottom, {0, 96}); }
+Box PlaceFigure(const Showcase& showcase) { return Figure(showcase.stage, {490, 440}).At(kBottom, {0, 96}); }
 
 std::vector<Ref<Node>> AddStars(Box row, float size) {
     std::vector<Ref<Node>> stars;

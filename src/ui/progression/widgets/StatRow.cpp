@@ -7,7 +7,7 @@ namespace bf {
 
 StatRow& StatRow::Build(Node& parent, std::string name, Sprite icon, const std::string& key) {
     using namespace kit;
-    auto row = Box(parent).Row(16).Name(std::move(name)).Height(136).On("progression/stat_dim", {20, 8, 26, 12});
+    auto row = Box(parent).Row(16).Name(std::move(name)).Height(150).On("progression/stat_dim", {20, 8, 26, 12});
     auto& self = row.Add<StatRow>();
     self.background = row.Sprites({"progression/stat_dim", "progression/stat_lit"});
     row.Icon(icon, 88);

@@ -102,7 +102,7 @@ TEST_F(ArmyScreens, AUnitIsLevelledAndPromotedAndFightsWithTheFiguresShownAfterA
     const auto knight = Roster().Side(false).back();
     const float bonus = 1 + GetBonusConfig::GetUnitBonus();
     EXPECT_NEAR(knight->stat->AttackPower / bonus, attack + 0.5, 0.51);
-    EXPECT_NEAR(knight->stat->MaxHp / bonus, hp + 0.5, 0.51);
+    EXPECT_NEAR(knight->stat->MaxHp / bonus, hp, 1) << "the battle drops the fraction after the bonus";
 }
 
 TEST_F(ArmyScreens, AnAbilityLevelIsAnnouncedEvenFromThePreviewTabAndItsCardTakesNoChoice) {

@@ -59,7 +59,7 @@ SkillInfoUIController& SkillInfoUIController::Build(Node& parent) {
     self.upgradeFxObject = LevelUpEffect(showcase.stage);
 
     auto facts = header.Column(8).Grow();
-    auto title = facts.Column(-6);
+    auto title = facts.Column(-6).Pad({0, 0, 0, 8});
     self.skillNameTMP = title.Text({}, kTitle).Name("name");
     self.skillScriptTMP = title.Text({}, kSmall).Name("concept").Tint(kSky);
     self.effectStats = {StatRow::Build(facts, "effect", "progression/attack", "stat_damage"),

@@ -15,7 +15,10 @@ PromotionSteps::Figure PromotionSteps::Figure::Build(Node& parent, bool isLit) {
     auto figure = progression::Figure(stage, {410, 370}).At(kBottom, {0, 80});
 
     std::vector<Ref<Node>> stars;
-    for (const auto& place : column.Stars(progression::kMaxStars, 72)->Children()) stars.push_back(place->Child(0));
+    for (const auto& place : column.Stars(progression::kMaxStars, 72)->Children()) {
+        place->Get<Image>()->black = Color::Hex(0x4a3f8a);
+        stars.push_back(place->Child(0));
+    }
     return {figure, stars};
 }
 

@@ -235,8 +235,7 @@ void UnitInfoUIController::RefreshLockUnitInformation() {
 void UnitInfoUIController::PlayUpgradeFx() { progression::Replay(*upgradeFx); }
 
 void UnitInfoUIController::LevelUp() {
-    if (!enoughUpgradeGold) return;
-    if (useMasterCard) return LevelUpWithMasterCards();
+    if (!enoughUpgradeGold || useMasterCard) return;
     UnitCard(card_id).LevelUp(this, [this] {
         RefreshUI_Stat();
         CardUI_Instance()->RefreshUI();
@@ -244,8 +243,6 @@ void UnitInfoUIController::LevelUp() {
         PollenEventController::TrackClick("cards_upgrade", "cards_upgrade_btn");
     });
 }
-
-void UnitInfoUIController::LevelUpWithMasterCards() {}
 
 void UnitInfoUIController::Promote() {
     promotionButton->button->interactable = false;

@@ -53,7 +53,6 @@ private:
     void ShowPromotionButton(const UnitCard& card);
 
     void LevelUp();
-    void LevelUpWithMasterCards();
     void Promote();
     void OpenPreview() const;
     void AnnounceUnlock() const;

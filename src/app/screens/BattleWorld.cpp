@@ -22,6 +22,7 @@
 #include "engine/skeleton/SkeletonRenderer.h"
 #include "services/ads/InterstitialAdsManager.h"
 #include "ui/kit/Theme.h"
+#include "battle/flow/debug/ComponentSettingManager.h"
 
 namespace bf {
 namespace {
@@ -91,6 +92,7 @@ void BuildGameManager(Node& root) {
 void BuildBattleWorld(Node& root) {
     BuildCamera(root);
     AddManager<CheatManager>(root);
+    AddManager<ComponentSettingManager>(root);
     AddManager<InterstitialAdsManager>(root);
     AddManager<ChoiceManager_AB>(root);
     BuildGameManager(root);

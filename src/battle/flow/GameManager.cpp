@@ -6,7 +6,6 @@
 #include "battle/combat/skills/SkillManager.h"
 #include "battle/flow/BrackenfellManager.h"
 #include "battle/flow/choices/ChoiceManager_AB.h"
-#include "battle/flow/hud/MainBattleUIController.h"
 #include "battle/flow/modes/GameModeManager.h"
 #include "battle/flow/modes/NormalMode.h"
 #include "battle/flow/scenery/BackgroundController.h"
@@ -41,8 +40,9 @@ GameMode& CurrentMode() { return *GameModeManager::Instance()->CurrentModeContro
 bool IsMode(Enums::GameMode mode) { return GameModeManager::Instance()->CurrentGameMode() == mode; }
 BackgroundController& Background() { return *BrackenfellManager::Instance()->BgCont; }
 void ShowTopBar(TopState layout) {
-    if (auto bar = TopUIController::Instance()) bar->SetTopUI(layout);
+    TopUIController::Instance()->SetTopUI(layout);
 }
+void RouteScreens() { MainUIController::Instance()->SetGameState(); }
 
 bool IsOpeningStage(const Stage& stage) {
     return stage.difficulty == Enums::StageDifficulty::Normal && stage.chapter_id == 1 &&
@@ -106,7 +106,6 @@ void GameManager::EnterMain(bool isSkipped) {
 void GameManager::ShowLobby() {
     RouteScreens();
     SfxController::Instance()->PlayBGM(SfxController::BGM::Normal, false);
-    if (!MainUIController::Instance()) return;
     if (MainUIController::Instance()->PopupAndTutorialIsDone) ShowTopBar(TopState::Main);
     MainMenuUIController::Instance()->RefreshUI();
     BottomTabUIController::Instance()->EnhanceTabNotiShowable();
@@ -152,7 +151,7 @@ void GameManager::OfferOpeningChoices() {
 
 void GameManager::EnterEnd(bool isSkipped) {
     if (currentStage.chapter_id != 1 || currentStage.stage_id != 1) ShowTopBar(TopState::StageResult);
-    if (auto tutorials = TutorialManager::Instance()) tutorials->Abort();
+    TutorialManager::Instance()->Abort();
     OnGameEnd();
     BrackenfellManager::Instance()->WaveMgr->StopWave();
     retry = false;
@@ -166,15 +165,6 @@ void GameManager::EnterEnd(bool isSkipped) {
 
     RouteScreens();
     SettleBackground();
-}
-
-void GameManager::RouteScreens() {
-    if (auto router = MainUIController::Instance()) return router->SetGameState();
-    if (IsPlaying()) {
-        MainBattleUIController::Instance()->SetUI();
-    } else {
-        MainBattleUIController::Instance()->CloseUI();
-    }
 }
 
 }  // namespace bf

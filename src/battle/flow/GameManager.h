@@ -105,7 +105,6 @@ private:
     void EnterPlay();
     void EnterEnd(bool isSkipped);
     void ShowLobby();
-    void RouteScreens();
     void PrepareField();
     void OfferOpeningChoices();
     void HideSkillEffects();
@@ -120,8 +119,6 @@ private:
     void StartFirstStage();
     void ShowContentChangeNotices();
     Routine PlayIntro(bool thenFirstStage);
-    void WatchPromotionPackage();
-    void SuggestAccountLinkLater();
 
     Enums::GameState currentGameState = Enums::GameState::Main;
     Stage currentStage{Enums::StageDifficulty::Normal, 1, 1};

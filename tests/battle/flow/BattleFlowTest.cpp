@@ -45,7 +45,7 @@ TEST_F(BattleFlow, ANewPlayerSeesTheIntroWinsTheFirstStageAndReachesTheLobby) {
     TapWhenReady("IntroAnimationUIController/skip");
     WaitForChoice();
     EXPECT_THAT(ChoiceUIController_AB::Instance()->Choices(), ElementsAre(414, 415, 416));
-    EXPECT_FALSE(Hud().pauseButton->IsActiveSelf());
+    EXPECT_FALSE(IsVisible("MainBattleUIController/pause"));
     const int energy = WalletDataArchive::Of(Enums::ItemIndex::Energy).Value();
     const int gold = Gold();
 

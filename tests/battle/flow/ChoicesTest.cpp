@@ -15,7 +15,7 @@ namespace bf {
 namespace {
 
 using Enums::ChoiceTier;
-using Type = Enums::NewChoiceType;
+using Kind = Enums::NewChoiceType;
 using Table = NewChoiceConfig_AB;
 
 constexpr int kHalfling = 1;
@@ -69,9 +69,9 @@ TEST_F(BattleChoices, OneKillCanQueueSeveralPopupsWhichOpenInTurn) {
 
 TEST_F(BattleChoices, AUnitGetsThreeUpgradesThenAnEpicTwiceOverAndThenNothing) {
     Choices().rareChoiceCount = 1;
-    const int attack = ChoiceFor(kHalfling, Type::Atk_Up);
+    const int attack = ChoiceFor(kHalfling, Kind::Atk_Up);
     UnlockUnit(kHalfling);
-    for (const auto special : {Type::Special_Choice_1, Type::Special_Choice_2}) {
+    for (const Kind special : {Kind::Special_Choice_1, Kind::Special_Choice_2}) {
         for (int upgrade = 0; upgrade < 3; ++upgrade) {
             EXPECT_EQ(TiersOfferedFor(kHalfling), std::set{ChoiceTier::Normal});
             Choices().GetChoice(attack);
@@ -171,7 +171,7 @@ TEST_F(BattleChoices, TheBossPopupGivesOneCardForFreeAndOneForAnAd) {
 TEST_F(BattleChoices, TheOverviewListsUpgradesAndNarrowsThemToTheTappedUnit) {
     UnlockUnit(1);
     UnlockUnit(2);
-    for (const int unitId : {1, 1, 2}) Choices().GetChoice(ChoiceFor(unitId, Type::Atk_Up));
+    for (const int unitId : {1, 1, 2}) Choices().GetChoice(ChoiceFor(unitId, Kind::Atk_Up));
     const auto cardsAfterTapping = [&](std::string_view path) {
         TapWhenReady(path);
         Wait(0.5);

@@ -13,6 +13,7 @@ namespace {
 using namespace kit;
 
 constexpr float kPortraitHeight = 400;
+constexpr TextStyle kAmount{.size = 72, .color = Color::Hex(0x23863f), .outlined = false};
 
 std::vector<Sprite> SkillPictures() {
     std::vector<Sprite> pictures;
@@ -62,7 +63,7 @@ void ChoiceItem::BuildFace() {
     Box effect = paper.Column(0).Fill({14, 12, 14, 84});
     choice_scriptOnlyText = effect.Text({}, kPrint).Name("effect").Grow();
     choice_scriptText = effect.Text({}, kPrint).Name("stat").Height(72);
-    choice_valueText = effect.Value({}, kTitle).Name("value").Tint(kGood);
+    choice_valueText = effect.Value({}, kAmount).Name("value");
     starController = StarController::Build(paper, 64);
     starObject = Box(starController).Width(270).At(kBottom, {0, 18});
     Widget cooldown = paper.Pill("kit/clock").At(kBottom, {8, 18});

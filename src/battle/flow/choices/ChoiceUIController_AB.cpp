@@ -276,8 +276,7 @@ void ChoiceUIController_AB::GuideNewPlayer() {
     if (stage == Constants::FirstStage && !StageDataArchive::Instance()->IsStagePlayed(stage)) {
         GuideFirstStage();
     } else if (ChoiceManager_AB::IsSkillTutorialDue(choice_level)) {
-        if (auto tutorials = TutorialManager::Instance())
-            tutorials->PlayTutorial(TutorialManager::TutorialType::v1_13_SkillUse);
+        TutorialManager::Instance()->PlayTutorial(TutorialManager::TutorialType::v1_13_SkillUse);
     }
 }
 
@@ -287,7 +286,6 @@ void ChoiceUIController_AB::GuideFirstStage() {
     PollenEventController::TutorialStep(kOnboardingTutorial, level.openedStep);
     onChoiceTouchEvent = [&level] { PollenEventController::TutorialStep(kOnboardingTutorial, level.pickedStep); };
     if (!level.isGuided) return;
-    if (!TutorialManager::Instance()) return;
 
     if (GetChoiceItem(kUnlockHalfling))
         return TutorialManager::Instance()->PlayTutorial(TutorialManager::TutorialType::v1_13_HobbitUse);

@@ -36,8 +36,8 @@ Ref<StarObject> StarObject::Build(Node& parent, float size) {
     self.emptyStarSpriteController =
         star.Icon("kit/star_empty", size).Sprites({"kit/star_empty", "hud/star_epic_empty"});
     self.fillStarSpriteController = star.Icon("kit/star", size).Sprites({"kit/star", "hud/star_epic"});
-    auto twinkle = star.Icon("kit/sparkle", size * 0.62f).Tint(kit::kGold);
-    twinkle.Add<kit::Pulse>(1.5f, 0.8f);
+    auto twinkle = star.Icon("kit/sparkle", size * 0.36f);
+    twinkle.Add<kit::Pulse>(1.7f, 0.8f);
     self.twinklingEffect = twinkle;
     return self;
 }

@@ -207,7 +207,7 @@ Ref<UnitSummonButton> UnitSummonButton::Build(Node& parent) {
     auto& self = slot.Add<UnitSummonButton>();
     self.BuildFace();
     self.cooltimeGauge = CooldownCover(self.face, "hud/slot_cover", kInk.WithAlpha(0.3f));
-    GaugeBox bar = Box(self.face).Gauge(Hue::Yellow, 0, 34).Width(kSize.x).Over(kBottom, {0, -22});
+    GaugeBox bar = Box(self.face).Gauge(Hue::Yellow, 0, 42).Width(kSize.x).Over(kBottom, {0, -26});
     self.cooltimeBar = bar.fill;
     self.cooltimeText = bar.value;
 

@@ -12,7 +12,7 @@ using namespace kit;
 Ref<HeroChoiceItem> HeroChoiceItem::Build(Node& parent) {
     Box card = Box(parent)
                    .Image(CardSprite(Hue::Grey))
-                   .Sprites({CardSprite(Hue::Grey), CardSprite(Hue::Orange)})
+                   .Sprites({CardSprite(Hue::Grey), CardSprite(Hue::Blue)})
                    .Tappable("hero");
     auto& self = card.Add<HeroChoiceItem>();
     self.heroButton = card;

@@ -20,7 +20,6 @@
 #include "config/units/UnitConfig.h"
 #include "core/Constants.h"
 #include "core/panel/Controls.h"
-#include "core/popups/ExitUIController.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/stage/StageDataArchive.h"
 #include "ui/lobby/guide/GuideManager.h"
@@ -199,8 +198,7 @@ void MainBattleUIController::RefreshSpeedUp() {
 
 void MainBattleUIController::OpenPause() {
     BrackenfellManager::Instance()->IsGamePause(false);
-    if (auto pause = PauseUIController::Instance()) return pause->SetOnUI();
-    ExitUIController::Instance()->SetOnUI();
+    PauseUIController::Instance()->SetOnUI();
 }
 
 void MainBattleUIController::RefreshTimerBoostIcon() {
@@ -215,8 +213,7 @@ void MainBattleUIController::RefreshTimerBoostIcon() {
 
     const bool isGift = isOffered && !player->UseFreeTimerBoost && player->Is_1_13_NewOnBoardingUser();
     if (isGift && !GameManager::IsChoicePopupOpen()) {
-        if (auto guide = GuideManager::Instance())
-            guide->PlayGuideSimple(timerBoostAdsButton->GetNode(), true, kGuideDelay);
+        GuideManager::Instance()->PlayGuideSimple(timerBoostAdsButton->GetNode(), true, kGuideDelay);
     }
 }
 

@@ -25,7 +25,7 @@ Routine GameMode::CountRealSeconds() {
 
 void GameMode::EndMode(bool isVictory) {
     victory = isVictory;
-    if (auto router = MainUIController::Instance()) router->SetPreviousGameResult(isVictory);
+    MainUIController::Instance()->SetPreviousGameResult(isVictory);
     coroutineRealTimer.Stop();
 }
 

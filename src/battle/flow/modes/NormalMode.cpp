@@ -98,7 +98,7 @@ void NormalMode::EndMode(bool isVictory) {
     if (!GameManager::IsPlaying()) return;
 
     GameMode::EndMode(isVictory);
-    if (auto guide = GuideManager::Instance()) guide->CancelGuide();
+    GuideManager::Instance()->CancelGuide();
     tween::Kill(this);
     const Stage stage = GameManager::Instance()->CurrentStage();
     ProgressOn(stage).PlayedStage();
@@ -196,7 +196,7 @@ void NormalMode::LeaveDefeat(const Stage& stage) {
             ReturnToLobby(true);
             GameManager::Instance()->SetGameState(GameState::Play);
         });
-    } else if (!DeathTipUIcontroller::Instance() || !DeathTipUIcontroller::Instance()->SetOnUI(ReturnToLobby)) {
+    } else if (!DeathTipUIcontroller::Instance()->SetOnUI(ReturnToLobby)) {
         cover->CoverFadeOut(kCoverFadeSeconds, [] { ReturnToLobby(false); });
     }
 }
@@ -209,7 +209,6 @@ Routine NormalMode::ShowRewardPopup() {
 }
 
 Routine NormalMode::ShowStageResult(bool isVictory, RewardList rewards) {
-    if (!StagePlayRewardUIController::Instance()) co_return;
     isPopupOpen = true;
     StagePlayRewardUIController::Instance()->SetOnUI(isVictory, rewards, [this] { isPopupOpen = false; });
     co_await WaitWhile([this] { return isPopupOpen; });

@@ -21,6 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "support/collections/Lists.h"
 #include "support/text/Strings.h"
+#include "ui/lobby/guide/GuideManager.h"
 
 namespace bf {
 namespace {
@@ -41,10 +42,11 @@ constexpr const char* kResultButtons[] = {
 
 std::string Nth(const std::string& path, int index) { return fmt::format("{}#{}", path, index + 1); }
 
-/// More kinds of unit first, then the higher tier.
+/// More kinds of unit first, then skills, then the higher tier.
 int WorthOf(int choiceId) {
     const auto& choice = NewChoiceConfig_AB::Get(choiceId);
-    return choice.IsUnlock() && choice.IsForUnit() ? 10 : static_cast<int>(choice.choice_tier);
+    if (choice.IsUnlock()) return choice.IsForUnit() ? 10 : 5;
+    return static_cast<int>(choice.choice_tier);
 }
 
 }  // namespace
@@ -61,6 +63,7 @@ void Driver::StartBattle(const Stage& stage) {
 
     const auto game = GameManager::Instance();
     PanelController::ClosePanelList();
+    GuideManager::Interrupt();
     if (GameManager::IsPlaying()) game->SetGameState(Enums::GameState::End, true);
     BrackenfellManager::Instance()->IsGamePause(false);
     GameModeManager::Instance()->ChangeGameMode(Enums::GameMode::NormalMode);

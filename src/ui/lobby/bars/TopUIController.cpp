@@ -221,7 +221,7 @@ void TopUIController::SetEnergyNoti() {
 void TopUIController::SetCheatButton() { hideUIButton->SetActive(CheatManager::Instance()->ShowsMarketingButtons()); }
 
 void TopUIController::OpenShopAt(ItemIndex currency) {
-    if (currentState != TopState::Main) return;
+    if (GameManager::Instance()->CurrentGameState() != GameState::Main) return;
     SfxController::PlayButtonSound();
     PanelController::ClosePanelList();
     BottomTabUIController::Instance()->SetTab(BottomTabUIController::Tab::Shop);

@@ -31,7 +31,7 @@ CostButton& CostButton::BuildPrice(Node& parent, std::string name, const std::st
 CostButton& CostButton::BuildProgress(Node& parent, std::string name, const std::string& key) {
     auto face = Box(parent).Button(std::move(name), key, Hue::Blue);
     face.label.FontSize(42).Fill({24, 12, 24, 82});
-    auto gauge = face.Gauge(Hue::Yellow, 0, 50).Width(290).At(kBottom, {18, 30});
+    auto gauge = face.Gauge(Hue::Violet, 0, 50).Width(290).At(kBottom, {18, 30});
     auto& self = Assemble(face, gauge.value);
     self.fill = gauge.fill;
     self.icon = gauge.Icon({}, 68).Over(kLeft, {-6, 2});

@@ -41,7 +41,7 @@ Showcase BuildShowcase(Box parent, Color light) {
     return showcase;
 }
 
-Box PlaceFigure(const Showcase& showcase) { return Figure(showcase.stage, {490, 440}).At(kBottom, {0, 96}); }
+Box PlaceFigure(const Showcase& showcase) { return Figure(showcase.stage, {470, 405}).At(kBottom, {0, 96}); }
 
 std::vector<Ref<Node>> AddStars(Box row, float size) {
     std::vector<Ref<Node>> stars;

@@ -234,8 +234,8 @@ TEST_F(ArmyScreens, TheEarlierUnitScreenLevelsACardAndCountsMasterCards) {
 
     WalletDataArchive::Of(ItemIndex::Normal_Master_Card).Add(UnitCard(kKnight).NeededExp(), "test");
     UnitInfoUIController::Instance()->RefreshUI();
-    Wait(0.1);
-    EXPECT_TRUE(IsTappable("upgrade"));
+    Press("upgrade");
+    EXPECT_TRUE(IsOpen("UseMasterCardUIController"));
 }
 
 TEST_F(ArmyScreens, ASummonInfoSummonsWhenItsCooldownEndsAndOnlyInBattle) {

@@ -11,6 +11,7 @@
 #include "support/collections/Lists.h"
 #include "support/text/NumberFormat.h"
 #include "ui/lobby/bars/TopUIController.h"
+#include "ui/progression/master_card/UseMasterCardUIController.h"
 #include "ui/progression/roster/UnitHeroUIController.h"
 #include "ui/progression/units/CardItem.h"
 #include "ui/progression/units/CardUIController.h"
@@ -235,12 +236,21 @@ void UnitInfoUIController::RefreshLockUnitInformation() {
 void UnitInfoUIController::PlayUpgradeFx() { progression::Replay(*upgradeFx); }
 
 void UnitInfoUIController::LevelUp() {
-    if (!enoughUpgradeGold || useMasterCard) return;
+    if (!enoughUpgradeGold) return;
+    if (useMasterCard) return LevelUpWithMasterCards();
     UnitCard(card_id).LevelUp(this, [this] {
         RefreshUI_Stat();
         CardUI_Instance()->RefreshUI();
         PlayUpgradeFx();
         PollenEventController::TrackClick("cards_upgrade", "cards_upgrade_btn");
+    });
+}
+
+void UnitInfoUIController::LevelUpWithMasterCards() {
+    UseMasterCardUIController::Instance()->SetOnUI(card_id, unit_tier, [this] {
+        UnitHeroUIController::Instance()->RefreshUnitTabNoti();
+        RefreshUI();
+        PollenEventController::TrackClick("cards_upgrade", "cards_upgrade_with_master_cards_btn");
     });
 }
 

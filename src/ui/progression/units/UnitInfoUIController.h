@@ -53,6 +53,7 @@ private:
     void ShowPromotionButton(const UnitCard& card);
 
     void LevelUp();
+    void LevelUpWithMasterCards();
     void Promote();
     void OpenPreview() const;
     void AnnounceUnlock() const;

@@ -82,6 +82,7 @@ bool Driver::AnswerChoice() {
     }
     const auto popup = ChoiceUIController_AB::Instance();
     if (!popup->IsOpen()) return false;
+    if (TapIfReachable("TutorialUIController/hand")) return true;
 
     std::vector<int> wishes = popup->Choices();
     std::ranges::stable_sort(wishes, std::greater(), WorthOf);

@@ -22,6 +22,7 @@
 #include "support/collections/Lists.h"
 #include "support/text/Strings.h"
 #include "ui/lobby/guide/GuideManager.h"
+#include "ui/lobby/tutorial/TutorialManager.h"
 
 namespace bf {
 namespace {
@@ -64,6 +65,7 @@ void Driver::StartBattle(const Stage& stage) {
     const auto game = GameManager::Instance();
     PanelController::ClosePanelList();
     GuideManager::Interrupt();
+    TutorialManager::Instance()->Abort();
     if (GameManager::IsPlaying()) game->SetGameState(Enums::GameState::End, true);
     BrackenfellManager::Instance()->IsGamePause(false);
     GameModeManager::Instance()->ChangeGameMode(Enums::GameMode::NormalMode);

@@ -2,8 +2,10 @@
 
 #include "config/traits/TraitConfig.h"
 #include "config/traits/TraitTreeConfig.h"
+#include "config/units/UnitConfig.h"
 #include "core/Constants.h"
 #include "core/QuenUtility.h"
+#include "core/assets/ItemSpriteContainer.h"
 #include "core/panel/Controls.h"
 #include "core/widgets/ColorChangeController.h"
 #include "core/widgets/SpriteChangeController.h"
@@ -24,6 +26,9 @@ void TraitGaugeNode::GaugeFill() {
 
 Sprite TraitItem::IconOf(int traitId) {
     const auto& trait = TraitConfig::TraitDict.at(traitId);
+    if (trait.trait_type == Enums::Trait::Unit_Atk_Up || trait.trait_type == Enums::Trait::Unit_Hp_Up) {
+        return ItemSpriteContainer::Instance()->GetUnitImage(UnitConfig::GetUnitId(trait.unit_id), 0);
+    }
     return BFR::Constants::GetTraitIcon(trait.trait_grade, trait.trait_type, trait.skill_id, trait.unit_id,
                                         TraitDataArchive::Instance()->TraitDict.at(traitId).level);
 }

@@ -1,0 +1,145 @@
+#include <set>
+
+#include "battle/flow/GameManager.h"
+#include "config/units/UnitConfig.h"
+#include "data/player/PlayerDataArchive.h"
+#include "data/roster/SkillDataArchive.h"
+#include "data/stage/StageDataArchive.h"
+#include "data/trait/NewTraitDataArchive.h"
+#include "drive/Hand.h"
+#include "harness/GameTest.h"
+#include "support/collections/Lists.h"
+#include "support/record/Json.h"
+#include "ui/lobby/bars/BottomTabUIController.h"
+#include "ui/lobby/tutorial/TutorialController.h"
+
+namespace bf {
+namespace {
+
+using Steps = std::vector<std::string>;
+
+/// What anybody would tap on the screen in front while no hand shows, by its last name.
+constexpr const char* kObviousButtons[] = {"next", "receive", "details/upgrade", "ok",
+                                           "exit", "close",   "outside",         "retry"};
+
+/// A player who follows the hand and otherwise does only the obvious: closes what is open, takes a choice, goes back to
+/// the Battle tab and taps Play.
+class NewPlayerRoad : public GameTest {
+protected:
+    static constexpr double kGlanceSeconds = 0.5;
+
+    static bool HasPlayed(int stage) {
+        return StageDataArchive::Instance()->IsStagePlayed({Enums::StageDifficulty::Normal, 1, stage});
+    }
+    static bool IsTaught() { return TutorialManager::Instance()->IsTutorialPlay(); }
+    static bool IsInBattleOf(int stage) {
+        return GameManager::IsPlaying() && GameManager::Instance()->CurrentStage().stage_id == stage;
+    }
+
+    /// Tells apart the moments of the road.
+    static std::string Situation() {
+        const auto tutorial = IsTaught() ? TutorialManager::Instance()->CurrentTutorialController() : nullptr;
+        return fmt::format("1-{} {} [{}] {} {}", GameManager::Instance()->CurrentStage().stage_id,
+                           EnumName(GameManager::Instance()->CurrentGameState()), fmt::join(Panels(), " "),
+                           tutorial ? fmt::format("{} {}", ClassName(*tutorial), tutorial->Phase) : "",
+                           FindHand() ? "hand" : "");
+    }
+
+    /// False when there was nothing to do but wait.
+    bool Act() {
+        const auto hand = FindHand();
+        const bool isDragHeldUp = hand && hand->dragTo && GameManager::IsChoicePopupOpen();
+        if (!isDragHeldUp && FollowHand(*this)) return true;
+        if (GameManager::IsPlaying()) return AnswerChoice();
+        if (IsTaught() || Panels().empty()) return false;
+        for (const char* button : kObviousButtons) {
+            if (TapIfReachable(Panels().back() + "/" + button)) return true;
+        }
+        if (BottomTabUIController::Instance()->CurrentTab() != BottomTabUIController::Tab::Battle) {
+            return TapIfReachable("BottomTabUIController/battle");
+        }
+        return TapIfReachable("MainMenuUIController/play");
+    }
+
+    /// Plays until the fifth battle starts. `afterGlance` is told the situation that the player has just acted in.
+    void Walk(const std::function<void(const std::string& situation, bool hasActed)>& afterGlance) {
+        constexpr int kPatience = 1200;
+        std::string last;
+        for (int sameGlances = 0, glances = 0; !IsInBattleOf(5); ++glances) {
+            Wait(kGlanceSeconds);
+            const std::string situation = Situation();
+            sameGlances = situation == last ? sameGlances + 1 : 0;
+            if (getenv("ROAD") && sameGlances == 0) {
+                fmt::print("{:03} {}\n", glances, situation);
+                Shot(fmt::format("{}/{:04}.png", getenv("ROAD"), glances));
+            }
+            last = situation;
+            ASSERT_LT(sameGlances, GameManager::IsPlaying() ? kPatience : 60) << "stuck at " << situation;
+            ASSERT_LT(glances, 8 * kPatience) << "going round in circles at " << situation;
+            afterGlance(situation, Act());
+        }
+    }
+
+    /// Ends a battle that has nothing more to teach.
+    void CutBattleShort(bool isVictory) {
+        const bool isOver = GameManager::IsPlaying() && GameManager::Instance()->InGameTImer.Value() > 12;
+        if (isOver && !IsTaught() && !GameManager::IsChoicePopupOpen()) EndBattle(isVictory);
+    }
+
+    static void ExpectAllLearnt() {
+        const auto& flags = PlayerDataArchive::Instance()->Data_1_13;
+        EXPECT_TRUE(flags.is_shop_content_open && flags.is_first_normal_dropbox && flags.is_deploy_tutorial);
+        EXPECT_TRUE(flags.is_skill_dropbox_tutorial && flags.is_skill_use_tutorial);
+        EXPECT_TRUE(flags.is_enhance_content_open && flags.is_trait_tutorial && flags.is_challenge_tutorial);
+        EXPECT_TRUE(SkillDataArchive::Instance()->IsUnlocked(Enums::Skill::Meteor));
+    }
+};
+
+TEST_F(NewPlayerRoad, TheHandLeadsFromTheIntroToTheFifthStage) {
+    Launch();
+    Walk([](auto&&...) {});
+    ExpectAllLearnt();
+    EXPECT_TRUE(
+        Contains(PlayerDataArchive::Instance()->Data_1_13.stage_deck, UnitConfig::GetUnitId(Enums::UnitType::Wizard)));
+    EXPECT_GE(NewTraitDataArchive::Instance()->CurrentTrait.normal_trait_grade, 1);
+
+    std::map<std::string, Steps> funnels;
+    for (const Json& event : TakeEvents("TrackTutorialStep")) {
+        const std::string step = event.at("step");
+        funnels[event.at("tutorial")].push_back(step.substr(0, 3));
+    }
+    const std::map<std::string, Steps> expected{
+        {"010_unit_unlock_and_battle",
+         {"010", "030", "040", "050", "060", "070", "080", "090", "100", "110", "120", "130"}},
+        {"020_shop_used_key_and_deck_menu",
+         {"010", "020", "030", "040", "050", "060", "070", "080", "090", "100", "110", "120", "130", "140", "150"}},
+        {"030_shop_use_key_get_skill", {"010", "020", "030", "040", "050", "060", "070"}},
+        {"040_use_skill", {"010", "020", "030", "050"}},
+        {"060_upgrade", {"010", "020", "030", "040"}},
+    };
+    EXPECT_EQ(funnels, expected);
+}
+
+TEST_F(NewPlayerRoad, QuittingBeforeAndAfterEveryStepLeavesNobodyStuck) {
+    std::map<std::string, int> visits;
+    Launch();
+    Walk([&](const std::string& situation, bool hasActed) {
+        // The first time at once, which loses what is not saved yet, and the second time after the saves.
+        const int visit = hasActed ? ++visits[situation] : 0;
+        if (visit != 1 && visit != 2) return CutBattleShort(true);
+        if (visit == 2) WaitForSaves();
+        Restart();
+        Launch();
+    });
+    ExpectAllLearnt();
+    EXPECT_GT(visits.size(), 20u);
+}
+
+TEST_F(NewPlayerRoad, LosingEveryStageOnceLeavesNobodyStuck) {
+    Launch();
+    Walk([&](auto&&...) { CutBattleShort(HasPlayed(GameManager::Instance()->CurrentStage().stage_id)); });
+    ExpectAllLearnt();
+}
+
+}  // namespace
+}  // namespace bf

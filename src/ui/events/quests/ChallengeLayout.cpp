@@ -1,5 +1,4 @@
 #include "config/quests/ChallengeDailyWeeklyRewardConfig.h"
-#include "core/rewards/RewardFxManager.h"
 #include "core/rewards/RewardItem.h"
 #include "core/widgets/NotiObject.h"
 #include "core/widgets/SpriteChangeController.h"
@@ -110,6 +109,7 @@ DailyWeeklyRewardItem& DailyWeeklyRewardItem::Build(Node& parent, int needPoint)
     box.Image("kit/capsule").Size(8, 60).Over(kBottom, {0, -28}).Tint(kInk);
     box.Value(std::to_string(needPoint), kSmall).Over(kBottom, {0, -82});
     self.rewardItem = RewardItem::BuildSized(box, kBoxSize);
+    Box(self.rewardItem).Add<CanvasGroup>().blocksInput = false;
     self.receivedObject = box.Cover("kit/check");
     auto ready = box.Selection();
     ready.Add<Pulse>();

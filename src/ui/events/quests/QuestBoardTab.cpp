@@ -4,6 +4,7 @@
 #include "config/quests/ChallengeDailyWeeklyRewardConfig.h"
 #include "core/assets/ItemSpriteContainer.h"
 #include "core/panel/Controls.h"
+#include "core/rewards/RewardFxManager.h"
 #include "core/rewards/RewardItem.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/quests/QuestBoard.h"
@@ -23,6 +24,8 @@ void ChallengePointStateObject::Initialize(ChallengeType challengeType) {
     family = challengeType;
     const auto point = family == ChallengeType::Daily ? Daily_Challenge_Point : Weekly_Challenge_Point;
     iconImage->sprite = ItemSpriteContainer::Instance()->GetReward2xIcon(point);
+    const auto effects = RewardFxManager::Instance();
+    (family == ChallengeType::Daily ? effects->dailyPointAnchor : effects->weeklyPointAnchor) = iconImage->GetNode();
 }
 
 void ChallengePointStateObject::RefreshUI() {
@@ -35,7 +38,6 @@ void DailyWeeklyRewardItem::Initialize(ChallengeType family, int number, Ref<Cha
     rewardNumber = number;
     tab = ownTab;
     rewardItem->SetReward(ChallengeDailyWeeklyRewardConfig::Of(family).at(number).challenge_reward.at(0));
-    rewardItem->button->SetEnabled(false);
     GetNode().Get<Button>()->OnClick.Add(this, &DailyWeeklyRewardItem::Open);
 }
 

@@ -1,5 +1,4 @@
 #include "core/assets/ItemSpineContainer.h"
-#include "core/rewards/RewardFxManager.h"
 #include "core/rewards/RewardItem.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "ui/events/seven_days/SevenDaysQuestPopupUIController.h"

@@ -2,6 +2,7 @@
 
 #include "config/quests/AttendantSevenDaysCoreRewardConfig.h"
 #include "core/panel/Controls.h"
+#include "core/rewards/RewardFxManager.h"
 #include "data/quests/SevenDaysQuestDataArchive.h"
 #include "engine/ui/ScrollView.h"
 #include "ui/events/seven_days/SevenDaysViews.h"
@@ -20,6 +21,7 @@ void SevenDaysQuestPopupUIController::SetOnUI() {
 }
 
 void SevenDaysQuestPopupUIController::BuildTabsAndTrack() {
+    RewardFxManager::Instance()->medalAnchor = coreProgressText->GetNode();
     for (int day = 1; day <= SevenDaysQuestDataArchive::Instance()->maxDay; ++day) {
         const auto tab = scene::Instantiate(*tabParent, SevenDays_DayTabUI::Build);
         tab->SetDayUI(day);

@@ -112,8 +112,18 @@ TutorialUIController& TutorialUIController::SetHand(Ref<Node> target, float dela
         RebuildLayout(*target);
         handObj->SetActive(true);
         handObj->SetPosition(target->WorldRect().Center());
+        TurnHandInwards();
     });
     return *this;
+}
+
+void TutorialUIController::TurnHandInwards() {
+    // The hand hangs this far to the right of its fingertip and below it, in world units.
+    constexpr float kReach = 2.2f;
+    const Rect screen = panel->WorldRect();
+    const Vec2 tip = handObj->Position();
+    handAnimator->GetNode().SetScale(
+        {tip.x + kReach > screen.max.x ? -1.f : 1.f, tip.y - kReach < screen.min.y ? -1.f : 1.f});
 }
 
 TutorialUIController& TutorialUIController::SetHandMove(Ref<Node> target1, Ref<Node> target2) {
@@ -124,6 +134,7 @@ TutorialUIController& TutorialUIController::SetHandMove(Ref<Node> target1, Ref<N
     SetIsHandTouch(false);
     handObj->SetActive(true);
     handObj->SetPosition(target1->WorldRect().Center());
+    handAnimator->GetNode().SetScale(1);
     fromTarget = target1;
     toTarget = target2;
     isHandMove = true;

@@ -61,6 +61,7 @@ private:
     void PrepareFocus(bool isCircle);
     void ShrinkFocus(Vec2 position, Vec2 maskSize, float duration);
     void CenterScreenPanel();
+    void TurnHandInwards();
 
     Ref<Node> panel;
     Ref<Node> screenPanel;

@@ -2,10 +2,12 @@
 
 #include "battle/flow/GameManager.h"
 #include "config/units/UnitConfig.h"
+#include "core/Constants.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/roster/SkillDataArchive.h"
 #include "data/stage/StageDataArchive.h"
 #include "data/trait/NewTraitDataArchive.h"
+#include "data/wallet/WalletDataArchive.h"
 #include "drive/Hand.h"
 #include "harness/GameTest.h"
 #include "support/collections/Lists.h"
@@ -58,6 +60,10 @@ protected:
         if (BottomTabUIController::Instance()->CurrentTab() != BottomTabUIController::Tab::Battle) {
             return TapIfReachable("BottomTabUIController/battle");
         }
+        if (WalletDataArchive::Of(Enums::ItemIndex::Energy).Value() < BFR::Constants::energy_per_stage_enter) {
+            Skip(BFR::Constants::EnergyRefillTime);
+            return false;
+        }
         return TapIfReachable("MainMenuUIController/play");
     }
 
@@ -69,10 +75,6 @@ protected:
             Wait(kGlanceSeconds);
             const std::string situation = Situation();
             sameGlances = situation == last ? sameGlances + 1 : 0;
-            if (getenv("ROAD") && sameGlances == 0) {
-                fmt::print("{:03} {}\n", glances, situation);
-                Shot(fmt::format("{}/{:04}.png", getenv("ROAD"), glances));
-            }
             last = situation;
             ASSERT_LT(sameGlances, GameManager::IsPlaying() ? kPatience : 60) << "stuck at " << situation;
             ASSERT_LT(glances, 8 * kPatience) << "going round in circles at " << situation;

@@ -1,0 +1,167 @@
+#include "battle/flow/BrackenfellManager.h"
+#include "config/quests/ChallengeSpecificConfig.h"
+#include "data/quests/AttendanceChallengeDataArchive.h"
+#include "data/quests/ChallengeDataArchive.h"
+#include "data/quests/DailyChallengeDataArchive.h"
+#include "data/quests/SevenDaysQuestDataArchive.h"
+#include "data/roster/HeroDataArchive.h"
+#include "data/roster/UnitDataArchive.h"
+#include "data/wallet/WalletDataArchive.h"
+#include "drive/openers/Openers.h"
+#include "engine/ui/Button.h"
+#include "harness/GameTest.h"
+#include "support/record/Json.h"
+#include "ui/events/quests/ChallengeUIController.h"
+#include "ui/events/quests/QuestRoutes.h"
+#include "ui/events/seven_days/SevenDaysQuestPopupUIController.h"
+#include "ui/lobby/bars/BottomTabUIController.h"
+
+namespace bf {
+namespace {
+
+using enum Enums::ItemIndex;
+using Goal = Enums::ChallengeClearType;
+using Kind = Enums::DailyChallengeType;
+using Tab = ChallengeUIController::Tab;
+
+class QuestsWindow : public GameTest {
+protected:
+    void SetUp() override {
+        StartAt({1, 4});
+        Wait(1);
+    }
+    /// Until the login reward, if any, has been shown.
+    void Open() {
+        Window().SetOnUI();
+        Wait(3);
+    }
+    static ChallengeUIController& Window() { return *ChallengeUIController::Instance(); }
+    static int Balance(Enums::ItemIndex currency) { return WalletDataArchive::Of(currency).Value(); }
+};
+
+TEST_F(QuestsWindow, OpensOnWhatIsDueAndClaimsTheLoginRewardByItself) {
+    const int diamonds = Balance(Diamond);
+    Open();
+    EXPECT_EQ(Window().currentTab, Tab::Login);
+    EXPECT_GT(Balance(Diamond), diamonds);
+    Back();
+    Open();
+    EXPECT_EQ(Window().currentTab, Tab::Daily);
+
+    Skip(24 * 3600);
+    Wait(2);
+    EXPECT_EQ(Window().currentTab, Tab::Login) << "the new day reopens it";
+    EXPECT_TRUE(AttendanceChallengeDataArchive::Instance()->AttendanceChallengeDict.at(2).isReceived);
+}
+
+TEST_F(QuestsWindow, ClaimedQuestsFillTheGaugeAndOpenABoxOnce) {
+    const auto daily = DailyChallengeDataArchive::Instance();
+    daily->RenewalDailyChallenge(Kind::Victory, 7);
+    Open();
+    Tap("ChallengeUIController/daily");
+    Wait(0.1);
+    EXPECT_EQ(Text("dailyView/progress"), "2/2") << "claimable quests come first, and do not count past their target";
+
+    const int gold = Balance(Gold);
+    Tap("dailyView/box");
+    EXPECT_EQ(Balance(Gold), gold);
+    TakeEvents();
+    for (const char* control : {"dailyView/claim", "dailyView/claim", "dailyView/box"}) {
+        const auto button = Item(control).node->Get<Button>();
+        button->OnClick();
+        button->OnClick();
+        Wait(3);
+    }
+    EXPECT_EQ(Text("dailyView/points/value"), "20");
+    EXPECT_EQ(TakeEvents("TrackClick").size(), 2u);
+    Restart();
+    Launch();
+    EXPECT_EQ(Balance(Gold), gold + 400);
+}
+
+TEST_F(QuestsWindow, AClaimDuringAnOutageHoldsThePlayerUntilItIsSaved) {
+    Open();
+    Tap("ChallengeUIController/daily");
+    SetReachable(false);
+    TapWhenReady("dailyView/claim");
+    Wait(3);
+    EXPECT_TRUE(IsOpen("LoadingPopup"));
+    SetReachable(true);
+    TapWhenReady("NetworkErrorUIController/retry");
+    Wait(2);
+    EXPECT_EQ(Panels().back(), "ChallengeUIController");
+}
+
+TEST_F(QuestsWindow, ClaimAllTakesEveryReachedStepAndKeepsEachUnitsPiecesApart) {
+    auto& steps = ChallengeSpecificConfig::ChallengeClearTypeDict.at(Goal::TotalAdsWatched);
+    steps.at(1).rewards = {{Unit_Piece, 2, 8}};
+    steps.at(2).rewards = {{Unit_Piece, 3, 9}};
+    steps.at(3).rewards = {{Unit_Piece, 4, 8}};
+    ChallengeDataArchive::Instance()->RenewalWithData(Goal::TotalAdsWatched, steps.at(3).target_count);
+    const auto piecesOf = [](Enums::UnitType unit) { return UnitDataArchive::Instance()->UnitDict.at(unit).piece; };
+    Open();
+    Tap("ChallengeUIController/achievement");
+    TapWhenReady("claimAll");
+    WaitForPanel("InstantRewardUIController");
+    EXPECT_EQ(piecesOf(Enums::UnitType::Goblin), 6);
+    EXPECT_EQ(piecesOf(Enums::UnitType::Hawk), 3);
+    EXPECT_EQ(ChallengeDataArchive::Instance()->CurrentChallengeDict.at(Goal::TotalAdsWatched).current_step, 4);
+    EXPECT_FALSE(ChallengeDataArchive::Instance()->HasReceivableChallengeReward());
+}
+
+TEST_F(QuestsWindow, AGoButtonLeadsThereOnlyFromItsStageOn) {
+    Open();
+    GoToQuest(Enums::ChallengeType::Daily, Kind::UpgradeUnit, {Enums::StageDifficulty::Normal, 1, 9});
+    Wait(0.3);
+    EXPECT_TRUE(Window().IsOpen() && Shows("1-9"));
+
+    using LobbyTab = BottomTabUIController::Tab;
+    for (const auto& [goal, tab] : {std::pair{Goal::UnlockedWarriorCount, LobbyTab::UnitHero},
+                                    {Goal::DailyShopPurchaseCount, LobbyTab::Shop},
+                                    {Goal::HeroCountAtLevel_5, LobbyTab::UnitHero},
+                                    {Goal::NewTraitCount, LobbyTab::Enhance}}) {
+        Open();
+        GoToAchievement(goal, 1);
+        EXPECT_FALSE(Window().IsOpen());
+        EXPECT_EQ(BottomTabUIController::Instance()->CurrentTab(), tab);
+    }
+}
+
+TEST_F(QuestsWindow, BannersFollowOneAnotherInRealTime) {
+    BrackenfellManager::Instance()->IsGamePause(true);
+    OpenScreen("ChallengeClearNotificationUIController");
+    Wait(2.2);
+    EXPECT_EQ(Text("ChallengeClearNotificationUIController/title"), "Spend 100 energy");
+    Wait(0.6);
+    EXPECT_EQ(Text("ChallengeClearNotificationUIController/title"), "Clear stage 1-4");
+    Wait(2.4);
+    EXPECT_FALSE(IsVisible("ChallengeClearNotificationUIController/title"));
+}
+
+TEST_F(QuestsWindow, TheSevenDayEventPaysQuestsChestsAndItsHero) {
+    OpenScreen("SevenDaysQuestPopupUIController");
+    const auto popup = SevenDaysQuestPopupUIController::Instance();
+    EXPECT_EQ(popup->CurrentDay(), 3);
+    TapWhenReady("SevenDaysQuestPopupUIController/day#2");
+    for (int quest = 0; quest < 3; ++quest) {
+        TapWhenReady("SevenDaysQuestPopupUIController/claim");
+        Wait(3);
+    }
+    EXPECT_EQ(popup->CurrentDay(), 3) << "a finished day gives way";
+    EXPECT_TRUE(popup->GetReceivableItem());
+
+    const int gold = Balance(Gold);
+    Tap("SevenDaysQuestPopupUIController/chest#2");
+    Tap("SevenDaysQuestPopupUIController/chest");
+    Wait(3);
+    EXPECT_EQ(Balance(Gold), gold + 2000);
+    EXPECT_EQ(Balance(Gold_Key), 0);
+
+    SevenDaysQuestDataArchive::Instance()->coreRewardProgress = 210;
+    Tap("SevenDaysQuestPopupUIController/hero");
+    TapWhenReady("UnitUnlockUIController/close");
+    EXPECT_TRUE(HeroDataArchive::Instance()->IsUnlocked(Enums::HeroType::Hero_Kreek));
+}
+
+}  // namespace
+}  // namespace bf

@@ -1,0 +1,117 @@
+#include "battle/flow/GameManager.h"
+#include "battle/units/roster/UnitManager.h"
+#include "battle/units/unit/BaseUnit.h"
+#include "data/account/AccountDataArchive.h"
+#include "data/player/PlayerDataArchive.h"
+#include "data/wallet/WalletDataArchive.h"
+#include "drive/Hand.h"
+#include "harness/GameTest.h"
+#include "support/record/Json.h"
+#include "ui/lobby/bars/BottomTabUIController.h"
+#include "ui/lobby/router/MainUIController.h"
+#include "ui/lobby/tutorial/TutorialManager.h"
+
+namespace bf {
+namespace {
+
+PlayerData_1_13& Flags() { return PlayerDataArchive::Instance()->Data_1_13; }
+bool IsTaught() { return TutorialManager::Instance()->IsTutorialPlay(); }
+
+class GuideChain : public GameTest {
+protected:
+    /// As a player who has seen everything but these.
+    void StartWithout(int stage, std::vector<bool PlayerData_1_13::*> unseen) {
+        StartAt({.chapter = 1, .stage = stage, .prepare = [unseen] {
+                     for (const auto flag : unseen) Flags().*flag = false;
+                 }});
+    }
+
+    /// In the third battle, up to the hand that shows the drag.
+    void ReachSkillDrag() {
+        StartWithout(2, {&PlayerData_1_13::is_skill_use_tutorial});
+        TapWhenReady("MainMenuUIController/play");
+        ASSERT_TRUE(WaitUntil([] { return FindHand().has_value(); }));
+        FollowHand(*this);
+        ASSERT_TRUE(WaitUntil([] { return FindHand() && FindHand()->dragTo; }));
+        TakeEvents();
+    }
+};
+
+TEST_F(GuideChain, ClosingAnAnnouncementGoesOnAndGoingThereDoesNot) {
+    using F = PlayerData_1_13;
+    StartWithout(10, {&F::is_gold_dungeon_open, &F::is_patrol_content_open, &F::is_patrol_guide,
+                      &F::is_boss_dungeon_open, &F::is_conqueror_dungeon_open});
+    WaitForPanel("ContentsOpenUIController");
+    Wait(0.5);
+    EXPECT_TRUE(FindHand());
+    Tap("ContentsOpenUIController/close");
+
+    TapWhenReady("ContentsOpenGuideUIController/close");
+    Wait(0.3);
+    EXPECT_FALSE(Flags().is_patrol_content_open) << "not before the icon has landed";
+    Wait(2);
+    EXPECT_TRUE(Flags().is_patrol_content_open && Flags().is_patrol_guide && FindHand());
+    EXPECT_FALSE(Flags().is_conqueror_dungeon_open) << "a hand ends the visit";
+
+    MainUIController::Instance()->PlayGuideOnMain();
+    TapWhenReady("ContentsOpenUIController/goto");
+    Wait(2);
+    EXPECT_EQ(BottomTabUIController::Instance()->CurrentTab(), BottomTabUIController::Tab::Dungeon);
+    EXPECT_FALSE(Flags().is_boss_dungeon_open);
+}
+
+TEST_F(GuideChain, ALevelUpIsAnnouncedOnlyWhenNoGuideIsDue) {
+    StartWithout(4, {});
+    Wait(1);
+    auto& account = AccountDataArchive::Instance()->Account;
+    for (const bool isGuideDue : {false, true}) {
+        account.noti_level = account.player_level - 1;
+        Flags().is_challenge_tutorial = !isGuideDue;
+        MainUIController::Instance()->PlayGuideOnMain();
+        EXPECT_EQ(IsOpen("AccountLevelUpUIController"), !isGuideDue);
+        EXPECT_EQ(account.noti_level, account.player_level);
+        Wait(5);
+    }
+}
+
+TEST_F(GuideChain, TheBoxTutorialWaitsForAKey) {
+    StartWithout(1, {});
+    Wait(1);
+    auto& keys = WalletDataArchive::Of(Enums::ItemIndex::Silver_key);
+    keys.Add(-keys.Value(), "test");
+    Flags().is_first_normal_dropbox = false;
+    MainUIController::Instance()->PlayGuideOnMain();
+    EXPECT_FALSE(IsTaught());
+    keys.Add(1, "test");
+    MainUIController::Instance()->PlayGuideOnMain();
+    EXPECT_TRUE(IsTaught());
+}
+
+TEST_F(GuideChain, TheSkillLessonEndsOnceThoughBothTheDragAndTheEnemyEnd) {
+    ReachSkillDrag();
+    const auto enemy = UnitManager::Instance()->GetTotalEnemyList().front();
+    const Vec2 button = FindHand()->at;
+    Drag(button, button - Vec2{60, 0});
+    WaitForSaves();
+    EXPECT_FALSE(IsTaught());
+    EXPECT_EQ(DbGet("user_data_live/$user/player/data_1_13/is_skill_use_tutorial"), true);
+    enemy->OnDeath({});
+    WaitForSaves();
+    EXPECT_EQ(TakeEvents("TrackTutorialStep").size(), 1u);
+}
+
+TEST_F(GuideChain, ACancelledSkillLessonStaysUnlearnt) {
+    ReachSkillDrag();
+    const auto enemy = UnitManager::Instance()->GetTotalEnemyList().front();
+    TutorialManager::Instance()->Abort();
+    enemy->OnDeath({});
+    EXPECT_FALSE(Flags().is_skill_use_tutorial);
+
+    // Nor does a tutorial hang when its card is not on offer.
+    TutorialManager::Instance()->PlayTutorial(TutorialManager::TutorialType::v1_13_HobbitUse);
+    Wait(1);
+    EXPECT_FALSE(IsTaught());
+}
+
+}  // namespace
+}  // namespace bf

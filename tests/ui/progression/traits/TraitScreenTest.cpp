@@ -1,0 +1,87 @@
+#include "config/account/AccountConfig.h"
+#include "data/account/AccountDataArchive.h"
+#include "data/trait/NewTraitDataArchive.h"
+#include "data/wallet/WalletDataArchive.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "harness/GameTest.h"
+#include "ui/progression/traits/TraitRules.h"
+#include "ui/progression/traits/UpgradeTechTree.h"
+#include "ui/progression/traits/UpgradeUIController.h"
+
+namespace bf {
+namespace {
+
+using Enums::ItemIndex;
+
+class TraitScreen : public GameTest {
+protected:
+    void Open(Action prepare = {}) {
+        StartAt({.chapter = 1,
+                 .stage = 5,
+                 .balances = {{ItemIndex::TraitPoint, 5000}, {ItemIndex::Gold, 90000}},
+                 .prepare = prepare});
+        TapWhenReady("BottomTabUIController/enhance");
+        Wait(2);
+    }
+    static auto& Taken() { return NewTraitDataArchive::Instance()->CurrentTrait; }
+    void Select(int grade, const char* track) {
+        UpgradeUIController::Instance()->GetTraitInfo(grade)->GetNode().Find(track)->Get<Button>()->OnClick();
+        Frames(2);
+    }
+};
+
+TEST_F(TraitScreen, TraitsAreTakenInOrderUpToTheAccountLevel) {
+    Open();
+    Select(2, "normal");
+    EXPECT_FALSE(IsVisible("details/upgrade"));
+
+    const int limit = TraitRules::LimitGrade();
+    int spent = 0;
+    for (int grade = 1; grade <= limit; ++grade) {
+        Select(grade, "normal");
+        const auto upgrade = Item("details/upgrade").node->Get<Button>();
+        upgrade->OnClick();
+        upgrade->OnClick();
+        spent += NewTraitConfig::TraitGradeDict.at(grade).front().get_cost.cnt;
+        Wait(2);
+    }
+    EXPECT_EQ(WalletDataArchive::Of(ItemIndex::TraitPoint).Value(), 5000 - spent) << "a second tap buys nothing";
+    Select(limit + 1, "normal");
+    EXPECT_FALSE(IsVisible("details/upgrade"));
+
+    const int special = NewTraitDataArchive::Instance()->NextSpecialTraitGrade();
+    Select(special, "special");
+    Item("details/upgrade").node->Get<Button>()->OnClick();
+    TapWhenReady("totals");
+    EXPECT_TRUE(IsOpen("UpgradeTotalInfoUIController"));
+
+    Restart();
+    Launch();
+    EXPECT_EQ(Taken().normal_trait_grade, limit);
+    EXPECT_EQ(Taken().special_trait_grade, special);
+}
+
+TEST_F(TraitScreen, OpensAtThePlayersPlaceAndHasEveryVisibleRowWhereverItIsScrolled) {
+    Open([] {
+        AccountDataArchive::Instance()->Account = {
+            AccountConfig::MaxLevel, AccountConfig::LevelDict.back().second.need_xp, AccountConfig::MaxLevel};
+        Taken().normal_trait_grade = Taken().special_trait_grade = 60;
+    });
+    const auto screen = UpgradeUIController::Instance();
+    const auto tree = screen->GetNode().GetInChildren<ScrollView>();
+    const auto rowsBelow = [&] { return -tree->content->AnchoredPosition().y / UpgradeUIController::item_posY; };
+    EXPECT_NEAR(rowsBelow(), NewTraitDataArchive::Instance()->NextSpecialTraitGrade() - 2, 0.01);
+
+    for (const float position : {1.f, 0.93f, 0.5f, 0.04f, 0.f}) {
+        tree->SetVerticalPosition(position);
+        Frames(2);
+        const int lowest = static_cast<int>(rowsBelow());
+        for (int grade = std::max(lowest, 1); grade <= std::min(lowest + 7, NewTraitConfig::MaxTraitGrade); ++grade) {
+            EXPECT_TRUE(screen->GetTraitInfo(grade)) << grade << " at " << position;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace bf

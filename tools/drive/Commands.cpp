@@ -8,7 +8,7 @@ namespace bf {
 namespace {
 
 constexpr std::vector<Command> (*kTables[])() = {
-    BattleCommands, HandCommands, PlayerCommands, ScreenCommands, ServiceCommands,
+    BattleCommands, BotCommands, HandCommands, PlayerCommands, ScreenCommands, ServiceCommands,
 };
 
 Command FindCommand(std::string_view name) {

@@ -38,6 +38,7 @@ struct Command {
 };
 
 std::vector<Command> BattleCommands();
+std::vector<Command> BotCommands();
 std::vector<Command> HandCommands();
 std::vector<Command> PlayerCommands();
 std::vector<Command> ScreenCommands();

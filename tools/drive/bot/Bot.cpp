@@ -1,0 +1,115 @@
+#include "drive/bot/Bot.h"
+
+#include <fmt/format.h>
+
+#include "app/Scenes.h"
+#include "battle/flow/GameManager.h"
+#include "battle/flow/modes/GameModeManager.h"
+#include "data/player/PlayerDataArchive.h"
+#include "data/roster/CardDataArchive.h"
+#include "data/stage/StageDataArchive.h"
+#include "data/time/ServerTimeManager.h"
+#include "data/trait/NewTraitDataArchive.h"
+#include "drive/Driver.h"
+#include "drive/Hand.h"
+#include "drive/bot/Errands.h"
+#include "engine/scene/Scene.h"
+#include "ui/lobby/stage/StageEntry.h"
+#include "ui/lobby/tutorial/TutorialManager.h"
+
+namespace bf {
+namespace {
+
+constexpr double kGlanceSeconds = 0.25;
+/// Three sittings a day.
+constexpr double kSecondsAway = 8 * 3600;
+constexpr double kLongestBattleSeconds = 1200;
+constexpr double kLongestStandstillSeconds = 60;
+/// Longer than this, a battle that stands still is not waiting for a choice.
+constexpr double kPauseSeconds = 8;
+/// Some five days of energy.
+constexpr int kMostDefeatsInARow = 120;
+constexpr int kMostTriesToStart = 5;
+
+double BattleClock() { return GameManager::Instance()->InGameTImer.Value(); }
+
+double MeanCardLevel() {
+    const auto& deck = PlayerDataArchive::Instance()->Data_1_13.stage_deck;
+    double total = 0;
+    for (const int unitId : deck) total += CardDataArchive::Instance()->FindByUnit(unitId)->level.Value() + 1;
+    return total / deck.size();
+}
+
+}  // namespace
+
+Bot::Bot(Driver& driver) : driver(driver), navigator(driver) {
+    if (scene::Name() != kGameScene) driver.Launch();
+    start = ServerTimeManager::Instance()->UniversalNow();
+}
+
+int Bot::Defeats() const { return static_cast<int>(std::ranges::count(battles, false, &Battle::isVictory)); }
+
+double Bot::Days() const { return (ServerTimeManager::Instance()->UniversalNow() - start).TotalDays(); }
+
+void Bot::PlayThrough(const Stage& goal) {
+    const auto stages = StageDataArchive::Instance();
+    if (!stages->GetStageData(goal))
+        throw std::runtime_error(fmt::format("there is no stage {}-{}", goal.chapter_id, goal.stage_id));
+
+    navigator.Settle();
+    while (GameManager::IsPlaying() || !stages->IsStageClear(goal)) {
+        EnterBattle();
+        Fight();
+        Record();
+        navigator.Settle();
+    }
+}
+
+void Bot::EnterBattle() {
+    for (int tries = 0; !GameManager::IsPlaying(); ++tries) {
+        if (tries == kMostTriesToStart) Navigator::GiveUp("Play does not start a battle");
+        errands::RunAll(navigator);
+        if (!StageEntry::CanAfford()) errands::TakeFreeEnergy(navigator);
+        if (GameManager::IsPlaying()) return;
+        if (StageEntry::CanAfford()) {
+            errands::TapPlay(navigator);
+        } else {
+            driver.Skip(kSecondsAway);
+            navigator.Settle();
+        }
+    }
+}
+
+void Bot::Fight() {
+    for (double standstill = 0; GameManager::IsPlaying();) {
+        const double before = BattleClock();
+        const auto hand = FindHand();
+        if (hand && !(hand->dragTo && GameManager::IsChoicePopupOpen())) {
+            FollowHand(driver);
+            driver.Wait(kGlanceSeconds);
+        } else if (TutorialManager::Instance()->IsTutorialPlay()) {
+            driver.AnswerChoice();
+            driver.Wait(kGlanceSeconds);
+        } else {
+            if (standstill > kPauseSeconds) navigator.ClearTheWay();
+            driver.PlayBattle(kGlanceSeconds);
+        }
+        standstill = BattleClock() == before ? standstill + kGlanceSeconds : 0;
+        if (standstill > kLongestStandstillSeconds) Navigator::GiveUp("the battle stands still");
+        if (BattleClock() > kLongestBattleSeconds) Navigator::GiveUp("neither fortress falls");
+    }
+}
+
+void Bot::Record() {
+    const bool isVictory = GameModeManager::Instance()->CurrentModeController()->IsVictory();
+    battles.push_back({.stage = GameManager::Instance()->CurrentStage(),
+                       .isVictory = isVictory,
+                       .seconds = BattleClock(),
+                       .days = Days(),
+                       .cardLevel = MeanCardLevel(),
+                       .traitGrade = NewTraitDataArchive::Instance()->CurrentTrait.normal_trait_grade});
+    defeatsInARow = isVictory ? 0 : defeatsInARow + 1;
+    if (defeatsInARow == kMostDefeatsInARow) Navigator::GiveUp(fmt::format("{} defeats in a row", defeatsInARow));
+}
+
+}  // namespace bf

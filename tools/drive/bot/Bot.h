@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "core/Stage.h"
+#include "drive/bot/Navigator.h"
+#include "support/time/DateTime.h"
+
+namespace bf {
+
+/// A sensible player who pays nothing and watches no ads. It reads the game's state to decide, but acts only by taps
+/// and by staying away until the energy is back, so that its road is one that a person can walk.
+class Bot {
+public:
+    struct Battle {
+        Stage stage;
+        bool isVictory = false;
+        /// On the battle's clock, which stands still during choices.
+        double seconds = 0;
+        /// Since the bot began.
+        double days = 0;
+        /// The mean shown level of the deck's cards.
+        double cardLevel = 0;
+        int traitGrade = 0;
+    };
+
+    /// Plays the start-up through, if that is still to do.
+    explicit Bot(Driver& driver);
+
+    /// Plays until this Normal stage is cleared and the lobby is at rest. Throws, naming the open panels, when it is
+    /// stuck on a screen or keeps losing one stage.
+    void PlayThrough(const Stage& goal);
+
+    const std::vector<Battle>& Battles() const { return battles; }
+    int Defeats() const;
+    double Days() const;
+
+private:
+    void EnterBattle();
+    void Fight();
+    void Record();
+
+    Driver& driver;
+    Navigator navigator;
+    DateTime start;
+    std::vector<Battle> battles;
+    int defeatsInARow = 0;
+};
+
+}  // namespace bf

@@ -1,0 +1,228 @@
+#include "drive/bot/Errands.h"
+
+#include <fmt/format.h>
+
+#include "battle/flow/GameManager.h"
+#include "core/Constants.h"
+#include "data/player/PlayerDataArchive.h"
+#include "data/roster/HeroDataArchive.h"
+#include "data/roster/SkillDataArchive.h"
+#include "drive/bot/Navigator.h"
+#include "engine/ui/Button.h"
+#include "support/collections/Lists.h"
+#include "ui/events/quests/ChallengeUIController.h"
+#include "ui/gacha/boxes/DropBoxItem.h"
+#include "ui/gacha/boxes/DropBoxes.h"
+#include "ui/lobby/bars/BottomTabUIController.h"
+#include "ui/lobby/main_menu/MainMenuUIController.h"
+#include "ui/progression/deck/DeployUIController.h"
+#include "ui/progression/heroes/HeroInfoUIController_New.h"
+#include "ui/progression/roster/UnitHeroUIController.h"
+#include "ui/progression/skills/SkillInfoUIController.h"
+#include "ui/progression/traits/TraitRules.h"
+#include "ui/progression/traits/UpgradeTechTree.h"
+#include "ui/progression/traits/UpgradeUIController.h"
+#include "ui/progression/units/UnitCard.h"
+#include "ui/progression/units/UnitInfoUIController_New.h"
+#include "ui/shop/energy/EnergyRefillUIController.h"
+#include "ui/shop/purchase/Purchase.h"
+#include "ui/shop/window/ShopNormalTabUIController.h"
+#include "ui/shop/window/ShopUIController.h"
+
+namespace bf::errands {
+namespace {
+
+using namespace BFR::Constants;
+using purchase::IsReached;
+
+/// No errand repeats a tap more often than this, in case the tap has no effect.
+constexpr int kMostRepeats = 40;
+
+template <class Screen>
+Node& NodeOf() {
+    return Screen::Instance()->GetNode();
+}
+
+void Repeat(const std::function<bool()>& step) {
+    for (int done = 0; done < kMostRepeats && step(); ++done) {
+    }
+}
+
+bool OpenTab(Navigator& navigator, std::string_view name) {
+    return navigator.Tap(NodeOf<BottomTabUIController>(), name);
+}
+
+bool TapInLobby(Navigator& navigator, std::string_view name) {
+    const bool isShown = BottomTabUIController::Instance()->CurrentTab() == BottomTabUIController::Tab::Battle;
+    return (isShown || OpenTab(navigator, "battle")) && navigator.Tap(NodeOf<MainMenuUIController>(), name);
+}
+
+bool HasDot(Node& control) {
+    return control.IsActiveInHierarchy() &&
+           (control.name == "redDot" ||
+            std::ranges::any_of(control.Children(), [](const auto& child) { return HasDot(*child); }));
+}
+
+Ref<Node> WithDot(Node& root, std::string_view name) {
+    const auto controls = Navigator::FindAll(root, name);
+    const auto* found = FindIf(controls, [](Ref<Node> control) { return HasDot(*control); });
+    return found ? *found : nullptr;
+}
+
+void ClaimQuests(Navigator& navigator) {
+    if (!IsReached(UnlockChallengeStage) || !TapInLobby(navigator, "quests")) return;
+    Node& window = NodeOf<ChallengeUIController>();
+    for (const char* tab : {"login", "daily", "weekly", "achievement"}) {
+        if (!navigator.Tap(WithDot(window, tab))) continue;
+        Repeat([&] {
+            return navigator.Tap(window, "claimAll") || navigator.Tap(window, "claim") ||
+                   navigator.Tap(WithDot(window, "box")) || navigator.Tap(WithDot(window, "day"));
+        });
+    }
+}
+
+void OpenBoxes(Navigator& navigator) {
+    if (!IsReached(UnlockShopNormal_DropBoxPremiumStage)) return;
+    const auto shop = ShopUIController::Instance()->NormalTabUI;
+    const auto open = [&](Ref<DropBoxItem> box, std::string_view button, const ItemCount& price) {
+        if (!purchase::CanPay(price) || !OpenTab(navigator, "shop") ||
+            !navigator.Tap(NodeOf<ShopUIController>(), "normal"))
+            return;
+        Repeat([&] { return purchase::CanPay(price) && navigator.Tap(box->GetNode(), button); });
+    };
+    using enum Enums::DropType;
+    open(shop->normalDropBoxItem, "key", dropbox::Row(NormalBox).drop_price);
+    open(shop->epicDropBoxItem, "key", dropbox::Row(EpicBox).drop_price);
+    open(shop->premiumDropBoxItem, "diamond_key", {Enums::ItemIndex::Diamond_Key, 1});
+    open(shop->premiumDropBoxItem, "diamonds", dropbox::Row(PremiumBox).drop_price);
+}
+
+const std::vector<int>& Deck() { return PlayerDataArchive::Instance()->Data_1_13.stage_deck; }
+
+/// What a player sees on the card: its growth, and a little for its rarity.
+double WorthOf(int unitId) {
+    const UnitCard card(NewCardConfig::GetCardId(unitId));
+    return static_cast<double>(card.HpAt(card.Level())) / card.unit.hp * (1 + 0.15 * ToInt(card.unit.unit_tier));
+}
+
+/// The best of the owned fighters; those in the deck stay unless another is clearly better.
+std::vector<int> BestDeck() {
+    std::vector<int> owned;
+    for (const int cardId : NewCardConfig::CardDict.Keys()) {
+        const UnitCard card(cardId);
+        if (card.ownership.is_unlocked && !card.IsHealer() && card.unit.atk > 0) owned.push_back(card.unit.unit_id);
+    }
+    std::ranges::stable_sort(owned, std::greater(),
+                             [](int id) { return WorthOf(id) * (Contains(Deck(), id) ? 1.1 : 1); });
+    owned.resize(std::min(Count(owned), MaxSelectedUnitCount));
+    return owned;
+}
+
+void FillDeck(Navigator& navigator) {
+    const auto best = BestDeck();
+    auto newcomers = best;
+    std::erase_if(newcomers, [](int id) { return Contains(Deck(), id); });
+    if (newcomers.empty() || !IsReached(UnlockUnitStage) || !TapInLobby(navigator, "deck")) return;
+
+    const auto editor = DeployUIController::Instance();
+    for (const int unitId : newcomers) {
+        const auto& deck = editor->CurrentDeck;
+        const auto weakest = std::ranges::find_if(deck, [&](int id) { return !Contains(best, id); });
+        const auto slot = Count(deck) < MaxSelectedUnitCount ? deck.size() : weakest - deck.begin();
+        const auto slots = Navigator::FindAll(editor->GetNode(), "slot");
+        if (slot < slots.size() && navigator.Tap(slots[slot]))
+            navigator.Tap(editor->GetNode(), fmt::format("unit_{}", unitId));
+    }
+    navigator.Tap(editor->GetNode(), "ok");
+}
+
+bool OpenArmyEntry(Navigator& navigator, std::string_view tab, const std::string& entry) {
+    Node& army = NodeOf<UnitHeroUIController>();
+    return OpenTab(navigator, "units") && navigator.Tap(army, tab) && navigator.Tap(army, entry);
+}
+
+void LevelCard(Navigator& navigator, int cardId) {
+    const UnitCard card(cardId);
+    if (!card.ownership.is_unlocked || (!card.state.IsUpgradable() && !card.HasAffordablePromotion())) return;
+    if (!OpenArmyEntry(navigator, "unitTab", fmt::format("card_{}", cardId))) return;
+    Node& screen = NodeOf<UnitInfoUIController_New>();
+    Repeat([&] { return card.state.IsUpgradable() && navigator.Tap(screen, "upgrade"); });
+    if (card.HasAffordablePromotion() && navigator.Tap(screen, "promotionTab")) navigator.Tap(screen, "promote");
+}
+
+void LevelDeck(Navigator& navigator) {
+    if (!IsReached(UnlockUnit_WarriorStage)) return;
+    auto deck = Deck();
+    std::ranges::stable_sort(deck, {}, WorthOf);
+    for (const int unitId : deck) LevelCard(navigator, NewCardConfig::GetCardId(unitId));
+}
+
+/// With the gold that is left, since every level adds to the whole army; but medals are kept for the deck.
+void LevelReserves(Navigator& navigator) {
+    if (!IsReached(UnlockUnit_WarriorStage)) return;
+    constexpr int kSpareGoldFactor = 3;
+    for (const int cardId : NewCardConfig::CardDict.Keys()) {
+        const UnitCard card(cardId);
+        if (card.state.IsUpgradable() &&
+            purchase::Balance(Enums::ItemIndex::Gold) >= card.UpgradeCost() * kSpareGoldFactor)
+            LevelCard(navigator, cardId);
+    }
+}
+
+void TakeTraits(Navigator& navigator) {
+    const auto next = []() -> const NewTraitConfig::Trait* {
+        for (const auto& [id, trait] : NewTraitConfig::TraitDict) {
+            if (TraitRules::IsOffered(trait)) return TraitRules::IsAffordable(trait) ? &trait : nullptr;
+        }
+        return nullptr;
+    };
+    if (!IsReached(UnlockTraitStage) || !next() || !OpenTab(navigator, "enhance")) return;
+    const auto screen = UpgradeUIController::Instance();
+    Repeat([&] {
+        const auto* trait = next();
+        const auto row = trait ? screen->GetTraitInfo(trait->trait_grade) : nullptr;
+        return row && navigator.Tap(row->GetNode(), trait->IsSpecial() ? "special" : "normal") &&
+               navigator.Tap(screen->GetNode(), "upgrade");
+    });
+}
+
+void LevelHeroes(Navigator& navigator) {
+    if (!IsReached(UnlockUnit_HeroStage)) return;
+    for (const auto& entry : HeroDataArchive::Instance()->HeroDict) {
+        const auto isReady = [&] { return entry.second.is_unlocked && entry.second.AvailableHeroUpgrade(); };
+        if (!isReady() || !OpenArmyEntry(navigator, "heroTab", fmt::format("hero_{}", ToInt(entry.first)))) continue;
+        Repeat([&] { return isReady() && navigator.Tap(NodeOf<HeroInfoUIController_New>(), "upgrade"); });
+    }
+}
+
+void LevelSkills(Navigator& navigator) {
+    if (!IsReached(UnlockUnit_SkillStage)) return;
+    for (const auto& entry : SkillDataArchive::Instance()->SkillDict) {
+        const auto isReady = [&] { return entry.second.is_unlocked && entry.second.IsUpgradable(); };
+        if (!isReady() || !OpenArmyEntry(navigator, "skillTab", fmt::format("skill_{}", ToInt(entry.first)))) continue;
+        Repeat([&] { return isReady() && navigator.Tap(NodeOf<SkillInfoUIController>(), "upgrade"); });
+    }
+}
+
+}  // namespace
+
+void RunAll(Navigator& navigator) {
+    for (const auto errand :
+         {ClaimQuests, OpenBoxes, FillDeck, LevelDeck, TakeTraits, LevelHeroes, LevelSkills, LevelReserves}) {
+        if (GameManager::IsPlaying()) return;
+        errand(navigator);
+    }
+    navigator.Settle();
+}
+
+void TakeFreeEnergy(Navigator& navigator) {
+    if (TapInLobby(navigator, "play")) navigator.Tap(NodeOf<EnergyRefillUIController>(), "free");
+    navigator.Settle();
+}
+
+void TapPlay(Navigator& navigator) {
+    TapInLobby(navigator, "play");
+    navigator.Settle();
+}
+
+}  // namespace bf::errands

@@ -1,7 +1,11 @@
 #include <fmt/format.h>
 
+#include "config/units/NewCardConfig.h"
+#include "config/units/UnitConfig.h"
 #include "drive/Commands.h"
+#include "drive/Skirmish.h"
 #include "drive/bot/Bot.h"
+#include "drive/bot/UnitTrial.h"
 
 namespace bf {
 namespace {
@@ -28,8 +32,35 @@ void PlayThrough(Driver& driver, Arguments& arguments, Json& answer) {
     for (const auto& battle : bot.Battles()) answer["log"].push_back(Describe(battle));
 }
 
+Json Trials(Driver& driver, std::optional<int> unitId, int rounds) {
+    Json held;
+    for (const auto& horde : unit_trial::kHordes) {
+        double total = 0;
+        for (int round = 0; round < rounds; ++round) total += unit_trial::ThreatHeld(driver, unitId, horde);
+        held[horde.name] = Rounded(total / rounds);
+    }
+    return held;
+}
+
+void CompareUnits(Driver& driver, Arguments& arguments, Json& answer) {
+    const int rounds = std::max(1, arguments.Integer());
+    skirmish::Start(driver);
+    answer["without"] = Trials(driver, {}, rounds);
+    for (const auto& [id, card] : NewCardConfig::CardDict) {
+        const auto& unit = UnitConfig::UnitDict.at(card.unit_id);
+        answer["units"].push_back({{"name", unit.description},
+                                   {"tier", EnumName(unit.unit_tier)},
+                                   {"held", Trials(driver, unit.unit_id, rounds)}});
+    }
+}
+
 }  // namespace
 
-std::vector<Command> BotCommands() { return {{"bot", "bot C-S", PlayThrough}}; }
+std::vector<Command> BotCommands() {
+    return {
+        {"bot", "bot C-S", PlayThrough},
+        {"compare", "compare ROUNDS", CompareUnits},
+    };
+}
 
 }  // namespace bf

@@ -4,6 +4,7 @@
 
 #include "battle/flow/GameManager.h"
 #include "core/panel/PanelController.h"
+#include "core/panel/SortingOrder.h"
 #include "data/cloud/BFNetworkManager.h"
 #include "drive/Driver.h"
 #include "drive/Hand.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/ScrollView.h"
 #include "support/collections/Lists.h"
 #include "ui/lobby/bars/BottomTabUIController.h"
-#include "ui/lobby/router/MainUIController.h"
 #include "ui/lobby/tutorial/TutorialManager.h"
 
 namespace bf {
@@ -29,7 +29,8 @@ constexpr int kGlancesBeforeBackKey = 12;
 constexpr int kGlancesBeforeAnyButton = 40;
 
 /// The buttons that close a popup, best first.
-constexpr const char* kWaysOut[] = {"finish", "next", "receive", "close", "cancel", "ok", "exit", "retry", "outside"};
+constexpr const char* kWaysOut[] = {"finish", "next", "receive", "close",   "cancel",
+                                    "ok",     "exit", "retry",   "outside", "free"};
 
 bool IsTaught() { return TutorialManager::Instance()->IsTutorialPlay(); }
 
@@ -46,10 +47,8 @@ std::vector<UiItem> TappableIn(Node& root) {
 Ref<PanelController> FrontPopup() {
     const auto hit = UiSystem::HitTest(Screen::Size() * Vec2{0.5f, 0.5f});
     const auto panel = hit ? hit->GetInParents<PanelController>() : nullptr;
-    if (panel && panel->IsOpen() && !panel->GetNode().IsWithin(*MainUIController::Instance()->TabMenuUI) &&
-        !Contains(PanelController::layerControllPanelList, panel) && ClassName(*panel) != "MainBattleUIController") {
+    if (panel && panel->IsOpen() && panel->localCanvas && panel->localCanvas->sortingOrder > SortingOrder::kTabScreen)
         return panel;
-    }
     const auto& stack = PanelController::layerControllPanelList;
     return stack.empty() ? nullptr : stack.back();
 }

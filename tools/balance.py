@@ -1,0 +1,75 @@
+#!/usr/bin/python3
+"""Lets the driver's bot play the campaign on several seeds, and prints how it fared as a Markdown table."""
+
+import argparse
+import json
+import statistics
+import subprocess
+import sys
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+STAGES_PER_CHAPTER = 20
+DRIVER = Path(__file__).resolve().parent.parent / "build" / "brackenfell-drive"
+
+
+def place(stage):
+    return tuple(map(int, stage.split("-")))
+
+
+def play(driver, seed, goal):
+    """The battles of one new player, and what went wrong, if anything. One command a chapter keeps what came before a fault."""
+    goals = [f"{chapter}-{STAGES_PER_CHAPTER}" for chapter in range(1, place(goal)[0])] + [goal]
+    battles, days = [], 0
+    with subprocess.Popen([driver, "--seed", str(seed)], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True) as game:
+        for stage in goals:
+            print("bot", stage, file=game.stdin, flush=True)
+            answer = json.loads(game.stdout.readline() or '{"ok": false, "error": "the driver ended"}')
+            if not answer["ok"]:
+                return battles, f"seed {seed}: {answer['error']}"
+            battles += [dict(battle, days=days + battle["days"]) for battle in answer["log"]]
+            days += answer["days"]
+            print(f"seed {seed}: {stage} on day {days:.1f}, {answer['defeats']} defeats", file=sys.stderr)
+    return battles, f"seed {seed}: the game logged an error" if game.returncode else None
+
+
+def spread(values, digits=0):
+    low, middle, high = (f"{value:.{digits}f}" for value in (min(values), statistics.median(values), max(values)))
+    return middle if low == high else f"{middle} ({low}-{high})"
+
+
+def row(name, runs):
+    """`runs` holds each seed's battles on one stretch of the road."""
+    wins = [battle["seconds"] for run in runs for battle in run if battle["victory"]]
+    return [name, len(runs), spread([sum(not battle["victory"] for battle in run) for run in runs]), spread(wins),
+            f"{sum(120 <= seconds <= 240 for seconds in wins) / len(wins):.0%}", spread([run[-1]["days"] for run in runs], 1),
+            spread([run[-1]["card_level"] for run in runs], 1), spread([run[-1]["trait_grade"] for run in runs])]
+
+
+def print_table(runs, stretch_of):
+    stretches = {}
+    for seed, battles in enumerate(runs):
+        for battle in battles:
+            stretches.setdefault(stretch_of(battle["stage"]), {}).setdefault(seed, []).append(battle)
+    head = ["", "Seeds", "Defeats", "Seconds to win", "Wins in 2-4 min", "Day", "Card level", "Trait grade"]
+    for cells in [head, ["---"] * len(head)] + [row(name, list(seeds.values())) for name, seeds in stretches.items()]:
+        print("|", " | ".join(map(str, cells)), "|")
+
+
+def main():
+    flags = argparse.ArgumentParser(description=__doc__)
+    flags.add_argument("goal", help="the last Normal stage, such as 1-20")
+    flags.add_argument("--seeds", type=int, default=10, help="plays seeds 1 to this")
+    flags.add_argument("--jobs", type=int, default=2, help="games at a time")
+    flags.add_argument("--stages", action="store_true", help="a row per stage instead of per chapter")
+    flags.add_argument("--driver", default=DRIVER)
+    options = flags.parse_args()
+
+    with ThreadPoolExecutor(options.jobs) as pool:
+        results = list(pool.map(lambda seed: play(options.driver, seed, options.goal), range(1, options.seeds + 1)))
+    print_table([battles for battles, _ in results], str if options.stages else lambda stage: f"Chapter {place(stage)[0]}")
+    sys.exit("\n".join(error for _, error in results if error) or None)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+namespace bf {
+
+class Driver;
+
+/// Measures what one kind of unit adds to an army. Knights, archers and the unit are summoned on their cooldowns,
+/// without choices, against a stream of monsters that keeps growing, until the player's fortress is under siege.
+namespace unit_trial {
+
+struct Horde {
+    const char* name;
+    /// Monster ids, which come in turn.
+    std::array<int, 4> kinds;
+};
+
+inline constexpr Horde kHordes[] = {
+    {"swarm", {1001, 1001, 1001, 1002}},
+    {"brutes", {1003, 1004, 1003, 1006}},
+    {"shooters", {1003, 1002, 1005, 1007}},
+    {"fliers", {1003, 1010, 1010, 1024}},
+};
+
+/// The threat, in goblin grunts, that has come when the line breaks. For a running skirmish, which it starts over.
+double ThreatHeld(Driver& driver, std::optional<int> unitId, const Horde& horde);
+
+}  // namespace unit_trial
+}  // namespace bf

@@ -188,7 +188,7 @@ CastleUIController& CastleUIController::Build(Node& parent) {
     auto tab = Box(parent).Column().Name("castle").Fill().Hidden();
     auto& self = tab.Add<CastleUIController>();
 
-    auto content = RisingList(tab.Group().Grow().OnCard(Hue::Teal));
+    auto content = RisingList(tab.Group().Grow().OnCard(Hue::Blue));
     self.content = content;
     auto panels = tab.Row();
     for (size_t track = 0; track < kTrackLooks.size(); ++track) {
@@ -220,7 +220,7 @@ CastleUniqueItem& CastleUniqueItem::Build(Node& parent) {
     }
 
     auto card = row.Row().Size(2 * (kGaugeX - kFillWidth) + 20, kHeight - 44).At(kCenter).OnCard();
-    self.uniquePanelSpriteCont = card.Sprites({CardSprite(Hue::Violet), CardSprite(Hue::Blue)});
+    self.uniquePanelSpriteCont = card.Sprites({CardSprite(Hue::Violet), CardSprite(Hue::Green)});
     self.levelText = card.Icon("trait_tree/level", 112).Value({}, kHeading).Size(80, 60).Over(kCenter, {0, 4});
     self.uniqueUpgradeLocalizedTMP = card.Text({}, {.size = 38, .wrap = true}).Left().Grow();
     return self;

@@ -32,6 +32,14 @@ SevenDaysQuestPopupUIController& SevenDaysQuestPopupUIController::Build(Node& pa
     self.tabParent = popup.TabBar();
     self.scrollRect = popup.List(14).OnInset();
     self.closeButton = popup.CloseButton();
+
+    auto developer = popup.Row(8).Name("developer");
+    self.cheatObject = developer;
+    self.dayPlusButton = developer.IconButton("day", "kit/clock", Hue::Red);
+    self.skillPlusButton = developer.IconButton("skill", "skills/meteor", Hue::Red);
+    self.dungeonPlusButton = developer.IconButton("dungeon", "contents/dungeon", Hue::Red);
+    self.adsPlusButton = developer.IconButton("ads", "kit/ad", Hue::Red);
+    self.saveButton = developer.IconButton("save", "kit/check", Hue::Red);
     return self;
 }
 

@@ -1,8 +1,10 @@
 #include "ui/events/seven_days/SevenDaysQuestPopupUIController.h"
 
+#include "battle/flow/debug/CheatManager.h"
 #include "config/quests/AttendantSevenDaysCoreRewardConfig.h"
 #include "core/panel/Controls.h"
 #include "core/rewards/RewardFxManager.h"
+#include "data/cloud/BFNetworkManager.h"
 #include "data/quests/SevenDaysQuestDataArchive.h"
 #include "engine/ui/ScrollView.h"
 #include "ui/events/seven_days/SevenDaysViews.h"
@@ -12,6 +14,24 @@ namespace bf {
 void SevenDaysQuestPopupUIController::OnCreate() {
     PanelController::OnCreate();
     OnTap(closeButton, this, &SevenDaysQuestPopupUIController::CloseUI);
+    BindDeveloperButtons();
+}
+
+void SevenDaysQuestPopupUIController::BindDeveloperButtons() {
+    using enum Enums::AttendantQuestType;
+    CheatManager::Instance()->ShowToDevelopers(cheatObject);
+    for (const auto& [button, type] : {std::pair{dayPlusButton, Attendance},
+                                       {skillPlusButton, UseSkill},
+                                       {dungeonPlusButton, EnterDungeon},
+                                       {adsPlusButton, WatchedAds}}) {
+        OnTap(button, this, [this, type = type] {
+            const auto event = SevenDaysQuestDataArchive::Instance();
+            ++event->dailyQuestProgressDict[type];
+            if (type == Attendance) ++event->attendance;
+            RefreshUI(true);
+        });
+    }
+    OnTap(saveButton, this, [] { BFNetworkManager::Instance()->SaveData(true); });
 }
 
 void SevenDaysQuestPopupUIController::SetOnUI() {

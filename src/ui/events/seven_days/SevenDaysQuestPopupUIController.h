@@ -35,6 +35,7 @@ protected:
     void OnCreate() override;
 
 private:
+    void BindDeveloperButtons();
     void BuildTabsAndTrack();
     void ShowDay(int day, bool isPopupOpen);
     void RefreshCoreBar(bool atOnce);
@@ -46,6 +47,8 @@ private:
     Ref<Node> chestParent;
     Ref<ScrollView> scrollRect;
     Ref<Node> tabParent;
+    Ref<Node> cheatObject;
+    Ref<Button> dayPlusButton, skillPlusButton, dungeonPlusButton, adsPlusButton, saveButton;
 
     std::vector<Ref<SevenDays_CoreRewardUI>> chestUIList;
     std::vector<Ref<SevenDays_QuestUI>> questUIList;

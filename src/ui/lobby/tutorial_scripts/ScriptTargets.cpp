@@ -127,7 +127,7 @@ void BuildLobbyScripts(TutorialManager& manager) {
     dungeon.enterGoldDungeonInfo = Named("DungeonTabUIController", "enter", 0);
     dungeon.enterConquerorDungeonInfo = Named("DungeonTabUIController", "enter", 1);
     dungeon.enterBossDungeonInfo = Named("DungeonTabUIController", "enter", 2);
-    dungeon.playInfo = Named("DungeonEnterPopupUIController", "enter");
+    dungeon.playInfo = Named("DungeonEnterUIController", "enter");
 
     auto& firstFailed = Add<TutorialFirstFailed>(manager);
     firstFailed.cardTabInfo = armyTab;

@@ -3,12 +3,14 @@
 #include "battle/flow/GameManager.h"
 #include "config/units/UnitConfig.h"
 #include "core/Constants.h"
+#include "core/panel/PanelController.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/roster/SkillDataArchive.h"
 #include "data/stage/StageDataArchive.h"
 #include "data/trait/NewTraitDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "drive/Hand.h"
+#include "engine/time/Random.h"
 #include "harness/GameTest.h"
 #include "support/collections/Lists.h"
 #include "support/record/Json.h"
@@ -52,11 +54,13 @@ protected:
         const auto hand = FindHand();
         const bool isDragHeldUp = hand && hand->dragTo && GameManager::IsChoicePopupOpen();
         if (!isDragHeldUp && FollowHand(*this)) return true;
+        if (IsOpen("ExitUIController")) Back();
         if (GameManager::IsPlaying()) return AnswerChoice();
         if (IsTaught() || Panels().empty()) return false;
         for (const char* button : kObviousButtons) {
             if (TapIfReachable(Panels().back() + "/" + button)) return true;
         }
+        if (!PanelController::layerControllPanelList.empty()) Back();
         if (BottomTabUIController::Instance()->CurrentTab() != BottomTabUIController::Tab::Battle) {
             return TapIfReachable("BottomTabUIController/battle");
         }
@@ -135,6 +139,19 @@ TEST_F(NewPlayerRoad, QuittingBeforeAndAfterEveryStepLeavesNobodyStuck) {
     });
     ExpectAllLearnt();
     EXPECT_GT(visits.size(), 20u);
+}
+
+TEST_F(NewPlayerRoad, StrayTapsAndBackPressesLeaveNobodyStuck) {
+    RandomGenerator fingers(1);
+    std::set<std::string> fumbled;
+    Launch();
+    Walk([&](const std::string& situation, bool) {
+        CutBattleShort(true);
+        if (GameManager::IsPlaying() || !fumbled.insert(situation).second) return;
+        for (int tap = 0; tap < 4; ++tap) Tap(Vec2{fingers.Range(0.f, 540.f), fingers.Range(100.f, 1170.f)});
+        Back();
+    });
+    ExpectAllLearnt();
 }
 
 TEST_F(NewPlayerRoad, LosingEveryStageOnceLeavesNobodyStuck) {

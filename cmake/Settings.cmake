@@ -10,13 +10,13 @@ set(BRACKENFELL_GAME_OPTIMISATION -O2 CACHE STRING "Optimisation of the game's o
 set(BRACKENFELL_SANITIZERS "" CACHE STRING "Sanitizers to build with, as for -fsanitize=")
 option(BRACKENFELL_SERVICES "Build the publisher's services library, which the game itself does not use" ON)
 
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -g1 -pipe)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -pipe)
 # g++ 12 reports these falsely inside the standard library once it optimises.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
 add_link_options(-fuse-ld=mold)
 
 if(BRACKENFELL_SANITIZERS)
-    add_compile_options(-fsanitize=${BRACKENFELL_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_options(-fsanitize=${BRACKENFELL_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer -g1)
     add_link_options(-fsanitize=${BRACKENFELL_SANITIZERS})
     add_compile_options(-Wno-tsan)  # Asio has fences that the thread sanitizer cannot model
 endif()
@@ -27,3 +27,8 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
         CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
+
+# Thin archives only list their objects; a full one of the game would be hundreds of megabytes to write at every change.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcST <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qST <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")

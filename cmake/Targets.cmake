@@ -12,5 +12,5 @@ function(bf_configure target optimisation)
     target_precompile_headers(${target} PRIVATE
         <algorithm> <array> <charconv> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory>
         <numeric> <optional> <ranges> <set> <span> <string> <unordered_map> <unordered_set> <variant> <vector>
-        <fmt/format.h> <tsl/ordered_map.h> <nlohmann/json_fwd.hpp> ${ARGN})
+        <fmt/format.h> <nlohmann/json_fwd.hpp> ${ARGN})
 endfunction()

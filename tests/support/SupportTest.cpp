@@ -36,6 +36,20 @@ TEST(Event, ChangesDuringARaiseWaitForTheNext) {
     EXPECT_EQ(listener.heard, "1.");
 }
 
+TEST(OrderedMap, KeepsOrderAndReferencesThroughGrowthErasureAndCopies) {
+    OrderedMap<int, std::string> map{{7, "first"}};
+    const std::string& first = map.at(7);
+    for (int i = 100; i > 0; --i) map.TryAdd(i * 1024, std::to_string(i));
+    for (int i = 100; i > 2; --i) EXPECT_TRUE(map.erase(i * 1024));
+    const auto copy = map;
+    map.Set(2048, "changed");
+
+    EXPECT_EQ(&first, map.Find(7));
+    EXPECT_THAT(map.Values(), testing::ElementsAre("first", "changed", "1"));
+    EXPECT_THAT(copy.Values(), testing::ElementsAre("first", "2", "1"));
+    EXPECT_THROW(copy.at(3072), std::out_of_range);
+}
+
 BF_ENUM(Metal, Tin = -1, Iron, Gold = 10);
 
 struct Coin {

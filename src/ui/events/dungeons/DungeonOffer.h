@@ -1,0 +1,39 @@
+#pragma once
+
+#include "config/rewards/ItemConfig.h"
+#include "core/Stage.h"
+#include "services/analytics/PollenEventController.h"
+
+namespace bf {
+
+/// What the screens show of one of the three daily dungeons, and what a sweep of it pays.
+struct DungeonOffer {
+    Enums::Dungeon dungeon;
+    Enums::GameMode mode;
+    StageState unlockStage;
+    const int* maxLevel;
+
+    const char* nameKey;
+    const char* descriptionKey;
+    const char* rewardLabelKey;
+    const char* picture;
+    const char* banner;
+    const char* ticketIcon;
+    /// What it pays in.
+    Enums::ItemIndex rewardKind;
+
+    /// For a level whose target has lost all its HP.
+    RewardList (*fullReward)(int level);
+    const char* sweepSource;
+    PollenEventController::AdPlacement doubleSweepAd, doubleBattleAd;
+
+    /// Throws for the raid.
+    static const DungeonOffer& Of(Enums::Dungeon dungeon);
+
+    /// The level after the best one cleared, or else the last.
+    int NextLevel() const;
+    bool IsUnlocked() const;
+    int FreeTickets() const;
+};
+
+}  // namespace bf

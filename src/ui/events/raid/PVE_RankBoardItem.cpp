@@ -1,0 +1,61 @@
+#include "ui/events/raid/PVE_RankBoardItem.h"
+
+#include "core/assets/ItemSpriteContainer.h"
+#include "core/panel/Controls.h"
+#include "core/widgets/SpriteChangeController.h"
+#include "ui/events/profile/UserProfile.h"
+#include "ui/events/raid/RaidRewards.h"
+#include "ui/events/raid/RankEntry.h"
+
+namespace bf {
+
+void PVE_UnitSlot::SetUnitSlot(int unitId, int level, int promotion) {
+    slotImage->sprite = ItemSpriteContainer::Instance()->GetUnitFrame(unitId, promotion);
+    levelTMP->Localize("lv_text_nospace_count", level + 1);
+}
+
+void PVE_UnitSlot::SetHeroSlot(Enums::HeroType heroType, int level) {
+    slotImage->sprite = ItemSpriteContainer::Instance()->heroFrameIconDict[heroType];
+    levelTMP->Localize("lv_text_nospace_count", level + 1);
+}
+
+void PVE_RankBoardItem::SetUI(bool isMine, int rankingIndex, const RankingDataArchive::ResponseData* rankingData) {
+    const bool hasScore = rankingData && rankingData->score >= 0;
+    rankObject->SetActive(hasScore);
+    rankDataIsNullObject->SetActive(!hasScore);
+    if (bgSpriteController) bgSpriteController->SetSprite(RankLineLook(rankingIndex));
+    if (!hasScore) return;
+    ShowPlace(rankingIndex);
+    SetRankData(isMine, *rankingData);
+}
+
+void PVE_RankBoardItem::ShowPlace(int rankingIndex) {
+    const bool hasMedal = rankingIndex < kMedalCount;
+    medalSpriteController->SetActive(hasMedal);
+    medalSpriteController->SetSprite(rankingIndex);
+    rankNumberText->SetActive(!hasMedal);
+    rankNumberText->SetText(ToText(rankingIndex + 1));
+}
+
+void PVE_RankBoardItem::SetRankData(bool isMine, const RankingDataArchive::ResponseData& rankingData) {
+    const RankEntry entry(rankingData);
+    if (isMine) {
+        userProfile->RefreshProfile();
+    } else {
+        const auto& [image, frame, nameEffect, trophy] = entry.profile;
+        userProfile->RefreshProfile(image, frame, nameEffect, trophy, entry.nickname);
+    }
+    scoreText->SetText(entry.scoreText);
+
+    unitSlotPool.ReleaseAll(unitSlots);
+    for (const auto& hero : entry.heroes) NextSlot().SetHeroSlot(static_cast<Enums::HeroType>(hero.idx), hero.lv);
+    for (const auto& unit : entry.units) NextSlot().SetUnitSlot(unit.idx, unit.lv, unit.promotion_lv);
+}
+
+PVE_UnitSlot& PVE_RankBoardItem::NextSlot() {
+    const auto slot = unitSlots.emplace_back(unitSlotPool.Get());
+    slot->GetNode().SetAsLastSibling();
+    return *slot;
+}
+
+}  // namespace bf

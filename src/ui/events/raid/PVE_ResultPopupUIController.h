@@ -1,0 +1,40 @@
+#pragma once
+
+#include "config/rewards/ItemConfig.h"
+#include "core/panel/PanelController.h"
+
+namespace bf {
+
+class RewardRow;
+class SkeletonGraphic;
+
+/// The end of a raid battle: the score, how far the boss was brought, and the rewards already granted.
+class PVE_ResultPopupUIController : public SinglePanel<PVE_ResultPopupUIController> {
+public:
+    static PVE_ResultPopupUIController& Build(Node& parent);
+
+    using PanelController::SetOnUI;
+    /// A battle that was paid with gold has no rewards. `onReceive` leads on.
+    void SetOnUI(int stageIndex, int bossLevel, double maxHP, double currentHP, double damage, bool isBestScore,
+                 const RewardList& rewards, Action onReceive);
+
+protected:
+    void OnCreate() override;
+
+private:
+    void ShowBoss(int stageIndex, int bossLevel, double maxHP, double currentHP);
+    void Receive();
+
+    Action OnReceive;
+
+    Ref<LocalizedTMP> scoreStateText, bossLvText, receiveButtonText;
+    Ref<Label> scoreText;
+    Ref<Node> fireEffect;
+    Ref<SkeletonGraphic> bossSkeleton;
+    Ref<Node> normalBossObject, finalBossObject, normalBossGaugeRect;
+    Ref<RewardRow> rewardRow;
+    Ref<Node> unavailableRewardObject;
+    Ref<Button> receiveButton;
+};
+
+}  // namespace bf

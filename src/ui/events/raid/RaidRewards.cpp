@@ -1,0 +1,28 @@
+#include "ui/events/raid/RaidRewards.h"
+
+#include "config/units/NewCardConfig.h"
+#include "core/localization/LocalizedTMP.h"
+
+namespace bf {
+
+RewardList WithoutUnreleasedCards(RewardList rewards) {
+    std::erase_if(rewards, [](const ItemCount& item) {
+        const auto* card = NewCardConfig::CardDict.Find(item.factor);
+        return item.Kind() == Enums::ItemIndex::Card && !(card && card->release);
+    });
+    return rewards;
+}
+
+void ShowRankBand(LocalizedTMP& label, const RaidConfig::RaidRankReward& band, const std::string& rangeKey,
+                  const std::string& percentKey) {
+    const int best = static_cast<int>(band.min), worst = static_cast<int>(band.max);
+    if (band.reward_type != Enums::RaidBossRewardType::Fixed) {
+        label.Localize(percentKey, static_cast<int>(band.max * 100));
+    } else if (best == worst) {
+        label.Localize("raid_main_my_ranking", best);
+    } else {
+        label.Localize(rangeKey, best, worst);
+    }
+}
+
+}  // namespace bf

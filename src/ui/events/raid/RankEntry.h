@@ -1,0 +1,23 @@
+#pragma once
+
+#include "data/ranking/RankingDataArchive.h"
+
+namespace bf {
+
+/// An entry of the leaderboard, made fit to show. Other players' games write these, so nothing in one is trusted:
+/// unknown ids give way to known ones, numbers are clamped, and lists and the name are cut to size.
+struct RankEntry {
+    /// In characters.
+    static constexpr int kLongestName = 16;
+
+    explicit RankEntry(const RankingDataArchive::ResponseData& stored);
+
+    std::string nickname;
+    std::string scoreText;
+    RankingDataArchive::ResponseProfileData profile;
+    // By id
+    std::vector<RankingDataArchive::ResponseHeroData> heroes;
+    std::vector<RankingDataArchive::ResponseUnitData> units;
+};
+
+}  // namespace bf

@@ -13,6 +13,7 @@ void BuildGameScene(Node& root) {
     BuildShopScreens(canvas);
     BuildGachaScreens(canvas);
     BuildEventScreens(canvas);
+    BuildDungeonScreens(canvas);
     BuildOnboardingScreens(canvas);
     BuildSharedScreens(canvas);
     BuildSystemPopups(canvas);

@@ -39,6 +39,8 @@ constexpr const char* kResultButtons[] = {
     "StagePlayRewardUIController/receive",
     "StagePlayRewardUIController/retry",
     "DeathTipUIcontroller/exit",
+    "DungeonResultUIController/receive",
+    "PVE_ResultPopupUIController/receive",
 };
 
 std::string Nth(const std::string& path, int index) { return fmt::format("{}#{}", path, index + 1); }

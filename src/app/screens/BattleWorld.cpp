@@ -1,13 +1,20 @@
 #include "app/screens/Screens.h"
 #include "battle/combat/CombatField.h"
 #include "battle/combat/fortress/CannonFortress.h"
+#include "battle/combat/fortress/GoldMine.h"
+#include "battle/combat/fortress/RaidBossFortress.h"
 #include "battle/combat/skills/SkillManager.h"
 #include "battle/flow/BrackenfellManager.h"
 #include "battle/flow/GameManager.h"
 #include "battle/flow/choices/ChoiceManager_AB.h"
 #include "battle/flow/debug/CheatManager.h"
+#include "battle/flow/debug/ComponentSettingManager.h"
+#include "battle/flow/modes/BossMode.h"
+#include "battle/flow/modes/ConquerorMode.h"
 #include "battle/flow/modes/GameModeManager.h"
+#include "battle/flow/modes/GoldRushMode.h"
 #include "battle/flow/modes/NormalMode.h"
+#include "battle/flow/modes/RaidMode.h"
 #include "battle/flow/modes/SpecialStageManager.h"
 #include "battle/flow/scenery/BackgroundController.h"
 #include "battle/flow/scenery/CameraController.h"
@@ -22,7 +29,6 @@
 #include "engine/skeleton/SkeletonRenderer.h"
 #include "services/ads/InterstitialAdsManager.h"
 #include "ui/kit/Theme.h"
-#include "battle/flow/debug/ComponentSettingManager.h"
 
 namespace bf {
 namespace {
@@ -75,6 +81,15 @@ void BuildGameModes(Node& root, const CombatField& fortresses) {
     auto& normal = modes.AddMode<NormalMode>();
     normal.myFortress = fortresses.myFortress;
     normal.specialStageManager = specialStages;
+
+    const auto pit = [&](GameMode& mode, Fortress& enemy) {
+        mode.myFortress = fortresses.myFortress;
+        mode.enemyFortress = enemy;
+    };
+    pit(modes.AddMode<GoldRushMode>(), *fortresses.goldMine);
+    pit(modes.AddMode<ConquerorMode>(), *fortresses.cannonFortress);
+    pit(modes.AddMode<BossMode>(), *fortresses.enemyFortress);
+    pit(modes.AddMode<RaidMode>(), *fortresses.raidBoss);
 }
 
 void BuildGameManager(Node& root) {

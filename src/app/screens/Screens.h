@@ -19,6 +19,7 @@ void BuildProgressionScreens(Node& canvas);
 void BuildShopScreens(Node& canvas);
 void BuildGachaScreens(Node& canvas);
 void BuildEventScreens(Node& canvas);
+void BuildDungeonScreens(Node& canvas);
 /// The announcements and the tutorials, which point into the screens of every other area.
 void BuildOnboardingScreens(Node& canvas);
 

@@ -7,13 +7,13 @@
 
 namespace bf {
 
-void ExitUIController::OnCreate() {
+void GiveUpPopup::OnCreate() {
     PanelController::OnCreate();
-    OnTap(closeButton, this, &ExitUIController::CloseUI);
-    OnTap(exitButton, this, &ExitUIController::GiveUp);
+    OnTap(closeButton, this, &GiveUpPopup::CloseUI);
+    OnTap(exitButton, this, &GiveUpPopup::GiveUp);
 }
 
-void ExitUIController::SetOnUI() {
+void GiveUpPopup::SetOnUI() {
     const bool wasOpen = IsOpen();
     PanelController::SetOnUI();
     const auto game = BrackenfellManager::Instance();
@@ -26,13 +26,13 @@ void ExitUIController::SetOnUI() {
     game->IsGamePause(true);
 }
 
-void ExitUIController::CloseUI() {
+void GiveUpPopup::CloseUI() {
     const bool wasOpen = IsOpen();
     PanelController::CloseUI();
     if (const auto game = BrackenfellManager::Instance(); game && wasOpen) game->IsGamePause(isPause);
 }
 
-void ExitUIController::GiveUp() {
+void GiveUpPopup::GiveUp() {
     CloseUI();
     if (const auto battle = GameManager::Instance()) battle->Surrend();
 }

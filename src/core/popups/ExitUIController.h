@@ -5,14 +5,18 @@
 namespace bf {
 
 /// Asks whether to give up the running battle, which stands still meanwhile.
-class ExitUIController : public SinglePanel<ExitUIController> {
+class GiveUpPopup : public PanelController {
 public:
-    static ExitUIController& Build(Node& parent);
-
     void SetOnUI() override;
     void CloseUI() override;
 
 protected:
+    struct Wording {
+        Ref<LocalizedTMP> title, body;
+    };
+
+    /// Lays the popup out, worded for a stage.
+    Wording BuildPopup();
     void OnCreate() override;
 
 private:
@@ -23,6 +27,12 @@ private:
 
     /// Whether the game was paused before this popup paused it.
     bool isPause = false;
+};
+
+/// The question before giving up a stage.
+class ExitUIController : public WithInstance<ExitUIController, GiveUpPopup> {
+public:
+    static ExitUIController& Build(Node& parent);
 };
 
 }  // namespace bf

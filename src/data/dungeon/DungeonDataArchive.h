@@ -44,6 +44,8 @@ public:
     DateTime LastTicketRefillAt;
     Event<> OnTicketChange;
 
+    static ResponseDungeonData& Of(Enums::Dungeon dungeon) { return Instance()->DungeonDict.at(dungeon); }
+
     void SetData(const std::vector<ResponseDungeonData>& records, DateTime refillAt);
     std::vector<ResponseDungeonData> GetResponseData() const;
 

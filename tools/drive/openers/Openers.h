@@ -20,6 +20,7 @@ Openers ProgressionOpeners();
 Openers ShopOpeners();
 Openers GachaOpeners();
 Openers EventOpeners();
+Openers DungeonOpeners();
 Openers OnboardingOpeners();
 
 /// Sorted: the class of every panel in the scene, and every name that has an opener.

@@ -16,6 +16,7 @@
 #include "data/roster/CardDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
 #include "engine/time/Random.h"
+#include "ui/events/raid/PVE_TopUIController.h"
 
 namespace bf {
 namespace {
@@ -62,6 +63,9 @@ void RaidBossFortress::BossSetting(double hp) {
     turtle_shield_fx->SetActive(false);
     shieldOverlapCount = 0;
     damageDecreasingProportion = 0;
+    Hp.AddOnChange(true, this, [this] { PVE_TopUIController::Instance()->SetHpGauge(Level, Hp.Value(), MaxHp); });
+    Sp.AddOnChange(true, this,
+                   [this] { PVE_TopUIController::Instance()->SetSpGauge(Level, Hp.Value(), MaxHp, Sp.Value()); });
 }
 
 void RaidBossFortress::SetSpineId(int spine_id) {

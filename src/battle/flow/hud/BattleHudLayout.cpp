@@ -12,6 +12,7 @@
 #include "core/assets/ItemSpriteContainer.h"
 #include "core/widgets/NoAdsTicketIcon.h"
 #include "core/widgets/SpriteChangeController.h"
+#include "ui/events/raid/PVE_TopUIController.h"
 #include "ui/kit/Kit.h"
 
 namespace bf {
@@ -66,6 +67,7 @@ struct BattleHudLayout {
         self.speedup_purchasedButton_on = speedButton("speedOn", Hue::Yellow, "x1.5");
         self.speedup_purchasedButton_off = speedButton("speedOff", Hue::Violet, "x1");
         self.PveTopUI = screen.Group("raidTop").Dock(kTop, 420).Hidden();
+        PVE_TopUIController::Build(*self.PveTopUI);
     }
 
     void ExperienceBar() const {

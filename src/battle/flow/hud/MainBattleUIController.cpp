@@ -15,6 +15,7 @@
 #include "battle/flow/hud/SkillButton.h"
 #include "battle/flow/hud/UnitSummonButton.h"
 #include "battle/flow/modes/GameModeManager.h"
+#include "battle/flow/modes/GoldRushMode.h"
 #include "config/battle/BattleConfig.h"
 #include "config/shop/AdsControllerConfig.h"
 #include "config/units/UnitConfig.h"
@@ -131,6 +132,10 @@ void MainBattleUIController::ApplyGameMode() {
     gaugeText->SetText("0%");
     if (mode->Mode == Mode::RaidMode) SetMaxExp();
 
+    if (auto* goldRush = dynamic_cast<GoldRushMode*>(mode.Get())) {
+        SetTimer(GoldRushMode::kSeconds);
+        goldRush->OnUpdateTimer.AddOnce(this, &MainBattleUIController::SetTimer);
+    }
     Fortress* enemy = mode->enemyFortress.Get();
     if (auto* mine = dynamic_cast<GoldMine*>(enemy)) mine->OnExpUpdate.AddOnce(this, &MainBattleUIController::SetExp);
     cannonGaugeFillImage->fillAmount = 0;
@@ -142,6 +147,7 @@ void MainBattleUIController::ApplyGameMode() {
 
 void MainBattleUIController::SetExp(float currentExp, float maxExp) {
     tween::Kill(needPointGauge);
+    choiceLevelText->SetText(ToText(ChoiceManager_AB::Instance()->ChoiceLevel.Value()));
     if (CurrentMode() == Mode::RaidMode) return;
 
     const float ratio = currentExp / maxExp;
@@ -155,7 +161,6 @@ void MainBattleUIController::SetExp(float currentExp, float maxExp) {
         ResizeBar(needPointGauge, width);
     }
     gaugeText->SetText(fmt::format("{}%", static_cast<int>(ratio * 100)));
-    choiceLevelText->SetText(ToText(ChoiceManager_AB::Instance()->ChoiceLevel.Value()));
 }
 
 void MainBattleUIController::SetMaxExp() {

@@ -1,10 +1,13 @@
 #include "battle/flow/modes/GameMode.h"
 
+#include "battle/combat/fortress/Fortress.h"
 #include "battle/flow/BrackenfellManager.h"
 #include "battle/flow/GameManager.h"
 #include "battle/flow/scenery/BackgroundController.h"
 #include "core/popups/LoadingPopup.h"
+#include "data/castle/CastleDataArchive.h"
 #include "data/cloud/BFNetworkManager.h"
+#include "data/collection/CollectionDataArchive.h"
 #include "data/player/PlayerDataArchive.h"
 #include "ui/lobby/router/MainUIController.h"
 
@@ -34,6 +37,20 @@ void GameMode::Surrend() {
     GameManager::Instance()->SetGameState(Enums::GameState::End, true);
     GameManager::Instance()->SetGameState(Enums::GameState::Main);
     coroutineRealTimer.Stop();
+}
+
+void GameMode::OnDisable() {
+    if (enemyFortress) enemyFortress->SetActive(false);
+}
+
+void GameMode::RaiseOwnFortress(Action onFall) {
+    myFortress->SetActive(true);
+    myFortress->Initialized(false, CastleDataArchive::Instance()->GetHp());
+    myFortress->OnExplosionFortress.Set(this, std::move(onFall));
+}
+
+void GameMode::CountGamePlayed() {
+    CollectionDataArchive::Instance()->AddMissionCount(Enums::CollectionMission::GamePlay, 1);
 }
 
 void GameMode::ReturnToLobby(bool isSkipped) {

@@ -55,6 +55,14 @@ public:
 protected:
     explicit GameMode(Enums::GameMode mode) : Mode(mode) {}
 
+    /// Game seconds from a battle's end to its result.
+    static constexpr float kFortressFallSeconds = 2.8f;
+
+    /// Leaves the field to the next mode's enemy.
+    void OnDisable() override;
+    /// Shows the player's castle at full HP.
+    void RaiseOwnFortress(Action onFall);
+    static void CountGamePlayed();
     /// Makes it day and enters Main.
     static void ReturnToLobby(bool isSkipped);
     static int LandscapeOfChapter(int chapter) { return std::clamp((chapter + 1) / 2, 1, 4); }

@@ -1,6 +1,10 @@
 #include "battle/flow/modes/GameModeManager.h"
 
+#include "battle/flow/modes/BossMode.h"
+#include "battle/flow/modes/ConquerorMode.h"
+#include "battle/flow/modes/GoldRushMode.h"
 #include "battle/flow/modes/NormalMode.h"
+#include "battle/flow/modes/RaidMode.h"
 
 namespace bf {
 
@@ -14,6 +18,22 @@ void GameModeManager::ChangeGameMode(Enums::GameMode gameMode) {
 
 Ref<NormalMode> GameModeManager::GetNormalModeController() const {
     return ControllerOf<NormalMode>(Enums::GameMode::NormalMode);
+}
+
+Ref<GoldRushMode> GameModeManager::GetGoldRushModeController() const {
+    return ControllerOf<GoldRushMode>(Enums::GameMode::GoldRushMode);
+}
+
+Ref<ConquerorMode> GameModeManager::GetConquerorModeController() const {
+    return ControllerOf<ConquerorMode>(Enums::GameMode::ConquerorMode);
+}
+
+Ref<BossMode> GameModeManager::GetBossModeController() const {
+    return ControllerOf<BossMode>(Enums::GameMode::BossMode);
+}
+
+Ref<RaidMode> GameModeManager::GetRaidModeController() const {
+    return ControllerOf<RaidMode>(Enums::GameMode::RaidMode);
 }
 
 }  // namespace bf

@@ -6,7 +6,11 @@
 
 namespace bf {
 
+class BossMode;
+class ConquerorMode;
+class GoldRushMode;
 class NormalMode;
+class RaidMode;
 
 /// Holds a controller for each game mode, each on a node of its own, and keeps exactly one of them active.
 class GameModeManager : public MySingletonOnScene<GameModeManager> {
@@ -28,6 +32,10 @@ public:
     Enums::GameMode CurrentGameMode() const { return currentGameMode; }
     Ref<GameMode> CurrentModeController() const { return controllers.ValueOr(currentGameMode); }
     Ref<NormalMode> GetNormalModeController() const;
+    Ref<GoldRushMode> GetGoldRushModeController() const;
+    Ref<ConquerorMode> GetConquerorModeController() const;
+    Ref<BossMode> GetBossModeController() const;
+    Ref<RaidMode> GetRaidModeController() const;
 
 private:
     template <class Controller>

@@ -12,8 +12,6 @@
 #include "core/rewards/InstantRewardUIController.h"
 #include "core/sound/SfxController.h"
 #include "data/account/AccountDataArchive.h"
-#include "data/castle/CastleDataArchive.h"
-#include "data/collection/CollectionDataArchive.h"
 #include "data/quests/DailyChallengeDataArchive.h"
 #include "data/quests/WeeklyChallengeDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
@@ -31,7 +29,6 @@ namespace Constants = BFR::Constants;
 using Enums::GameState;
 
 // Game seconds
-constexpr float kFortressFallSeconds = 2.8f;
 constexpr float kPauseBeforeVictory = 1;
 constexpr float kPauseBeforeDefeat = 1.5f;
 constexpr float kCoverFadeSeconds = 1.5f;
@@ -54,13 +51,16 @@ void UnlockFirstHero(const Stage& stage) {
     }
 }
 
-void CountGamePlayed() { CollectionDataArchive::Instance()->AddMissionCount(Enums::CollectionMission::GamePlay, 1); }
-
 }  // namespace
 
 void NormalMode::Initialized() {
     GameMode::Initialized();
     tween::Kill(this);
+}
+
+void NormalMode::OnDisable() {
+    GameMode::OnDisable();
+    if (specialStageManager) specialStageManager->Clear();
 }
 
 void NormalMode::PreparePlay() {
@@ -84,9 +84,7 @@ void NormalMode::PlayMode() {
     const Stage stage = GameManager::Instance()->CurrentStage();
     BrackenfellManager::Instance()->WaveMgr->PlayWave(stage);
 
-    myFortress->SetActive(true);
-    myFortress->Initialized(false, CastleDataArchive::Instance()->GetHp());
-    myFortress->OnExplosionFortress.Set(this, [this] { EndMode(false); });
+    RaiseOwnFortress([this] { EndMode(false); });
     specialStageManager->Initialized(*CurrentBattleConfig);
     enemyFortress = specialStageManager->GetEnemyFortress();
     enemyFortress->OnExplosionFortress.Set(this, [this] { EndMode(true); });

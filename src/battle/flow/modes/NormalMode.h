@@ -30,6 +30,7 @@ public:
     void SetStageAction(const std::string& action) override;
 
 private:
+    void OnDisable() override;
     void RecordVictory(const Stage& stage) const;
     void RecordDefeat(const Stage& stage) const;
     void GrantRepeatReward() const;

@@ -32,11 +32,17 @@ int GroupSize(int count) { return count > 40 ? 4 : count > 21 ? 2 : 1; }
 
 }  // namespace
 
-void SpecialStageManager::Initialized(const BattleConfig::Battle& battleConfig) {
+void SpecialStageManager::Clear() {
     tween::Kill(this);
+    CurrentBattleConfig = nullptr;
+    for (const auto& walker : {injuredSoldier.walker, thief.walker}) {
+        if (walker) walker->SetActive(false);
+    }
+}
+
+void SpecialStageManager::Initialized(const BattleConfig::Battle& battleConfig) {
+    Clear();
     CurrentBattleConfig = &battleConfig;
-    injuredSoldier.walker->SetActive(false);
-    thief.walker->SetActive(false);
 
     const auto& values = battleConfig.stage_type_value;
     if (battleConfig.stage_type == StageType::ChaseThief) {

@@ -31,6 +31,8 @@ public:
     Ref<Fortress> GetEnemyFortress();
     Ref<InjuredSoldier> GetInjuredSoldier() const { return injuredSoldier.walker; }
     Ref<InjuredSoldier> GetThief() const { return thief.walker; }
+    /// Ends whatever the last stage added.
+    void Clear();
 
 private:
     struct Strength {

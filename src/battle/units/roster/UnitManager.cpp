@@ -6,6 +6,7 @@
 #include "battle/flow/choices/ChoiceManager_AB.h"
 #include "battle/flow/hud/MainBattleUIController.h"
 #include "battle/flow/modes/GameModeManager.h"
+#include "battle/flow/modes/RaidMode.h"
 #include "battle/units/classes/NinjaLog.h"
 #include "battle/units/roster/UnitTemplates.h"
 #include "config/battle/NewChoiceConfig_AB.h"
@@ -217,6 +218,9 @@ Ref<Hero> UnitManager::GetHero(HeroType hero_type, Vec2 spawnPos, std::function<
     hero.Initialized(hero_type, spawnPos, FortressOf(false), FortressOf(true));
     hero.OnDeath.Add(this, std::move(onDeath));
     alreadySelectedHeroDict.Set(hero_type, true);
+    if (const auto modes = GameModeManager::Instance(); modes->CurrentGameMode() == Enums::GameMode::RaidMode) {
+        modes->GetRaidModeController()->AddUsedHero(hero_type);
+    }
     if (const auto hud = MainBattleUIController::Instance()) {
         hud->AddHeroStateObject(hero, !isArcher && hero.UsableSkill(), isArcher ? 0 : hero.GetSkillCooltime());
     }

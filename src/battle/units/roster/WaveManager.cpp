@@ -3,6 +3,7 @@
 #include "battle/combat/fortress/RaidBossFortress.h"
 #include "battle/flow/GameManager.h"
 #include "battle/flow/modes/GameModeManager.h"
+#include "battle/flow/modes/RaidMode.h"
 #include "battle/units/roster/UnitManager.h"
 #include "config/battle/BattleSpawnConfig.h"
 #include "config/dungeons/DungeonBossConfig.h"
@@ -10,6 +11,7 @@
 #include "config/dungeons/RaidConfig.h"
 #include "core/Constants.h"
 #include "engine/time/Random.h"
+#include "ui/events/raid/PVE_TopUIController.h"
 
 namespace bf {
 namespace {
@@ -148,7 +150,8 @@ void WaveManager::PlayRaidWave(int stage_idx) {
     for (int i = 0; i < Count(rows); ++i) {
         After((static_cast<float>(rows[i].time) + kRowDelay) * kRaidTimeUnit, [=, this, &row = rows[i]] {
             CurrentWave = i;
-            const int bossIdx = RaidConfig::StageDict.at(stage_idx).boss_idx;
+            PVE_TopUIController::Instance()->SetWave(i);
+            const int bossIdx = GameModeManager::Instance()->GetRaidModeController()->CurrentBoss().boss_idx;
             for (const auto& entry : row.unit_id)
                 SummonRaidPack(entry, Random::Value() > 0.5f ? point1 : point2, bossIdx);
         });

@@ -16,7 +16,8 @@ int GetBossIndex(int startStage, DateTime start, DateTime now, int stageCount) {
 int StageAt(DateTime now) {
     for (const auto& [index, stage] : RaidConfig::StageDict) {
         if (stage.content_start_time.empty()) continue;
-        return GetBossIndex(index, PARSE_UTC(stage.content_start_time), now, Count(RaidConfig::StageDict));
+        const DateTime start = DateTime::Parse(stage.content_start_time).WithZone(DateTime::Zone::Utc);
+        return GetBossIndex(index, start, now, Count(RaidConfig::StageDict));
     }
     return 1;
 }

@@ -16,6 +16,7 @@
 #include "data/wallet/WalletDataArchive.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "services/analytics/PollenEventController.h"
+#include "ui/events/dungeons/DungeonTabUIController.h"
 #include "ui/lobby/main_menu/MainMenuUIController.h"
 #include "ui/lobby/router/MainUIController.h"
 #include "ui/progression/roster/UnitHeroUIController.h"
@@ -61,7 +62,9 @@ const TabRow kTabs[] = {
      .unlockStage = UnlockTraitStage,
      .announced = &PlayerData_1_13::is_enhance_content_open,
      .lockedToast = "card_pu_text_ability_open"},
-    {.unlockStage = UnlockDungeonStage,
+    {.screen = ScreenOf<DungeonTabUIController>,
+     .open = &PanelController::SetOnUI_CustomSortingOrder,
+     .unlockStage = UnlockDungeonStage,
      .announced = &PlayerData_1_13::is_dungeon_content_open,
      .lockedToast = "pu_text_content_open_stage"},
 };

@@ -14,6 +14,7 @@
 #include "data/quests/WeeklyChallengeDataArchive.h"
 #include "data/stage/StageDataArchive.h"
 #include "ui/events/quests/ChallengeUIController.h"
+#include "ui/events/raid/PVE_DungeonEnterPopupUIController.h"
 
 namespace bf {
 namespace {
@@ -85,7 +86,7 @@ void PatrolIcon::ShowStackedTime(TimeSpan stacked) {
 }
 
 void PVEDungeonIcon::OnCreate() {
-    OnTap(pveButton_active, this, [] {});
+    OnTap(pveButton_active, this, [] { PVE_DungeonEnterPopupUIController::Instance()->SetOnUI(); });
     OnTap(pveButton_dim, this, [] {
         InstantMsgUIController::Instance()->PlayMsg(LocalizationManager::Instance()->Format(
             "pu_text_raid_open_time", UnlockPVEStage.chapter, UnlockPVEStage.stage));

@@ -9,6 +9,7 @@
 #include "core/panel/AndroidBackButtonManager.h"
 #include "core/popups/ExitUIController.h"
 #include "data/stage/StageDataArchive.h"
+#include "ui/events/dungeons/DungeonExitUIController.h"
 #include "ui/lobby/bars/BottomTabUIController.h"
 
 namespace bf {
@@ -60,6 +61,12 @@ void MainUIController::OnBackKey() const {
     OpenExitConfirmation();
 }
 
-void MainUIController::OpenExitConfirmation() { ExitUIController::Instance()->SetOnUI(); }
+void MainUIController::OpenExitConfirmation() {
+    if (GameModeManager::Instance()->CurrentGameMode() == Enums::GameMode::NormalMode) {
+        ExitUIController::Instance()->SetOnUI();
+    } else {
+        DungeonExitUIController::Instance()->SetOnUI();
+    }
+}
 
 }  // namespace bf

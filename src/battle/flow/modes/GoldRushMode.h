@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/flow/modes/DungeonMode.h"
+#include "support/event/Event.h"
 
 namespace bf {
 

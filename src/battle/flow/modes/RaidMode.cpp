@@ -58,7 +58,7 @@ const SkillSound kSkillSounds[] = {
 
 PVE_TopUIController& Bar() { return *PVE_TopUIController::Instance(); }
 
-DungeonDataArchive::ResponseDungeonData& Record() { return DungeonDataArchive::Of(Enums::Dungeon::Raid); }
+DungeonDataArchive::ResponseDungeonData& RaidRecord() { return DungeonDataArchive::Of(Enums::Dungeon::Raid); }
 
 Ranking::ResponseHeroData EntryOfHero(Enums::HeroType type) {
     return {ToInt(type), HeroDataArchive::Instance()->HeroDict.at(type).level};
@@ -108,7 +108,7 @@ void RaidMode::PreparePlay() {
 void RaidMode::PayEntry() {
     using Entry = PVE_DungeonEnterPopupUIController;
     isPaidWithGold = Entry::Instance()->enterCostType == Entry::EnterCostType::Gold;
-    if (!isPaidWithGold) return Record().EnterDungeon(0);
+    if (!isPaidWithGold) return RaidRecord().EnterDungeon(0);
     auto& gold = WalletDataArchive::Of(Enums::ItemIndex::Gold);
     gold.Add(-std::min<int>(BFR::Constants::RaidDungeonEnterCost, gold.Value()), "raid_dungeon_enter");
     gold.Refresh();
@@ -127,7 +127,7 @@ void RaidMode::PlayMode() {
     RaidBoss().SetSpineId(StageRow().resource_id);
     SetUpBoss();
 
-    Record().AddPlayCount();
+    RaidRecord().AddPlayCount();
     AccountDataArchive::Instance()->GetXp(Enums::AccountXpType::Raid_Try);
     if (CurrentBoss().boss_type == RaidBossType::Boss_Turtle) current_skill_time = StageRow().skill_active_time;
 }
@@ -204,7 +204,7 @@ void RaidMode::EndMode(bool isVictory) {
     Bar().ReleaseItem();
     if (!isVictory) return;
 
-    if (Record().best_level < boss_level) PlayerDataArchive::Instance()->AddLevelCount(Mode);
+    if (RaidRecord().best_level < boss_level) PlayerDataArchive::Instance()->AddLevelCount(Mode);
     CountGamePlayed();
     StartRoutine(PlayResult());
     ReportCompletion(current_time < StageRow().limit_time ? Completion::fail : Completion::timeout);
@@ -237,7 +237,7 @@ void RaidMode::UploadScore() {
 
 Routine RaidMode::PlayResult() {
     UnitManager::Instance()->ClearUnits(false);
-    Record().ClearDungeon(boss_level);
+    RaidRecord().ClearDungeon(boss_level);
     const RewardList rewards = GrantClearReward();
     const auto* standing = Ranking::Instance()->MyRank();
     const bool isBestScore = standing && totalDamage > 0 && totalDamage > standing->score;

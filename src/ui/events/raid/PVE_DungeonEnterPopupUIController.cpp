@@ -35,7 +35,7 @@ using namespace BFR::Constants;
 constexpr auto kTicketAd = PollenEventController::AdPlacement::ad_rewarded_raid_key;
 constexpr int kTopBand = 1;
 
-DungeonDataArchive::ResponseDungeonData& Record() { return DungeonDataArchive::Of(Enums::Dungeon::Raid); }
+DungeonDataArchive::ResponseDungeonData& RaidRecord() { return DungeonDataArchive::Of(Enums::Dungeon::Raid); }
 
 bool HasEntryGold() { return purchase::Balance(Enums::ItemIndex::Gold) >= RaidDungeonEnterCost; }
 
@@ -144,15 +144,15 @@ void Popup::RefreshRank() {
 }
 
 void Popup::RefreshButton() {
-    const Ref<Button> offered = !PVE_Dungeon_Open          ? disabled_enterButton
-                                : Record().free_ticket > 0 ? ticket_enterButton
-                                : Record().ads_ticket > 0  ? ads_enterButton
-                                                           : gold_enterButton;
+    const Ref<Button> offered = !PVE_Dungeon_Open              ? disabled_enterButton
+                                : RaidRecord().free_ticket > 0 ? ticket_enterButton
+                                : RaidRecord().ads_ticket > 0  ? ads_enterButton
+                                                               : gold_enterButton;
     for (const auto& button : {ticket_enterButton, ads_enterButton, gold_enterButton, disabled_enterButton}) {
         button->SetActive(button == offered);
     }
-    ticketCountText->SetText(fmt::format("{}/{}", Record().free_ticket, Dungeon_Free_Ticket));
-    adsCountText->SetText(fmt::format("({}/{})", Record().ads_ticket, Dungeon_Ads_Ticket));
+    ticketCountText->SetText(fmt::format("{}/{}", RaidRecord().free_ticket, Dungeon_Free_Ticket));
+    adsCountText->SetText(fmt::format("({}/{})", RaidRecord().ads_ticket, Dungeon_Ads_Ticket));
     goldCostText->SetText(ToText(RaidDungeonEnterCost));
     gold_enterButton->interactable = HasEntryGold();
     goldCostText_ColorController->SetColor(HasEntryGold());
@@ -168,7 +168,7 @@ void Popup::RefreshButton() {
 bool Popup::CanEnter() const { return IsOpen() && PVE_Dungeon_Open && !purchase::IsUnderWay(); }
 
 void Popup::Enter(EnterCostType costType) {
-    const bool canPay = costType == EnterCostType::Gold ? HasEntryGold() : Record().free_ticket > 0;
+    const bool canPay = costType == EnterCostType::Gold ? HasEntryGold() : RaidRecord().free_ticket > 0;
     if (!canPay || !CanEnter()) return;
     enterCostType = costType;
     GameModeManager::Instance()->GetRaidModeController()->SetStageIndex(stageIndex);
@@ -177,9 +177,9 @@ void Popup::Enter(EnterCostType costType) {
 }
 
 void Popup::WatchAdForTicket() {
-    if (Record().ads_ticket < 1 || !CanEnter()) return;
+    if (RaidRecord().ads_ticket < 1 || !CanEnter()) return;
     purchase::WatchAd(this, kTicketAd, ads_enterButton, [this] {
-        Record().ExchangeAdsTicket();
+        RaidRecord().ExchangeAdsTicket();
         purchase::Commit(this, [this] { RefreshUI(); });
     });
 }

@@ -5,6 +5,7 @@
 #include "config/rewards/ItemConfig.h"
 #include "core/QuenPool.h"
 #include "core/panel/PanelController.h"
+#include "support/time/TimeSpan.h"
 
 namespace bf {
 

@@ -1,0 +1,172 @@
+#include "ui/events/mail/MailPopupUIController.h"
+
+#include "config/units/NewCardConfig.h"
+#include "core/panel/Controls.h"
+#include "core/popups/InstantMsgUIController.h"
+#include "core/rewards/InstantRewardUIController.h"
+#include "core/rewards/RewardItem.h"
+#include "data/time/Calendar.h"
+#include "engine/ui/ScrollView.h"
+#include "services/analytics/PollenEventController.h"
+#include "ui/lobby/bars/TopUIController.h"
+#include "ui/shop/purchase/RewardRow.h"
+
+namespace bf {
+
+namespace {
+
+using Enums::ItemIndex;
+using Mail = MailDataArchive::ResponseData;
+
+/// As the analytics service knows the event.
+constexpr char kClaimClick[] = "mail_claim_reawrd";
+
+/// The text of a key, or else the operator's own words, in which nothing counts as markup.
+void ShowKeyOrText(Label& label, const std::string& text) {
+    const auto texts = LocalizationManager::Instance();
+    label.SetRich(texts->ContainsKey(text));
+    label.SetText(texts->ContainsKey(text) ? texts->GetText(text) : text);
+}
+
+bool IsListed(const Mail& mail) { return mail.send_at <= calendar::Now() && calendar::Now() <= mail.expired_at; }
+bool HasRewardWaiting(const Mail& mail) { return !mail.reward.empty() && !MailDataArchive::Instance()->IsReceived(mail.id); }
+bool IsDeletable(const Mail& mail) { return !mail.operation_mail && !HasRewardWaiting(mail); }
+bool IsDoneWith(const Mail& mail) { return IsDeletable(mail) && MailDataArchive::Instance()->IsRead(mail.id); }
+
+bool IsUnreleasedCard(const ItemCount& item) {
+    const auto* card = item.Kind() == ItemIndex::Card ? NewCardConfig::CardDict.Find(item.factor) : nullptr;
+    return card && !card->release;
+}
+
+bool IsCosmetic(const ItemCount& item) {
+    return item.Kind() >= ItemIndex::Cosmetic_Profile_Image && item.Kind() <= ItemIndex::Cosmetic_Trophy;
+}
+
+void TellAndRedraw(const std::string& key) {
+    InstantMsgUIController::Instance()->PlayLocalKeyMsg(key);
+    MailPopupUIController::Instance()->RefreshUI();
+}
+
+}  // namespace
+
+void MailItem::OnCreate() { OnTap(readButton, this, &MailItem::Read); }
+
+void MailItem::SetOnUI(const Mail& mail) {
+    mailData = mail;
+    const bool isRead = MailDataArchive::Instance()->IsRead(mail.id);
+    ShowKeyOrText(*mainTitleText, mail.title);
+    ShowKeyOrText(*subTitleText, mail.sub_title);
+    subTitleText->SetActive(!mail.sub_title.empty());
+    expireTimeText->Localize("post_mail_expire_date", (mail.expired_at - calendar::Now()).Days() + 1);
+    envelopeImage->sprite = HasRewardWaiting(mail) ? "shop/gift" : isRead ? "passes/mail_open" : "lobby/mail";
+    notiObject->SetActive(!isRead);
+}
+
+void MailItem::Read() {
+    if (mailData.expired_at <= calendar::Now()) return TellAndRedraw("post_mail_delete_pu_text");
+    // By the time the reading is stored, this line may show another mail.
+    const auto contents = MailContentsPopupUIController::Instance();
+    const Mail mail = mailData;
+    MailDataArchive::Instance()->ReadMail(contents, mail.id, [contents, mail] {
+        if (MailPopupUIController::Instance()->IsOpen()) contents->SetOnUI(mail);
+    });
+}
+
+void MailPopupUIController::OnCreate() {
+    PanelController::OnCreate();
+    OnTap(receiveAllButton, this, &MailPopupUIController::ReceiveAll);
+    OnTap(deleteReadMailsButton, this, [this] { MailDataArchive::Instance()->DeleteAll(this, [] {}); });
+    OnTap(closeButton, this, &MailPopupUIController::CloseUI);
+    MailDataArchive::Instance()->OnMailDataChanged.Add(this, [this](const std::vector<Mail>&) {
+        if (IsOpen()) RefreshUI();
+    });
+}
+
+void MailPopupUIController::SetOnUI() {
+    if (!IsOpen()) PollenEventController::TrackScreen("mail");
+    PanelController::SetOnUI();
+    RefreshUI();
+    TopUIController::Instance()->SetOnOffMenu(false);
+}
+
+void MailPopupUIController::CloseUI() {
+    PanelController::CloseUI();
+    TopUIController::Instance()->SetOnOffMenu(true);
+}
+
+void MailPopupUIController::RefreshUI() {
+    std::vector<Mail> mails = MailDataArchive::Instance()->MailDataList;
+    std::erase_if(mails, std::not_fn(IsListed));
+    while (mailItemList.size() < mails.size()) mailItemList.push_back(itemPool.Get());
+    for (size_t line = 0; line < mailItemList.size(); ++line) {
+        mailItemList[line]->SetActive(line < mails.size());
+        if (line < mails.size()) mailItemList[line]->SetOnUI(mails[line]);
+    }
+    mailEmptyObject->SetActive(mails.empty());
+    receiveAllButton->interactable = std::ranges::any_of(mails, HasRewardWaiting);
+    deleteReadMailsButton->interactable = std::ranges::any_of(mails, IsDoneWith);
+}
+
+void MailPopupUIController::ReceiveAll() {
+    receiveAllButton->interactable = false;
+    MailDataArchive::Instance()->ReceiveAllMail(this, [](const std::optional<RewardList>& received) {
+        if (!received) return TellAndRedraw("post_mail_delete_pu_text");
+        if (received->empty()) return;
+        InstantRewardUIController::Instance()->SetOnUI(Enums::InstantRewardType::Reward, {}, *received);
+        PollenEventController::TrackClick(kClaimClick, "mail_receive_all_btn");
+    });
+}
+
+void MailContentsPopupUIController::OnCreate() {
+    PanelController::OnCreate();
+    OnTap(receiveButton, this, &MailContentsPopupUIController::Receive);
+    OnTap(deleteButton, this, [this] { MailDataArchive::Instance()->DeleteMail(this, mailData.id, [this] { CloseUI(); }); });
+    OnTap(closeButton, this, &MailContentsPopupUIController::CloseUI);
+}
+
+void MailContentsPopupUIController::SetOnUI(const Mail& mail) {
+    PanelController::SetOnUI();
+    mailData = mail;
+    ShowKeyOrText(*titleText, mail.title);
+    ShowKeyOrText(*scriptText, mail.body);
+    RefreshReward();
+    RefreshButton();
+    mailScroll->content->SetAnchoredPosition({});
+}
+
+void MailContentsPopupUIController::RefreshReward() {
+    RewardList shown = mailData.reward;
+    std::erase_if(shown, IsUnreleasedCard);
+    rewards->Show(shown);
+    if (HasRewardWaiting(mailData)) return;
+    for (const auto& cell : rewards->Cells()) cell->SetReceive();
+}
+
+void MailContentsPopupUIController::RefreshButton() {
+    receiveButton->interactable = HasRewardWaiting(mailData);
+    deleteButton->interactable = IsDeletable(mailData);
+}
+
+void MailContentsPopupUIController::Receive() {
+    if (!HasRewardWaiting(mailData)) return;
+    receiveButton->interactable = false;
+    PollenEventController::TrackClick(kClaimClick, "mail_content_receive_btn");
+    MailDataArchive::Instance()->ReceiveMail(this, mailData.id, [this](const auto& received) { ShowReceived(received); });
+}
+
+void MailContentsPopupUIController::ShowReceived(const std::optional<RewardList>& received) {
+    if (!received) {
+        TellAndRedraw("post_mail_delete_reward_pu_text");
+        return CloseUI();
+    }
+    const auto popup = InstantRewardUIController::Instance();
+    if (std::ranges::any_of(*received, IsCosmetic)) {
+        popup->SetOnUI_CollectionReward(Enums::InstantRewardType::Reward, {}, *received);
+    } else {
+        popup->SetOnUI(Enums::InstantRewardType::Reward, {}, *received);
+    }
+    RefreshReward();
+    RefreshButton();
+}
+
+}  // namespace bf

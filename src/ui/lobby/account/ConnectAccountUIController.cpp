@@ -1,0 +1,119 @@
+#include "ui/lobby/account/ConnectAccountUIController.h"
+
+#include "app/Scenes.h"
+#include "core/QuenUtility.h"
+#include "core/panel/Controls.h"
+#include "core/popups/InstantMsgUIController.h"
+#include "core/popups/LinkedAccountUIController.h"
+#include "core/popups/LoadingPopup.h"
+#include "data/cloud/BFNetworkManager.h"
+#include "data/record/ResponseUserData.h"
+#include "engine/time/Time.h"
+#include "services/account/FirebaseAuthMgr.h"
+#include "services/store/Storefront.h"
+#include "ui/lobby/account/DeleteAccountUIController.h"
+#include "ui/lobby/router/MainUIController.h"
+
+namespace bf {
+
+namespace {
+
+// Real seconds.
+constexpr float kLinkSettleTime = 0.3f;
+constexpr float kSuggestionDelay = 2;
+
+/// The last of the stages won in a row; 1-1 for none.
+std::pair<int, int> LastClearedStage(const GameData::ResponseUserData& record) {
+    std::pair last{1, 1};
+    for (const auto& stage : record.stage) {
+        if (!stage.isClear) break;
+        last = {stage.chapter_idx, stage.stage_idx};
+    }
+    return last;
+}
+
+void RestartGame() {
+    tween::KillAll();
+    Time::SetScale(1);
+    LoadStartupScene();
+}
+
+}  // namespace
+
+void ConnectAccountUIController::CopyUserId() {
+    QuenUtility::CopyText(FirebaseAuthMgr::UserId());
+    InstantMsgUIController::Instance()->PlayLocalKeyMsg("setting_account_pu_text_copy");
+    log::Info("Copied To Clipboard");
+}
+
+void ConnectAccountUIController::OnCreate() {
+    PanelController::OnCreate();
+    for (const Provider& provider : providers) OnTap(provider.signButton, this, [this, type = provider.type] { Link(type); });
+    OnTap(idCopyButton, this, [] { CopyUserId(); });
+    OnTap(deleteAccountButton, this, [] { DeleteAccountUIController::Instance()->SetOnUI(); });
+    OnTap(closeButton, this, &ConnectAccountUIController::CloseUI);
+}
+
+void ConnectAccountUIController::SetOnUI() {
+    PanelController::SetOnUI();
+    idText->SetText(FirebaseAuthMgr::UserId());
+    RefreshProviders();
+}
+
+void ConnectAccountUIController::RefreshProviders() {
+    for (const Provider& provider : providers) {
+        const bool isLinked = FirebaseAuthMgr::IsLinked(provider.type);
+        provider.signButton->interactable = !isLinked;
+        provider.activatedTextObject->SetActive(isLinked);
+        provider.deactivatedTextObject->SetActive(!isLinked);
+    }
+}
+
+void ConnectAccountUIController::Link(Enums::ProviderType provider) {
+    LoadingPopup::Instance()->SetOnUI_CustomSortingOrder();
+    const auto complete = [this, userId = FirebaseAuthMgr::UserId()] {
+        tween::Delay(this, kLinkSettleTime, [this, userId] { FinishLinking(userId); }).RealTime();
+    };
+    const auto giveUp = [] { LoadingPopup::Instance()->CloseUI(); };
+    const auto link = provider == Enums::ProviderType::Apple ? FirebaseAuthMgr::AnonyToApple : FirebaseAuthMgr::AnonyToGoogle;
+    link(this, complete, giveUp, giveUp);
+}
+
+void ConnectAccountUIController::FinishLinking(const std::string& previousUserId) {
+    RefreshProviders();
+    if (FirebaseAuthMgr::UserId() != previousUserId) return ShowExistingAccount();
+    LoadingPopup::Instance()->CloseUI();
+    CloseUI();
+}
+
+void ConnectAccountUIController::ShowExistingAccount() {
+    BFNetworkManager::Instance()->RetrieveUserData(this, [](const GameData::ResponseUserData& record) {
+        GameData::ResetData();
+        GameData::ResetLocalData();
+        const auto [chapter, stage] = LastClearedStage(record);
+        LoadingPopup::Instance()->CloseUI();
+        LinkedAccountUIController::Instance()->SetOnUI(FirebaseAuthMgr::UserId(), std::to_string(chapter), std::to_string(stage),
+                                                       std::to_string(record.player ? record.player->coin : 0), RestartGame);
+    });
+}
+
+void AccountLinkingUIController::OnCreate() {
+    PanelController::OnCreate();
+    OnTap(yesButton, this, [this] {
+        CloseUI();
+        ConnectAccountUIController::Instance()->SetOnUI();
+    });
+    OnTap(noButton, this, &AccountLinkingUIController::CloseUI);
+    Storefront::OnPurchaseSuccess.Add(this, [this](const std::string&, Action) {
+        if (FirebaseAuthMgr::ProviderList.empty()) tween::Delay(this, kSuggestionDelay, [this] { SuggestIfDue(); }).RealTime();
+    });
+}
+
+void AccountLinkingUIController::SuggestIfDue() {
+    const auto player = PlayerDataArchive::Instance();
+    if (!MainUIController::Instance()->PopupAndTutorialIsDone || player->IsSuggestAccountLinked_Purchased) return;
+    SetOnUI();
+    player->SetIsSuggestAccountLinkedPurchased();
+}
+
+}  // namespace bf

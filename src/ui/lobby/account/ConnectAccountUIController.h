@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/panel/PanelController.h"
+
+namespace bf {
+
+/// Shows the player's id and links the account to a provider. An identity that has a game of its own already takes the
+/// player there instead; the record left behind stays as it was last saved.
+class ConnectAccountUIController : public SinglePanel<ConnectAccountUIController> {
+public:
+    static ConnectAccountUIController& Build(Node& parent);
+
+    /// Puts the id on the clipboard and says so.
+    static void CopyUserId();
+
+    void SetOnUI() override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    struct Provider {
+        Enums::ProviderType type;
+        Ref<Button> signButton;
+        Ref<Node> activatedTextObject, deactivatedTextObject;
+    };
+
+    void RefreshProviders();
+    void Link(Enums::ProviderType provider);
+    void FinishLinking(const std::string& previousUserId);
+    void ShowExistingAccount();
+
+    std::vector<Provider> providers;
+    Ref<Label> idText;
+    Ref<Button> idCopyButton, deleteAccountButton, closeButton;
+};
+
+/// Suggests linking the account, once, shortly after an unlinked player has bought something.
+class AccountLinkingUIController : public SinglePanel<AccountLinkingUIController> {
+public:
+    static AccountLinkingUIController& Build(Node& parent);
+
+protected:
+    void OnCreate() override;
+
+private:
+    void SuggestIfDue();
+
+    Ref<Button> yesButton, noButton;
+};
+
+}  // namespace bf

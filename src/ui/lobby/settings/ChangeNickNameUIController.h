@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/panel/PanelController.h"
+#include "ui/lobby/settings/NicknameRules.h"
+
+namespace bf {
+
+class TextInput;
+
+/// Renames the player. The first change is free, and every later one costs diamonds.
+class ChangeNickNameUIController : public SinglePanel<ChangeNickNameUIController> {
+public:
+    static constexpr int NicknameChangeCost = 50;
+
+    static ChangeNickNameUIController& Build(Node& parent);
+
+    void SetOnUI() override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    bool IsAvailable() const;
+    void SetIsAvailable();
+    void SetButton(bool usable);
+    void Change();
+
+    NicknameRules rules = NicknameRules::Load();
+    Ref<TextInput> inputField;
+    Ref<Node> availableTextObj, unavailableTextObj;
+    Ref<Button> changeButton, diamondButton, closeButton;
+    Ref<Label> diamondCostText;
+};
+
+}  // namespace bf

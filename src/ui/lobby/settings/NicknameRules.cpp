@@ -1,0 +1,78 @@
+#include "ui/lobby/settings/NicknameRules.h"
+
+#include <algorithm>
+#include <locale>
+
+#include "platform/Files.h"
+#include "support/content/ContentPath.h"
+#include "support/text/Strings.h"
+
+namespace bf {
+
+namespace {
+
+/// Knows the letters and cases of every script, whatever the device's language.
+const std::locale& Unicode() {
+    static const std::locale locale("C.UTF-8");
+    return locale;
+}
+
+/// Calls `visit` with each character and its bytes. Each byte that is not UTF-8 counts as a blank.
+template <class Visit>
+void ForEachCharacter(std::string_view text, Visit visit) {
+    const auto& decoder = std::use_facet<std::codecvt<wchar_t, char, std::mbstate_t>>(Unicode());
+    while (!text.empty()) {
+        std::mbstate_t state{};
+        wchar_t character = 0;
+        wchar_t* written = nullptr;
+        const char* read = nullptr;
+        decoder.in(state, text.data(), text.data() + text.size(), read, &character, &character + 1, written);
+        const bool isValid = written != &character;
+        const size_t size = isValid ? static_cast<size_t>(read - text.data()) : 1;
+        visit(isValid ? character : L' ', text.substr(0, size));
+        text.remove_prefix(size);
+    }
+}
+
+std::wstring Folded(std::string_view text) {
+    std::wstring folded;
+    ForEachCharacter(text, [&](wchar_t character, std::string_view) { folded += std::toupper(character, Unicode()); });
+    return folded;
+}
+
+}  // namespace
+
+NicknameRules::NicknameRules(std::string_view badWordsText) {
+    for (const std::string_view word : Split(badWordsText, ',')) {
+        if (!word.empty()) badWords.push_back(Folded(word));
+    }
+}
+
+NicknameRules NicknameRules::Load() {
+    return NicknameRules(Trim(platform::ReadFileIfPresent(ContentPath("forbidden_words.txt")).value()));
+}
+
+std::string NicknameRules::Filter(std::string_view text) {
+    std::string filtered;
+    ForEachCharacter(text, [&](wchar_t character, std::string_view bytes) {
+        filtered += std::isalnum(character, Unicode()) ? bytes : " ";
+    });
+    return std::string(Trim(filtered));
+}
+
+int NicknameRules::Length(std::string_view text) {
+    int units = 0;
+    ForEachCharacter(text, [&](wchar_t character, std::string_view) { units += character > 0xFFFF ? 2 : 1; });
+    return units;
+}
+
+bool NicknameRules::IsBadWords(std::string_view text) const {
+    const std::wstring folded = Folded(text);
+    return std::ranges::any_of(badWords, [&](const auto& word) { return folded.find(word) != std::wstring::npos; });
+}
+
+bool NicknameRules::Allows(std::string_view text) const {
+    return Length(text) >= MinChar && Length(text) <= MaxChar && !IsBadWords(text);
+}
+
+}  // namespace bf

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bf {
+
+/// What a nickname may be: 2 to 10 letters, digits and inner blanks, in any script, with no forbidden word in them.
+class NicknameRules {
+public:
+    // In UTF-16 units.
+    static constexpr int MinChar = 2;
+    static constexpr int MaxChar = 10;
+
+    /// The forbidden words, parted by commas. Empty entries are skipped.
+    explicit NicknameRules(std::string_view badWordsText);
+    /// With the packaged list.
+    static NicknameRules Load();
+
+    /// Turns everything but letters and digits into blanks, and drops those at the ends.
+    static std::string Filter(std::string_view text);
+    static int Length(std::string_view text);
+
+    /// Whatever their case, and wherever they stand in the text.
+    bool IsBadWords(std::string_view text) const;
+    bool Allows(std::string_view text) const;
+
+private:
+    std::vector<std::wstring> badWords;
+};
+
+}  // namespace bf

@@ -12,6 +12,8 @@ void BuildGameScene(Node& root) {
     BuildProgressionScreens(canvas);
     BuildShopScreens(canvas);
     BuildGachaScreens(canvas);
+    BuildPassScreens(canvas);
+    BuildAccountScreens(canvas);
     BuildEventScreens(canvas);
     BuildDungeonScreens(canvas);
     BuildOnboardingScreens(canvas);

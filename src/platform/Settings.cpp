@@ -17,6 +17,8 @@ const std::map<std::string, std::string Settings::*> kEntries = {
     {"store_page", &Settings::storePage},
     {"support_page", &Settings::supportPage},
     {"privacy_page", &Settings::privacyPage},
+    {"terms_page", &Settings::termsPage},
+    {"terms_page_korean", &Settings::termsPageKorean},
     {"device_kind", &Settings::deviceKind},
     {"app_key", &Settings::appKey},
     {"app_secret", &Settings::appSecret},

@@ -14,6 +14,8 @@ struct Settings {
     std::string storePage;
     std::string supportPage;
     std::string privacyPage;
+    std::string termsPage;
+    std::string termsPageKorean;
     std::string deviceKind = "desktop";
     std::string appKey = "bracken";
     std::string appSecret;

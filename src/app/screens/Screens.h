@@ -16,6 +16,10 @@ void BuildBattleWorld(Node& root);
 void BuildBattleScreens(Node& canvas);
 void BuildLobbyScreens(Node& canvas);
 void BuildProgressionScreens(Node& canvas);
+/// The passes, the chapter packages and the patrol.
+void BuildPassScreens(Node& canvas);
+/// The settings, the account, the profile and the mailbox.
+void BuildAccountScreens(Node& canvas);
 void BuildShopScreens(Node& canvas);
 void BuildGachaScreens(Node& canvas);
 void BuildEventScreens(Node& canvas);

@@ -7,6 +7,8 @@
 #include "data/passes/SeasonPassDataArchive.h"
 #include "data/time/Calendar.h"
 #include "data/time/TimeEventManager.h"
+#include "ui/lobby/main_menu/MainMenuUIController.h"
+#include "ui/events/season_pass/SeasonPassUIController.h"
 
 namespace bf {
 namespace {
@@ -18,6 +20,8 @@ void OnDeadline(Enums::SeasonPassType pass, DateTime deadline) {
     schedule->RefreshCycle();
     if (!GameData::IsDataFilled()) return;
     SeasonPassDataArchive::Instance()->CheckPassDate();
+    if (const auto lobby = MainMenuUIController::Instance()) lobby->RefreshSeasonPassIcon();
+    if (const auto screen = SeasonPassUIController::Instance()) screen->Reopen();
 }
 
 }  // namespace

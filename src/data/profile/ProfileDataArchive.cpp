@@ -8,6 +8,7 @@
 #include "data/time/Calendar.h"
 #include "support/collections/Lists.h"
 #include "ui/lobby/main_menu/MainMenuUIController.h"
+#include "ui/events/profile/ProfileUIController.h"
 
 namespace bf {
 namespace {
@@ -151,6 +152,7 @@ Routine ProfileDataArchive::ExpireCoroutine() {
     while (calendar::Now() <= currentExpireTime) co_await WaitSeconds(1);
     profileData.CheckExpiredCosmetic();
     if (const auto lobby = MainMenuUIController::Instance(); lobby && lobby->IsOpen()) lobby->RefreshUserProfile();
+    if (const auto screen = ProfileUIController::Instance()) screen->RefreshUI();
 }
 
 }  // namespace bf

@@ -7,7 +7,7 @@ namespace {
 
 Openers AllOpeners() {
     Openers all;
-    for (const auto area : {SharedOpeners, BattleOpeners, LobbyOpeners, ArmyOpeners, ProgressionOpeners, ShopOpeners,
+    for (const auto area : {SharedOpeners, BattleOpeners, LobbyOpeners, ArmyOpeners, ProgressionOpeners, PassOpeners, ShopOpeners,
                             GachaOpeners, EventOpeners, DungeonOpeners, OnboardingOpeners}) {
         all.merge(area());
     }

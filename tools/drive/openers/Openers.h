@@ -17,6 +17,7 @@ Openers BattleOpeners();
 Openers LobbyOpeners();
 Openers ArmyOpeners();
 Openers ProgressionOpeners();
+Openers PassOpeners();
 Openers ShopOpeners();
 Openers GachaOpeners();
 Openers EventOpeners();

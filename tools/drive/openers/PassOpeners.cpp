@@ -1,6 +1,6 @@
 #include "core/Constants.h"
 #include "data/time/Calendar.h"
-#include "openers/Openers.h"
+#include "drive/openers/Openers.h"
 #include "ui/events/chapter_packages/ChapterPackageUIController.h"
 #include "ui/events/chapter_pass/ChapterInfoUIController.h"
 #include "ui/events/chapter_pass/ChapterPassOffers.h"

@@ -3,6 +3,7 @@
 #include "ui/events/chapter_packages/ChapterPackageItem.h"
 #include "ui/lobby/stage/DeathTipBanner.h"
 #include "ui/lobby/widgets/SnapScroll.h"
+#include "support/collections/Lists.h"
 
 namespace bf {
 

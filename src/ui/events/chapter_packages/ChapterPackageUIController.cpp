@@ -5,6 +5,7 @@
 #include "ui/events/chapter_packages/ChapterPackageItem.h"
 #include "ui/lobby/bars/TopUIController.h"
 #include "ui/lobby/main_menu/MainMenuUIController.h"
+#include "support/collections/Lists.h"
 
 namespace bf {
 

@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 #include "ui/events/chapter_pass/ChapterPassUIController.h"
 #include "ui/shop/purchase/RewardRow.h"
+#include "support/collections/Lists.h"
 
 namespace bf {
 

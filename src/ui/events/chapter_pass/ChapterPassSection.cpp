@@ -10,6 +10,7 @@
 #include "ui/events/chapter_pass/ChapterPassUIController.h"
 #include "ui/events/passes/PassClaim.h"
 #include "ui/lobby/main_menu/MainMenuUIController.h"
+#include "support/collections/Lists.h"
 
 namespace bf {
 

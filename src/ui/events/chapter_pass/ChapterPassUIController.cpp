@@ -11,6 +11,7 @@
 #include "ui/lobby/guide/GuideManager.h"
 #include "ui/lobby/main_menu/MainMenuUIController.h"
 #include "ui/lobby/widgets/TouchBlockUIController.h"
+#include "support/collections/Lists.h"
 
 namespace bf {
 

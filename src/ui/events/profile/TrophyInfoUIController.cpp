@@ -5,6 +5,7 @@
 #include "core/panel/Controls.h"
 #include "data/profile/ProfileDataArchive.h"
 #include "data/time/ServerTimeManager.h"
+#include "ui/events/profile/ProfileUIController.h"
 
 namespace bf {
 namespace {
@@ -17,7 +18,10 @@ constexpr char kDateFormat[] = "yyyy.MM.dd";
 void TrophyInfoUIController::OnCreate() {
     PanelController::OnCreate();
     OnTap(equipButton, this, &TrophyInfoUIController::Equip);
-    OnTap(closeButton, this, &TrophyInfoUIController::CloseUI);
+    OnTap(closeButton, this, [this] {
+        CloseUI();
+        ProfileUIController::Instance()->RefreshUI();
+    });
     LocalizationManager::Instance()->OnLanguageChanged.Add(this, &TrophyInfoUIController::RefreshText);
 }
 
@@ -36,6 +40,7 @@ void TrophyInfoUIController::SetOnUI(int index) {
                            profile->GetEquippedCosmeticIndex(kTrophy) != trophyIndex);
     if (!owned) return;
     acquiredDateTMP->Localize("profile_trophy_obtain_date", owned->acquire_date.Format(kDateFormat));
+    expireDateTMP->SetActive(expiry != DateTime::Max());
     expireDateTMP->Localize("profile_trophy_expire_date", expiry.Format(kDateFormat));
 }
 
@@ -43,12 +48,13 @@ void TrophyInfoUIController::RefreshText() {
     if (!IsOpen()) return;
     const int season = ProfileCosmeticConfig::profileDict.at(trophyIndex).season;
     trophyNameTMP->LocalizeByKey(fmt::format("profile_trophy_{}", trophyIndex));
+    acquireRouteTMP->SetActive(season != 0);
     acquireRouteTMP->Localize("profile_trophy_how",
                               LocalizationManager::Instance()->Format("collection_season_title_1", season));
 }
 
 void TrophyInfoUIController::Equip() {
-    ProfileDataArchive::Instance()->profileData.ChangeCosmetic(kTrophy, trophyIndex);
+    ProfileUIController::Instance()->ChangeCosmetic(kTrophy, trophyIndex);
     CloseUI();
 }
 

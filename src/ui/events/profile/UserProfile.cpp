@@ -6,6 +6,7 @@
 #include "data/player/PlayerDataArchive.h"
 #include "data/profile/ProfileDataArchive.h"
 #include "support/collections/Lists.h"
+#include "ui/events/profile/ProfileUIController.h"
 
 namespace bf {
 namespace {
@@ -73,7 +74,10 @@ void UserProfile_MainMenu::OnCreate() {
         bubbleActive = !bubbleActive;
         PlayBubble();
     });
-    OnTap(settingButton, this, [this] { ResetProfileBubble(); });
+    OnTap(settingButton, this, [this] {
+        ProfileUIController::Instance()->SetOnUI();
+        ResetProfileBubble();
+    });
     touchBlockButton->OnClick.Add(this, &UserProfile_MainMenu::ResetProfileBubble);
 }
 

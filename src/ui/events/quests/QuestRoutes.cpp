@@ -14,6 +14,7 @@
 #include "ui/shop/window/ShopNormalTabUIController.h"
 #include "ui/shop/window/ShopPackageTabUIController.h"
 #include "ui/shop/window/ShopUIController.h"
+#include "ui/events/patrol/PatrolUIController.h"
 
 namespace bf {
 namespace {
@@ -38,6 +39,7 @@ void DropBoxes() { OpenShop(ShopUIController::TabType::Normal); }
 void DailyShop() { OpenShop(ShopUIController::TabType::Normal).NormalTabUI->SetScroll_DailyShop(); }
 void Diamonds() { OpenShop(ShopUIController::TabType::Normal).NormalTabUI->SetScroll_DiamondPackage(); }
 void Roulette() { OpenShop(ShopUIController::TabType::Package).PackageTabUI->SetScroll_Roulette(); }
+void Patrol() { PatrolUIController::Instance()->SetOnUI(); }
 void PlayButton() { MainMenuUIController::Instance()->PlayButtonAnimation(); }
 void RaidButton() { MainMenuUIController::Instance()->RaidButtonAnimation(); }
 
@@ -63,6 +65,7 @@ const std::vector<Route<Kind>> kQuestRoutes{
     {DropBoxes, {Kind::OpenDropBox}},
     {Diamonds, {Kind::GetDiamondFromShop}},
     {Roulette, {Kind::UseRoulette}},
+    {Patrol, {Kind::GetPatrolReward}},
     {PlayButton, {Kind::GetMeatFromAdCrow, Kind::Victory, Kind::UseSkill, Kind::GetUnitExp, Kind::UseEnergy}},
 };
 

@@ -14,6 +14,7 @@
 #include "ui/lobby/main_menu/MainMenuUIController.h"
 #include "ui/lobby/widgets/TouchBlockUIController.h"
 #include "ui/shop/purchase/Countdown.h"
+#include "support/collections/Lists.h"
 
 namespace bf {
 

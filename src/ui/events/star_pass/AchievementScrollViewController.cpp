@@ -12,6 +12,7 @@
 #include "ui/events/star_pass/AchievementUIController.h"
 #include "ui/events/star_pass/PremiumPackageUiController.h"
 #include "ui/lobby/main_menu/MainMenuUIController.h"
+#include "support/collections/Lists.h"
 
 namespace bf {
 

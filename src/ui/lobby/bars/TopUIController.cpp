@@ -18,6 +18,8 @@
 #include "ui/shop/energy/EnergyRefillUIController.h"
 #include "ui/shop/window/ShopNormalTabUIController.h"
 #include "ui/shop/window/ShopUIController.h"
+#include "ui/lobby/settings/SettingPopupUIController.h"
+#include "ui/events/mail/MailPopupUIController.h"
 
 namespace bf {
 namespace {
@@ -239,12 +241,16 @@ void TopUIController::OpenEnergyRefill() {
 }
 
 void TopUIController::OpenSettings() {
+    if (SettingPopupUIController::Instance()->IsOpen()) return;
     SfxController::PlayButtonSound();
+    SettingPopupUIController::Instance()->SetOnUI();
     SetOnOffMenuDropDown(false);
 }
 
 void TopUIController::OpenMailbox() {
+    if (MailPopupUIController::Instance()->IsOpen()) return;
     SfxController::PlayButtonSound();
+    MailPopupUIController::Instance()->SetOnUI();
     SetOnOffMenuDropDown(false);
 }
 

@@ -15,6 +15,7 @@
 #include "data/stage/StageDataArchive.h"
 #include "ui/events/quests/ChallengeUIController.h"
 #include "ui/events/raid/PVE_DungeonEnterPopupUIController.h"
+#include "ui/events/patrol/PatrolUIController.h"
 
 namespace bf {
 namespace {
@@ -60,7 +61,7 @@ void CollectionIcon::RefreshUI() {
 }
 
 void PatrolIcon::OnCreate() {
-    OnTap(patrolButton, this, [] {});
+    OnTap(patrolButton, this, [] { PatrolUIController::Instance()->SetOnUI(); });
     PlayerDataArchive::Instance()->OnChangeStackPatrolTime.Add(this, &PatrolIcon::ShowStackedTime);
 }
 

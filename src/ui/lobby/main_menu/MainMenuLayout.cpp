@@ -10,6 +10,8 @@
 #include "ui/lobby/main_menu/MainMenuUIController.h"
 #include "ui/lobby/main_menu/StageBackgroundUIController.h"
 #include "ui/progression/deck/DeckCells.h"
+#include "ui/events/chapter_pass/ChapterPassIcon.h"
+#include "ui/events/season_pass/SeasonPassIcon.h"
 
 namespace bf {
 namespace {
@@ -44,7 +46,11 @@ MainMenuUIController& MainMenuUIController::Build(Node& parent) {
     auto artwork = screen.Group("artwork").Over(kCenter, kGround);
     self.chapterArtwork = artwork.Add<SkeletonGraphic>();
     self.chapterArtwork->SetData("chapter_artwork");
+    self.chapterPassIcon = ChapterPassIcon::Build(screen.Group().Over(kCenter, kGround));
     self.stageBackground = StageBackgroundUIController::Build(screen.Group().Over(kCenter, kGround));
+
+    self.seasonPassIcon = SeasonPassIcon::Build(screen);
+    Box(self.seasonPassIcon).At(kTop, {0, kProfileRow});
 
     auto title = screen.Column(4).Over(kTitlePoint);
     auto chapter = title.Row(12).Height(116).Tappable("chapter");

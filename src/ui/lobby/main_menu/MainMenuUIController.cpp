@@ -25,6 +25,8 @@
 #include "ui/lobby/stage/StageInfoUIController.h"
 #include "ui/progression/deck/DeckCells.h"
 #include "ui/progression/deck/DeployUIController.h"
+#include "ui/events/chapter_pass/ChapterPassIcon.h"
+#include "ui/events/season_pass/SeasonPassIcon.h"
 
 namespace bf {
 namespace {
@@ -124,7 +126,7 @@ void MainMenuUIController::RefreshChallengeIcon() { challengeIcon->RefreshUI(); 
 
 void MainMenuUIController::RefreshCollectionIcon() { collectionIcon->RefreshUI(); }
 
-void MainMenuUIController::RefreshSeasonPassIcon() {}
+void MainMenuUIController::RefreshSeasonPassIcon() { seasonPassIcon->RefreshUI(); }
 
 void MainMenuUIController::RefreshDeployUI() {
     RefreshDeckButtonInfo();
@@ -160,6 +162,8 @@ void MainMenuUIController::RefreshChapter() {
     if (const std::string clip = ArtworkClip(chapter); !chapterArtwork->IsPlaying(clip))
         chapterArtwork->Play(clip, true);
     bgSpriteCont->SetSprite(chapter - 1);
+    chapterPassIcon->RefreshUI(chapter);
+    chapterArtwork->SetActive(!chapterPassIcon->IsActiveSelf());
 }
 
 void MainMenuUIController::RefreshUserProfile() {

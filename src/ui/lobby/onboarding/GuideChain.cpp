@@ -18,6 +18,7 @@
 #include "ui/lobby/router/MainUIController.h"
 #include "ui/lobby/tutorial/TutorialManager.h"
 #include "ui/lobby/widgets/AccountLevelUpUIController.h"
+#include "ui/events/chapter_pass/ChapterPassIcon.h"
 
 namespace bf {
 namespace {
@@ -108,6 +109,8 @@ std::vector<Link> Chain() {
          AnnounceDungeon(Conqueror, &Flags::SetIsConquerorDungeonOpen)},
         {seen.is_chapter_pass_content_open, UnlockChapterPassStage,
          Announce(Contents::ChapterPass, &Flags::SetIsChapterPassContentOpen, ReopenLobby)},
+        {seen.is_chapter_pass_guide, UnlockChapterPassStage,
+         PointAt(lobby->chapterPassIcon->receivableRewardObject, [] { Raise(&Flags::SetIsChapterPassGuide); })},
         {seen.is_boss_dungeon_open, UnlockBossDungeonStage, AnnounceDungeon(Boss, &Flags::SetIsBossDungeonOpen)},
         {player->Data_1_14.is_collection_open, UnlockCollectionStage,
          PointAt(lobby->collectionIcon->GetNode(), [player] { player->Data_1_14.SetIsCollectionOpen(); })},

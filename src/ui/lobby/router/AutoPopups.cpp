@@ -14,6 +14,8 @@
 #include "ui/lobby/bars/BottomTabUIController.h"
 #include "ui/lobby/router/MainUIController.h"
 #include "ui/progression/unlock/UnitUnlockUIController.h"
+#include "ui/events/chapter_packages/ChapterPackageUIController.h"
+#include "data/shop/PurchaseDataArchive.h"
 
 namespace bf {
 namespace {
@@ -54,6 +56,8 @@ Popups NewHeroesAndUnits() {
 Popups EntriesOf(AutoPopup kind) {
     switch (kind) {
         case AutoPopup::Attendance: return {Open<ChallengeUIController>()};
+        case AutoPopup::ChapterPackage_Single:
+            return {Open<ChapterPackageUIController>(PurchaseDataArchive::Instance()->GetHighestChapterPackage())};
         case AutoPopup::UnitUnlock: return NewHeroesAndUnits();
         case AutoPopup::Review: return {Open<NewReviewPopupUIController>()};
         default: return {};

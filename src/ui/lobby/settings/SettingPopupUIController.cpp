@@ -13,6 +13,8 @@
 #include "ui/lobby/bars/TopUIController.h"
 #include "ui/lobby/settings/ChangeNickNameUIController.h"
 #include "ui/shop/purchase/Purchase.h"
+#include "support/collections/Lists.h"
+#include "support/log/Log.h"
 
 namespace bf {
 

@@ -3,6 +3,7 @@
 #include "ui/lobby/settings/ChangeNickNameUIController.h"
 #include "ui/lobby/settings/SettingPopupUIController.h"
 #include "ui/lobby/widgets/DeviceSwitches.h"
+#include "support/collections/Lists.h"
 
 namespace bf {
 
@@ -74,7 +75,7 @@ SettingPopupUIController& SettingPopupUIController::Build(Node& parent) {
         {DeveloperButton(tools, "Gems"), {Gem_Rainbow}},
         {DeveloperButton(tools, "Stone"), {Stone}},
         {DeveloperButton(tools, "Badges"), {Normal_Currency, Rare_Currency, Epic_Currency}},
-        {DeveloperButton(tools, "Keys"), {Silver_Key, Gold_Key, Diamond_Key}},
+        {DeveloperButton(tools, "Keys"), {Silver_key, Gold_Key, Diamond_Key}},
     };
     self.oldFontButton = DeveloperButton(tools, "Reload font");
     auto marketing = DeveloperButton(tools, "marketing", 340);

@@ -107,7 +107,7 @@ void BuildLobbyScripts(TutorialManager& manager) {
     const Target levelUpUnit = Named("UnitInfoUIController_New", "upgrade");
 
     auto& achievement = Add<TutorialAchievement>(manager);
-    achievement.achievementInfo = Retired;
+    achievement.achievementInfo = Named("MainMenuUIController", "starPass");
     achievement.freeRewardInfo = Named("AchievementUIController", "free");
 
     auto& card = Add<TutorialCard>(manager);

@@ -6,6 +6,7 @@
 #include "ui/shop/energy/DailyEnergyPackageItem.h"
 #include "ui/shop/gifts/RandomRewardPackageItem.h"
 #include "ui/shop/packages/PackageItem.h"
+#include "ui/events/chapter_packages/ChapterPackageScroll.h"
 
 namespace bf {
 namespace {
@@ -29,6 +30,7 @@ void ShopPackageTabUIController::RefreshUI() {
     unitPromotionPackage->SetActive(IsShownPromotionPackage());
     unitPromotionWeeklyPackage->SetActive(IsShownPromotionPackage());
     energyPackageItem->SetActive(IsReached(UnlockEnergyPackageStage));
+    chapterPackageScroll->RefreshUI();
     ShopTabUIController::RefreshUI();
 
     for (const auto& category : {specialPackageCategory, chapterPackageCategory, grandRouletteRect,

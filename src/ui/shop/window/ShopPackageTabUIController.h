@@ -4,6 +4,7 @@
 
 namespace bf {
 
+class ChapterPackageScroll;
 class DailyEnergyPackageItem;
 class NotiObject;
 class PackageItem;
@@ -28,6 +29,7 @@ private:
     Ref<NotiObject> packageTabNotiObject;
     Ref<Node> specialPackageCategory, chapterPackageCategory, limitedPackageCategory;
     Ref<Node> dailyPackageCategory, weeklyPackageCategory, grandRouletteRect;
+    Ref<ChapterPackageScroll> chapterPackageScroll;
     Ref<DailyEnergyPackageItem> energyPackageItem;
     Ref<PackageItem> unitPromotionPackage, unitPromotionWeeklyPackage, dungeonTicketPackage;
     Ref<RandomRewardPackageItem> randomRewardPackage;

@@ -10,6 +10,7 @@
 #include "ui/shop/packages/PackageItem.h"
 #include "ui/shop/purchase/ShopKit.h"
 #include "ui/shop/window/ShopUIController.h"
+#include "ui/events/chapter_packages/ChapterPackageScroll.h"
 
 namespace bf {
 
@@ -85,6 +86,7 @@ ShopPackageTabUIController& ShopPackageTabUIController::Build(Node& parent, Node
 
     auto chapters = ShopSection(list, "shop_section_chapter", Hue::Green);
     self.chapterPackageCategory = chapters;
+    self.chapterPackageScroll = ChapterPackageScroll::Build(chapters);
 
     auto roulette = ShopSection(list, "shop_section_roulette", Hue::Purple);
     self.grandRouletteRect = roulette;

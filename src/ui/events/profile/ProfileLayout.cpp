@@ -67,9 +67,9 @@ ProfileUIController& ProfileUIController::Build(Node& parent) {
     auto& self = Panel<ProfileUIController>(parent);
     auto popup = Popup(self, "profile_open_bt", {980, 1520}, Hue::Blue);
 
-    auto card = popup.Column(10).OnCard(Hue::Blue).Pad({28, 20, 28, 34});
+    auto card = popup.Column(10).OnInset().Pad({28, 20, 28, 36});
     self.userProfile = UserProfile_ProfileUI::Build(card, 200);
-    self.levelGaugeFill = card.Gauge(Hue::Green, kGaugeLength, 34).Over(kBottomLeft, {128, 40}).fill;
+    self.levelGaugeFill = card.Gauge(Hue::Green, kGaugeLength, 40).Over(kBottomLeft, {128, 36}).fill;
 
     auto identity = popup.Row(16);
     auto name = identity.Row(8).OnInset().Pad({24, 8, 8, 8}).Size(400, 104);

@@ -38,7 +38,10 @@ float LeftOf(Track track) { return kLadderWidth + kTrackWidth * static_cast<floa
 /// The plate above a track, with its name; what it says about the price goes into the result.
 Box TrackHead(Box parent, Track track) {
     const TrackLook& look = LookOf(track);
-    auto head = parent.Group(look.name).Size(kTrackWidth - 10, kTrackHeadHeight).At(kBottomLeft, {LeftOf(track) + 2, 0}).OnCard(look.hue);
+    auto head = parent.Group(look.name)
+                    .Size(kTrackWidth - 10, kTrackHeadHeight)
+                    .At(kBottomLeft, {LeftOf(track) + 2, 0})
+                    .OnCard(look.hue);
     auto title = head.Row(6).Dock(kTop, 76, {18, 10, 18, 0});
     title.Icon(look.ticket, 70);
     title.Text(look.titleKey).FontSize(38);
@@ -86,7 +89,8 @@ SeasonPassTrackOffer& SeasonPassTrackOffer::Build(Node& parent, Track track) {
 SeasonPassUIController& SeasonPassUIController::Build(Node& parent) {
     auto& self = Panel<SeasonPassUIController>(parent);
     auto page = Page(self);
-    for (const Track track : kSeasonPassTracks) TrackLane(page.backdrop, LookOf(track).hue, LeftOf(track), kTrackWidth - 6);
+    for (const Track track : kSeasonPassTracks)
+        TrackLane(page.backdrop, LookOf(track).hue, LeftOf(track), kTrackWidth - 6);
 
     auto list = page.backdrop.List(0).Fill({0, kHeadHeight, 0, kPassFootHeight});
     self.scrollRect = list;
@@ -94,7 +98,9 @@ SeasonPassUIController& SeasonPassUIController::Build(Node& parent) {
     self.linePool = {SeasonPassLine::Build, list.content};
     auto cutLine = list.Image().Name("cutLine").Tint(kGold).Size(1080, 8).Over(kTop);
     self.cutLine = cutLine;
-    auto unlock = cutLine.PriceButton("unlock", "items/diamond", {}, Hue::Yellow).Size(290, 92).Over(kCenter, {kLadderWidth / 2, 0});
+    auto unlock = cutLine.PriceButton("unlock", "items/diamond", {}, Hue::Yellow)
+                      .Size(290, 92)
+                      .Over(kCenter, {kLadderWidth / 2, 0});
     unlock.Icon("kit/lock", 76).Over(kLeft, {4, 4});
     self.unlockButton = unlock;
     self.unlockIcon = unlock.icon;
@@ -111,8 +117,9 @@ SeasonPassUIController& SeasonPassUIController::Build(Node& parent) {
     for (Slot& slot : self.slots) {
         const bool isGold = slot.tab == TabState::GoldPass;
         auto scenery = banner.Image().Hidden();
-        scenery.As<Image>().gradient = PaintGradient{.from = Lerp(kNight, ColorOf(isGold ? Hue::Orange : Hue::Blue), 0.45f),
-                                                     .to = ColorOf(isGold ? Hue::Orange : Hue::Blue)};
+        scenery.As<Image>().gradient =
+            PaintGradient{.from = Lerp(kNight, ColorOf(isGold ? Hue::Orange : Hue::Blue), 0.45f),
+                          .to = ColorOf(isGold ? Hue::Orange : Hue::Blue)};
         auto prize = scenery.Group().Size(330, 300).At(kBottomRight, {-10, 0});
         prize.Rays(700, kWhite.WithAlpha(0.6f));
         prize.Icon(isGold ? "shop/gold_4" : "shop/diamonds_6", 300);
@@ -143,7 +150,7 @@ SeasonPassUIController& SeasonPassUIController::Build(Node& parent) {
     self.pointText = gauge.value.Add<LocalizedTMP>("");
     self.nextStepText = StepNumber(progress, 92);
 
-    auto info = head.Column().On("kit/bubble", {40, 28}).Width(820).At(kTop, {-60, -290}).Hidden();
+    auto info = head.Column().On("kit/bubble", {40, 28}).Width(820).At(kTop, {-60, -370}).Hidden();
     self.infoBubble = info;
     self.infoText = info.Text({}, kPrint);
     self.closeButton = page.BackButton();

@@ -7,8 +7,8 @@
 #include "data/passes/SeasonPassDataArchive.h"
 #include "data/time/Calendar.h"
 #include "data/time/TimeEventManager.h"
-#include "ui/lobby/main_menu/MainMenuUIController.h"
 #include "ui/events/season_pass/SeasonPassUIController.h"
+#include "ui/lobby/main_menu/MainMenuUIController.h"
 
 namespace bf {
 namespace {

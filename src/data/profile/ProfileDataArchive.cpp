@@ -7,8 +7,8 @@
 #include "data/cloud/BFNetworkManager.h"
 #include "data/time/Calendar.h"
 #include "support/collections/Lists.h"
-#include "ui/lobby/main_menu/MainMenuUIController.h"
 #include "ui/events/profile/ProfileUIController.h"
+#include "ui/lobby/main_menu/MainMenuUIController.h"
 
 namespace bf {
 namespace {

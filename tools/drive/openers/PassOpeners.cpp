@@ -43,20 +43,29 @@ Action StarPassOffer(StageDifficulty difficulty) {
 Openers PassOpeners() {
     return {
         {"ChapterPassUnlockUIController", [] { ChapterPassUnlockUIController::Instance()->SetOnUI(1); }},
-        {"ChapterInfoUIController", [] { ChapterInfoUIController::Instance()->SetOnUI(StageDifficulty::Normal, 2, 5); }},
+        {"ChapterInfoUIController",
+         [] { ChapterInfoUIController::Instance()->SetOnUI(StageDifficulty::Normal, 2, 5); }},
         {"ChapterPackageUIController", [] { ChapterPackageUIController::Instance()->SetOnUI(1); }},
-        {"AlreadyCollectedUIController", [] { AlreadyCollectedUIController::Instance()->SetOnUI(Enums::UnitType::Knight); }},
+        {"AlreadyCollectedUIController",
+         [] { AlreadyCollectedUIController::Instance()->SetOnUI(Enums::UnitType::Knight); }},
         {"AchievementUIController", StarPass(StageDifficulty::Normal)},
         {"AchievementUIController:hard", StarPass(StageDifficulty::Hard)},
         {"PremiumPackageUiController", StarPassOffer(StageDifficulty::Normal)},
         {"PremiumPackageUiController:hard", StarPassOffer(StageDifficulty::Hard)},
         {"SeasonPassEpicProductUIController",
          [] { SeasonPassEpicProductUIController::Instance()->SetOnUI(Enums::SeasonPassType::Diamond_Pass); }},
-        {"SeasonPassUnclaimedRewardUIController", [] { SeasonPassUnclaimedRewardUIController::Instance()->SetOnUI(kRewards); }},
-        {"UnlockConfirmUIController", [] { UnlockConfirmUIController::Instance()->SetOnUI({ItemIndex::Diamond, 80}, {}); }},
+        {"SeasonPassUnclaimedRewardUIController",
+         [] { SeasonPassUnclaimedRewardUIController::Instance()->SetOnUI(kRewards); }},
+        {"UnlockConfirmUIController",
+         [] {
+             UnlockConfirmUIController::Instance()->SetOnUI({ItemIndex::Diamond, 80}, {});
+         }},
         {"PatrolClaimUIController", [] { PatrolClaimUIController::Instance()->SetOnUI(kRewards); }},
         {"PatrolSweepUIController",
-         [] { PatrolSweepUIController::Instance()->SetOnUI(patrol::Yield(patrol::CurrentRates(), BFR::Constants::AutoSweepMaxTime)); }},
+         [] {
+             PatrolSweepUIController::Instance()->SetOnUI(
+                 patrol::Yield(patrol::CurrentRates(), BFR::Constants::AutoSweepMaxTime));
+         }},
         {"MailContentsPopupUIController", [] { MailContentsPopupUIController::Instance()->SetOnUI(SampleMail()); }},
     };
 }

@@ -1,9 +1,9 @@
 #include "ui/events/chapter_packages/ChapterPackageScroll.h"
 
+#include "support/collections/Lists.h"
 #include "ui/events/chapter_packages/ChapterPackageItem.h"
 #include "ui/lobby/stage/DeathTipBanner.h"
 #include "ui/lobby/widgets/SnapScroll.h"
-#include "support/collections/Lists.h"
 
 namespace bf {
 
@@ -25,13 +25,15 @@ void ChapterPackageScroll::RefreshUI() {
     for (int card = 0; card < Count(chapterPackageItemList); ++card) {
         ChapterPackageItem& item = *chapterPackageItemList[card];
         item.Initialized(card + 1);
-        if (item.IsActiveSelf()) item.GetNode().SetAnchoredPosition({contentWidth * static_cast<float>(contentCount++), 0});
+        if (item.IsActiveSelf())
+            item.GetNode().SetAnchoredPosition({contentWidth * static_cast<float>(contentCount++), 0});
     }
     if (currentScrollIndex > contentCount) currentScrollIndex = 1;
     SetActive(contentCount > 0);
 
     tween::Kill(contentRect);
-    tween::AnchorMoveX(contentRect, -contentWidth * static_cast<float>(currentScrollIndex - 1), 0.3f).SetEase(Ease::OutExpo);
+    tween::AnchorMoveX(contentRect, -contentWidth * static_cast<float>(currentScrollIndex - 1), 0.3f)
+        .SetEase(Ease::OutExpo);
     RefreshDots();
 }
 

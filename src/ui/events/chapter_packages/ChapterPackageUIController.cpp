@@ -2,10 +2,10 @@
 
 #include "data/player/PlayerDataArchive.h"
 #include "engine/ui/ScrollView.h"
+#include "support/collections/Lists.h"
 #include "ui/events/chapter_packages/ChapterPackageItem.h"
 #include "ui/lobby/bars/TopUIController.h"
 #include "ui/lobby/main_menu/MainMenuUIController.h"
-#include "support/collections/Lists.h"
 
 namespace bf {
 
@@ -39,7 +39,8 @@ void ChapterPackageUIController_All::SetOnUI() {
 }
 
 void ChapterPackageUIController_All::RefreshUI() {
-    for (int card = 0; card < Count(chapterPackageItemList); ++card) chapterPackageItemList[card]->Initialized(card + 1);
+    for (int card = 0; card < Count(chapterPackageItemList); ++card)
+        chapterPackageItemList[card]->Initialized(card + 1);
     scrollRect->SetVerticalPosition(1);
     if (!PurchaseDataArchive::Instance()->IsPurchasableChapterPackage()) CloseUI();
 }

@@ -13,7 +13,8 @@ void ChapterInfoUIController::OnCreate() {
 
 void ChapterInfoUIController::SetOnUI(Enums::StageDifficulty difficulty, int chapter, int stage) {
     PanelController::SetOnUI();
-    const int percent = QuenUtility::RoundToInt((BattleConfig::GetStage({difficulty, chapter, stage}).state_multiple - 1) * 100);
+    const int percent =
+        QuenUtility::RoundToInt((BattleConfig::GetStage({difficulty, chapter, stage}).state_multiple - 1) * 100);
     chapterText->Localize("main_chapter_stats_pu_title", chapter);
     atkText->Localize("main_chapter_stats_pu_atk", percent);
     hpText->Localize("main_chapter_stats_pu_hp", percent);

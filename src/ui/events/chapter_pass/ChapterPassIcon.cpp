@@ -7,10 +7,10 @@
 #include "data/passes/ChapterPassDataArchive.h"
 #include "data/stage/StageDataArchive.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "support/collections/Lists.h"
 #include "ui/events/chapter_pass/ChapterPassUIController.h"
 #include "ui/events/star_pass/AchievementUIController.h"
 #include "ui/lobby/main_menu/MainMenuUIController.h"
-#include "support/collections/Lists.h"
 
 namespace bf {
 
@@ -39,7 +39,8 @@ void ChapterPassIcon::ShowProgress(int chapter) {
     constexpr float kShortestBar = 56;
     const auto pass = ChapterPassDataArchive::Instance();
     const int stages = Count(pass->ChapterPassDict.at(std::min(chapter, Count(pass->ChapterPassDict))));
-    const float share = static_cast<float>(StageDataArchive::Instance()->GetBestStage(chapter)) / static_cast<float>(stages);
+    const float share =
+        static_cast<float>(StageDataArchive::Instance()->GetBestStage(chapter)) / static_cast<float>(stages);
     chapterPassProgress->SetWidth(std::clamp(kGaugeLength * share, kShortestBar, kGaugeLength));
     chapterPassProgressTMP->Localize("shop_special_pu_value_percent_text", QuenUtility::RoundToInt(share * 100));
 

@@ -52,7 +52,9 @@ ChapterPassSection& ChapterPassSection::Build(Node& parent) {
     self.gaugeRect = ladder.fill;
     for (int row = 0; row < kStages; ++row) {
         auto& item = ChapterPassItem::Build(section);
-        Box(item).Name(fmt::format("stage_{}", row + 1)).At(kBottom, {0, kHeadHeight + kRowHeight * static_cast<float>(row)});
+        Box(item)
+            .Name(fmt::format("stage_{}", row + 1))
+            .At(kBottom, {0, kHeadHeight + kRowHeight * static_cast<float>(row)});
         self.chapterPassItemList.push_back(item);
     }
 
@@ -135,7 +137,8 @@ ChapterPassIcon& ChapterPassIcon::Build(Node& parent) {
     auto widget = Box(parent).Group("ChapterPassIcon");
     auto& self = widget.Add<ChapterPassIcon>();
 
-    auto button = widget.Group().Size(520, 640).At(kCenter, {0, -kPlateBelowGround}).Pivot(kBottom).Tappable("chapterPass");
+    auto button =
+        widget.Group().Size(520, 640).At(kCenter, {0, -kPlateBelowGround}).Pivot(kBottom).Tappable("chapterPass");
     self.chapterPassButton = button;
     self.chapterPassButton->pressScale = 0.98f;
     self.currentChapterImage = button.Group("artwork").Over(kBottom, {0, kPlateBelowGround}).Add<SkeletonGraphic>();
@@ -161,8 +164,10 @@ ChapterPassIcon& ChapterPassIcon::Build(Node& parent) {
     complete.Icon("kit/check", 70);
     self.completeObject = complete;
 
-    self.achievementUI = AchievementUI::Build(widget.Group().Over(kCenter, {-430, -140}), Enums::StageDifficulty::Normal);
-    self.achievementHardUI = AchievementUI::Build(widget.Group().Over(kCenter, {430, -140}), Enums::StageDifficulty::Hard);
+    self.achievementUI =
+        AchievementUI::Build(widget.Group().Over(kCenter, {-430, -140}), Enums::StageDifficulty::Normal);
+    self.achievementHardUI =
+        AchievementUI::Build(widget.Group().Over(kCenter, {430, -140}), Enums::StageDifficulty::Hard);
     return self;
 }
 

@@ -4,9 +4,9 @@
 #include "data/passes/ChapterPassDataArchive.h"
 #include "data/player/PlayerDataArchive.h"
 #include "engine/ui/ScrollView.h"
+#include "support/collections/Lists.h"
 #include "ui/events/chapter_pass/ChapterPassUIController.h"
 #include "ui/shop/purchase/RewardRow.h"
-#include "support/collections/Lists.h"
 
 namespace bf {
 
@@ -44,7 +44,9 @@ void ChapterPassOfferUIController::ProcessPurchaseSuccess(const std::string& pro
     OneTimeSalePopup::ProcessPurchaseSuccess(product_id, std::move(onSuccess));
 }
 
-void ChapterPassOfferUIController::ShowPurchase(const RewardList&) { ChapterPassUIController::Instance()->ShowPurchase(); }
+void ChapterPassOfferUIController::ShowPurchase(const RewardList&) {
+    ChapterPassUIController::Instance()->ShowPurchase();
+}
 
 void ChapterPassUnlockUIController::SetOnUI(int shownChapter) {
     PanelController::SetOnUI();
@@ -58,8 +60,12 @@ void ChapterPassUnlockUIController::RefreshUI() {
     rewards->Show(ChapterPassConfig::GetAllReward(chapter));
 }
 
-bool ChapterPassUnlockUIController::CanBuy() const { return !ChapterPassDataArchive::Instance()->IsPremiumOwned(chapter); }
+bool ChapterPassUnlockUIController::CanBuy() const {
+    return !ChapterPassDataArchive::Instance()->IsPremiumOwned(chapter);
+}
 
-void ChapterPassUnlockUIController::ShowPurchase(const RewardList&) { ChapterPassUIController::Instance()->ShowPurchase(); }
+void ChapterPassUnlockUIController::ShowPurchase(const RewardList&) {
+    ChapterPassUIController::Instance()->ShowPurchase();
+}
 
 }  // namespace bf

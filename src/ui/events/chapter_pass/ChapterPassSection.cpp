@@ -6,11 +6,11 @@
 #include "core/assets/ItemSpriteContainer.h"
 #include "data/passes/ChapterPassDataArchive.h"
 #include "data/stage/StageDataArchive.h"
+#include "support/collections/Lists.h"
 #include "ui/events/chapter_pass/ChapterPassOffers.h"
 #include "ui/events/chapter_pass/ChapterPassUIController.h"
 #include "ui/events/passes/PassClaim.h"
 #include "ui/lobby/main_menu/MainMenuUIController.h"
-#include "support/collections/Lists.h"
 
 namespace bf {
 
@@ -20,7 +20,8 @@ using State = PassRewardCell::State;
 
 /// Null for a stage that the pass lacks.
 const ChapterPassConfig::ChapterPass* RowOf(int chapter, int stage) {
-    const auto* stages = ChapterPassConfig::TotalChapterPassDict.at(ChapterPassDataArchive::Instance()->type).Find(chapter);
+    const auto* stages =
+        ChapterPassConfig::TotalChapterPassDict.at(ChapterPassDataArchive::Instance()->type).Find(chapter);
     return stages ? stages->Find(stage) : nullptr;
 }
 

@@ -5,13 +5,13 @@
 #include "data/passes/ChapterPassDataArchive.h"
 #include "data/player/PlayerDataArchive.h"
 #include "engine/ui/ScrollView.h"
+#include "support/collections/Lists.h"
 #include "ui/events/chapter_pass/ChapterPassOffers.h"
 #include "ui/events/chapter_pass/ChapterPassSection.h"
 #include "ui/lobby/bars/TopUIController.h"
 #include "ui/lobby/guide/GuideManager.h"
 #include "ui/lobby/main_menu/MainMenuUIController.h"
 #include "ui/lobby/widgets/TouchBlockUIController.h"
-#include "support/collections/Lists.h"
 
 namespace bf {
 
@@ -117,8 +117,8 @@ void ChapterPassUIController::PointAtGoldKey() {
 }
 
 Ref<Node> ChapterPassUIController::GetGoldKeyTransform() const {
-    const auto* first =
-        FindIf(chapterPassSectionList, [](const auto& section) { return section->IsActiveSelf() && section->Chapter() == 1; });
+    const auto* first = FindIf(chapterPassSectionList,
+                               [](const auto& section) { return section->IsActiveSelf() && section->Chapter() == 1; });
     return first ? (*first)->GetRewardRectTransform(kGoldKeyStage) : Ref<Node>{};
 }
 

@@ -29,7 +29,9 @@ void ShowKeyOrText(Label& label, const std::string& text) {
 }
 
 bool IsListed(const Mail& mail) { return mail.send_at <= calendar::Now() && calendar::Now() <= mail.expired_at; }
-bool HasRewardWaiting(const Mail& mail) { return !mail.reward.empty() && !MailDataArchive::Instance()->IsReceived(mail.id); }
+bool HasRewardWaiting(const Mail& mail) {
+    return !mail.reward.empty() && !MailDataArchive::Instance()->IsReceived(mail.id);
+}
 bool IsDeletable(const Mail& mail) { return !mail.operation_mail && !HasRewardWaiting(mail); }
 bool IsDoneWith(const Mail& mail) { return IsDeletable(mail) && MailDataArchive::Instance()->IsRead(mail.id); }
 
@@ -120,7 +122,8 @@ void MailPopupUIController::ReceiveAll() {
 void MailContentsPopupUIController::OnCreate() {
     PanelController::OnCreate();
     OnTap(receiveButton, this, &MailContentsPopupUIController::Receive);
-    OnTap(deleteButton, this, [this] { MailDataArchive::Instance()->DeleteMail(this, mailData.id, [this] { CloseUI(); }); });
+    OnTap(deleteButton, this,
+          [this] { MailDataArchive::Instance()->DeleteMail(this, mailData.id, [this] { CloseUI(); }); });
     OnTap(closeButton, this, &MailContentsPopupUIController::CloseUI);
 }
 
@@ -151,7 +154,8 @@ void MailContentsPopupUIController::Receive() {
     if (!HasRewardWaiting(mailData)) return;
     receiveButton->interactable = false;
     PollenEventController::TrackClick(kClaimClick, "mail_content_receive_btn");
-    MailDataArchive::Instance()->ReceiveMail(this, mailData.id, [this](const auto& received) { ShowReceived(received); });
+    MailDataArchive::Instance()->ReceiveMail(this, mailData.id,
+                                             [this](const auto& received) { ShowReceived(received); });
 }
 
 void MailContentsPopupUIController::ShowReceived(const std::optional<RewardList>& received) {

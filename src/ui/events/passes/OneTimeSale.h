@@ -20,7 +20,8 @@ protected:
     void Sell(Enums::ProductType product) {
         this->ProductType = product;
         this->ListenToStore();
-        if (product != Enums::ProductType::None) buyButtonText->SetText(Storefront::BuyLabel(this->Product().product_id));
+        if (product != Enums::ProductType::None)
+            buyButtonText->SetText(Storefront::BuyLabel(this->Product().product_id));
     }
 
     bool CanBuy() const override { return !PurchaseDataArchive::Instance()->IsPurchased(this->ProductType); }

@@ -10,7 +10,8 @@ namespace bf {
 namespace patrol {
 
 Rates CurrentRates() {
-    const auto* stage = BattleConfig::FindStage(StageDataArchive::Instance()->GetLastStage(Enums::StageDifficulty::Normal));
+    const auto* stage =
+        BattleConfig::FindStage(StageDataArchive::Instance()->GetLastStage(Enums::StageDifficulty::Normal));
     return stage ? stage->auto_reward : Rates{};
 }
 
@@ -18,7 +19,8 @@ RewardList Yield(const Rates& rates, TimeSpan duration) {
     const int minutes = static_cast<int>(duration.TotalMinutes());
     RewardList rewards;
     for (const auto& rate : rates) {
-        if (rate.time > 0 && minutes >= rate.time) rewards.emplace_back(rate.idx, rate.cnt * (minutes / rate.time), rate.factor);
+        if (rate.time > 0 && minutes >= rate.time)
+            rewards.emplace_back(rate.idx, rate.cnt * (minutes / rate.time), rate.factor);
     }
     return rewards;
 }
@@ -26,7 +28,8 @@ RewardList Yield(const Rates& rates, TimeSpan duration) {
 int PerHour(const BattleConfig::AutoRewardItem& rate) { return rate.time > 0 ? rate.cnt * 60 / rate.time : 0; }
 
 TimeSpan StackedTime(TimeSpan cap) {
-    return std::clamp(calendar::Now() - PlayerDataArchive::Instance()->LastReceivePatrolAutoSweepTime, TimeSpan::Zero(), cap);
+    return std::clamp(calendar::Now() - PlayerDataArchive::Instance()->LastReceivePatrolAutoSweepTime, TimeSpan::Zero(),
+                      cap);
 }
 
 RewardList Grant(const RewardList& rewards, const std::string& source) {

@@ -31,7 +31,8 @@ void GuideOnce(Owner screen, bool isSeen, void (PlayerData_1_13::*markSeen)(), R
     if (isSeen || !player->Is_1_13_NewOnBoardingUser()) return;
     std::invoke(markSeen, player->Data_1_13);
     purchase::Commit(screen, [=] {
-        if (button->IsActiveInHierarchy()) GuideManager::Instance()->PlayGuideSimple(button->GetNode(), isDownPoint, 0.2f);
+        if (button->IsActiveInHierarchy())
+            GuideManager::Instance()->PlayGuideSimple(button->GetNode(), isDownPoint, 0.2f);
     });
 }
 
@@ -82,8 +83,8 @@ void PatrolUIController::SetOnUI() {
     ShowRates();
     StackReward();
     RefreshSweepButtonNoti();
-    GuideOnce(this, PlayerDataArchive::Instance()->Data_1_13.is_patrol_sweep_guide, &PlayerData_1_13::SetIsPatrolSweepGuide,
-              sweepButton, false);
+    GuideOnce(this, PlayerDataArchive::Instance()->Data_1_13.is_patrol_sweep_guide,
+              &PlayerData_1_13::SetIsPatrolSweepGuide, sweepButton, false);
 }
 
 void PatrolUIController::CloseUI() {
@@ -100,8 +101,8 @@ void PatrolUIController::ShowRates() {
 }
 
 void PatrolUIController::StackReward() {
-    stackRewardList =
-        NewCardConfig::RepairsReward_ToRandomCard(patrol::Yield(baseRewardList, patrol::StackedTime(AutoOfflineMaxTime)));
+    stackRewardList = NewCardConfig::RepairsReward_ToRandomCard(
+        patrol::Yield(baseRewardList, patrol::StackedTime(AutoOfflineMaxTime)));
     stackRewards->Show(stackRewardList);
     emptyObject->SetActive(stackRewardList.empty());
     receiveButton->interactable = !stackRewardList.empty();

@@ -26,7 +26,8 @@ struct TimeKeys {
 };
 
 constexpr TimeKeys kCountdownKeys{"costume_expire_day", "costume_expire_hour", "costume_expire_min"};
-constexpr TimeKeys kBubbleKeys{"costume_info_remaining_day", "costume_info_remaining_time", "costume_info_remaining_min"};
+constexpr TimeKeys kBubbleKeys{"costume_info_remaining_day", "costume_info_remaining_time",
+                               "costume_info_remaining_min"};
 
 std::string TimeText(TimeSpan left, const TimeKeys& keys) {
     const auto texts = LocalizationManager::Instance();
@@ -49,7 +50,9 @@ TimeSpan ProfileSlot::AvailableTime() const {
     return ProfileCosmeticConfig::profileDict.at(index).expiration_date - calendar::Now();
 }
 
-bool ProfileSlot::HasExpiry() const { return ProfileCosmeticConfig::profileDict.at(index).expiration_date != DateTime::Max(); }
+bool ProfileSlot::HasExpiry() const {
+    return ProfileCosmeticConfig::profileDict.at(index).expiration_date != DateTime::Max();
+}
 
 void ProfileSlot::RefreshUI() {
     const auto profile = ProfileDataArchive::Instance();
@@ -76,7 +79,8 @@ Routine ProfileSlot::UpdateExpirationTime() {
         expireTimeTMP->SetText(TimeText(AvailableTime(), kCountdownKeys));
         co_await BFR::Constants::OneSecond;
     }
-    QuenUtility::Log(fmt::format("Profile cosmetic expired : {} , index : {}", EnumName(itemIndex), index), Enums::EndPoint::QA);
+    QuenUtility::Log(fmt::format("Profile cosmetic expired : {} , index : {}", EnumName(itemIndex), index),
+                     Enums::EndPoint::QA);
     ProfileDataArchive::Instance()->profileData.CheckExpiredCosmetic();
     ProfileUIController::Instance()->RefreshUI();
 }

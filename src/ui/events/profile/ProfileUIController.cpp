@@ -83,7 +83,8 @@ void ProfileUIController::RefreshNickname() {
 }
 
 void ProfileUIController::RefreshNoti() {
-    for (const Tab& tab : tabs) tab.redDot->SetActive(ProfileDataArchive::Instance()->profileData.HasNewCosmetic(tab.kind));
+    for (const Tab& tab : tabs)
+        tab.redDot->SetActive(ProfileDataArchive::Instance()->profileData.HasNewCosmetic(tab.kind));
 }
 
 void ProfileUIController::RefreshLevelGauge() {

@@ -6,6 +6,7 @@
 #include "data/stage/StageDataArchive.h"
 #include "services/analytics/PollenEventController.h"
 #include "support/collections/Lists.h"
+#include "ui/events/patrol/PatrolUIController.h"
 #include "ui/events/quests/ChallengeUIController.h"
 #include "ui/lobby/bars/BottomTabUIController.h"
 #include "ui/lobby/main_menu/MainMenuUIController.h"
@@ -14,7 +15,6 @@
 #include "ui/shop/window/ShopNormalTabUIController.h"
 #include "ui/shop/window/ShopPackageTabUIController.h"
 #include "ui/shop/window/ShopUIController.h"
-#include "ui/events/patrol/PatrolUIController.h"
 
 namespace bf {
 namespace {

@@ -27,7 +27,8 @@ void SeasonPassIcon::RefreshUI() {
     claimObject->SetActive(!isComplete && isReceivable);
     progressObject->SetActive(!isComplete && !isReceivable);
 
-    const bool showsGold = season == SeasonPassType::None || (passes->IsAllReceived(season) && gold != SeasonPassType::None);
+    const bool showsGold =
+        season == SeasonPassType::None || (passes->IsAllReceived(season) && gold != SeasonPassType::None);
     titleTMP->LocalizeByKey(showsGold ? "pass_gold_title" : "pass_season_title");
     ShowProgress(showsGold ? gold : season);
 }

@@ -21,7 +21,9 @@ void SeasonPassEpicProductUIController::RefreshUI() {
     rewards->Show(ItemConfig::MergeRewards(track));
 }
 
-void SeasonPassEpicProductUIController::ShowPurchase(const RewardList&) { SeasonPassUIController::Instance()->ShowPurchase(); }
+void SeasonPassEpicProductUIController::ShowPurchase(const RewardList&) {
+    SeasonPassUIController::Instance()->ShowPurchase();
+}
 
 void SeasonPassUnclaimedRewardUIController::OnCreate() {
     PanelController::OnCreate();

@@ -8,13 +8,13 @@
 #include "data/wallet/WalletDataArchive.h"
 #include "engine/ui/ScrollView.h"
 #include "services/analytics/PollenEventController.h"
+#include "support/collections/Lists.h"
 #include "ui/events/season_pass/SeasonPassLine.h"
 #include "ui/events/season_pass/SeasonPassPopups.h"
 #include "ui/kit/Theme.h"
 #include "ui/lobby/main_menu/MainMenuUIController.h"
 #include "ui/lobby/widgets/TouchBlockUIController.h"
 #include "ui/shop/purchase/Countdown.h"
-#include "support/collections/Lists.h"
 
 namespace bf {
 
@@ -111,7 +111,8 @@ void SeasonPassUIController::RefreshSeasonPassLine() {
     while (seasonPassLineList.size() < steps.size()) seasonPassLineList.push_back(linePool.Get());
     for (size_t line = 0; line < seasonPassLineList.size(); ++line) {
         seasonPassLineList[line]->SetActive(line < steps.size());
-        if (line < steps.size()) seasonPassLineList[line]->Initialize(currentSeasonPassType, steps[line], [this] { RefreshUI(); });
+        if (line < steps.size())
+            seasonPassLineList[line]->Initialize(currentSeasonPassType, steps[line], [this] { RefreshUI(); });
     }
 }
 
@@ -127,7 +128,8 @@ void SeasonPassUIController::RefreshButton() {
     for (const Slot& slot : slots) {
         const SeasonPassType pass = slot.Pass();
         slot.button->SetActive(pass != SeasonPassType::None);
-        slot.redDot->SetActive(pass != SeasonPassType::None && SeasonPassDataArchive::Instance()->IsReceivableReward(pass));
+        slot.redDot->SetActive(pass != SeasonPassType::None &&
+                               SeasonPassDataArchive::Instance()->IsReceivableReward(pass));
         slot.epicOffer->Show(pass);
         slot.legendaryOffer->Show(pass);
     }
@@ -154,7 +156,8 @@ void SeasonPassUIController::RefreshCutLine() {
 }
 
 void SeasonPassUIController::AskToUnlockStep() {
-    if (const auto price = NextStepPrice()) UnlockConfirmUIController::Instance()->SetOnUI(*price, [this] { UnlockStep(); });
+    if (const auto price = NextStepPrice())
+        UnlockConfirmUIController::Instance()->SetOnUI(*price, [this] { UnlockStep(); });
 }
 
 void SeasonPassUIController::UnlockStep() {

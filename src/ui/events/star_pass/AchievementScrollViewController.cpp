@@ -8,11 +8,11 @@
 #include "data/stage/StageDataArchive.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
+#include "support/collections/Lists.h"
 #include "ui/events/passes/PassClaim.h"
 #include "ui/events/star_pass/AchievementUIController.h"
 #include "ui/events/star_pass/PremiumPackageUiController.h"
 #include "ui/lobby/main_menu/MainMenuUIController.h"
-#include "support/collections/Lists.h"
 
 namespace bf {
 

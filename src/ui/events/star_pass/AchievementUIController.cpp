@@ -60,7 +60,9 @@ void AchievementUIController::RefreshUI() {
     premiumLockIcon->SetActive(!IsPremiumOwned(Difficulty));
 }
 
-Ref<Button> AchievementUIController::GetFreeButton() const { return achievementScrollViewController->FirstAchievementButton(); }
+Ref<Button> AchievementUIController::GetFreeButton() const {
+    return achievementScrollViewController->FirstAchievementButton();
+}
 
 void AchievementUI::OnCreate() { OnTap(achieveButton, this, &AchievementUI::SetOnAchievementUI); }
 

@@ -37,7 +37,8 @@ void PremiumPackageUiController::SetOnUI() {
     PanelController::SetOnUI();
     LockCloseButton();
     RefreshUI();
-    if (skeleton && !UnitPromotionAnimationCoroutine) UnitPromotionAnimationCoroutine = StartRoutine(ShowOffPromotions());
+    if (skeleton && !UnitPromotionAnimationCoroutine)
+        UnitPromotionAnimationCoroutine = StartRoutine(ShowOffPromotions());
 }
 
 void PremiumPackageUiController::CloseUI() {
@@ -66,7 +67,9 @@ void PremiumPackageUiController::LockCloseButton() {
     tween::Kill(closeButtonCanvasGroup);
     closeButtonCanvasGroup->alpha = 0;
     AllowClosing(false);
-    tween::Fade(closeButtonCanvasGroup, 1, kCloseFade).SetDelay(kCloseDelay).RealTime().OnStart([this] { AllowClosing(true); });
+    tween::Fade(closeButtonCanvasGroup, 1, kCloseFade).SetDelay(kCloseDelay).RealTime().OnStart([this] {
+        AllowClosing(true);
+    });
 }
 
 void PremiumPackageUiController::AllowClosing(bool isAllowed) {

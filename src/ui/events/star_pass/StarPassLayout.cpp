@@ -65,11 +65,13 @@ AchievementUIController& AchievementUIController::Build(Node& parent, StageDiffi
     auto head = PassBar(page.backdrop, kTop, kHeadBar);
     head.Ribbon(TitleKey(difficulty)).Width(760).At(kTop, {0, -28});
     TrackTitle(head, "text_free", {}, Hue::Blue).Width(400).At(kBottom, {-kTrackX, 28});
-    auto premium = TrackTitle(head, "pass_track_premium", "passes/ticket_gold", Hue::Orange).Width(400).At(kBottom, {kTrackX, 28});
+    auto premium =
+        TrackTitle(head, "pass_track_premium", "passes/ticket_gold", Hue::Orange).Width(400).At(kBottom, {kTrackX, 28});
     self.premiumLockIcon = premium.Icon("kit/lock", 52);
 
     auto foot = PassBar(page.backdrop, kBottom, kPassFootHeight);
-    auto buy = foot.Button("buy", "passes/ticket_gold", "pass_unlock_premium").Size(620, 132).At(kBottomRight, {-kMargin, 30});
+    auto buy =
+        foot.Button("buy", "passes/ticket_gold", "pass_unlock_premium").Size(620, 132).At(kBottomRight, {-kMargin, 30});
     self.buyButton = buy;
     self.premiumBanner = buy;
     self.closeButton = page.BackButton();
@@ -80,7 +82,8 @@ AchievementUIController& AchievementUIController::Build(Node& parent, StageDiffi
 
 AchievementUI& AchievementUI::Build(Node& parent, StageDifficulty difficulty) {
     const bool isHard = difficulty == StageDifficulty::Hard;
-    auto icon = LobbyIcon(parent, isHard ? "starPassHard" : "starPass", AchievementUIController::StarOf(difficulty), "star_pass_title");
+    auto icon = LobbyIcon(parent, isHard ? "starPassHard" : "starPass", AchievementUIController::StarOf(difficulty),
+                          "star_pass_title");
     auto& self = icon.Add<AchievementUI>();
     self.difficulty = difficulty;
     self.achieveButton = icon;
@@ -91,8 +94,8 @@ PremiumPackageUiController& PremiumPackageUiController::Build(Node& parent, Stag
     const bool isHard = difficulty == StageDifficulty::Hard;
     auto& self = Panel<PremiumPackageUiController>(parent);
     self.Difficulty = difficulty;
-    auto popup = OfferPopup(self, TitleKey(difficulty), isHard ? Sprite{} : Sprite{"passes/star_chest"}, "star_pass_premium_body",
-                            isHard ? Hue::Red : Hue::Orange);
+    auto popup = OfferPopup(self, TitleKey(difficulty), isHard ? Sprite{} : Sprite{"passes/star_chest"},
+                            "star_pass_premium_body", isHard ? Hue::Red : Hue::Orange);
     self.totalPremiumRewards = RewardShelf(popup, "star_pass_all_rewards");
     if (isHard) {
         self.skeleton = Box(popup.body->Find("showcase")).Group("figure").Fill(6).Add<SkeletonGraphic>();

@@ -48,7 +48,8 @@ void ConnectAccountUIController::CopyUserId() {
 
 void ConnectAccountUIController::OnCreate() {
     PanelController::OnCreate();
-    for (const Provider& provider : providers) OnTap(provider.signButton, this, [this, type = provider.type] { Link(type); });
+    for (const Provider& provider : providers)
+        OnTap(provider.signButton, this, [this, type = provider.type] { Link(type); });
     OnTap(idCopyButton, this, [] { CopyUserId(); });
     OnTap(deleteAccountButton, this, [] { DeleteAccountUIController::Instance()->SetOnUI(); });
     OnTap(closeButton, this, &ConnectAccountUIController::CloseUI);
@@ -75,7 +76,8 @@ void ConnectAccountUIController::Link(Enums::ProviderType provider) {
         tween::Delay(this, kLinkSettleTime, [this, userId] { FinishLinking(userId); }).RealTime();
     };
     const auto giveUp = [] { LoadingPopup::Instance()->CloseUI(); };
-    const auto link = provider == Enums::ProviderType::Apple ? FirebaseAuthMgr::AnonyToApple : FirebaseAuthMgr::AnonyToGoogle;
+    const auto link =
+        provider == Enums::ProviderType::Apple ? FirebaseAuthMgr::AnonyToApple : FirebaseAuthMgr::AnonyToGoogle;
     link(this, complete, giveUp, giveUp);
 }
 
@@ -92,8 +94,9 @@ void ConnectAccountUIController::ShowExistingAccount() {
         GameData::ResetLocalData();
         const auto [chapter, stage] = LastClearedStage(record);
         LoadingPopup::Instance()->CloseUI();
-        LinkedAccountUIController::Instance()->SetOnUI(FirebaseAuthMgr::UserId(), std::to_string(chapter), std::to_string(stage),
-                                                       std::to_string(record.player ? record.player->coin : 0), RestartGame);
+        LinkedAccountUIController::Instance()->SetOnUI(
+            FirebaseAuthMgr::UserId(), std::to_string(chapter), std::to_string(stage),
+            std::to_string(record.player ? record.player->coin : 0), RestartGame);
     });
 }
 
@@ -105,7 +108,8 @@ void AccountLinkingUIController::OnCreate() {
     });
     OnTap(noButton, this, &AccountLinkingUIController::CloseUI);
     Storefront::OnPurchaseSuccess.Add(this, [this](const std::string&, Action) {
-        if (FirebaseAuthMgr::ProviderList.empty()) tween::Delay(this, kSuggestionDelay, [this] { SuggestIfDue(); }).RealTime();
+        if (FirebaseAuthMgr::ProviderList.empty())
+            tween::Delay(this, kSuggestionDelay, [this] { SuggestIfDue(); }).RealTime();
     });
 }
 

@@ -80,7 +80,8 @@ void SettingReauthUIController::SetOnUI() {
 
 void SettingReauthUIController::Reauthenticate(ProviderType provider) {
     FirebaseAuthMgr::ReAutheneticate(
-        this, provider, [] { DeleteAccountUIController::Instance()->RequestDeletion(); }, [] { log::Warn("Reauth Failed!!"); });
+        this, provider, [] { DeleteAccountUIController::Instance()->RequestDeletion(); },
+        [] { log::Warn("Reauth Failed!!"); });
 }
 
 }  // namespace bf

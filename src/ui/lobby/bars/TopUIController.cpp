@@ -14,12 +14,12 @@
 #include "data/time/ServerTimeManager.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "engine/ui/Layout.h"
+#include "ui/events/mail/MailPopupUIController.h"
 #include "ui/lobby/bars/BottomTabUIController.h"
+#include "ui/lobby/settings/SettingPopupUIController.h"
 #include "ui/shop/energy/EnergyRefillUIController.h"
 #include "ui/shop/window/ShopNormalTabUIController.h"
 #include "ui/shop/window/ShopUIController.h"
-#include "ui/lobby/settings/SettingPopupUIController.h"
-#include "ui/events/mail/MailPopupUIController.h"
 
 namespace bf {
 namespace {

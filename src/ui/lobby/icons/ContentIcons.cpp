@@ -13,9 +13,9 @@
 #include "data/quests/DailyChallengeDataArchive.h"
 #include "data/quests/WeeklyChallengeDataArchive.h"
 #include "data/stage/StageDataArchive.h"
+#include "ui/events/patrol/PatrolUIController.h"
 #include "ui/events/quests/ChallengeUIController.h"
 #include "ui/events/raid/PVE_DungeonEnterPopupUIController.h"
-#include "ui/events/patrol/PatrolUIController.h"
 
 namespace bf {
 namespace {

@@ -2,7 +2,9 @@
 #include "core/widgets/ColorChangeController.h"
 #include "core/widgets/SpriteChangeController.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "ui/events/chapter_pass/ChapterPassIcon.h"
 #include "ui/events/profile/UserProfile.h"
+#include "ui/events/season_pass/SeasonPassIcon.h"
 #include "ui/kit/Kit.h"
 #include "ui/lobby/icons/ContentIcons.h"
 #include "ui/lobby/icons/LobbyIcon.h"
@@ -10,8 +12,6 @@
 #include "ui/lobby/main_menu/MainMenuUIController.h"
 #include "ui/lobby/main_menu/StageBackgroundUIController.h"
 #include "ui/progression/deck/DeckCells.h"
-#include "ui/events/chapter_pass/ChapterPassIcon.h"
-#include "ui/events/season_pass/SeasonPassIcon.h"
 
 namespace bf {
 namespace {

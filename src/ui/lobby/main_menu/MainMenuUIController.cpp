@@ -15,7 +15,9 @@
 #include "data/wallet/WalletDataArchive.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/time/Random.h"
+#include "ui/events/chapter_pass/ChapterPassIcon.h"
 #include "ui/events/profile/UserProfile.h"
+#include "ui/events/season_pass/SeasonPassIcon.h"
 #include "ui/lobby/bars/TopUIController.h"
 #include "ui/lobby/icons/ContentIcons.h"
 #include "ui/lobby/main_menu/ChapterScenery.h"
@@ -25,8 +27,6 @@
 #include "ui/lobby/stage/StageInfoUIController.h"
 #include "ui/progression/deck/DeckCells.h"
 #include "ui/progression/deck/DeployUIController.h"
-#include "ui/events/chapter_pass/ChapterPassIcon.h"
-#include "ui/events/season_pass/SeasonPassIcon.h"
 
 namespace bf {
 namespace {

@@ -9,6 +9,7 @@
 #include "data/wallet/WalletDataArchive.h"
 #include "engine/ui/Button.h"
 #include "support/collections/Lists.h"
+#include "ui/events/chapter_pass/ChapterPassIcon.h"
 #include "ui/lobby/bars/BottomTabUIController.h"
 #include "ui/lobby/guide/GuideManager.h"
 #include "ui/lobby/icons/ContentIcons.h"
@@ -18,7 +19,6 @@
 #include "ui/lobby/router/MainUIController.h"
 #include "ui/lobby/tutorial/TutorialManager.h"
 #include "ui/lobby/widgets/AccountLevelUpUIController.h"
-#include "ui/events/chapter_pass/ChapterPassIcon.h"
 
 namespace bf {
 namespace {

@@ -8,14 +8,14 @@
 #include "data/popups/AutoPopupDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
 #include "data/roster/UnitDataArchive.h"
+#include "data/shop/PurchaseDataArchive.h"
 #include "data/stage/StageDataArchive.h"
 #include "data/time/ServerTimeManager.h"
+#include "ui/events/chapter_packages/ChapterPackageUIController.h"
 #include "ui/events/quests/ChallengeUIController.h"
 #include "ui/lobby/bars/BottomTabUIController.h"
 #include "ui/lobby/router/MainUIController.h"
 #include "ui/progression/unlock/UnitUnlockUIController.h"
-#include "ui/events/chapter_packages/ChapterPackageUIController.h"
-#include "data/shop/PurchaseDataArchive.h"
 
 namespace bf {
 namespace {

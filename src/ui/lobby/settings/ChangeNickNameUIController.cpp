@@ -28,7 +28,8 @@ void ChangeNickNameUIController::OnCreate() {
     OnTap(diamondButton, this, &ChangeNickNameUIController::Change);
     OnTap(closeButton, this, &ChangeNickNameUIController::CloseUI);
     inputField->OnChanged.Add(this, [this](const std::string& text) {
-        if (std::string filtered = NicknameRules::Filter(text); filtered != text) inputField->SetText(std::move(filtered));
+        if (std::string filtered = NicknameRules::Filter(text); filtered != text)
+            inputField->SetText(std::move(filtered));
         SetIsAvailable();
     });
     inputField->OnEndEdit.Add(this, [this](const std::string& text) {

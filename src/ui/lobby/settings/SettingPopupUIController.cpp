@@ -9,12 +9,12 @@
 #include "platform/device/Device.h"
 #include "services/account/FirebaseAuthMgr.h"
 #include "services/publisher/Tessaline.h"
+#include "support/collections/Lists.h"
+#include "support/log/Log.h"
 #include "ui/lobby/account/ConnectAccountUIController.h"
 #include "ui/lobby/bars/TopUIController.h"
 #include "ui/lobby/settings/ChangeNickNameUIController.h"
 #include "ui/shop/purchase/Purchase.h"
-#include "support/collections/Lists.h"
-#include "support/log/Log.h"
 
 namespace bf {
 
@@ -26,7 +26,8 @@ constexpr int kGiftAmount = 10000;
 
 void OpenTerms() {
     const auto& settings = platform::Platform::Current().settings;
-    Device::OpenUrl(Device::Language() == platform::SystemLanguage::Korean ? settings.termsPageKorean : settings.termsPage);
+    Device::OpenUrl(Device::Language() == platform::SystemLanguage::Korean ? settings.termsPageKorean
+                                                                           : settings.termsPage);
 }
 
 void OpenSupport() {
@@ -91,12 +92,15 @@ void SettingPopupUIController::SetRefreshNickName() {
     nickNameButton->interactable = !player->IsFreeNickNameChanged;
 }
 
-void SettingPopupUIController::ShowLanguage() { languageText->SetText(LanguageSelectUIController::kNames.at(CurrentLanguage())); }
+void SettingPopupUIController::ShowLanguage() {
+    languageText->SetText(LanguageSelectUIController::kNames.at(CurrentLanguage()));
+}
 
 void SettingPopupUIController::BindDeveloperTools() {
     const auto cheats = CheatManager::Instance();
     if (!cheats) return;
-    for (const Gift& gift : gifts) OnTap(gift.button, this, [this, currencies = gift.currencies] { Give(this, currencies); });
+    for (const Gift& gift : gifts)
+        OnTap(gift.button, this, [this, currencies = gift.currencies] { Give(this, currencies); });
     OnTap(oldFontButton, this, [] { LocalizationManager::Instance()->ChangeFontAndLocalText(); });
     OnTap(marketingCheatButton, this, [cheats] { Toggle(cheats->IsMarketingCheat); });
     OnTap(cheatShowButton, this, [cheats] { Toggle(cheats->IsCheatShow); });
@@ -124,7 +128,8 @@ void LanguageSelectUIController::OnCreate() {
 
 void LanguageSelectUIController::SetOnUI() {
     PanelController::SetOnUI();
-    for (int language = 0; language < Count(currentMarks); ++language) currentMarks[language]->SetActive(language == CurrentLanguage());
+    for (int language = 0; language < Count(currentMarks); ++language)
+        currentMarks[language]->SetActive(language == CurrentLanguage());
 }
 
 }  // namespace bf

@@ -1,9 +1,9 @@
 #include "engine/ui/Layout.h"
+#include "support/collections/Lists.h"
 #include "ui/kit/Kit.h"
 #include "ui/lobby/settings/ChangeNickNameUIController.h"
 #include "ui/lobby/settings/SettingPopupUIController.h"
 #include "ui/lobby/widgets/DeviceSwitches.h"
-#include "support/collections/Lists.h"
 
 namespace bf {
 

@@ -3,10 +3,10 @@
 #include "core/Constants.h"
 #include "core/widgets/NotiObject.h"
 #include "data/roster/CardDataArchive.h"
+#include "ui/events/chapter_packages/ChapterPackageScroll.h"
 #include "ui/shop/energy/DailyEnergyPackageItem.h"
 #include "ui/shop/gifts/RandomRewardPackageItem.h"
 #include "ui/shop/packages/PackageItem.h"
-#include "ui/events/chapter_packages/ChapterPackageScroll.h"
 
 namespace bf {
 namespace {

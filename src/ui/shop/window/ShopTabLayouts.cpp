@@ -1,4 +1,5 @@
 #include "core/widgets/NotiObject.h"
+#include "ui/events/chapter_packages/ChapterPackageScroll.h"
 #include "ui/gacha/boxes/DropBoxItem.h"
 #include "ui/shop/currency/DiamondPackageItem.h"
 #include "ui/shop/currency/GoldPackageItem.h"
@@ -10,7 +11,6 @@
 #include "ui/shop/packages/PackageItem.h"
 #include "ui/shop/purchase/ShopKit.h"
 #include "ui/shop/window/ShopUIController.h"
-#include "ui/events/chapter_packages/ChapterPackageScroll.h"
 
 namespace bf {
 

@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -7,7 +8,9 @@
 #include "battle/units/roster/UnitManager.h"
 #include "drive/Driver.h"
 #include "drive/Skirmish.h"
+#include "engine/app/Window.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Painter.h"
 #include "engine/time/Time.h"
 
 namespace bf {
@@ -74,6 +77,35 @@ void SimulateBattleFrame(benchmark::State& state) {
     state.counters["bare_box2d_step_ms"] = BareStepSeconds() * 1000;
 }
 BENCHMARK(SimulateBattleFrame)->Arg(50)->Arg(200)->Arg(400)->Iterations(1200)->Unit(benchmark::kMillisecond);
+
+/// One frame of the whole game, simulated and drawn at 540 x 1170.
+void DrawBattleFrame(benchmark::State& state) {
+    const DriverOptions options;
+    Window window(options.width, options.height);
+    Driver driver(options);
+    StageFight(driver, static_cast<int>(state.range(0)));
+    int mostDrawCalls = 0;
+    const auto playFrame = [&] {
+        const int before = window.GetPainter().DrawCalls();
+        driver.Frames(1);
+        window.Draw();
+        glFinish();
+        mostDrawCalls = std::max(mostDrawCalls, window.GetPainter().DrawCalls() - before);
+    };
+    // The first frame compiles the shaders and fills the atlas.
+    playFrame();
+    for (auto _ : state) playFrame();
+    state.counters["draw_calls"] = mostDrawCalls;
+    state.counters["fps"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(DrawBattleFrame)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(400)
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 /// Laying out a field with two large rocks, which is nearly all the building of its path cache.
 void BuildPathCache(benchmark::State& state) {

@@ -30,6 +30,9 @@ constexpr Vec2 kGauge{0.62f, 2.5f};
 /// It spans the lane, and begins just before the barricade so that whatever reaches that point touches it.
 constexpr Rect kHitArea{{-0.9f, -2.2f}, {kBarricade.x + 0.05f, 1.4f}};
 
+/// A fortress is so large that it would hide whoever fights at its barricade, so it is drawn behind them all.
+constexpr float kBehindTheLane = field::kLaneCenter.y + 2 * field::kLaneHalfHeight;
+
 // The order of the layers within a fortress
 enum Order { kBack, kCannons, kFront };
 
@@ -42,7 +45,7 @@ public:
         node.SetActive(false);
         self.isEnemy = isEnemy;
         node.SetLocalPosition({isEnemy ? kEnemyPosition.x : -kEnemyPosition.x, kEnemyPosition.y});
-        node.depth = kEnemyPosition.y + kGround.y;
+        node.depth = kBehindTheLane;
         field::SortAsObject(node);
 
         self.coll =
@@ -129,8 +132,6 @@ RaidBossFortress& BuildRaidBoss(Node& parent) {
     constexpr Vec2 kFeet = kGround + Vec2{0.1f, 0.3f};
     Builder<RaidBossFortress> raid(parent, "RaidBoss", true);
     RaidBossFortress& self = raid.self;
-    // It is so large that it would hide whoever attacks it, so it stands behind them all.
-    raid.node.depth = field::kLaneCenter.y + field::kLaneHalfHeight;
     self.boss_skeleton = raid.Layer("", kFront, kFeet);
     self.boss_skeleton->startingClip = "idle";
     self.boss_change_fx = raid.Effect("raid_boss_fx", kFeet);

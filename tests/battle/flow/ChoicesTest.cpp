@@ -149,6 +149,38 @@ TEST_F(BattleChoices, ARerollAndTakingAllEachCostAWatchedAd) {
     EXPECT_FALSE(IsOpen("LoadingPopup"));
 }
 
+TEST_F(BattleChoices, NoCardCanBePickedBetweenAWatchedAdAndItsReward) {
+    Choices().GetNextChoice();
+    WaitForChoice();
+    const std::vector<int> offered = Offered();
+    Tap("ChoiceUIController_AB/getAll");
+    failWrites = true;
+    FinishAd();
+    ASSERT_TRUE(Choices().ChoiceList.empty());
+    EXPECT_TRUE(IsVisible("ChoiceUIController_AB/touchBlock"));
+    WaitForPanel("NetworkErrorUIController");
+    failWrites = false;
+    TapWhenReady("NetworkErrorUIController/retry");
+    WaitForSaves();
+    EXPECT_EQ(Choices().ChoiceList, offered);
+}
+
+TEST_F(BattleChoices, ARareOptionWithoutAnOrdinaryTwinIsShownAsItIs) {
+    UnlockUnit(kHalfling);
+    for (auto& [id, row] : Table::ChoiceAllDict) {
+        if (row.choice_tier == ChoiceTier::Normal && !row.IsUnlock()) row.min_lv = 999;
+    }
+    Choices().ChoiceLevel.SetValue(20);
+    Choices().GetNextChoice();
+    const auto popup = ChoiceUIController_AB::Instance();
+    ASSERT_TRUE(WaitUntil([&] { return popup->IsOpen(); }));
+    const int rare = Offered().front();
+    ASSERT_EQ(Table::Get(rare).choice_tier, ChoiceTier::Rare);
+    EXPECT_EQ(popup->GetChoiceItem(rare)->choice_id(), rare);
+    TapWhenReady("ChoiceUIController_AB/card");
+    EXPECT_EQ(Choices().ChoiceList.back(), rare);
+}
+
 TEST_F(BattleChoices, TheBossPopupGivesOneCardForFreeAndOneForAnAd) {
     Choices().GetBossChoice();
     WaitForPanel("ChoiceUIController_AB_Boss");

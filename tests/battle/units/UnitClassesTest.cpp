@@ -305,6 +305,31 @@ TEST_F(UnitClassesTest, AShielderBlocksShotsAndThrowsHammersAtFliers) {
     EXPECT_EQ(Lost(orc), 0);
 }
 
+TEST_F(UnitClassesTest, AnEnemyWhoStrikesANumbingShieldIsSlowedForAWhile) {
+    const auto& numbing = Take(kShielder, 1);
+    auto& shielder = Dummy<Shielder>(kShielder, At(0));
+    auto& orc = Spawn(kOrc, At(0.6f));
+    const float interval = orc.stat->AtkSpd;
+    ASSERT_TRUE(WaitUntil([&] { return Lost(shielder) > 0; }, 5));
+    EXPECT_FLOAT_EQ(orc.stat->AtkSpd, interval / (1 + numbing.factor_1.factor));
+    Kill(shielder);
+    Wait(numbing.factor_2.factor + 0.1);
+    EXPECT_FLOAT_EQ(orc.stat->AtkSpd, interval);
+}
+
+TEST_F(UnitClassesTest, ALancerEarnsHisKillBonusByThrustAndByThrow) {
+    for (const bool throws : {false, true}) {
+        skirmish::StartOver();
+        Take(kLancer, 2);
+        if (throws) Take(kLancer, 3);
+        auto& lancer = Spawn<Lancer>(kLancer, At(-1));
+        auto& grunt = Dummy(kGrunt, At(0.5f), 1);
+        EXPECT_FALSE(lancer.isKill);
+        ASSERT_TRUE(WaitUntil([&] { return grunt.IsDead(); }, 10));
+        EXPECT_TRUE(lancer.isKill) << "throws: " << throws;
+    }
+}
+
 TEST_F(UnitClassesTest, ALancersKillBonusRestartsAndHisThrownSpearsReachFurther) {
     const auto& bonus = Take(kLancer, 2);
     auto& lancer = Spawn<Lancer>(kLancer, At(-3));

@@ -149,7 +149,9 @@ void LancerAttackModule::Attack(Action onAttackEnd) {
 
     const auto hitFortress = [&](Fortress& fortress) { fortress.SetDamage(Damage); };
     strike::ForEachVictim(colliders, leftwards, hitFortress, [&](BaseUnit& unit) {
-        if (unit.FieldType != Enums::FieldType::Sky) unit.SetDamage(myUnit, Damage, myUnit->stat->CriticalRate);
+        if (unit.FieldType == Enums::FieldType::Sky) return;
+        unit.SetDamage(myUnit, Damage, myUnit->stat->CriticalRate);
+        strike::ApplyLancerKill(*myUnit, unit);
     });
     EndStrike(onAttackEnd);
 }

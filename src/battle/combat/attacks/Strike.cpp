@@ -8,24 +8,12 @@
 #include "battle/units/classes/Shielder.h"
 #include "battle/units/unit/UnitHitBox.h"
 #include "core/Constants.h"
-#include "core/QuenUtility.h"
 
 namespace bf::strike {
 namespace {
 
 const UnitConfig::Unit& PlayersRow(Enums::UnitType type) {
     return UnitConfig::UnitDict.at(UnitConfig::GetUnitId(type));
-}
-
-/// Empty where no fortress shelters anyone.
-Ref<UnitHitBox> ShelteringFront(const physics::Colliders& area) {
-    for (const auto& collider : area) {
-        if (const auto fortress = collider->GetNode().Get<Fortress>()) {
-            const bool isRaid = GameModeManager::Instance()->CurrentGameMode() == Enums::GameMode::RaidMode;
-            return isRaid ? nullptr : fortress->hitBoxCont;
-        }
-    }
-    return {};
 }
 
 bool IsBehind(const UnitHitBox& front, const BaseUnit& unit, bool leftwards) {
@@ -43,9 +31,7 @@ Ref<BaseUnit> ExposedUnit(const Collider& collider) {
     return unit && !unit->IsBurrowed() ? unit : nullptr;
 }
 
-double Share(double damage, float share) {
-    return static_cast<float>(QuenUtility::RoundToInt(static_cast<float>(damage) * share * 1000)) * 0.001f;
-}
+double Share(double damage, float share) { return SnapToThousandth(static_cast<float>(damage) * share); }
 
 Reach Scan(const physics::Colliders& colliders, const BaseUnit& attacker, Fields fields) {
     const Vec2 center = attacker.CenterAnchor();
@@ -85,6 +71,16 @@ bool HitChosenBuilding(const BaseUnit& attacker, double damage) {
     if (!building) return false;
     building->SetDamage(attacker.IsEnemy, damage);
     return true;
+}
+
+Ref<UnitHitBox> ShelteringFront(const physics::Colliders& area) {
+    for (const auto& collider : area) {
+        if (const auto fortress = collider->GetNode().Get<Fortress>()) {
+            const bool isRaid = GameModeManager::Instance()->CurrentGameMode() == Enums::GameMode::RaidMode;
+            return isRaid ? nullptr : fortress->hitBoxCont;
+        }
+    }
+    return {};
 }
 
 void ForEachVictim(const physics::Colliders& area, bool leftwards, const std::function<void(Fortress&)>& onFortress,

@@ -44,6 +44,9 @@ Ref<BaseNeutral> ChosenBuilding(const BaseUnit& attacker);
 /// Damages that building; false when there is none.
 bool HitChosenBuilding(const BaseUnit& attacker, double damage);
 
+/// The hit box of a fortress in the area, behind whose front units are safe. The raid's boss shelters nobody.
+Ref<UnitHitBox> ShelteringFront(const physics::Colliders& area);
+
 /// Visits the fortress and the exposed units of an area. Outside the raid, a fortress in the area shelters those who
 /// stand behind its front, as seen by a blow that travels left or right.
 void ForEachVictim(const physics::Colliders& area, bool leftwards, const std::function<void(Fortress&)>& onFortress,

@@ -1,26 +1,12 @@
 #include "battle/combat/effects/DOTField.h"
 
-#include "battle/combat/fortress/Fortress.h"
-#include "battle/flow/modes/GameModeManager.h"
+#include "battle/combat/attacks/Strike.h"
 #include "battle/units/unit/BaseUnit.h"
 #include "battle/units/unit/UnitHitBox.h"
-#include "core/Constants.h"
 #include "engine/physics/Physics.h"
 #include "engine/time/Time.h"
 
 namespace bf {
-namespace {
-
-/// The raid's boss shelters nobody.
-Ref<UnitHitBox> ShelterAmong(const physics::Colliders& colliders) {
-    if (GameModeManager::Instance()->CurrentGameMode() == Enums::GameMode::RaidMode) return {};
-    for (const auto& collider : colliders) {
-        if (collider->GetNode().Get<Fortress>()) return collider->GetNode().Get<UnitHitBox>();
-    }
-    return {};
-}
-
-}  // namespace
 
 void DOTField::PlayDOTField(bool enemySide, float seconds, float interval, double tickDamage, float radius) {
     isEnemy = enemySide;
@@ -59,9 +45,9 @@ Routine DOTField::DOTFieldCoroutine() {
 void DOTField::ApplyDOTEffect() {
     const Vec2 center = GetNode().Position() + Vec2{0, flame.centerHeight};
     const auto colliders = physics::OverlapCircle(center, range, field::OpponentMask(isEnemy));
-    const auto shelter = ShelterAmong(colliders);
+    const auto shelter = strike::ShelteringFront(colliders);
     for (const auto& collider : colliders) {
-        if (collider->GetNode().tag != BFR::Constants::Tag_Unit) continue;
+        if (!strike::TakesHits(*collider)) continue;
         const auto unit = BaseUnit::Of(*collider);
         if (!unit || !CanBurn(*unit)) continue;
         if (shelter && IsSheltered(*unit->hitBoxCont, *shelter)) continue;

@@ -71,6 +71,10 @@ void TowerAttackModule::OnFrame() {
     if (!unit) return SetCannonState(false);
     targetUnit = unit;
     targetPosition = unit->RealCenter();
+    // Its pool may hand it out again before the shell has left.
+    unit->OnDeath.Add(this, [this, unit] {
+        if (targetUnit == unit) targetUnit = {};
+    });
     Attack();
 }
 

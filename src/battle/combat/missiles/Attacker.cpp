@@ -159,15 +159,15 @@ void Attacker::ChainLightning(const Hawk& hawk, BaseUnit& first) const {
     }
 }
 
-void Attacker::AreaAttack(BaseUnit& unit, Vec2 position) {
+void Attacker::AreaAttack(Ref<BaseUnit> unit, Vec2 position) {
     if (!isAreaAttack) return;
-    const auto area = physics::OverlapCircle(position, radius, field::SideMask(unit.IsEnemy));
+    const auto area = physics::OverlapCircle(position, radius, field::SideMask(unit ? unit->IsEnemy : !isEnemy));
     if (myUnit) AreaAttackSpriteManager::Instance()->DrawAttackArea_Circle(isEnemy, position, radius);
 
     const double damage = strike::Share(Damage, damage_percent);
     const auto splashFortress = [&](Fortress& fortress) { fortress.SetDamage(damage); };
     strike::ForEachVictim(area, GetNode().Right().x < 0, splashFortress, [&](BaseUnit& other) {
-        if (&other == &unit) return;
+        if (unit == &other) return;
         DealDamage(other, damage);
         Burn(other);
         if (myUnit) strike::ApplyShielderDebuff(*myUnit, other);
@@ -185,6 +185,7 @@ void SpearAttacker::Hit(BaseUnit& unit) {
     MarkHit(unit, {});
     CountHit(limit);
     DealDamage(unit, Damage);
+    if (myUnit) strike::ApplyLancerKill(*myUnit, unit);
 }
 
 std::optional<int> FreischutzMissileAttacker::PierceLimit() const { return SpearCountOf<Freischutz>(myUnit); }

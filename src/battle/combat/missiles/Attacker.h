@@ -51,8 +51,8 @@ public:
     virtual void Hit(BaseUnit& unit);
     virtual void Hit(Fortress& fortress);
     void Hit(BaseNeutral& building);
-    /// The splash of a hit on `unit`, which it spares.
-    void AreaAttack(BaseUnit& unit, Vec2 position);
+    /// The splash of a hit on `unit`, which it spares. Without a unit, it falls on the owner's opponents.
+    void AreaAttack(Ref<BaseUnit> unit, Vec2 position);
 
 protected:
     void OnAttach() override;

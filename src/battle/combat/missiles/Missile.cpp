@@ -11,8 +11,7 @@ namespace bf {
 namespace {
 
 int PromotionLevel(Enums::UnitType unitType) {
-    const auto* card = CardDataArchive::Instance()->FindByUnit(UnitConfig::GetUnitId(unitType));
-    return card ? card->promotion_level.Value() : 0;
+    return CardDataArchive::Instance()->PromotionOf(UnitConfig::GetUnitId(unitType));
 }
 
 }  // namespace

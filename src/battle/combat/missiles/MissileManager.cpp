@@ -217,13 +217,15 @@ Ref<Missile> MissileManager::GetFortressMissile(double damage, bool isEnemy, int
                                                 TargetingType targetingType) {
     auto& missile = dynamic_cast<FortressMissile&>(Take(towerMissilePool, missileIndex, damage, targetingType));
     missile.attacker->SetMyFortress(fortress);
-    missile.OnDidnotHit.Set(this, [&missile, missileIndex, targetUnit, damage] {
+    // A target that dies returns to its pool, and may be somebody else by the time the shell lands.
+    const auto target = std::make_shared<Ref<BaseUnit>>(targetUnit);
+    if (targetUnit) targetUnit->OnDeath.Add(this, [target] { *target = {}; });
+    missile.OnDidnotHit.Set(this, [&missile, missileIndex, target, damage] {
         PlayFortressShotImpact(missileIndex, missile.GetNode().Position());
-        if (missileIndex != kTowerShot || !targetUnit || !GameManager::IsPlaying()) return;
-        if (!targetUnit->IsDead() && targetUnit->stat->Hp.Value() >= 0) {
-            targetUnit->SetDamage(Enums::AttackType::Range, damage);
-        }
-        missile.attacker->AreaAttack(*targetUnit, missile.targetPos);
+        if (missileIndex != kTowerShot || !GameManager::IsPlaying()) return;
+        const Ref<BaseUnit> unit = *target;
+        if (unit && !unit->IsDead() && unit->stat->Hp.Value() >= 0) unit->SetDamage(Enums::AttackType::Range, damage);
+        missile.attacker->AreaAttack(unit, missile.targetPos);
     });
     missile.Fire(isEnemy, startPos, unitRealCenterPosition);
     return missile;

@@ -6,6 +6,7 @@
 #include "battle/flow/GameManager.h"
 #include "battle/flow/modes/GameModeManager.h"
 #include "battle/units/unit/BaseUnit.h"
+#include "battle/units/unit/UnitHitBox.h"
 #include "core/Constants.h"
 #include "core/sound/SfxController.h"
 #include "data/roster/SkillDataArchive.h"
@@ -19,7 +20,7 @@ float FreezeLimitX() {
     const auto modes = GameModeManager::Instance();
     const auto fortress = modes->CurrentModeController()->enemyFortress;
     if (!fortress || modes->CurrentGameMode() == Enums::GameMode::RaidMode) return std::numeric_limits<float>::max();
-    return fortress->GetNode().Position().x - fortress->Coll()->shape.size.x / 2;
+    return fortress->hitBoxCont->Left().x;
 }
 
 }  // namespace

@@ -247,9 +247,16 @@ void ChoiceUIController_AB::WatchAd(Ref<Button> button, AdPlacement placement, A
     };
     LoadingPopup::Instance()->SetOnUI_CustomSortingOrder();
     setWaiting(true);
-    PlayRewardedAd(
-        this, placement, [=, this] { BFNetworkManager::Instance()->SaveData(this, onSaved, true); },
-        [=] { setWaiting(false); });
+    // Once it is watched, the cards stay out of reach until the save is through: they are what it pays for.
+    const auto isWatched = std::make_shared<bool>(false);
+    const Action onWatched = [=, this] {
+        *isWatched = true;
+        setWaiting(true);
+        BFNetworkManager::Instance()->SaveData(this, onSaved, true);
+    };
+    PlayRewardedAd(this, placement, onWatched, [=] {
+        if (!*isWatched) setWaiting(false);
+    });
 }
 
 void ChoiceUIController_AB::Reroll() {

@@ -1,5 +1,6 @@
 #include "battle/units/roster/UnitTemplates.h"
 
+#include "battle/combat/FieldArt.h"
 #include "battle/combat/attacks/HitscanAttackModule.h"
 #include "battle/combat/attacks/MeleeAttackModule.h"
 #include "battle/combat/attacks/RangeAttackModule.h"
@@ -152,12 +153,6 @@ Node& AddHidden(Node& parent, std::string name) {
     return node;
 }
 
-Node& AddAt(Node& parent, std::string name, Vec2 position) {
-    Node& node = parent.AddChild(std::move(name));
-    node.SetLocalPosition(position);
-    return node;
-}
-
 void AddColliders(BaseUnit& unit, const Body& body) {
     unit.bodyRadius = body.radius;
     unit.circleColl = unit.GetNode().Add<Collider>(Shape::Circle(body.radius), BaseUnit::kBodyOffset);
@@ -172,7 +167,7 @@ void AddColliders(BaseUnit& unit, const Body& body) {
 }
 
 void AddFigure(BaseUnit& unit, Node& looks, const SkeletonData* figure) {
-    unit.GetNode().Add<SortingGroup>().sortingOrder = field::kObjectOrder;
+    field::SortAsObject(unit.GetNode());
     unit.unitObj = looks.AddChild("Figure");
     Node& node = unit.unitObj->AddChild("Skeleton");
     unit.skeleton = node.Add<SkeletonRenderer>();
@@ -181,9 +176,9 @@ void AddFigure(BaseUnit& unit, Node& looks, const SkeletonData* figure) {
 }
 
 void AddAttackModules(BaseUnit& unit, const Body& body) {
-    unit.meleeModule = MeleeAttackModule::AddFor(AddAt(*unit.unitObj, "Melee", kWeaponHand), unit.UnitType);
-    unit.rangeModule = AddAt(*unit.unitObj, "Range", body.muzzle).Add<RangeAttackModule>();
-    unit.hitscanModule = AddAt(*unit.unitObj, "Hitscan", body.muzzle).Add<HitscanAttackModule>();
+    unit.meleeModule = MeleeAttackModule::AddFor(field::AddPoint(*unit.unitObj, "Melee", kWeaponHand), unit.UnitType);
+    unit.rangeModule = field::AddPoint(*unit.unitObj, "Range", body.muzzle).Add<RangeAttackModule>();
+    unit.hitscanModule = field::AddPoint(*unit.unitObj, "Hitscan", body.muzzle).Add<HitscanAttackModule>();
     unit.meleeModule->skeleton = unit.rangeModule->skeleton = unit.hitscanModule->skeleton = unit.skeleton;
 }
 
@@ -207,7 +202,7 @@ Unit& Assemble(Unit& unit, UnitType type, const Body& body, const SkeletonData* 
     AddColliders(unit, body);
     // All that is below this node takes the scale of the unit's row.
     Node& looks = unit.GetNode().AddChild("Looks");
-    unit.RealCenterAnchor = AddAt(looks, "Center", {0, body.centerY});
+    unit.RealCenterAnchor = field::AddPoint(looks, "Center", {0, body.centerY});
     AddFigure(unit, looks, figure);
     AddAttackModules(unit, body);
     AddGauges(unit, looks);
@@ -221,7 +216,11 @@ const SkeletonData* FigureOf(UnitType type) { return ItemSpineContainer::Instanc
 
 template <class Class>
 Class& BuildWalkerOf(Node& parent, UnitType type) {
-    return Assemble(AddHidden(parent, EnumName(type)).Add<Class>(), type, kFoot, FigureOf(type));
+    Node& node = AddHidden(parent, EnumName(type));
+    Class& walker = Assemble(node.Add<Class>(), type, kFoot, FigureOf(type));
+    // The battle turns on it, so the crowd that gathers round must not hide it.
+    node.Get<SortingGroup>()->sortingOrder = field::kObjectOrder + 1;
+    return walker;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "battle/combat/attacks/HitscanAttackModule.h"
 #include "battle/combat/attacks/MeleeAttackModule.h"
 #include "battle/combat/attacks/RangeAttackModule.h"
+#include "battle/combat/effects/Effect.h"
 #include "battle/combat/effects/FxManager.h"
 #include "battle/combat/effects/UnitFxController.h"
 #include "battle/combat/fortress/Fortress.h"
@@ -333,12 +334,7 @@ void BaseUnit::KillTweens() {
 }
 
 SkeletonRenderer& BaseUnit::AddFx(Node& parent, std::string_view skeletonName, int order) {
-    Node& node = parent.AddChild(std::string(skeletonName));
-    node.SetActive(false);
-    auto& fx = node.Add<SkeletonRenderer>();
-    fx.SetData(skeletonName);
-    fx.sortingOrder = order;
-    return fx;
+    return AddEffect(parent, skeletonName, order);
 }
 
 void BaseUnit::Loop(SkeletonRenderer& view, const std::string& clip) {
@@ -349,8 +345,7 @@ void BaseUnit::PlayOnce(SkeletonRenderer& view, std::string_view clip, float spe
 
 void BaseUnit::ShowFx(Ref<SkeletonRenderer> fx, std::string_view clip, bool loop) {
     if (fx->IsActiveSelf()) tween::Kill(fx);
-    fx->SetActive(true);
-    fx->Play(clip, loop);
+    ShowEffect(*fx, clip, loop);
 }
 
 void BaseUnit::ReplayFx(Ref<SkeletonRenderer> fx, bool loop) {

@@ -179,10 +179,9 @@ void Status::GetBonusHpSpec(float& value) const { value *= 1 + GetBonusConfig::G
 // Pace and reach
 
 float Status::GetFinalAtkSpd() {
-    float rate = myUnit->Row().atk_spd;
+    float rate = myUnit->Row().atk_spd * (1 + myUnit->Buff_AtkSpd);
     if (myUnit->IsEnemy) return 1 / (rate * Aura().atk_spd);
     GetChoiceSpec(StatType::AtkSpd, rate);
-    rate *= 1 + myUnit->Buff_AtkSpd;
     rate *= Aura().atk_spd;
     GetSlyphAtkSpdSpec(rate);
     rate *= 1 + myUnit->Shield_Buff_AtkSpd;

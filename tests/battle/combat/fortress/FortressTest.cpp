@@ -90,6 +90,38 @@ TEST_F(Fortresses, AWaitingTowerFiresAtOnceAndHitsATargetThatHasMovedOn) {
     EXPECT_NEAR(Lost(bystander), damage * CastleConfig::Castle.factor_2, 0.01);
 }
 
+TEST_F(Fortresses, AShellWhoseTargetDiedStillSplashesButSparesThatUnitsNextLife) {
+    // Before the shell has left, and while it flies.
+    for (const double secondsToDeath : {0.1, 0.45}) {
+        skirmish::StartOver();
+        MyFortress().tower_attack_module_1->SetEnabled(true);
+        Wait(3);
+        auto& orc = Pose(kOrc, -2);
+        Frames(2);
+        auto& bystander = Pose(kOrc, -2, kY + 0.2f);
+        Wait(secondsToDeath);
+        Kill(orc);
+        ASSERT_EQ(&Pose(kOrc, 2), &orc);
+        Wait(0.9 - secondsToDeath);
+        EXPECT_EQ(Lost(orc), 0) << secondsToDeath;
+        EXPECT_NEAR(Lost(bystander), CastleDataArchive::Instance()->GetAtk() * CastleConfig::Castle.factor_2, 0.01);
+    }
+}
+
+TEST_F(Fortresses, ABesiegedCastleGlintsNowAndThenButKeepsItsColours) {
+    constexpr int kFrames = 120;
+    int litFrames = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        EnemyFortress().SetDamage(1);
+        Frames(1);
+        const float whiteness = EnemyFortress().fortress_front_spine->black.r;
+        ASSERT_LT(whiteness, 0.5f);
+        litFrames += whiteness > 0;
+    }
+    EXPECT_GT(litFrames, 0);
+    EXPECT_LT(litFrames, kFrames / 2);
+}
+
 TEST_F(Fortresses, FourShellsOfTheGreatCannonFellThePlayersCastle) {
     auto& cannon = Show<CannonFortress>();
     cannon.Initialized(1, MyFortress().MaxHp);

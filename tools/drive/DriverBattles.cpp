@@ -96,7 +96,13 @@ bool Driver::AnswerChoice() {
 }
 
 void Driver::SummonHero() {
-    TapOnceReachable("MainBattleUIController/summonHero");
+    constexpr double kOpeningSeconds = 0.4;
+    if (!WaitUntil([] { return ScreenReader::IsTappable("MainBattleUIController/summonHero"); }, 10))
+        throw std::runtime_error("no hero is ready");
+    Tap("MainBattleUIController/summonHero");
+    Wait(kOpeningSeconds);
+    // A level-up may have come between the press and the release.
+    if (!ScreenReader::IsTappable("HeroChoiceUIController/close")) return;
     for (int index = 0; index < static_cast<int>(HeroConfig::HeroDict.size()); ++index) {
         const auto hero = HeroConfig::HeroDict.Keys()[index];
         if (!HeroDataArchive::Instance()->IsUnlocked(hero) ||

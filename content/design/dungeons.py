@@ -16,7 +16,8 @@ def rank_of(level):
 
 def gold_rush(level):
     reward = nice(900 + 450 * level)
-    return dict(dungeon_level=level, resource_type=(level - 1) // 10 + 1, goldmine_hp=nice(28000 * strength_at(rank_of(level))),
+    base_hp = min(11000 + 2500 * level, 26000)  # the first levels meet an army that has few kinds of unit yet
+    return dict(dungeon_level=level, resource_type=(level - 1) // 10 + 1, goldmine_hp=nice(base_hp * strength_at(rank_of(level))),
                 HPBreakpoints=[99, 98, 96, 93, 89, 84, 78, 70, 60, 48, 34, 18], minimum_reward=reward // 5, reward_gold=reward)
 
 

@@ -20,6 +20,7 @@
 #include "data/roster/HeroDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
 #include "ui/events/raid/PVE_DungeonEnterPopupUIController.h"
 #include "ui/events/raid/PVE_RankBoardUIController.h"
 #include "ui/events/raid/PVE_ResultPopupUIController.h"
@@ -82,8 +83,11 @@ void RaidMode::AddUsedHero(Enums::HeroType heroType) {
 
 void RaidMode::Initialized() {
     GameMode::Initialized();
-    const auto entry = PVE_DungeonEnterPopupUIController::Instance();
-    if (std::exchange(isPlayedDungeon, false) && !entry->IsOpen()) entry->SetOnUI();
+    if (!std::exchange(isPlayedDungeon, false)) return;
+    // Once the lobby has set up its own top bar.
+    tween::Delay(this, 0, [] {
+        if (const auto entry = PVE_DungeonEnterPopupUIController::Instance(); !entry->IsOpen()) entry->SetOnUI();
+    }).RealTime();
 }
 
 // The start

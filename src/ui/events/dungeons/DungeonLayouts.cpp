@@ -41,6 +41,7 @@ DungeonSlotUI& DungeonSlotUI::Build(Node& parent, Enums::Dungeon dungeon) {
 
     Box banner = slot.Group("banner");
     self.bannerEffect = banner.Add<UIGrayscaleManager>();
+    self.bannerEffect->grayTextColor = Color::Hex(0xd8d8de);
     banner.Image(offer.picture).Size(kBannerPicture).At(kRight);
     banner.Image(offer.banner);
     banner.Text(offer.nameKey, kTitle).Left().Size(370, 90).At(kTopLeft, {36, -26});
@@ -64,7 +65,8 @@ DungeonTabUIController& DungeonTabUIController::Build(Node& parent) {
     self.backButtonType = BackButtonType::None;
     auto page = Page(self, {.titleKey = "dungeon_tab_title"});
 
-    Box banners = page.Column(18).Grow();
+    Box banners = page.Column(4).Grow();
+    banners.Space();
     for (const auto dungeon : {Enums::Dungeon::GoldRush, Enums::Dungeon::Conqueror, Enums::Dungeon::Boss}) {
         self.slots.push_back(DungeonSlotUI::Build(banners, dungeon));
         banners.Space();

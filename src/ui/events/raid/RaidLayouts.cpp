@@ -86,7 +86,7 @@ PVE_TopUIController& PVE_TopUIController::Build(Node& parent) {
     self.sp_gauge = BossFill(track, FillSprite(Hue::Teal)).Hidden();
     Box disc = boss.Image(RoundSprite(Hue::Red)).Size(136, 136).At(kLeft, {-4, 0});
     self.bossIcon = disc.Icon({}, 130).Over(kCenter, {0, 10});
-    self.levelText = disc.Text().Name("level").Size(160, 52).Over(kBottom, {0, 6});
+    self.levelText = disc.Text().Name("level").Size(160, 52).Over(kBottom, {0, 14});
 
     Box counters = bar.Row(40).At(kTop, {10, -284});
     self.remainTimerText = counters.Pill("kit/clock").Name("time").Width(240).value;
@@ -112,7 +112,7 @@ PVE_DungeonEnterPopupUIController& PVE_DungeonEnterPopupUIController::Build(Node
     auto& self = Panel<PVE_DungeonEnterPopupUIController>(parent);
     auto page = Page(self, {.titleKey = "raid_main_title", .bottom = 16});
     self.closeButton = page.BackButton();
-    page.Space();
+    page.Space().Grow(0.4f);
 
     Box lair = page.Image("dungeons/lair").Size(1016, 860);
     self.bossSkeleton = BossFigure(lair.Group("boss").Size(680, 500).At(kBottom, {0, 170}));

@@ -1,0 +1,157 @@
+#include <fmt/format.h>
+
+#include "battle/combat/fortress/Fortress.h"
+#include "battle/flow/GameManager.h"
+#include "battle/flow/modes/BossMode.h"
+#include "battle/flow/modes/GameModeManager.h"
+#include "battle/units/roster/UnitManager.h"
+#include "config/dungeons/DungeonBossConfig.h"
+#include "config/dungeons/DungeonGoldConfig.h"
+#include "data/dungeon/DungeonDataArchive.h"
+#include "data/roster/HeroDataArchive.h"
+#include "engine/ui/Button.h"
+#include "harness/GameTest.h"
+#include "ui/events/dungeons/DungeonEnterUIController.h"
+#include "ui/events/dungeons/DungeonOffer.h"
+#include "ui/shop/purchase/Purchase.h"
+
+namespace bf {
+namespace {
+
+using Enums::Dungeon;
+using Enums::ItemIndex;
+
+class Dungeons : public GameTest {
+protected:
+    static DungeonDataArchive::ResponseDungeonData& RecordOf(Dungeon dungeon) { return DungeonDataArchive::Of(dungeon); }
+    static GameMode& Mode() { return *GameModeManager::Instance()->CurrentModeController(); }
+
+    /// How much the player has of what the dungeon pays.
+    static int Wealth(Dungeon dungeon) {
+        if (dungeon != Dungeon::Boss) return purchase::Balance(DungeonOffer::Of(dungeon).rewardKind);
+        int pieces = 0;
+        for (const auto& [type, hero] : HeroDataArchive::Instance()->HeroDict) pieces += hero.piece;
+        return pieces;
+    }
+
+    static int FullReward(Dungeon dungeon, int level) {
+        int sum = 0;
+        for (const ItemCount& item : DungeonOffer::Of(dungeon).fullReward(level)) sum += item.cnt;
+        return sum;
+    }
+
+    void OpenEntry(Dungeon dungeon) {
+        if (!IsOpen("DungeonTabUIController")) TapWhenReady("BottomTabUIController/dungeon");
+        TapWhenReady(fmt::format("DungeonTabUIController/enter#{}", ToInt(dungeon) + 1));
+    }
+
+    void Enter(Dungeon dungeon) {
+        OpenEntry(dungeon);
+        TapWhenReady("DungeonEnterUIController/enter");
+        TapWhenReady("DeployUIController/battle");
+        ASSERT_TRUE(WaitUntil(GameManager::IsPlaying));
+    }
+
+    void Receive() {
+        TapWhenReady("DungeonResultUIController/receive");
+        Wait(4);
+    }
+};
+
+class EachDungeon : public Dungeons, public testing::WithParamInterface<Dungeon> {};
+
+TEST_P(EachDungeon, IsGivenUpLostWonAndSwept) {
+    const Dungeon dungeon = GetParam();
+    StartAt({.chapter = 1, .stage = 10, .ownsEverything = true, .cardLevel = 8});
+    RecordOf(dungeon).AddFreeTicket(1, "test");
+    int wealth = Wealth(dungeon);
+
+    Enter(dungeon);
+    PlayBattle(4);
+    Back();
+    TapWhenReady("DungeonExitUIController/exit");
+    Wait(1);
+    EXPECT_EQ(RecordOf(dungeon).free_ticket, 3);
+    EXPECT_EQ(Wealth(dungeon), wealth);
+
+    Enter(dungeon);
+    Mode().myFortress->SetDamage(1e9);
+    WaitForPanel("DungeonResultUIController");
+    EXPECT_TRUE(Shows("Defeat"));
+    Receive();
+    EXPECT_EQ(RecordOf(dungeon).free_ticket, 2);
+    EXPECT_EQ(RecordOf(dungeon).best_level, 0);
+    EXPECT_GT(Wealth(dungeon), wealth);
+    EXPECT_LT(Wealth(dungeon), wealth + FullReward(dungeon, 1));
+
+    wealth = Wealth(dungeon);
+    Enter(dungeon);
+    ASSERT_TRUE(PlayBattle());
+    ASSERT_TRUE(Mode().IsVictory());
+    Receive();
+    EXPECT_EQ(RecordOf(dungeon).best_level, 1);
+    EXPECT_EQ(Wealth(dungeon), wealth + FullReward(dungeon, 1));
+
+    OpenEntry(dungeon);
+    TapWhenReady("DungeonEnterUIController/sweep");
+    TapWhenReady("DungeonResultUIController/double");
+    FinishAd();
+    Wait(4);
+    EXPECT_EQ(Wealth(dungeon), wealth + 3 * FullReward(dungeon, 1));
+    EXPECT_FALSE(IsTappable(fmt::format("DungeonTabUIController/enter#{}", ToInt(dungeon) + 1)));
+
+    Restart();
+    Launch();
+    EXPECT_EQ(RecordOf(dungeon).free_ticket, 0);
+    EXPECT_EQ(RecordOf(dungeon).best_level, 1);
+    EXPECT_EQ(Wealth(dungeon), wealth + 3 * FullReward(dungeon, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Dungeons, EachDungeon, testing::Values(Dungeon::GoldRush, Dungeon::Conqueror, Dungeon::Boss),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+TEST_F(Dungeons, TheGoldRushIsLostASecondAfterItsClockReadsZero) {
+    StartAt({1, 5});
+    RecordOf(Dungeon::GoldRush).best_level = DungeonGoldConfig::MaxLevel - 1;
+    Enter(Dungeon::GoldRush);
+    EXPECT_TRUE(Shows("02:00"));
+    ASSERT_TRUE(PlayBattle());
+    EXPECT_FALSE(Mode().IsVictory());
+    EXPECT_NEAR(GameManager::Instance()->InGameTImer.Value(), 121, 0.5);
+}
+
+TEST_F(Dungeons, ALastTicketSweepsOnceAndAFinishedDungeonSweepsTheLevelBelow) {
+    StartAt({1, 5});
+    RecordOf(Dungeon::GoldRush).best_level = DungeonGoldConfig::MaxLevel;
+    RecordOf(Dungeon::GoldRush).free_ticket = 1;
+    const int gold = Wealth(Dungeon::GoldRush);
+    OpenEntry(Dungeon::GoldRush);
+    for (const auto& button : DungeonEnterUIController::Instance()->GetNode().GetAllInChildren<Button>()) {
+        if (button->GetNode().name != "sweep") continue;
+        button->OnClick();
+        button->OnClick();
+    }
+    Receive();
+    EXPECT_EQ(Wealth(Dungeon::GoldRush), gold + FullReward(Dungeon::GoldRush, DungeonGoldConfig::MaxLevel - 1));
+}
+
+TEST_F(Dungeons, OneBlowPastTwoThresholdsCallsTwoWavesAndTheFortressEndsNothing) {
+    StartAt({1, 10});
+    Enter(Dungeon::Boss);
+    PlayBattle(4);
+    const auto& level = DungeonBossConfig::BossDict.at(1);
+    int waveSize = 0;
+    for (const ItemCount& pack : level.wave_unit) waveSize += pack.cnt;
+    const int enemies = Count(UnitManager::Instance()->enemyList);
+
+    const auto boss = GameModeManager::Instance()->GetBossModeController()->boss;
+    boss->SetDamage(boss->stat->MaxHp * (1.01 - level.additional_wave_per_hp.at(1)));
+    Mode().enemyFortress->SetDamage(1e9);
+    UnitManager::Instance()->ClearUnits(false);
+    Wait(1.2);
+    EXPECT_EQ(Count(UnitManager::Instance()->enemyList), enemies + 2 * waveSize);
+    EXPECT_TRUE(GameManager::IsPlaying());
+}
+
+}  // namespace
+}  // namespace bf

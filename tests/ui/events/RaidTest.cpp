@@ -1,0 +1,172 @@
+#include <fmt/format.h>
+
+#include "battle/combat/fortress/Fortress.h"
+#include "battle/flow/GameManager.h"
+#include "battle/flow/modes/GameModeManager.h"
+#include "battle/flow/modes/RaidMode.h"
+#include "data/dungeon/DungeonDataArchive.h"
+#include "data/ranking/RankingDataArchive.h"
+#include "data/time/Calendar.h"
+#include "harness/GameTest.h"
+#include "support/record/Json.h"
+#include "support/text/NumberFormat.h"
+#include "ui/events/raid/RaidRotation.h"
+#include "ui/events/raid/RankEntry.h"
+#include "ui/shop/purchase/Purchase.h"
+
+namespace bf {
+namespace {
+
+using Enums::ItemIndex;
+
+constexpr char kHub[] = "PVE_DungeonEnterPopupUIController";
+
+class Raid : public GameTest {
+protected:
+    static DungeonDataArchive::ResponseDungeonData& RaidRecord() { return DungeonDataArchive::Of(Enums::Dungeon::Raid); }
+    static RaidMode& Mode() { return *GameModeManager::Instance()->GetRaidModeController(); }
+    static std::string InHub(std::string_view name) { return fmt::format("{}/{}", kHub, name); }
+
+    void Open() {
+        TapWhenReady("MainMenuUIController/raid");
+        WaitForPanel(kHub);
+    }
+
+    void Enter(std::string_view button) {
+        TapWhenReady(InHub(button));
+        TapWhenReady("DeployUIController/battle");
+        ASSERT_TRUE(WaitUntil(GameManager::IsPlaying));
+    }
+
+    void ScoreAndFall(double damage) {
+        Mode().enemyFortress->SetDamage(damage);
+        Mode().myFortress->SetDamage(1e9);
+        LeaveResult();
+    }
+
+    static void SetRival(const std::string& user, const RankingDataArchive::ResponseData& entry) {
+        DbSet(RankingDataArchive::Instance()->GetChannelPath() + "/" + user, ToJson(entry));
+    }
+};
+
+TEST(RaidRotation, StepsOneStageAWeekAroundItsStart) {
+    const DateTime start{2026, 3, 2, 0, 0, 0, DateTime::Zone::Utc};
+    const struct {
+        int startStage;
+        double daysSince;
+        int expected;
+    } cases[] = {{3, 0, 3}, {3, 10, 4}, {5, 7, 1}, {2, 35, 2}, {2, 77, 3}, {1, -3, 5}, {3, -7.5, 2}, {3, -8, 1}, {3, -20, 5}};
+    for (const auto& [startStage, daysSince, expected] : cases) {
+        EXPECT_EQ(RaidRotation::GetBossIndex(startStage, start, start.AddDays(daysSince), 5), expected) << daysSince;
+    }
+}
+
+TEST_F(Raid, IsEnteredByTicketAdAndGold) {
+    StartAt({.chapter = 1, .stage = 15, .balances = {{ItemIndex::Gold, 4999}}});
+    RaidRecord().free_ticket = RaidRecord().ads_ticket = 1;
+    Open();
+
+    Enter("ticket");
+    PlayBattle(15);
+    Back();
+    TapWhenReady("DungeonExitUIController/exit");
+    WaitForPanel(kHub);
+    EXPECT_EQ(RaidRecord().free_ticket, 0);
+    EXPECT_EQ(purchase::Balance(ItemIndex::Gold), 4999);
+    Wait(1);
+    EXPECT_TRUE(Shows("No score yet"));
+
+    TapWhenReady(InHub("ad"));
+    FinishAd();
+    Enter("ticket");
+    ScoreAndFall(100);
+    const int gold = 4999 + RaidConfig::BossDict.at(1).clear_reward.front().cnt;
+    EXPECT_EQ(purchase::Balance(ItemIndex::Gold), gold);
+
+    Enter("gold");
+    ScoreAndFall(1200);
+    Wait(1);
+    EXPECT_EQ(purchase::Balance(ItemIndex::Gold), gold - 5000);
+    EXPECT_EQ(Text(InHub("best")), "1,200");
+    EXPECT_FALSE(IsTappable(InHub("gold")));
+}
+
+TEST_F(Raid, ChainsItsBossesUpToAnEndlessOneUntilTheTimeIsUp) {
+    StartAt({1, 15});
+    Open();
+    Enter("ticket");
+    double dealt = 0;
+    for (int level = 1; level < RaidConfig::RaidBossMaxLevel + 2; ++level) {
+        EXPECT_EQ(Mode().BossLevel(), std::min(level, RaidConfig::RaidBossMaxLevel));
+        dealt += Mode().CurrentBoss().hp;
+        Mode().enemyFortress->SetDamage(Mode().CurrentBoss().hp);
+    }
+    EXPECT_DOUBLE_EQ(Mode().TotalDamage(), dealt);
+
+    Mode().myFortress->Hp.SetValue(1e9);
+    ASSERT_TRUE(PlayBattle());
+    EXPECT_NEAR(GameManager::Instance()->InGameTImer.Value(), RaidConfig::StageDict.at(1).limit_time, 0.5);
+    WaitForPanel("PVE_ResultPopupUIController");
+    EXPECT_EQ(Text("PVE_ResultPopupUIController/score"), FormatGrouped(std::trunc(Mode().TotalDamage())));
+    EXPECT_DOUBLE_EQ(RankingDataArchive::Instance()->MyRank()->score, Mode().TotalDamage());
+}
+
+TEST_F(Raid, ClosesBeforeTheWeekTurnsAndThenPaysTheRankOnce) {
+    StartAt({1, 15});
+    Open();
+    SetRival("rival", {.nickname = "Rival", .score = 900});
+    Enter("ticket");
+    ScoreAndFall(500);
+    TapWhenReady(InHub("ranking"));
+    Wait(1);
+    EXPECT_TRUE(Shows("Rival"));
+    EXPECT_EQ(Text("PVE_RankBoardUIController/band"), "Rank 2");
+    TapWhenReady("PVE_RankBoardUIController/close");
+    const int diamonds = purchase::Balance(ItemIndex::Diamond);
+    const std::string boss = Text(InHub("name"));
+
+    Skip((RankingDataArchive::GetNextWeek() - calendar::Now()).TotalSeconds() - 1800);
+    Wait(2);
+    EXPECT_TRUE(Shows("00:00:00"));
+    EXPECT_FALSE(IsVisible(InHub("ticket")));
+
+    Skip(1800);
+    TapWhenReady("PVE_SeasonRewardPopupUIController/receive");
+    Wait(4);
+    EXPECT_TRUE(IsTappable(InHub("ticket")));
+    EXPECT_NE(Text(InHub("name")), boss);
+
+    Restart();
+    Launch();
+    Open();
+    EXPECT_FALSE(IsOpen("PVE_SeasonRewardPopupUIController"));
+    EXPECT_EQ(purchase::Balance(ItemIndex::Diamond), diamonds + RaidConfig::RewardDict.at(2).rank_reward.front().cnt);
+}
+
+TEST_F(Raid, ShowsAHostileEntryHarmlessly) {
+    StartAt({1, 15});
+    Open();
+    const RankingDataArchive::ResponseData hostile{
+        .nickname = "<size=900>\n가나다라마바사아자차",
+        .score = 1e300,
+        .hero = {{.idx = 77, .lv = INT_MAX}},
+        .hero_2 = std::vector<RankingDataArchive::ResponseHeroData>(500, {.idx = -1, .lv = -5}),
+        .unit = std::vector<RankingDataArchive::ResponseUnitData>(500, {.idx = 1001, .lv = INT_MAX, .promotion_lv = 99}),
+        .profile = {{-1, 9999, 101, 5}}};
+    const RankEntry entry(hostile);
+    EXPECT_EQ(entry.heroes.size(), 6u);
+    EXPECT_EQ(entry.units.size(), 6u);
+    EXPECT_EQ(entry.profile.equipped_name_effect_idx, 301);
+
+    SetRival("hostile", hostile);
+    Skip(15 * 60);
+    Wait(2);
+    TapWhenReady(InHub("ranking"));
+    Wait(1);
+    EXPECT_TRUE(Shows("<size=900>가나다라마바"));
+    EXPECT_FALSE(Shows("바사"));
+    EXPECT_TRUE(Shows("999,999,999,999"));
+}
+
+}  // namespace
+}  // namespace bf

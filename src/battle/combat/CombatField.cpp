@@ -121,15 +121,16 @@ CannonFortress& BuildCannon(Node& parent) {
 }
 
 GoldMine& BuildGoldMine(Node& parent) {
+    constexpr Vec2 kFoot = kGround + Vec2{0.6f, 0.7f};
     Builder<GoldMine> mine(parent, "GoldMine", true);
-    mine.self.goldMine_B = mine.Layer("gold_mine", kBack);
-    mine.self.goldMine_F = mine.Layer("gold_mine", kFront);
-    mine.Gauge(VitalGaugeController::Build(mine.node, GaugeType::Fortress), kGauge - Vec2{0, 0.8f});
+    mine.self.goldMine_B = mine.Layer("gold_mine", kBack, kFoot);
+    mine.self.goldMine_F = mine.Layer("gold_mine", kFront, kFoot);
+    mine.Gauge(VitalGaugeController::Build(mine.node, GaugeType::Fortress), kGauge);
     return mine.self;
 }
 
 RaidBossFortress& BuildRaidBoss(Node& parent) {
-    constexpr Vec2 kFeet = kGround + Vec2{0.1f, 0.3f};
+    constexpr Vec2 kFeet = kGround + Vec2{0.7f, 1.15f};
     Builder<RaidBossFortress> raid(parent, "RaidBoss", true);
     RaidBossFortress& self = raid.self;
     self.boss_skeleton = raid.Layer("", kFront, kFeet);

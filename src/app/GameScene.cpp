@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 #include "app/screens/Screens.h"
+#include "preview/PreviewManager.h"
 #include "ui/kit/Kit.h"
 
 namespace bf {
@@ -19,6 +20,7 @@ void BuildGameScene(Node& root) {
     BuildOnboardingScreens(canvas);
     BuildSharedScreens(canvas);
     BuildSystemPopups(canvas);
+    PreviewManager::Build(root);
 }
 
 void LoadGameScene() { scene::Load(std::string(kGameScene), BuildGameScene); }

@@ -48,20 +48,20 @@ inline const Marks goblinPreview_knightTransform = At({{0.9f, 0.27f}, {0.9f, -0.
 inline constexpr Vec2 samuraiPreview_samuraiTransform = At(-0.5f, 0);
 inline constexpr Vec2 samuraiPreview_giantTransform = At(0.55f, 0.02f);
 
-inline constexpr Vec2 lancerPreview_lancerTransform = At(-0.9f, 0);
-inline const Marks lancerPreview_knightTransform = At({{0.2f, 0.55f},
-                                                       {0.7f, 0.55f},
-                                                       {1.2f, 0.55f},
-                                                       {0, 0},
-                                                       {0.5f, 0},
-                                                       {1, 0},
-                                                       {0.2f, -0.55f},
-                                                       {0.7f, -0.55f},
-                                                       {1.2f, -0.55f}});
+inline constexpr Vec2 lancerPreview_lancerTransform = At(-1.3f, 0);
+inline const Marks lancerPreview_knightTransform = At({{0.75f, 0.62f},
+                                                       {1.5f, 0.62f},
+                                                       {2.2f, 0.62f},
+                                                       {-0.3f, 0},
+                                                       {0.4f, 0},
+                                                       {1.1f, 0},
+                                                       {0.95f, -0.62f},
+                                                       {1.65f, -0.62f},
+                                                       {2.3f, -0.62f}});
 
-inline const Marks goblinsapperPreview_goblinsapperTransform = At({{-0.35f, 0.22f}, {-0.35f, -0.22f}});
+inline const Marks goblinsapperPreview_goblinsapperTransform = At({{-0.5f, 0.28f}, {-0.55f, -0.28f}});
 inline const Marks goblinsapperPreview_hobbitTransform =
-    At({{0.25f, 0.22f}, {0.25f, -0.22f}, {0.65f, 0.45f}, {0.75f, 0}, {0.65f, -0.45f}});
+    At({{0.25f, 0.28f}, {0.2f, -0.28f}, {0.85f, 0.5f}, {0.9f, 0}, {0.8f, -0.5f}});
 
 inline constexpr Vec2 golemPreview_golemTransform = At(-2, 0);
 inline const Marks golemPreview_hobbitTransform =
@@ -75,26 +75,26 @@ inline constexpr Vec2 dragonFighterPreview_giantTargetTransform = At(0.35f, 0.02
 inline constexpr Vec2 horsePreview_horseTransform = At(-2, -0.05f);
 inline const Marks horsePreview_archerTransform = At({{1, 0.35f}, {1.15f, -0.05f}, {1.8f, -0.3f}});
 
-inline constexpr Vec2 patrolPreview_knightTransform = At(-0.5f, 0);
+inline constexpr Vec2 patrolPreview_knightTransform = At(-0.55f, 0);
 inline const Marks patrolPreview_hobbitTransform = At({{2.4f, 0}, {2.5f, 0.06f}, {2.6f, -0.06f}});
 inline const Marks patrolPreview_hobbitTargetTransform = At({{0.1f, 0}, {0.12f, 0.06f}, {0.1f, -0.06f}});
 
 // Units that shoot
 
 inline const Marks archerPreview_archerTransform = At({{-1.6f, 0.4f}, {-1.9f, 0}, {-1.6f, -0.4f}});
-inline const Marks archerPreview_hobbitTransform = At({{2.3f, 0.4f}, {2.6f, 0}, {2.3f, -0.4f}});
+inline const Marks archerPreview_hobbitTransform = At({{2.1f, 0.4f}, {2.4f, 0}, {2.1f, -0.4f}});
 
 inline constexpr Vec2 wizardPreview_wizardTransform = At(-1.5f, 0);
 inline const Marks wizardPreview_hobbitTransform =
     At({{1.2f, 0}, {0.85f, 0.2f}, {0.95f, -0.35f}, {1.45f, 0.4f}, {1.55f, -0.25f}});
 
 inline const Marks musketPreview_musketTransform = At({{-2.3f, 0.28f}, {-2.3f, -0.28f}});
-inline const Marks musketPreview_archerTransform = At({{2.4f, 0.28f}, {2.4f, -0.28f}});
+inline const Marks musketPreview_archerTransform = At({{2.3f, 0.28f}, {2.3f, -0.28f}});
 
 inline const Marks hawkPreview_hawkTransform = At({{-1.5f, 0.25f}, {-1.3f, -0.35f}});
 inline const Marks hawkPreview_hobbitTransform = At({{1.4f, 0.28f}, {1.4f, -0.28f}, {2.4f, 0.28f}, {2.4f, -0.28f}});
 
-inline const Marks wolfRiderPreview_wolfRiderTransform = At({{-2.3f, 0.3f}, {-2.3f, -0.3f}});
+inline const Marks wolfRiderPreview_wolfRiderTransform = At({{-2.1f, 0.35f}, {-2.2f, -0.35f}});
 inline const Marks wolfRiderPreview_archerTransform = At({{2.2f, 0.5f}, {1.8f, 0.18f}, {1.8f, -0.18f}, {2.2f, -0.5f}});
 
 inline constexpr Vec2 dragonPreview_dragonTransform = At(-1.5f, -0.1f);
@@ -136,43 +136,43 @@ inline constexpr Vec2 blacksmithPreview_horseTransform = At(-1.5f, -0.3f);
 inline const Marks blacksmithPreview_archerTransform = At({{1.2f, 0.45f}, {1.55f, -0.05f}, {1.1f, -0.35f}});
 
 inline constexpr Vec2 priestPreview_allySamuraiTransform = At(0, 0);
-inline const Marks priestPreview_enemyKnightTransform = At({{0.65f, 0.38f}, {0.85f, 0}, {0.65f, -0.38f}});
+inline const Marks priestPreview_enemyKnightTransform = At({{0.8f, 0.42f}, {1.05f, 0}, {0.8f, -0.42f}});
 inline constexpr Vec2 priestPreview_priestTransform = At(-1.4f, 0);
 
-inline const Marks templepriestPreview_allyKnightTransform = At({{0.1f, 0.45f}, {0, 0}, {0.1f, -0.45f}});
-inline const Marks templepriestPreview_enemyKnightTransform = At({{0.85f, 0.45f}, {0.75f, 0}, {0.85f, -0.45f}});
+inline const Marks templepriestPreview_allyKnightTransform = At({{0, 0.45f}, {-0.15f, 0}, {0, -0.45f}});
+inline const Marks templepriestPreview_enemyKnightTransform = At({{0.95f, 0.45f}, {0.8f, 0}, {0.95f, -0.45f}});
 inline constexpr Vec2 templepriestPreview_templepriestTransform = At(-1.4f, 0);
 
 // Heroes
 
-inline constexpr Vec2 elianPreview_elianTransform = At(-1.3f, 0);
+inline constexpr Vec2 elianPreview_elianTransform = At(-1.6f, 0);
 inline const Marks elianPreview_allyKnightTransform = At({{-0.45f, 0.5f}, {-0.2f, 0}, {-0.45f, -0.5f}});
 inline const Marks elianPreview_enemyKnightTransform = At({{1.5f, 0.5f}, {1.3f, 0}, {1.5f, -0.5f}});
 
-inline constexpr Vec2 britaPreview_britaTransform = At(-0.3f, 0);
+inline constexpr Vec2 britaPreview_britaTransform = At(-0.5f, 0);
 inline const Marks britaPreview_knightTransform =
     At({{0.5f, 0}, {1.6f, 0.5f}, {1.9f, 0.17f}, {1.9f, -0.17f}, {1.6f, -0.5f}});
 inline const Marks britaPreview_knightMovingTransform =
-    At({{0.2f, 0.5f}, {0.55f, 0.17f}, {0.55f, -0.17f}, {0.2f, -0.5f}});
+    At({{0.1f, 0.55f}, {0.65f, 0.2f}, {0.65f, -0.2f}, {0.25f, -0.55f}});
 
-inline constexpr Vec2 sylphPreview_sylphTransform = At(-2.2f, 0);
-inline const Marks sylphPreview_allyMusketTransform = At({{-1.1f, 0.5f}, {-1.1f, -0.5f}});
+inline constexpr Vec2 sylphPreview_sylphTransform = At(-2.1f, 0);
+inline const Marks sylphPreview_allyMusketTransform = At({{-0.5f, 0.55f}, {-0.5f, -0.55f}});
 inline const Marks sylphPreview_enemyMusketTransform = At({{1.7f, 0.5f}, {1.7f, -0.5f}});
-inline constexpr Vec2 sylphPreview_hobbitTransform = At(2.5f, 0);
+inline constexpr Vec2 sylphPreview_hobbitTransform = At(2.4f, 0);
 inline constexpr Vec2 sylphPreview_meetingTransform = At(-0.1f, 0);
 
 inline constexpr Vec2 zairPreview_zairTransform = At(-2, 0);
-inline const Marks zairPreview_hobbitTransform = At({{-0.5f, 0.35f},
-                                                     {-0.6f, 0},
-                                                     {-0.5f, -0.35f},
-                                                     {-0.1f, 0.35f},
-                                                     {-0.2f, 0},
-                                                     {-0.1f, -0.35f},
-                                                     {0.85f, 0.4f},
+inline const Marks zairPreview_hobbitTransform = At({{-0.6f, 0.45f},
+                                                     {-0.75f, 0},
+                                                     {-0.6f, -0.45f},
+                                                     {0, 0.45f},
+                                                     {-0.15f, 0},
+                                                     {0, -0.45f},
+                                                     {0.9f, 0.45f},
                                                      {0.75f, 0},
-                                                     {0.85f, -0.4f},
-                                                     {1.25f, 0}});
-inline const Marks zairPreview_archerTransform = At({{1.6f, 0.45f}, {1.85f, 0}, {1.6f, -0.45f}});
+                                                     {0.9f, -0.45f},
+                                                     {1.4f, 0}});
+inline const Marks zairPreview_archerTransform = At({{1.8f, 0.45f}, {2.15f, 0}, {1.8f, -0.45f}});
 
 inline constexpr Vec2 kreekPreview_kreekTransform = At(-1.9f, 0);
 inline const Marks kreekPreview_hobbitTransform =

@@ -16,8 +16,15 @@ using namespace preview;
 
 namespace {
 
+struct Framing {
+    float orthographicSize;
+    /// Of the camera above the middle of the road.
+    float height;
+};
+
 /// By `PreviewState`.
-constexpr float kCameraSizes[] = {4, 4, 7.2f, 2};
+constexpr Framing kFramings[] = {{4, 0.65f}, {4, 0.65f}, {7.2f, 0.65f}, {2, 0.42f}};
+constexpr float kLongestFlight = 5;  // seconds
 
 Ref<Missile> Launch(Actor shooter, Vec2 target, bool isIntensified) {
     // There is no fortress on the stage, so the shot flies through everyone to its point.
@@ -47,7 +54,9 @@ void PreviewManager::PlayPreview(PreviewState state, int shownId) {
     currentPreviewState = state;
     id = shownId;
     renderCamera->SetEnabled(true);
-    renderCamera->orthographicSize = kCameraSizes[ToInt(state)];
+    const Framing& framing = kFramings[ToInt(state)];
+    renderCamera->orthographicSize = framing.orthographicSize;
+    renderCamera->GetNode().SetLocalPosition({0, framing.height});
     Reset();
     switch (state) {
         case PreviewState::Unit: return PlayUnitPreview();
@@ -194,8 +203,13 @@ Cast PreviewManager::OnRealTime(Cast cast) {
     return cast;
 }
 
-void PreviewManager::Fire(Actor shooter, Vec2 target, Action onArrival, bool isIntensified) {
-    const auto missile = Launch(shooter, target, isIntensified);
+void PreviewManager::Fire(Actor shooter, Actor target, Action onArrival, Shot shot) {
+    const auto aim = [target, shot] { return shot == Shot::AtFeet ? target->Position() : target->RealCenter(); };
+    const auto missile = Launch(shooter, aim(), shot == Shot::Intensified);
+    // It follows a running target, who would otherwise fall to a shot that lands behind him.
+    tween::Delay(missile->GetNode(), kLongestFlight, {})
+        .OnUpdate([missile, aim] { missile->targetPos = aim(); })
+        .RealTime();
     missile->unscaledTime = shooter->skeleton->unscaledTime;
     const auto recall = OnPreviewEnd.Add(this, [missile] { missile->RemoveMissile(false); });
     missile->OnReleaseMissile.Add(this, [this, recall, onArrival, firedIn = pass] {

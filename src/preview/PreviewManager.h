@@ -38,6 +38,7 @@ protected:
 private:
     using Script = Routine (PreviewManager::*)();
 
+    enum class Shot { AtCenter, AtFeet, Intensified };
     /// How the hand drags a skill in the overlay: over the drop point to the exit point, where it lets go.
     struct SkillGesture {
         float areaScale;
@@ -69,7 +70,7 @@ private:
     /// Puts their clips, moves, numbers and shots on real time, as a hero's are.
     preview::Cast OnRealTime(preview::Cast cast);
     /// A harmless shot of the shooter's kind. One that is still in the air at the end of the pass never arrives.
-    void Fire(preview::Actor shooter, Vec2 target, Action onArrival, bool isIntensified = false);
+    void Fire(preview::Actor shooter, preview::Actor target, Action onArrival, Shot shot = Shot::AtCenter);
 
     // demonstrations/MeleeUnits.cpp
     Routine PlayHobbitPreview();

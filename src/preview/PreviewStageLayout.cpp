@@ -19,12 +19,8 @@
 namespace bf {
 namespace {
 
-/// In canvas units: the inside of a preview tab's frame.
-constexpr Vec2 kPictureSize{972, 528};
 /// The picture is a close crop of what the camera sees, so that a foot soldier fills a quarter of its height.
-constexpr float kZoom = 2.6f;
-/// It looks at the actors' chests.
-constexpr Vec2 kCameraOffset{0, 0.45f};
+constexpr float kZoom = 2.2f;
 constexpr int kBackdropOrder = -100;
 
 }  // namespace
@@ -44,8 +40,7 @@ void PreviewManager::BuildScenery() {
     backdrop.sortingOrder = kBackdropOrder;
 
     renderCamera = GetNode().AddChild("Camera").Add<Camera>();
-    renderCamera->GetNode().SetLocalPosition(kCameraOffset);
-    renderCamera->target = std::make_shared<RenderTexture>(kPictureSize);
+    renderCamera->target = std::make_shared<RenderTexture>(PreviewTab::kPictureSize);
     renderCamera->zoom = kZoom;
     renderCamera->SetEnabled(false);
 

@@ -3,6 +3,7 @@
 #include "core/assets/ItemSpriteContainer.h"
 #include "core/widgets/SpriteChangeController.h"
 #include "preview/Placements.h"
+#include "support/collections/Lists.h"
 #include "ui/kit/Kit.h"
 
 namespace bf {
@@ -12,9 +13,9 @@ using namespace kit;
 namespace {
 
 // The hand's points are measured from this point of the picture, and at this scale.
-constexpr Vec2 kGestureOrigin{304, -176};
+constexpr Vec2 kGestureOrigin{304, -196};
 constexpr float kGestureScale = 1.25f;
-constexpr float kButtonSize = 92;
+constexpr float kSkillSize = 92;
 constexpr float kAreaDiameter = 140;
 constexpr Vec2 kHandSize{72, 90};
 constexpr Vec2 kFingertip{0.3f, 0.97f};
@@ -28,10 +29,10 @@ PreviewUIController& PreviewUIController::Build(Node& picture) {
     self.UIAnchor = root;
     auto gesture = root.Group().Size(1, 1).At(kCenter, kGestureOrigin).Scale(kGestureScale);
 
-    auto buttons = gesture.Group("buttons").Size(kButtonSize, kButtonSize).At(kCenter, preview::defaultSkillPosition);
+    auto buttons = gesture.Group("buttons").Size(kSkillSize, kSkillSize).At(kCenter, preview::defaultSkillPosition);
     self.skillUIObject = buttons;
     for (const auto skill : {Meteor, Freeze, ForTheKing, Attack}) {
-        self.skillUIList.push_back(buttons.Icon(ItemSpriteContainer::Instance()->skillFrameDict[skill], kButtonSize));
+        self.skillUIList.push_back(buttons.Icon(ItemSpriteContainer::Instance()->skillFrameDict[skill], kSkillSize));
     }
 
     auto pointer = gesture.Group("hand").Size(1, 1).Hidden();

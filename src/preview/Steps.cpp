@@ -24,6 +24,8 @@ void Play(const Cast& cast, std::string_view clip) { StartClip(cast, clip, false
 
 void Loop(const Cast& cast, std::string_view clip) { StartClip(cast, clip, true); }
 
+Vec2 Before(Actor enemy, Vec2 gap) { return enemy->Position() - gap - Vec2{kElbowRoom, 0}; }
+
 void Place(Actor actor, Vec2 point) {
     actor->GetNode().SetPosition(point);
     actor->GetNode().depth = point.y;

@@ -30,6 +30,10 @@ inline void Idle(const Cast& cast) { Loop(cast, "idle"); }
 
 // Moves
 
+/// Added to the distance between two who come to blows, so that neither figure hides the other.
+inline constexpr float kElbowRoom = 0.3f;
+/// Where one stands to strike an enemy: the gap and elbow room short of him.
+Vec2 Before(Actor enemy, Vec2 gap);
 void Place(Actor actor, Vec2 point);
 /// Leaves the clip as it is.
 Tween MoveTo(Actor actor, Vec2 point, float seconds);

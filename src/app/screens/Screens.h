@@ -11,7 +11,7 @@ void BuildSystemPopups(Node& canvas);
 /// Rewards, notices, covers and the other screens that every area calls on.
 void BuildSharedScreens(Node& canvas);
 
-/// The managers and objects of the battle and of the preview stage.
+/// The managers and objects of the battle.
 void BuildBattleWorld(Node& root);
 void BuildBattleScreens(Node& canvas);
 void BuildLobbyScreens(Node& canvas);

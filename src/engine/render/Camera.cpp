@@ -36,7 +36,9 @@ Vec2 Camera::TargetSize() const { return target ? target->Size() : Screen::Size(
 
 float Camera::Aspect() const { return TargetSize().x / TargetSize().y; }
 
-Rect Camera::View() const { return Rect::Around(GetNode().Position(), Vec2{Aspect(), 1} * (2 * orthographicSize)); }
+Rect Camera::View() const {
+    return Rect::Around(GetNode().Position(), Vec2{Aspect(), 1} * (2 * orthographicSize / zoom));
+}
 
 Vec2 Camera::WorldToScreen(Vec2 world) const { return (world - View().min) * (TargetSize().y / View().Height()); }
 

@@ -17,6 +17,8 @@ class Camera : public Component {
 public:
     /// Half the height that it sees, in world units.
     float orthographicSize = 5;
+    /// Above 1, only the middle of that is shown, enlarged.
+    float zoom = 1;
     /// Screen cameras draw in rising order, each over the last, and the UI over all of them.
     int order = 0;
     /// Bit n set: renderers on layer n are seen.

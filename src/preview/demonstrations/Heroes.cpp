@@ -88,7 +88,7 @@ Routine PreviewManager::PlaySylphPreview() {
     Attack(allies + sylph);
     co_await WaitRealSeconds(0.5f);
     PlaySfx(&Sfx::Sfx_Hero03_Attack_1);
-    Fire(sylph, hobbit->RealCenter(), [sylph, hobbit] {
+    Fire(sylph, hobbit, [sylph, hobbit] {
         PlaySfx(&Sfx::Sfx_Hero03_Attack_2);
         Kill(hobbit, Atk(sylph));
     });
@@ -146,14 +146,14 @@ Routine PreviewManager::PlayKreekPreview() {
     Play(kreek, "attack_1");
     co_await WaitRealSeconds(1.3f);
     PlaySfx(&Sfx::Sfx_Hero05_Attack_1);
-    Fire(kreek, hobbits[0]->RealCenter(), plainHit);
+    Fire(kreek, hobbits[0], plainHit);
     co_await WaitRealSeconds(1.3f);
     Idle(kreek);
     co_await WaitRealSeconds(1);
     Play(kreek, "attack_2");
     co_await WaitRealSeconds(1.3f);
     PlaySfx(&Sfx::Sfx_Hero05_Attack_1);
-    Fire(kreek, giant->RealCenter(), heavyHit, true);
+    Fire(kreek, giant, heavyHit, Shot::Intensified);
     co_await WaitRealSeconds(1);
 }
 
@@ -169,7 +169,7 @@ Routine PreviewManager::PlaySeraphPreview() {
     co_await WaitRealSeconds(0.5f);
     for (int i = 0; i < archers.Size(); ++i) {
         const Actor giant = giants[i < 4 ? 0 : 1];
-        Fire(archers[i], giant->RealCenter(), [giant] {
+        Fire(archers[i], giant, [giant] {
             Wound(giant, 0.15f);
             PlaySfx(&Sfx::Sfx_Unit02_Attack_2);
         });

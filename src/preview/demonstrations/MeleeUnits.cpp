@@ -163,7 +163,7 @@ Routine PreviewManager::PlayGolemPreview() {
     const Actor golem = GetUnit(kGolem, golemPreview_golemTransform);
     const Cast hobbits = Spawn(kEnemyHobbit, golemPreview_hobbitTransform);
     Loop(golem, "roll");
-    MoveTo(golem, hobbits[0]->Position() - Vec2{0.6f, 0}, 1);
+    MoveTo(golem, Before(hobbits[0], {0.6f, 0}), 1);
     co_await OneSecond;
     Attack(golem);
     co_await HalfSeconds;
@@ -201,7 +201,7 @@ Routine PreviewManager::PlayHorsePreview() {
     const auto shootRider = [this, rider](const Cast& shooters) {
         PlaySfx(&Sfx::Sfx_Unit02_Attack_1);
         for (const Actor archer : shooters) {
-            Fire(archer, rider->RealCenter(), [rider] {
+            Fire(archer, rider, [rider] {
                 PlaySfx(&Sfx::Sfx_Unit02_Attack_2);
                 Wound(rider, 0.2f);
             });
@@ -212,7 +212,7 @@ Routine PreviewManager::PlayHorsePreview() {
         Kill(archer, Atk(rider));
     };
     co_await HalfSeconds;
-    WalkTo(rider, archers[1]->Position() - Vec2{0.4f, 0}, 0.55f);
+    WalkTo(rider, Before(archers[1], {0.4f, 0}), 0.55f);
     co_await WaitSeconds(0.55f);
     Attack(archers);
     Play(rider, "attack1");
@@ -226,7 +226,7 @@ Routine PreviewManager::PlayHorsePreview() {
     rideDown(archers[1]);
     shootRider(archers[2]);
     co_await HalfSeconds;
-    WalkTo(rider, archers[2]->Position() + Vec2{-0.2f, 0.1f}, 0.55f);
+    WalkTo(rider, Before(archers[2], {0.2f, -0.1f}), 0.55f);
     co_await WaitSeconds(0.55f);
     Play(rider, "attack1");
     co_await HalfSeconds;

@@ -42,7 +42,7 @@ Routine PreviewManager::PlayArcherPreview() {
     const Cast archers = Spawn(kArcher, archerPreview_archerTransform);
     const Cast hobbits = Spawn(kEnemyHobbit, archerPreview_hobbitTransform);
     const auto shoot = [&](int i) {
-        Fire(archers[i], hobbits[i]->RealCenter(), Fells(hobbits[i], archers[i], &Sfx::Sfx_Unit02_Attack_2));
+        Fire(archers[i], hobbits[i], Fells(hobbits[i], archers[i], &Sfx::Sfx_Unit02_Attack_2));
     };
     co_await HalfSeconds;
     Attack({archers[0], archers[2]});
@@ -71,7 +71,7 @@ Routine PreviewManager::PlayWizardPreview() {
     co_await WaitSeconds(1.3f);
     wizard.As<Wizard>()->AttackFx(false);
     PlaySfx(&Sfx::Sfx_Unit05_Attack_1);
-    Fire(wizard, hobbits[0]->RealCenter(), [wizard, hobbits] {
+    Fire(wizard, hobbits[0], [wizard, hobbits] {
         PlaySfx(&Sfx::Sfx_Unit05_Attack_2);
         FxManager::Instance()->PlayWizardHitFx(false, hobbits[0]->RealCenter(), 1);
         KillBySplash(hobbits, wizard);
@@ -100,23 +100,23 @@ Routine PreviewManager::PlayMusketPreview() {
 Routine PreviewManager::PlayHawkPreview() {
     const Cast hawks = Spawn(kHawk, hawkPreview_hawkTransform);
     const Cast hobbits = Spawn(kEnemyHobbit, hawkPreview_hobbitTransform);
-    const auto volley = [&](const Cast& targets, Vec2 (BaseUnit::*aim)() const) {
+    const auto volley = [&](const Cast& targets, Shot shot) {
         PlaySfx(&Sfx::Sfx_Unit09_Attack_1);
         for (int i = 0; i < hawks.Size(); ++i) {
-            Fire(hawks[i], (*targets[i].*aim)(), Fells(targets[i], hawks[i], &Sfx::Sfx_Unit09_Attack_2));
+            Fire(hawks[i], targets[i], Fells(targets[i], hawks[i], &Sfx::Sfx_Unit09_Attack_2), shot);
         }
     };
     co_await HalfSeconds;
     WalkBy(hobbits, -4, 9);
     Attack(hawks);
     co_await HalfSeconds;
-    volley(hobbits, &BaseUnit::Position);
+    volley(hobbits, Shot::AtFeet);
     co_await HalfSeconds;
     Idle(hawks);
     co_await OneSecond;
     Attack(hawks);
     co_await HalfSeconds;
-    volley(hobbits.From(2), &BaseUnit::RealCenter);
+    volley(hobbits.From(2), Shot::AtCenter);
     co_await OneSecond;
 }
 
@@ -127,7 +127,7 @@ Routine PreviewManager::PlayWolfRiderPreview() {
     const auto throwSpears = [&](const Cast& targets) {
         PlaySfx(&Sfx::Sfx_Unit13_Attack_1);
         for (int i = 0; i < riders.Size(); ++i) {
-            Fire(riders[i], targets[i]->RealCenter(), Fells(targets[i], riders[i], &Sfx::Sfx_Unit13_Attack_2));
+            Fire(riders[i], targets[i], Fells(targets[i], riders[i], &Sfx::Sfx_Unit13_Attack_2));
         }
     };
     LoopWolves(riders, "idle_wolf");
@@ -144,7 +144,7 @@ Routine PreviewManager::PlayWolfRiderPreview() {
     PlaySfx(&Sfx::Sfx_Unit02_Attack_1);
     for (int i = 0; i < archers.Size(); ++i) {
         const Actor rider = riders[i < 2 ? 0 : 1];
-        Fire(archers[i], rider->RealCenter(), [rider] {
+        Fire(archers[i], rider, [rider] {
             PlaySfx(&Sfx::Sfx_Unit02_Attack_2);
             Wound(rider, 0.2f);
         });
@@ -167,11 +167,12 @@ Routine PreviewManager::PlayDragonPreview() {
     Attack(dragon);
     co_await WaitSeconds(0.65f);
     PlaySfx(&Sfx::Sfx_Unit19_Attack_1);
-    Fire(dragon, hobbits[0]->Position(), [dragon, hobbits] {
+    const Action burn = [dragon, hobbits] {
         PlaySfx(&Sfx::Sfx_Unit19_Attack_2);
         FxManager::Instance()->PlayDragonHitFx(hobbits[0]->Position());
         Kill(hobbits, Atk(dragon));
-    });
+    };
+    Fire(dragon, hobbits[0], burn, Shot::AtFeet);
     co_await WaitSeconds(0.55f);
     Idle(dragon);
     co_await OneSecond;
@@ -184,7 +185,7 @@ Routine PreviewManager::PlayNinjaPreview() {
     const auto throwStars = [&](auto onHit) {
         PlaySfx(&Sfx::Sfx_Unit20_Attack_1);
         for (int i = 0; i < ninjas.Size(); ++i) {
-            Fire(ninjas[i], knights[i]->RealCenter(), std::bind_front(onHit, knights[i], Atk(ninjas[i])));
+            Fire(ninjas[i], knights[i], std::bind_front(onHit, knights[i], Atk(ninjas[i])));
         }
     };
     co_await HalfSeconds;
@@ -193,7 +194,7 @@ Routine PreviewManager::PlayNinjaPreview() {
     throwStars([](Actor knight, float damage) { Wound(knight, 0.5f, damage); });
     co_await HalfSeconds;
     Idle(ninjas);
-    for (int i = 0; i < knights.Size(); ++i) WalkToX(knights[i], ninjas[i]->Position().x + 0.3f, 1);
+    for (int i = 0; i < knights.Size(); ++i) WalkToX(knights[i], ninjas[i]->Position().x + 0.3f + kElbowRoom, 1);
     co_await OneSecond;
     Attack(knights);
     co_await HalfSeconds;

@@ -19,7 +19,7 @@ Routine PreviewManager::PlayShielderPreview() {
     co_await HalfSeconds;
     for (const Actor archer : archers) {
         PlaySfx(&Sfx::Sfx_Unit02_Attack_1);
-        Fire(archer, shielder->RealCenter(), [shielder, isFirst = archer == archers[0]] {
+        Fire(archer, shielder, [shielder, isFirst = archer == archers[0]] {
             PlaySfx(&Sfx::Sfx_Unit02_Attack_2);
             Wound(shielder, 0.05f);
             if (isFirst) shielder.As<Shielder>()->GetShield();
@@ -30,7 +30,7 @@ Routine PreviewManager::PlayShielderPreview() {
 
 // He holds four knights while the musketeers behind him shoot them.
 Routine PreviewManager::PlayGuardianKnightPreview() {
-    constexpr float x = meetingTransform.x;
+    constexpr float x = meetingTransform.x + kElbowRoom;
     const Marks melee = {{x + 0.4f, 2.1f}, {x + 0.5f, 2.05f}, {x + 0.4f, 1.98f}, {x + 0.5f, 1.85f}};
     const Actor guardian = GetUnit(kGuardian, guardianKnightPreview_guardianKnightTransform);
     const Cast musketeers = Spawn(kMusketeer, guardianKnightPreview_musketTransform);
@@ -75,8 +75,8 @@ Routine PreviewManager::PlayBlacksmithPreview() {
         ally->DwarfBlacksmithFx();
         ally->SetShield(ally->stat->MaxHp * 0.3f);
     }
-    WalkTo(rider, archers[2]->Position() - Vec2{0.4f, 0}, 0.5f);
-    WalkTo(smith, archers[0]->Position() - Vec2{0.4f, 0.1f}, 1.3f);
+    WalkTo(rider, Before(archers[2], {0.4f, 0}), 0.5f);
+    WalkTo(smith, Before(archers[0], {0.4f, 0.1f}), 1.3f);
     co_await WaitSeconds(0.3f);
     Attack(archers);
     co_await WaitSeconds(0.2f);
@@ -84,7 +84,7 @@ Routine PreviewManager::PlayBlacksmithPreview() {
     co_await WaitSeconds(0.3f);
     PlaySfx(&Sfx::Sfx_Unit02_Attack_1);
     for (const Actor archer : archers) {
-        Fire(archer, rider->RealCenter(), [rider] {
+        Fire(archer, rider, [rider] {
             rider->SetDamage_Preview(1);
             PlaySfx(&Sfx::Sfx_Unit02_Attack_2);
         });

@@ -60,11 +60,11 @@ Routine AttackSkill::Deliver(Vec2 position) {
     oakPool.Release(oak);
 }
 
-Routine AttackSkill::Throw(Ref<SkeletonRenderer> oak, Vec2 start, Vec2 end) {
+Routine AttackSkill::Throw(Ref<SkeletonRenderer> oak, Vec2 start, Vec2 end, float pace, float rise) {
     ShowEffect(*oak, "skill_idx_4_1", true);
     PlaySfx(&SfxController::Sfx_Skill04_01);
-    const float half = Distance(start, end) / speed * kHalfFlight;
-    const float peak = height + std::max(start.y, end.y);
+    const float half = Distance(start, end) / pace * kHalfFlight;
+    const float peak = rise + std::max(start.y, end.y);
     for (float elapsed = 0; elapsed < 2 * half; elapsed += Time::Delta()) {
         const float y = elapsed < half ? Lerp(start.y, peak, Evaluate(Ease::OutQuad, elapsed / half))
                                        : Lerp(peak, end.y, Evaluate(Ease::InQuad, elapsed / half - 1));

@@ -21,7 +21,7 @@ public:
     /// A hidden barrel.
     static SkeletonRenderer& BuildOak(Node& parent);
     /// Carries a barrel along its arc, and ends as it starts to burst.
-    static Routine Throw(Ref<SkeletonRenderer> oak, Vec2 start, Vec2 end);
+    static Routine Throw(Ref<SkeletonRenderer> oak, Vec2 start, Vec2 end, float pace = speed, float rise = height);
 
     void ResetSkill() override;
     void FireSkill(Vec2 position) override;

@@ -36,6 +36,7 @@ void Dwarf_Blacksmith::Learn(const SpecialChoice& choice) {
 
 void Dwarf_Blacksmith::OnFrame() {
     SpecialUnit::OnFrame();
+    if (IsDead()) return;
     if (skillUsable) return DwarfBlacksmithSkill();
     skillTimer += Time::Delta();
     skillUsable = skillTimer > skillCooltime;

@@ -4,6 +4,7 @@
 #include "core/QuenUtility.h"
 #include "core/localization/LocalizedTMP.h"
 #include "data/roster/HeroDataArchive.h"
+#include "preview/PreviewManager.h"
 #include "support/text/NumberFormat.h"
 #include "ui/progression/widgets/Progression.h"
 
@@ -118,6 +119,7 @@ void HeroInfoUI_AbilityTab::AutoScroll(int level) {
 
 void HeroInfoUI_PreviewTab::RefreshUI(int heroNumber) {
     captionText->LocalizeByKey(progression::NewestKey(fmt::format("hero_info_{}", heroNumber)));
+    PreviewManager::Instance()->PlayPreview(PreviewManager::PreviewState::Hero, heroNumber);
     PreviewStart();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/localization/LocalizedTMP.h"
 #include "data/roster/SkillDataArchive.h"
+#include "preview/PreviewManager.h"
 
 namespace bf {
 
@@ -25,6 +26,7 @@ void SkillInfoUI_EffectTab::RefreshUI(Enums::Skill skill) {
 
 void SkillInfoUI_PreviewTab::RefreshUI(Enums::Skill skill) {
     captionText->LocalizeByKey(fmt::format("skill_{}_detail_info", ToInt(skill)));
+    PreviewManager::Instance()->PlayPreview(PreviewManager::PreviewState::Skill, ToInt(skill));
     PreviewStart();
 }
 

@@ -6,6 +6,7 @@
 #include "core/panel/Controls.h"
 #include "data/roster/SkillDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
+#include "preview/PreviewUIController.h"
 #include "support/text/NumberFormat.h"
 #include "ui/lobby/bars/TopUIController.h"
 #include "ui/progression/roster/UnitHeroUIController.h"
@@ -84,6 +85,7 @@ void SkillInfoUIController::ClickTab(Tab tab) {
 
 void SkillInfoUIController::LeavePreview() {
     if (currentTab != Tab::Preview) return;
+    PreviewUIController::Instance()->CloseUI();
     previewTab->OffPreview();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/progression/units/UnitInfoTabs.h"
 
 #include "core/localization/LocalizedTMP.h"
+#include "preview/PreviewManager.h"
 #include "ui/progression/units/UnitCard.h"
 #include "ui/progression/widgets/Progression.h"
 
@@ -32,6 +33,7 @@ int UnitInfoUI_CardTab::IsAbilityUpgrade(int currentLevel) const {
 
 void UnitInfoUI_PreviewTab::RefreshUI(int unitId) {
     captionText->LocalizeByKey(progression::NewestKey(fmt::format("unit_info_{}", unitId)));
+    PreviewManager::Instance()->PlayPreview(PreviewManager::PreviewState::Unit, unitId);
     PreviewStart();
 }
 

@@ -14,7 +14,7 @@ Node& PreviewTab::AddWell(Node& parent) {
 Image& PreviewTab::BuildPicture(Node& parent, Vec2 size) {
     auto frame = Box(parent).Group("frame").Size(size);
     frame.Image().Fill(6).Tint(kInk);
-    auto picture = frame.Image("progression/meadow").Name("picture").Fill(6);
+    auto picture = frame.Group().Fill(6).Clip().Image().Name("picture").Size(kPictureSize * (size.x / kPictureSize.x));
     frame.Image("progression/picture_frame");
     return picture.As<Image>();
 }

@@ -12,7 +12,7 @@ class LocalizedTMP;
 class PreviewTab : public Component {
 public:
     /// In canvas units.
-    static constexpr Vec2 kPictureSize{984, 540};
+    static constexpr Vec2 kPictureSize{984, 640};
     static constexpr float kFadeSeconds = 2;
 
     template <class Tab>
@@ -21,7 +21,7 @@ public:
         tab.BuildFace();
         return tab;
     }
-    /// Only the frame; gives the picture inside it.
+    /// Only the frame; gives the picture inside it. A frame that is flatter than the stage's picture crops it.
     static Image& BuildPicture(Node& parent, Vec2 size);
 
     /// The stage gives it its camera's texture.

@@ -89,6 +89,11 @@ def passes():
              trait_points(100 * chapter), value=500)
 
 
+def any_cards(count):
+    """For the offers that put their own unit's card in place of this one."""
+    return cards(u.SAMURAI.id, count)
+
+
 def bundles():
     daily(P.Daily_Energy_Package, energy(60), diamonds(60), value=300)
     daily(P.MasterCard_Package_Daily, item(Item.Normal_Master_Card, 20), item(Item.Rare_Master_Card, 10), value=200)
@@ -97,10 +102,10 @@ def bundles():
     sell(P.UnitPromotion_Weekly, medals(Tier.Normal, 20), medals(Tier.Rare, 15), medals(Tier.Epic, 10), limit=Limit.Weekly, value=300)
     for tier in (Tier.Normal, Tier.Rare, Tier.Epic):
         sell(P[f"Promotion_Package_{int(tier)}"], medals(tier, 50), diamonds(200 * tier), value=300 + 100 * tier)
-        sell(P[f"Unit_LevelUp_{tier.name}"], gold(5000 * tier), diamonds(100 * tier), limit=Limit.Daily, value=400)
+        sell(P[f"Unit_LevelUp_{tier.name}"], any_cards(60 // tier), gold(5000 * tier), diamonds(100 * tier), limit=Limit.Daily, value=400)
     sell(P.Promotion_Package_Bonus, diamond_keys(2), gold(20000), trait_points(200), pay=Pay.Free)
-    daily(P.Daily_Rare_Unit, gold(3000), diamonds(100), value=300)
-    daily(P.Daily_Epic_Unit, gold(6000), diamonds(200), value=300)
+    daily(P.Daily_Rare_Unit, any_cards(20), gold(3000), diamonds(100), value=300)
+    daily(P.Daily_Epic_Unit, any_cards(10), gold(6000), diamonds(200), value=300)
     sell(P.Starter_Package_1, whole_unit(u.SAMURAI.id), diamonds(200), gold(3000), value=800)
     sell(P.Starter_Package_2, gold_keys(5), diamonds(600), gold(10000), value=600)
     sell(P.Starter_Package_3, diamond_keys(5), diamonds(1500), gold(30000), value=500)

@@ -12,6 +12,7 @@ void BuildGameScene(Node& root) {
     BuildLobbyScreens(canvas);
     BuildProgressionScreens(canvas);
     BuildShopScreens(canvas);
+    BuildOfferScreens(canvas);
     BuildGachaScreens(canvas);
     BuildPassScreens(canvas);
     BuildAccountScreens(canvas);

@@ -21,6 +21,7 @@ void BuildPassScreens(Node& canvas);
 /// The settings, the account, the profile and the mailbox.
 void BuildAccountScreens(Node& canvas);
 void BuildShopScreens(Node& canvas);
+void BuildOfferScreens(Node& canvas);
 void BuildGachaScreens(Node& canvas);
 void BuildEventScreens(Node& canvas);
 void BuildDungeonScreens(Node& canvas);

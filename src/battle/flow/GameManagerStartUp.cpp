@@ -17,6 +17,7 @@
 #include "support/collections/Lists.h"
 #include "support/log/Log.h"
 #include "support/text/Strings.h"
+#include "ui/shop/offers/upgrade/UnitUpgradePackageUIController.h"
 
 namespace bf {
 namespace {
@@ -181,6 +182,10 @@ void GameManager::SetAutoPopupUpgradePackage(ProductType productType) {
     AutoPopupUpgradePackage = productType;
 }
 
-void GameManager::PopupAutoUpgradePackage() { ResetAutoUpgradePackage(); }
+void GameManager::PopupAutoUpgradePackage() {
+    if (AutoPopupUpgradePackage == Enums::ProductType::None) return;
+    UnitUpgradePackageUIController::Instance()->SetOnUI(AutoPopupUpgradePackage);
+    ResetAutoUpgradePackage();
+}
 
 }  // namespace bf

@@ -17,6 +17,8 @@
 #include "data/time/ServerTimeManager.h"
 #include "services/publisher/Tessaline.h"
 #include "support/collections/Lists.h"
+#include "ui/shop/offers/no_ads/AdRemovalCardUIController.h"
+#include "ui/shop/offers/shared/Offers.h"
 
 namespace bf {
 namespace {
@@ -203,6 +205,9 @@ void AutoPopupDataArchive::AddInterstitialNoAdsPopupCount() {
     if (interstitialNoAdsPopupCountAfterInterstitialAd >= saleCount) return;
     ++interstitialNoAdsPopupCountAfterInterstitialAd;
     MarkDirty();
+    if (interstitialNoAdsPopupCountAfterInterstitialAd < saleCount) return;
+    if (const auto card = AdRemovalCardUIController::Instance(); card && card->IsOpen()) card->RefreshData();
+    offers::RefreshIfOpen<AB_AdRemovalCardUIController>();
 }
 
 }  // namespace bf

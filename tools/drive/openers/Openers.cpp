@@ -8,7 +8,7 @@ namespace {
 Openers AllOpeners() {
     Openers all;
     for (const auto area : {SharedOpeners, BattleOpeners, LobbyOpeners, ArmyOpeners, ProgressionOpeners, PassOpeners,
-                            ShopOpeners, GachaOpeners, EventOpeners, DungeonOpeners, OnboardingOpeners}) {
+                            ShopOpeners, OfferOpeners, GachaOpeners, EventOpeners, DungeonOpeners, OnboardingOpeners}) {
         all.merge(area());
     }
     for (const auto& panel : scene::Root().GetAllInChildren<PanelController>(true)) {

@@ -19,6 +19,7 @@ Openers ArmyOpeners();
 Openers ProgressionOpeners();
 Openers PassOpeners();
 Openers ShopOpeners();
+Openers OfferOpeners();
 Openers GachaOpeners();
 Openers EventOpeners();
 Openers DungeonOpeners();

@@ -7,6 +7,8 @@
 #include "core/panel/Controls.h"
 #include "core/widgets/SpriteChangeController.h"
 #include "data/roster/HeroDataArchive.h"
+#include "services/ads/AdMgr.h"
+#include "ui/shop/offers/heroes/HeroPackageUIController.h"
 
 namespace bf {
 
@@ -48,7 +50,14 @@ void HeroChoiceItem::Tap() {
     onSelectHero(heroType);
 }
 
-void HeroChoiceItem::OfferHero() { HeroChoiceUIController::Instance()->ResetUI(); }
+void HeroChoiceItem::OfferHero() {
+    AdMgr::Instance()->HideBanner();
+    HeroPackageUIController::Instance()->SetOnUI(false, [] {
+        AdMgr::Instance()->ShowBanner();
+        HeroChoiceUIController::Instance()->ResetUI();
+    });
+    HeroPackageUIController::Instance()->ClickTab(heroType);
+}
 
 void HeroChoiceUIController::OnCreate() {
     PanelController::OnCreate();

@@ -11,6 +11,7 @@
 #include "ui/lobby/main_menu/ChapterScenery.h"
 #include "ui/lobby/main_menu/MainMenuUIController.h"
 #include "ui/lobby/main_menu/StageBackgroundUIController.h"
+#include "ui/lobby/offer_icons/IconScrollView.h"
 #include "ui/progression/deck/DeckCells.h"
 
 namespace bf {
@@ -27,11 +28,6 @@ constexpr float kColumnMargin = 24;
 // The title and the Play row keep to a share of the screen's height.
 constexpr Vec2 kTitlePoint{0.5f, 0.802f};
 constexpr Vec2 kPlayPoint{0.5f, 0.195f};
-
-Box IconColumn(Box screen, std::string name, Vec2 corner) {
-    const float x = corner == kTopLeft ? kColumnMargin : -kColumnMargin;
-    return screen.Column(kLobbyIconGap).Name(std::move(name)).Width(150).At(corner, {x, kColumnsTop});
-}
 
 }  // namespace
 
@@ -77,9 +73,10 @@ MainMenuUIController& MainMenuUIController::Build(Node& parent) {
     self.deployButton = Box(self.deckButtonInfo);
     self.patrolIcon = PatrolIcon::Build(playRow.Group().Over(kCenter, {388, -10}));
 
-    IconColumn(screen, "offers", kTopLeft);
+    self.iconScrollView = IconScrollView::Build(screen, {kColumnMargin, kColumnsTop});
 
-    auto features = IconColumn(screen, "features", kTopRight);
+    auto features =
+        screen.Column(kLobbyIconGap).Name("features").Width(150).At(kTopRight, {-kColumnMargin, kColumnsTop});
     self.challengeIcon = ChallengeIcon::Build(features);
     self.collectionIcon = CollectionIcon::Build(features);
     self.sevenDaysQuestIcon = SevenDaysQuestIcon::Build(features);

@@ -23,6 +23,7 @@
 #include "ui/lobby/main_menu/ChapterScenery.h"
 #include "ui/lobby/main_menu/ChapterSelectUIController.h"
 #include "ui/lobby/main_menu/StageBackgroundUIController.h"
+#include "ui/lobby/offer_icons/IconScrollView.h"
 #include "ui/lobby/stage/StageEntry.h"
 #include "ui/lobby/stage/StageInfoUIController.h"
 #include "ui/progression/deck/DeckCells.h"
@@ -120,7 +121,7 @@ void MainMenuUIController::RefreshFeatureIcons() {
     sevenDaysQuestIcon->RefreshUI();
 }
 
-void MainMenuUIController::RefreshOfferIcons() {}
+void MainMenuUIController::RefreshOfferIcons() { iconScrollView->RefreshIcons(); }
 
 void MainMenuUIController::RefreshChallengeIcon() { challengeIcon->RefreshUI(); }
 

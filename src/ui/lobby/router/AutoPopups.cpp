@@ -5,6 +5,7 @@
 #include "core/QuenUtility.h"
 #include "core/popups/NewReviewPopupUIController.h"
 #include "data/cloud/BFNetworkManager.h"
+#include "data/player/PlayerDataArchive.h"
 #include "data/popups/AutoPopupDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
 #include "data/roster/UnitDataArchive.h"
@@ -16,6 +17,13 @@
 #include "ui/lobby/bars/BottomTabUIController.h"
 #include "ui/lobby/router/MainUIController.h"
 #include "ui/progression/unlock/UnitUnlockUIController.h"
+#include "ui/shop/offers/heroes/HeroPackageUIController.h"
+#include "ui/shop/offers/no_ads/AdRemovalCardUIController.h"
+#include "ui/shop/offers/promotion/PromotionPackageUIController.h"
+#include "ui/shop/offers/shared/Offers.h"
+#include "ui/shop/offers/three_days/Day3PackageUIController.h"
+#include "ui/shop/offers/units/UnitPackageUIController.h"
+#include "ui/shop/offers/vip/DailyRewardPopup.h"
 
 namespace bf {
 namespace {
@@ -52,12 +60,27 @@ Popups NewHeroesAndUnits() {
     return popups;
 }
 
+Popups AdRemovalOffer() {
+    if (GameManager::Instance()->isRetry()) return {};
+    PlayerDataArchive::Instance()->ResetRemoveAdsRecommendNextTime();
+    const Enums::ProductType product = offers::CurrentInterstitial();
+    if (product == Enums::ProductType::Interstitial_NoAds_C) return {Open<AB_AdRemovalCardUIController>()};
+    return {Open<AdRemovalCardUIController>(true, product)};
+}
+
 /// The entries of one kind, in opening order; a kind that is not listed opens nothing.
 Popups EntriesOf(AutoPopup kind) {
     switch (kind) {
         case AutoPopup::Attendance: return {Open<ChallengeUIController>()};
         case AutoPopup::ChapterPackage_Single:
             return {Open<ChapterPackageUIController>(PurchaseDataArchive::Instance()->GetHighestChapterPackage())};
+        case AutoPopup::InterstitialNoAds: return AdRemovalOffer();
+        case AutoPopup::DestroyerPackage: return {Open<UnitPackageUIController>(Enums::UnitType::Destroyer)};
+        case AutoPopup::StarterPackage: return {Open<UnitPackageUIController>(Enums::UnitType::Samurai)};
+        case AutoPopup::DragonPackage: return {Open<UnitPackageUIController>(Enums::UnitType::Dragon)};
+        case AutoPopup::ThreeDaysPackage: return {Open<Day3PackageUIController>()};
+        case AutoPopup::HeroPackage: return {Open<HeroPackageUIController>(true, Action())};
+        case AutoPopup::PromotionPackage: return {Open<PromotionPackageUIController>(true)};
         case AutoPopup::UnitUnlock: return NewHeroesAndUnits();
         case AutoPopup::Review: return {Open<NewReviewPopupUIController>()};
         default: return {};
@@ -68,7 +91,10 @@ bool IsBeforeToday(DateTime time) { return time.Date() < ServerTimeManager::Inst
 
 /// The daily rewards of the running products that the player has not had today.
 Popups DailyRewards() {
+    using SkippedAds = DailyRewardUIController_RewardNoAds5D;
     Popups due;
+    if (SkippedAds::Instance()->IsDue()) due.push_back(Open<SkippedAds>(false));
+    if (VIPDailyReawrdUIController::Instance()->IsDue()) due.push_back(Open<VIPDailyReawrdUIController>(false));
     return due;
 }
 

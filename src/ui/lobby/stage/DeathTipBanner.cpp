@@ -3,11 +3,12 @@
 #include "core/panel/Controls.h"
 #include "data/roster/UnitDataArchive.h"
 #include "data/stage/StageDataArchive.h"
+#include "ui/shop/offers/units/UnitPackageUIController.h"
 
 namespace bf {
 
 void PackageBanner::OnCreate() {
-    OnTap(goBuyButton, this, [] {});
+    OnTap(goBuyButton, this, [this] { UnitPackageUIController::Instance()->SetOnUI(unitType); });
 }
 
 bool PackageBanner::IsOffered() const {

@@ -18,6 +18,8 @@
 #include "ui/progression/units/UnitRarityTextPreset.h"
 #include "ui/progression/widgets/CostButton.h"
 #include "ui/progression/widgets/Progression.h"
+#include "ui/shop/offers/starter/StarterPackageItem.h"
+#include "ui/shop/offers/upgrade/UnitUpgradePackageUIController.h"
 #include "ui/shop/purchase/Purchase.h"
 
 namespace bf {
@@ -60,6 +62,8 @@ void UnitInfoUIController_New::BindButtons() {
     OnTap(cardTabButton, this, [this] { ClickTab(Tab::Card); });
     OnTap(previewTabButton, this, [this] { ClickTab(Tab::Preview); });
     OnTap(promotionTabButton, this, [this] { ClickTab(Tab::Promotion); });
+    OnTap(promotionButton, this,
+          [this] { UnitUpgradePackageUIController::Instance()->SetOnUI(unit_upgrade_package_type); });
     OnTap(upgradeButton->button, this, &Self::LevelUp);
     OnTap(notEnoughCardButton->button, this, [this] {
         OpenGuide(*this, IsEpicPlus(unitType) ? GuideType::Exp_Freischutz_DragonFighter : GuideType::Exp_Common,
@@ -257,7 +261,8 @@ void UnitInfoUIController_New::RefreshPromotionRemainTime(Enums::ProductType pro
 }
 
 void OfferUnitForSale(Enums::UnitType unitType) {
-    if (unitType == Enums::UnitType::Destroyer || unitType == Enums::UnitType::Samurai) return;
+    if (unitType == Enums::UnitType::Samurai) return StarterSinglePackageUIController::Instance()->SetOnUI();
+    if (unitType == Enums::UnitType::Destroyer) return;
     PollenEventController::TrackClick("cards_unlock", "cards_buy_btn");
 }
 

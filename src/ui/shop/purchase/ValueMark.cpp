@@ -1,5 +1,6 @@
 #include "ui/shop/purchase/ValueMark.h"
 
+#include "ui/effects/emphasis/ValuePercentageAnimator.h"
 #include "ui/kit/Kit.h"
 
 namespace bf {
@@ -10,7 +11,12 @@ ValueMark& ValueMark::Build(Node& parent, float size) {
     auto& self = burst.Add<ValueMark>();
     auto lines = burst.Column(-size * 0.07f).Fill(size * 0.14f);
     self.valueText = lines.Text().FontSize(size * 0.28f).Tint(kit::kGold);
-    lines.Text("shop_special_pu_value_text").FontSize(size * 0.19f);
+
+    auto& pulse = burst.Add<ValuePercentageAnimator>();
+    pulse.percentText = self.valueText->GetNode();
+    pulse.valueText = lines.Text("shop_special_pu_value_text").FontSize(size * 0.19f);
+    pulse.entireObjectMaxScale = 1.08f;
+    pulse.percentTextMaxScale = 1.12f;
     return self;
 }
 

@@ -8,6 +8,9 @@
 #include "ui/shop/energy/DailyEnergyPackageItem.h"
 #include "ui/shop/gifts/PremiumFreeGoldItem.h"
 #include "ui/shop/gifts/RandomRewardPackageItem.h"
+#include "ui/shop/offers/no_ads/AdRemovalCardUIController.h"
+#include "ui/shop/offers/units/UnitPackageUIController.h"
+#include "ui/shop/offers/vip/MembershipPackageItem.h"
 #include "ui/shop/packages/PackageItem.h"
 #include "ui/shop/purchase/ShopKit.h"
 #include "ui/shop/window/ShopUIController.h"
@@ -82,6 +85,10 @@ ShopPackageTabUIController& ShopPackageTabUIController::Build(Node& parent, Node
 
     auto special = ShopSection(list, "shop_section_special", Hue::Red);
     self.specialPackageCategory = special;
+    using UnitPackage = UnitPackageItem::UnitPackageType;
+    self.Sell(Product::Samurai_Offer, UnitPackageItem::Build(special, UnitPackage::Samurai));
+    self.Sell(Product::Destroyer_Offer, UnitPackageItem::Build(special, UnitPackage::Destroyer));
+    self.Sell(Product::Dragon_Offer, UnitPackageItem::Build(special, UnitPackage::Dragon));
     self.energyPackageItem = self.Sell(Product::Daily_Energy_Package, DailyEnergyPackageItem::Build(special));
 
     auto chapters = ShopSection(list, "shop_section_chapter", Hue::Green);
@@ -116,6 +123,10 @@ ShopPremiumTabUIController& ShopPremiumTabUIController::Build(Node& parent) {
     auto [self, list] = ShopTab<ShopPremiumTabUIController>(parent);
 
     auto privileges = ShopSection(list, "shop_section_premium", Hue::Purple);
+    constexpr auto kInShop = PrivilegeCard::Place::Shop;
+    self.Sell(Product::Interstitial_NoAds, InterstitialNoAdsItem::Build(privileges, kInShop));
+    self.membershipItem = self.Sell(Product::Monthly_Vip, MembershipPackageItem::Build(privileges, kInShop));
+    self.Sell(Product::Reward_NoAds_5d, RewardNoAds5DPackageItem::Build(privileges, kInShop)).SetActive(false);
     self.Sell(Product::Premium_Gold_Free, PremiumFreeGoldItem::Build(privileges));
     return self;
 }

@@ -82,11 +82,10 @@ void HeroPackageSpecialOfferUIController::OnCreate() {
 void HeroPackageSpecialOfferUIController::Initialize(Enums::ProductType productType, Action onRefresh) {
     if (productType == ProductType) return;
     onHeroPackageUIRefresh = std::move(onRefresh);
-    totalRewardList.clear();
-    for (const auto package : PurchaseDataArchive::Instance()->PurchasableHeroPackage()) {
-        for (const ItemCount& item : purchase::Row(package).items) offers::AddToTotal(totalRewardList, item);
-    }
-    std::ranges::stable_sort(totalRewardList, {}, &ItemCount::idx);
+    RewardList contents;
+    for (const auto package : PurchaseDataArchive::Instance()->PurchasableHeroPackage())
+        std::ranges::copy(purchase::Row(package).items, std::back_inserter(contents));
+    totalRewardList = ItemConfig::ArrangeRewardList(contents);
     Initialized(productType);
 }
 

@@ -54,17 +54,6 @@ void PreviewUnit(UnitType unit) {
     info->ClickTab(Tab::Preview);
 }
 
-void AddToTotal(RewardList& total, const ItemCount& item) {
-    const bool isCharacter = item.Kind() == Enums::ItemIndex::Unit || item.Kind() == Enums::ItemIndex::Hero;
-    auto* same =
-        FindIf(total, [&](const ItemCount& entry) { return entry.idx == item.idx && entry.factor == item.factor; });
-    if (same && !isCharacter) {
-        same->cnt += item.cnt;
-    } else {
-        total.push_back(item);
-    }
-}
-
 Ref<IconScrollView> Icons() { return MainMenuUIController::Instance()->iconScrollView; }
 
 void RefreshNoAdsIcons() {

@@ -38,10 +38,6 @@ const UnitOffer* FindUnitOffer(Enums::UnitType unit);
 /// The unit's info screen on its preview tab, with nothing to buy there.
 void PreviewUnit(Enums::UnitType unit);
 
-/// Adds the item to the entry of its kind and factor, or appends it. A unit or a hero, whose count is an id, is always
-/// appended.
-void AddToTotal(RewardList& total, const ItemCount& item);
-
 /// The lobby's column of offer icons.
 Ref<IconScrollView> Icons();
 void RefreshNoAdsIcons();

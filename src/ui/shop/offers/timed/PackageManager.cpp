@@ -3,7 +3,7 @@
 #include "core/rewards/InstantRewardUIController.h"
 #include "ui/lobby/bars/BottomTabUIController.h"
 #include "ui/lobby/tutorial/TutorialManager.h"
-#include "ui/shop/offers/shared/Offers.h"
+#include "ui/shop/purchase/Purchase.h"
 
 namespace bf {
 
@@ -36,15 +36,16 @@ Routine PackageManager::GrantWhenIdle() {
 }
 
 void PackageManager::GrantUnclaimedSteps() {
-    RewardList total;
+    RewardList unclaimed;
     for (const auto& [type, package] : PurchaseDataArchive::Instance()->PackageDict) {
         const auto step = package.IsExpired() ? package.NotReceivedFreeProduct() : Enums::ProductType::None;
         if (step == Enums::ProductType::None) continue;
-        for (const ItemCount& item : purchase::Row(step).items) offers::AddToTotal(total, item);
+        std::ranges::copy(purchase::Row(step).items, std::back_inserter(unclaimed));
         purchase::Record(step).GetFreeProduct();
     }
-    if (total.empty()) return;
+    if (unclaimed.empty()) return;
 
+    const RewardList total = ItemConfig::MergeRewards(unclaimed);
     for (const ItemCount& item : total) ItemConfig::ReceiveReward(item, "");
     purchase::Commit(this, [total] {
         InstantRewardUIController::Instance()->SetOnUI(Enums::InstantRewardType::NotReceived, {}, total);

@@ -79,7 +79,6 @@ UnitPackageItem& UnitPackageItem::Build(Node& parent, UnitPackageType unitPackag
     const offers::UnitOffer& offer = offers::UnitOffers()[ToInt(unitPackageType)];
     auto card = OfferCard(parent, offer.titleKey, {}, HueOfOffer(offer.unit)).Name(std::string(EnumName(offer.unit)));
     auto& self = card.Add<UnitPackageItem>();
-    self.ProductType = offer.product;
     self.currentUnitType = offer.unit;
 
     AsUnit(LiveFigure(card.picture, 270), offer.UnitId());

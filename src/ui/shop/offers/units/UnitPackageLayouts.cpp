@@ -26,7 +26,8 @@ Hue HueOfOffer(UnitType unit) {
 /// The unit as it is sold, between its two promoted looks, which arrive after it and practise.
 Box Artwork(Box parent, UnitType unit) {
     const int unitId = UnitConfig::GetUnitId(unit);
-    auto stage = OfferStage(parent, HueOfOffer(unit), kStageHeight).Fill();
+    auto stage = OfferStage(parent, HueOfOffer(unit), kStageHeight);
+    Box(stage).Fill();
     auto& arrival = stage.Add<FadeInEffect>();
     for (const int promotion : {1, 2}) {
         auto look = AsUnit(StageFigure(stage.scene, 190, promotion == 1 ? -295 : 295), unitId, promotion);

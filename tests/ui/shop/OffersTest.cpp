@@ -1,0 +1,341 @@
+#include "core/Constants.h"
+#include "core/rewards/RewardItem.h"
+#include "data/cloud/BFNetworkManager.h"
+#include "data/player/PlayerDataArchive.h"
+#include "data/popups/AutoPopupDataArchive.h"
+#include "data/roster/CardDataArchive.h"
+#include "data/roster/HeroDataArchive.h"
+#include "data/roster/UnitDataArchive.h"
+#include "data/time/Calendar.h"
+#include "ui/lobby/offer_icons/IconScrollView.h"
+#include "ui/progression/unlock/UnitUnlockUIController.h"
+#include "ui/shop/ShopTest.h"
+#include "ui/shop/offers/card_offers/CardOfferPopup.h"
+#include "ui/shop/offers/shared/Offers.h"
+#include "ui/shop/offers/shared/PageControl.h"
+#include "ui/shop/purchase/RewardRow.h"
+
+namespace bf {
+
+namespace {
+
+using Enums::HeroType;
+using Enums::PackageType;
+using Product = Enums::ProductType;
+using TopState = TopUIController::TopState;
+
+constexpr double kHour = 3600, kDay = 24 * kHour;
+
+void StartTimedPackage() {
+    auto& package = PurchaseDataArchive::Instance()->PackageDict.at(PackageType::Brita_LvUp_1);
+    package.is_showed = true;
+    package.expired_time = calendar::Now().AddDays(1);
+    BFNetworkManager::PrepareForSave(PurchaseDataArchive::dbkey_package);
+}
+
+void StartUpgradeOffer() { PurchaseDataArchive::Instance()->AddUpgradePackage(Product::LvUp_Unit_13_1); }
+
+class OffersTest : public ShopTest {
+protected:
+    using Holdings = std::map<std::pair<Item, int>, int>;
+
+    void Start(const Progress& progress) {
+        StartAt(progress);
+        Wait(1.5);
+    }
+
+    void Press(const std::string& path) {
+        TapWhenReady(path, 5);
+        Wait(0.6);
+    }
+
+    /// Also acknowledges the announcement of a new unit or hero.
+    void Finish() {
+        Settle();
+        if (!IsOpen("UnitUnlockUIController")) return;
+        UnitUnlockUIController::Instance()->CloseUI();
+        Wait(0.6);
+    }
+
+    static TopState TopBar() { return TopUIController::Instance()->CurrentState(); }
+
+    /// All that an offer can hold, by kind and by whose it is.
+    static Holdings Owned() {
+        Holdings owned;
+        for (const Item kind : {Item::Gold, Item::Diamond, Item::Silver_Key, Item::Gold_Key, Item::Diamond_Key,
+                                Item::TraitPoint, Item::Normal_Currency, Item::Rare_Currency, Item::Epic_Currency})
+            owned[{kind, 0}] = Balance(kind);
+        for (const auto& [id, card] : CardDataArchive::Instance()->CardDict)
+            owned[{Item::Card, id}] = card.gauge.Value();
+        for (const auto& [type, unit] : UnitDataArchive::Instance()->UnitDict)
+            owned[{Item::Unit, unit.unit_id}] = unit.is_unlocked;
+        for (const auto& [type, hero] : HeroDataArchive::Instance()->HeroDict) {
+            owned[{Item::Hero, ToInt(type)}] = hero.is_unlocked;
+            owned[{Item::Hero_Piece, ToInt(type)}] = hero.piece;
+        }
+        return owned;
+    }
+
+    static Holdings With(Holdings owned, const RewardList& items) {
+        for (const ItemCount& item : items) {
+            if (item.Kind() == Item::Unit || item.Kind() == Item::Hero) {
+                owned[{item.Kind(), item.cnt}] = 1;
+            } else if (item.Kind() == Item::Unit_Piece) {
+                owned[{Item::Unit, item.factor}] = 1;
+            } else {
+                owned[{item.Kind(), item.Kind() == Item::Card || item.Kind() == Item::Hero_Piece ? item.factor : 0}] +=
+                    item.cnt;
+            }
+        }
+        return owned;
+    }
+
+    /// The first row of reward cells around the button.
+    static RewardList ShownWith(const std::string& button) {
+        for (Ref<Node> around = ScreenReader::Item(button).node; around; around = around->Parent()) {
+            const auto row = around->GetInChildren<RewardRow>();
+            if (!row) continue;
+            RewardList items;
+            for (const auto& cell : row->Cells()) items.push_back(cell->itemData);
+            return items;
+        }
+        return {};
+    }
+
+    /// `pictured` is what the offer shows as a figure rather than in a cell.
+    void ExpectToGrantWhatItShows(const std::string& button, const RewardList& pictured = {}) {
+        const RewardList shown = ShownWith(button);
+        ASSERT_FALSE(shown.empty());
+        const Holdings expected = With(With(Owned(), shown), pictured);
+        DoubleTap(button);
+        Finish();
+        EXPECT_EQ(Owned(), expected);
+    }
+};
+
+struct Offer {
+    std::string icon, panel;
+    Progress tooEarly, onSale;
+    RewardList pictured = {};
+    /// Its time on sale in seconds, if that is limited.
+    double lifetime = 0;
+    bool endsWithPurchase = false;
+};
+
+const Offer kOffers[] = {
+    {"noAds", "AdRemovalCardUIController", {1, 3}, {1, 4}, {}, 0, true},
+    {"unitOffer", "UnitPackageUIController", {1, 2}, {1, 3}, {}, 0, true},
+    {"threeDays", "Day3PackageUIController", {1, 4}, {1, 5}},
+    {"heroOffer",
+     "HeroPackageUIController",
+     {.stage = 6, .ownsEverything = true},
+     {1, 6},
+     {{Enums::ItemIndex::Hero, ToInt(HeroType::Hero_Wizard)}}},
+    {"promotionOffer",
+     "PromotionPackageUIController",
+     {.stage = 6, .cardLevel = 3},
+     {.stage = 6, .cardLevel = 4},
+     {},
+     7 * kDay},
+    {"upgradeOffer",
+     "UnitUpgradePackageUIController",
+     {1, 2},
+     {.stage = 2, .prepare = StartUpgradeOffer},
+     {},
+     kDay,
+     true},
+    {"timeOffer", "PackagePopupUIController", {1, 2}, {.stage = 2, .prepare = StartTimedPackage}, {}, kDay},
+};
+
+class EachOfferTest : public OffersTest, public testing::WithParamInterface<Offer> {};
+
+TEST_P(EachOfferTest, AppearsGrantsWhatItShowsAndEnds) {
+    const Offer& offer = GetParam();
+    const std::string icon = "offers/" + offer.icon;
+    Start(offer.tooEarly);
+    EXPECT_FALSE(IsVisible(icon));
+
+    Start(offer.onSale);
+    Press(icon);
+    ASSERT_TRUE(IsOpen(offer.panel));
+    EXPECT_THAT(OverflowingTexts(), testing::IsEmpty());
+    ExpectToGrantWhatItShows(offer.panel + "/buy", offer.pictured);
+    EXPECT_EQ(IsOpen(offer.panel), !offer.endsWithPurchase);
+    if (IsOpen(offer.panel)) Press(offer.panel + "/close");
+    EXPECT_EQ(TopBar(), TopState::Main);
+
+    const Holdings bought = Owned();
+    Relaunch();
+    Wait(1);
+    EXPECT_EQ(Owned(), bought);
+    EXPECT_EQ(IsVisible(icon), !offer.endsWithPurchase);
+    if (offer.lifetime == 0) return;
+
+    Start(offer.onSale);
+    Skip(offer.lifetime - kHour);
+    Wait(2);
+    EXPECT_TRUE(IsVisible(icon));
+    Press(icon);
+    EXPECT_TRUE(Shows("59"));
+    Skip(kHour);
+    Wait(2);
+    EXPECT_FALSE(IsVisible(icon));
+    EXPECT_EQ(IsOpen(offer.panel), offer.icon == "promotionOffer");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lobby, EachOfferTest, testing::ValuesIn(kOffers),
+                         [](const auto& row) { return row.param.icon; });
+
+TEST_F(OffersTest, ThePopupsThatNoIconOpensGrantWhatTheyShow) {
+    const ItemCount samurai{Item::Unit, 11}, destroyer{Item::Unit, 21};
+    const std::pair<std::string, RewardList> popups[] = {
+        {"DailyUnitUIController", {}},
+        {"WinterLevelUpUnitUIController", {}},
+        {"UnitDestroyerPackageUIController", {destroyer}},
+        {"StarterSinglePackageUIController", {samurai}},
+    };
+    Start({1, 6});
+    for (const auto& [panel, pictured] : popups) {
+        SCOPED_TRACE(panel);
+        Open(panel);
+        ExpectToGrantWhatItShows(panel + "/buy", pictured);
+        if (IsOpen(panel)) Press(panel + "/close");
+        EXPECT_FALSE(IsOpen(panel));
+        EXPECT_EQ(TopBar(), TopState::Main);
+    }
+
+    Open("StarterChainPackageUIController");
+    Press("StarterChainPackageUIController/buy#3");
+    EXPECT_FALSE(offers::IsOwned(Product::Starter_Package_3));
+    ExpectToGrantWhatItShows("StarterChainPackageUIController/buy#2");
+    const Holdings bought = Owned();
+    Press("StarterChainPackageUIController/buy#2");
+    Settle();
+    EXPECT_EQ(Owned(), bought);
+}
+
+TEST_F(OffersTest, TheHeroBundleUnlocksEveryHero) {
+    Start({1, 6});
+    Press("offers/heroOffer");
+    Press("HeroPackageUIController/bundle");
+    ExpectToGrantWhatItShows("HeroPackageSpecialOfferUIController/buy");
+    EXPECT_EQ(HeroDataArchive::Instance()->GetUnlockedHeroCount(), 6);
+    EXPECT_FALSE(IsOpen("HeroPackageUIController"));
+    EXPECT_FALSE(IsVisible("offers/heroOffer"));
+}
+
+TEST_F(OffersTest, AThreeDayPackagePaysOutDayByDay) {
+    Start({1, 5});
+    Press("offers/threeDays");
+    Press("Day3PackageUIController/buy");
+    Finish();
+    EXPECT_FALSE(IsVisible("day2/claim"));
+
+    Skip(kDay);
+    Wait(2);
+    EXPECT_FALSE(IsVisible("day3/claim"));
+    Press("day2/claim");
+    Settle();
+    EXPECT_TRUE(offers::IsOwned(Product::New_Day3_Package_1_d2));
+    Press("Day3PackageUIController/close");
+
+    Skip(kDay);
+    Press("offers/threeDays");
+    Settle();
+    EXPECT_EQ(purchase::Record(Product::New_Day3_Package_1_d3).curr_buy_cnt, 1);
+    EXPECT_TRUE(Shows("All collected!"));
+}
+
+TEST_F(OffersTest, ThePromotionBonusFollowsAllThreePackagesAndEndsTheOffer) {
+    Start({.stage = 6, .cardLevel = 4});
+    Press("offers/promotionOffer");
+    for (const char* package : {"epic", "normal", "rare"}) {
+        EXPECT_FALSE(offers::IsOwned(Product::Promotion_Package_Bonus));
+        ExpectToGrantWhatItShows(fmt::format("ui_bm_promotion_packge_{}_title/buy", package));
+    }
+    Press("PromotionPackageUIController/close");
+    Press("offers/promotionOffer");
+    ExpectToGrantWhatItShows("bonus/claim");
+    EXPECT_FALSE(IsOpen("PromotionPackageUIController"));
+    EXPECT_FALSE(IsVisible("offers/promotionOffer"));
+}
+
+TEST_F(OffersTest, AFreeStepLeftInAnEndedPackageIsHandedOutOnce) {
+    Start({.stage = 2, .prepare = StartTimedPackage});
+    Press("offers/timeOffer");
+    EXPECT_FALSE(IsTappable("step/free"));
+    Press("step/buy");
+    Finish();
+    EXPECT_TRUE(IsTappable("step/free"));
+
+    const Holdings expected = With(Owned(), ShownWith("step/free"));
+    Skip(kDay);
+    WaitForPanel("InstantRewardUIController", 5);
+    Settle();
+    EXPECT_EQ(Owned(), expected);
+}
+
+TEST_F(OffersTest, ARunningPrivilegePaysOnceADayUntilItEnds) {
+    const std::string gift = "DailyRewardUIController_RewardNoAds5D";
+    Start({1, 6});
+    const int keys = Balance(Item::Gold_Key);
+    Open("AdRemovalCardUIController:5days");
+    Press("AdRemovalCardUIController/buy");
+    Wait(3);
+    Press(gift + "/ok");
+    Settle();
+
+    for (const auto& [away, paid] : {std::pair{kHour, 1}, {kDay, 2}, {5 * kDay, 2}}) {
+        Skip(away);
+        Relaunch();
+        if (IsOpen(gift)) Press(gift + "/ok");
+        Settle();
+        EXPECT_EQ(Balance(Item::Gold_Key), keys + paid);
+    }
+}
+
+TEST_F(OffersTest, TheDiscountedCardHoldsItsCloseButtonBackAndRestoresTheTopBar) {
+    Start({1, 6});
+    BFR::Constants::interstitial_sale_control = true;
+    AutoPopupDataArchive::Instance()->interstitialNoAdsPopupCountAfterInterstitialAd = 1000;
+    Press("offers/noAds");
+    Back();
+    Wait(0.3);
+    EXPECT_TRUE(IsOpen("AB_AdRemovalCardUIController"));
+    EXPECT_FALSE(IsOpen("AdRemovalCardUIController"));
+    Press("AB_AdRemovalCardUIController/close");
+    EXPECT_EQ(TopBar(), TopState::Main);
+}
+
+TEST_F(OffersTest, UnitOffersTurnBySwipeAndSurviveAPreview) {
+    Start({2, 3});
+    Press("offers/unitOffer");
+    Drag({100, 500}, {440, 500});
+    Wait(0.3);
+    Press("UnitPackageUIController/preview");
+    Back();
+    Wait(0.6);
+    ExpectToGrantWhatItShows("UnitPackageUIController/buy");
+    EXPECT_TRUE(UnitDataArchive::Instance()->IsUnlocked(Enums::UnitType::Dragon));
+    Press("UnitPackageUIController/close");
+    EXPECT_EQ(TopBar(), TopState::Main);
+}
+
+TEST_F(OffersTest, ASixthCountedIconTurnsTheColumnIntoAFolder) {
+    Start({.chapter = 1, .stage = 19, .cardLevel = 4, .prepare = StartUpgradeOffer});
+    EXPECT_FALSE(IsVisible("offers/unfold"));
+    Start({.chapter = 1, .stage = 20, .cardLevel = 4, .prepare = StartUpgradeOffer});
+    Press("offers/unfold");
+    EXPECT_EQ(offers::Icons()->GetNode().Size().y, 1025);
+    EXPECT_TRUE(IsTappable("offers/fold"));
+}
+
+TEST(PageControlTest, TheMiddleDotStandsForTheInnerPages) {
+    std::vector<int> dots;
+    for (int page = 0; page < 7; ++page) dots.push_back(PageControl::DotOf(page, 7));
+    EXPECT_THAT(dots, testing::ElementsAre(0, 1, 2, 2, 2, 3, 4));
+}
+
+}  // namespace
+
+}  // namespace bf

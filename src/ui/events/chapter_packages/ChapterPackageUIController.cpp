@@ -5,7 +5,8 @@
 #include "support/collections/Lists.h"
 #include "ui/events/chapter_packages/ChapterPackageItem.h"
 #include "ui/lobby/bars/TopUIController.h"
-#include "ui/lobby/main_menu/MainMenuUIController.h"
+#include "ui/lobby/offer_icons/IconScrollView.h"
+#include "ui/shop/offers/shared/Offers.h"
 
 namespace bf {
 
@@ -18,7 +19,7 @@ void ChapterPackagePopup::SetOnUI() {
     if (!IsOpen()) TopUIController::Instance()->SetTopUI(TopUIController::TopState::AllOff);
     PanelController::SetOnUI();
     PlayerDataArchive::Instance()->ResetChapterPackageNotiTime();
-    MainMenuUIController::Instance()->RefreshOfferIcons();
+    offers::Icons()->chapterPackageIcon->NotiOnOff(false);
 }
 
 void ChapterPackagePopup::CloseUI() {

@@ -10,6 +10,7 @@
 #include "data/time/Calendar.h"
 #include "data/time/TimeEventManager.h"
 #include "ui/effects/showcase/UnitPackageIconRevolvingAnimation.h"
+#include "ui/events/chapter_packages/ChapterPackageUIController.h"
 #include "ui/lobby/offer_icons/IconScrollView.h"
 #include "ui/shop/offers/card_offers/CardOfferPopup.h"
 #include "ui/shop/offers/heroes/HeroPackageUIController.h"
@@ -88,7 +89,7 @@ void ChapterPackageIcon::RefreshUI() {
     Show(true, isNewChapter || HasDayCome(Player()->ChapterPackageNotiActiveTime));
 }
 
-void ChapterPackageIcon::OpenOffer() {}
+void ChapterPackageIcon::OpenOffer() { ChapterPackageUIController_All::Instance()->SetOnUI(); }
 
 void Day3Icon::OnCreate() {
     constexpr std::array kPackages{New_Day3_Package_1_d1, New_Day3_Package_2_d1, New_Day3_Package_3_d1};

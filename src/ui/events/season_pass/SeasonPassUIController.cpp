@@ -43,22 +43,30 @@ void SeasonPassUIController::OnCreate() {
     PlayerDataArchive::Instance()->OnRemainTimeEndOfSeasonPass.Add(this, &SeasonPassUIController::RefreshRemainTime);
 }
 
+const SeasonPassUIController::Slot* SeasonPassUIController::FirstRunningSlot() const {
+    return FindIf(slots, [](const Slot& slot) { return slot.Pass() != SeasonPassType::None; });
+}
+
 void SeasonPassUIController::SetOnUI() {
-    const Slot* running = FindIf(slots, [](const Slot& slot) { return slot.Pass() != SeasonPassType::None; });
-    if (!running) return;
+    if (!FirstRunningSlot()) return;
     if (!IsOpen()) PollenEventController::TrackScreen("season_pass");
     PanelController::SetOnUI();
-    currentTabState = TabState::None;
-    SetTab(running->tab);
-    ShowUnclaimedOrOffer();
+    ShowAfresh();
 }
 
 void SeasonPassUIController::Reopen() {
     if (!IsOpen()) return;
     // The price that was being confirmed belongs to the cycle that has ended.
     if (const auto confirm = UnlockConfirmUIController::Instance(); confirm->IsOpen()) confirm->CloseUI();
-    CloseUI();
-    SetOnUI();
+    if (!FirstRunningSlot()) return CloseUI();
+    // The panel keeps its place in the stack: when two passes end together, the first one's popup must stay on top.
+    ShowAfresh();
+}
+
+void SeasonPassUIController::ShowAfresh() {
+    currentTabState = TabState::None;
+    SetTab(FirstRunningSlot()->tab);
+    ShowUnclaimedOrOffer();
 }
 
 void SeasonPassUIController::ShowUnclaimedOrOffer() {

@@ -48,6 +48,9 @@ private:
         Enums::SeasonPassType Pass() const;
     };
 
+    /// Null while no pass runs.
+    const Slot* FirstRunningSlot() const;
+    void ShowAfresh();
     void ShowUnclaimedOrOffer();
     void RefreshSeasonPassLine();
     void RefreshProgress();

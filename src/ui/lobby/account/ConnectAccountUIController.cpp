@@ -12,6 +12,7 @@
 #include "services/account/FirebaseAuthMgr.h"
 #include "services/store/Storefront.h"
 #include "ui/lobby/account/DeleteAccountUIController.h"
+#include "ui/lobby/bars/TopUIController.h"
 #include "ui/lobby/router/MainUIController.h"
 
 namespace bf {
@@ -90,6 +91,8 @@ void ConnectAccountUIController::FinishLinking(const std::string& previousUserId
 
 void ConnectAccountUIController::ShowExistingAccount() {
     BFNetworkManager::Instance()->RetrieveUserData(this, [](const GameData::ResponseUserData& record) {
+        // The bar lies above the popup, and its buttons lead to screens that need the archives.
+        TopUIController::Instance()->SetTopUI(TopUIController::TopState::AllOff);
         GameData::ResetData();
         GameData::ResetLocalData();
         const auto [chapter, stage] = LastClearedStage(record);

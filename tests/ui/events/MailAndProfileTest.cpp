@@ -1,0 +1,96 @@
+#include "config/account/ProfileCosmeticConfig.h"
+#include "data/profile/ProfileDataArchive.h"
+#include "data/time/Calendar.h"
+#include "ui/events/PassScreenTest.h"
+
+namespace bf {
+
+namespace {
+
+class MailScreen : public PassScreenTest {
+protected:
+    void Send(const std::string& id, const std::string& title, const RewardList& reward) {
+        DbSet("user_data_live/mail_data/" + id, {{"id", id},
+                                                 {"title", title},
+                                                 {"body", "<b>Read</b> me"},
+                                                 {"created_at", "2026-03-01T00:00:00Z"},
+                                                 {"send_at", "2026-03-01T00:00:00Z"},
+                                                 {"expired_at", "2026-03-03T21:30:00Z"},
+                                                 {"reward", ToJson(reward)}});
+        Wait(1);
+    }
+
+    void OpenMailbox() {
+        Start({1, 8});
+        Go("menu/open");
+        Go("menu/mail");
+    }
+};
+
+TEST_F(MailScreen, AMailArrivesWhileTheBoxIsOpenAndIsReadClaimedAndDeleted) {
+    OpenMailbox();
+    Send("gift", "text_rewards", {{Item::Diamond, 30}});
+    EXPECT_TRUE(Shows("Days left: 2"));
+    const int diamonds = Balance(Item::Diamond);
+
+    Go("MailPopupUIController/mail");
+    EXPECT_TRUE(Shows("Rewards"));
+    EXPECT_TRUE(Shows("<b>Read</b> me"));
+    EXPECT_FALSE(IsTappable("MailContentsPopupUIController/delete"));
+    DoubleTap("MailContentsPopupUIController/receive");
+    Settle();
+    Go("MailContentsPopupUIController/delete");
+    EXPECT_TRUE(Shows("Your mailbox is empty."));
+    Relaunch();
+    EXPECT_EQ(Balance(Item::Diamond), diamonds + 30);
+}
+
+TEST_F(MailScreen, AllAreClaimedAtOnceAndOneWithoutRewardsIsReallyDeleted) {
+    OpenMailbox();
+    Send("1", "News", {});
+    Go("MailPopupUIController/mail");
+    Go("MailContentsPopupUIController/delete");
+    EXPECT_FALSE(Shows("News"));
+
+    Send("2", "First", {{Item::Gold, 100}});
+    Send("3", "Second", {{Item::Gold, 50}});
+    const int gold = Balance(Item::Gold);
+    Go("receiveAll");
+    Settle();
+    EXPECT_EQ(Balance(Item::Gold), gold + 150);
+    EXPECT_FALSE(IsTappable("receiveAll"));
+}
+
+using ProfileScreen = PassScreenTest;
+
+TEST_F(ProfileScreen, WhatIsOwnedIsWornAndSavedUntilItExpires) {
+    Start({.chapter = 1, .stage = 8, .prepare = [] {
+               ProfileDataArchive::Instance()->AddCosmetic(Item::Cosmetic_Frame, 203);
+               ProfileDataArchive::Instance()->AddCosmetic(Item::Cosmetic_Trophy, 1003);
+           }});
+    const auto open = [&] {
+        Go("userProfile/portrait");
+        Go("userProfile/edit");
+    };
+    const auto worn = [](Item kind) { return ProfileDataArchive::Instance()->GetEquippedCosmeticIndex(kind); };
+    open();
+    for (const char* control : {"slot_102", "slot_112", "ProfileUIController/frame", "slot_203",
+                                "ProfileUIController/trophy", "slot_1003", "equip", "ProfileUIController/close"}) {
+        Go(control);
+    }
+    Relaunch();
+    EXPECT_EQ(worn(Item::Cosmetic_Profile_Image), 102);
+    EXPECT_EQ(worn(Item::Cosmetic_Frame), 203);
+    EXPECT_EQ(worn(Item::Cosmetic_Trophy), 1003);
+
+    ProfileCosmeticConfig::profileDict.at(203).expiration_date = calendar::Now() + TimeSpan::FromSeconds(8);
+    open();
+    Go("ProfileUIController/frame");
+    Wait(8);
+    EXPECT_EQ(worn(Item::Cosmetic_Frame), 201);
+    EXPECT_TRUE(Shows("Expired"));
+}
+
+}  // namespace
+
+}  // namespace bf

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "data/player/PlayerDataArchive.h"
+#include "ui/shop/ShopTest.h"
+
+namespace bf {
+
+/// A player who has been asked to link the account already, so that no suggestion follows a purchase.
+class PassScreenTest : public ShopTest {
+protected:
+    void Start(Progress progress) {
+        progress.prepare = [more = progress.prepare] {
+            PlayerDataArchive::Instance()->SetIsSuggestAccountLinkedPurchased();
+            if (more) more();
+        };
+        StartAt(progress);
+        Wait(1);
+    }
+
+    /// Taps the control and lets what it opens come to rest.
+    void Go(std::string_view path) {
+        TapWhenReady(path, 5);
+        Wait(1.2);
+    }
+
+    void Purchase(std::string_view buyButton) {
+        TapWhenReady(buyButton, 5);
+        ConfirmPurchase();
+        Settle();
+    }
+
+    static int Bought(Enums::ProductType product) { return purchase::Record(product).curr_buy_cnt; }
+};
+
+}  // namespace bf

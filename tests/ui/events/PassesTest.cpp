@@ -1,0 +1,151 @@
+#include "config/passes/ChapterPassConfig.h"
+#include "config/quests/AchievementConfig.h"
+#include "data/passes/ChapterPassDataArchive.h"
+#include "data/passes/SeasonPassDataArchive.h"
+#include "data/roster/UnitDataArchive.h"
+#include "engine/ui/ScrollView.h"
+#include "ui/events/PassScreenTest.h"
+#include "ui/events/chapter_pass/ChapterPassOffers.h"
+#include "ui/events/chapter_pass/ChapterPassSection.h"
+#include "ui/events/season_pass/SeasonPassUIController.h"
+#include "ui/events/star_pass/AchievementScrollViewController.h"
+#include "ui/events/star_pass/AchievementUIController.h"
+
+namespace bf {
+
+namespace {
+
+using Enums::ProductType;
+using Passes = PassScreenTest;
+
+TEST_F(Passes, AChapterRewardPaysOnceAndItsPremiumTwinOnlyAfterThePurchase) {
+    Start({1, 8});
+    Go("chapterPass");
+    const int gold = Balance(Item::Gold);
+    DoubleTap("stage_8/free");
+    Settle();
+    EXPECT_EQ(Balance(Item::Gold), gold + 400);
+
+    const int keys = Balance(Item::Gold_Key);
+    Go("stage_8/premium");
+    Purchase("ChapterPassUnlockUIController/buy");
+    EXPECT_FALSE(IsOpen("ChapterPassUnlockUIController"));
+    EXPECT_EQ(Balance(Item::Gold_Key), keys);
+    for (const char* reward : {"stage_8/premium", "stage_8/premium", "stage_9/premium"}) {
+        Go(reward);
+        Settle();
+    }
+
+    Relaunch();
+    EXPECT_EQ(Balance(Item::Gold_Key), keys + 1);
+    EXPECT_EQ(Bought(ChapterPassDataArchive::Instance()->GetProductType(1)), 1);
+    EXPECT_TRUE(ChapterPassDataArchive::Instance()->ChapterPassDict.at(1).at(8).normalReward);
+}
+
+TEST_F(Passes, TheAllChaptersPassIsSoldOnceAndAnOwnedUnitIsExchanged) {
+    Start({.chapter = 2, .stage = 20, .ownsEverything = true});
+    Go("chapterPass");
+    Go("bundle");
+    Go("ChapterPassOfferUIController/buy");
+    Go("StoreSheet/cancel");
+    Settle();
+    Purchase("ChapterPassOfferUIController/buy");
+    EXPECT_EQ(Bought(ChapterPassOfferUIController::ProductOnSale()), 1);
+    EXPECT_FALSE(IsVisible("bundle"));
+    Open("ChapterPassOfferUIController");
+    EXPECT_FALSE(IsOpen("ChapterPassOfferUIController"));
+
+    Go("stage_20/premium");
+    EXPECT_TRUE(IsOpen("AlreadyCollectedUIController"));
+}
+
+TEST_F(Passes, TheStarPassSellsItsTrackOnceAndReachesItsLastRowWithFewViews) {
+    Start({1, 8});
+    Open("AchievementUIController");
+    const int gold = Balance(Item::Gold);
+    DoubleTap("AchievementUIController/free");
+    Settle();
+    EXPECT_EQ(Balance(Item::Gold), gold + 500);
+
+    Go("AchievementUIController/premium");
+    Back();
+    EXPECT_TRUE(IsOpen("PremiumPackageUiController"));
+    DoubleTap("PremiumPackageUiController/buy");
+    Settle();
+    EXPECT_EQ(Bought(ProductType::PremiumAchievement), 1);
+    const int diamonds = Balance(Item::Diamond);
+    Go("AchievementUIController/premium");
+    Settle();
+    EXPECT_EQ(Balance(Item::Diamond), diamonds + 100);
+
+    Node& screen = AchievementUIController::Of(Enums::StageDifficulty::Normal)->GetNode();
+    screen.GetInChildren<ScrollView>()->SetVerticalPosition(0);
+    Wait(0.2);
+    EXPECT_TRUE(Shows(std::to_string(AchievementConfig::MaxNeedStar.at(Enums::StageDifficulty::Normal))));
+    EXPECT_LE(screen.GetAllInChildren<AchievementItem>(true).size(), 13u);
+    Go("AchievementUIController/close");
+    EXPECT_TRUE(IsTappable("menu/open"));
+}
+
+TEST_F(Passes, EveryTrackOfBothSeasonPassesIsBoughtOnceAndClaimedOnce) {
+    Start({1, 8});
+    Go("seasonPass");
+    Purchase("SeasonPassEpicProductUIController/buy");
+    Purchase("buy_legendary");
+    Go("goldTab");
+    Purchase("buy_epic");
+    Purchase("buy_legendary");
+    for (const auto product : {ProductType::SeasonPass_Diamond_101, ProductType::SeasonPass_Diamond_102,
+                               ProductType::SeasonPass_Gold_101, ProductType::SeasonPass_Gold_102}) {
+        EXPECT_EQ(Bought(product), 1);
+    }
+
+    const int gold = Balance(Item::Gold);
+    const int diamonds = Balance(Item::Diamond);
+    for (const char* tab : {"goldTab", "seasonTab"}) {
+        Go(tab);
+        for (const char* reward : {"step/normal", "step/epic", "step/legendary"}) {
+            DoubleTap(reward);
+            Settle();
+        }
+    }
+    Relaunch();
+    EXPECT_EQ(Balance(Item::Gold), gold + 600 + 330 + 1300 + 2600);
+    EXPECT_EQ(Balance(Item::Diamond), diamonds + 60 + 120);
+}
+
+TEST_F(Passes, SkippingBuysOneStepAndTheCyclesEndHandsOverWhatWasLeft) {
+    Start({.chapter = 1, .stage = 8, .balances = {{Item::Diamond, 200}}});
+    Go("seasonPass");
+    Go("SeasonPassEpicProductUIController/close");
+    Go("unlock");
+    DoubleTap("UnlockConfirmUIController/buy");
+    Settle();
+    EXPECT_EQ(Balance(Item::Diamond), 120);
+    EXPECT_EQ(SeasonPassDataArchive::Instance()->GetSeasonPassStep(Enums::SeasonPassType::Diamond_Pass), 2);
+
+    const int gold = Balance(Item::Gold);
+    Skip(28 * 86400);
+    WaitForPanel("SeasonPassUnclaimedRewardUIController");
+    Go("SeasonPassUnclaimedRewardUIController/claim");
+    EXPECT_EQ(Balance(Item::Gold), gold + 600);
+    EXPECT_TRUE(IsTappable("unlock"));
+}
+
+TEST_F(Passes, AChapterPackageLeavesEveryPlaceOnceItIsBought) {
+    Start({2, 20});
+    Open("ChapterPackageUIController_All");
+    Purchase("ChapterPackageUIController_All/buy");
+    EXPECT_EQ(Bought(ProductType::Chapter_Package_1_B), 1);
+    Go("ChapterPackageUIController_All/close");
+
+    Open("ShopUIController:package");
+    EXPECT_FALSE(IsVisible("ChapterPackageScroll/next"));
+    Purchase("ChapterPackageScroll/buy");
+    EXPECT_EQ(Bought(ProductType::Chapter_Package_2_B), 1);
+    EXPECT_FALSE(IsVisible("ChapterPackageScroll/buy"));
+}
+
+}  // namespace
+
+}  // namespace bf

@@ -1,0 +1,66 @@
+#include "data/roster/CardDataArchive.h"
+#include "ui/events/PassScreenTest.h"
+#include "ui/events/patrol/PatrolRewards.h"
+
+namespace bf {
+
+namespace {
+
+using Patrol = PassScreenTest;
+
+BattleConfig::AutoRewardItem Rate(Enums::ItemIndex kind, int count, int minutes, int factor = 0) {
+    return {{kind, count, factor}, minutes};
+}
+
+int GoldFor(double hours) { return patrol::Yield(patrol::CurrentRates(), TimeSpan::FromHours(hours)).at(0).cnt; }
+
+TEST(PatrolRates, OnlyWholePeriodsPayAndFactorsAreKept) {
+    using enum Enums::ItemIndex;
+    const patrol::Rates rates{Rate(Skill_Exp, 3, 7, 2), Rate(Gold, 5, 0), Rate(Gold, 5, -4), Rate(Energy, 1, 21)};
+    EXPECT_EQ(patrol::Yield(rates, TimeSpan::FromMinutes(20.9)), (RewardList{{Skill_Exp, 6, 2}}));
+    EXPECT_EQ(patrol::PerHour(Rate(Gold, 10, 5)), 120);
+    EXPECT_EQ(patrol::PerHour(Rate(Gold, 10, 0)), 0);
+}
+
+TEST_F(Patrol, PaysOnceForTheTimeAwayUpToItsCap) {
+    Start({.chapter = 1, .stage = 8, .prepare = [] { PlayerDataArchive::Instance()->GetPatrol(); }});
+    for (const auto& [hoursAway, hoursPaid] : {std::pair{3, 3}, {20, 8}}) {
+        Skip(hoursAway * 3600);
+        const int gold = Balance(Item::Gold);
+        Go("patrol");
+        Go("PatrolUIController/receive");
+        DoubleTap("PatrolClaimUIController/claim");
+        Settle();
+        EXPECT_EQ(Balance(Item::Gold), gold + GoldFor(hoursPaid));
+        EXPECT_FALSE(IsTappable("PatrolUIController/receive"));
+        Go("PatrolUIController/close");
+    }
+}
+
+TEST_F(Patrol, TheFirstSweepIsFreeAndTwoMoreADayTakeAnAd) {
+    Start({1, 8});
+    const int gold = Balance(Item::Gold);
+    Go("patrol");
+    Go("PatrolUIController/sweep");
+    DoubleTap("PatrolSweepUIController/free");
+    Settle();
+    for (int sweep = 0; sweep < 2; ++sweep) {
+        Go("PatrolSweepUIController/ad");
+        FinishAd();
+        Settle();
+    }
+    DoubleTap("PatrolSweepUIController/ad");
+    Settle();
+    EXPECT_EQ(Balance(Item::Gold), gold + 3 * GoldFor(4));
+}
+
+TEST_F(Patrol, PooledCardsBecomeACardThatThePlayerOwns) {
+    Start({1, 8});
+    const RewardList granted = patrol::Grant({{Item::Card, 4}}, "patrol_rewards");
+    ASSERT_EQ(granted.size(), 1u);
+    EXPECT_TRUE(CardDataArchive::Instance()->CardDict.contains(granted[0].factor));
+}
+
+}  // namespace
+
+}  // namespace bf

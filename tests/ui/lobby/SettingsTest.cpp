@@ -1,0 +1,125 @@
+#include "engine/ui/TextInput.h"
+#include "platform/Files.h"
+#include "ui/events/PassScreenTest.h"
+#include "ui/lobby/settings/ChangeNickNameUIController.h"
+#include "ui/lobby/settings/NicknameRules.h"
+
+namespace bf {
+
+namespace {
+
+TEST(Nickname, KeepsLettersAndDigitsOfAnyScript) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a.b", "a b"}, {"!", ""}, {" Zoë7<", "Zoë7"}, {"용감한。기사", "용감한 기사"}, {"a\xFF\xE3z", "a  z"}};
+    for (const auto& [typed, kept] : cases) EXPECT_EQ(NicknameRules::Filter(typed), kept);
+}
+
+TEST(Nickname, HasTwoToTenCharactersAndNoForbiddenWord) {
+    const NicknameRules rules(",toad,,öl,");
+    for (const char* name : {"ab", "abcdefghij", "가나다라마바사아자차"}) EXPECT_TRUE(rules.Allows(name)) << name;
+    for (const char* name : {"가", "abcdefghijk", "myTOADs", "ÖLkanne"}) EXPECT_FALSE(rules.Allows(name)) << name;
+}
+
+class Settings : public PassScreenTest {
+protected:
+    void OpenSettings() {
+        Go("menu/open");
+        Go("menu/settings");
+    }
+
+    void TypeName(const std::string& name) {
+        Go("ChangeNickNameUIController/name");
+        Type(std::string(20, '\b') + name + "\n");
+    }
+
+    void LinkTo(const char* account) {
+        OpenSettings();
+        Go("account");
+        Go("Google");
+        Go(account);
+    }
+
+    static Json Record(const std::string& user) { return DbGet("user_data_live/" + user + "/player"); }
+};
+
+TEST_F(Settings, TheFirstRenameIsFreeAndTheNextCostsDiamondsOnce) {
+    Start({.chapter = 1, .stage = 8, .balances = {{Item::Diamond, 99}}});
+    OpenSettings();
+    Go("SettingPopupUIController/rename");
+    TypeName("xAdminx");
+    EXPECT_FALSE(IsTappable("ChangeNickNameUIController/change"));
+    TypeName("용감한기사");
+    Go("ChangeNickNameUIController/change");
+    EXPECT_TRUE(Shows("용감한기사"));
+    EXPECT_FALSE(IsTappable("SettingPopupUIController/rename"));
+
+    Open("ChangeNickNameUIController");
+    TypeName("Rowan");
+    DoubleTap("ChangeNickNameUIController/buy");
+    Settle();
+    Open("ChangeNickNameUIController");
+    TypeName("Hazel");
+    EXPECT_FALSE(IsTappable("ChangeNickNameUIController/buy"));
+    Relaunch();
+    EXPECT_EQ(PlayerDataArchive::Instance()->NickName, "Rowan");
+    EXPECT_EQ(Balance(Item::Diamond), 49);
+}
+
+TEST_F(Settings, TheLanguageSwitchesAtOnce) {
+    Start({1, 8});
+    OpenSettings();
+    Go("language");
+    Go("German");
+    EXPECT_TRUE(Shows("Deutsch"));
+    EXPECT_TRUE(Shows("Nutzungsbedingungen"));
+}
+
+TEST_F(Settings, AnAccountIsLinkedSwitchedToAndDeletedWithoutHarmToEitherRecord) {
+    Start({.chapter = 2, .stage = 4, .balances = {{Item::Gold, 7777}}});
+    const std::string first = User();
+    LinkTo("Alder");
+    EXPECT_EQ(User(), first);
+    EXPECT_FALSE(IsOpen("ConnectAccountUIController"));
+
+    // The same database, seen from a device on which nobody is signed in.
+    ShutDown();
+    platform::WriteFileAtomically(dataFolder / "sign_in.json",
+                                  R"({"user_id": "", "providers": [], "users_created": 1})");
+    Start({.chapter = 1, .stage = 8, .balances = {{Item::Gold, 11}}});
+    const std::string second = User();
+    ASSERT_NE(second, first);
+    LinkTo("Alder");
+    WaitForPanel("LinkedAccountUIController");
+    EXPECT_TRUE(Shows("7777"));
+    EXPECT_FALSE(IsVisible("TopUIController/Gold"));
+    Wait(5);
+    Go("LinkedAccountUIController/ok");
+    Launch();
+    EXPECT_EQ(User(), first);
+    EXPECT_EQ(Balance(Item::Gold), 7777);
+
+    Skip(3600);
+    OpenSettings();
+    for (const char* control : {"account", "ConnectAccountUIController/delete", "check",
+                                "DeleteAccountUIController/delete", "SettingReauthUIController/Google", "Alder"}) {
+        Go(control);
+    }
+    Back();
+    Wait(3);
+    EXPECT_TRUE(Shows("Account Deleted"));
+    EXPECT_EQ(Record(first)["coin"], 7777);
+    EXPECT_EQ(Record(second)["coin"], 11);
+}
+
+TEST_F(Settings, LinkingIsSuggestedAfterTheFirstPurchaseOnly) {
+    StartAt({1, 8});
+    Go("seasonPass");
+    Purchase("SeasonPassEpicProductUIController/buy");
+    Go("AccountLinkingUIController/no");
+    Purchase("buy_legendary");
+    EXPECT_FALSE(IsOpen("AccountLinkingUIController"));
+}
+
+}  // namespace
+
+}  // namespace bf

@@ -91,7 +91,7 @@ TEST_F(Settings, AnAccountIsLinkedSwitchedToAndDeletedWithoutHarmToEitherRecord)
     LinkTo("Alder");
     WaitForPanel("LinkedAccountUIController");
     EXPECT_TRUE(Shows("7777"));
-    EXPECT_FALSE(IsVisible("TopUIController/Gold"));
+    EXPECT_FALSE(IsVisible("TopUIController/gold"));
     Wait(5);
     Go("LinkedAccountUIController/ok");
     Launch();

@@ -16,9 +16,9 @@ namespace bf {
 namespace {
 
 using Enums::ProductType;
-using Passes = PassScreenTest;
+using PassScreens = PassScreenTest;
 
-TEST_F(Passes, AChapterRewardPaysOnceAndItsPremiumTwinOnlyAfterThePurchase) {
+TEST_F(PassScreens, AChapterRewardPaysOnceAndItsPremiumTwinOnlyAfterThePurchase) {
     Start({1, 8});
     Go("chapterPass");
     const int gold = Balance(Item::Gold);
@@ -42,7 +42,7 @@ TEST_F(Passes, AChapterRewardPaysOnceAndItsPremiumTwinOnlyAfterThePurchase) {
     EXPECT_TRUE(ChapterPassDataArchive::Instance()->ChapterPassDict.at(1).at(8).normalReward);
 }
 
-TEST_F(Passes, TheAllChaptersPassIsSoldOnceAndAnOwnedUnitIsExchanged) {
+TEST_F(PassScreens, TheAllChaptersPassIsSoldOnceAndAnOwnedUnitIsExchanged) {
     Start({.chapter = 2, .stage = 20, .ownsEverything = true});
     Go("chapterPass");
     Go("bundle");
@@ -59,7 +59,7 @@ TEST_F(Passes, TheAllChaptersPassIsSoldOnceAndAnOwnedUnitIsExchanged) {
     EXPECT_TRUE(IsOpen("AlreadyCollectedUIController"));
 }
 
-TEST_F(Passes, TheStarPassSellsItsTrackOnceAndReachesItsLastRowWithFewViews) {
+TEST_F(PassScreens, TheStarPassSellsItsTrackOnceAndReachesItsLastRowWithFewViews) {
     Start({1, 8});
     Open("AchievementUIController");
     const int gold = Balance(Item::Gold);
@@ -87,7 +87,7 @@ TEST_F(Passes, TheStarPassSellsItsTrackOnceAndReachesItsLastRowWithFewViews) {
     EXPECT_TRUE(IsTappable("menu/open"));
 }
 
-TEST_F(Passes, EveryTrackOfBothSeasonPassesIsBoughtOnceAndClaimedOnce) {
+TEST_F(PassScreens, EveryTrackOfBothSeasonPassesIsBoughtOnceAndClaimedOnce) {
     Start({1, 8});
     Go("seasonPass");
     Purchase("SeasonPassEpicProductUIController/buy");
@@ -114,7 +114,7 @@ TEST_F(Passes, EveryTrackOfBothSeasonPassesIsBoughtOnceAndClaimedOnce) {
     EXPECT_EQ(Balance(Item::Diamond), diamonds + 60 + 120);
 }
 
-TEST_F(Passes, SkippingBuysOneStepAndTheCyclesEndHandsOverWhatWasLeft) {
+TEST_F(PassScreens, SkippingBuysOneStepAndTheCyclesEndHandsOverWhatWasLeft) {
     Start({.chapter = 1, .stage = 8, .balances = {{Item::Diamond, 200}}});
     Go("seasonPass");
     Go("SeasonPassEpicProductUIController/close");
@@ -132,7 +132,7 @@ TEST_F(Passes, SkippingBuysOneStepAndTheCyclesEndHandsOverWhatWasLeft) {
     EXPECT_TRUE(IsTappable("unlock"));
 }
 
-TEST_F(Passes, AChapterPackageLeavesEveryPlaceOnceItIsBought) {
+TEST_F(PassScreens, AChapterPackageLeavesEveryPlaceOnceItIsBought) {
     Start({2, 20});
     Open("ChapterPackageUIController_All");
     Purchase("ChapterPackageUIController_All/buy");

@@ -20,7 +20,7 @@ TEST(Nickname, HasTwoToTenCharactersAndNoForbiddenWord) {
     for (const char* name : {"가", "abcdefghijk", "myTOADs", "ÖLkanne"}) EXPECT_FALSE(rules.Allows(name)) << name;
 }
 
-class Settings : public PassScreenTest {
+class SettingsScreen : public PassScreenTest {
 protected:
     void OpenSettings() {
         Go("menu/open");
@@ -42,7 +42,7 @@ protected:
     static Json Record(const std::string& user) { return DbGet("user_data_live/" + user + "/player"); }
 };
 
-TEST_F(Settings, TheFirstRenameIsFreeAndTheNextCostsDiamondsOnce) {
+TEST_F(SettingsScreen, TheFirstRenameIsFreeAndTheNextCostsDiamondsOnce) {
     Start({.chapter = 1, .stage = 8, .balances = {{Item::Diamond, 99}}});
     OpenSettings();
     Go("SettingPopupUIController/rename");
@@ -65,7 +65,7 @@ TEST_F(Settings, TheFirstRenameIsFreeAndTheNextCostsDiamondsOnce) {
     EXPECT_EQ(Balance(Item::Diamond), 49);
 }
 
-TEST_F(Settings, TheLanguageSwitchesAtOnce) {
+TEST_F(SettingsScreen, TheLanguageSwitchesAtOnce) {
     Start({1, 8});
     OpenSettings();
     Go("language");
@@ -74,7 +74,7 @@ TEST_F(Settings, TheLanguageSwitchesAtOnce) {
     EXPECT_TRUE(Shows("Nutzungsbedingungen"));
 }
 
-TEST_F(Settings, AnAccountIsLinkedSwitchedToAndDeletedWithoutHarmToEitherRecord) {
+TEST_F(SettingsScreen, AnAccountIsLinkedSwitchedToAndDeletedWithoutHarmToEitherRecord) {
     Start({.chapter = 2, .stage = 4, .balances = {{Item::Gold, 7777}}});
     const std::string first = User();
     LinkTo("Alder");
@@ -111,7 +111,7 @@ TEST_F(Settings, AnAccountIsLinkedSwitchedToAndDeletedWithoutHarmToEitherRecord)
     EXPECT_EQ(Record(second)["coin"], 11);
 }
 
-TEST_F(Settings, LinkingIsSuggestedAfterTheFirstPurchaseOnly) {
+TEST_F(SettingsScreen, LinkingIsSuggestedAfterTheFirstPurchaseOnly) {
     StartAt({1, 8});
     Go("seasonPass");
     Purchase("SeasonPassEpicProductUIController/buy");

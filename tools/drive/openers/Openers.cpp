@@ -25,10 +25,12 @@ std::vector<std::string> ScreenNames() {
     return names;
 }
 
-void OpenScreen(const std::string& name) {
+Action OpenerOf(const std::string& name) {
     const Openers openers = AllOpeners();
     if (!openers.contains(name)) throw std::runtime_error("there is no screen '" + name + "'; 'screens' lists them");
-    openers.at(name)();
+    return openers.at(name);
 }
+
+void OpenScreen(const std::string& name) { OpenerOf(name)(); }
 
 }  // namespace bf

@@ -28,6 +28,7 @@ Openers OnboardingOpeners();
 /// Sorted: the class of every panel in the scene, and every name that has an opener.
 std::vector<std::string> ScreenNames();
 /// Throws for an unknown name.
+Action OpenerOf(const std::string& name);
 void OpenScreen(const std::string& name);
 
 }  // namespace bf

@@ -1,0 +1,91 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "app/Scenes.h"
+#include "drive/Driver.h"
+#include "drive/openers/Openers.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+
+namespace bf {
+namespace {
+
+const Progress kVeteran{.chapter = 3, .stage = 5, .ownsEverything = true, .cardLevel = 4};
+
+double MillisecondsOf(const Action& action) {
+    const auto start = std::chrono::steady_clock::now();
+    action();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double ResidentMegabytes() {
+    constexpr double kPagesPerMegabyte = 256;
+    double size = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return resident / kPagesPerMegabyte;
+}
+
+/// From nothing to the first drawn frame, the graphics context and writing the picture included.
+void FirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        Driver driver;
+        driver.Frames(1);
+        driver.Shot("/dev/null");
+    }
+}
+BENCHMARK(FirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BuildTheGameScene(benchmark::State& state) {
+    Driver driver;
+    driver.StartAt(kVeteran);
+    for (auto _ : state) scene::LoadNow(std::string(kGameScene), BuildGameScene);
+}
+BENCHMARK(BuildTheGameScene)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+/// The first opening of each screen, with the frame that lays it out; undrawn. The label names those over a frame.
+void OpenEveryScreen(benchmark::State& state) {
+    Driver driver;
+    driver.StartAt(kVeteran);
+    std::vector<double> times;
+    std::string slow;
+    for (auto _ : state) {
+        for (const std::string& name : ScreenNames()) {
+            driver.StartAt(kVeteran);
+            const Action open = OpenerOf(name);
+            times.push_back(MillisecondsOf([&] {
+                open();
+                driver.Frames(1);
+            }));
+            if (times.back() > Driver::kFrame * 1000) slow += fmt::format("{} {:.0f} ms; ", name, times.back());
+        }
+    }
+    std::ranges::sort(times);
+    state.counters["screens"] = static_cast<double>(times.size());
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["slowest_ms"] = times.back();
+    state.SetLabel(slow);
+}
+BENCHMARK(OpenEveryScreen)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Battles played by taps from start to result. Memory is read after the tenth, when the pools are full, and the last.
+void PlayBattles(benchmark::State& state) {
+    constexpr int kWarmUp = 10;
+    Driver driver;
+    driver.StartAt(kVeteran);
+    const double start = Time::RealElapsed();
+    int played = 0;
+    for (auto _ : state) {
+        driver.StartBattle({.chapter_id = 1, .stage_id = 5 + played % kWarmUp});
+        driver.PlayBattle();
+        driver.LeaveResult();
+        if (++played == kWarmUp) state.counters["early_mb"] = ResidentMegabytes();
+    }
+    state.counters["late_mb"] = ResidentMegabytes();
+    state.counters["game_seconds"] = {Time::RealElapsed() - start, benchmark::Counter::kIsRate};
+}
+BENCHMARK(PlayBattles)->Iterations(100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace bf

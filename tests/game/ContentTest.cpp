@@ -1,0 +1,117 @@
+// Whatever the code or the design data names must be in the baked content.
+
+#include <fmt/format.h>
+#include <yaml-cpp/yaml.h>
+
+#include <fstream>
+#include <regex>
+
+#include "config/account/ProfileCosmeticConfig.h"
+#include "config/dungeons/RaidConfig.h"
+#include "config/heroes/HeroConfig.h"
+#include "config/rewards/CollectionConfig.h"
+#include "config/units/NewCardConfig.h"
+#include "config/units/UnitConfig.h"
+#include "core/assets/ItemSpineContainer.h"
+#include "core/assets/ItemSpriteContainer.h"
+#include "core/localization/LocalizationManager.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/text/Fonts.h"
+#include "harness/GameTest.h"
+#include "support/content/ContentPath.h"
+
+namespace bf {
+namespace {
+
+struct Mention {
+    std::string name;
+    std::string file;
+};
+
+/// What the pattern's first group matches anywhere in the game's sources.
+std::vector<Mention> FindInSources(const std::string& pattern) {
+    const std::regex expression(pattern, std::regex::optimize);
+    std::vector<Mention> mentions;
+    for (const char* folder : {"app", "battle", "core", "preview", "services", "ui"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(BF_SOURCES "/") + folder)) {
+            std::ifstream file(entry.path());
+            for (std::string line; entry.is_regular_file() && std::getline(file, line);) {
+                if (line.find('"') == line.npos || line.starts_with("#include") || line.find("///") != line.npos) continue;
+                for (std::sregex_iterator match(line.begin(), line.end(), expression), end; match != end; ++match)
+                    mentions.push_back({match->str(1), entry.path().filename()});
+            }
+        }
+    }
+    return mentions;
+}
+
+class Content : public GameTest {
+protected:
+    Content() { StartAt({1, 4}); }
+};
+
+TEST_F(Content, HasEverySpriteThatTheSourcesName) {
+    const auto mentions = FindInSources(R"re("([a-z_]+/[a-z0-9_]*[a-z0-9])")re");
+    ASSERT_FALSE(mentions.empty());
+    for (const auto& [name, file] : mentions) {
+        const bool namesASheet = !Sprite::Names(name.substr(0, name.find('/') + 1)).empty();
+        EXPECT_TRUE(!namesASheet || Sprite::Exists(name)) << name << " in " << file;
+    }
+}
+
+TEST_F(Content, HasEveryTextThatTheSourcesName) {
+    constexpr char kKeyFirst[] = R"re((?:\.Text|GetText|GetTextKey|LocalizeByKey|>Format|Ribbon|Header|Badge|Stat|Bubble)\()re";
+    constexpr char kKeySecond[] = R"re((?:\.Button|AdButton|\.Tab|\bPopup)\([^,()]+, )re";
+    const auto mentions = FindInSources(fmt::format(R"re((?:{}|{})"(\w+_\w*[^_"])"[,)])re", kKeyFirst, kKeySecond));
+    ASSERT_FALSE(mentions.empty());
+    for (const auto& [key, file] : mentions)
+        EXPECT_TRUE(LocalizationManager::Instance()->ContainsKey(key)) << key << " in " << file;
+}
+
+TEST_F(Content, HasAGlyphForEveryCharacterOfEveryLanguage) {
+    for (const auto& language : std::filesystem::directory_iterator(ContentPath("text"))) {
+        for (const auto& text : YAML::LoadFile(language.path()))
+            EXPECT_TRUE(Fonts::Covers(text.second.Scalar())) << text.first.Scalar() << " in " << language.path();
+    }
+}
+
+TEST_F(Content, HasAFigureThatStrikesForEveryFighter) {
+    const auto expectFighter = [](const SkeletonData* figure) {
+        ASSERT_NE(figure, nullptr);
+        EXPECT_TRUE(figure->HasClip("idle"));
+        EXPECT_TRUE(std::ranges::any_of(figure->clips, [](const SkeletonClip& clip) { return clip.HasEvent("attack"); }));
+    };
+    const auto figures = ItemSpineContainer::Instance();
+    for (const auto& [id, unit] : UnitConfig::UnitDict) {
+        SCOPED_TRACE(fmt::format("unit {}", id));
+        const SkeletonData* figure = figures->unitSpineDict[unit.resource_idx];
+        ASSERT_NE(figure, nullptr);
+        if (unit.atk > 0) expectFighter(figure);
+        if (!NewCardConfig::CardDict.contains(id)) continue;
+        for (const char* skin : {"A", "B", "C"}) EXPECT_NE(figure->FindSkin(skin), nullptr) << skin;
+    }
+    for (const auto& [type, hero] : HeroConfig::HeroDict) {
+        SCOPED_TRACE(EnumName(type));
+        expectFighter(figures->heroSpineDict[type]);
+    }
+}
+
+TEST_F(Content, HasAPictureOfItsOwnForEverythingThatCanBeOwned) {
+    const auto expectSprite = [](const std::string& name) { EXPECT_TRUE(Sprite::Exists(name)) << name; };
+    for (const auto& [kind, item] : ItemConfig::ItemDict)
+        EXPECT_NE(ItemSpriteContainer::Instance()->GetReward2xIcon(kind), Sprite("items/unknown")) << EnumName(kind);
+    for (const auto& [id, card] : NewCardConfig::CardDict) expectSprite(fmt::format("portrait/unit_{}_piece", id));
+    for (const auto& [id, book] : CollectionConfig::BookDict) expectSprite(fmt::format("collection/book_{}", id));
+    for (const auto& [id, card] : CollectionConfig::ItemDict) expectSprite(fmt::format("collection/card_{}", id));
+    for (const auto& [index, stage] : RaidConfig::StageDict) {
+        for (int trait : stage.boss_trait_tag) expectSprite(fmt::format("boss_traits/trait_{}", trait));
+    }
+    constexpr int kNoTrophy = 1000;
+    for (const auto& [id, cosmetic] : ProfileCosmeticConfig::profileDict) {
+        const char* kind = id > kNoTrophy ? "trophy" : id > 300 ? "name_effect" : id > 200 ? "frame" : "image";
+        if (id != kNoTrophy) expectSprite(fmt::format("profile/{}_{}", kind, id));
+    }
+}
+
+}  // namespace
+}  // namespace bf

@@ -1,0 +1,48 @@
+#include "battle/flow/GameManager.h"
+#include "data/wallet/WalletDataArchive.h"
+#include "harness/GameTest.h"
+
+namespace bf {
+namespace {
+
+using Enums::ItemIndex;
+
+/// Random input must not crash the game, log an error or overdraw a balance, and must leave a record that loads.
+class MonkeyPlay : public GameTest {
+protected:
+    void Endure(const Progress& progress) {
+        constexpr int kRounds = 40, kInputsPerRound = 15;
+        StartAt(progress);
+        for (int round = 0; round < kRounds; ++round) {
+            Monkey(kInputsPerRound);
+            ExpectNoDebts();
+        }
+        Restart();
+        Launch();
+        ExpectNoDebts();
+    }
+
+    static void ExpectNoDebts() {
+        const auto wallet = WalletDataArchive::Instance();
+        if (!wallet) return;  // between two accounts
+        for (const auto& [currency, balance] : wallet->WalletDict) EXPECT_GE(balance->Value(), 0) << EnumName(currency);
+    }
+};
+
+TEST_F(MonkeyPlay, OfANewPlayer) { Endure({.stage = 0, .tutorialsDone = false, .quietLobby = false}); }
+
+TEST_F(MonkeyPlay, InTheFirstChapter) {
+    Endure({.stage = 14, .balances = {{ItemIndex::Gold, 2000}, {ItemIndex::Diamond, 300}}, .quietLobby = false});
+}
+
+TEST_F(MonkeyPlay, OfAVeteran) {
+    Endure({.chapter = 5,
+            .stage = 3,
+            .balances = {{ItemIndex::Gold, 200000}, {ItemIndex::Diamond, 9000}},
+            .quietLobby = false,
+            .ownsEverything = true,
+            .cardLevel = 6});
+}
+
+}  // namespace
+}  // namespace bf

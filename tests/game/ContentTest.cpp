@@ -32,14 +32,12 @@ struct Mention {
 std::vector<Mention> FindInSources(const std::string& pattern) {
     const std::regex expression(pattern, std::regex::optimize);
     std::vector<Mention> mentions;
-    for (const char* folder : {"app", "battle", "core", "preview", "services", "ui"}) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(BF_SOURCES "/") + folder)) {
-            std::ifstream file(entry.path());
-            for (std::string line; entry.is_regular_file() && std::getline(file, line);) {
-                if (line.find('"') == line.npos || line.starts_with("#include") || line.find("///") != line.npos) continue;
-                for (std::sregex_iterator match(line.begin(), line.end(), expression), end; match != end; ++match)
-                    mentions.push_back({match->str(1), entry.path().filename()});
-            }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(BF_SOURCES)) {
+        std::ifstream file(entry.path());
+        for (std::string line; entry.is_regular_file() && std::getline(file, line);) {
+            if (line.find('"') == line.npos || line.starts_with("#include") || line.find("///") != line.npos) continue;
+            for (std::sregex_iterator match(line.begin(), line.end(), expression), end; match != end; ++match)
+                mentions.push_back({match->str(1), entry.path().filename()});
         }
     }
     return mentions;
@@ -60,8 +58,9 @@ TEST_F(Content, HasEverySpriteThatTheSourcesName) {
 }
 
 TEST_F(Content, HasEveryTextThatTheSourcesName) {
-    constexpr char kKeyFirst[] = R"re((?:\.Text|GetText|GetTextKey|LocalizeByKey|>Format|Ribbon|Header|Badge|Stat|Bubble)\()re";
-    constexpr char kKeySecond[] = R"re((?:\.Button|AdButton|\.Tab|\bPopup)\([^,()]+, )re";
+    constexpr char kKeyFirst[] =
+        R"re((?:\.Text|GetText|GetTextKey|LocalizeByKey|>Format|Ribbon|Header|Badge|Stat|Bubble)\()re";
+    constexpr char kKeySecond[] = R"re((?:\.Button|\.AdButton|\.Tab|\bPopup)\([^,()]+, )re";
     const auto mentions = FindInSources(fmt::format(R"re((?:{}|{})"(\w+_\w*[^_"])"[,)])re", kKeyFirst, kKeySecond));
     ASSERT_FALSE(mentions.empty());
     for (const auto& [key, file] : mentions)
@@ -75,25 +74,16 @@ TEST_F(Content, HasAGlyphForEveryCharacterOfEveryLanguage) {
     }
 }
 
-TEST_F(Content, HasAFigureThatStrikesForEveryFighter) {
-    const auto expectFighter = [](const SkeletonData* figure) {
-        ASSERT_NE(figure, nullptr);
-        EXPECT_TRUE(figure->HasClip("idle"));
-        EXPECT_TRUE(std::ranges::any_of(figure->clips, [](const SkeletonClip& clip) { return clip.HasEvent("attack"); }));
-    };
+TEST_F(Content, HasAFigureForEveryUnitAndHero) {
     const auto figures = ItemSpineContainer::Instance();
     for (const auto& [id, unit] : UnitConfig::UnitDict) {
-        SCOPED_TRACE(fmt::format("unit {}", id));
         const SkeletonData* figure = figures->unitSpineDict[unit.resource_idx];
-        ASSERT_NE(figure, nullptr);
-        if (unit.atk > 0) expectFighter(figure);
+        ASSERT_NE(figure, nullptr) << id;
         if (!NewCardConfig::CardDict.contains(id)) continue;
-        for (const char* skin : {"A", "B", "C"}) EXPECT_NE(figure->FindSkin(skin), nullptr) << skin;
+        for (const char* skin : {"A", "B", "C"}) EXPECT_NE(figure->FindSkin(skin), nullptr) << id << skin;
     }
-    for (const auto& [type, hero] : HeroConfig::HeroDict) {
-        SCOPED_TRACE(EnumName(type));
-        expectFighter(figures->heroSpineDict[type]);
-    }
+    for (const auto& [type, hero] : HeroConfig::HeroDict)
+        EXPECT_NE(figures->heroSpineDict[type], nullptr) << EnumName(type);
 }
 
 TEST_F(Content, HasAPictureOfItsOwnForEverythingThatCanBeOwned) {

@@ -1,6 +1,7 @@
 #include "pollenbrook_services/http/HttpRequestParser.h"
 
 #include <fmt/core.h>
+#include <utility>
 
 #include "pollenbrook_services/PollenbrookAppInfo.h"
 #include "support/text/Strings.h"

@@ -1,6 +1,7 @@
 #include "pollenbrook_services/sockets/PBSSocketClientBase.h"
 
 #include <fmt/core.h>
+#include <utility>
 
 namespace pollenbrook {
 

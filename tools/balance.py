@@ -46,28 +46,45 @@ def row(name, runs):
             spread([run[-1]["card_level"] for run in runs], 1), spread([run[-1]["trait_grade"] for run in runs])]
 
 
-def print_table(runs, stretch_of):
+def print_table(head, rows):
+    for cells in [head, ["---"] * len(head), *rows]:
+        print("|", " | ".join(map(str, cells)), "|")
+
+
+def print_road(runs, stretch_of):
     stretches = {}
     for seed, battles in enumerate(runs):
         for battle in battles:
             stretches.setdefault(stretch_of(battle["stage"]), {}).setdefault(seed, []).append(battle)
-    head = ["", "Seeds", "Defeats", "Seconds to win", "Wins in 2-4 min", "Day", "Card level", "Trait grade"]
-    for cells in [head, ["---"] * len(head)] + [row(name, list(seeds.values())) for name, seeds in stretches.items()]:
-        print("|", " | ".join(map(str, cells)), "|")
+    print_table(["", "Seeds", "Defeats", "Seconds to win", "Wins in 2-4 min", "Day", "Card level", "Trait grade"],
+                [row(name, list(seeds.values())) for name, seeds in stretches.items()])
+
+
+def compare_units(driver, rounds):
+    """How much longer than without it a small army holds with each unit."""
+    game = subprocess.run([driver], input=f"compare {rounds}\n", stdout=subprocess.PIPE, text=True, check=True)
+    answer = json.loads(game.stdout)
+    rows = []
+    for unit in answer["units"]:
+        gains = [unit["held"][horde] / without - 1 for horde, without in answer["without"].items()]
+        rows.append([unit["name"], unit["tier"], *(f"{gain:+.0%}" for gain in [*gains, statistics.mean(gains)])])
+    print_table(["Unit", "Tier", *map(str.capitalize, answer["without"]), "Mean"], rows)
 
 
 def main():
     flags = argparse.ArgumentParser(description=__doc__)
-    flags.add_argument("goal", help="the last Normal stage, such as 1-20")
-    flags.add_argument("--seeds", type=int, default=10, help="plays seeds 1 to this")
+    flags.add_argument("goal", help="the last Normal stage, such as 1-20; or 'units', to compare the units")
+    flags.add_argument("--seeds", type=int, default=10, help="plays seeds 1 to this; for units, the rounds to average")
     flags.add_argument("--jobs", type=int, default=2, help="games at a time")
     flags.add_argument("--stages", action="store_true", help="a row per stage instead of per chapter")
     flags.add_argument("--driver", default=DRIVER)
     options = flags.parse_args()
+    if options.goal == "units":
+        return compare_units(options.driver, options.seeds)
 
     with ThreadPoolExecutor(options.jobs) as pool:
         results = list(pool.map(lambda seed: play(options.driver, seed, options.goal), range(1, options.seeds + 1)))
-    print_table([battles for battles, _ in results], str if options.stages else lambda stage: f"Chapter {place(stage)[0]}")
+    print_road([battles for battles, _ in results], str if options.stages else lambda stage: f"Chapter {place(stage)[0]}")
     sys.exit("\n".join(error for _, error in results if error) or None)
 
 

@@ -15,11 +15,14 @@ Kind = game_enum("StageType")
 Castle = game_enum("CastleSkin")
 
 HARD_HEAD_START = 70
-WAVE_COUNT = 13
+GROWING_WAVES = 13
+# What multiplies the strength of each further wave. The last one repeats from the fourth minute on, so that an army too
+# weak to win is beaten rather than held for ever.
+CLOSING_WAVES = [1, 1, 1, 1, 1.25, 1.7, 2.4, 3.5]
 
 # Rank: multiplier of the monsters' attack and HP, with straight lines in between. An army at about 0.85 of it wins in two
 # to three minutes; at 0.7 it often loses.
-STRENGTH_CURVE = {1: 0.7, 3: 0.85, 5: 1.05, 10: 1.35, 20: 1.95, 40: 2.8, 100: 4.9, 200: 8.3, 230: 9.6}
+STRENGTH_CURVE = {1: 0.7, 3: 0.9, 5: 1.2, 10: 1.55, 20: 2.05, 40: 2.9, 100: 5.1, 200: 8.6, 230: 9.9}
 ELITE_BONUS = 1.08  # every fifth stage carries the hard label
 
 KIND_BY_NUMBER = {7: Kind.HeroAppearance, 9: Kind.CannonFortress, 12: Kind.RescueInjured, 17: Kind.ChaseThief}
@@ -83,7 +86,7 @@ def champions(stage):
 
 
 def fortress(stage):
-    base_hp = {1: 7200, 2: 10000}.get(stage.rank, 13000 if stage.kind == Kind.CannonFortress else 11000)
+    base_hp = {1: 7200, 2: 10000}.get(stage.rank, 22000 if stage.kind == Kind.CannonFortress else 14000)
     return dict(castle_type=Castle.Enemy_Castle_Lv1 if stage.rank <= 100 else Castle.Enemy_Castle_Lv2, castle_tower=2,
                 hp=nice(base_hp * stage.strength), atk=round((6 if stage.rank < 3 else 12) * stage.strength),
                 atk_speed=0.4, atk_range=1.8, factor_1=0.45, factor_2=0.5)
@@ -138,12 +141,14 @@ def is_surge(number):
 def waves(stage):
     """Waves grow as the player's army does, with a surge now and then."""
     opening, growth = {1: (3, 1.0), 2: (4, 1.2), 3: (4, 1.3)}.get(stage.rank, (4.5, 1.45))
-    budgets = [(opening + growth * number) * (1.3 if is_surge(number) else 1) for number in range(WAVE_COUNT)]
+    fury = [1] * GROWING_WAVES + (CLOSING_WAVES if stage.rank > 3 else [])
+    numbers = range(len(fury))
+    budgets = [(opening + growth * min(number, GROWING_WAVES - 1)) * (1.3 if is_surge(number) else 1) for number in numbers]
     for number, units in enumerate(muster(stage.roster, budgets)):
         if stage.rank == 3 and number == 0:  # a crowd for the meteor tutorial
             units = [troops(u.GRUNT.id, 6)]
         yield dict(stage.address(), hard_wave=int(is_surge(number)), time=1 + number * WAVE_SECONDS,
-                   wave_multiple=0.9 + 0.04 * number, unit_id=units)
+                   wave_multiple=round((0.9 + 0.04 * number) * fury[number], 2), unit_id=units)
 
 
 STAGES = [Stage(difficulty, chapter, number) for difficulty, chapters in CHAPTERS.items()

@@ -76,6 +76,7 @@ void Bot::EnterBattle() {
         } else {
             driver.Skip(kSecondsAway);
             navigator.Settle();
+            errands::ClaimPatrol(navigator);
         }
     }
 }

@@ -36,7 +36,7 @@ Json Trials(Driver& driver, std::optional<int> unitId, int rounds) {
     Json held;
     for (const auto& horde : unit_trial::kHordes) {
         double total = 0;
-        for (int round = 0; round < rounds; ++round) total += unit_trial::ThreatHeld(driver, unitId, horde);
+        for (int round = 0; round < rounds; ++round) total += unit_trial::SecondsHeld(driver, unitId, horde);
         held[horde.name] = Rounded(total / rounds);
     }
     return held;

@@ -24,7 +24,6 @@
 #include "ui/progression/traits/UpgradeUIController.h"
 #include "ui/progression/units/UnitCard.h"
 #include "ui/progression/units/UnitInfoUIController_New.h"
-#include "ui/shop/energy/EnergyRefillUIController.h"
 #include "ui/shop/purchase/Purchase.h"
 #include "ui/shop/window/ShopNormalTabUIController.h"
 #include "ui/shop/window/ShopUIController.h"
@@ -215,8 +214,14 @@ void RunAll(Navigator& navigator) {
     navigator.Settle();
 }
 
+void ClaimPatrol(Navigator& navigator) {
+    if (IsReached(UnlockPatrolStage) && TapInLobby(navigator, "patrol") && navigator.TapInFront("receive"))
+        navigator.TapInFront("claim");
+    navigator.Settle();
+}
+
 void TakeFreeEnergy(Navigator& navigator) {
-    if (TapInLobby(navigator, "play")) navigator.Tap(NodeOf<EnergyRefillUIController>(), "free");
+    if (TapInLobby(navigator, "play")) navigator.TapInFront("free");
     navigator.Settle();
 }
 

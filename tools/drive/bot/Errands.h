@@ -10,6 +10,8 @@ namespace errands {
 
 /// Collects what is free, opens boxes, fields the best units, and spends on units, traits, heroes and skills.
 void RunAll(Navigator& navigator);
+/// Collects what the patrol has gathered while the player was away.
+void ClaimPatrol(Navigator& navigator);
 /// Takes the day's free energy, if it is still there.
 void TakeFreeEnergy(Navigator& navigator);
 /// Selects the Battle tab and taps Play.

@@ -29,8 +29,8 @@ constexpr int kGlancesBeforeBackKey = 12;
 constexpr int kGlancesBeforeAnyButton = 40;
 
 /// The buttons that close a popup, best first.
-constexpr const char* kWaysOut[] = {"finish", "next", "receive", "close",   "cancel",
-                                    "ok",     "exit", "retry",   "outside", "free"};
+constexpr const char* kWaysOut[] = {"finish", "close", "cancel", "next",    "receive",
+                                    "ok",     "exit",  "retry",  "outside", "free"};
 
 bool IsTaught() { return TutorialManager::Instance()->IsTutorialPlay(); }
 
@@ -66,6 +66,11 @@ std::vector<Ref<Node>> Navigator::FindAll(Node& root, std::string_view name) {
 bool Navigator::Tap(Node& root, std::string_view name) {
     const auto found = FindAll(root, name);
     return !found.empty() && Tap(found.front());
+}
+
+bool Navigator::TapInFront(std::string_view name) {
+    const auto popup = FrontPopup();
+    return popup && Tap(popup->GetNode(), name);
 }
 
 bool Navigator::Tap(Ref<Node> control) {

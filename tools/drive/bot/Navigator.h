@@ -24,6 +24,8 @@ public:
     bool Tap(Ref<Node> control);
     /// The first of `FindAll`.
     bool Tap(Node& root, std::string_view name);
+    /// The same within the popup that is in front.
+    bool TapInFront(std::string_view name);
 
     /// Follows every hand and closes every popup, until the tab bar is free or a battle runs. Throws when neither
     /// comes.

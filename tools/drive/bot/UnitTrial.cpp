@@ -17,7 +17,9 @@ constexpr double kSiegeDamage = 300;
 constexpr double kExperiencePerThreat = 10;
 
 /// Threat per second.
-double StreamAt(double seconds) { return 0.4 + 0.015 * seconds; }
+double StreamAt(double seconds) { return 0.6 + 0.008 * seconds; }
+
+float StrengthAt(double seconds) { return static_cast<float>(1 + seconds / 80); }
 
 struct Card {
     int unitId = 0;
@@ -26,7 +28,7 @@ struct Card {
 
 }  // namespace
 
-double ThreatHeld(Driver& driver, std::optional<int> unitId, const Horde& horde) {
+double SecondsHeld(Driver& driver, std::optional<int> unitId, const Horde& horde) {
     skirmish::StartOver();
     const auto roster = UnitManager::Instance();
     const auto fortress = GameModeManager::Instance()->CurrentModeController()->myFortress;
@@ -34,10 +36,9 @@ double ThreatHeld(Driver& driver, std::optional<int> unitId, const Horde& horde)
                            {UnitConfig::GetUnitId(Enums::UnitType::Elf_Archer)}};
     if (unitId) deck.push_back({*unitId});
 
-    double due = 0, sent = 0;
+    double now = 0, due = 0, sent = 0;
     size_t turn = 0;
-    for (double now = 0; now < kLongestSeconds && fortress->MaxHp - fortress->Hp.Value() < kSiegeDamage;
-         now += kStepSeconds) {
+    for (; now < kLongestSeconds && fortress->MaxHp - fortress->Hp.Value() < kSiegeDamage; now += kStepSeconds) {
         for (Card& card : deck) {
             if (now < card.dueAt) continue;
             roster->GetUnit_Cycle(card.unitId);
@@ -45,12 +46,12 @@ double ThreatHeld(Driver& driver, std::optional<int> unitId, const Horde& horde)
         }
         for (due += StreamAt(now) * kStepSeconds; sent < due; ++turn) {
             const int monster = horde.kinds[turn % horde.kinds.size()];
-            roster->GetUnit(monster, 1.f);
+            roster->GetUnit(monster, StrengthAt(now));
             sent += UnitConfig::UnitDict.at(monster).acquire_exp / kExperiencePerThreat;
         }
         driver.Wait(kStepSeconds);
     }
-    return due;
+    return now;
 }
 
 }  // namespace bf::unit_trial

@@ -24,8 +24,8 @@ inline constexpr Horde kHordes[] = {
     {"fliers", {1003, 1010, 1010, 1024}},
 };
 
-/// The threat, in goblin grunts, that has come when the line breaks. For a running skirmish, which it starts over.
-double ThreatHeld(Driver& driver, std::optional<int> unitId, const Horde& horde);
+/// How long the line holds. For a running skirmish, which it starts over.
+double SecondsHeld(Driver& driver, std::optional<int> unitId, const Horde& horde);
 
 }  // namespace unit_trial
 }  // namespace bf

@@ -1,0 +1,69 @@
+#include "battle/flow/GameManager.h"
+#include "battle/flow/modes/GameModeManager.h"
+#include "data/stage/StageDataArchive.h"
+#include "drive/Hand.h"
+#include "drive/bot/Bot.h"
+#include "harness/GameTest.h"
+#include "support/log/Log.h"
+
+namespace bf {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::Ge;
+using testing::HasSubstr;
+using testing::Le;
+
+constexpr Stage Normal(int chapter, int stage) { return {Enums::StageDifficulty::Normal, chapter, stage}; }
+
+using Campaign = GameTest;
+
+TEST_F(Campaign, ANewPlayerClearsTheFirstChapterWithinThreeDaysWithoutPaying) {
+    Bot bot(*this);
+    bot.PlayThrough(Normal(1, 20));
+
+    EXPECT_THAT(Panels(), ElementsAre("MainMenuUIController"));
+    EXPECT_LE(bot.Days(), 3);
+    EXPECT_GT(bot.Battles().back().cardLevel, 2);
+    EXPECT_GT(bot.Battles().back().traitGrade, 5);
+    const auto wellPaced = std::ranges::count_if(bot.Battles(), [](const Bot::Battle& battle) {
+        return battle.isVictory && battle.seconds >= 120 && battle.seconds <= 240;
+    });
+    EXPECT_GT(wellPaced, 10);
+
+    Restart();
+    Launch();
+    EXPECT_TRUE(StageDataArchive::Instance()->IsChapterClear(Enums::StageDifficulty::Normal, 1));
+}
+
+TEST_F(Campaign, AStuckBotNamesWhatIsInItsWay) {
+    StartAt({1, 8});
+    failWrites = true;
+    const auto play = [this] { Bot(*this).PlayThrough(Normal(1, 9)); };
+    EXPECT_THAT(play, testing::ThrowsMessage<std::runtime_error>(HasSubstr("NetworkErrorUIController")));
+    log::TakeErrors();
+}
+
+class FirstBattle : public GameTest, public testing::WithParamInterface<uint64_t> {
+protected:
+    FirstBattle() : GameTest({.seed = GetParam()}) {}
+};
+
+TEST_P(FirstBattle, IsWonInAMinuteOrTwoWhateverIsChosen) {
+    RandomGenerator whim(GetParam());
+    StartAt({1, 0});
+    ASSERT_TRUE(WaitUntil(GameManager::IsPlaying));
+    for (int glance = 0; glance < 1000 && GameManager::IsPlaying(); ++glance) {
+        if (!FollowHand(*this) && GameManager::IsChoicePopupOpen())
+            TapIfReachable(fmt::format("ChoiceUIController_AB/card#{}", whim.Range(1, 4)));
+        Wait(0.5);
+    }
+    EXPECT_TRUE(GameModeManager::Instance()->CurrentModeController()->IsVictory());
+    EXPECT_THAT(GameManager::Instance()->InGameTImer.Value(), AllOf(Ge(60), Le(120)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, FirstBattle, testing::Range<uint64_t>(1, 6));
+
+}  // namespace
+}  // namespace bf

@@ -18,6 +18,7 @@
 #include "ui/shop/energy/EnergyRefillUIController.h"
 #include "ui/shop/window/ShopNormalTabUIController.h"
 #include "ui/shop/window/ShopUIController.h"
+#include "ui/gacha/unit_roulette/RouletteUIController.h"
 
 namespace bf {
 namespace {
@@ -222,6 +223,7 @@ void TopUIController::SetCheatButton() { hideUIButton->SetActive(CheatManager::I
 
 void TopUIController::OpenShopAt(ItemIndex currency) {
     if (GameManager::Instance()->CurrentGameState() != GameState::Main) return;
+    if (RouletteUIController::Instance()->IsSpinning()) return;
     SfxController::PlayButtonSound();
     PanelController::ClosePanelList();
     BottomTabUIController::Instance()->SetTab(BottomTabUIController::Tab::Shop);

@@ -15,6 +15,7 @@
 #include "data/stage/StageDataArchive.h"
 #include "ui/events/quests/ChallengeUIController.h"
 #include "ui/events/raid/PVE_DungeonEnterPopupUIController.h"
+#include "ui/gacha/album/AlbumUIController.h"
 
 namespace bf {
 namespace {
@@ -47,7 +48,7 @@ void ChallengeIcon::RefreshUI() {
 }
 
 void CollectionIcon::OnCreate() {
-    OnTap(collectionButton, this, [] {});
+    OnTap(collectionButton, this, [] { AlbumUIController::Instance()->SetOnUI(); });
 }
 
 void CollectionIcon::RefreshUI() {

@@ -10,6 +10,7 @@
 #include "ui/lobby/main_menu/MainMenuUIController.h"
 #include "ui/lobby/main_menu/StageBackgroundUIController.h"
 #include "ui/progression/deck/DeckCells.h"
+#include "ui/gacha/unit_roulette/RouletteIcon.h"
 
 namespace bf {
 namespace {
@@ -77,6 +78,7 @@ MainMenuUIController& MainMenuUIController::Build(Node& parent) {
     self.challengeIcon = ChallengeIcon::Build(features);
     self.collectionIcon = CollectionIcon::Build(features);
     self.sevenDaysQuestIcon = SevenDaysQuestIcon::Build(features);
+    self.rouletteIcon = RouletteIcon::Build(features);
     self.pveDungeonIcon = PVEDungeonIcon::Build(features);
 
     auto developer = screen.Row().At(kTop, {0, kColumnsTop - 220});

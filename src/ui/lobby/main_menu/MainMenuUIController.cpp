@@ -25,6 +25,7 @@
 #include "ui/lobby/stage/StageInfoUIController.h"
 #include "ui/progression/deck/DeckCells.h"
 #include "ui/progression/deck/DeployUIController.h"
+#include "ui/gacha/unit_roulette/RouletteIcon.h"
 
 namespace bf {
 namespace {
@@ -113,6 +114,7 @@ void MainMenuUIController::RefreshFeatureIcons() {
     pveDungeonIcon->RefreshUI();
     RefreshChallengeIcon();
     RefreshCollectionIcon();
+    rouletteIcon->RefreshUI();
     RefreshSeasonPassIcon();
     patrolIcon->RefreshUI();
     sevenDaysQuestIcon->RefreshUI();

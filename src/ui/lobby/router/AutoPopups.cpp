@@ -14,6 +14,7 @@
 #include "ui/lobby/bars/BottomTabUIController.h"
 #include "ui/lobby/router/MainUIController.h"
 #include "ui/progression/unlock/UnitUnlockUIController.h"
+#include "ui/gacha/unit_roulette/RouletteUIController.h"
 
 namespace bf {
 namespace {
@@ -55,6 +56,7 @@ Popups EntriesOf(AutoPopup kind) {
     switch (kind) {
         case AutoPopup::Attendance: return {Open<ChallengeUIController>()};
         case AutoPopup::UnitUnlock: return NewHeroesAndUnits();
+        case AutoPopup::EpicRoulette: return {Open<RouletteUIController>()};
         case AutoPopup::Review: return {Open<NewReviewPopupUIController>()};
         default: return {};
     }

@@ -19,6 +19,7 @@
 #include "ui/progression/units/UnitInfoUIController_New.h"
 #include "ui/shop/guide/CurrencyGuideOffer.h"
 #include "ui/shop/window/ShopUIController.h"
+#include "ui/gacha/unit_roulette/RouletteUIController.h"
 
 namespace bf {
 namespace {
@@ -94,7 +95,7 @@ void CurrencyGuideUIController::OnCreate() {
     BindEntry(stageGuide, [] { GoToTab(LobbyTab::Battle); });
     BindEntry(challengeGuide, GoToQuests);
     BindEntry(dropBoxGuide, [] { GoToTab(LobbyTab::Shop); });
-    BindEntry(rouletteGuide, [] { GoToTab(LobbyTab::Battle); });
+    BindEntry(rouletteGuide, [] { GoToTab(LobbyTab::Battle); RouletteUIController::Instance()->SetOnUI(); });
 
     for (const auto& offer : {goldGuideObject, diamondGuideObject})
         offer->OnPurchaseSuccess = [this] { RefreshAfterGift(); };

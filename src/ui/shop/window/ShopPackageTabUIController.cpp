@@ -6,6 +6,7 @@
 #include "ui/shop/energy/DailyEnergyPackageItem.h"
 #include "ui/shop/gifts/RandomRewardPackageItem.h"
 #include "ui/shop/packages/PackageItem.h"
+#include "ui/gacha/grand_roulette/GrandRoulette.h"
 
 namespace bf {
 namespace {
@@ -24,12 +25,23 @@ void ShowIfItOffersAnything(Node& category) {
 
 }  // namespace
 
+void ShopPackageTabUIController::Initialized() {
+    ShopTabUIController::Initialized();
+    grandRoulette->Initialized();
+}
+
+void ShopPackageTabUIController::SetOnUI() {
+    grandRoulette->DeactivateOwnedItem();
+    ShopTabUIController::SetOnUI();
+}
+
 void ShopPackageTabUIController::RefreshUI() {
     dungeonTicketPackage->SetActive(IsReached(UnlockDungeonTicketPackageStage));
     unitPromotionPackage->SetActive(IsShownPromotionPackage());
     unitPromotionWeeklyPackage->SetActive(IsShownPromotionPackage());
     energyPackageItem->SetActive(IsReached(UnlockEnergyPackageStage));
     ShopTabUIController::RefreshUI();
+    grandRoulette->RefreshUI();
 
     for (const auto& category : {specialPackageCategory, chapterPackageCategory, grandRouletteRect,
                                  limitedPackageCategory, dailyPackageCategory, weeklyPackageCategory})
@@ -57,6 +69,6 @@ void ShopPackageTabUIController::SetScroll_DungeonTicket() {
     ScrollToSection(dungeonTicketPackage->GetNode());
 }
 
-void ShopPackageTabUIController::RearmAdOffers() { randomRewardPackage->SetRandomDiceAdOOffer(); }
+void ShopPackageTabUIController::RearmAdOffers() { randomRewardPackage->SetRandomDiceAdOOffer(); grandRoulette->SetGrandRouletteOffer(); }
 
 }  // namespace bf

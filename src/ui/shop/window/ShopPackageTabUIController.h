@@ -5,6 +5,7 @@
 namespace bf {
 
 class DailyEnergyPackageItem;
+class GrandRoulette;
 class NotiObject;
 class PackageItem;
 class RandomRewardPackageItem;
@@ -14,6 +15,8 @@ class ShopPackageTabUIController : public ShopTabUIController {
 public:
     static ShopPackageTabUIController& Build(Node& parent, Node& tabButton);
 
+    void Initialized() override;
+    void SetOnUI() override;
     void RefreshUI() override;
     void NotiRefresh();
     static bool IsShownPromotionPackage();
@@ -30,6 +33,7 @@ private:
     Ref<Node> dailyPackageCategory, weeklyPackageCategory, grandRouletteRect;
     Ref<DailyEnergyPackageItem> energyPackageItem;
     Ref<PackageItem> unitPromotionPackage, unitPromotionWeeklyPackage, dungeonTicketPackage;
+    Ref<GrandRoulette> grandRoulette;
     Ref<RandomRewardPackageItem> randomRewardPackage;
 };
 

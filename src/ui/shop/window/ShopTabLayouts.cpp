@@ -10,6 +10,7 @@
 #include "ui/shop/packages/PackageItem.h"
 #include "ui/shop/purchase/ShopKit.h"
 #include "ui/shop/window/ShopUIController.h"
+#include "ui/gacha/grand_roulette/GrandRoulette.h"
 
 namespace bf {
 
@@ -88,6 +89,7 @@ ShopPackageTabUIController& ShopPackageTabUIController::Build(Node& parent, Node
 
     auto roulette = ShopSection(list, "shop_section_roulette", Hue::Purple);
     self.grandRouletteRect = roulette;
+    self.grandRoulette = GrandRoulette::Build(roulette);
 
     auto limited = ShopSection(list, "shop_section_limited", Hue::Orange);
     self.limitedPackageCategory = limited;

@@ -33,7 +33,8 @@ TEST_P(EveryScreen, OpensAndFitsInEveryLanguageOnShortAndTallWindows) {
             for (const int height : {960, 1170}) {
                 Screen::FitToWindow(540, height);
                 Frames(2);
-                ExpectReadable(fmt::format("{} in {} at {}", names[index], EnumName(static_cast<Language>(language)), height));
+                ExpectReadable(
+                    fmt::format("{} in {} at {}", names[index], EnumName(static_cast<Language>(language)), height));
             }
         }
     }

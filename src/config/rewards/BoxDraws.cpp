@@ -62,12 +62,6 @@ ItemCount ToUsable(const ItemCount& value) {
     }
 }
 
-bool IsPieceOfSomethingOwned(const ItemCount& value) {
-    if (value.Kind() == ItemIndex::Unit_Piece) return UnitDataArchive::Instance()->IsUnlocked(value.factor);
-    return value.Kind() == ItemIndex::Skill_Piece &&
-           SkillDataArchive::Instance()->IsUnlocked(static_cast<Skill>(value.factor));
-}
-
 // ---- A new player's first boxes, which the tutorials count on ----
 
 RewardList TakeOnboardingRewards(Box box) {
@@ -246,6 +240,12 @@ RewardList NewDropConfig::ReceiveReward(Box dropType, const RewardList& list) {
     RewardList granted = isDropBox ? ItemConfig::ReceiveReward(list, kRewardSources.at(dropType)) : RewardList{};
     FinishOpening(dropType, granted);
     return granted;
+}
+
+bool NewDropConfig::IsPieceOfSomethingOwned(const ItemCount& value) {
+    if (value.Kind() == ItemIndex::Unit_Piece) return UnitDataArchive::Instance()->IsUnlocked(value.factor);
+    return value.Kind() == ItemIndex::Skill_Piece &&
+           SkillDataArchive::Instance()->IsUnlocked(static_cast<Skill>(value.factor));
 }
 
 int NewDropConfig::GetRandomDropIndex(const std::vector<int>& groups) {

@@ -83,6 +83,8 @@ public:
     static RewardList ReceiveReward(Enums::DropType dropType, const RewardList& list,
                                     DuplicateRewards& duplicated_reward);
     static RewardList ReceiveReward(Enums::DropType dropType, const RewardList& list);
+    /// Whether this is a piece of a unit or skill that the player has, which `GetRandomDropIndex` leaves out.
+    static bool IsPieceOfSomethingOwned(const ItemCount& value);
     /// One drop id out of all the groups together; 0 when none.
     static int GetRandomDropIndex(const std::vector<int>& groups);
 

@@ -8,6 +8,7 @@
 #include "data/time/Calendar.h"
 #include "data/time/TimeEventManager.h"
 #include "support/collections/Lists.h"
+#include "ui/gacha/unit_roulette/RouletteUIController.h"
 
 namespace bf {
 namespace {
@@ -37,6 +38,7 @@ void Rotate() {
     if (!GameData::IsDataFilled()) return;
     const Roulette& current = RouletteConfig::RouletteDict.at(RouletteConfig::CurrentRouletteDropType);
     RouletteDataArchive::Instance()->SetCurrentRouletteType(current.roulette_type);
+    RouletteUIController::RefreshIfOpen();
 }
 
 void ScheduleRotation(DateTime slotEnd) {

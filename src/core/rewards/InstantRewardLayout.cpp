@@ -1,5 +1,6 @@
 #include "core/rewards/InstantRewardUIController.h"
 #include "core/rewards/RewardItem.h"
+#include "ui/gacha/album/CollectionRewardItem.h"
 #include "ui/kit/Kit.h"
 
 namespace bf {
@@ -20,13 +21,14 @@ InstantRewardUIController& InstantRewardUIController::Build(Node& parent) {
 
     auto row = overlay.window.Flow(kCellGap).Width(kColumns * (kCell + kCellGap)).Over(kit::kCenter, {0, 85});
     self.rewardLayoutGroup = row.Pivot(kit::kTop);
-    self.rewardItemPool = {[](Node & cells) -> auto& {return RewardItem::BuildSized(cells, kCell).WithSparkles();
-}
-, row
-};  // namespace bf
+    const auto buildCell = [](Node& cells) -> RewardItem& {
+        return RewardItem::BuildSized(cells, kCell).WithSparkles();
+    };
+    self.rewardItemPool = {buildCell, row};
+    self.collectionPool = {CollectionRewardItem::Build, overlay.window.Row().Over(kit::kCenter, {0, -10})};
 
-self.touchPanel = overlay.OutsideButton("text_tap_to_close");
-return self;
+    self.touchPanel = overlay.OutsideButton("text_tap_to_close");
+    return self;
 }
 
 }  // namespace bf

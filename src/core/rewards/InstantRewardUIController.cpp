@@ -9,6 +9,7 @@
 #include "data/roster/UnitDataArchive.h"
 #include "data/shop/PurchaseDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
+#include "ui/gacha/album/CollectionRewardItem.h"
 #include "ui/progression/unlock/UnitUnlockUIController.h"
 
 namespace bf {
@@ -106,7 +107,7 @@ void InstantRewardUIController::SetOnUI_CollectionReward(InstantRewardType rewar
     Show({.titleKey = TitleKey(rewardType),
           .rewards = ExchangeReward(rewards),
           .onClose = std::move(whenClosed),
-          .isAlwaysLong = true});
+          .isCollection = true});
 }
 
 void InstantRewardUIController::CloseUI() {
@@ -124,8 +125,10 @@ void InstantRewardUIController::Show(Showing showing) {
     PanelController::SetOnUI();
     onClose = std::move(showing.onClose);
     rewardText->LocalizeByKey(showing.titleKey);
-    RewardItem::FillFrom(rewardItemPool, cells, showing.rewards);
-    Arrange(Count(cells), showing.isAlwaysLong || Count(showing.rewards) > kColumns);
+    RewardItem::FillFrom(rewardItemPool, cells, showing.isCollection ? RewardList{} : showing.rewards);
+    CollectionRewardItem::FillFrom(collectionPool, collectionCells,
+                                   showing.isCollection ? showing.rewards : RewardList{});
+    Arrange(Count(cells), showing.isCollection || Count(showing.rewards) > kColumns);
 
     tween::Kill(this);
     tween::Kill(touchPanel);
@@ -153,13 +156,15 @@ void InstantRewardUIController::Arrange(int cellCount, bool isLong) {
 }
 
 void InstantRewardUIController::PlayFlyEffects(const Action& onRewardFx) {
-    for (const auto& cell : cells) {
-        const ItemIndex kind = cell->itemData.Kind();
-        RewardFxManager::Instance()->PlayCoinFx(kind, cell->itemData.factor, cell->GetNode().Position(), [=] {
+    const auto fly = [&](const ItemCount& item, const Node& cell) {
+        const ItemIndex kind = item.Kind();
+        RewardFxManager::Instance()->PlayCoinFx(kind, item.factor, cell.Position(), [=] {
             if (onRewardFx) onRewardFx();
             if (WalletDataArchive::IsCurrency(kind)) WalletDataArchive::Of(kind).Refresh();
         });
-    }
+    };
+    for (const auto& cell : cells) fly(cell->itemData, cell->GetNode());
+    for (const auto& cell : collectionCells) fly(cell->rewardData, cell->GetNode());
 }
 
 }  // namespace bf

@@ -6,6 +6,7 @@
 
 namespace bf {
 
+class CollectionRewardItem;
 class RewardItem;
 
 /// Shows what the player has just been granted, and sends each reward flying to where it is counted. It closes at a tap
@@ -45,7 +46,7 @@ private:
         Action onClose;
         Action onRewardFx = {};
         bool fliesRewards = true;
-        bool isAlwaysLong = false;
+        bool isCollection = false;
     };
 
     void Show(Showing showing);
@@ -63,6 +64,8 @@ private:
     float origin_layoutgroup_pos_y = 0;
     float origin_layoutgroup_width = 0;
     std::vector<Ref<RewardItem>> cells;
+    QuenPool<CollectionRewardItem> collectionPool;
+    std::vector<Ref<CollectionRewardItem>> collectionCells;
     Action onClose;
 };
 

@@ -14,9 +14,6 @@ namespace {
 
 using Archive = CollectionDataArchive;
 
-/// The balance of normal coins that opens the collection boost pack for the rest of the season.
-constexpr int kCoinsToUnlockBoost = 100;
-
 void MarkDirty() { BFNetworkManager::PrepareForSave(Archive::dbkey); }
 
 /// 0 when the table has no season for the month, which then has an empty album.

@@ -19,6 +19,8 @@ namespace bf {
 class CollectionDataArchive : public DataArchive<CollectionDataArchive> {
 public:
     static constexpr const char* dbkey = "collection";
+    /// The balance of normal coins that opens the collection boost pack for the rest of the season.
+    static constexpr int kCoinsToUnlockBoost = 100;
 
     /// What a claim granted, or nothing when it was refused.
     using Reward = std::optional<RewardList>;

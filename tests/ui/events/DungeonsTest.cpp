@@ -23,7 +23,9 @@ using Enums::ItemIndex;
 
 class Dungeons : public GameTest {
 protected:
-    static DungeonDataArchive::ResponseDungeonData& RecordOf(Dungeon dungeon) { return DungeonDataArchive::Of(dungeon); }
+    static DungeonDataArchive::ResponseDungeonData& RecordOf(Dungeon dungeon) {
+        return DungeonDataArchive::Of(dungeon);
+    }
     static GameMode& Mode() { return *GameModeManager::Instance()->CurrentModeController(); }
 
     /// How much the player has of what the dungeon pays.

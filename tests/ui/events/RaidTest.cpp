@@ -23,7 +23,9 @@ constexpr char kHub[] = "PVE_DungeonEnterPopupUIController";
 
 class Raid : public GameTest {
 protected:
-    static DungeonDataArchive::ResponseDungeonData& RaidRecord() { return DungeonDataArchive::Of(Enums::Dungeon::Raid); }
+    static DungeonDataArchive::ResponseDungeonData& RaidRecord() {
+        return DungeonDataArchive::Of(Enums::Dungeon::Raid);
+    }
     static RaidMode& Mode() { return *GameModeManager::Instance()->GetRaidModeController(); }
     static std::string InHub(std::string_view name) { return fmt::format("{}/{}", kHub, name); }
 
@@ -55,7 +57,8 @@ TEST(RaidRotation, StepsOneStageAWeekAroundItsStart) {
         int startStage;
         double daysSince;
         int expected;
-    } cases[] = {{3, 0, 3}, {3, 10, 4}, {5, 7, 1}, {2, 35, 2}, {2, 77, 3}, {1, -3, 5}, {3, -7.5, 2}, {3, -8, 1}, {3, -20, 5}};
+    } cases[] = {{3, 0, 3},  {3, 10, 4},   {5, 7, 1},  {2, 35, 2}, {2, 77, 3},
+                 {1, -3, 5}, {3, -7.5, 2}, {3, -8, 1}, {3, -20, 5}};
     for (const auto& [startStage, daysSince, expected] : cases) {
         EXPECT_EQ(RaidRotation::GetBossIndex(startStage, start, start.AddDays(daysSince), 5), expected) << daysSince;
     }
@@ -151,7 +154,8 @@ TEST_F(Raid, ShowsAHostileEntryHarmlessly) {
         .score = 1e300,
         .hero = {{.idx = 77, .lv = INT_MAX}},
         .hero_2 = std::vector<RankingDataArchive::ResponseHeroData>(500, {.idx = -1, .lv = -5}),
-        .unit = std::vector<RankingDataArchive::ResponseUnitData>(500, {.idx = 1001, .lv = INT_MAX, .promotion_lv = 99}),
+        .unit =
+            std::vector<RankingDataArchive::ResponseUnitData>(500, {.idx = 1001, .lv = INT_MAX, .promotion_lv = 99}),
         .profile = {{-1, 9999, 101, 5}}};
     const RankEntry entry(hostile);
     EXPECT_EQ(entry.heroes.size(), 6u);

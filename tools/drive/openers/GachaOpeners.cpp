@@ -1,9 +1,14 @@
 #include "drive/openers/Openers.h"
+#include "ui/gacha/album/AlbumInfoUIController.h"
+#include "ui/gacha/album/CollectionPopups.h"
+#include "ui/gacha/boost_packs/BoostPackResultUIController.h"
 #include "ui/gacha/boxes/DropBoxItem.h"
 #include "ui/gacha/odds/GachaInfoUIController.h"
+#include "ui/gacha/odds/ProbabilityPopups.h"
 #include "ui/gacha/presentations/BoxOpeningController.h"
 #include "ui/gacha/presentations/GachaBoxOpeningController.h"
 #include "ui/gacha/summon/SummonResultUIController.h"
+#include "ui/gacha/unit_roulette/RouletteUIController.h"
 #include "ui/kit/Kit.h"
 #include "ui/shop/window/ShopUIController.h"
 
@@ -16,6 +21,17 @@ void ShowSampleResult() {
     const RewardList rewards{
         {ItemIndex::Card, 12, 2}, {ItemIndex::Gold, 500}, {ItemIndex::Unit_Piece, 6, 9}, {ItemIndex::Skill_Exp, 4, 1}};
     tab->SetGachaResultUI(tab->epicDropBoxItem, rewards, {}, {}, {});
+}
+
+const boostpack::Opening kSamplePack{{{Enums::ItemIndex::Collection_Card, 1, 105},
+                                      {Enums::ItemIndex::Collection_Card, 1, 305},
+                                      {Enums::ItemIndex::Collection_Card, 1, 406},
+                                      {Enums::ItemIndex::Collection_Card, 1, 606}},
+                                     {{1, {Enums::ItemIndex::Collection_Coin_Normal, 12}}}};
+
+void ShowRouletteOdds() {
+    Node& canvas = *RouletteUIController::Instance()->GetNode().Parent();
+    canvas.GetInChildren<RouletteInformationUIController>()->SetOnUI(Enums::DropType::Roulette_Freischutz_1);
 }
 
 /// Builds a presentation, which no screen of the game holds, on a page that is gone once it has been closed.
@@ -42,6 +58,15 @@ Openers GachaOpeners() {
          [] {
              SummonResultUIController::Instance()->SetOnUI({1, 2, 3, 4, 5, 9, 2, 12, 1, 19});
          }},
+        {"RouletteInformationUIController", ShowRouletteOdds},
+        {"AlbumInfoUIController", [] { AlbumInfoUIController::Instance()->SetOnUI(1); }},
+        {"CardInfoUIController", [] { CardInfoUIController::Instance()->SetOnUI(6, 606); }},
+        {"CollectionDuplicatedUIController",
+         [] {
+             CollectionDuplicatedUIController::Instance()->SetOnUI(kSamplePack.rewards, kSamplePack.duplicated_reward);
+         }},
+        {"BoostPackResultUIController",
+         [] { BoostPackResultUIController::Instance()->SetOnUI(boostpack::kAll.front(), kSamplePack, {}, {}); }},
         {"BoxOpeningController", Present<BoxOpeningController>},
         {"GachaBoxOpeningController", Present<GachaBoxOpeningController>},
     };

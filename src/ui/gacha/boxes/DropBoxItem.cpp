@@ -5,6 +5,7 @@
 #include "data/drop/GuaranteedDataArchive.h"
 #include "data/quests/QuestBoard.h"
 #include "data/wallet/WalletDataArchive.h"
+#include "ui/gacha/album/CollectionPopups.h"
 #include "ui/gacha/boxes/DropBoxButtons.h"
 #include "ui/gacha/odds/GachaInfoUIController.h"
 #include "ui/shop/purchase/Purchase.h"
@@ -101,10 +102,13 @@ void DropBoxItem::DrawAndSave(int draws, Action onSaved, Action onClose) {
         NewDropConfig::ReceiveReward(dropType, dropbox::Draw(dropType, draws), duplicated_reward);
     QuestBoard::AdvanceBoth(Enums::DailyChallengeType::OpenDropBox, draws);
 
+    const auto showDuplicates = [=] {
+        CollectionDuplicatedUIController::Instance()->SetOnUI(dropRewardList, duplicated_reward);
+    };
     purchase::Commit(this, [=, this] {
         Owner(this).Run(onSaved);
         const auto shop = ShopUIController::Instance();
-        shop->NormalTabUI->SetGachaResultUI(this, dropRewardList, duplicated_reward, {}, onClose);
+        shop->NormalTabUI->SetGachaResultUI(this, dropRewardList, duplicated_reward, showDuplicates, onClose);
         shop->RefreshUI();
     });
 }

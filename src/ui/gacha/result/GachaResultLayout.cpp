@@ -1,3 +1,4 @@
+#include "ui/gacha/album/AlbumCardItem.h"
 #include "ui/gacha/boxes/DropBoxButtons.h"
 #include "ui/gacha/result/ChestEffects.h"
 #include "ui/gacha/result/GachaResultBackgroundColor.h"
@@ -9,11 +10,12 @@ namespace bf {
 
 using namespace kit;
 
-GachaRewardItem& GachaRewardItem::Build(Node& parent) {
-    constexpr float kSize = 184;
-    auto cell = Box(parent).Group().Size(kSize, kSize);
+GachaRewardItem& GachaRewardItem::BuildSized(Node& parent, float rewardSize, float cardScale) {
+    const Vec2 cardSize = AlbumCardItem::kSize * cardScale;
+    auto cell = Box(parent).Group().Size(std::max(rewardSize, cardSize.x), std::max(rewardSize, cardSize.y));
     auto& self = cell.Add<GachaRewardItem>();
-    self.rewardItem = RewardItem::BuildSized(cell, kSize);
+    self.rewardItem = RewardItem::BuildSized(cell, rewardSize);
+    self.AlbumCard = AlbumCardItem::BuildScaled(cell, cardScale);
     self.effectObject = SparklePuff(cell);
     self.duplicatedFx = SparklePuff(cell, kGold);
     return self;

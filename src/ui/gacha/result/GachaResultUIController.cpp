@@ -144,10 +144,7 @@ void GachaResultUIController::PrepareCell(const Shown& shown) {
     cell->GetNode().SetAsLastSibling();
     cell->SetItem(shown.reward);
     cell->SetOnOff(false);
-    if (!shown.replacement) return;
-    tween::Delay(cell, kDuplicateDelay, [cell, reward = *shown.replacement] {
-        cell->ChangeDuplicatedReward(reward);
-    }).RealTime();
+    if (shown.replacement) cell->TurnInto(*shown.replacement, kDuplicateDelay);
 }
 
 void GachaResultUIController::KeepNewestInView() {

@@ -1,12 +1,23 @@
 #include "ui/gacha/result/GachaRewardItem.h"
 
 #include "engine/tween/Tween.h"
+#include "ui/gacha/album/AlbumCardItem.h"
 
 namespace bf {
 
 void GachaRewardItem::SetItem(const ItemCount& reward) {
-    rewardItem->SetReward(reward);
+    const bool isCard = reward.Kind() == Enums::ItemIndex::Collection_Card;
     duplicatedFx->SetActive(false);
+    rewardItem->SetActive(!isCard);
+    AlbumCard->SetActive(isCard);
+    if (!isCard) return rewardItem->SetReward(reward);
+    AlbumCard->Initialized(reward.factor);
+    AlbumCard->SetState(AlbumCardItem::State::Complete, AlbumCard->IsNew(), false);
+}
+
+void GachaRewardItem::TurnInto(const ItemCount& replacement, float delay) {
+    AlbumCard->SetState(AlbumCardItem::State::Complete, false, true);
+    tween::Delay(this, delay, [this, replacement] { ChangeDuplicatedReward(replacement); }).RealTime();
 }
 
 void GachaRewardItem::ChangeDuplicatedReward(const ItemCount& reward) {

@@ -15,6 +15,7 @@
 #include "data/wallet/WalletDataArchive.h"
 #include "engine/ui/Layout.h"
 #include "ui/events/mail/MailPopupUIController.h"
+#include "ui/gacha/unit_roulette/RouletteUIController.h"
 #include "ui/lobby/bars/BottomTabUIController.h"
 #include "ui/lobby/settings/SettingPopupUIController.h"
 #include "ui/shop/energy/EnergyRefillUIController.h"
@@ -224,6 +225,7 @@ void TopUIController::SetCheatButton() { hideUIButton->SetActive(CheatManager::I
 
 void TopUIController::OpenShopAt(ItemIndex currency) {
     if (GameManager::Instance()->CurrentGameState() != GameState::Main) return;
+    if (RouletteUIController::Instance()->IsSpinning()) return;
     SfxController::PlayButtonSound();
     PanelController::ClosePanelList();
     BottomTabUIController::Instance()->SetTab(BottomTabUIController::Tab::Shop);

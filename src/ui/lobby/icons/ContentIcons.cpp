@@ -16,6 +16,7 @@
 #include "ui/events/patrol/PatrolUIController.h"
 #include "ui/events/quests/ChallengeUIController.h"
 #include "ui/events/raid/PVE_DungeonEnterPopupUIController.h"
+#include "ui/gacha/album/AlbumUIController.h"
 
 namespace bf {
 namespace {
@@ -48,7 +49,7 @@ void ChallengeIcon::RefreshUI() {
 }
 
 void CollectionIcon::OnCreate() {
-    OnTap(collectionButton, this, [] {});
+    OnTap(collectionButton, this, [] { AlbumUIController::Instance()->SetOnUI(); });
 }
 
 void CollectionIcon::RefreshUI() {

@@ -5,6 +5,7 @@
 #include "ui/events/chapter_pass/ChapterPassIcon.h"
 #include "ui/events/profile/UserProfile.h"
 #include "ui/events/season_pass/SeasonPassIcon.h"
+#include "ui/gacha/unit_roulette/RouletteIcon.h"
 #include "ui/kit/Kit.h"
 #include "ui/lobby/icons/ContentIcons.h"
 #include "ui/lobby/icons/LobbyIcon.h"
@@ -80,6 +81,7 @@ MainMenuUIController& MainMenuUIController::Build(Node& parent) {
     self.challengeIcon = ChallengeIcon::Build(features);
     self.collectionIcon = CollectionIcon::Build(features);
     self.sevenDaysQuestIcon = SevenDaysQuestIcon::Build(features);
+    self.rouletteIcon = RouletteIcon::Build(features);
     self.pveDungeonIcon = PVEDungeonIcon::Build(features);
 
     auto developer = screen.Row().At(kTop, {0, kColumnsTop - 220});

@@ -18,6 +18,7 @@
 #include "ui/events/chapter_pass/ChapterPassIcon.h"
 #include "ui/events/profile/UserProfile.h"
 #include "ui/events/season_pass/SeasonPassIcon.h"
+#include "ui/gacha/unit_roulette/RouletteIcon.h"
 #include "ui/lobby/bars/TopUIController.h"
 #include "ui/lobby/icons/ContentIcons.h"
 #include "ui/lobby/main_menu/ChapterScenery.h"
@@ -116,6 +117,7 @@ void MainMenuUIController::RefreshFeatureIcons() {
     pveDungeonIcon->RefreshUI();
     RefreshChallengeIcon();
     RefreshCollectionIcon();
+    rouletteIcon->RefreshUI();
     RefreshSeasonPassIcon();
     patrolIcon->RefreshUI();
     sevenDaysQuestIcon->RefreshUI();

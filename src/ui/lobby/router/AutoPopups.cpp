@@ -14,6 +14,7 @@
 #include "data/time/ServerTimeManager.h"
 #include "ui/events/chapter_packages/ChapterPackageUIController.h"
 #include "ui/events/quests/ChallengeUIController.h"
+#include "ui/gacha/unit_roulette/RouletteUIController.h"
 #include "ui/lobby/bars/BottomTabUIController.h"
 #include "ui/lobby/router/MainUIController.h"
 #include "ui/progression/unlock/UnitUnlockUIController.h"
@@ -82,6 +83,7 @@ Popups EntriesOf(AutoPopup kind) {
         case AutoPopup::HeroPackage: return {Open<HeroPackageUIController>(true, Action())};
         case AutoPopup::PromotionPackage: return {Open<PromotionPackageUIController>(true)};
         case AutoPopup::UnitUnlock: return NewHeroesAndUnits();
+        case AutoPopup::EpicRoulette: return {Open<RouletteUIController>()};
         case AutoPopup::Review: return {Open<NewReviewPopupUIController>()};
         default: return {};
     }

@@ -11,6 +11,7 @@
 #include "data/roster/UnitDataArchive.h"
 #include "data/roulette/RouletteDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
+#include "ui/gacha/unit_roulette/RouletteUIController.h"
 #include "ui/lobby/bars/BottomTabUIController.h"
 #include "ui/lobby/icons/ContentIcons.h"
 #include "ui/lobby/main_menu/MainMenuUIController.h"
@@ -94,7 +95,10 @@ void CurrencyGuideUIController::OnCreate() {
     BindEntry(stageGuide, [] { GoToTab(LobbyTab::Battle); });
     BindEntry(challengeGuide, GoToQuests);
     BindEntry(dropBoxGuide, [] { GoToTab(LobbyTab::Shop); });
-    BindEntry(rouletteGuide, [] { GoToTab(LobbyTab::Battle); });
+    BindEntry(rouletteGuide, [] {
+        GoToTab(LobbyTab::Battle);
+        RouletteUIController::Instance()->SetOnUI();
+    });
 
     for (const auto& offer : {goldGuideObject, diamondGuideObject})
         offer->OnPurchaseSuccess = [this] { RefreshAfterGift(); };

@@ -4,6 +4,7 @@
 #include "core/widgets/NotiObject.h"
 #include "data/roster/CardDataArchive.h"
 #include "ui/events/chapter_packages/ChapterPackageScroll.h"
+#include "ui/gacha/grand_roulette/GrandRoulette.h"
 #include "ui/shop/energy/DailyEnergyPackageItem.h"
 #include "ui/shop/gifts/RandomRewardPackageItem.h"
 #include "ui/shop/packages/PackageItem.h"
@@ -25,6 +26,16 @@ void ShowIfItOffersAnything(Node& category) {
 
 }  // namespace
 
+void ShopPackageTabUIController::Initialized() {
+    ShopTabUIController::Initialized();
+    grandRoulette->Initialized();
+}
+
+void ShopPackageTabUIController::SetOnUI() {
+    grandRoulette->DeactivateOwnedItem();
+    ShopTabUIController::SetOnUI();
+}
+
 void ShopPackageTabUIController::RefreshUI() {
     dungeonTicketPackage->SetActive(IsReached(UnlockDungeonTicketPackageStage));
     unitPromotionPackage->SetActive(IsShownPromotionPackage());
@@ -32,6 +43,7 @@ void ShopPackageTabUIController::RefreshUI() {
     energyPackageItem->SetActive(IsReached(UnlockEnergyPackageStage));
     chapterPackageScroll->RefreshUI();
     ShopTabUIController::RefreshUI();
+    grandRoulette->RefreshUI();
 
     for (const auto& category : {specialPackageCategory, chapterPackageCategory, grandRouletteRect,
                                  limitedPackageCategory, dailyPackageCategory, weeklyPackageCategory})
@@ -59,6 +71,9 @@ void ShopPackageTabUIController::SetScroll_DungeonTicket() {
     ScrollToSection(dungeonTicketPackage->GetNode());
 }
 
-void ShopPackageTabUIController::RearmAdOffers() { randomRewardPackage->SetRandomDiceAdOOffer(); }
+void ShopPackageTabUIController::RearmAdOffers() {
+    randomRewardPackage->SetRandomDiceAdOOffer();
+    grandRoulette->SetGrandRouletteOffer();
+}
 
 }  // namespace bf

@@ -6,6 +6,7 @@ namespace bf {
 
 class ChapterPackageScroll;
 class DailyEnergyPackageItem;
+class GrandRoulette;
 class NotiObject;
 class PackageItem;
 class RandomRewardPackageItem;
@@ -15,6 +16,8 @@ class ShopPackageTabUIController : public ShopTabUIController {
 public:
     static ShopPackageTabUIController& Build(Node& parent, Node& tabButton);
 
+    void Initialized() override;
+    void SetOnUI() override;
     void RefreshUI() override;
     void NotiRefresh();
     static bool IsShownPromotionPackage();
@@ -32,6 +35,7 @@ private:
     Ref<ChapterPackageScroll> chapterPackageScroll;
     Ref<DailyEnergyPackageItem> energyPackageItem;
     Ref<PackageItem> unitPromotionPackage, unitPromotionWeeklyPackage, dungeonTicketPackage;
+    Ref<GrandRoulette> grandRoulette;
     Ref<RandomRewardPackageItem> randomRewardPackage;
 };
 

@@ -1,6 +1,7 @@
 #include "core/widgets/NotiObject.h"
 #include "ui/events/chapter_packages/ChapterPackageScroll.h"
 #include "ui/gacha/boxes/DropBoxItem.h"
+#include "ui/gacha/grand_roulette/GrandRoulette.h"
 #include "ui/shop/currency/DiamondPackageItem.h"
 #include "ui/shop/currency/GoldPackageItem.h"
 #include "ui/shop/currency/NoAdsTicketPackageItem.h"
@@ -97,6 +98,7 @@ ShopPackageTabUIController& ShopPackageTabUIController::Build(Node& parent, Node
 
     auto roulette = ShopSection(list, "shop_section_roulette", Hue::Purple);
     self.grandRouletteRect = roulette;
+    self.grandRoulette = GrandRoulette::Build(roulette);
 
     auto limited = ShopSection(list, "shop_section_limited", Hue::Orange);
     self.limitedPackageCategory = limited;

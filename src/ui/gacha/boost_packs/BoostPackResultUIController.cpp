@@ -1,0 +1,37 @@
+#include "ui/gacha/boost_packs/BoostPackResultUIController.h"
+#include "core/panel/Controls.h"
+#include "ui/gacha/album/AlbumUIController.h"
+
+namespace bf {
+
+void BoostPackResultUIController::OnCreate() {
+    PanelController::OnCreate();
+    OnTap(closeButton, this, &BoostPackResultUIController::CloseUI);
+    OnTap(repeatButton->button, this, [this] {
+        repeatButton->button->interactable = false;
+        Owner(this).Run(Action(OnRepeat));
+    });
+}
+
+void BoostPackResultUIController::SetOnUI(const boostpack::Pack& pack, const boostpack::Opening& opening,
+                                          Action onRepeat, Action onComplete) {
+    if (!IsOpen()) PanelController::SetOnUI();
+    OnRepeat = std::move(onRepeat);
+    titleText->LocalizeByKey(pack.titleKey);
+    repeatButton->SetActive(false);
+    closeButton->SetActive(false);
+    boostPackEffect->PlayEffect(pack, opening, [this, pack, onComplete] {
+        repeatButton->SetActive(!boostpack::IsLockBoostPack(pack));
+        repeatButton->Show(pack);
+        closeButton->SetActive(true);
+        Owner(this).Run(onComplete);
+        AlbumUIController::Instance()->RefreshUI();
+    });
+}
+
+void BoostPackResultUIController::CloseUI() {
+    boostPackEffect->ResetEffect();
+    PanelController::CloseUI();
+}
+
+}  // namespace bf

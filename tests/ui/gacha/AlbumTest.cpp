@@ -1,0 +1,120 @@
+#include <fmt/format.h>
+#include "ui/gacha/album/AlbumRules.h"
+#include "ui/gacha/album/AlbumUIController.h"
+#include "ui/shop/ShopTest.h"
+
+namespace bf {
+
+namespace {
+
+class AlbumTest : public ShopTest {
+protected:
+    static Ref<CollectionDataArchive> Archive() { return CollectionDataArchive::Instance(); }
+
+    static void GiveEveryCard() {
+        for (const int cardId : CollectionConfig::ItemDict.Keys()) Archive()->GetCard(cardId);
+    }
+
+    void Step(std::string_view path) {
+        TapWhenReady(path);
+        Wait(0.5);
+    }
+
+    void SetUp() override {
+        StartAt({.stage = 9});
+        Step("features/album");
+        Step("CollectionNewSeasonUIController/close");
+    }
+
+    void ClaimEverything() {
+        Step("book");
+        for (int book = 1; book <= 6; ++book) {
+            for (int card = 1; card <= 6; ++card) {
+                Step(fmt::format("AlbumInfoUIController/card#{}", card));
+                Step("InstantRewardUIController/outside");
+                Step("CardInfoUIController/outside");
+            }
+            Step(book < 6 ? "next" : "AlbumInfoUIController/close");
+        }
+    }
+};
+
+TEST_F(AlbumTest, MissionsEarnTheCoinsThatUnlockAndOpenAPack) {
+    Archive()->AddMissionCount(Enums::CollectionMission::GamePlay, 17);
+    Step("AlbumUIController/packs");
+    EXPECT_FALSE(IsTappable("collection_pack/buy"));
+    Step("missions");
+    for (const int coins : {40, 80, 120}) {
+        DoubleTap("mission/claim");
+        Settle();
+        EXPECT_EQ(album::State().normal_coin, coins);
+    }
+    EXPECT_TRUE(Shows("17/20"));
+
+    Step("BoostPackEpicMissionUIController/packs");
+    DoubleTap("collection_pack/buy");
+    Settle();
+    EXPECT_FALSE(IsTappable("repeat"));
+    Relaunch();
+    EXPECT_EQ(album::State().normal_coin, 20);
+    EXPECT_EQ(Archive()->GetCardCount(), 2);
+}
+
+TEST_F(AlbumTest, DuplicatesTurnIntoTheCoinsThatAreShown) {
+    GiveEveryCard();
+    Archive()->AddEpicCoin(200);
+    Step("AlbumUIController/packs");
+    EXPECT_TRUE(Shows("You have every card"));
+    for (const char* button : {"epic_pack/buy", "repeat"}) {
+        const int coins = album::State().normal_coin;
+        Step(button);
+        WaitForPanel("CollectionDuplicatedUIController");
+        Step("CollectionDuplicatedUIController/close");
+        EXPECT_GE(album::State().normal_coin, coins + 4 * 8);
+        EXPECT_EQ(Text("InstantRewardUIController/reward"), std::to_string(album::State().normal_coin - coins));
+    }
+    EXPECT_EQ(album::State().epic_coin, 0);
+}
+
+TEST_F(AlbumTest, CardsBooksAndTheSeasonPayInEachOfTwoRounds) {
+    const int keys = Balance(Item::Diamond_Key);
+    GiveEveryCard();
+    ClaimEverything();
+    EXPECT_TRUE(Shows("second round"));
+    EXPECT_EQ(Balance(Item::Diamond_Key), keys + 2);
+    Step("CollectionCompleteUIController/close");
+    EXPECT_TRUE(Shows("0/36"));
+
+    GiveEveryCard();
+    ClaimEverything();
+    Step("CollectionCompleteUIController/close");
+    Relaunch();
+    Step("features/album");
+    EXPECT_FALSE(IsOpen("CollectionCompleteUIController"));
+    EXPECT_TRUE(Shows("36/36"));
+    EXPECT_EQ(album::State().complete_count, 2);
+    EXPECT_EQ(Balance(Item::Diamond_Key), keys + 2 + 3);
+}
+
+TEST_F(AlbumTest, TheAlbumTurnsOverWithTheMonthWhetherOpenOrClosed) {
+    constexpr double kMonth = 31 * 24 * 3600;
+    Archive()->GetCard(101);
+    Step("book");
+    Skip(kMonth);
+    Settle();
+    EXPECT_FALSE(IsOpen("AlbumInfoUIController"));
+    Step("CollectionNewSeasonUIController/close");
+    EXPECT_EQ(Text("AlbumUIController/season"), "Season 4");
+    EXPECT_TRUE(Shows("0/36"));
+
+    Step("AlbumUIController/close");
+    Skip(kMonth);
+    Settle();
+    Step("features/album");
+    Step("CollectionNewSeasonUIController/close");
+    EXPECT_EQ(Text("AlbumUIController/season"), "Season 5");
+}
+
+}  // namespace
+
+}  // namespace bf

@@ -1,0 +1,168 @@
+#include "config/rewards/RouletteConfig.h"
+#include "core/rewards/InstantRewardUIController.h"
+#include "data/drop/GuaranteedDataArchive.h"
+#include "data/roster/UnitDataArchive.h"
+#include "data/wallet/WalletDataArchive.h"
+#include "engine/ui/Image.h"
+#include "ui/gacha/grand_roulette/GrandRoulette.h"
+#include "ui/gacha/unit_roulette/RouletteUIController.h"
+#include "ui/shop/ShopTest.h"
+#include "ui/shop/window/ShopUIController.h"
+
+namespace bf {
+
+namespace {
+
+class RouletteTest : public ShopTest {
+protected:
+    /// The cell that stands nearest to the roulette's pointer.
+    template <class Cell>
+    static Ref<Cell> UnderPointer(const Node& roulette) {
+        const auto images = roulette.GetAllInChildren<Image>();
+        const Vec2 pointer = (*FindIf(images, [&](const auto& image) { return image->GetNode().name == "pointer"; }))
+                                 ->GetNode()
+                                 .Position();
+        return std::ranges::min(roulette.GetAllInChildren<Cell>(), {}, [&](const auto& cell) {
+            const Vec2 offset = cell->GetNode().Position() - pointer;
+            return std::hypot(offset.x, offset.y);
+        });
+    }
+
+    /// Waits for the reward popup and reads it.
+    RewardList Won() {
+        WaitForPanel("InstantRewardUIController");
+        Wait(0.2);
+        RewardList shown;
+        for (const auto& cell : InstantRewardUIController::Instance()->GetNode().GetAllInChildren<RewardItem>())
+            shown.push_back(cell->itemData);
+        return shown;
+    }
+
+    static Node& Strip() { return ShopUIController::Instance()->GetNode().GetInChildren<GrandRoulette>()->GetNode(); }
+
+    void OpenStrip() {
+        Open("ShopUIController:package");
+        ShopUIController::Instance()->PackageTabUI->SetScroll_Roulette();
+        Wait(1);
+    }
+
+    void ExpectStripOnItsReward() {
+        const RewardList won = Won();
+        EXPECT_EQ(won, RewardList{UnderPointer<RouletteItem>(Strip())->item});
+        Settle();
+    }
+
+    static ItemCount WheelSlot() {
+        const auto slot = UnderPointer<RouletteRewardItem>(RouletteUIController::Instance()->GetNode());
+        return NewDropConfig::DropIdxDict.at(slot->dropIndex).value;
+    }
+
+    void OpenWheel() {
+        TapWhenReady("features/roulette");
+        Wait(0.5);
+    }
+};
+
+TEST_F(RouletteTest, TheStripIsSpunFreeThenForAdsThenForDiamondsAndStopsOnWhatItGrants) {
+    StartAt({.stage = 8, .balances = {{Item::Diamond, 60}, {Item::Noads_Ticket, 0}}});
+    OpenStrip();
+    const int energy = Balance(Item::Energy);
+    DoubleTap("GrandRoulette/free");
+    ExpectStripOnItsReward();
+    EXPECT_EQ(Balance(Item::Energy), energy + 10);
+
+    DoubleTap("GrandRoulette/paid");
+    EXPECT_EQ(Balance(Item::Diamond) % 150, 10);  // The strip may pay 150 back.
+    Wait(2);
+    ShopUIController::Instance()->RefreshUI();
+    ExpectStripOnItsReward();
+
+    WalletDataArchive::Of(Item::Noads_Ticket).Add(-Balance(Item::Noads_Ticket), "test");
+    Tap("GrandRoulette/ad");
+    CloseAd();
+    Settle();
+    EXPECT_EQ(Text("GrandRoulette/ad"), "Free 3/3");
+    WalletDataArchive::Of(Item::Noads_Ticket).Add(3, "test");
+    for (int spin = 0; spin < 3; ++spin) {
+        Tap("GrandRoulette/ad");
+        ExpectStripOnItsReward();
+    }
+    EXPECT_THAT(Text("GrandRoulette/wait"), testing::StartsWith("14:"));
+}
+
+TEST_F(RouletteTest, TheStripLeavesOutWhatIsOwnedAndDriftsAgainAfterADrag) {
+    StartAt({.stage = 8, .ownsEverything = true});
+    OpenStrip();
+    for (const auto& cell : Strip().GetAllInChildren<RouletteItem>())
+        EXPECT_THAT(cell->item.Kind(), testing::Not(testing::AnyOf(Item::Unit_Piece, Item::Skill_Piece)));
+
+    const auto bundle = Strip().GetAllInChildren<RouletteBundle>().at(1);
+    const Vec2 middle = ScreenReader::Item("GrandRoulette/paid").rect.Center() - Vec2{0, 120};
+    const float before = bundle->X();
+    Drag(middle, middle - Vec2{200, 0});
+    const float dropped = bundle->X();
+    EXPECT_LT(dropped, before - 300);
+    Wait(0.8);
+    EXPECT_EQ(bundle->X(), dropped);
+    Wait(1.2);
+    EXPECT_NEAR(bundle->X(), dropped - 100, 10);
+}
+
+TEST_F(RouletteTest, TheWheelStopsOnWhatItGrantsWhereverTheJackpotIsNumbered) {
+    StartAt({.stage = 8, .balances = {{Item::Token, 6}}});
+    auto& roulette = RouletteConfig::RouletteDict.at(RouletteConfig::CurrentRouletteDropType);
+    roulette.roulette_best_id -= 6;
+    OpenWheel();
+    EXPECT_FALSE(IsTappable("spin10"));
+    for (int tokens = 5; tokens >= 0; --tokens) {
+        DoubleTap("spin1");
+        const RewardList won = Won();
+        EXPECT_EQ(won, RewardList{WheelSlot()});
+        EXPECT_EQ(Balance(Item::Token), tokens);
+        Settle();
+    }
+    Tap("RouletteUIController/ad");
+    if (!RouletteUIController::Instance()->IsSpinning()) FinishAd();
+    Won();
+    EXPECT_EQ(Text("RouletteUIController/ad"), "1/2");
+}
+
+TEST_F(RouletteTest, TheGuaranteeGivesTheUnitAndTheWheelThenOffersItsExperience) {
+    StartAt({.stage = 8, .balances = {{Item::Token, 10}}});
+    GuaranteedDataArchive::Instance()->UseDropBox(RouletteConfig::CurrentRouletteDropType, 59);
+    OpenWheel();
+    EXPECT_THAT(Text("guarantee"), testing::HasSubstr(" 1 "));
+    Tap("spin10");
+    Won();
+    EXPECT_EQ(WheelSlot().Kind(), Item::Card);
+    Settle();
+    Relaunch();
+    EXPECT_TRUE(UnitDataArchive::Instance()->IsUnlocked(RouletteUIController::FeaturedUnitId()));
+    EXPECT_EQ(Balance(Item::Token), 0);
+}
+
+TEST_F(RouletteTest, TokensAreFreeOncePerRouletteAndASaleGivesWayToItsRegularPackage) {
+    StartAt({.stage = 8, .balances = {{Item::Token, 0}}});
+    OpenWheel();
+    Tap("RouletteUIController/tokens");
+    Wait(0.5);
+    DoubleTap("free_token/take");
+    Settle();
+    EXPECT_FALSE(IsTappable("free_token/take"));
+    for (const int balance : {1 + 6, 1 + 6 + 3}) {
+        Tap("token_1/buy");
+        ConfirmPurchase();
+        Settle();
+        EXPECT_EQ(Balance(Item::Token), balance);
+    }
+
+    const int featured = RouletteUIController::FeaturedUnitId();
+    Skip(7 * 24 * 3600);
+    Settle();
+    EXPECT_NE(RouletteUIController::FeaturedUnitId(), featured);
+    EXPECT_TRUE(IsTappable("free_token/take"));
+}
+
+}  // namespace
+
+}  // namespace bf

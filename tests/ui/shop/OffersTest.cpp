@@ -1,3 +1,4 @@
+#include "battle/flow/GameManager.h"
 #include "core/Constants.h"
 #include "core/rewards/RewardItem.h"
 #include "data/cloud/BFNetworkManager.h"
@@ -62,7 +63,7 @@ protected:
     /// All that an offer can hold, by kind and by whose it is.
     static Holdings Owned() {
         Holdings owned;
-        for (const Item kind : {Item::Gold, Item::Diamond, Item::Silver_Key, Item::Gold_Key, Item::Diamond_Key,
+        for (const Item kind : {Item::Gold, Item::Diamond, Item::Silver_key, Item::Gold_Key, Item::Diamond_Key,
                                 Item::TraitPoint, Item::Normal_Currency, Item::Rare_Currency, Item::Epic_Currency})
             owned[{kind, 0}] = Balance(kind);
         for (const auto& [id, card] : CardDataArchive::Instance()->CardDict)
@@ -215,7 +216,7 @@ TEST_F(OffersTest, ThePopupsThatNoIconOpensGrantWhatTheyShow) {
 }
 
 TEST_F(OffersTest, TheHeroBundleUnlocksEveryHero) {
-    Start({1, 6});
+    Start({.stage = 6, .prepare = [] { HeroDataArchive::Instance()->HeroDict.at(HeroType::Hero_Knight).Unlock(); }});
     Press("offers/heroOffer");
     Press("HeroPackageUIController/bundle");
     ExpectToGrantWhatItShows("HeroPackageSpecialOfferUIController/buy");
@@ -328,6 +329,18 @@ TEST_F(OffersTest, ASixthCountedIconTurnsTheColumnIntoAFolder) {
     Press("offers/unfold");
     EXPECT_EQ(offers::Icons()->GetNode().Size().y, 1025);
     EXPECT_TRUE(IsTappable("offers/fold"));
+}
+
+TEST_F(OffersTest, UnlockingAUnitLeavesItsOfferToOpenOnce) {
+    Start({.stage = 2, .prepare = StartUpgradeOffer});
+    const auto game = GameManager::Instance();
+    PurchaseDataArchive::Instance()->AddUpgradePackage(true, 15);
+    game->PopupAutoUpgradePackage();
+    Wait(0.6);
+    EXPECT_EQ(ShownWith("UnitUpgradePackageUIController/buy"), purchase::Contents(Product::LvUp_Unit_15_1));
+    Press("UnitUpgradePackageUIController/close");
+    game->PopupAutoUpgradePackage();
+    EXPECT_FALSE(IsOpen("UnitUpgradePackageUIController"));
 }
 
 TEST(PageControlTest, TheMiddleDotStandsForTheInnerPages) {

@@ -62,7 +62,7 @@ HeroPackageIcon& BuildHeroes(const IconMaker& icons) {
 }
 
 Day3Icon& BuildThreeDays(const IconMaker& icons) {
-    auto [self, face] = icons.Make<Day3Icon>("threeDays", {}, "main_icon_three_days", Hue::Teal);
+    auto [self, face] = icons.Make<Day3Icon>("threeDays", {}, "main_icon_three_days", Hue::Green);
     auto& drift = face.icon.Add<RetentionPackageIconFloatEffect>();
     drift.auroraRoot = face.icon.Glow(160);
     for (const Vec2 place : {Vec2{-30, -16}, Vec2{30, -16}, Vec2{0, 22}}) {
@@ -76,7 +76,7 @@ Day3Icon& BuildThreeDays(const IconMaker& icons) {
 }
 
 ChapterPackageIcon& BuildChapters(const IconMaker& icons) {
-    auto [self, face] = icons.Make<ChapterPackageIcon>("chapterOffer", {}, "main_icon_chapter_pack", Hue::Green);
+    auto [self, face] = icons.Make<ChapterPackageIcon>("chapterOffer", {}, "main_icon_chapter_pack", Hue::Teal);
     GiftWithGems(face.icon, 116);
     return self;
 }

@@ -12,7 +12,7 @@ PromotionArt& PromotionArt::BuildPair(Node& scene) {
     auto pair = Box(scene).Group("art");
     auto& self = pair.Add<PromotionArt>();
     self.before = StageFigure(pair, 240, -235);
-    self.after = StageFigure(pair, 340, 190);
+    self.after = StageFigure(pair, 320, 180);
     pair.Icon("kit/arrow_right", 110).Over(kCenter, {-50, -50}).Add<Pulse>(1.15f);
     return self;
 }

@@ -52,7 +52,9 @@ StarterPackageItem& StarterPackageItem::Build(Node& parent, bool isCard) {
 
     Box buy = isCard ? Box(column.Button("buy", "text_buy").Size(kSmallButton)) : BigBuyButton(column);
     self.buyButton = buy;
-    self.lockObj = buy.Cover("kit/lock");
+    auto lock = buy.Cover("kit/lock");
+    lock.icon.Size(60, 60).Over(kTopLeft, {16, -8});
+    self.lockObj = lock;
     self.soldOutObj = SoldOutStamp(isCard ? column : buy);
     return self;
 }

@@ -32,6 +32,7 @@ Day3Item& Day3Item::Build(Node& parent, int day) {
     self.lockObj = lock;
 
     auto claimed = row.Cover("kit/check");
+    claimed.icon.Over(kLeft, {88, 0});
     self.soldOutObj = claimed;
     return self;
 }

@@ -8,6 +8,7 @@
 #include "preview/PreviewManager.h"
 #include "preview/PreviewUIController.h"
 #include "preview/PreviewUnitEffectContainer.h"
+#include "ui/events/patrol/PatrolUIController.h"
 #include "ui/progression/heroes/HeroInfoTabs.h"
 #include "ui/progression/heroes/HeroInfoUIController_New.h"
 #include "ui/progression/skills/SkillInfoTabs.h"
@@ -54,8 +55,9 @@ void PreviewManager::ConnectScreens() {
     unitInfo_previewUI = UnitInfoUIController_New::Instance()->previewTab;
     heroInfo_previewUI = HeroInfoUIController_New::Instance()->previewTab;
     skillInfo_previewUI = SkillInfoUIController::Instance()->previewTab;
-    for (const auto& picture : {unitInfo_previewUI->rawImage, heroInfo_previewUI->rawImage,
-                                skillInfo_previewUI->rawImage, UnitPreviewUIController::Instance()->rawImage}) {
+    for (const auto& picture :
+         {unitInfo_previewUI->rawImage, heroInfo_previewUI->rawImage, skillInfo_previewUI->rawImage,
+          UnitPreviewUIController::Instance()->rawImage, PatrolUIController::Instance()->rawImage}) {
         picture->texture = renderCamera->target;
     }
     previewUI = PreviewUIController::Build(skillInfo_previewUI->rawImage->GetNode());

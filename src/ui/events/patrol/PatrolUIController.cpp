@@ -9,6 +9,7 @@
 #include "core/widgets/NotiObject.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/quests/QuestBoard.h"
+#include "preview/PreviewManager.h"
 #include "ui/lobby/guide/GuideManager.h"
 #include "ui/lobby/icons/ContentIcons.h"
 #include "ui/lobby/main_menu/MainMenuUIController.h"
@@ -22,6 +23,7 @@ namespace {
 using namespace BFR::Constants;
 using Enums::ItemIndex;
 
+constexpr int kPatrolKnightId = 3;
 constexpr float kRedrawSeconds = 300;
 constexpr auto kSweepAd = purchase::AdPlacement::ad_rewarded_sweep;
 
@@ -78,6 +80,7 @@ void PatrolUIController::OnCreate() {
 void PatrolUIController::SetOnUI() {
     if (!IsOpen()) PollenEventController::TrackScreen("patrol");
     PanelController::SetOnUI();
+    PreviewManager::Instance()->PlayPreview(PreviewManager::PreviewState::Patrol, kPatrolKnightId);
     baseRewardList = patrol::CurrentRates();
     sweepButton->interactable = !baseRewardList.empty();
     ShowRates();
@@ -89,6 +92,7 @@ void PatrolUIController::SetOnUI() {
 
 void PatrolUIController::CloseUI() {
     PanelController::CloseUI();
+    PreviewManager::Instance()->Reset();
     tween::Kill(this);
 }
 

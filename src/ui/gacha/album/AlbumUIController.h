@@ -1,7 +1,7 @@
 #pragma once
 
 #include <vector>
-#include "support/DateTime.h"
+#include "support/time/DateTime.h"
 #include "ui/gacha/album/CollectionPopups.h"
 
 namespace bf {

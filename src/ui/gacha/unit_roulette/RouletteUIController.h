@@ -3,7 +3,7 @@
 #include <vector>
 #include "core/panel/PanelController.h"
 #include "core/rewards/RewardItem.h"
-#include "support/DateTime.h"
+#include "support/time/DateTime.h"
 
 namespace bf {
 

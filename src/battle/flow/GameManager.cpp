@@ -39,9 +39,7 @@ constexpr int kLastStageWithoutZoom = 3;
 GameMode& CurrentMode() { return *GameModeManager::Instance()->CurrentModeController(); }
 bool IsMode(Enums::GameMode mode) { return GameModeManager::Instance()->CurrentGameMode() == mode; }
 BackgroundController& Background() { return *BrackenfellManager::Instance()->BgCont; }
-void ShowTopBar(TopState layout) {
-    TopUIController::Instance()->SetTopUI(layout);
-}
+void ShowTopBar(TopState layout) { TopUIController::Instance()->SetTopUI(layout); }
 void RouteScreens() { MainUIController::Instance()->SetGameState(); }
 
 bool IsOpeningStage(const Stage& stage) {

@@ -160,12 +160,13 @@ private:
     }
 
     void ReceiveLoop() {
-        stream.async_read_some(inbox, kReceiveBytes, [this, self = shared_from_this()](beast::error_code error, size_t) {
-            if (inbox.size() > _maxMessageSize) error = websocket::error::message_too_big;
-            if (error) return EndReceiving(error);
-            if (stream.is_message_done() && !Deliver()) return Finish(WebSocketState::Aborted);
-            ReceiveLoop();
-        });
+        stream.async_read_some(inbox, kReceiveBytes,
+                               [this, self = shared_from_this()](beast::error_code error, size_t) {
+                                   if (inbox.size() > _maxMessageSize) error = websocket::error::message_too_big;
+                                   if (error) return EndReceiving(error);
+                                   if (stream.is_message_done() && !Deliver()) return Finish(WebSocketState::Aborted);
+                                   ReceiveLoop();
+                               });
     }
 
     /// False when not even the subscriber's error could be reported.

@@ -1,3 +1,4 @@
+#include "config/rewards/NewDropConfig.h"
 #include "config/rewards/RouletteConfig.h"
 #include "core/rewards/InstantRewardUIController.h"
 #include "data/drop/GuaranteedDataArchive.h"

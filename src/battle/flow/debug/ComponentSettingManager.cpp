@@ -10,7 +10,8 @@ namespace {
 
 template <class Control>
 void EquipAll() {
-    for (const auto& control : scene::Root().GetAllInChildren<Control>(true)) control->GetNode().template GetOrAdd<ButtonTouchedEvent>();
+    for (const auto& control : scene::Root().GetAllInChildren<Control>(true))
+        control->GetNode().template GetOrAdd<ButtonTouchedEvent>();
 }
 
 }  // namespace

@@ -20,10 +20,11 @@ GROWING_WAVES = 13
 # weak to win is beaten rather than held for ever.
 CLOSING_WAVES = [1, 1, 1, 1, 1.25, 1.7, 2.4, 3.5]
 
-# Rank: multiplier of the monsters' attack and HP, with straight lines in between. An army at about 0.85 of it wins in two
-# to three minutes; at 0.7 it often loses.
-STRENGTH_CURVE = {1: 0.7, 3: 0.9, 5: 1.2, 10: 1.55, 20: 2.05, 40: 2.9, 100: 5.1, 200: 8.6, 230: 9.9}
-ELITE_BONUS = 1.08  # every fifth stage carries the hard label
+# Rank: multiplier of the monsters' attack and HP, with straight lines in between. An army at about 0.8 of it wins in two
+# to three minutes; at 0.65 it often loses. docs/balance.md tells how to measure a change.
+STRENGTH_CURVE = {1: 0.7, 3: 0.9, 5: 1.2, 10: 1.55, 20: 2.05, 40: 2.5, 100: 4.2, 200: 7.2, 230: 8.2}
+ELITE_BONUS = 1.08  # every fifth stage carries the hard label; a boss is hard enough without the bonus
+FOG_RELIEF = 0.8  # fog halves the reach of the shooters, on whom the player depends more than the monsters do
 
 KIND_BY_NUMBER = {7: Kind.HeroAppearance, 9: Kind.CannonFortress, 12: Kind.RescueInjured, 17: Kind.ChaseThief}
 REINFORCEMENTS = [u.KNIGHT, u.RIDER, u.SAMURAI, u.LANCER, u.WOLF_RIDER]
@@ -54,7 +55,8 @@ class Stage:
         self.has_boss = self.number % 10 == 0
         self.is_foggy = self.number in FOGGY_NUMBERS and self.rank > STAGES_PER_CHAPTER
         self.kind = KIND_BY_NUMBER.get(self.number, Kind.Common)
-        self.strength = round(strength_at(self.rank) * (ELITE_BONUS if self.is_elite else 1), 2)
+        self.strength = round(strength_at(self.rank) * (ELITE_BONUS if self.is_elite and not self.has_boss else 1)
+                              * (FOG_RELIEF if self.is_foggy else 1), 2)
         self.roster = pick_roster(self.rank, seed=self.index)
 
     def address(self):

@@ -17,9 +17,9 @@ using testing::Le;
 
 constexpr Stage Normal(int chapter, int stage) { return {Enums::StageDifficulty::Normal, chapter, stage}; }
 
-using Campaign = GameTest;
+using BotPlay = GameTest;
 
-TEST_F(Campaign, ANewPlayerClearsTheFirstChapterWithinThreeDaysWithoutPaying) {
+TEST_F(BotPlay, ANewPlayerClearsTheFirstChapterWithinThreeDaysWithoutPaying) {
     Bot bot(*this);
     bot.PlayThrough(Normal(1, 20));
 
@@ -37,7 +37,7 @@ TEST_F(Campaign, ANewPlayerClearsTheFirstChapterWithinThreeDaysWithoutPaying) {
     EXPECT_TRUE(StageDataArchive::Instance()->IsChapterClear(Enums::StageDifficulty::Normal, 1));
 }
 
-TEST_F(Campaign, AStuckBotNamesWhatIsInItsWay) {
+TEST_F(BotPlay, AStuckBotNamesWhatIsInItsWay) {
     StartAt({1, 8});
     failWrites = true;
     const auto play = [this] { Bot(*this).PlayThrough(Normal(1, 9)); };

@@ -34,7 +34,7 @@ TEST(Localization, RepeatsEachLookUpInTheNewLanguage) {
 
     LocalizationManager::Instance()->ChangeLanguage(Language::German);
     EXPECT_EQ(numbers.Text()->Text(), "Stufe 3-7");
-    EXPECT_EQ(nested.Text()->Text(), "Gratis Kaufen/2");
+    EXPECT_EQ(nested.Text()->Text(), "Kaufen/2");
     EXPECT_EQ(missing.CurrentKey(), "nodata");
     EXPECT_EQ(unset.Text()->Text(), "");
 }

@@ -21,7 +21,7 @@ namespace {
 using Enums::Dungeon;
 using Enums::ItemIndex;
 
-class Dungeons : public GameTest {
+class DungeonPlay : public GameTest {
 protected:
     static DungeonDataArchive::ResponseDungeonData& RecordOf(Dungeon dungeon) {
         return DungeonDataArchive::Of(dungeon);
@@ -60,7 +60,7 @@ protected:
     }
 };
 
-class EachDungeon : public Dungeons, public testing::WithParamInterface<Dungeon> {};
+class EachDungeon : public DungeonPlay, public testing::WithParamInterface<Dungeon> {};
 
 TEST_P(EachDungeon, IsGivenUpLostWonAndSwept) {
     const Dungeon dungeon = GetParam();
@@ -112,7 +112,7 @@ TEST_P(EachDungeon, IsGivenUpLostWonAndSwept) {
 INSTANTIATE_TEST_SUITE_P(Dungeons, EachDungeon, testing::Values(Dungeon::GoldRush, Dungeon::Conqueror, Dungeon::Boss),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 
-TEST_F(Dungeons, TheGoldRushIsLostASecondAfterItsClockReadsZero) {
+TEST_F(DungeonPlay, TheGoldRushIsLostASecondAfterItsClockReadsZero) {
     StartAt({1, 5});
     RecordOf(Dungeon::GoldRush).best_level = DungeonGoldConfig::MaxLevel - 1;
     Enter(Dungeon::GoldRush);
@@ -122,7 +122,7 @@ TEST_F(Dungeons, TheGoldRushIsLostASecondAfterItsClockReadsZero) {
     EXPECT_NEAR(GameManager::Instance()->InGameTImer.Value(), 121, 0.5);
 }
 
-TEST_F(Dungeons, ALastTicketSweepsOnceAndAFinishedDungeonSweepsTheLevelBelow) {
+TEST_F(DungeonPlay, ALastTicketSweepsOnceAndAFinishedDungeonSweepsTheLevelBelow) {
     StartAt({1, 5});
     RecordOf(Dungeon::GoldRush).best_level = DungeonGoldConfig::MaxLevel;
     RecordOf(Dungeon::GoldRush).free_ticket = 1;
@@ -137,7 +137,7 @@ TEST_F(Dungeons, ALastTicketSweepsOnceAndAFinishedDungeonSweepsTheLevelBelow) {
     EXPECT_EQ(Wealth(Dungeon::GoldRush), gold + FullReward(Dungeon::GoldRush, DungeonGoldConfig::MaxLevel - 1));
 }
 
-TEST_F(Dungeons, OneBlowPastTwoThresholdsCallsTwoWavesAndTheFortressEndsNothing) {
+TEST_F(DungeonPlay, OneBlowPastTwoThresholdsCallsTwoWavesAndTheFortressEndsNothing) {
     StartAt({1, 10});
     Enter(Dungeon::Boss);
     PlayBattle(4);

@@ -140,6 +140,10 @@ TEST_F(PassScreens, AChapterPackageLeavesEveryPlaceOnceItIsBought) {
     Go("ChapterPackageUIController_All/close");
 
     Open("ShopUIController:package");
+    for (int pulls = 0; pulls < 10 && !IsTappable("ChapterPackageScroll/buy"); ++pulls) {
+        Drag({270, 900}, {270, 600}, 1);
+        Wait(1);
+    }
     EXPECT_FALSE(IsVisible("ChapterPackageScroll/next"));
     Purchase("ChapterPackageScroll/buy");
     EXPECT_EQ(Bought(ProductType::Chapter_Package_2_B), 1);

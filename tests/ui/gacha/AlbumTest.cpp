@@ -62,6 +62,7 @@ TEST_F(AlbumTest, MissionsEarnTheCoinsThatUnlockAndOpenAPack) {
 
 TEST_F(AlbumTest, DuplicatesTurnIntoTheCoinsThatAreShown) {
     GiveEveryCard();
+    Archive()->AddNormalCoin(CollectionDataArchive::kCoinsToUnlockBoost);
     Archive()->AddEpicCoin(200);
     Step("AlbumUIController/packs");
     EXPECT_TRUE(Shows("You have every card"));

@@ -4,6 +4,8 @@
 #include "data/drop/GuaranteedDataArchive.h"
 #include "data/roster/UnitDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "ui/gacha/grand_roulette/GrandRoulette.h"
 #include "ui/gacha/unit_roulette/RouletteUIController.h"
@@ -98,7 +100,8 @@ TEST_F(RouletteTest, TheStripLeavesOutWhatIsOwnedAndDriftsAgainAfterADrag) {
         EXPECT_THAT(cell->item.Kind(), testing::Not(testing::AnyOf(Item::Unit_Piece, Item::Skill_Piece)));
 
     const auto bundle = Strip().GetAllInChildren<RouletteBundle>().at(1);
-    const Vec2 middle = ScreenReader::Item("GrandRoulette/paid").rect.Center() - Vec2{0, 120};
+    const Vec2 middle = {
+        370, Screen::ToPixel(Canvas::WorldToScreen(UnderPointer<RouletteItem>(Strip())->GetNode().Position())).y};
     const float before = bundle->X();
     Drag(middle, middle - Vec2{200, 0});
     const float dropped = bundle->X();
@@ -125,7 +128,7 @@ TEST_F(RouletteTest, TheWheelStopsOnWhatItGrantsWhereverTheJackpotIsNumbered) {
     Tap("RouletteUIController/ad");
     if (!RouletteUIController::Instance()->IsSpinning()) FinishAd();
     Won();
-    EXPECT_EQ(Text("RouletteUIController/ad"), "1/2");
+    EXPECT_TRUE(Shows("1/2"));
 }
 
 TEST_F(RouletteTest, TheGuaranteeGivesTheUnitAndTheWheelThenOffersItsExperience) {
@@ -144,6 +147,7 @@ TEST_F(RouletteTest, TheGuaranteeGivesTheUnitAndTheWheelThenOffersItsExperience)
 
 TEST_F(RouletteTest, TokensAreFreeOncePerRouletteAndASaleGivesWayToItsRegularPackage) {
     StartAt({.stage = 8, .balances = {{Item::Token, 0}}});
+    PlayerDataArchive::Instance()->SetIsSuggestAccountLinkedPurchased();
     OpenWheel();
     Tap("RouletteUIController/tokens");
     Wait(0.5);

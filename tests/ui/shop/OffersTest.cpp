@@ -331,10 +331,10 @@ TEST_F(OffersTest, ASixthCountedIconTurnsTheColumnIntoAFolder) {
     EXPECT_TRUE(IsTappable("offers/fold"));
 }
 
-TEST_F(OffersTest, UnlockingAUnitLeavesItsOfferToOpenOnce) {
+TEST_F(OffersTest, ANewUpgradeOfferOpensByItselfOnce) {
     Start({.stage = 2, .prepare = StartUpgradeOffer});
     const auto game = GameManager::Instance();
-    PurchaseDataArchive::Instance()->AddUpgradePackage(true, 15);
+    PurchaseDataArchive::Instance()->AddUpgradePackage(Product::LvUp_Unit_15_1);
     game->PopupAutoUpgradePackage();
     Wait(0.6);
     EXPECT_EQ(ShownWith("UnitUpgradePackageUIController/buy"), purchase::Contents(Product::LvUp_Unit_15_1));

@@ -8,6 +8,7 @@
 #include "data/cloud/BFNetworkManager.h"
 #include "data/time/Calendar.h"
 #include "support/collections/Lists.h"
+#include "ui/gacha/unit_roulette/TokenUIController.h"
 #include "ui/lobby/widgets/SnapScroll.h"
 #include "ui/shop/offers/shared/PageControl.h"
 #include "ui/shop/offers/shared/PromotionArt.h"
@@ -129,6 +130,7 @@ void UnitUpgradePackageUIController::RefreshPromotionRemainTime(Enums::ProductTy
 
 void UnitUpgradePackageUIController::ShowPurchase(const RewardList& items) {
     purchase::ShowPurchased(items);
+    if (const auto tokens = TokenUIController::Instance(); tokens->IsOpen()) tokens->RefreshUI();
     CloseUI();
     PurchaseDataArchive::Instance()->OnUpgradePackageChanged();
 }

@@ -3,10 +3,8 @@
 #include <chrono>
 #include <fstream>
 
-#include "app/Scenes.h"
 #include "drive/Driver.h"
 #include "drive/openers/Openers.h"
-#include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
 
 namespace bf {
@@ -37,12 +35,18 @@ void FirstFrame(benchmark::State& state) {
 }
 BENCHMARK(FirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BuildTheGameScene(benchmark::State& state) {
+/// The whole start-up of a returning player, undrawn: design data, record and the building of the game scene.
+void StartUpToTheLobby(benchmark::State& state) {
     Driver driver;
-    driver.StartAt(kVeteran);
-    for (auto _ : state) scene::LoadNow(std::string(kGameScene), BuildGameScene);
+    for (auto _ : state) {
+        state.PauseTiming();
+        driver.Restart();
+        WriteProgress(kVeteran);
+        state.ResumeTiming();
+        driver.Launch();
+    }
 }
-BENCHMARK(BuildTheGameScene)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartUpToTheLobby)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 /// The first opening of each screen, with the frame that lays it out; undrawn. The label names those over a frame.
 void OpenEveryScreen(benchmark::State& state) {

@@ -34,11 +34,13 @@ BoostPackItem& BoostPackItem::Build(Node& parent, Enums::BoostPackType type) {
     self.buyButton = BoostPackButton::Build(side, "buy", {});
     Box(self.buyButton).Size(300, 108);
 
-    auto lock = card.Image("kit/rounded").Name("lock").Fill(3).Tint(kDim.WithAlpha(0.82f)).Blocking();
+    // The pack and its name stay readable under the lock; its reason covers the text and the price.
+    auto lock = card.Image("kit/rounded").Name("lock").Fill(3).Tint(kDim.WithAlpha(0.6f)).Blocking();
     self.lockObj = lock;
-    auto notice = lock.Column(8).Fill({70, 20});
-    notice.Icon("kit/lock", 100);
-    self.lockText = notice.Text("collection_boost_res_locked").Wrap();
+    auto notice = lock.Image("kit/rounded").Tint(kDim.WithAlpha(0.95f)).Fill({300, 86, 22, 22});
+    auto reason = notice.Row(12).Fill({16, 8});
+    reason.Icon("kit/lock", 84);
+    self.lockText = reason.Text("collection_boost_res_locked", kSmall).Wrap().Grow();
     if (type == Enums::BoostPackType::Resource) self.infoButton = card.InfoButton().At(kTopLeft, {16, -16});
     return self;
 }

@@ -4,7 +4,6 @@
 #include "data/player/PlayerDataArchive.h"
 #include "ui/gacha/boxes/DropBoxes.h"
 #include "ui/gacha/odds/GachaInfoUIController.h"
-#include "ui/gacha/presentations/BoxOpeningController.h"
 #include "ui/gacha/summon/SummonResultUIController.h"
 #include "ui/progression/units/CardItem.h"
 #include "ui/shop/ShopTest.h"
@@ -128,27 +127,6 @@ TEST_F(DropBoxTest, ASummonGroupsItsCardsFromAHundredOnAndCanBeSkipped) {
     Tap("SummonResultUIController/info");
     Wait(0.5);
     EXPECT_EQ(Text("DrawInfoUIController/total"), "54.5%");
-}
-
-TEST_F(DropBoxTest, ThePresentationsRunToTheirEnds) {
-    StartAt({.stage = 5});
-    Open("BoxOpeningController");
-    const auto show = scene::Find<BoxOpeningController>();
-    show->normalItemMinCount = show->normalItemMaxCount = 7;
-    Tap("BoxOpeningController/normal");
-    EXPECT_FALSE(IsTappable("BoxOpeningController/epic"));
-    Wait(3);
-    EXPECT_TRUE(IsTappable("BoxOpeningController/epic"));
-    EXPECT_EQ(show->GetNode().Find("items/sample_0")->AnchoredPosition(), Vec2(-300, 75));
-    EXPECT_EQ(show->GetNode().Find("items/sample_6")->AnchoredPosition(), Vec2(-150, -75));
-
-    Open("GachaBoxOpeningController");
-    EXPECT_FALSE(IsTappable("GachaBoxOpeningController/open"));
-    Tap("spawn");
-    TapWhenReady("GachaBoxOpeningController/open");
-    Wait(1.5);
-    EXPECT_TRUE(IsTappable("spawn"));
-    EXPECT_FALSE(IsTappable("GachaBoxOpeningController/open"));
 }
 
 }  // namespace

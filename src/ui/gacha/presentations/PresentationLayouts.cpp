@@ -40,7 +40,7 @@ GachaBoxOpeningController& GachaBoxOpeningController::Build(Node& parent) {
     auto show = Box(parent).Column().Name("GachaBoxOpeningController");
     auto& self = show.Add<GachaBoxOpeningController>();
 
-    auto stage = show.Group().Height(1300);
+    auto stage = show.Group("stage").Height(1300);
     auto effects = stage.Group("effects");
     self.effectParent = effects;
     ChestBurst(effects, kSky).Name(self.normalEffectName);

@@ -1,0 +1,123 @@
+#include "core/rewards/RewardItem.h"
+#include "drive/openers/Openers.h"
+#include "ui/gacha/boost_packs/BoostPackResultUIController.h"
+#include "ui/gacha/presentations/BoxOpeningController.h"
+#include "ui/gacha/presentations/GachaBoxOpeningController.h"
+#include "ui/gacha/result/GachaRewardItem.h"
+#include "ui/gacha/summon/SummonResultUIController.h"
+#include "ui/progression/units/CardItem.h"
+#include "ui/shop/ShopTest.h"
+
+namespace bf {
+namespace {
+
+/// Each show is watched a little before and a little after the moment that its timings give for a step.
+class PresentationTest : public ShopTest {
+protected:
+    static constexpr double kMargin = 0.05;
+
+    void SetUp() override { StartAt({.stage = 5}); }
+
+    /// Waits until just before `seconds` have passed since `start`, expects `before`, then just after, `after`.
+    template <class Probe>
+    void ExpectChangeAt(double& clock, double seconds, Probe probe, bool before, bool after) {
+        Wait(seconds - kMargin - clock);
+        EXPECT_EQ(probe(), before) << "just before " << seconds << " s";
+        Wait(2 * kMargin);
+        EXPECT_EQ(probe(), after) << "just after " << seconds << " s";
+        clock = seconds + kMargin;
+    }
+};
+
+TEST_F(PresentationTest, ABoxIsSqueezedOpenedAndPoursItsItemsIntoACentredGrid) {
+    Open("BoxOpeningController");
+    const auto show = scene::Find<BoxOpeningController>();
+    show->normalItemMinCount = show->normalItemMaxCount = 7;
+    const auto epicUsable = [] { return IsTappable("BoxOpeningController/epic"); };
+
+    // A squeeze of 0.3 s, then seven items 0.2 s apart; the fade (0.5 s) and the burst (1 s) end sooner.
+    Tap("BoxOpeningController/normal");
+    double clock = 0;
+    ExpectChangeAt(clock, 0.3 + 7 * 0.2, epicUsable, false, true);
+    Wait(0.2);
+    const Node& items = *show->GetNode().Find("items");
+    ASSERT_EQ(items.ChildCount(), 7);
+    EXPECT_EQ(items.Find("sample_0")->AnchoredPosition(), Vec2(-300, 75));
+    EXPECT_EQ(items.Find("sample_4")->AnchoredPosition(), Vec2(300, 75));
+    EXPECT_EQ(items.Find("sample_6")->AnchoredPosition(), Vec2(-150, -75));
+    EXPECT_FLOAT_EQ(items.Find("sample_6")->Scale().x, 1);
+
+    // Another tap starts afresh; one item sits at the middle.
+    show->normalItemMinCount = show->normalItemMaxCount = 1;
+    Tap("BoxOpeningController/normal");
+    Wait(0.3 + 1 + kMargin);
+    ASSERT_EQ(items.ChildCount(), 1);
+    EXPECT_EQ(items.Find("sample_0")->AnchoredPosition(), Vec2(0, 0));
+}
+
+TEST_F(PresentationTest, AGachaBoxDropsInThenOpensOnceAndFliesItsRewardToTheMiddle) {
+    Open("GachaBoxOpeningController");
+    const auto show = scene::Find<GachaBoxOpeningController>();
+    const auto openUsable = [] { return IsTappable("GachaBoxOpeningController/open"); };
+    const auto spawnUsable = [] { return IsTappable("GachaBoxOpeningController/spawn"); };
+    EXPECT_FALSE(openUsable());
+
+    Tap("GachaBoxOpeningController/spawn");
+    double clock = 0;
+    ExpectChangeAt(clock, 0.5, openUsable, false, true);
+    EXPECT_FALSE(spawnUsable());
+
+    // The reward flies for 0.8 s, while it grows for 0.5 s and the box shakes for 0.3 s.
+    Tap("GachaBoxOpeningController/open");
+    clock = 0;
+    ExpectChangeAt(clock, 0.8, spawnUsable, false, true);
+    const auto rewards = show->GetNode().Find("stage/rewards")->Children();
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards.front()->AnchoredPosition(), show->rewardCenterPosition);
+    EXPECT_FLOAT_EQ(rewards.front()->Scale().x, 1);
+    EXPECT_FALSE(openUsable());
+
+    // A new box clears the last one's reward.
+    Tap("GachaBoxOpeningController/spawn");
+    Wait(0.1);
+    EXPECT_TRUE(show->GetNode().Find("stage/rewards")->Children().empty());
+}
+
+TEST_F(PresentationTest, ABoostPackTearsOpenAndAnOwnedCardTurnsIntoItsCoins) {
+    // Four cards, of which the second was owned: the first shows at 1.1 s, the rest 0.1 s apart, and the buttons
+    // after the last.
+    OpenScreen("BoostPackResultUIController");
+    const auto closable = [] { return IsVisible("BoostPackResultUIController/close"); };
+    const auto shown = []<class Cell>(std::type_identity<Cell>) {
+        const auto cells = BoostPackResultUIController::Instance()->GetNode().GetAllInChildren<Cell>();
+        return std::ranges::count_if(cells, [](const auto& cell) { return cell->GetNode().IsActiveInHierarchy(); });
+    };
+    const auto shownCards = [&] { return shown(std::type_identity<GachaRewardItem>{}); };
+    double clock = 0;
+    ExpectChangeAt(
+        clock, 1.1, [&] { return shownCards() > 0; }, false, true);
+    ExpectChangeAt(clock, 1.1 + 4 * 0.1, closable, false, true);
+    EXPECT_EQ(shownCards(), 4);
+
+    // The owned card, shown at 1.2 s, turns half a second later.
+    const auto turned = [&] { return shown(std::type_identity<RewardItem>{}) == 1; };
+    ExpectChangeAt(clock, 1.2 + 0.5, turned, false, true);
+}
+
+TEST_F(PresentationTest, ASummonFlipsItsCardsATenthOfASecondApart) {
+    const auto summon = SummonResultUIController::Instance();
+    const auto closable = [] { return IsVisible("SummonResultUIController/close"); };
+    summon->SetOnUI(std::vector<int>(10, 1));
+    double clock = 0;
+    ExpectChangeAt(clock, 10 * 0.1 + 0.3, closable, false, true);
+    for (const auto& card : summon->GetNode().GetAllInChildren<CardItem>())
+        EXPECT_FLOAT_EQ(card->GetNode().Scale().x, 0.9f);
+
+    summon->SetOnUI({1});
+    clock = 0;
+    ExpectChangeAt(clock, 1 * 0.1 + 0.3, closable, false, true);
+    EXPECT_FLOAT_EQ(summon->GetNode().GetInChildren<CardItem>()->GetNode().Scale().x, 1);
+}
+
+}  // namespace
+}  // namespace bf

@@ -116,6 +116,50 @@ TEST_F(AlbumTest, TheAlbumTurnsOverWithTheMonthWhetherOpenOrClosed) {
     EXPECT_EQ(Text("AlbumUIController/season"), "Season 5");
 }
 
+/// A player who opens the game a minute before the month ends.
+class AlbumAtMonthEndTest : public GameTest {
+protected:
+    AlbumAtMonthEndTest() : GameTest({.now = {2026, 3, 31, 23, 59, 0, DateTime::Zone::Utc}}) {}
+
+    void Step(std::string_view path) {
+        TapWhenReady(path);
+        Wait(0.5);
+    }
+
+    void SetUp() override {
+        StartAt({.stage = 9});
+        Step("features/album");
+        Step("CollectionNewSeasonUIController/close");
+        CollectionDataArchive::Instance()->GetCard(101);
+        ASSERT_EQ(Text("AlbumUIController/season"), "Season 3");
+    }
+
+    static bool IsNewSeason() {
+        return album::State().current_season == 4 && CollectionDataArchive::Instance()->GetCardCount() == 0;
+    }
+};
+
+TEST_F(AlbumAtMonthEndTest, TheOpenAlbumTurnsOverAtMidnight) {
+    Step("book");
+    ASSERT_TRUE(WaitUntil(IsNewSeason, 90));
+    WaitForPanel("CollectionNewSeasonUIController");
+    EXPECT_FALSE(IsOpen("AlbumInfoUIController"));
+    Step("CollectionNewSeasonUIController/close");
+    EXPECT_EQ(Text("AlbumUIController/season"), "Season 4");
+    EXPECT_TRUE(Shows("0/36"));
+}
+
+TEST_F(AlbumAtMonthEndTest, TheClosedAlbumOpensOnTheNewSeason) {
+    Step("AlbumUIController/close");
+    ASSERT_TRUE(WaitUntil(IsNewSeason, 90));
+    Wait(1);
+    EXPECT_FALSE(IsOpen("AlbumUIController"));
+    Step("features/album");
+    Step("CollectionNewSeasonUIController/close");
+    EXPECT_EQ(Text("AlbumUIController/season"), "Season 4");
+    EXPECT_TRUE(Shows("0/36"));
+}
+
 }  // namespace
 
 }  // namespace bf

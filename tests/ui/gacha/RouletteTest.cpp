@@ -1,5 +1,6 @@
 #include "config/rewards/NewDropConfig.h"
 #include "config/rewards/RouletteConfig.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/rewards/InstantRewardUIController.h"
 #include "data/drop/GuaranteedDataArchive.h"
 #include "data/roster/UnitDataArchive.h"
@@ -129,6 +130,24 @@ TEST_F(RouletteTest, TheWheelStopsOnWhatItGrantsWhereverTheJackpotIsNumbered) {
     if (!RouletteUIController::Instance()->IsSpinning()) FinishAd();
     Won();
     EXPECT_TRUE(Shows("1/2"));
+}
+
+TEST_F(RouletteTest, TheWheelsOddsListTheJackpotFirstWithItsGuaranteeAndAddUpToAWhole) {
+    StartAt({.stage = 8});
+    OpenWheel();
+    Tap("RouletteUIController/info");
+    Wait(0.5);
+    EXPECT_EQ(
+        Text("RouletteInformationUIController/title"),
+        LocalizationManager::Instance()->GetText(fmt::format("unit_name_{}", RouletteUIController::FeaturedUnitId())));
+    EXPECT_THAT(Text("RouletteInformationUIController/percent"), testing::EndsWith("% + guarantee"));
+    double total = 0;
+    for (const UiItem& item : Items()) {
+        if (item.path.find("RouletteInformationUIController/") != std::string::npos &&
+            item.path.find("/percent") != std::string::npos)
+            total += std::stod(item.text);
+    }
+    EXPECT_NEAR(total, 100, 0.01);
 }
 
 TEST_F(RouletteTest, TheGuaranteeGivesTheUnitAndTheWheelThenOffersItsExperience) {

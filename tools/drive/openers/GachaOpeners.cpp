@@ -1,3 +1,4 @@
+#include "config/rewards/RouletteConfig.h"
 #include "drive/openers/Openers.h"
 #include "ui/gacha/album/AlbumInfoUIController.h"
 #include "ui/gacha/album/CollectionPopups.h"
@@ -31,7 +32,7 @@ const boostpack::Opening kSamplePack{{{Enums::ItemIndex::Collection_Card, 1, 105
 
 void ShowRouletteOdds() {
     Node& canvas = *RouletteUIController::Instance()->GetNode().Parent();
-    canvas.GetInChildren<RouletteInformationUIController>()->SetOnUI(Enums::DropType::Roulette_Freischutz_1);
+    canvas.GetInChildren<RouletteInformationUIController>()->SetOnUI(RouletteConfig::CurrentRouletteDropType);
 }
 
 /// Builds a presentation, which no screen of the game holds, on a page that is gone once it has been closed.

@@ -68,12 +68,14 @@ void RouletteInformationUIController::OnCreate() {
 void RouletteInformationUIController::SetOnUI(Enums::DropType roulette) {
     PanelController::SetOnUI();
     dropRateItemPool.ReleaseAll(rows);
+    Ref<GachaInfo_DropRateItem> lastJackpot;
     for (const DropOdds& odds : OddsOfGroup(WheelGroupOf(roulette))) {
         const auto row = rows.emplace_back(dropRateItemPool.Get());
         ShowRouletteOdds(*row, odds);
         row->GetNode().SetAsLastSibling();
-        if (IsJackpot(odds.drop.idx)) row->GetNode().SetAsFirstSibling();
+        if (IsJackpot(odds.drop.idx)) lastJackpot = row;
     }
+    if (lastJackpot) lastJackpot->GetNode().SetAsFirstSibling();
 }
 
 }  // namespace bf

@@ -1,5 +1,7 @@
 #include "config/rewards/NewDropConfig.h"
 #include "config/rewards/RouletteConfig.h"
+#include "config/units/NewCardConfig.h"
+#include "core/assets/ItemSpriteContainer.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/rewards/InstantRewardUIController.h"
 #include "data/drop/GuaranteedDataArchive.h"
@@ -111,6 +113,32 @@ TEST_F(RouletteTest, TheStripLeavesOutWhatIsOwnedAndDriftsAgainAfterADrag) {
     EXPECT_EQ(bundle->X(), dropped);
     Wait(1.2);
     EXPECT_NEAR(bundle->X(), dropped - 100, 10);
+}
+
+TEST_F(RouletteTest, AStripCellShowsTheUnitOfACardAndTheSkillOfItsExperience) {
+    StartAt({.stage = 8});
+    OpenStrip();
+    const auto sprites = ItemSpriteContainer::Instance();
+    const int cardId = NewCardConfig::CardDict.begin()->first;
+    const int skill = ToInt(Enums::Skill::Freeze);
+    const struct {
+        ItemCount value;
+        Sprite icon, wrongIcon;
+    } cases[] = {
+        {{Item::Card, 3, cardId},
+         sprites->GetUnitFrame(NewCardConfig::CardDict.at(cardId).unit_id),
+         sprites->rewardFrameDict[cardId]},
+        {{Item::Skill_Exp, 4, skill},
+         sprites->skillExpFrameDict[skill],
+         sprites->skillExpFrameDict[ToInt(Item::Skill_Exp)]},
+    };
+    const auto cell = Strip().GetInChildren<RouletteItem>();
+    for (const auto& [value, icon, wrongIcon] : cases) {
+        ASSERT_NE(icon, wrongIcon) << value.idx;
+        cell->SetItem(0, value);
+        const auto images = cell->GetNode().GetAllInChildren<Image>();
+        EXPECT_TRUE(std::ranges::any_of(images, [&](const auto& image) { return image->sprite == icon; })) << value.idx;
+    }
 }
 
 TEST_F(RouletteTest, TheWheelStopsOnWhatItGrantsWhereverTheJackpotIsNumbered) {

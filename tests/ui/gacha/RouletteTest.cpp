@@ -96,6 +96,22 @@ TEST_F(RouletteTest, TheStripIsSpunFreeThenForAdsThenForDiamondsAndStopsOnWhatIt
     EXPECT_THAT(Text("GrandRoulette/wait"), testing::StartsWith("14:"));
 }
 
+TEST_F(RouletteTest, AStripWithNothingToWinKeepsThePriceAndDriftsOn) {
+    StartAt({.stage = 8, .balances = {{Item::Diamond, 60}}});
+    const int strip = NewDropConfig::DropTypeDict.at(Enums::DropType::GrandRoulette).drop_group.at(0);
+    for (auto& drop : NewDropConfig::DropsByGroupDict.at(strip)) drop.weight = 0;
+    OpenStrip();
+    DoubleTap("GrandRoulette/paid");
+    Settle();
+    EXPECT_EQ(Balance(Item::Diamond), 60);
+    EXPECT_FALSE(IsOpen("InstantRewardUIController"));
+    const auto bundle = Strip().GetAllInChildren<RouletteBundle>().at(1);
+    const float before = bundle->X();
+    Wait(1);
+    EXPECT_NEAR(bundle->X(), before - 100, 10);
+    EXPECT_TRUE(IsTappable("GrandRoulette/paid"));
+}
+
 TEST_F(RouletteTest, TheStripLeavesOutWhatIsOwnedAndDriftsAgainAfterADrag) {
     StartAt({.stage = 8, .ownsEverything = true});
     OpenStrip();

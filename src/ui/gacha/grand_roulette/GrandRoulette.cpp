@@ -115,9 +115,12 @@ void GrandRoulette::SpinForAd() {
 
 void GrandRoulette::SpinForPrice() {
     if (!AcceptsSpin()) return;
-    if (!purchase::Pay(Price(), "grand_roulette_diamond_cost")) return void(purchase::GuideToMore(Price().Kind()));
+    if (!purchase::CanPay(Price())) return void(purchase::GuideToMore(Price().Kind()));
+    // With nothing left to win, the price stays in the wallet.
+    const int dropId = Draw();
+    if (!NewDropConfig::DropIdxDict.Find(dropId) || !purchase::Pay(Price(), "grand_roulette_diamond_cost")) return;
     CountDownBalance(Price());
-    GrantAndSpin(Draw(), "grand_roulette_diamond");
+    GrantAndSpin(dropId, "grand_roulette_diamond");
 }
 
 void GrandRoulette::CountDownBalance(const ItemCount& paid) {

@@ -6,6 +6,7 @@
 #include "data/quests/SevenDaysQuestDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
 #include "data/roster/UnitDataArchive.h"
+#include "data/time/Calendar.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "drive/openers/Openers.h"
 #include "engine/ui/Button.h"
@@ -161,6 +162,27 @@ TEST_F(QuestsWindow, TheSevenDayEventPaysQuestsChestsAndItsHero) {
     Tap("SevenDaysQuestPopupUIController/hero");
     TapWhenReady("UnitUnlockUIController/close");
     EXPECT_TRUE(HeroDataArchive::Instance()->IsUnlocked(Enums::HeroType::Hero_Kreek));
+}
+
+TEST_F(QuestsWindow, TheOpenSevenDayPopupUnlocksEachNewDayAtUtcMidnight) {
+    OpenScreen("SevenDaysQuestPopupUIController");
+    Wait(1);
+    const auto tappable = [&](int day) {
+        return Item("SevenDaysQuestPopupUIController/day#" + std::to_string(day)).tappable;
+    };
+    EXPECT_TRUE(tappable(2));
+    EXPECT_FALSE(tappable(4));
+    Skip((calendar::NextMidnight() - calendar::Now()).TotalSeconds() - 3);
+    Wait(1);
+    EXPECT_FALSE(tappable(4));
+    Wait(3);
+    EXPECT_TRUE(tappable(4));
+    EXPECT_FALSE(tappable(5));
+    EXPECT_TRUE(IsOpen("SevenDaysQuestPopupUIController"));
+    Skip(24 * 3600);
+    Wait(2);
+    EXPECT_TRUE(tappable(5));
+    EXPECT_EQ(SevenDaysQuestDataArchive::Instance()->attendance, 5);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "drive/openers/Openers.h"
 #include "engine/Frames.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/time/Time.h"
@@ -530,6 +531,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 using EffectsInGame = GameTest;
+
+TEST_F(EffectsInGame, TheLevelUpPopupStampsItsPartsInTurnAndClosesByItself) {
+    StartAt({1, 4});
+    Wait(1);
+    OpenScreen("AccountLevelUpUIController");
+    const auto shown = [&] {
+        std::string marks;
+        for (const char* part : {"account_level_up_title", "value", "value#2"})
+            marks += IsVisible(std::string("AccountLevelUpUIController/") + part) ? '#' : '.';
+        return marks;
+    };
+    double now = 0;
+    for (auto [time, parts] : {std::pair{0.05, "#.."}, {0.3, "##."}, {0.9, "###"}}) {
+        Wait(time - std::exchange(now, time));
+        EXPECT_EQ(shown(), parts) << time;
+    }
+    EXPECT_EQ(Text("AccountLevelUpUIController/value#2"), "8");
+    Wait(0.7);
+    EXPECT_FALSE(IsOpen("AccountLevelUpUIController"));
+}
 
 TEST_F(EffectsInGame, ThePackageIconStepsItsUnitsAlongTheLine) {
     Launch();

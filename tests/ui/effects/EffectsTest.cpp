@@ -372,6 +372,7 @@ std::vector<float> Look(const Node& node) {
                             node.Rotation(),           node.IsActiveSelf() ? 1.f : 0.f};
     if (const auto group = node.Get<CanvasGroup>()) look.push_back(group->alpha);
     if (const auto label = node.Get<Label>()) look.push_back(static_cast<float>(label->visibleCharacters));
+    if (const auto graphic = node.Get<Graphic>()) look.push_back(graphic->color.a);
     for (const auto& child : node.Children()) std::ranges::copy(Look(*child), std::back_inserter(look));
     return look;
 }
@@ -517,6 +518,30 @@ INSTANTIATE_TEST_SUITE_P(
                    });
                },
                0.5f + 1 + 0.5f + 1 + 0.5f + 1 + 0.5f},
+        // A press just after the start: the front glow fades in 1 s, and all stays for 3 s more.
+        Timing{"GlowBurst",
+               [](Effects& on) {
+                   on.Add<GlowParticleEffectController>([&](auto& self) {
+                       self.triggerButton = on.button;
+                       self.backGlowImage = on.kids[0]->Add<Image>();
+                       self.frontGlowImage = on.kids[1]->Add<Image>();
+                   });
+                   on.At(0.1f);
+                   on.button.OnClick();
+               },
+               0.1f + 1},
+        // A press just after the start: the glow fades in 0.5 s and the unlocked look holds for 3 s more.
+        Timing{"Unlock",
+               [](Effects& on) {
+                   on.Add<LabelUnlockEffect>([&](auto& self) {
+                       self.unlockButton = on.button;
+                       self.lockIconImage = on.kids[0];
+                       self.targetImage = on.kids[1]->Add<Image>();
+                   });
+                   on.At(0.1f);
+                   on.button.OnClick();
+               },
+               0.1f + 0.5f},
         // Orbits of 2.5 s, a merge of 0.4 s, a pause of 0.04 s and wings of 0.45 s, and again after 0.35 s.
         Timing{"Knight",
                [](Effects& on) {

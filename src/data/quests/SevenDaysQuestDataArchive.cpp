@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/flow/GameManager.h"
 #include "config/battle/BattleConfig.h"
 #include "config/quests/AttendantSevenDaysCoreRewardConfig.h"
 #include "config/quests/AttendantSevenDaysQuestConfig.h"
@@ -11,6 +12,9 @@
 #include "data/cloud/BFNetworkManager.h"
 #include "data/roster/HeroDataArchive.h"
 #include "data/stage/StageDataArchive.h"
+#include "data/time/Calendar.h"
+#include "data/time/TimeEventManager.h"
+#include "ui/events/seven_days/SevenDaysQuestPopupUIController.h"
 
 namespace bf {
 
@@ -59,6 +63,38 @@ Routine SevenDaysQuestDataArchive::WaitForSave() {
     if (auto popup = LoadingPopup::Instance()) popup->SetOnUI();
     co_await WaitUntil([this] { return !isSaving; });
     if (auto popup = LoadingPopup::Instance()) popup->CloseUI();
+}
+
+void SevenDaysQuestDataArchive::CheckNextDay() {
+    if (calendar::Now() >= NextAttendanceDate) AdvanceDay();
+    if (!std::exchange(linkToEventManager, true)) WatchNextDay();
+}
+
+void SevenDaysQuestDataArchive::WatchNextDay() {
+    TimeEventManager::Instance()->AddEvent(this, NextAttendanceDate, [this] {
+        AdvanceDay();
+        WatchNextDay();
+    });
+}
+
+void SevenDaysQuestDataArchive::AdvanceDay() {
+    ++attendance;
+    NextAttendanceDate = calendar::NextMidnight();
+    BFNetworkManager::PrepareForSave(dbkey);
+    StartRoutine(SaveDay());
+}
+
+Routine SevenDaysQuestDataArchive::SaveDay() {
+    co_await WaitUntil([this] { return !isSaving; });
+    // A battle is not held up for it.
+    const bool withLoading = !GameManager::IsPlaying();
+    BFNetworkManager::Instance()->SaveData(
+        this,
+        [] {
+            const auto popup = SevenDaysQuestPopupUIController::Instance();
+            if (popup && popup->IsOpen()) popup->RefreshUI(true);
+        },
+        withLoading);
 }
 
 bool SevenDaysQuestDataArchive::IsClear(int questIndex) const {

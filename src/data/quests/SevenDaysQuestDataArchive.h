@@ -68,6 +68,9 @@ public:
     void GetCoreReward(int index);
     /// Shows the loading popup for as long as a claim is being saved.
     void CheckRewardSave();
+    /// Moves on to the next event day once its UTC midnight has come, and from then on at each midnight; an open popup
+    /// shows the new day once it is saved. Nothing arms it in the game, as the event's record is never loaded.
+    void CheckNextDay();
 
     bool IsClear(int questIndex) const;
     bool IsQuestClaimed(int questIndex) const;
@@ -77,6 +80,9 @@ public:
 private:
     void SaveClaim();
     Routine WaitForSave();
+    void WatchNextDay();
+    void AdvanceDay();
+    Routine SaveDay();
 };
 
 }  // namespace bf

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "drive/openers/Openers.h"
 #include "engine/Frames.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/time/Time.h"
@@ -365,7 +366,216 @@ TEST_F(Effects, SequencedObjectsHandOverAndTheLastLeavesAlone) {
     }
 }
 
+/// Everything that an effect can change on the stage, flattened, so that two moments can be compared.
+std::vector<float> Look(const Node& node) {
+    std::vector<float> look{node.AnchoredPosition().x, node.AnchoredPosition().y,      node.Scale().x, node.Scale().y,
+                            node.Rotation(),           node.IsActiveSelf() ? 1.f : 0.f};
+    if (const auto group = node.Get<CanvasGroup>()) look.push_back(group->alpha);
+    if (const auto label = node.Get<Label>()) look.push_back(static_cast<float>(label->visibleCharacters));
+    if (const auto graphic = node.Get<Graphic>()) look.push_back(graphic->color.a);
+    for (const auto& child : node.Children()) std::ranges::copy(Look(*child), std::back_inserter(look));
+    return look;
+}
+
+bool Differ(const std::vector<float>& a, const std::vector<float>& b) {
+    if (a.size() != b.size()) return true;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (std::abs(a[i] - b[i]) > 1e-4f) return true;
+    }
+    return false;
+}
+
+/// An effect whose motion ends at `end` seconds and, if it repeats, comes to the same end again every `period`.
+struct Timing {
+    const char* name;
+    std::function<void(Effects&)> place;
+    float end;
+    float period = 0;
+};
+
+void PrintTo(const Timing& timing, std::ostream* out) { *out << timing.name; }
+
+struct EffectTimings : Effects, testing::WithParamInterface<Timing> {};
+
+TEST_P(EffectTimings, MovesUntilItsStatedEndAndThenRests) {
+    const Timing& timing = GetParam();
+    timing.place(*this);
+    const auto lookAt = [&](float seconds) {
+        At(seconds);
+        return Look(stage);
+    };
+    for (int cycle = 0; cycle < (timing.period > 0 ? 2 : 1); ++cycle) {
+        const float end = timing.end + static_cast<float>(cycle) * timing.period;
+        // A few frames either way, as each wait ends on a frame.
+        const auto moving = lookAt(end - 0.15f);
+        EXPECT_TRUE(Differ(moving, lookAt(end - 0.06f))) << "still moving just before " << end;
+        const auto resting = lookAt(end + 0.06f);
+        EXPECT_FALSE(Differ(resting, lookAt(end + 0.25f))) << "at rest just after " << end;
+    }
+}
+
+constexpr float kFrame = 1 / 60.f;
+
+// The ends follow from each effect's own defaults.
+INSTANTIATE_TEST_SUITE_P(
+    Table, EffectTimings,
+    testing::Values(
+        // Four stamps of 0.35 s, 0.15 s apart, after a frame.
+        Timing{"Stamps",
+               [](Effects& on) {
+                   on.Add<AccountLevelUpPresentation>([&](auto& self) {
+                         self.levelUpObjects = on.kids;
+                     }).PlayPresentation();
+               },
+               kFrame + 3 * 0.15f + 0.35f},
+        // Ten characters at 20 a second, after 0.5 s.
+        Timing{"Typewriter",
+               [](Effects& on) {
+                   on.stage.Add<Label>("0123456789");
+                   on.Add<AnimatedTextDisplay>();
+               },
+               0.5f + 10 / 20.f},
+        // Out and back in 1 s, again every 1.5 s.
+        Timing{"CardSpread",
+               [](Effects& on) {
+                   on.Add<CardSpreadAnimation>([](auto& self) { self.playOnStart = self.loopAnimation = true; });
+               },
+               1, 1.5f},
+        // Out in 0.5 s, a hold of 1 s, back in 0.5 s, and again 0.5 s later.
+        Timing{"Squad",
+               [](Effects& on) {
+                   on.Add<DisplaySquadSetup>([](auto& self) {
+                       self.SetPlayOnWake(true);
+                       self.SetLoop(true);
+                   });
+               },
+               2, 2.5f},
+        // A push of 0.5 s every 3 s.
+        Timing{"Promotion",
+               [](Effects& on) {
+                   on.Add<UnitPromotionEffect>([&](auto& self) { self.spineGraphics = {on.kids[0], on.kids[1]}; });
+               },
+               3.5f, 3},
+        // After 5 s a swell of 0.5 s, then three hops of 0.5 s, 0.1 s apart; and 5 s later again.
+        Timing{"GiftBox",
+               [](Effects& on) {
+                   on.Add<BugFixedGiftBoxAndGemsAnimator>([&](auto& self) {
+                       self.giftBox = on.kids[0];
+                       self.gems = {on.kids[1], on.kids[2], on.kids[3]};
+                       self.gemJumpHeight = 20;
+                   });
+               },
+               5 + 0.5f + 0.2f + 0.5f, 0.5f + 0.2f + 0.5f + 5},
+        // A turn of 0.45 s after each rest of 2 s.
+        Timing{"Door",
+               [](Effects& on) {
+                   on.Add<SpineRevolvingDoorUI>([&](auto& self) {
+                       self.spineSlots = {on.kids[0], on.kids[1], on.kids[2]};
+                   });
+               },
+               2.45f, 2.45f},
+        // Grow, two pulses and shrink of 0.5 s each, then a pause of 1 s.
+        Timing{"ValueBadge",
+               [](Effects& on) {
+                   on.Add<ValuePercentageAnimator>([&](auto& self) {
+                       self.percentText = on.kids[0];
+                       self.valueText = on.kids[1];
+                   });
+               },
+               2, 3},
+        // A cross-fade of 1 s every 3 s.
+        Timing{"CrossFade",
+               [](Effects& on) {
+                   on.Add<SequentialObjectFader>([&](auto& self) { self.fadeObjects = {on.kids[0], on.kids[1]}; });
+               },
+               1, 3},
+        // Two items of 1 s each, one after the other.
+        Timing{"StagedReveal",
+               [](Effects& on) {
+                   on.Add<FadeInEffect>([&](auto& self) { self.itemsToFadeIn = {{on.kids[0]}, {on.kids[1]}}; });
+               },
+               2},
+        Timing{"DirectedReveal",
+               [](Effects& on) {
+                   on.Add<UIElementDirector>([&](auto& self) { self.itemsToFadeIn = {{on.kids[0]}, {on.kids[1]}}; });
+               },
+               2},
+        // Two pulses of 0.3 + 1 + 0.3 s, 0.5 s apart.
+        Timing{"Highlights",
+               [](Effects& on) {
+                   on.Add<UISequentialHighlighter>([&](auto& self) {
+                       self.objectsToHighlight = {on.kids[0], on.kids[1]};
+                   });
+               },
+               1.6f + 0.5f + 1.6f},
+        // A page grows in for 0.5 s and holds 1 s, steps aside for 0.2 s and leaves in 0.3 s as the next grows in;
+        // after 1 s the last holds 1 s more and leaves alone in 0.5 s.
+        Timing{"Pages",
+               [](Effects& on) {
+                   on.Add<SequentialUIAnimator>([&](auto& self) {
+                       self.uiObjects = {on.kids[0], on.kids[1]};
+                       self.loopAnimation = false;
+                   });
+               },
+               0.5f + 1 + 0.5f + 1 + 0.5f + 1 + 0.5f},
+        // A press just after the start: the front glow fades in 1 s, and all stays for 3 s more.
+        Timing{"GlowBurst",
+               [](Effects& on) {
+                   on.Add<GlowParticleEffectController>([&](auto& self) {
+                       self.triggerButton = on.button;
+                       self.backGlowImage = on.kids[0]->Add<Image>();
+                       self.frontGlowImage = on.kids[1]->Add<Image>();
+                   });
+                   on.At(0.1f);
+                   on.button.OnClick();
+               },
+               0.1f + 1},
+        // A press just after the start: the glow fades in 0.5 s and the unlocked look holds for 3 s more.
+        Timing{"Unlock",
+               [](Effects& on) {
+                   on.Add<LabelUnlockEffect>([&](auto& self) {
+                       self.unlockButton = on.button;
+                       self.lockIconImage = on.kids[0];
+                       self.targetImage = on.kids[1]->Add<Image>();
+                   });
+                   on.At(0.1f);
+                   on.button.OnClick();
+               },
+               0.1f + 0.5f},
+        // Orbits of 2.5 s, a merge of 0.4 s, a pause of 0.04 s and wings of 0.45 s, and again after 0.35 s.
+        Timing{"Knight",
+               [](Effects& on) {
+                   on.Add<KnightIconEvolutionEffect>([&](auto& self) {
+                       self.knightIcon = on.kids[0];
+                       self.leftWing = on.kids[1];
+                       self.rightWing = on.kids[2];
+                       self.yellowOrbTemplate = self.purpleOrbTemplate = Effects::Orb;
+                   });
+               },
+               2.5f + 0.4f + 0.04f + 0.45f, 2.5f + 0.4f + 0.04f + 0.45f + 0.35f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 using EffectsInGame = GameTest;
+
+TEST_F(EffectsInGame, TheLevelUpPopupStampsItsPartsInTurnAndClosesByItself) {
+    StartAt({1, 4});
+    Wait(1);
+    OpenScreen("AccountLevelUpUIController");
+    const auto shown = [&] {
+        std::string marks;
+        for (const char* part : {"account_level_up_title", "value", "value#2"})
+            marks += IsVisible(std::string("AccountLevelUpUIController/") + part) ? '#' : '.';
+        return marks;
+    };
+    double now = 0;
+    for (auto [time, parts] : {std::pair{0.05, "#.."}, {0.3, "##."}, {0.9, "###"}}) {
+        Wait(time - std::exchange(now, time));
+        EXPECT_EQ(shown(), parts) << time;
+    }
+    EXPECT_EQ(Text("AccountLevelUpUIController/value#2"), "8");
+    Wait(0.7);
+    EXPECT_FALSE(IsOpen("AccountLevelUpUIController"));
+}
 
 TEST_F(EffectsInGame, ThePackageIconStepsItsUnitsAlongTheLine) {
     Launch();

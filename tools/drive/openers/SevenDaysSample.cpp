@@ -3,6 +3,7 @@
 #include "config/quests/AttendantSevenDaysCoreRewardConfig.h"
 #include "config/quests/AttendantSevenDaysQuestConfig.h"
 #include "data/quests/SevenDaysQuestDataArchive.h"
+#include "data/time/Calendar.h"
 
 namespace bf {
 
@@ -35,6 +36,8 @@ void StageSevenDaysEvent() {
     event->dailyQuestProgressDict = {{Attendance, 3}, {GameClear, 4}, {UseSkill, 10}};
     for (int index = 1; index <= 3; ++index) event->dailyQuestRewardDict.Set(index, {index, true});
     event->coreRewardProgress = 3 * kMedals;
+    event->NextAttendanceDate = calendar::NextMidnight();
+    event->CheckNextDay();
 }
 
 }  // namespace bf

@@ -1,6 +1,7 @@
 #include "ui/lobby/widgets/AccountLevelUpUIController.h"
 
 #include "core/panel/Controls.h"
+#include "ui/effects/reveals/AccountLevelUpPresentation.h"
 
 namespace bf {
 
@@ -10,6 +11,7 @@ void AccountLevelUpUIController::SetOnUI(int beforeLv, int afterLv) {
     PanelController::SetOnUI();
     beforeLvText->SetText(std::to_string(beforeLv));
     afterLvText->SetText(std::to_string(afterLv));
+    presentation->PlayPresentation();
     PlaySfx(&SfxController::Sfx_Levelup);
     tween::Kill(this);
     tween::Delay(this, kRealSecondsShown, [this] { CloseUI(); }).RealTime();

@@ -4,7 +4,10 @@
 
 namespace bf {
 
-/// Announces a new account level, and closes by itself.
+class AccountLevelUpPresentation;
+
+/// Announces a new account level: the title, the old level, an arrow and the new level are stamped on one after
+/// another, and the popup closes by itself.
 class AccountLevelUpUIController : public SinglePanel<AccountLevelUpUIController> {
 public:
     static AccountLevelUpUIController& Build(Node& parent);
@@ -15,6 +18,7 @@ public:
 
 private:
     Ref<Label> beforeLvText, afterLvText;
+    Ref<AccountLevelUpPresentation> presentation;
 };
 
 }  // namespace bf

@@ -6,11 +6,14 @@
 #include "data/quests/SevenDaysQuestDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
 #include "data/roster/UnitDataArchive.h"
+#include "data/time/Calendar.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "drive/openers/Openers.h"
 #include "engine/ui/Button.h"
 #include "harness/GameTest.h"
 #include "support/record/Json.h"
+#include "ui/events/quests/ChallengeClearNotificationUIController.h"
+#include "ui/events/quests/ChallengeItem.h"
 #include "ui/events/quests/ChallengeUIController.h"
 #include "ui/events/quests/QuestRoutes.h"
 #include "ui/events/seven_days/SevenDaysQuestPopupUIController.h"
@@ -138,6 +141,41 @@ TEST_F(QuestsWindow, BannersFollowOneAnotherInRealTime) {
     EXPECT_FALSE(IsVisible("ChallengeClearNotificationUIController/title"));
 }
 
+TEST_F(QuestsWindow, QueuedBannersTakeTwoAndAHalfSecondsEachAndCountHardStagesFromTheFirst) {
+    BrackenfellManager::Instance()->IsGamePause(true);
+    const auto banner = ChallengeClearNotificationUIController::Instance();
+    const int normal = NormalStageCount();
+    banner->SetOnUI_Challenge(Goal::HardStageClear, {"@", "#"}, {"1", "5"}, normal + 5, normal + 10);
+    banner->SetOnUI_Challenge(Goal::HardStageClear, {}, {}, normal + 5, normal + 10);
+    banner->SetOnUI_SevenDays(Enums::AttendantQuestType::UseSkill, {"*", "@"}, {"5", "5"}, 3, 5);
+    const auto hard = std::to_string(normal + 5) + "/" + std::to_string(normal + 10);
+    struct Moment {
+        double at;
+        std::string title, count;
+    };
+    double now = 0;
+    for (const auto& [at, title, count] : std::vector<Moment>{{2.2, "Clear Hard stage 1-5", "5/10"},
+                                                              {2.7, "Clear Hard stage @-#", hard},
+                                                              {4.7, "Clear Hard stage @-#", hard},
+                                                              {5.2, "Use skills (5/5)", "5/5"},
+                                                              {7.2, "Use skills (5/5)", "5/5"},
+                                                              {7.6, "", ""}}) {
+        Wait(at - now);
+        now = at;
+        if (title.empty()) {
+            EXPECT_FALSE(IsVisible("ChallengeClearNotificationUIController/title")) << at;
+            continue;
+        }
+        EXPECT_EQ(Text("ChallengeClearNotificationUIController/title"), title) << at;
+        EXPECT_EQ(Text("ChallengeClearNotificationUIController/count"), count) << at;
+    }
+
+    banner->SetOnUI_SevenDays(Enums::AttendantQuestType::Attendance, {}, {}, 1, 1);
+    Wait(1);
+    EXPECT_EQ(Text("ChallengeClearNotificationUIController/headline"), "Quest complete!")
+        << "an idle queue starts again";
+}
+
 TEST_F(QuestsWindow, TheSevenDayEventPaysQuestsChestsAndItsHero) {
     OpenScreen("SevenDaysQuestPopupUIController");
     const auto popup = SevenDaysQuestPopupUIController::Instance();
@@ -161,6 +199,27 @@ TEST_F(QuestsWindow, TheSevenDayEventPaysQuestsChestsAndItsHero) {
     Tap("SevenDaysQuestPopupUIController/hero");
     TapWhenReady("UnitUnlockUIController/close");
     EXPECT_TRUE(HeroDataArchive::Instance()->IsUnlocked(Enums::HeroType::Hero_Kreek));
+}
+
+TEST_F(QuestsWindow, TheOpenSevenDayPopupUnlocksEachNewDayAtUtcMidnight) {
+    OpenScreen("SevenDaysQuestPopupUIController");
+    Wait(1);
+    const auto tappable = [&](int day) {
+        return Item("SevenDaysQuestPopupUIController/day#" + std::to_string(day)).tappable;
+    };
+    EXPECT_TRUE(tappable(2));
+    EXPECT_FALSE(tappable(4));
+    Skip((calendar::NextMidnight() - calendar::Now()).TotalSeconds() - 3);
+    Wait(1);
+    EXPECT_FALSE(tappable(4));
+    Wait(3);
+    EXPECT_TRUE(tappable(4));
+    EXPECT_FALSE(tappable(5));
+    EXPECT_TRUE(IsOpen("SevenDaysQuestPopupUIController"));
+    Skip(24 * 3600);
+    Wait(2);
+    EXPECT_TRUE(tappable(5));
+    EXPECT_EQ(SevenDaysQuestDataArchive::Instance()->attendance, 5);
 }
 
 }  // namespace

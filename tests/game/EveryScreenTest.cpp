@@ -1,6 +1,10 @@
 #include "core/localization/LocalizationManager.h"
+#include "core/panel/PanelController.h"
 #include "drive/openers/Openers.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollView.h"
 #include "harness/GameTest.h"
 
 namespace bf {
@@ -17,9 +21,46 @@ protected:
             EXPECT_NE(item.text, "nodata") << where << ": no text for " << item.path;
         }
     }
+
+    /// Every working control of the screen, when it is on top, can be tapped: none is covered or pushed off the window.
+    /// The rows of a list are left out, since scrolling brings them out from under a header or footer.
+    static void ExpectWithinReach(const std::string& screen, const std::string& where) {
+        const Ref<PanelController> top = TopPanel();
+        if (!top || ClassName(*top) != screen.substr(0, screen.find(':'))) return;
+        for (const UiItem& item : Items()) {
+            if (!item.answers || !item.node->IsWithin(top->GetNode())) continue;
+            const auto button = item.node->Get<Button>();
+            if (!button || button->OnClick.IsEmpty()) continue;
+            const Rect whole = item.node->WorldRect();
+            if (item.node->GetInParents<ScrollView>()) continue;
+            EXPECT_GE(Area(item.rect), 0.9f * Area(whole))
+                << where << ": partly off the window: " << item.path << " " << Describe(whole);
+            if (item.tappable) continue;
+            // A cell inside a bigger control hands its taps to that control, which is what a player means.
+            const Ref<Node> hit = UiSystem::HitTest(item.rect.Center());
+            if (hit && item.node->IsWithin(*hit)) continue;
+            ADD_FAILURE() << where << ": covered by " << (hit ? hit->name : "nothing") << ": " << item.path << " "
+                          << Describe(item.rect);
+        }
+    }
+
+    static Ref<PanelController> TopPanel() {
+        Ref<PanelController> top;
+        for (const auto& panel : PanelController::totalPanelList) {
+            if (!panel || !panel->IsOpen() || !panel->IsActiveInHierarchy()) continue;
+            if (!top || Order(*panel) >= Order(*top)) top = panel;
+        }
+        return top;
+    }
+
+    static int Order(const PanelController& panel) { return panel.localCanvas ? panel.localCanvas->sortingOrder : 0; }
+    static float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Width() * rect.Height(); }
+    static std::string Describe(const Rect& rect) {
+        return fmt::format("at {:.0f},{:.0f} size {:.0f}x{:.0f}", rect.min.x, rect.min.y, rect.Width(), rect.Height());
+    }
 };
 
-TEST_P(EveryScreen, OpensAndFitsInEveryLanguageOnShortAndTallWindows) {
+TEST_P(EveryScreen, OpensFitsAndCanBeTappedInEveryLanguageOnShortAndTallWindows) {
     using Language = LocalizationManager::LanguageType;
     const Progress veteran{.chapter = 3, .stage = 5, .ownsEverything = true, .cardLevel = 4};
     StartAt(veteran);
@@ -36,6 +77,12 @@ TEST_P(EveryScreen, OpensAndFitsInEveryLanguageOnShortAndTallWindows) {
                 ExpectReadable(
                     fmt::format("{} in {} at {}", names[index], EnumName(static_cast<Language>(language)), height));
             }
+        }
+        Wait(3);
+        for (const int height : {960, 1170}) {
+            Screen::FitToWindow(540, height);
+            Frames(2);
+            ExpectWithinReach(names[index], fmt::format("{} at rest at {}", names[index], height));
         }
     }
 }

@@ -48,7 +48,8 @@ std::optional<UiItem> DescribeControl(const DisplayList& shown, const Entry& ent
     if (item.rect.IsEmpty() || !entry.node->Get<PointerHandler>()) return {};
     item.isControl = true;
     if (auto label = entry.node->GetInChildren<Label>()) item.text = PlainText(*label);
-    if (!Answers(entry)) return item;
+    item.answers = Answers(entry) && entry.context.receivesInput;
+    if (!item.answers) return item;
     for (Vec2 spot : kTapSpots) {
         const Vec2 point = item.rect.min + item.rect.Size() * spot;
         if (shown.HitTest(point) != &entry) continue;

@@ -18,6 +18,8 @@ struct UiItem {
     /// The part that shows, in screen points.
     Rect rect;
     bool isControl = false;
+    /// A control that takes taps: enabled, interactable, and not under a group that lets taps through.
+    bool answers = false;
     /// A tap at `tapPoint` reaches it or, for a text, the control that it stands on.
     bool tappable = false;
     Vec2 tapPoint;

@@ -7,11 +7,14 @@
 #include <regex>
 
 #include "config/account/ProfileCosmeticConfig.h"
+#include "config/battle/BattleConfig.h"
 #include "config/dungeons/RaidConfig.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/rewards/CollectionConfig.h"
+#include "config/shop/PurchasePackageConfig.h"
 #include "config/units/NewCardConfig.h"
 #include "config/units/UnitConfig.h"
+#include "core/Constants.h"
 #include "core/assets/ItemSpineContainer.h"
 #include "core/assets/ItemSpriteContainer.h"
 #include "core/localization/LocalizationManager.h"
@@ -19,6 +22,7 @@
 #include "engine/text/Fonts.h"
 #include "harness/GameTest.h"
 #include "support/content/ContentPath.h"
+#include "ui/lobby/main_menu/MainMenuUIController.h"
 
 namespace bf {
 namespace {
@@ -84,6 +88,33 @@ TEST_F(Content, HasAFigureForEveryUnitAndHero) {
     }
     for (const auto& [type, hero] : HeroConfig::HeroDict)
         EXPECT_NE(figures->heroSpineDict[type], nullptr) << EnumName(type);
+}
+
+TEST_F(Content, HasEveryClipThatTheShowcasesPlay) {
+    std::vector<std::pair<std::string, std::string>> wanted;  // skeleton, clip
+    for (int product = 0; product < 1000; ++product) {
+        if (auto clip = BFR::Constants::GetAnimNameByPackage(Enums::ProductType{product}); !clip.empty())
+            wanted.emplace_back("promotion_art", std::move(clip));
+    }
+    ASSERT_EQ(wanted.size(), 64u);  // level-up and promotion offers name the same 32 clips
+    wanted.emplace_back("promotion_art", "promotion_unit_3_1");
+    for (const auto& [type, package] : PurchasePackageConfig::PackageDict) {
+        if (ToInt(type) % 2 == 1)
+            wanted.emplace_back("hero_package_art", fmt::format("hero_package_{}", (ToInt(type) + 1) / 2));
+    }
+    for (const char* clip : {"03_knight", "07_rifleman", "15_shield_knight"})
+        wanted.emplace_back("promotion_showcase", clip);
+    for (const auto& [index, stage] : RaidConfig::StageDict)
+        wanted.emplace_back("raid_boss_art", fmt::format("great_battle_{}", index));
+    for (int chapter = 1; chapter <= BattleConfig::HighestChapter; ++chapter)
+        wanted.emplace_back("chapter_artwork", MainMenuUIController::ArtworkClip(chapter));
+
+    for (const auto& [skeleton, clip] : wanted) {
+        const SkeletonData* art = SkeletonData::Find(skeleton);
+        ASSERT_NE(art, nullptr) << skeleton;
+        EXPECT_TRUE(art->HasClip(clip)) << skeleton << " lacks " << clip;
+        EXPECT_GT(art->Duration(clip), 1) << skeleton << " " << clip;
+    }
 }
 
 TEST_F(Content, HasAPictureOfItsOwnForEverythingThatCanBeOwned) {

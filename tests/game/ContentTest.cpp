@@ -4,7 +4,9 @@
 #include <yaml-cpp/yaml.h>
 
 #include <fstream>
+#include <map>
 #include <regex>
+#include <set>
 
 #include "config/account/ProfileCosmeticConfig.h"
 #include "config/battle/BattleConfig.h"
@@ -12,6 +14,7 @@
 #include "config/heroes/HeroConfig.h"
 #include "config/rewards/CollectionConfig.h"
 #include "config/shop/PurchasePackageConfig.h"
+#include "config/skills/SkillConfig.h"
 #include "config/units/NewCardConfig.h"
 #include "config/units/UnitConfig.h"
 #include "core/Constants.h"
@@ -47,6 +50,15 @@ std::vector<Mention> FindInSources(const std::string& pattern) {
     return mentions;
 }
 
+/// The placeholders of a text with their counts: "*", "@", "#", "<s>" and each "{n}".
+std::multiset<std::string> PlaceholdersOf(const std::string& text) {
+    static const std::regex placeholder(R"re(\*|@|#|<s>|\{\d+\})re");
+    std::multiset<std::string> found;
+    for (std::sregex_iterator match(text.begin(), text.end(), placeholder), end; match != end; ++match)
+        found.insert(match->str());
+    return found;
+}
+
 class Content : public GameTest {
 protected:
     Content() { StartAt({1, 4}); }
@@ -69,6 +81,65 @@ TEST_F(Content, HasEveryTextThatTheSourcesName) {
     ASSERT_FALSE(mentions.empty());
     for (const auto& [key, file] : mentions)
         EXPECT_TRUE(LocalizationManager::Instance()->ContainsKey(key)) << key << " in " << file;
+}
+
+TEST_F(Content, HasEveryTextInEveryLanguageWithTheSamePlaceholders) {
+    std::map<std::string, YAML::Node> languages;
+    for (const auto& file : std::filesystem::directory_iterator(ContentPath("text")))
+        languages.emplace(file.path().stem(), YAML::LoadFile(file.path()));
+    ASSERT_EQ(languages.size(), 7u);
+    const YAML::Node english = languages.at("en");
+    for (const auto& [language, texts] : languages) {
+        EXPECT_EQ(texts.size(), english.size()) << language << " has texts that English lacks";
+        for (const auto& entry : english) {
+            const std::string key = entry.first.Scalar();
+            const YAML::Node text = texts[key];
+            ASSERT_TRUE(text.IsScalar() && !text.Scalar().empty()) << key << " in " << language;
+            const auto placeholders = PlaceholdersOf(text.Scalar());
+            EXPECT_EQ(placeholders, PlaceholdersOf(entry.second.Scalar())) << key << " in " << language;
+            // A text fills each placeholder once, so a second "*", "@" or "#" is a literal one that would be filled
+            // too.
+            for (const char* mark : {"*", "@", "#"})
+                EXPECT_LE(placeholders.count(mark), 1u) << key << " in " << language << " holds a literal " << mark;
+        }
+    }
+}
+
+TEST_F(Content, HasATextForEveryNameThatTheDataMakes) {
+    const auto texts = LocalizationManager::Instance();
+    std::vector<std::string> keys{"unit_select_tier_3_plus"};
+    for (const auto& [type, hero] : HeroConfig::HeroDict) {
+        const int number = ToInt(type);
+        const char* revised = type == Enums::HeroType::Hero_Archer ? "_ver2" : "";
+        keys.insert(keys.end(), {BFR::Constants::GetHeroNameKey(type), fmt::format("hero_concept_{}", number),
+                                 fmt::format("hero_info_{}{}", number, revised),
+                                 fmt::format("ui_hero_package_features_{}{}", number, revised)});
+    }
+    for (const auto& [skill, row] : SkillConfig::SkillDict) {
+        const int number = ToInt(skill);
+        keys.insert(keys.end(),
+                    {BFR::Constants::GetSkillNameKey(skill), fmt::format("skill_{}_concept_info", number),
+                     fmt::format("skill_{}_detail_info", number), fmt::format("skill_{}_info_ver2", number)});
+    }
+    for (const auto& [id, card] : NewCardConfig::CardDict)
+        keys.push_back(fmt::format("unit_select_tier_{}", ToInt(UnitConfig::UnitDict.at(id).unit_tier)));
+    for (const auto& [id, book] : CollectionConfig::BookDict) keys.push_back(BFR::Constants::GetAlbumBookName(id));
+    for (const auto& [id, card] : CollectionConfig::ItemDict)
+        keys.push_back(BFR::Constants::GetCollectionName(card.book_id, id));
+    for (const auto& [id, mission] : CollectionConfig::MissionDict)
+        keys.push_back(fmt::format("collection_mission_text_{}", id));
+    for (const auto& [index, stage] : RaidConfig::StageDict) {
+        for (const char* part : {"name", "info_main", "info_sub"})
+            keys.push_back(fmt::format("raid_main_boss_{}_{}", part, index));
+        for (int trait : stage.boss_trait_tag) keys.push_back(fmt::format("raid_main_boss_trait_{}", trait));
+    }
+    constexpr int kNoTrophy = 1000;
+    for (const auto& [id, cosmetic] : ProfileCosmeticConfig::profileDict) {
+        if (id > kNoTrophy) keys.push_back(fmt::format("profile_trophy_{}", id));
+    }
+    for (int number = 1; number <= 7; ++number) keys.push_back(fmt::format("roulette_toke_product_title_{}", number));
+
+    for (const auto& key : keys) EXPECT_TRUE(texts->ContainsKey(key)) << key;
 }
 
 TEST_F(Content, HasAGlyphForEveryCharacterOfEveryLanguage) {

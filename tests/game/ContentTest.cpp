@@ -15,6 +15,8 @@
 #include "config/rewards/CollectionConfig.h"
 #include "config/shop/PurchasePackageConfig.h"
 #include "config/skills/SkillConfig.h"
+#include "config/traits/NewTraitConfig.h"
+#include "config/traits/TraitConfig.h"
 #include "config/units/NewCardConfig.h"
 #include "config/units/UnitConfig.h"
 #include "core/Constants.h"
@@ -198,6 +200,27 @@ TEST_F(Content, HasAPictureOfItsOwnForEverythingThatCanBeOwned) {
     for (const auto& [index, stage] : RaidConfig::StageDict) {
         for (int trait : stage.boss_trait_tag) expectSprite(fmt::format("boss_traits/trait_{}", trait));
     }
+    const auto sprites = ItemSpriteContainer::Instance();
+    const Sprite unknown("items/unknown");
+    for (const auto& [skill, row] : SkillConfig::SkillDict) {
+        for (const auto* table :
+             {&sprites->skillIconDict, &sprites->skillImageDict, &sprites->skillPieceDict, &sprites->skillExpDict})
+            EXPECT_NE((*table)[skill], unknown) << EnumName(skill);
+    }
+    for (const auto& [id, trait] : NewTraitConfig::TraitDict) {
+        const auto& icons = trait.IsSpecial() ? sprites->specialTraitIconDict : sprites->normalTraitIconDict;
+        EXPECT_NE(icons[trait.trait_type], unknown) << "account trait " << id;
+    }
+    for (const auto& [id, trait] : TraitConfig::TraitDict) {
+        using enum Enums::Trait;
+        if (trait.trait_type == Unit_Atk_Up || trait.trait_type == Unit_Hp_Up)
+            continue;  // shown by the unit's portrait
+        const Sprite icon =
+            BFR::Constants::GetTraitIcon(trait.trait_grade, trait.trait_type, trait.skill_id, trait.unit_id, 1);
+        EXPECT_TRUE(icon && icon != unknown) << "trait " << id;
+    }
+    for (int chapter = 1; chapter <= BattleConfig::HighestChapter; ++chapter)
+        expectSprite(fmt::format("chapters/chapter_{}", chapter));
     constexpr int kNoTrophy = 1000;
     for (const auto& [id, cosmetic] : ProfileCosmeticConfig::profileDict) {
         const char* kind = id > kNoTrophy ? "trophy" : id > 300 ? "name_effect" : id > 200 ? "frame" : "image";

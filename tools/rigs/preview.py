@@ -56,7 +56,7 @@ ICON_SHEETS = ("contents", "items", "skills", "traits", "boss_traits", "collecti
 MAIN_CLIPS = ("idle", "walk", "attack")
 # At zoom 1 an art unit is a pixel, as on a battlefield 1080 wide; a foot soldier is then about 110 high.
 BATTLE_BOX = (-100, -180, 100, 12)
-FIGURE_ROWS, ICON_CELL, ICON_COLUMNS, ICON_ROWS = 10, 120, 16, 14
+FIGURE_ROWS, ICON_CELL, ICON_COLUMNS, ICON_ROWS = 10, 160, 12, 12
 
 
 def battle_cells(skeleton, zoom):

@@ -4,14 +4,22 @@
 #include <yaml-cpp/yaml.h>
 
 #include <fstream>
+#include <map>
 #include <regex>
+#include <set>
 
 #include "config/account/ProfileCosmeticConfig.h"
+#include "config/battle/BattleConfig.h"
 #include "config/dungeons/RaidConfig.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/rewards/CollectionConfig.h"
+#include "config/shop/PurchasePackageConfig.h"
+#include "config/skills/SkillConfig.h"
+#include "config/traits/NewTraitConfig.h"
+#include "config/traits/TraitConfig.h"
 #include "config/units/NewCardConfig.h"
 #include "config/units/UnitConfig.h"
+#include "core/Constants.h"
 #include "core/assets/ItemSpineContainer.h"
 #include "core/assets/ItemSpriteContainer.h"
 #include "core/localization/LocalizationManager.h"
@@ -19,6 +27,7 @@
 #include "engine/text/Fonts.h"
 #include "harness/GameTest.h"
 #include "support/content/ContentPath.h"
+#include "ui/lobby/main_menu/MainMenuUIController.h"
 
 namespace bf {
 namespace {
@@ -41,6 +50,15 @@ std::vector<Mention> FindInSources(const std::string& pattern) {
         }
     }
     return mentions;
+}
+
+/// The placeholders of a text with their counts: "*", "@", "#", "<s>" and each "{n}".
+std::multiset<std::string> PlaceholdersOf(const std::string& text) {
+    static const std::regex placeholder(R"re(\*|@|#|<s>|\{\d+\})re");
+    std::multiset<std::string> found;
+    for (std::sregex_iterator match(text.begin(), text.end(), placeholder), end; match != end; ++match)
+        found.insert(match->str());
+    return found;
 }
 
 class Content : public GameTest {
@@ -67,6 +85,65 @@ TEST_F(Content, HasEveryTextThatTheSourcesName) {
         EXPECT_TRUE(LocalizationManager::Instance()->ContainsKey(key)) << key << " in " << file;
 }
 
+TEST_F(Content, HasEveryTextInEveryLanguageWithTheSamePlaceholders) {
+    std::map<std::string, YAML::Node> languages;
+    for (const auto& file : std::filesystem::directory_iterator(ContentPath("text")))
+        languages.emplace(file.path().stem(), YAML::LoadFile(file.path()));
+    ASSERT_EQ(languages.size(), 7u);
+    const YAML::Node english = languages.at("en");
+    for (const auto& [language, texts] : languages) {
+        EXPECT_EQ(texts.size(), english.size()) << language << " has texts that English lacks";
+        for (const auto& entry : english) {
+            const std::string key = entry.first.Scalar();
+            const YAML::Node text = texts[key];
+            ASSERT_TRUE(text.IsScalar() && !text.Scalar().empty()) << key << " in " << language;
+            const auto placeholders = PlaceholdersOf(text.Scalar());
+            EXPECT_EQ(placeholders, PlaceholdersOf(entry.second.Scalar())) << key << " in " << language;
+            // A text fills each placeholder once, so a second "*", "@" or "#" is a literal one that would be filled
+            // too.
+            for (const char* mark : {"*", "@", "#"})
+                EXPECT_LE(placeholders.count(mark), 1u) << key << " in " << language << " holds a literal " << mark;
+        }
+    }
+}
+
+TEST_F(Content, HasATextForEveryNameThatTheDataMakes) {
+    const auto texts = LocalizationManager::Instance();
+    std::vector<std::string> keys{"unit_select_tier_3_plus"};
+    for (const auto& [type, hero] : HeroConfig::HeroDict) {
+        const int number = ToInt(type);
+        const char* revised = type == Enums::HeroType::Hero_Archer ? "_ver2" : "";
+        keys.insert(keys.end(), {BFR::Constants::GetHeroNameKey(type), fmt::format("hero_concept_{}", number),
+                                 fmt::format("hero_info_{}{}", number, revised),
+                                 fmt::format("ui_hero_package_features_{}{}", number, revised)});
+    }
+    for (const auto& [skill, row] : SkillConfig::SkillDict) {
+        const int number = ToInt(skill);
+        keys.insert(keys.end(),
+                    {BFR::Constants::GetSkillNameKey(skill), fmt::format("skill_{}_concept_info", number),
+                     fmt::format("skill_{}_detail_info", number), fmt::format("skill_{}_info_ver2", number)});
+    }
+    for (const auto& [id, card] : NewCardConfig::CardDict)
+        keys.push_back(fmt::format("unit_select_tier_{}", ToInt(UnitConfig::UnitDict.at(id).unit_tier)));
+    for (const auto& [id, book] : CollectionConfig::BookDict) keys.push_back(BFR::Constants::GetAlbumBookName(id));
+    for (const auto& [id, card] : CollectionConfig::ItemDict)
+        keys.push_back(BFR::Constants::GetCollectionName(card.book_id, id));
+    for (const auto& [id, mission] : CollectionConfig::MissionDict)
+        keys.push_back(fmt::format("collection_mission_text_{}", id));
+    for (const auto& [index, stage] : RaidConfig::StageDict) {
+        for (const char* part : {"name", "info_main", "info_sub"})
+            keys.push_back(fmt::format("raid_main_boss_{}_{}", part, index));
+        for (int trait : stage.boss_trait_tag) keys.push_back(fmt::format("raid_main_boss_trait_{}", trait));
+    }
+    constexpr int kNoTrophy = 1000;
+    for (const auto& [id, cosmetic] : ProfileCosmeticConfig::profileDict) {
+        if (id > kNoTrophy) keys.push_back(fmt::format("profile_trophy_{}", id));
+    }
+    for (int number = 1; number <= 7; ++number) keys.push_back(fmt::format("roulette_toke_product_title_{}", number));
+
+    for (const auto& key : keys) EXPECT_TRUE(texts->ContainsKey(key)) << key;
+}
+
 TEST_F(Content, HasAGlyphForEveryCharacterOfEveryLanguage) {
     for (const auto& language : std::filesystem::directory_iterator(ContentPath("text"))) {
         for (const auto& text : YAML::LoadFile(language.path()))
@@ -86,6 +163,33 @@ TEST_F(Content, HasAFigureForEveryUnitAndHero) {
         EXPECT_NE(figures->heroSpineDict[type], nullptr) << EnumName(type);
 }
 
+TEST_F(Content, HasEveryClipThatTheShowcasesPlay) {
+    std::vector<std::pair<std::string, std::string>> wanted;  // skeleton, clip
+    for (int product = 0; product < 1000; ++product) {
+        if (auto clip = BFR::Constants::GetAnimNameByPackage(Enums::ProductType{product}); !clip.empty())
+            wanted.emplace_back("promotion_art", std::move(clip));
+    }
+    ASSERT_EQ(wanted.size(), 64u);  // level-up and promotion offers name the same 32 clips
+    wanted.emplace_back("promotion_art", "promotion_unit_3_1");
+    for (const auto& [type, package] : PurchasePackageConfig::PackageDict) {
+        if (ToInt(type) % 2 == 1)
+            wanted.emplace_back("hero_package_art", fmt::format("hero_package_{}", (ToInt(type) + 1) / 2));
+    }
+    for (const char* clip : {"03_knight", "07_rifleman", "15_shield_knight"})
+        wanted.emplace_back("promotion_showcase", clip);
+    for (const auto& [index, stage] : RaidConfig::StageDict)
+        wanted.emplace_back("raid_boss_art", fmt::format("great_battle_{}", index));
+    for (int chapter = 1; chapter <= BattleConfig::HighestChapter; ++chapter)
+        wanted.emplace_back("chapter_artwork", MainMenuUIController::ArtworkClip(chapter));
+
+    for (const auto& [skeleton, clip] : wanted) {
+        const SkeletonData* art = SkeletonData::Find(skeleton);
+        ASSERT_NE(art, nullptr) << skeleton;
+        EXPECT_TRUE(art->HasClip(clip)) << skeleton << " lacks " << clip;
+        EXPECT_GT(art->Duration(clip), 1) << skeleton << " " << clip;
+    }
+}
+
 TEST_F(Content, HasAPictureOfItsOwnForEverythingThatCanBeOwned) {
     const auto expectSprite = [](const std::string& name) { EXPECT_TRUE(Sprite::Exists(name)) << name; };
     for (const auto& [kind, item] : ItemConfig::ItemDict)
@@ -96,6 +200,27 @@ TEST_F(Content, HasAPictureOfItsOwnForEverythingThatCanBeOwned) {
     for (const auto& [index, stage] : RaidConfig::StageDict) {
         for (int trait : stage.boss_trait_tag) expectSprite(fmt::format("boss_traits/trait_{}", trait));
     }
+    const auto sprites = ItemSpriteContainer::Instance();
+    const Sprite unknown("items/unknown");
+    for (const auto& [skill, row] : SkillConfig::SkillDict) {
+        for (const auto* table :
+             {&sprites->skillIconDict, &sprites->skillImageDict, &sprites->skillPieceDict, &sprites->skillExpDict})
+            EXPECT_NE((*table)[skill], unknown) << EnumName(skill);
+    }
+    for (const auto& [id, trait] : NewTraitConfig::TraitDict) {
+        const auto& icons = trait.IsSpecial() ? sprites->specialTraitIconDict : sprites->normalTraitIconDict;
+        EXPECT_NE(icons[trait.trait_type], unknown) << "account trait " << id;
+    }
+    for (const auto& [id, trait] : TraitConfig::TraitDict) {
+        using enum Enums::Trait;
+        if (trait.trait_type == Unit_Atk_Up || trait.trait_type == Unit_Hp_Up)
+            continue;  // shown by the unit's portrait
+        const Sprite icon =
+            BFR::Constants::GetTraitIcon(trait.trait_grade, trait.trait_type, trait.skill_id, trait.unit_id, 1);
+        EXPECT_TRUE(icon && icon != unknown) << "trait " << id;
+    }
+    for (int chapter = 1; chapter <= BattleConfig::HighestChapter; ++chapter)
+        expectSprite(fmt::format("chapters/chapter_{}", chapter));
     constexpr int kNoTrophy = 1000;
     for (const auto& [id, cosmetic] : ProfileCosmeticConfig::profileDict) {
         const char* kind = id > kNoTrophy ? "trophy" : id > 300 ? "name_effect" : id > 200 ? "frame" : "image";

@@ -53,7 +53,7 @@ def bake_music(source, target):
     # What rings on past the last bar is laid over the first, so that the loop has no seam.
     length = round(loop_seconds(Path(source).read_text()) * synth.RATE)
     loop = np.pad(played, ((0, -len(played) % length), (0, 0))).reshape(-1, length, 2).sum(axis=0)
-    write_wav(target, loop * min(MUSIC_LEVEL / np.sqrt((loop ** 2).mean()), 0.9 / np.abs(loop).max()))
+    write_wav(target, loop * min(MUSIC_LEVEL / np.sqrt((loop ** 2).mean()), synth.PEAK / np.abs(loop).max()))
 
 
 if __name__ == "__main__":

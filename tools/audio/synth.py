@@ -2,6 +2,8 @@
 import numpy as np
 
 RATE = 32000
+# The loudest a sample may be, which keeps every sound and tune clear of clipping (-1.5 dBFS).
+PEAK = 10 ** (-1.5 / 20)
 SEMITONES = {"C": -9, "D": -7, "E": -5, "F": -4, "G": -2, "A": 0, "B": 2}
 WAVES = {
     "sine": [1],
@@ -52,7 +54,7 @@ class Sound:
         """Sets the loudest 50 ms to this level, as far as the peak allows."""
         window = RATE // 20
         loudest = np.sqrt(np.convolve(self.samples ** 2, np.ones(window) / window).max())
-        return self * min(10 ** (decibels / 20) / loudest, 0.9 / np.abs(self.samples).max())
+        return self * min(10 ** (decibels / 20) / loudest, PEAK / np.abs(self.samples).max())
 
 
 def mix(sounds):

@@ -27,6 +27,10 @@ class Sprites:
         markup = f'<use href="#{sheet}-{sprite}" x="{-px}" y="{-py}"/>'
         return Picture(markup, (x - px, y - py, x - px + width, y - py + height), name)
 
+    def names(self, sheet):
+        """The ids of a sheet's sprites, in its order."""
+        return re.findall(r'<svg id="([^"]+)"[^>]* viewBox', self._files[sheet].read_text()) if sheet in self._files else []
+
     def definitions(self):
         """What the markup of the sprites found so far refers to. Each sheet's ids get its name in front."""
         markup = _contents(self._files["shared"]) if "shared" in self._files else ""

@@ -3,7 +3,6 @@
 #include "battle/flow/modes/GameModeManager.h"
 #include "battle/flow/modes/RaidMode.h"
 #include "core/Constants.h"
-#include "core/assets/ItemSpineContainer.h"
 #include "core/assets/ItemSpriteContainer.h"
 #include "core/panel/Controls.h"
 #include "core/popups/InstantMsgUIController.h"
@@ -110,7 +109,10 @@ void Popup::RefreshUI() {
 
 void Popup::RefreshBoss() {
     const auto& stage = RaidConfig::StageDict.at(stageIndex);
-    bossSkeleton->SetData(ItemSpineContainer::Instance()->GetUnitSpine(stage.resource_id), "B");
+    if (const std::string clip = fmt::format("great_battle_{}", stageIndex); !bossSkeleton->IsPlaying(clip)) {
+        bossSkeleton->SetData("raid_boss_art");
+        bossSkeleton->Play(clip, true);
+    }
     bossTitleText->LocalizeByKey(fmt::format("raid_main_boss_info_main_{}", stageIndex));
     bossScriptText->LocalizeByKey(fmt::format("raid_main_boss_info_sub_{}", stageIndex));
     bossNameText->LocalizeByKey(fmt::format("raid_main_boss_name_{}", stageIndex));

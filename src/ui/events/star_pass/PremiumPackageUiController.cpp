@@ -1,8 +1,9 @@
 #include "ui/events/star_pass/PremiumPackageUiController.h"
 
+#include <algorithm>
+
 #include "config/quests/AchievementConfig.h"
 #include "core/Constants.h"
-#include "core/assets/ItemSpineContainer.h"
 #include "core/panel/Controls.h"
 #include "data/stage/StageDataArchive.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -18,10 +19,10 @@ namespace {
 constexpr float kCloseDelay = 1.5f;
 constexpr float kCloseFade = 0.5f;
 
-/// The knight, the musketeer and the shield bearer, each in its three forms.
-constexpr std::array kShowcaseUnits{3, 7, 15};
-constexpr int kForms = 3;
-constexpr float kSecondsPerUnit = 7.3f;
+/// The showcase's clips, in turn: the knight, the musketeer and the shield bearer, each in its three forms.
+constexpr std::array animationNames{"03_knight", "07_rifleman", "15_shield_knight"};
+/// What a missing clip waits, so that the loop never spins.
+constexpr float kShortestTurn = 1;
 
 }  // namespace
 
@@ -84,13 +85,11 @@ RewardList PremiumPackageUiController::RewardsUpTo(int stars) const {
 }
 
 Routine PremiumPackageUiController::ShowOffPromotions() {
+    skeleton->SetData("promotion_showcase");
     for (size_t turn = 0;; ++turn) {
-        const int unitId = kShowcaseUnits[turn / kForms % kShowcaseUnits.size()];
-        const SkeletonData* figure = ItemSpineContainer::Instance()->GetUnitSpine(unitId);
-        skeleton->SetData(figure, BFR::Constants::GetPromotionSkinName(static_cast<int>(turn % kForms)));
-        skeleton->Play(BFR::Constants::GetAttackUIAnimName(figure));
-        skeleton->Queue(BFR::Constants::GetIdleUIAnimName(figure), true);
-        co_await WaitSeconds(kSecondsPerUnit / kForms);
+        const char* clip = animationNames[turn % animationNames.size()];
+        skeleton->Play(clip);
+        co_await WaitSeconds(std::max(skeleton->Duration(clip), kShortestTurn));
     }
 }
 

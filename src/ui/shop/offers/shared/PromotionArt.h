@@ -6,19 +6,21 @@ namespace bf {
 
 class SkeletonGraphic;
 
-/// A unit in its looks before and after a promotion.
+/// The offers' picture of a unit being promoted: a clip of the skeleton "promotion_art".
 class PromotionArt : public Component {
 public:
-    /// Side by side with an arrow between them, for a stage.
+    /// On a pedestal, for a stage.
     static PromotionArt& BuildPair(Node& scene);
-    /// In one place, where each look pushes the other out in turn.
+    /// Filling a square window.
     static PromotionArt& BuildPush(Node& parent, float size);
 
-    /// "promotion_unit_7_1" shows unit 7 around its first promotion. Any other form of name changes nothing.
+    /// Loops a clip, as "promotion_unit_7_1" (unit 7 through its first promotion).
     void Play(const std::string& animation);
 
 private:
-    Ref<SkeletonGraphic> before, after;
+    static PromotionArt& Hold(const Ref<SkeletonGraphic>& figure);
+
+    Ref<SkeletonGraphic> art;
 };
 
 }  // namespace bf

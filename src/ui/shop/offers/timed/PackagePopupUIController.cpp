@@ -1,4 +1,5 @@
 #include "ui/shop/offers/timed/PackagePopupUIController.h"
+#include <fmt/format.h>
 #include "config/shop/PurchasePackageConfig.h"
 #include "core/Constants.h"
 #include "core/panel/Controls.h"
@@ -7,7 +8,6 @@
 #include "data/player/PlayerDataArchive.h"
 #include "data/time/Calendar.h"
 #include "engine/skeleton/SkeletonGraphic.h"
-#include "ui/progression/widgets/Progression.h"
 #include "ui/shop/offers/shared/Offers.h"
 #include "ui/shop/purchase/Countdown.h"
 #include "ui/shop/purchase/RewardRow.h"
@@ -144,7 +144,12 @@ void PackagePopupUIController::SetPackage(Enums::PackageType packageType, bool) 
     caseA.Clear();
     caseB.Clear();
     (hasArt ? caseB : caseA).Show(package.purchase_ids);
-    if (hasArt) progression::ShowHero(*packageAnim, HeroOf(PackageType));
+    // Each pair of packages has one clip of the hero that it offers.
+    const std::string clip = fmt::format("hero_package_{}", (ToInt(PackageType) + 1) / 2);
+    if (hasArt && !packageAnim->IsPlaying(clip)) {
+        packageAnim->SetData("hero_package_art");
+        packageAnim->Play(clip, true);
+    }
 
     ShowCountdown(packageRemainTimeText, TimeLeft(), kTimeKey);
     valueMark->Show(package.value_tag);

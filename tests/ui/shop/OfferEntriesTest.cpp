@@ -167,6 +167,22 @@ TEST_F(OfferEntries, TheChapterIconSellsTheFinishedChaptersPackage) {
     EXPECT_EQ(TopBar(), TopState::Main);
 }
 
+TEST_F(OfferEntries, TheShopsOfferCellsGrantWhatTheyShowAndLeaveOnceBought) {
+    Start({1, 20});
+    for (const auto& [tab, button] : {std::pair{"ShopUIController:package", "Samurai/buy"},
+                                      {"ShopUIController:package", "Destroyer/buy"},
+                                      {"ShopUIController:premium", "noAds/buy"}}) {
+        SCOPED_TRACE(button);
+        Open(tab);
+        ExpectToGrantWhatItShows(button);
+        EXPECT_FALSE(IsVisible(button));
+    }
+    EXPECT_TRUE(Owns(Product::Interstitial_NoAds));
+    Press("BottomTabUIController/battle");
+    EXPECT_FALSE(IsVisible("offers/noAds"));
+    EXPECT_FALSE(IsVisible("offers/unitOffer"));
+}
+
 struct QueuedOffer {
     Kind kind;
     Progress player;

@@ -244,7 +244,9 @@ TEST_F(OffersTest, ASixthCountedIconTurnsTheColumnIntoAFolder) {
     Start({.chapter = 1, .stage = 20, .cardLevel = 4, .prepare = StartUpgradeOffer});
     Press("offers/unfold");
     EXPECT_EQ(offers::Icons()->GetNode().Size().y, 1025);
-    EXPECT_TRUE(IsTappable("offers/fold"));
+    Press("offers/fold");
+    EXPECT_EQ(offers::Icons()->GetNode().Size().y, 775);
+    EXPECT_TRUE(IsTappable("offers/unfold"));
 }
 
 TEST_F(OffersTest, ANewUpgradeOfferOpensByItselfOnce) {

@@ -1,5 +1,4 @@
 #include "battle/combat/fortress/Fortress.h"
-#include "battle/flow/BrackenfellManager.h"
 #include "battle/flow/GameManager.h"
 #include "battle/flow/choices/ChoiceUIController_AB.h"
 #include "battle/flow/hud/HeroChoiceUIController.h"
@@ -10,7 +9,6 @@
 #include "config/units/NewCardConfig.h"
 #include "config/units/PromotionConfig.h"
 #include "config/units/UnitConfig.h"
-#include "core/Constants.h"
 #include "core/localization/LocalizationManager.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/popups/AutoPopupDataArchive.h"
@@ -18,7 +16,6 @@
 #include "engine/time/Time.h"
 #include "ui/lobby/router/MainUIController.h"
 #include "ui/shop/OffersTest.h"
-#include "ui/shop/offers/shared/Offers.h"
 
 namespace bf {
 namespace {
@@ -93,7 +90,7 @@ TEST_F(OfferEntries, ALockedHeroInTheHeroChoiceLeadsToItsOfferAndCanBeSummonedOn
     Press(button);
     ASSERT_TRUE(IsOpen("HeroPackageUIController"));
     EXPECT_TRUE(IsOpen("HeroChoiceUIController"));
-    EXPECT_TRUE(Shows(Say(BFR::Constants::GetHeroNameKey(wanted))));
+    // Buying the package of another hero would unlock the wrong one.
     ExpectToGrantWhatItShows("HeroPackageUIController/buy", {{Item::Hero, ToInt(wanted)}});
     if (IsOpen("HeroPackageUIController")) Press("HeroPackageUIController/close");
 

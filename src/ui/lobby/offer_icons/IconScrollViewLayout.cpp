@@ -127,7 +127,8 @@ IconScrollView& IconScrollView::Build(Node& parent, Vec2 offset) {
     self.scrollFrameImage = frame.Image("kit/rounded").Tint(kDim.WithAlpha(0.5f)).Fill({-8, -22, -8, -30});
 
     // Wider than the frame, so that dots and captions are not cut off.
-    auto list = frame.List(kLobbyIconGap + 8).Fill({-24, -20, -24, 0}).Pad({0, 20, 0, 36});
+    // The bottom padding lets the last icon scroll clear of the folder button.
+    auto list = frame.List(kLobbyIconGap + 8).Fill({-24, -20, -24, 0}).Pad({0, 20, 0, 96});
     self.scrollView = list;
     self.scrollMask = list;
     self.scrollContentTransform = list.content;

@@ -41,7 +41,7 @@ PromotionPackage_Bonus& PromotionPackage_Bonus::Build(Node& parent) {
 
 PromotionPackageUIController& PromotionPackageUIController::Build(Node& parent) {
     auto& self = Panel<PromotionPackageUIController>(parent);
-    auto popup = Popup(self, "ui_bm_promotion_packge_title", {980, 1590}, Hue::Red);
+    auto popup = Popup(self, "ui_bm_promotion_packge_title", {980, 1660}, Hue::Red);
     auto time = popup.Row(30);
     time.Text("main_paid_unit_pu_available_time").Tint(kGold);
     self.remainingTimeTMP = time.Countdown().label;

@@ -48,6 +48,11 @@ public:
         if (Backstage::failWrites) return Fail(std::move(done));
         real->Update(std::move(path), std::move(changes), std::move(done));
     }
+    void Transact(std::string path, std::function<std::string(const std::string&)> change, Callback done) override {
+        ++Backstage::updatesSent;
+        if (Backstage::failWrites) return Fail(std::move(done));
+        real->Transact(std::move(path), std::move(change), std::move(done));
+    }
     SubscriptionId Subscribe(std::string path, Callback listener) override {
         return real->Subscribe(std::move(path), std::move(listener));
     }

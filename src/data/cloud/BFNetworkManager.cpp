@@ -168,6 +168,19 @@ void BFNetworkManager::RetrieveData(Owner owner, const std::string& path,
     });
 }
 
+void BFNetworkManager::TransactData(Owner owner, const std::string& path,
+                                    std::function<std::string(const DataSnapshot&)> change,
+                                    std::function<void(const DataSnapshot&)> onSuccess) {
+    const Action retry = [=, this] { TransactData(owner, path, change, onSuccess); };
+    FirebaseDBMgr::Instance()->RunTransaction(
+        path, change,
+        [=](const DataSnapshot& written) {
+            ReportSuccess();
+            owner.Run(onSuccess, written);
+        },
+        [=, this] { Fail(kWriteWithoutInternet, retry); }, [=, this] { Fail(kWriteFailed, retry); });
+}
+
 void BFNetworkManager::RetrieveUserData(Owner owner,
                                         std::function<void(const GameData::ResponseUserData&)> onRetrieved) {
     const Action retry = [=, this] { RetrieveUserData(owner, onRetrieved); };

@@ -43,6 +43,10 @@ public:
     void PostData(Owner owner, const std::string& path, const Value& value, Action onSuccess) {
         PostJsonText(path, ToJsonText(value), owner.Bind(std::move(onSuccess)));
     }
+    /// Replaces the node with what `change` makes of it, with no other player's write in between. `change` runs away
+    /// from the main thread, and again after a retry, so it must depend on its argument alone.
+    void TransactData(Owner owner, const std::string& path, std::function<std::string(const DataSnapshot&)> change,
+                      std::function<void(const DataSnapshot&)> onSuccess);
     void RequestServerTime(Owner owner, Action onComplete);
     /// The signed-in player's record. One that cannot be read is error 202, never a new player.
     void RetrieveUserData(Owner owner, std::function<void(const GameData::ResponseUserData&)> onRetrieved);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "data/cloud/BFNetworkManager.h"
@@ -47,13 +48,13 @@ std::vector<std::string> Standings(const Board& board) {
     return users;
 }
 
-/// The index of a random channel with room, or of a new one when all are full.
-int PickChannel(std::vector<ChannelState>& channels, int capacity) {
+/// The index of a channel with room, chosen by `roll` in [0, 1), or of a new one when all are full.
+int PickChannel(std::vector<ChannelState>& channels, int capacity, float roll) {
     std::vector<int> open;
     for (int index = 0; index < Count(channels); ++index) {
         if (channels[index].user < capacity) open.push_back(index);
     }
-    if (!open.empty()) return Random::Game().Pick(open);
+    if (!open.empty()) return open[std::min(Count(open) - 1, static_cast<int>(roll * static_cast<float>(Count(open))))];
     channels.emplace_back();
     return Count(channels) - 1;
 }
@@ -111,15 +112,22 @@ void RankingDataArchive::RetrieveChannelLimit() {
     });
 }
 
+/// Players of other games may join at the same moment, so the count is read and raised in one transaction. The
+/// random choice is drawn here, as the transaction runs away from the game's thread.
 void RankingDataArchive::JoinToChannel(Action onSuccess) {
     const std::string path = GetWeekPath() + "/channel_state";
-    Network()->RetrieveData(this, path, [=, this](const DataSnapshot& node) {
+    const auto joined = std::make_shared<int>(0);
+    const auto join = [=, capacity = channelUserMax, roll = Random::Value()](const DataSnapshot& node) {
         auto channels = shared_node::TryRead<std::vector<ChannelState>>(node.Value(), path)
                             .value_or(std::vector<ChannelState>(kFirstChannels));
-        const int index = PickChannel(channels, channelUserMax);
+        const int index = PickChannel(channels, capacity, roll);
         ++channels[index].user;
-        rankingServerData.channel_index = index + 1;
-        Network()->PostData(this, path, channels, onSuccess);
+        *joined = index + 1;
+        return ToJsonText(channels);
+    };
+    Network()->TransactData(this, path, join, [=, this](const DataSnapshot&) {
+        rankingServerData.channel_index = *joined;
+        onSuccess();
     });
 }
 

@@ -43,6 +43,9 @@ public:
     virtual void Read(std::string path, Callback done) = 0;
     /// Applies all changes, their paths relative to `path`, or none. Success means they are durable.
     virtual void Update(std::string path, std::vector<DatabaseChange> changes, Callback done) = 0;
+    /// Replaces the node with what `change` makes of its current JSON text, with no write of any process in between,
+    /// and answers with the text written. `change` runs on the worker thread and must depend on its argument alone.
+    virtual void Transact(std::string path, std::function<std::string(const std::string&)> change, Callback done) = 0;
     /// Calls the listener with the node's current value, then after each change at or below it,
     /// whoever made it.
     virtual SubscriptionId Subscribe(std::string path, Callback listener) = 0;

@@ -47,14 +47,27 @@ void SqliteDatabase::Update(std::string path, std::vector<DatabaseChange> change
             opened.Apply(changes);
             return "null";
         }));
-        for (auto& entry : subscriptions) {
-            const std::string& watched = entry.second.path;
-            const auto touches = [&](const DatabaseChange& change) {
-                return Contains(watched, change.path) || Contains(change.path, watched);
-            };
-            if (std::ranges::any_of(changes, touches)) Refresh(entry.second);
-        }
+        std::vector<std::string> paths;
+        for (const DatabaseChange& change : changes) paths.push_back(change.path);
+        RefreshTouched(paths);
     });
+}
+
+void SqliteDatabase::Transact(std::string path, std::function<std::string(const std::string&)> change, Callback done) {
+    worker.Post([this, path = std::move(path), change = std::move(change), done = std::move(done)] {
+        done(Attempt([&](TreeFile& opened) { return opened.Transact(path, change); }));
+        RefreshTouched({path});
+    });
+}
+
+void SqliteDatabase::RefreshTouched(const std::vector<std::string>& changedPaths) {
+    for (auto& entry : subscriptions) {
+        const std::string& watched = entry.second.path;
+        const auto touches = [&](const std::string& changed) {
+            return Contains(watched, changed) || Contains(changed, watched);
+        };
+        if (std::ranges::any_of(changedPaths, touches)) Refresh(entry.second);
+    }
 }
 
 Database::SubscriptionId SqliteDatabase::Subscribe(std::string path, Callback listener) {

@@ -24,6 +24,7 @@ public:
     void CheckDependencies(Callback done) override;
     void Read(std::string path, Callback done) override;
     void Update(std::string path, std::vector<DatabaseChange> changes, Callback done) override;
+    void Transact(std::string path, std::function<std::string(const std::string&)> change, Callback done) override;
     SubscriptionId Subscribe(std::string path, Callback listener) override;
     void Unsubscribe(SubscriptionId id) override;
 
@@ -37,6 +38,7 @@ private:
     DatabaseResult Attempt(const std::function<std::string(TreeFile&)>& operation);
     DatabaseResult ReadNow(const std::string& path);
     void Refresh(Subscription& subscription);
+    void RefreshTouched(const std::vector<std::string>& changedPaths);
     void WatchOtherProcesses();
 
     std::filesystem::path file;

@@ -148,14 +148,25 @@ void TreeFile::CreateTable() {
 }
 
 std::string TreeFile::Read(const std::string& path) {
-    const std::vector<std::string> names = Names(path);
-    Tree value;
-    sql.Transaction("BEGIN", [&] {
-        std::optional<Tree> whole = FindInOneRow(sql, names);
-        value = whole ? std::move(*whole) : AssembleFromRowsBelow(sql, RowKey(path));
-    });
+    std::string text;
+    sql.Transaction("BEGIN", [&] { text = ReadWithin(path); });
+    return text;
+}
+
+std::string TreeFile::ReadWithin(const std::string& path) {
+    std::optional<Tree> whole = FindInOneRow(sql, Names(path));
+    Tree value = whole ? std::move(*whole) : AssembleFromRowsBelow(sql, RowKey(path));
     RestoreLists(value);
     return value.dump();
+}
+
+std::string TreeFile::Transact(const std::string& path, const std::function<std::string(const std::string&)>& change) {
+    std::string written;
+    sql.Transaction("BEGIN IMMEDIATE", [&] {
+        written = change(ReadWithin(path));
+        Replace({path, written});
+    });
+    return written;
 }
 
 void TreeFile::Apply(const std::vector<DatabaseChange>& changes) {

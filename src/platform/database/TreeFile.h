@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/database/Database.h"
 #include "platform/database/SqliteConnection.h"
@@ -21,10 +22,15 @@ public:
     std::string Read(const std::string& path);
     /// All or nothing, and on the disk when it returns.
     void Apply(const std::vector<DatabaseChange>& changes);
+    /// Reads the node and replaces it with what `change` makes of its text, in one write transaction, so that no
+    /// other connection writes in between; answers with the text written.
+    std::string Transact(const std::string& path, const std::function<std::string(const std::string&)>& change);
     /// Whether another connection has written since the last call; true at the first call.
     bool TakeOutsideChange();
 
 private:
+    /// Reads inside a transaction that the caller has begun.
+    std::string ReadWithin(const std::string& path);
     void RequireSound();
     void CreateTable();
     void SplitAncestors(const std::string& path);

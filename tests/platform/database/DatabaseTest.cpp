@@ -131,6 +131,46 @@ TYPED_TEST(DatabaseContract, ClientsWritingAtOnceLoseNothing) {
     EXPECT_EQ(Read(this->db, "board").size(), 60u);
 }
 
+DatabaseResult Transact(Database& database, std::string path, std::function<std::string(const std::string&)> change) {
+    return Await<DatabaseResult>(database, &Database::Transact, path, change);
+}
+
+std::string Increment(const std::string& current) { return std::to_string(json::parse(current).get<int>() + 1); }
+
+TYPED_TEST(DatabaseContract, ATransactionWritesWhatItsChangeMakesOfTheNodeOrNothing) {
+    ASSERT_TRUE(Write(this->db, "count", "4"));
+    EXPECT_EQ(Transact(this->db, "count", Increment).json, "5");
+    EXPECT_EQ(Transact(this->db, "fresh", [](const std::string& current) { return current + "x"; }).error,
+              "the value for \"fresh\" is not JSON");
+    EXPECT_TRUE(Transact(this->db, "count", [](const std::string&) -> std::string {
+                    throw std::runtime_error("no");
+                }).error.has_value());
+    EXPECT_EQ(Read(this->db, "count"), 5);
+    EXPECT_EQ(Read(this->db, "fresh"), nullptr);
+}
+
+/// Two games on one machine raise the same counter at once, each through its own connection and process.
+TEST(SqliteDatabase, TransactionsOfTwoProcessesAtOnceLoseNoChange) {
+    constexpr int kRaises = 150;
+    test::ScratchFolder folder;
+    ASSERT_TRUE(Write(SqliteClient(folder.path).Db(), "count", "0"));
+    const auto raise = [&] {
+        SqliteClient client(folder.path);
+        test::Answers<DatabaseResult> answers;
+        for (int i = 0; i < kRaises; ++i) client.Db().Transact("count", Increment, answers.Callback());
+        int failures = 0;
+        for (int i = 0; i < kRaises; ++i) failures += answers.Next().error.has_value();
+        return failures;
+    };
+    const pid_t child = fork();
+    if (child == 0) _exit(raise());
+    EXPECT_EQ(raise(), 0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(Read(SqliteClient(folder.path).Db(), "count"), 2 * kRaises);
+}
+
 constexpr int kKeys = 37;
 
 Changes CommitNumber(int number) {

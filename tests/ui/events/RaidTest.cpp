@@ -7,9 +7,13 @@
 #include "data/dungeon/DungeonDataArchive.h"
 #include "data/ranking/RankingDataArchive.h"
 #include "data/time/Calendar.h"
+#include "harness/Command.h"
 #include "harness/GameTest.h"
+#include "platform/Files.h"
+#include "platform/ScratchFolder.h"
 #include "support/record/Json.h"
 #include "support/text/NumberFormat.h"
+#include "support/text/Strings.h"
 #include "ui/events/raid/RaidRotation.h"
 #include "ui/events/raid/RankEntry.h"
 #include "ui/shop/purchase/Purchase.h"
@@ -170,6 +174,46 @@ TEST_F(Raid, ShowsAHostileEntryHarmlessly) {
     EXPECT_TRUE(Shows("<size=900>가나다라마바"));
     EXPECT_FALSE(Shows("바사"));
     EXPECT_TRUE(Shows("999,999,999,999"));
+}
+
+/// The text of the first visible item whose path ends so, in the last `ui` answer of a driver's output.
+std::string ShownText(const std::string& output, std::string_view pathEnd) {
+    Json answer;
+    for (const auto line : Split(output, '\n')) {
+        if (line.find("\"items\"") != line.npos) answer = ParseJson(line);
+    }
+    for (const Json& item : answer.value("items", Json::array())) {
+        if (item.at("path").get<std::string>().ends_with(pathEnd)) return item.at("text");
+    }
+    return "";
+}
+
+/// Two games on one machine whose settings name the same database file, each its own program. With one seed both draw
+/// the same channel of the two that a week opens with.
+TEST(RaidBoardProgramTest, ASecondGameOnTheSameDatabaseSeesTheFirstOnesScore) {
+    const test::ScratchFolder folder;
+    const auto play = [&](const std::string& player, const std::string& commands) {
+        std::filesystem::create_directories(folder / player);
+        platform::WriteFileAtomically(folder / player / "settings.json",
+                                      fmt::format(R"({{"database_file": "{}"}})", (folder / "club.sqlite").string()));
+        return RunBuiltProgram(
+            fmt::format("printf 'progress 1-15\\nwait 1\\ntap MainMenuUIController/raid\\nwait 2\\n{}ui\\n' | "
+                        "brackenfell-drive --data '{}' --seed 1 --now 2026-03-04T10:00:00Z",
+                        commands, (folder / player).string()));
+    };
+    const CommandResult first =
+        play("first",
+             "tap PVE_DungeonEnterPopupUIController/ticket\\nwait 2\\ntap DeployUIController/battle\\n"
+             "wait 2\\nplay\\nwait 6\\n");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    const std::string score = ShownText(first.output, "PVE_ResultPopupUIController/bgImage/Popup/score");
+    ASSERT_NE(score, "") << first.output;
+
+    const CommandResult second = play("second", "tap PVE_DungeonEnterPopupUIController/ranking\\nwait 1\\n");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(ShownText(second.output, "PVE_RankBoardUIController/bgImage/list/row/score"), score);
+    EXPECT_EQ(ShownText(second.output, "PVE_RankBoardUIController/bgImage/own/raid_main_no_score"),
+              "No score yet this week");
 }
 
 }  // namespace

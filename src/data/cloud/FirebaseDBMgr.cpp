@@ -13,6 +13,17 @@ using platform::DatabaseResult;
 
 platform::Database& Database() { return *platform::Platform::Current().database; }
 
+/// A read's answer, decoded where it arrives so that a large node costs the main thread nothing to parse.
+struct ReadAnswer {
+    std::optional<std::string> error;
+    DataSnapshot snapshot;
+
+    static ReadAnswer Of(const DatabaseResult& result) {
+        if (result.error) return {result.error, {}};
+        return {std::nullopt, DataSnapshot(result.json)};
+    }
+};
+
 }  // namespace
 
 void FirebaseDBMgr::OnStart() {
@@ -30,11 +41,12 @@ void FirebaseDBMgr::OnFrame() {
 void FirebaseDBMgr::RetrieveData(const std::string& path, SnapshotHandler onComplete, Action onNetworkFailed,
                                  Action onFailed) {
     if (!platform::Device::IsReachable()) return onNetworkFailed();
-    Database().Read(path, MainThreadDispatcher::Relay<DatabaseResult>(this, [=](const DatabaseResult& result) {
-                        if (!result.error) return onComplete(DataSnapshot(result.json));
-                        log::Warn("Reading {} failed: {}", path, *result.error);
-                        onFailed();
-                    }));
+    const auto answer = MainThreadDispatcher::Relay<ReadAnswer>(this, [=](const ReadAnswer& read) {
+        if (!read.error) return onComplete(read.snapshot);
+        log::Warn("Reading {} failed: {}", path, *read.error);
+        onFailed();
+    });
+    Database().Read(path, [answer](const DatabaseResult& result) { answer(ReadAnswer::Of(result)); });
 }
 
 void FirebaseDBMgr::PostData(const std::string& path, std::string json, Action onSuccess, Action onNetworkFailed,

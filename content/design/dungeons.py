@@ -14,15 +14,21 @@ def rank_of(level):
     return 7 * level - 2
 
 
+def strength_of(level):
+    """Between two levels a player grows by more than the campaign's seven stages, as the dungeons pay for growth
+    themselves: from the first level on, each asks a twentieth more than its rank, up to two fifths."""
+    return strength_at(rank_of(level)) * min(1 + 0.05 * (level - 1), 1.4)
+
+
 def gold_rush(level):
     reward = nice(900 + 450 * level)
     base_hp = min(11000 + 2500 * level, 26000)  # the first levels meet an army that has few kinds of unit yet
-    return dict(dungeon_level=level, resource_type=(level - 1) // 10 + 1, goldmine_hp=nice(base_hp * strength_at(rank_of(level))),
+    return dict(dungeon_level=level, resource_type=(level - 1) // 10 + 1, goldmine_hp=nice(base_hp * strength_of(level)),
                 HPBreakpoints=[99, 98, 96, 93, 89, 84, 78, 70, 60, 48, 34, 18], minimum_reward=reward // 5, reward_gold=reward)
 
 
 def conqueror(level):
-    strength = strength_at(rank_of(level))
+    strength = strength_of(level)
     reward = nice(35 + 12 * level)
     return dict(dungeon_idx=level, stat_multiple=strength, wave_enhanced_atk=strength, wave_enhanced_hp=strength,
                 minimum_reward=reward // 5, maximum_reward=reward, cannon_hp=nice(11000 * strength), fire_time=CANNON_SECONDS, lv_wave=20)
@@ -37,7 +43,7 @@ def conqueror_waves(level):
 
 def boss_hunt(level):
     """The boss sets out at once, so it hits softly and has the HP to last until the army has formed."""
-    strength = strength_at(rank_of(level))
+    strength = strength_of(level)
     escort = cycle([u.SKELETON, u.ORC, u.BAT, u.BOAR_RIDER], level)
     pieces = [2 + level // 3, 1 + level // 4, 1 + level // 6]
     return dict(dungeon_level=level, boss_id=cycle(u.BOSSES, level).id,

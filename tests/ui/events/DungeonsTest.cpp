@@ -109,6 +109,30 @@ TEST_P(EachDungeon, IsGivenUpLostWonAndSwept) {
     EXPECT_EQ(Wealth(dungeon), wealth + 3 * FullReward(dungeon, 1));
 }
 
+/// Each level pays its own row, won and swept alike, and the next entry offers the level after it.
+TEST_P(EachDungeon, ALaterLevelIsWonAndSweptForItsOwnReward) {
+    const Dungeon dungeon = GetParam();
+    constexpr int kLevel = 5;
+    StartAt({.chapter = 2, .stage = 5, .ownsEverything = true, .cardLevel = 8});
+    RecordOf(dungeon).best_level = kLevel - 1;
+    const int wealth = Wealth(dungeon);
+
+    Enter(dungeon);
+    ASSERT_TRUE(PlayBattle());
+    ASSERT_TRUE(Mode().IsVictory());
+    Receive();
+    EXPECT_EQ(RecordOf(dungeon).best_level, kLevel);
+    EXPECT_EQ(Wealth(dungeon), wealth + FullReward(dungeon, kLevel));
+    EXPECT_NE(FullReward(dungeon, kLevel), FullReward(dungeon, kLevel + 1));
+
+    OpenEntry(dungeon);
+    EXPECT_TRUE(Shows(fmt::format("Lv. {}", kLevel + 1)));
+    TapWhenReady("DungeonEnterUIController/sweep");
+    Receive();
+    EXPECT_EQ(Wealth(dungeon), wealth + 2 * FullReward(dungeon, kLevel));
+    EXPECT_EQ(RecordOf(dungeon).free_ticket, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Dungeons, EachDungeon, testing::Values(Dungeon::GoldRush, Dungeon::Conqueror, Dungeon::Boss),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 

@@ -11,6 +11,7 @@
 #include "harness/GameTest.h"
 #include "platform/Files.h"
 #include "platform/ScratchFolder.h"
+#include "support/collections/Lists.h"
 #include "support/record/Json.h"
 #include "support/text/NumberFormat.h"
 #include "support/text/Strings.h"
@@ -148,6 +149,24 @@ TEST_F(Raid, ClosesBeforeTheWeekTurnsAndThenPaysTheRankOnce) {
     Open();
     EXPECT_FALSE(IsOpen("PVE_SeasonRewardPopupUIController"));
     EXPECT_EQ(purchase::Balance(ItemIndex::Diamond), diamonds + RaidConfig::RewardDict.at(2).rank_reward.front().cnt);
+}
+
+TEST_F(Raid, AFollowingBossShowsOnlyItsOwnTraits) {
+    StartAt({1, 15});
+    const auto traitsNow = [] {
+        return Count(RaidConfig::StageDict.at(RaidRotation::StageAt(calendar::Now())).boss_trait_tag);
+    };
+    const int first = traitsNow();
+    Open();
+    EXPECT_TRUE(IsVisible(InHub(fmt::format("trait#{}", first))));
+    TapWhenReady(InHub("close"));
+
+    for (int week = 0; week < 6 && traitsNow() >= first; ++week) Skip(7 * 24 * 3600);
+    ASSERT_LT(traitsNow(), first);
+    Open();
+    Wait(1);
+    EXPECT_TRUE(IsVisible(InHub("trait")));
+    EXPECT_FALSE(IsVisible(InHub(fmt::format("trait#{}", traitsNow() + 1))));
 }
 
 TEST_F(Raid, ShowsAHostileEntryHarmlessly) {

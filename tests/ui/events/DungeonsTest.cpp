@@ -9,10 +9,13 @@
 #include "config/dungeons/DungeonGoldConfig.h"
 #include "data/dungeon/DungeonDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
+#include "data/time/Calendar.h"
 #include "engine/ui/Button.h"
 #include "harness/GameTest.h"
 #include "ui/events/dungeons/DungeonEnterUIController.h"
 #include "ui/events/dungeons/DungeonOffer.h"
+#include "ui/lobby/bars/BottomTabUIController.h"
+#include "ui/lobby/main_menu/MainMenuUIController.h"
 #include "ui/shop/purchase/Purchase.h"
 
 namespace bf {
@@ -159,6 +162,48 @@ TEST_F(DungeonPlay, ALastTicketSweepsOnceAndAFinishedDungeonSweepsTheLevelBelow)
     }
     Receive();
     EXPECT_EQ(Wealth(Dungeon::GoldRush), gold + FullReward(Dungeon::GoldRush, DungeonGoldConfig::MaxLevel - 1));
+}
+
+/// Whether the red dot somewhere below the node is on, also while another tab hides it.
+bool ShowsDot(const Node& node) {
+    for (int index = 0; index < node.ChildCount(); ++index) {
+        const Node& child = node.Child(index);
+        if ((child.name == "redDot" && child.IsActiveSelf()) || ShowsDot(child)) return true;
+    }
+    return false;
+}
+
+TEST_F(DungeonPlay, TheTabAndRaidDotsLastWhileAFreeTicketDoesAndReturnAtMidnight) {
+    StartAt({1, 15});
+    for (const Dungeon dungeon : {Dungeon::GoldRush, Dungeon::Conqueror, Dungeon::Boss})
+        RecordOf(dungeon).best_level = 1;
+    const Node* tab = nullptr;
+    for (const auto& button : BottomTabUIController::Instance()->GetNode().GetAllInChildren<Button>()) {
+        if (button->GetNode().name == "dungeon") tab = &button->GetNode();
+    }
+    ASSERT_TRUE(tab);
+    const Node& raid = MainMenuUIController::Instance()->GetRaidButton()->GetNode();
+    EXPECT_TRUE(ShowsDot(*tab));
+    EXPECT_TRUE(ShowsDot(raid));
+
+    for (const Dungeon dungeon : {Dungeon::GoldRush, Dungeon::Conqueror, Dungeon::Boss}) {
+        EXPECT_TRUE(ShowsDot(*tab)) << EnumName(dungeon);
+        while (RecordOf(dungeon).free_ticket > 0) {
+            OpenEntry(dungeon);
+            TapWhenReady("DungeonEnterUIController/sweep");
+            Receive();
+        }
+    }
+    EXPECT_FALSE(ShowsDot(*tab));
+    EXPECT_TRUE(ShowsDot(raid));
+
+    RecordOf(Dungeon::Raid).AddFreeTicket(-RecordOf(Dungeon::Raid).free_ticket, "test");
+    EXPECT_FALSE(ShowsDot(raid));
+
+    Skip((calendar::Now().Date().AddDays(1) - calendar::Now()).TotalSeconds() + 60);
+    Wait(1);
+    EXPECT_TRUE(ShowsDot(*tab));
+    EXPECT_TRUE(ShowsDot(raid));
 }
 
 TEST_F(DungeonPlay, OneBlowPastTwoThresholdsCallsTwoWavesAndTheFortressEndsNothing) {

@@ -1,5 +1,7 @@
+#include "config/battle/BattleConfig.h"
 #include "config/passes/ChapterPassConfig.h"
 #include "config/quests/AchievementConfig.h"
+#include "core/QuenUtility.h"
 #include "data/passes/ChapterPassDataArchive.h"
 #include "data/passes/SeasonPassDataArchive.h"
 #include "data/roster/UnitDataArchive.h"
@@ -7,6 +9,7 @@
 #include "ui/events/PassScreenTest.h"
 #include "ui/events/chapter_pass/ChapterPassOffers.h"
 #include "ui/events/chapter_pass/ChapterPassSection.h"
+#include "ui/events/chapter_pass/ChapterPassUIController.h"
 #include "ui/events/season_pass/SeasonPassUIController.h"
 #include "ui/events/star_pass/AchievementScrollViewController.h"
 #include "ui/events/star_pass/AchievementUIController.h"
@@ -40,6 +43,21 @@ TEST_F(PassScreens, AChapterRewardPaysOnceAndItsPremiumTwinOnlyAfterThePurchase)
     EXPECT_EQ(Balance(Item::Gold_Key), keys + 1);
     EXPECT_EQ(Bought(ChapterPassDataArchive::Instance()->GetProductType(1)), 1);
     EXPECT_TRUE(ChapterPassDataArchive::Instance()->ChapterPassDict.at(1).at(8).normalReward);
+}
+
+TEST_F(PassScreens, AChaptersInfoButtonTellsHowMuchStrongerTheEnemiesOfItsNextStageAre) {
+    Start({1, 8});
+    Go("chapterPass");
+    ChapterPassUIController::Instance()->GetNode().GetInChildren<ScrollView>()->SetVerticalPosition(0);
+    Wait(0.2);
+    Go("chapterInfo");
+    ASSERT_TRUE(IsOpen("ChapterInfoUIController"));
+    const int percent = QuenUtility::RoundToInt(
+        (BattleConfig::GetStage({Enums::StageDifficulty::Normal, 1, 9}).state_multiple - 1) * 100);
+    EXPECT_TRUE(Shows(fmt::format("Enemy attack +{}%", percent)));
+    EXPECT_TRUE(Shows(fmt::format("Enemy health +{}%", percent)));
+    Go("ChapterInfoUIController/close");
+    EXPECT_FALSE(IsOpen("ChapterInfoUIController"));
 }
 
 TEST_F(PassScreens, TheAllChaptersPassIsSoldOnceAndAnOwnedUnitIsExchanged) {

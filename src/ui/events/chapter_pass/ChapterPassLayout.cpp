@@ -63,7 +63,9 @@ ChapterPassSection& ChapterPassSection::Build(Node& parent) {
     view.As<Image>().gradient = PaintGradient{.from = ColorOf(Hue::Blue), .to = kSky};
     self.chapterArtworkImage = view.Image().Size(960, 597).At(kBottom, {0, -24});
     head.Image("progression/picture_frame").Dock(kTop, 446, {14, 14, 14, 0});
-    self.titleText = head.Ribbon("").Width(560).Over(kTop, {0, -6}).label;
+    auto ribbon = head.Ribbon("").Width(560).Over(kTop, {0, -6});
+    self.titleText = ribbon.label;
+    self.infoButton = ribbon.InfoButton("chapterInfo").Over(kRight, {-10, 0});
 
     auto offer = head.Row().Dock(kBottom, 130, {40, 0, 36, 26});
     auto tag = offer.Group().Grow().Row(12).Justify(Align::Start);

@@ -7,6 +7,7 @@
 #include "data/passes/ChapterPassDataArchive.h"
 #include "data/stage/StageDataArchive.h"
 #include "support/collections/Lists.h"
+#include "ui/events/chapter_pass/ChapterInfoUIController.h"
 #include "ui/events/chapter_pass/ChapterPassOffers.h"
 #include "ui/events/chapter_pass/ChapterPassUIController.h"
 #include "ui/events/passes/PassClaim.h"
@@ -72,6 +73,17 @@ void ChapterPassItem::Claim(bool isPremium) {
     const auto grant = [&] { isPremium ? record.ReceivePremiumReward() : record.ReceiveNormalReward(); };
     ClaimPassReward(this, isPremium ? row.rewards_premium : row.rewards, grant, [this] { RefreshUI(chapter, stage); });
     MainMenuUIController::Instance()->RefreshUI();
+}
+
+void ChapterPassSection::OnCreate() {
+    OneTimeSale::OnCreate();
+    OnTap(infoButton, this, [this] {
+        ChapterInfoUIController::Instance()->SetOnUI(Enums::StageDifficulty::Normal, chapter, NextStage());
+    });
+}
+
+int ChapterPassSection::NextStage() const {
+    return std::clamp(StageDataArchive::Instance()->GetBestStage(chapter) + 1, 1, BFR::Constants::StageCount);
 }
 
 float ChapterPassSection::GaugeHeight(int bestStage) {

@@ -41,13 +41,17 @@ public:
     void RefreshUI(int chapter);
     void RefreshUI() override;
     Ref<Node> GetRewardRectTransform(int stage) const;
+    /// The stage of this chapter that the player would fight next: the first one, or the last once all are cleared.
+    int NextStage() const;
 
 private:
+    void OnCreate() override;
     bool CanBuy() const override;
     void ShowPurchase(const RewardList& items) override;
 
     Ref<LocalizedTMP> titleText;
     Ref<Image> chapterArtworkImage;
+    Ref<Button> infoButton;
     std::vector<Ref<ChapterPassItem>> chapterPassItemList;
     Ref<Node> gaugeRect, activeButton, premiumTagObject;
     int chapter = 0;

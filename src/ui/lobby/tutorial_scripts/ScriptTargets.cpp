@@ -13,6 +13,7 @@
 #include "core/localization/LocalizedTMP.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "ui/events/star_pass/AchievementUIController.h"
 #include "ui/gacha/summon/SummonResultUIController.h"
 #include "ui/lobby/bars/BottomTabUIController.h"
 #include "ui/lobby/tutorial_scripts/BattleScripts.h"
@@ -74,6 +75,11 @@ Target Walker(Ref<InjuredSoldier> (SpecialStageManager::*get)() const) {
 
 TutorialInfo Retired() { return {}; }
 
+TutorialInfo FreeStarPassReward() {
+    const auto pass = AchievementUIController::Of(Enums::StageDifficulty::Normal);
+    return pass && pass->IsOpen() ? At(Ref<Component>(pass->GetFreeButton())) : TutorialInfo{};
+}
+
 TutorialInfo SummonResultClose() {
     const auto button = SummonResultUIController::Instance()->GetCloseButton();
     return {button->GetNode(), button};
@@ -108,7 +114,7 @@ void BuildLobbyScripts(TutorialManager& manager) {
 
     auto& achievement = Add<TutorialAchievement>(manager);
     achievement.achievementInfo = Named("MainMenuUIController", "starPass");
-    achievement.freeRewardInfo = Named("AchievementUIController", "free");
+    achievement.freeRewardInfo = FreeStarPassReward;
 
     auto& card = Add<TutorialCard>(manager);
     card.enhanceTabInfo = armyTab;

@@ -253,6 +253,13 @@ TEST_F(ArmyScreens, ASummonInfoSummonsWhenItsCooldownEndsAndOnlyInBattle) {
     Wait(0.5);
     EXPECT_THAT(Roster().Side(false), Not(IsEmpty()));
     EXPECT_LT(slot->CurrentCoolTime(), 0.5);
+
+    // A kind that the unit table lacks leaves the slot empty, and an empty slot does not count down.
+    slot->SetUnit(static_cast<Enums::UnitType>(999));
+    EXPECT_EQ(slot->UnitType(), Enums::UnitType::None);
+    slot->SetAutoSummonMode();
+    Wait(1);
+    EXPECT_EQ(slot->CurrentCoolTime(), 0);
 }
 
 }  // namespace

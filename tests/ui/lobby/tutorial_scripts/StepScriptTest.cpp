@@ -147,6 +147,13 @@ protected:
         return !IsVisible("TutorialUIController/anywhere") || IsTappable("TutorialUIController/anywhere");
     }
 
+    static bool IsBubbleOnFocus() {
+        const Node& overlay = TutorialUIController::Instance()->GetNode();
+        const auto hole = overlay.Find("bgImage/focus"), bubble = overlay.Find("bgImage/speech");
+        return hole->IsActiveInHierarchy() && bubble->IsActiveInHierarchy() &&
+               !hole->WorldRect().Intersection(bubble->WorldRect()).IsEmpty();
+    }
+
     /// Touches where the script asks until it ends or asks for nothing more. Gives the phases that took a touch, and
     /// notes how long each of them took to ask.
     Phases Follow(StepScript& script) {
@@ -160,6 +167,7 @@ protected:
             const int phase = script.Phase;
             waited[ClassName(script)].emplace(phase, since);
             EXPECT_EQ(OverflowingTexts(), std::vector<std::string>()) << phase;
+            EXPECT_FALSE(IsBubbleOnFocus()) << phase;
             // A popup may take a few touches before it closes; a hand takes each.
             const bool isRetry = !tapped.empty() && tapped.back() == phase && !HasHand();
             if (HasHand()) {

@@ -69,8 +69,21 @@ Target PartOf(Ref<Part> Holder::*part) {
     };
 }
 
+Ref<InjuredSoldier> WalkerOf(Ref<InjuredSoldier> (SpecialStageManager::*get)() const) {
+    const auto stage = scene::Find<SpecialStageManager>(true);
+    return stage ? ((*stage).*get)() : Ref<InjuredSoldier>();
+}
+
 Target Walker(Ref<InjuredSoldier> (SpecialStageManager::*get)() const) {
-    return [get] { return At(Ref<Component>(((*scene::Find<SpecialStageManager>(true)).*get)())); };
+    return [get] { return At(Ref<Component>(WalkerOf(get))); };
+}
+
+/// The bar over the walker's head, which the stage's goal hangs on.
+Target WalkerHp(Ref<InjuredSoldier> (SpecialStageManager::*get)() const) {
+    return [get] {
+        const auto walker = WalkerOf(get);
+        return walker ? At(walker->gaugeObject) : TutorialInfo{};
+    };
 }
 
 TutorialInfo Retired() { return {}; }
@@ -185,14 +198,14 @@ void BuildBattleScripts(TutorialManager& manager) {
 
     auto& thief = Add<TutorialSpecialStage_ChaseThief>(manager);
     thief.focusThiefTransform = Walker(&SpecialStageManager::GetThief);
-    thief.thiefHp = Hud("title");
+    thief.thiefHp = WalkerHp(&SpecialStageManager::GetThief);
 
     Add<TutorialSpecialStage_HeroAppearance>(manager).heroIcon = Hud("hero");
     Add<TutorialSpecialStage_Smog>(manager);
 
     auto& rescue = Add<TutorialSpeicalStage_RescueInjured>(manager);
     rescue.focusInjuredTransform = Walker(&SpecialStageManager::GetInjuredSoldier);
-    rescue.injuredHp = Hud("title");
+    rescue.injuredHp = WalkerHp(&SpecialStageManager::GetInjuredSoldier);
 
     Add<TutorialUnitSummon>(manager).focusUnitTransform = FirstEnemy;
 }

@@ -9,6 +9,7 @@
 #include "data/roster/SkillDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "drive/Progress.h"
+#include "drive/openers/Openers.h"
 #include "engine/ui/Label.h"
 #include "ui/progression/heroes/HeroInfoTabs.h"
 #include "ui/progression/heroes/HeroInfoUIController_New.h"
@@ -227,7 +228,7 @@ TEST_F(ArmyScreens, TheEarlierUnitScreenLevelsACardAndCountsMasterCards) {
                   CardDataArchive::Instance()->AddCard(kKnight,
                                                        UnitCard(kKnight).NeededExp() - UnitCard(kKnight).Gauge());
               }});
-    UnitInfoUIController::Instance()->SetUI(kKnight);
+    OpenScreen("UnitInfoUIController");
     Press("upgrade");
     EXPECT_EQ(UnitCard(kKnight).Level(), 1);
     EXPECT_FALSE(IsVisible("upgrade"));

@@ -1,3 +1,4 @@
+#include "battle/flow/debug/CheatManager.h"
 #include "drive/Commands.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -54,6 +55,13 @@ void StartAt(Driver& driver, Arguments& arguments, Json&) {
     driver.StartAt(progress);
 }
 
+/// The game itself never shows its developer buttons.
+void Developer(Driver&, Arguments& arguments, Json&) {
+    const std::string state = arguments.Word();
+    if (state != "on" && state != "off") throw std::runtime_error("developer takes 'on' or 'off'");
+    CheatManager::Instance()->IsCheatable.SetValue(state == "on");
+}
+
 void Ad(Driver& driver, Arguments& arguments, Json&) {
     const std::string ending = arguments.Word();
     if (ending != "finish" && ending != "close") throw std::runtime_error("ad takes 'finish' or 'close'");
@@ -71,6 +79,7 @@ std::vector<Command> ServiceCommands() {
         {"restart", "restart", [](Driver& driver, Arguments&, Json&) { driver.Restart(); }},
         {"progress", "progress C-S [all] [tutorials] [popups] [cards=N] [Gold=N ...]", StartAt},
         {"ad", "ad finish|close", Ad},
+        {"developer", "developer on|off", Developer},
     };
 }
 

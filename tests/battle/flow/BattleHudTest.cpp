@@ -8,6 +8,7 @@
 #include "config/shop/AdsControllerConfig.h"
 #include "config/units/UnitConfig.h"
 #include "data/roster/SkillDataArchive.h"
+#include "drive/ScreenReader.h"
 #include "engine/time/Time.h"
 #include "support/record/Json.h"
 
@@ -108,17 +109,60 @@ TEST_F(BattleHud, EachHeroComesOnceAndTheSummonsRunOut) {
     }
 }
 
+/// The rows of the developers' list of units, each as its time and name.
+std::vector<std::string> SpecRows() {
+    std::vector<std::string> rows;
+    for (const auto& item : ScreenReader::Items()) {
+        if (item.path.find("unitSpecs/list/value") == std::string::npos) continue;
+        if (item.text.size() == 5 && item.text[2] == ':') {
+            rows.push_back(item.text);
+        } else if (!rows.empty() && rows.back().size() == 5) {
+            rows.back() += " " + item.text;
+        }
+    }
+    return rows;
+}
+
 TEST_F(BattleHud, DeveloperButtonsShowOnlyWhenAllowed) {
     EXPECT_FALSE(IsTappable("Speed"));
     CheatManager::Instance()->IsCheatable.SetValue(true);
     TapWhenReady("Speed");
     EXPECT_EQ(Time::Scale(), 3);
-    Roster().GetUnit(kKnight);
-    Tap("Stats");
-    TapWhenReady("Stop");
-    EXPECT_TRUE(IsPaused());
+    EXPECT_TRUE(Shows("Speed Off"));
     CheatManager::Instance()->IsCheatShow.SetValue(false);
     EXPECT_FALSE(IsTappable("Speed"));
+    CheatManager::Instance()->IsCheatShow.SetValue(true);
+    EXPECT_TRUE(IsTappable("Speed"));
+}
+
+TEST_F(BattleHud, TheUnitListKeepsEachUnitsLatestSpawnAndTheEnemiesOnRequest) {
+    CheatManager::Instance()->IsCheatable.SetValue(true);
+    const std::string knight = UnitConfig::UnitDict.at(kKnight).description;
+    const std::string ogre = UnitConfig::UnitDict.at(kOgre).description;
+    Roster().GetUnit(kKnight);
+    Wait(2);
+    Roster().GetUnit(kKnight);
+    Roster().GetUnit(kOgre, {1, 2.2f});
+    const int seconds = static_cast<int>(GameManager::Instance()->InGameTImer.Value());
+    const std::string spawned = fmt::format("00:{:02} ", seconds);
+    ASSERT_GE(seconds, 2);
+    TapWhenReady("Stats");
+    EXPECT_EQ(SpecRows(), std::vector{spawned + knight});
+    Tap("Enemies");
+    EXPECT_EQ(SpecRows(), (std::vector{spawned + knight, spawned + ogre}));
+
+    Tap("Stop");
+    EXPECT_TRUE(IsPaused());
+    Tap("Speed");
+    EXPECT_TRUE(Shows("Speed Off"));
+    EXPECT_EQ(Time::Scale(), 0) << "the speed waits for the game to go on";
+    Tap("Stop");
+    EXPECT_EQ(Time::Scale(), 3);
+
+    StartBare(Normal(1, 2));
+    EXPECT_FALSE(IsVisible("unitSpecs"));
+    TapWhenReady("Stats");
+    EXPECT_EQ(SpecRows(), std::vector<std::string>());
 }
 
 TEST_F(BattleHud, TheCrowPaysForAnAdAndOtherwiseFallsAtTheCastle) {

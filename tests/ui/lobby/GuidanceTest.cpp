@@ -66,6 +66,9 @@ TEST_F(Guidance, ATutorialWithoutItsTargetEnds) {
     PlayTutorialOn({});
     EXPECT_FALSE(IsTutorialPlaying());
     EXPECT_TRUE(IsTappable("stageInfo"));
+
+    TutorialManager::Instance()->PlayTutorial(static_cast<TutorialManager::TutorialType>(99));
+    EXPECT_FALSE(IsTutorialPlaying()) << "a kind with no script plays nothing";
 }
 
 TEST_F(Guidance, TheEndOfABattleTakesTheOverlayAway) {

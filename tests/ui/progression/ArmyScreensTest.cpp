@@ -9,6 +9,7 @@
 #include "data/roster/SkillDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "drive/Progress.h"
+#include "drive/openers/Openers.h"
 #include "engine/ui/Label.h"
 #include "ui/progression/heroes/HeroInfoTabs.h"
 #include "ui/progression/heroes/HeroInfoUIController_New.h"
@@ -227,7 +228,7 @@ TEST_F(ArmyScreens, TheEarlierUnitScreenLevelsACardAndCountsMasterCards) {
                   CardDataArchive::Instance()->AddCard(kKnight,
                                                        UnitCard(kKnight).NeededExp() - UnitCard(kKnight).Gauge());
               }});
-    UnitInfoUIController::Instance()->SetUI(kKnight);
+    OpenScreen("UnitInfoUIController");
     Press("upgrade");
     EXPECT_EQ(UnitCard(kKnight).Level(), 1);
     EXPECT_FALSE(IsVisible("upgrade"));
@@ -253,6 +254,13 @@ TEST_F(ArmyScreens, ASummonInfoSummonsWhenItsCooldownEndsAndOnlyInBattle) {
     Wait(0.5);
     EXPECT_THAT(Roster().Side(false), Not(IsEmpty()));
     EXPECT_LT(slot->CurrentCoolTime(), 0.5);
+
+    // A kind that the unit table lacks leaves the slot empty, and an empty slot does not count down.
+    slot->SetUnit(static_cast<Enums::UnitType>(999));
+    EXPECT_EQ(slot->UnitType(), Enums::UnitType::None);
+    slot->SetAutoSummonMode();
+    Wait(1);
+    EXPECT_EQ(slot->CurrentCoolTime(), 0);
 }
 
 }  // namespace

@@ -1,12 +1,6 @@
 #include "battle/flow/debug/CheatManager.h"
 
-#include <cstdlib>
-
 namespace bf {
-
-void CheatManager::OnAttach() {
-    if (std::getenv("BRACKENFELL_DEVELOPER")) IsCheatable.SetValue(true);
-}
 
 void CheatManager::Watch(Owner owner, const Action& refresh) {
     for (auto* flag : {&IsCheatable, &IsMarketingCheat, &IsCheatShow}) flag->OnChange.Add(owner, refresh);

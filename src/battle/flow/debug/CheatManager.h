@@ -5,8 +5,8 @@
 
 namespace bf {
 
-/// The switches that decide whether screens show their developer buttons. The game leaves them off unless it is started
-/// with the environment variable BRACKENFELL_DEVELOPER set.
+/// The switches that decide whether screens show their developer buttons. They start off, and nothing that the game
+/// reads (settings, records, the environment) turns them on: only code does, as the driver's `developer on`.
 class CheatManager : public MySingletonOnScene<CheatManager> {
 public:
     DataWithObserver<bool> IsCheatable{false};
@@ -21,9 +21,6 @@ public:
     /// Keeps the node shown exactly while developer buttons are, or marketing buttons.
     void ShowToDevelopers(Ref<Node> node);
     void ShowToMarketing(Ref<Node> node);
-
-private:
-    void OnAttach() override;
 };
 
 }  // namespace bf

@@ -5,7 +5,8 @@
 
 namespace bf {
 
-Vec2 TutorialInfo::ButtonSize() const { return button->GetNode().Size(); }
+// A target that is no button, such as a list, is measured by itself.
+Vec2 TutorialInfo::ButtonSize() const { return (button ? button->GetNode() : *focusAnchor).Size(); }
 
 float TutorialInfo::ButtonSizeMax() const { return std::max(ButtonSize().x, ButtonSize().y); }
 

@@ -35,6 +35,7 @@ void TutorialUIController::CloseUI() {
     for (const Ref<Node>& part : {panel, coverImage, handObj, speechBubble, touchGuideUI}) part->SetActive(false);
     focusMask->SetActive(false);
     touchPanel->SetActive(false);
+    focusGoal.reset();
     onHand = onPanel = {};
     isHandMove = isAborted = false;
 }
@@ -80,6 +81,8 @@ void TutorialUIController::ShrinkFocus(Vec2 position, Vec2 maskSize, float durat
     hole.SetActive(true);
     hole.SetPosition(position);
     hole.SetSize(MaxSize);
+    const float worldPerUnit = hole.WorldRect().Width() / MaxSize.x;
+    focusGoal = Rect::Around(position, maskSize * worldPerUnit);
     CenterScreenPanel();
     tween::SizeDelta(hole, maskSize, duration)
         .SetEase(Ease::InQuad)
@@ -117,6 +120,18 @@ TutorialUIController& TutorialUIController::SetHand(Ref<Node> target, float dela
     return *this;
 }
 
+// A bubble must not hide what it speaks of: it moves just below the hole, or above it where there is no room below.
+void TutorialUIController::KeepBubbleOffFocus() {
+    if (!focusGoal || !speechBubble->IsActiveSelf()) return;
+    const Rect bubble = speechBubble->WorldRect();
+    if (bubble.Intersection(*focusGoal).IsEmpty()) return;
+    const float gap = bubble.Height() / 4;
+    const float below = focusGoal->min.y - gap - bubble.Height() / 2;
+    const bool fitsBelow = below - bubble.Height() / 2 > panel->WorldRect().min.y;
+    const float y = fitsBelow ? below : focusGoal->max.y + gap + bubble.Height() / 2;
+    speechBubble->SetPosition({speechBubble->Position().x, y});
+}
+
 void TutorialUIController::TurnHandInwards() {
     // The hand hangs this far to the right of its fingertip and below it, in world units.
     constexpr float kReach = 2.2f;
@@ -146,6 +161,7 @@ void TutorialUIController::OnLateFrame() {
         TutorialManager::Instance()->Abort();
         return TutorialManager::Instance()->SetIsTutorialPlaying(false);
     }
+    KeepBubbleOffFocus();
     if (!isHandMove || !Require(fromTarget) || !Require(toTarget)) return;
 
     const Vec2 goal = Canvas::ScreenToWorld(Camera::Main()->WorldToScreen(toTarget->Position()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/Singleton.h"
 
 namespace bf {
@@ -62,6 +64,7 @@ private:
     void ShrinkFocus(Vec2 position, Vec2 maskSize, float duration);
     void CenterScreenPanel();
     void TurnHandInwards();
+    void KeepBubbleOffFocus();
 
     Ref<Node> panel;
     Ref<Node> screenPanel;
@@ -78,6 +81,8 @@ private:
     Ref<Node> noadsTicketObj;
 
     Action onHand, onPanel;
+    /// Where the focus hole ends up, in world units.
+    std::optional<Rect> focusGoal;
     /// A step has lost its target in this frame.
     bool isAborted = false;
     bool isHandMove = false;

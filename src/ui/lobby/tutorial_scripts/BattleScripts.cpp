@@ -18,7 +18,7 @@ using enum Battle;
 constexpr Focus kOnUnit = kCircle.Sized(200, 200).OnField();
 constexpr Focus kOnLandmark = kCircle.Sized(300, 300).OnField();
 constexpr Focus kOnIcon = kCircle.Sized(200, 200);
-constexpr Focus kOnBar = kBox.Sized(800, 100);
+constexpr Focus kOnBar = kBox.Sized(800, 100).OnField();
 
 Step StartPaused(int phase) { return {.phase = phase, .battle = Pause}; }
 Step End(int phase, Battle battle) { return {.phase = phase, .battle = battle, .ending = Ending::Completed}; }

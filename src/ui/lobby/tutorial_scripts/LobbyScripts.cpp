@@ -182,7 +182,8 @@ std::vector<Step> TutorialHeroExplain::Steps() {
         {.phase = 1306,
          .name = "050_finger_points_hero_ability_popup_show",
          .target = heroEffectInfo,
-         .focus = kBox.Sized(551, 466),
+         // The whole list of abilities: a smaller hole would cut its rows in the middle.
+         .focus = kBox,
          .speech = Speech{"hero_pu_text_tutorial_2", 300, 0.5f}},
         {.phase = 1307,
          .name = "060_finger_points_hero_levelup_goods_popup_show",

@@ -13,6 +13,7 @@
 #include "core/localization/LocalizedTMP.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "ui/events/star_pass/AchievementUIController.h"
 #include "ui/gacha/summon/SummonResultUIController.h"
 #include "ui/lobby/bars/BottomTabUIController.h"
 #include "ui/lobby/tutorial_scripts/BattleScripts.h"
@@ -68,11 +69,29 @@ Target PartOf(Ref<Part> Holder::*part) {
     };
 }
 
+Ref<InjuredSoldier> WalkerOf(Ref<InjuredSoldier> (SpecialStageManager::*get)() const) {
+    const auto stage = scene::Find<SpecialStageManager>(true);
+    return stage ? ((*stage).*get)() : Ref<InjuredSoldier>();
+}
+
 Target Walker(Ref<InjuredSoldier> (SpecialStageManager::*get)() const) {
-    return [get] { return At(Ref<Component>(((*scene::Find<SpecialStageManager>(true)).*get)())); };
+    return [get] { return At(Ref<Component>(WalkerOf(get))); };
+}
+
+/// The bar over the walker's head, which the stage's goal hangs on.
+Target WalkerHp(Ref<InjuredSoldier> (SpecialStageManager::*get)() const) {
+    return [get] {
+        const auto walker = WalkerOf(get);
+        return walker ? At(walker->gaugeObject) : TutorialInfo{};
+    };
 }
 
 TutorialInfo Retired() { return {}; }
+
+TutorialInfo FreeStarPassReward() {
+    const auto pass = AchievementUIController::Of(Enums::StageDifficulty::Normal);
+    return pass && pass->IsOpen() ? At(Ref<Component>(pass->GetFreeButton())) : TutorialInfo{};
+}
 
 TutorialInfo SummonResultClose() {
     const auto button = SummonResultUIController::Instance()->GetCloseButton();
@@ -108,7 +127,7 @@ void BuildLobbyScripts(TutorialManager& manager) {
 
     auto& achievement = Add<TutorialAchievement>(manager);
     achievement.achievementInfo = Named("MainMenuUIController", "starPass");
-    achievement.freeRewardInfo = Named("AchievementUIController", "free");
+    achievement.freeRewardInfo = FreeStarPassReward;
 
     auto& card = Add<TutorialCard>(manager);
     card.enhanceTabInfo = armyTab;
@@ -179,14 +198,14 @@ void BuildBattleScripts(TutorialManager& manager) {
 
     auto& thief = Add<TutorialSpecialStage_ChaseThief>(manager);
     thief.focusThiefTransform = Walker(&SpecialStageManager::GetThief);
-    thief.thiefHp = Hud("title");
+    thief.thiefHp = WalkerHp(&SpecialStageManager::GetThief);
 
     Add<TutorialSpecialStage_HeroAppearance>(manager).heroIcon = Hud("hero");
     Add<TutorialSpecialStage_Smog>(manager);
 
     auto& rescue = Add<TutorialSpeicalStage_RescueInjured>(manager);
     rescue.focusInjuredTransform = Walker(&SpecialStageManager::GetInjuredSoldier);
-    rescue.injuredHp = Hud("title");
+    rescue.injuredHp = WalkerHp(&SpecialStageManager::GetInjuredSoldier);
 
     Add<TutorialUnitSummon>(manager).focusUnitTransform = FirstEnemy;
 }

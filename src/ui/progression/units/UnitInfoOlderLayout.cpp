@@ -69,7 +69,7 @@ void UnitInfoUIController::BuildHeader(Node& parent) {
 void UnitInfoUIController::BuildStatTab(Node& parent) {
     auto tab = Box(parent).Column().Name("stats").Grow();
     statRoot = tab;
-    auto well = tab.Column().Grow().OnInset();
+    auto well = tab.Column().Justify(Align::Start).Grow().OnInset();
     auto grid = well.Grid(2);
     stats = FighterStats::Build(grid);
     attackSpeedStat = StatRow::Build(grid, "attackSpeed", "progression/haste", "stat_attack_speed");

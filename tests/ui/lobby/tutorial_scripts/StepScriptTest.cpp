@@ -1,18 +1,26 @@
 #include "battle/flow/BrackenfellManager.h"
 #include "battle/flow/GameManager.h"
 #include "battle/flow/choices/ChoiceUIController_AB.h"
+#include "battle/flow/modes/GameModeManager.h"
+#include "battle/flow/modes/SpecialStageManager.h"
 #include "battle/flow/scenery/AdCrow.h"
 #include "battle/units/roster/UnitManager.h"
+#include "battle/units/walkers/InjuredSoldier.h"
 #include "config/battle/BattleConfig.h"
 #include "data/castle/CastleDataArchive.h"
+#include "data/player/PlayerDataArchive.h"
 #include "data/roster/CardDataArchive.h"
+#include "data/shop/PurchaseDataArchive.h"
+#include "data/stage/AchievementDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "drive/Hand.h"
 #include "drive/openers/Openers.h"
 #include "harness/GameTest.h"
 #include "support/record/Json.h"
+#include "ui/events/star_pass/AchievementUIController.h"
 #include "ui/gacha/summon/SummonResultUIController.h"
 #include "ui/kit/Kit.h"
+#include "ui/lobby/tutorial/TutorialUIController.h"
 #include "ui/lobby/tutorial_scripts/BattleScripts.h"
 #include "ui/lobby/tutorial_scripts/LobbyScripts.h"
 
@@ -21,6 +29,72 @@ namespace {
 
 using Phases = std::vector<int>;
 using enum Enums::ItemIndex;
+
+/// The seconds from the touch that ends one step, or from the start, until the next step asks for a touch: the hand's
+/// or the bubble's delay, after the step's own waits. Each row is checked where its script is run.
+struct Timing {
+    std::string_view script;
+    int phase;
+    double seconds;
+};
+constexpr Timing kTimings[] = {
+    {"TutorialAchievement", 1501, 0.5},
+    {"TutorialAchievement", 1502, 1},
+    {"TutorialCard", 401, 0.5},
+    {"TutorialCard", 402, 1},
+    {"TutorialCard", 407, 1},
+    {"TutorialCastleUpgrade", 1601, 0.5},
+    {"TutorialCastleUpgrade", 1602, 1},
+    {"TutorialDungeon", 601, 0.5},
+    {"TutorialDungeon", 602, 1.1},
+    {"TutorialDungeon", 603, 1.1},
+    {"TutorialFirstFailed", 801, 0.5},
+    {"TutorialFirstFailed", 802, 1},
+    {"TutorialFirstFailed", 806, 1},
+    {"TutorialHardStage", 1801, 0.5},
+    {"TutorialHeroExplain", 1301, 0},
+    {"TutorialHeroExplain", 1302, 0.5},
+    {"TutorialHeroExplain", 1303, 0.6},
+    {"TutorialHeroExplain", 1304, 1.1},
+    {"TutorialHeroExplain", 1305, 1},
+    {"TutorialHeroExplain", 1306, 0.5},
+    {"TutorialHeroExplain", 1307, 0.5},
+    {"TutorialHeroUnlock", 1101, 0},
+    {"TutorialHeroUnlock", 1102, 0},
+    {"TutorialHeroUnlock", 1103, 0},
+    {"TutorialTrait", 501, 0.5},
+    {"TutorialTrait", 503, 1},
+    {"TutorialUnitPromotion", 2501, 0},
+    {"TutorialUnitPromotion", 2502, 0},
+    {"TutorialUnitUpgrade", 2704, 0.5},
+    {"TutorialUnitUpgrade", 2705, 0.5},
+    {"TutorialChargeMeat", 301, 6},
+    {"TutorialChargeMeat", 302, 0},
+    {"TutorialFreeAdCrow", 1, 0},
+    {"TutorialFreeSpeedUp", 1401, 0},
+    {"TutorialFreeSpeedUp", 1402, 0},
+    {"TutorialGameStart", 1, 0},
+    {"TutorialGetBonusMeat", 901, 0},
+    {"TutorialGetBonusMeat", 902, 0},
+    {"TutorialGetGoldChoice", 2601, 0},
+    {"TutorialGetGoldChoice", 2603, 0},
+    {"TutorialGetGoldChoice", 2604, 0},
+    {"TutorialGetSpecialChoice", 2401, 0},
+    {"TutorialGetSpecialChoice", 2403, 2},
+    {"TutorialHeroUsed", 1201, 0.5},
+    {"TutorialSelectChoice", 201, 1},
+    {"TutorialSelectChoice", 202, 0},
+    {"TutorialSpecialStage_CannonFortress", 1901, 0.5},
+    {"TutorialSpecialStage_ChaseThief", 2201, 0.5},
+    {"TutorialSpecialStage_ChaseThief", 2202, 0.5},
+    {"TutorialSpecialStage_HeroAppearance", 2001, 0.5},
+    {"TutorialSpecialStage_Smog", 2301, 0},
+    {"TutorialSpecialStage_Smog", 2302, 0},
+    {"TutorialSpeicalStage_RescueInjured", 2101, 0.5},
+    {"TutorialSpeicalStage_RescueInjured", 2102, 0.5},
+    {"TutorialUnitSummon", 101, 0},
+    {"TutorialUnitSummon", 102, 4.5},
+};
 
 template <class Script>
 Script& Find() {
@@ -32,8 +106,8 @@ bool IsPaused() { return BrackenfellManager::Instance()->isGamePause(); }
 
 class StepScripts : public GameTest {
 protected:
-    void EnterLobby() {
-        StartAt({.chapter = 1, .stage = 12, .balances = {{Gold, 9000}}, .ownsEverything = true, .prepare = [] {
+    void EnterLobby(int stage = 12) {
+        StartAt({.chapter = 1, .stage = stage, .balances = {{Gold, 9000}}, .ownsEverything = true, .prepare = [] {
                      for (const auto& [id, card] : CardDataArchive::Instance()->CardDict)
                          CardDataArchive::Instance()->AddCard(id, 20);
                  }});
@@ -48,27 +122,61 @@ protected:
         }));
     }
 
-    /// For a control or an object that this scene lacks.
+    /// For a control that no screen of the game has.
     script::Target StandIn(Action onPress = {}) {
         const Ref<Button> button = kit::Layer(scene::Root(), "StandIn").Button("standIn", "text_ok");
         button->OnClick.Add(button, std::move(onPress));
         return [button] { return TutorialInfo{button->GetNode(), button}; };
     }
 
-    /// Taps where the script asks until it ends or has nothing more to ask. Gives the phases that took a tap.
+    /// A guide's hand may show in a battle too, and is no part of the script.
+    static bool HasHand() {
+        const auto hand = FindHand();
+        return hand && hand->isTutorial;
+    }
+
+    /// The hand, the bubble or the hint shows.
+    static bool IsAsking() {
+        return HasHand() || IsVisible("TutorialUIController/speech/text") || Shows("Tap to continue");
+    }
+
+    /// A touch would reach the hand or the panel, once the hole has closed in on its target. A step that opens a popup
+    /// of its own leaves the overlay's panel hidden.
+    static bool IsListening() {
+        if (HasHand()) return IsTappable("TutorialUIController/hand");
+        return !IsVisible("TutorialUIController/anywhere") || IsTappable("TutorialUIController/anywhere");
+    }
+
+    static bool IsBubbleOnFocus() {
+        const Node& overlay = TutorialUIController::Instance()->GetNode();
+        const auto hole = overlay.Find("bgImage/focus"), bubble = overlay.Find("bgImage/speech");
+        return hole->IsActiveInHierarchy() && bubble->IsActiveInHierarchy() &&
+               !hole->WorldRect().Intersection(bubble->WorldRect()).IsEmpty();
+    }
+
+    /// Touches where the script asks until it ends or asks for nothing more. Gives the phases that took a touch, and
+    /// notes how long each of them took to ask.
     Phases Follow(StepScript& script) {
         Phases tapped;
-        for (int idle = 0; idle < 16 && IsTaught(); ++idle) {
-            Wait(0.5);
+        double since = 0;
+        while (IsTaught() && since < 8) {
+            Frames(1);
+            since += kFrame;
+            if (!IsAsking()) continue;
+            EXPECT_TRUE(WaitUntil(IsListening, 1)) << script.Phase;
             const int phase = script.Phase;
-            const bool isAsking = FindHand()
-                                      ? FindHand()->isTutorial && IsTappable("TutorialUIController/hand")
-                                      : IsVisible("TutorialUIController/speech/text") || Shows("Tap to continue");
-            if (!isAsking) continue;
+            waited[ClassName(script)].emplace(phase, since);
             EXPECT_EQ(OverflowingTexts(), std::vector<std::string>()) << phase;
-            if (!FollowHand(*this)) Tap(Vec2{270, 60});
-            tapped.push_back(phase);
-            idle = 0;
+            EXPECT_FALSE(IsBubbleOnFocus()) << phase;
+            // A popup may take a few touches before it closes; a hand takes each.
+            const bool isRetry = !tapped.empty() && tapped.back() == phase && !HasHand();
+            if (HasHand()) {
+                FollowHand(*this);
+            } else {
+                Tap(Vec2{270, 60});
+            }
+            if (!isRetry) tapped.push_back(phase);
+            since = 0;
         }
         return tapped;
     }
@@ -85,7 +193,21 @@ protected:
         EXPECT_EQ(Run<Script>(), tapped);
         EXPECT_EQ(Find<Script>().Phase, lastPhase);
         EXPECT_FALSE(IsTaught() || IsPaused());
+        ExpectTimings(Find<Script>());
     }
+
+    /// The stated timings of a script that has run, to a few frames.
+    void ExpectTimings(const StepScript& script) {
+        const std::string name = ClassName(script);
+        for (const Timing& row : kTimings) {
+            if (row.script != name) continue;
+            const auto seconds = waited[name].find(row.phase);
+            ASSERT_NE(seconds, waited[name].end()) << name << " never asked at " << row.phase;
+            EXPECT_NEAR(seconds->second, row.seconds, 3.5 * kFrame) << name << " " << row.phase;
+        }
+    }
+
+    std::map<std::string, std::map<int, double>> waited;
 };
 
 TEST_F(StepScripts, LobbyScriptsLeadThroughTheirScreens) {
@@ -120,7 +242,9 @@ TEST_F(StepScripts, TheCastleScriptGrantsTheStoneThatItSpends) {
 
 TEST_F(StepScripts, TheSummonScriptsEndWithoutTheirButtonAndGoOnWithOne) {
     EnterLobby();
-    ExpectRun<TutorialCard>({401}, 408);
+    EXPECT_EQ(Run<TutorialCard>(), Phases{401});
+    EXPECT_EQ(Find<TutorialCard>().Phase, 408);
+    EXPECT_FALSE(IsTaught() || TutorialUIController::Instance()->IsOpen());
 
     Find<TutorialCard>().summon10Info = Find<TutorialFirstFailed>().summon1Info =
         StandIn([] { SummonResultUIController::Instance()->SetOnUI(std::vector{1}); });
@@ -130,35 +254,47 @@ TEST_F(StepScripts, TheSummonScriptsEndWithoutTheirButtonAndGoOnWithOne) {
     ExpectRun<TutorialFirstFailed>({801, 802, 803, 805, 806}, 807);
 }
 
-TEST_F(StepScripts, TheDungeonAndStarPassScriptsPressEachTargetOnce) {
-    EnterLobby();
-    int presses = 0;
-    auto& achievement = Find<TutorialAchievement>();
-    achievement.achievementInfo = achievement.freeRewardInfo = StandIn([&] { ++presses; });
+TEST_F(StepScripts, TheStarPassScriptClaimsTheFirstFreeReward) {
+    // The lobby keeps the star pass for players from before the new onboarding.
+    StartAt({.chapter = 1, .stage = 12, .prepare = [] {
+                 PlayerDataArchive::Instance()->download_version = "1.12.0";
+                 PurchaseDataArchive::Instance()->PurchaseDict.at(Enums::ProductType::PremiumAchievement).BuyPackage();
+             }});
+    Wait(1);
+    const auto& firstStep =
+        AchievementDataArchive::Instance()->AchievementDict.at(Enums::StageDifficulty::Normal).begin();
     ExpectRun<TutorialAchievement>({1501, 1502}, 1503);
-    EXPECT_EQ(presses, 2);
+    WaitForSaves();
+    EXPECT_TRUE(IsOpen("AchievementUIController"));
+    EXPECT_TRUE(firstStep->second.isFree_received);
+}
 
+TEST_F(StepScripts, TheDungeonScriptEntersTheDungeonItIsToldOf) {
+    EnterLobby();
     auto& dungeon = Find<TutorialDungeon>();
-    dungeon.enterBossDungeonInfo = dungeon.playInfo = achievement.freeRewardInfo;
     dungeon.StartTutorial();
-    EXPECT_FALSE(IsTaught());
-    dungeon.StartTutorial(Enums::Dungeon::Boss);
-    EXPECT_EQ(Follow(dungeon), (Phases{601, 602, 603}));
-    EXPECT_EQ(presses, 4);
+    EXPECT_FALSE(IsTaught()) << "it needs to know which";
+
+    using enum Enums::Dungeon;
+    using Mode = Enums::GameMode;
+    for (const auto& [told, entered] :
+         {std::pair{Boss, Mode::BossMode}, {Conqueror, Mode::ConquerorMode}, {Raid, Mode::GoldRushMode}}) {
+        SCOPED_TRACE(EnumName(told));
+        dungeon.StartTutorial(told);
+        EXPECT_EQ(Follow(dungeon), (Phases{601, 602, 603}));
+        EXPECT_EQ(dungeon.Phase, 604);
+        ExpectTimings(dungeon);
+        WaitForPanel("DeployUIController");
+        EXPECT_EQ(GameModeManager::Instance()->CurrentModeController()->Mode, entered);
+        Back();
+        Back();
+    }
 }
 
 TEST_F(StepScripts, BattleScriptsPauseExplainAndResume) {
     EnterBattle();
-    Find<TutorialSpecialStage_CannonFortress>().focusCannonTransform =
-        Find<TutorialSpecialStage_CannonFortress>().cannonGauge =
-            Find<TutorialSpecialStage_ChaseThief>().focusThiefTransform =
-                Find<TutorialSpeicalStage_RescueInjured>().focusInjuredTransform =
-                    Find<TutorialGetBonusMeat>().bonusMeatInfo = StandIn();
     ExpectRun<TutorialFreeSpeedUp>({1401, 1402}, 1404);
-    ExpectRun<TutorialGetBonusMeat>({901, 902}, 903);
     ExpectRun<TutorialHeroUsed>({1201}, 1202);
-    ExpectRun<TutorialSpecialStage_CannonFortress>({1901, 1902}, 1903);
-    ExpectRun<TutorialSpecialStage_ChaseThief>({2201, 2202}, 2203);
     ExpectRun<TutorialSpecialStage_HeroAppearance>({2001}, 2002);
     ExpectRun<TutorialSpecialStage_Smog>({2301, 2302}, 2303);
     ExpectRun<TutorialSpeicalStage_RescueInjured>({2101, 2102}, 2103);
@@ -170,19 +306,39 @@ TEST_F(StepScripts, BattleScriptsPauseExplainAndResume) {
     EXPECT_FALSE(IsOpen("HouseAdSheet")) << "the granted ticket pays";
 }
 
+TEST_F(StepScripts, TheBonusMeatScriptOpensTheBoostOnceItShows) {
+    EnterBattle();
+    ASSERT_TRUE(WaitUntil([this] { return !AnswerChoice() && IsTappable("boost"); }, 120));
+    auto& meat = Find<TutorialGetBonusMeat>();
+    meat.StartTutorial();
+    EXPECT_EQ(Follow(meat), (Phases{901, 902}));
+    EXPECT_EQ(meat.Phase, 903);
+    ExpectTimings(meat);
+    EXPECT_FALSE(IsTaught());
+    EXPECT_TRUE(IsOpen("ReduceCooltimeAdsUIController"));
+}
+
+TEST_F(StepScripts, TheSpecialStageScriptsPointAtTheirStagesObjects) {
+    EnterBattle(9);
+    // A stage's battle shows no cannon gauge, which only the conqueror's dungeon has: the script ends on the cannon.
+    ExpectRun<TutorialSpecialStage_CannonFortress>({1901}, 1903);
+
+    StartBattle({Enums::StageDifficulty::Normal, 1, 17});
+    ASSERT_TRUE(WaitUntil([] {
+        const auto stage = scene::Find<SpecialStageManager>(true);
+        return stage && stage->GetThief() && stage->GetThief()->IsActiveInHierarchy();
+    }));
+    ExpectRun<TutorialSpecialStage_ChaseThief>({2201, 2202}, 2203);
+}
+
 TEST_F(StepScripts, TheMeatScriptWaitsInGameTimeAndTakesThreeTaps) {
     EnterBattle();
-    int presses = 0;
     auto& meat = Find<TutorialChargeMeat>();
-    meat.focusUnitTransform = meat.summonHobbit = StandIn([&] { ++presses; });
-    const float start = GameManager::Instance()->InGameTImer.Value();
+    int presses = 0;
+    meat.summonHobbit().button->OnClick.Add(meat.summonHobbit().button, [&] { ++presses; });
     meat.StartTutorial();
-    ASSERT_TRUE(WaitUntil([&] {
-        AnswerChoice();
-        return meat.Phase == 301;
-    }));
-    EXPECT_NEAR(GameManager::Instance()->InGameTImer.Value() - start, 5.5, 0.1);
     EXPECT_EQ(Follow(meat), (Phases{301, 302, 304, 304, 304}));
+    ExpectTimings(meat);
     EXPECT_EQ(presses, 3);
     EXPECT_FALSE(IsTaught() || IsPaused());
 }
@@ -192,10 +348,12 @@ TEST_F(StepScripts, TheChoiceScriptsWaitToBeContinuedAndLeaveTheGamePaused) {
     StartBattle({Enums::StageDifficulty::Normal, 1, 12});
     WaitForPanel("ChoiceUIController_AB");
     EXPECT_EQ(Run<TutorialSelectChoice>(), (Phases{201, 202}));
+    ExpectTimings(Find<TutorialSelectChoice>());
 
     EXPECT_EQ(Run<TutorialGetGoldChoice>(), Phases{2601});
     Find<TutorialGetGoldChoice>().NextPhaseShowGoldChoice();
     EXPECT_EQ(Follow(Find<TutorialGetGoldChoice>()), (Phases{2603, 2604}));
+    ExpectTimings(Find<TutorialGetGoldChoice>());
 
     auto& special = Find<TutorialGetSpecialChoice>();
     special.StartTutorial();
@@ -203,17 +361,17 @@ TEST_F(StepScripts, TheChoiceScriptsWaitToBeContinuedAndLeaveTheGamePaused) {
     EXPECT_TRUE(Shows("Take 4 choices"));
     Follow(special);
     special.GetNextPhase();
-    Wait(1.9);
-    EXPECT_FALSE(Shows("Take the special choice"));
     EXPECT_EQ(Follow(special), Phases{2403});
+    ExpectTimings(special);
     EXPECT_TRUE(IsPaused() && !IsTaught());
 }
 
 TEST_F(StepScripts, TheWelcomeScriptsStayMarkedUntilTheBattleEnds) {
     EnterBattle();
-    Find<TutorialUnitSummon>().focusUnitTransform = StandIn();
     EXPECT_EQ(Run<TutorialUnitSummon>(), (Phases{101, 102}));
     EXPECT_EQ(Run<TutorialGameStart>(), Phases{1});
+    ExpectTimings(Find<TutorialUnitSummon>());
+    ExpectTimings(Find<TutorialGameStart>());
     EXPECT_TRUE(IsTaught());
 
     Find<TutorialChargeMeat>().StartTutorial();

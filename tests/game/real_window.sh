@@ -15,9 +15,11 @@ fail() {
 is_in_battle() { grep -qs TrackLevelStarted "$data/analytics.jsonl"; }
 
 window=$(timeout 60 xdotool search --sync --onlyvisible --name Brackenfell) || fail "No window opened."
-xdotool windowsize --sync "$window" 405 720
+# On a busy machine the window can still be placing itself when it is first found, and undo the resize.
+resize() { xdotool getwindowgeometry "$window" | grep -q 'Geometry: 405x720' || xdotool windowsize "$window" 405 720; }
 
 for _ in {1..200}; do
+    resize
     xdotool mousemove --window "$window" 273 450 sleep 0.05 mousedown 1 sleep 0.1 mouseup 1 sleep 0.5
     kill -0 $game || fail "The game ended."
     is_in_battle && break

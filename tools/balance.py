@@ -61,14 +61,18 @@ def print_road(runs, stretch_of):
 
 
 def compare_units(driver, rounds):
-    """How much longer than without it a small army holds with each unit."""
+    """How much longer than without it a small army holds with each unit, and with each hero."""
     game = subprocess.run([driver], input=f"compare {rounds}\n", stdout=subprocess.PIPE, text=True, check=True)
     answer = json.loads(game.stdout)
-    rows = []
-    for unit in answer["units"]:
-        gains = [unit["held"][horde] / without - 1 for horde, without in answer["without"].items()]
-        rows.append([unit["name"], unit["tier"], *(f"{gain:+.0%}" for gain in [*gains, statistics.mean(gains)])])
-    print_table(["Unit", "Tier", *map(str.capitalize, answer["without"]), "Mean"], rows)
+    hordes = list(map(str.capitalize, answer["without"]))
+
+    def gains(trial):
+        each = [trial["held"][horde] / without - 1 for horde, without in answer["without"].items()]
+        return [f"{gain:+.0%}" for gain in [*each, statistics.mean(each)]]
+
+    print_table(["Unit", "Tier", *hordes, "Mean"], [[unit["name"], unit["tier"], *gains(unit)] for unit in answer["units"]])
+    print()
+    print_table(["Hero", *hordes, "Mean"], [[hero["name"].removeprefix("Hero_"), *gains(hero)] for hero in answer["heroes"]])
 
 
 # Each mode that opens in chapter 1, in the order they open: the Normal stage that opens it, and the taps that start its

@@ -61,29 +61,95 @@ def print_road(runs, stretch_of):
 
 
 def compare_units(driver, rounds):
-    """How much longer than without it a small army holds with each unit."""
+    """How much longer than without it a small army holds with each unit, and with each hero."""
     game = subprocess.run([driver], input=f"compare {rounds}\n", stdout=subprocess.PIPE, text=True, check=True)
     answer = json.loads(game.stdout)
+    hordes = list(map(str.capitalize, answer["without"]))
+
+    def gains(trial):
+        each = [trial["held"][horde] / without - 1 for horde, without in answer["without"].items()]
+        return [f"{gain:+.0%}" for gain in [*each, statistics.mean(each)]]
+
+    print_table(["Unit", "Tier", *hordes, "Mean"], [[unit["name"], unit["tier"], *gains(unit)] for unit in answer["units"]])
+    print()
+    print_table(["Hero", *hordes, "Mean"], [[hero["name"].removeprefix("Hero_"), *gains(hero)] for hero in answer["heroes"]])
+
+
+# Each mode that opens in chapter 1, in the order they open: the Normal stage that opens it, and the taps that start its
+# first level once the bot has cleared that stage. `battle` plays with the player's own deck.
+MODES = {
+    "Gold rush": ("1-5", ["tap BottomTabUIController/dungeon", "tap DungeonTabUIController/enter#1",
+                          "tap DungeonEnterUIController/enter", "tap DeployUIController/battle"]),
+    "Conqueror": ("1-7", ["tap BottomTabUIController/dungeon", "tap DungeonTabUIController/enter#2",
+                          "tap DungeonEnterUIController/enter", "tap DeployUIController/battle"]),
+    "Boss dungeon": ("1-10", ["tap BottomTabUIController/dungeon", "tap DungeonTabUIController/enter#3",
+                              "tap DungeonEnterUIController/enter", "tap DeployUIController/battle"]),
+    "Raid": ("1-15", ["tap MainMenuUIController/raid", "tap PVE_DungeonEnterPopupUIController/ticket",
+                      "tap DeployUIController/battle"]),
+    "Hard 1-1": ("2-20", ["battle 1-1 hard"]),  # Hard keeps a chapter behind Normal
+}
+
+
+def ask(game, command):
+    print(command, file=game.stdin, flush=True)
+    answer = json.loads(game.stdout.readline() or '{"ok": false, "error": "the driver ended"}')
+    if not answer["ok"]:
+        raise RuntimeError(f"{command}: {answer['error']}")
+    return answer
+
+
+def try_modes(driver, seed):
+    """Plays the first level of each mode as soon as the bot has opened it, with the bot's own record."""
+    outcomes = {}
+    with subprocess.Popen([driver, "--seed", str(seed)], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True) as game:
+        try:
+            for mode, (stage, taps) in MODES.items():
+                ask(game, f"bot {stage}")
+                for tap in taps:
+                    ask(game, tap)
+                    ask(game, "wait 1")
+                outcomes[mode] = ask(game, "play")
+                ask(game, "result")
+        except RuntimeError as error:
+            return outcomes, f"seed {seed}: {error}"
+        finally:
+            game.stdin.close()
+    print(f"seed {seed}: modes played", file=sys.stderr)
+    return outcomes, None
+
+
+def print_modes(runs):
     rows = []
-    for unit in answer["units"]:
-        gains = [unit["held"][horde] / without - 1 for horde, without in answer["without"].items()]
-        rows.append([unit["name"], unit["tier"], *(f"{gain:+.0%}" for gain in [*gains, statistics.mean(gains)])])
-    print_table(["Unit", "Tier", *map(str.capitalize, answer["without"]), "Mean"], rows)
+    for mode in MODES:
+        played = [run[mode] for run in runs if mode in run]
+        wins = [outcome["seconds"] for outcome in played if outcome["victory"] or outcome.get("bosses_beaten", 0) > 0]
+        rows.append([mode, MODES[mode][0], f"{len(wins)} of {len(played)}", spread(wins) if wins else "-",
+                     spread([outcome["bosses_beaten"] for outcome in played]) if mode == "Raid" else ""])
+    print_table(["", "Opens after", "Won", "Seconds to win", "Bosses beaten"], rows)
 
 
 def main():
     flags = argparse.ArgumentParser(description=__doc__)
-    flags.add_argument("goal", help="the last Normal stage, such as 1-20; or 'units', to compare the units")
+    flags.add_argument("goal", help="the last Normal stage, such as 1-20; 'units', to compare the units; or 'modes', to "
+                       "try the first level of each dungeon, the raid and Hard 1-1 when they open")
     flags.add_argument("--seeds", type=int, default=10, help="plays seeds 1 to this; for units, the rounds to average")
     flags.add_argument("--jobs", type=int, default=2, help="games at a time")
     flags.add_argument("--stages", action="store_true", help="a row per stage instead of per chapter")
     flags.add_argument("--driver", default=DRIVER)
+    flags.add_argument("--log", type=Path, help="also writes every seed's battles to this file, as JSON")
     options = flags.parse_args()
     if options.goal == "units":
         return compare_units(options.driver, options.seeds)
+    if options.goal == "modes":
+        with ThreadPoolExecutor(options.jobs) as pool:
+            results = list(pool.map(lambda seed: try_modes(options.driver, seed), range(1, options.seeds + 1)))
+        print_modes([outcomes for outcomes, _ in results])
+        sys.exit("\n".join(error for _, error in results if error) or None)
 
     with ThreadPoolExecutor(options.jobs) as pool:
         results = list(pool.map(lambda seed: play(options.driver, seed, options.goal), range(1, options.seeds + 1)))
+    if options.log:
+        options.log.write_text(json.dumps([battles for battles, _ in results]))
     print_road([battles for battles, _ in results], str if options.stages else lambda stage: f"Chapter {place(stage)[0]}")
     sys.exit("\n".join(error for _, error in results if error) or None)
 

@@ -22,13 +22,13 @@ def hero(kind, attack, atk, hp, rate, speed, reach, factors=(0, 0)):
 
 HERO_ROWS = [
     hero(Hero.Hero_Knight, Attack.Melee, atk=50, hp=750, rate=0.8, speed=0.60, reach=0.75),
-    hero(Hero.Hero_Whirlwind, Attack.Melee, atk=75, hp=900, rate=0.8, speed=0.70, reach=0.75),
+    hero(Hero.Hero_Whirlwind, Attack.Melee, atk=82, hp=900, rate=0.8, speed=0.70, reach=0.75),
     hero(Hero.Hero_Archer, Attack.Range, atk=58, hp=380, rate=1.1, speed=0.60, reach=2.6),
     # Splash radius and share.
-    hero(Hero.Hero_Wizard, Attack.Hitscan, atk=66, hp=400, rate=0.55, speed=0.52, reach=2.3, factors=(0.6, 0.5)),
-    hero(Hero.Hero_Kreek, Attack.Range, atk=92, hp=480, rate=0.4, speed=0.48, reach=2.7, factors=(0.8, 0.7)),
+    hero(Hero.Hero_Wizard, Attack.Hitscan, atk=60, hp=400, rate=0.55, speed=0.52, reach=2.3, factors=(0.6, 0.5)),
+    hero(Hero.Hero_Kreek, Attack.Range, atk=84, hp=480, rate=0.4, speed=0.48, reach=2.7, factors=(0.8, 0.7)),
     # Allies per heal.
-    hero(Hero.Hero_Seraph, Attack.Hitscan, atk=42, hp=520, rate=0.6, speed=0.56, reach=2.2, factors=(3, 0)),
+    hero(Hero.Hero_Seraph, Attack.Hitscan, atk=50, hp=580, rate=0.6, speed=0.56, reach=2.2, factors=(3, 0)),
 ]
 
 

@@ -14,7 +14,7 @@ from waves import DEBUTS, WAVE_SECONDS, muster, pick_roster
 Kind = game_enum("StageType")
 Castle = game_enum("CastleSkin")
 
-HARD_HEAD_START = 70
+HARD_HEAD_START = 55
 GROWING_WAVES = 13
 # What multiplies the strength of each further wave. The last one repeats from the fourth minute on, so that an army too
 # weak to win is beaten rather than held for ever.
@@ -22,9 +22,9 @@ CLOSING_WAVES = [1, 1, 1, 1, 1.25, 1.7, 2.4, 3.5]
 
 # Rank: multiplier of the monsters' attack and HP, with straight lines in between. An army at about 0.8 of it wins in two
 # to three minutes; at 0.65 it often loses. docs/balance.md tells how to measure a change.
-STRENGTH_CURVE = {1: 0.7, 3: 0.9, 5: 1.2, 10: 1.55, 20: 2.05, 40: 2.5, 100: 4.2, 200: 7.2, 230: 8.2}
+STRENGTH_CURVE = {1: 0.75, 3: 0.95, 5: 1.36, 10: 1.65, 20: 2.15, 40: 2.65, 100: 4.5, 200: 7.7, 230: 8.8}
 ELITE_BONUS = 1.08  # every fifth stage carries the hard label; a boss is hard enough without the bonus
-FOG_RELIEF = 0.8  # fog halves the reach of the shooters, on whom the player depends more than the monsters do
+FOG_RELIEF = 0.7  # fog halves the reach of the shooters, on whom the player depends more than the monsters do
 
 KIND_BY_NUMBER = {7: Kind.HeroAppearance, 9: Kind.CannonFortress, 12: Kind.RescueInjured, 17: Kind.ChaseThief}
 REINFORCEMENTS = [u.KNIGHT, u.RIDER, u.SAMURAI, u.LANCER, u.WOLF_RIDER]
@@ -88,7 +88,7 @@ def champions(stage):
 
 
 def fortress(stage):
-    base_hp = {1: 7200, 2: 10000}.get(stage.rank, 22000 if stage.kind == Kind.CannonFortress else 14000)
+    base_hp = {1: 11000, 2: 10000}.get(stage.rank, 22000 if stage.kind == Kind.CannonFortress else 14000)
     return dict(castle_type=Castle.Enemy_Castle_Lv1 if stage.rank <= 100 else Castle.Enemy_Castle_Lv2, castle_tower=2,
                 hp=nice(base_hp * stage.strength), atk=round((6 if stage.rank < 3 else 12) * stage.strength),
                 atk_speed=0.4, atk_range=1.8, factor_1=0.45, factor_2=0.5)

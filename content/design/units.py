@@ -42,17 +42,17 @@ class Unit:
     threat: float = 0  # its cost in a wave, in goblin grunts
 
 
-HALFLING = Unit(1, "Halfling Warrior", UnitType.Hobbit_Warrior, 12, 50, 1.0, 0.70, 0.60, (Tag.SWARM,), cooldown=6, squad=2)
+HALFLING = Unit(1, "Halfling Warrior", UnitType.Hobbit_Warrior, 15, 62, 1.0, 0.70, 0.60, (Tag.SWARM,), cooldown=5, squad=2)
 ARCHER = Unit(2, "Elf Archer", UnitType.Elf_Archer, 17, 40, 0.8, 0.55, 2.3, attack=Attack.Range, cooldown=5)
 KNIGHT = Unit(3, "Knight", UnitType.Knight, 21, 170, 0.7, 0.55, 0.62, (Tag.STURDY,), cooldown=7)
-RIDER = Unit(4, "Dwarf Rider", UnitType.Dwarf_HorseRiding, 42, 165, 0.75, 1.00, 0.72, (Tag.FAST,), cooldown=8)
+RIDER = Unit(4, "Dwarf Rider", UnitType.Dwarf_HorseRiding, 48, 200, 0.75, 1.00, 0.72, (Tag.FAST,), cooldown=8)
 # Splash radius, splash share.
 WIZARD = Unit(5, "Wizard", UnitType.Wizard, 34, 50, 0.45, 0.50, 2.1, (Tag.AREA,), Attack.Range, (0.55, 0.6), cooldown=9)
 GIANT = Unit(6, "Giant", UnitType.Giant, 52, 360, 0.35, 0.42, 0.80, (Tag.AREA, Tag.STURDY), factors=(0.6, 0.6),
              cooldown=16, joins_at=(1, 5))
 MUSKETEER = Unit(7, "Musketeer", UnitType.Musket, 72, 50, 0.4, 0.50, 2.8, attack=Attack.Hitscan, crit=0.1,
                  tier=Tier.Rare, cooldown=9, joins_at=(1, 12))
-GOBLIN = Unit(8, "Goblin", UnitType.Goblin, 12, 42, 1.3, 0.90, 0.56, (Tag.SWARM, Tag.FAST), tier=Tier.Rare, cooldown=6, squad=3)
+GOBLIN = Unit(8, "Goblin", UnitType.Goblin, 18, 64, 1.3, 0.90, 0.56, (Tag.SWARM, Tag.FAST), tier=Tier.Rare, cooldown=6, squad=3)
 HAWK = Unit(9, "Hawk", UnitType.Hawk, 16, 50, 1.0, 0.80, 1.7, (Tag.FLYING,), Attack.Range, tier=Tier.Rare, cooldown=7)
 SAMURAI = Unit(11, "Samurai", UnitType.Samurai, 44, 180, 1.0, 0.70, 0.70, crit=0.25, tier=Tier.Rare, cooldown=8.5)
 # Width of the thrust.
@@ -73,13 +73,13 @@ GOLEM = Unit(16, "Golem", UnitType.Golem, 54, 560, 0.45, 0.45, 0.80, (Tag.AREA, 
 PRIEST = Unit(18, "Priest", UnitType.Priest, 26, 60, 0.6, 0.52, 1.9, (Tag.HEALER,), Attack.Hitscan, crit=0,
               tier=Tier.Rare, cooldown=10, joins_at=(1, 18))
 # Splash radius, splash share.
-DRAGON = Unit(19, "Dragon", UnitType.Dragon, 38, 160, 0.5, 0.55, 1.7, (Tag.FLYING, Tag.AREA), Attack.Range, (0.6, 0.6),
+DRAGON = Unit(19, "Dragon", UnitType.Dragon, 30, 125, 0.5, 0.55, 1.7, (Tag.FLYING, Tag.AREA), Attack.Range, (0.6, 0.6),
               tier=Tier.Epic, cooldown=17)
 # Length of the leap back.
 NINJA = Unit(20, "Ninja", UnitType.Ninja, 19, 65, 1.5, 0.95, 1.7, (Tag.FAST,), Attack.Range, (1.0,), crit=0.15,
              tier=Tier.Epic, cooldown=7.5)
 # The beam's damage shares over the near, middle and far third.
-DESTROYER = Unit(21, "Destroyer", UnitType.Destroyer, 34, 75, 0.35, 0.45, 2.6, (Tag.PIERCING,), Attack.Hitscan,
+DESTROYER = Unit(21, "Destroyer", UnitType.Destroyer, 31, 75, 0.35, 0.45, 2.6, (Tag.PIERCING,), Attack.Hitscan,
                  (1.0, 0.85, 0.65), tier=Tier.Rare, cooldown=13)
 GUARDIAN = Unit(22, "Guardian Knight", UnitType.GuardianKnight, 0, 620, 0.5, 0.60, 0.62, (Tag.STURDY,), crit=0,
                 tier=Tier.Epic, cooldown=14)

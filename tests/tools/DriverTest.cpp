@@ -1,4 +1,5 @@
 #include "core/panel/PanelController.h"
+#include "data/roster/HeroDataArchive.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -76,6 +77,15 @@ TEST_F(DriverTest, TheClockRunsOnThroughWaitsSkipsAndRestarts) {
     Skip(3600);
     Restart();
     EXPECT_NEAR(std::chrono::duration<double>(platform::Device::WallClock() - start).count(), 3602, 0.1);
+}
+
+TEST_F(DriverTest, AStartedPlayerHasTheFirstHeroOnceTheChampionsHaveBeenFought) {
+    for (const auto& [stage, hasHero] : {std::pair(1, false), {2, true}, {9, true}}) {
+        StartAt({1, stage});
+        EXPECT_EQ(HeroDataArchive::Instance()->IsUnlocked(Enums::HeroType::Hero_Knight), hasHero)
+            << "after 1-" << stage;
+        EXPECT_FALSE(HeroDataArchive::Instance()->IsUnlocked(Enums::HeroType::Hero_Whirlwind));
+    }
 }
 
 TEST(DriverProgramTest, AnswersEveryLineAndGoesOnAfterABadOne) {

@@ -1,6 +1,7 @@
 #include "battle/combat/fortress/Fortress.h"
 #include "battle/flow/GameManager.h"
 #include "battle/flow/modes/GameModeManager.h"
+#include "battle/flow/modes/RaidMode.h"
 #include "battle/units/roster/UnitManager.h"
 #include "drive/Commands.h"
 #include "support/collections/Lists.h"
@@ -21,7 +22,11 @@ void Play(Driver& driver, Arguments& arguments, Json& answer) {
     const bool hasEnded = arguments.IsEmpty() ? driver.PlayBattle() : driver.PlayBattle(arguments.Number());
     answer["ended"] = hasEnded;
     answer["seconds"] = static_cast<int>(GameManager::Instance()->InGameTImer.Value());
-    if (hasEnded) answer["victory"] = GameModeManager::Instance()->CurrentModeController()->IsVictory();
+    const auto modes = GameModeManager::Instance();
+    if (hasEnded) answer["victory"] = modes->CurrentModeController()->IsVictory();
+    // A raid is not won or lost but scored by the bosses that fall before the time is up.
+    if (modes->CurrentModeController()->Mode == Enums::GameMode::RaidMode)
+        answer["bosses_beaten"] = modes->GetRaidModeController()->BossLevel() - 1;
 }
 
 double HpOf(Ref<Fortress> fortress) { return fortress ? std::max(0.0, fortress->Hp.Value()) : 0; }

@@ -64,11 +64,15 @@ void Own(Roster& roster, Filter wanted) {
 void FillRoster(const Progress& progress) {
     const bool all = progress.ownsEverything;
     // The onboarding's second box holds the first skill.
+    const auto stages = StageDataArchive::Instance();
     const bool hasFirstSkill =
-        progress.tutorialsDone && StageDataArchive::Instance()->IsSameStageState(BFR::Constants::UnlockUnit_SkillStage);
+        progress.tutorialsDone && stages->IsSameStageState(BFR::Constants::UnlockUnit_SkillStage);
+    // The first hero joins once the stage that brings champions has been fought.
+    const bool hasFirstHero = stages->IsSameStageState(BFR::Constants::UnlockIngameChampionStage);
     Own(UnitDataArchive::Instance()->UnitDict,
         [&](const auto& unit) { return all && NewCardConfig::GetCardId(unit.unit_id) != 0; });
-    Own(HeroDataArchive::Instance()->HeroDict, [&](const auto&) { return all; });
+    Own(HeroDataArchive::Instance()->HeroDict,
+        [&](const auto& hero) { return all || (hasFirstHero && hero.hero_type == Enums::HeroType::Hero_Knight); });
     Own(SkillDataArchive::Instance()->SkillDict,
         [&](const auto& skill) { return all || (hasFirstSkill && skill.skill_type == Enums::Skill::Meteor); });
     for (auto& [id, card] : CardDataArchive::Instance()->CardDict) card.level.SetValue(progress.cardLevel);

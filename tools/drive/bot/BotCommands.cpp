@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "config/heroes/HeroConfig.h"
 #include "config/units/NewCardConfig.h"
 #include "config/units/UnitConfig.h"
 #include "drive/Commands.h"
@@ -32,11 +33,11 @@ void PlayThrough(Driver& driver, Arguments& arguments, Json& answer) {
     for (const auto& battle : bot.Battles()) answer["log"].push_back(Describe(battle));
 }
 
-Json Trials(Driver& driver, std::optional<int> unitId, int rounds) {
+Json Trials(Driver& driver, std::optional<int> unitId, int rounds, Enums::HeroType hero = Enums::HeroType::None) {
     Json held;
     for (const auto& horde : unit_trial::kHordes) {
         double total = 0;
-        for (int round = 0; round < rounds; ++round) total += unit_trial::SecondsHeld(driver, unitId, horde);
+        for (int round = 0; round < rounds; ++round) total += unit_trial::SecondsHeld(driver, unitId, horde, hero);
         held[horde.name] = Rounded(total / rounds);
     }
     return held;
@@ -51,6 +52,9 @@ void CompareUnits(Driver& driver, Arguments& arguments, Json& answer) {
         answer["units"].push_back({{"name", unit.description},
                                    {"tier", EnumName(unit.unit_tier)},
                                    {"held", Trials(driver, unit.unit_id, rounds)}});
+    }
+    for (const auto& [type, hero] : HeroConfig::HeroDict) {
+        answer["heroes"].push_back({{"name", EnumName(type)}, {"held", Trials(driver, {}, rounds, type)}});
     }
 }
 

@@ -3,12 +3,15 @@
 #include <array>
 #include <optional>
 
+#include "core/Enums.h"
+
 namespace bf {
 
 class Driver;
 
-/// Measures what one kind of unit adds to an army. Knights, archers and the unit are summoned on their cooldowns,
-/// without choices, against a stream of monsters that keeps growing, until the player's fortress is under siege.
+/// Measures what one kind of unit or one hero adds to an army. Knights, archers and the unit are summoned on their
+/// cooldowns, without choices, against a stream of monsters that keeps growing, until the player's fortress is under
+/// siege. A hero comes as often and as late as a stage's rules let it.
 namespace unit_trial {
 
 struct Horde {
@@ -25,7 +28,8 @@ inline constexpr Horde kHordes[] = {
 };
 
 /// How long the line holds. For a running skirmish, which it starts over.
-double SecondsHeld(Driver& driver, std::optional<int> unitId, const Horde& horde);
+double SecondsHeld(Driver& driver, std::optional<int> unitId, const Horde& horde,
+                   Enums::HeroType hero = Enums::HeroType::None);
 
 }  // namespace unit_trial
 }  // namespace bf

@@ -19,6 +19,10 @@ if(BRACKENFELL_SANITIZERS)
     add_compile_options(-fsanitize=${BRACKENFELL_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer -g1)
     add_link_options(-fsanitize=${BRACKENFELL_SANITIZERS})
     add_compile_options(-Wno-tsan)  # Asio has fences that the thread sanitizer cannot model
+    add_library(leak_suppressions OBJECT ${CMAKE_CURRENT_LIST_DIR}/LeakSuppressions.cpp)
+    target_compile_definitions(leak_suppressions PRIVATE
+        BRACKENFELL_SOFTWARE_RENDERER="/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri/swrast_dri.so")
+    link_libraries(leak_suppressions)
 endif()
 
 # These settings let checkouts in different folders share cached objects, precompiled headers included.

@@ -73,9 +73,11 @@ void OpenEveryScreen(benchmark::State& state) {
 }
 BENCHMARK(OpenEveryScreen)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// Battles played by taps from start to result. Memory is read after the tenth, when the pools are full, and the last.
+/// Battles played by taps from start to result. Memory is read after the 10th, the 50th and the last: the unit pools
+/// grow to the largest crowd of each kind yet met, which takes a few dozen battles. The driver keeps every analytics
+/// call until someone looks, which the game itself does not, so they are dropped after each battle.
 void PlayBattles(benchmark::State& state) {
-    constexpr int kWarmUp = 10;
+    constexpr int kWarmUp = 10, kMiddle = 50;
     Driver driver;
     driver.StartAt(kVeteran);
     const double start = Time::RealElapsed();
@@ -84,7 +86,9 @@ void PlayBattles(benchmark::State& state) {
         driver.StartBattle({.chapter_id = 1, .stage_id = 5 + played % kWarmUp});
         driver.PlayBattle();
         driver.LeaveResult();
+        Backstage::ForgetEvents();
         if (++played == kWarmUp) state.counters["early_mb"] = ResidentMegabytes();
+        if (played == kMiddle) state.counters["middle_mb"] = ResidentMegabytes();
     }
     state.counters["late_mb"] = ResidentMegabytes();
     state.counters["game_seconds"] = {Time::RealElapsed() - start, benchmark::Counter::kIsRate};

@@ -1,6 +1,8 @@
 #include "battle/flow/GameManager.h"
 #include "data/wallet/WalletDataArchive.h"
+#include "drive/MonkeyWatch.h"
 #include "harness/GameTest.h"
+#include "ui/lobby/widgets/TouchBlockUIController.h"
 
 namespace bf {
 namespace {
@@ -42,6 +44,13 @@ TEST_F(MonkeyPlay, OfAVeteran) {
             .quietLobby = false,
             .ownsEverything = true,
             .cardLevel = 6});
+}
+
+TEST_F(MonkeyPlay, StopsAtAScreenOnWhichNothingCanBeTapped) {
+    StartAt({.stage = 14});
+    TouchBlockUIController::Instance()->SetOnOffTouchBlockPanel(true);
+    EXPECT_THAT([&] { Monkey(MonkeyWatch::kMostInputsWithoutControl + 10); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("nothing could be tapped")));
 }
 
 }  // namespace

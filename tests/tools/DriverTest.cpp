@@ -102,6 +102,22 @@ TEST(DriverProgramTest, AnswersEveryLineAndGoesOnAfterABadOne) {
     EXPECT_EQ(result.exitCode, 0) << result.output;
 }
 
+TEST(DriverProgramTest, StagesASkirmishOfTheNamedFightersAndRefusesOthers) {
+    const auto result = RunBuiltProgram(
+        R"(printf 'skirmish 11/3 1003 1003 Hero_Kreek\nwait 2\nstate\nskirmish 99999\nskirmish Hero_Nobody\n)"
+        R"(skirmish 11/4\nskirmish 11/x\n' | brackenfell-drive)");
+    std::vector<Json> answers;
+    for (const auto line : Split(result.output, '\n')) {
+        if (line.starts_with('{')) answers.push_back(ParseJson(line));
+    }
+    ASSERT_EQ(answers.size(), 7u) << result.output;
+    EXPECT_TRUE(answers[0].at("ok").get<bool>()) << answers[0];
+    EXPECT_EQ(answers[2].at("state"), "Play");
+    EXPECT_EQ(answers[2].at("allies"), 2);
+    EXPECT_EQ(answers[2].at("enemies"), 2);
+    for (size_t refused = 3; refused < answers.size(); ++refused) EXPECT_FALSE(answers[refused].at("ok").get<bool>());
+}
+
 TEST(StartUpTest, WhatCannotRunSaysWhyInOneLine) {
     const test::ScratchFolder folder;
     const std::pair<std::string, const char*> cases[] = {

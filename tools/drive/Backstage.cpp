@@ -109,6 +109,8 @@ Json Backstage::TakeEvents() {
     return calls;
 }
 
+void Backstage::ForgetEvents() { events.clear(); }
+
 Json Backstage::TakeEvents(const std::string& name) {
     Json calls = Json::array();
     for (const Json& call : TakeEvents()) {

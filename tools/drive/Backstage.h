@@ -33,6 +33,8 @@ public:
     static Json TakeEvents();
     /// Those of them whose call or event name is this one; the others are dropped.
     static Json TakeEvents(const std::string& name);
+    /// Drops the analytics calls since the last look.
+    static void ForgetEvents();
 
 protected:
     /// Puts the watchers in front of the services of a game that has just started.

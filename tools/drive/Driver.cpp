@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "drive/Png.h"
+#include "engine/app/Application.h"
 #include "engine/app/Window.h"
 #include "engine/input/Input.h"
 #include "engine/render/Painter.h"
@@ -140,6 +141,8 @@ void Driver::Monkey(int actions) {
         int roll = monkeyRandom.Range(0, 100);
         std::ranges::find_if(choices, [&](const auto& choice) { return (roll -= choice.first) < 0; })->second();
         Wait(monkeyRandom.Pick(kPauses));
+        if (Application::IsQuitting()) Restart();  // as a player opens the game again
+        monkeyWatch.Check();
     }
     SetReachable(true);
 }

@@ -8,6 +8,7 @@
 
 #include "core/Stage.h"
 #include "drive/Backstage.h"
+#include "drive/MonkeyWatch.h"
 #include "drive/Progress.h"
 #include "drive/ScreenReader.h"
 #include "engine/time/Random.h"
@@ -87,7 +88,8 @@ public:
     void Back();
     /// Into the text field that has the focus. "\b" erases a character and "\n" ends the entry.
     void Type(std::string_view text);
-    /// Random taps, drags, back presses, skips and outages.
+    /// Random taps, drags, back presses, skips and outages. Throws when a balance falls below zero or the screen stops
+    /// answering, as `MonkeyWatch` tells, counting on from the inputs of earlier calls.
     void Monkey(int actions);
 
     /// Writes a PNG of the screen. The first one creates the graphics context.
@@ -103,6 +105,7 @@ private:
 
     DriverOptions options;
     RandomGenerator monkeyRandom;
+    MonkeyWatch monkeyWatch;
     std::unique_ptr<Window> window;
     std::unique_ptr<Game> game;
     Vec2 pointer;

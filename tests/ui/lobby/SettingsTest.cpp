@@ -1,3 +1,4 @@
+#include "engine/render/Screen.h"
 #include "engine/ui/TextInput.h"
 #include "platform/Files.h"
 #include "ui/events/PassScreenTest.h"
@@ -12,6 +13,8 @@ TEST(Nickname, KeepsLettersAndDigitsOfAnyScript) {
     const std::pair<const char*, const char*> cases[] = {
         {"a.b", "a b"}, {"!", ""}, {" Zoë7<", "Zoë7"}, {"용감한。기사", "용감한 기사"}, {"a\xFF\xE3z", "a  z"}};
     for (const auto& [typed, kept] : cases) EXPECT_EQ(NicknameRules::Filter(typed), kept);
+    // While typing, a blank at the end waits for the next word.
+    EXPECT_EQ(NicknameRules::Filter(" Zoë7<", true), "Zoë7 ");
 }
 
 TEST(Nickname, HasTwoToTenCharactersAndNoForbiddenWord) {
@@ -27,8 +30,14 @@ protected:
         Go("menu/settings");
     }
 
+    /// Taps the field at one end, where the caret goes.
+    void TapName(bool atStart) {
+        const Rect field = ScreenReader::Item("ChangeNickNameUIController/name").rect;
+        Tap(Screen::ToPixel(Vec2{atStart ? field.min.x + 4 : field.max.x - 4, field.Center().y}));
+    }
+
     void TypeName(const std::string& name) {
-        Go("ChangeNickNameUIController/name");
+        TapName(false);
         Type(std::string(20, '\b') + name + "\n");
     }
 
@@ -48,20 +57,24 @@ TEST_F(SettingsScreen, TheFirstRenameIsFreeAndTheNextCostsDiamondsOnce) {
     Go("SettingPopupUIController/rename");
     TypeName("xAdminx");
     EXPECT_FALSE(IsTappable("ChangeNickNameUIController/change"));
-    TypeName("용감한기사");
+    // Word by word, as a player types.
+    TapName(false);
+    for (const char* typed : {"\b\b\b\b\b\b\b", "용감한", " ", "기사", "!\n"}) Type(typed);
     Go("ChangeNickNameUIController/change");
-    EXPECT_TRUE(Shows("용감한기사"));
+    EXPECT_TRUE(Shows("용감한 기사"));
     EXPECT_FALSE(IsTappable("SettingPopupUIController/rename"));
 
     Open("ChangeNickNameUIController");
     TypeName("Rowan");
+    TapName(true);
+    Type("Sir.\n");
     DoubleTap("ChangeNickNameUIController/buy");
     Settle();
     Open("ChangeNickNameUIController");
     TypeName("Hazel");
     EXPECT_FALSE(IsTappable("ChangeNickNameUIController/buy"));
     Relaunch();
-    EXPECT_EQ(PlayerDataArchive::Instance()->NickName, "Rowan");
+    EXPECT_EQ(PlayerDataArchive::Instance()->NickName, "Sir Rowan");
     EXPECT_EQ(Balance(Item::Diamond), 49);
 }
 

@@ -90,6 +90,9 @@ public:
     /// Random taps, drags, back presses, skips and outages.
     void Monkey(int actions);
 
+    /// Those that the game asked the browser for since it started.
+    const std::vector<std::string>& PagesOpened() const;
+
     /// Writes a PNG of the screen. The first one creates the graphics context.
     void Shot(const std::filesystem::path& file);
     /// How many draw calls the last shot took.

@@ -124,6 +124,47 @@ TEST_F(SettingsScreen, AnAccountIsLinkedSwitchedToAndDeletedWithoutHarmToEitherR
     EXPECT_EQ(Record(second)["coin"], 11);
 }
 
+TEST_F(SettingsScreen, ItsLinksOpenTheirPagesAndTheConsentIsAskedAgain) {
+    platform::WriteFileAtomically(dataFolder / "settings.json", R"({"terms_page": "https://example.org/terms",
+        "privacy_page": "https://example.org/privacy", "support_page": "https://example.org/help?topic=game"})");
+    Start({1, 8});
+    OpenSettings();
+    for (const char* link : {"terms", "privacy", "help", "consent"}) Go(link);
+    EXPECT_THAT(PagesOpened(), testing::ElementsAre("https://example.org/terms", "https://example.org/privacy",
+                                                    "https://example.org/help?topic=game&extra=" + User()));
+    WaitForPanel("ConsentSheet");
+    Go("ConsentSheet/accept");
+    EXPECT_TRUE(IsOpen("SettingPopupUIController"));
+}
+
+TEST_F(SettingsScreen, AppleLinksByTapsAndKeepsTheSameRecord) {
+    Start({.chapter = 2, .stage = 4, .balances = {{Item::Gold, 321}}});
+    const std::string user = User();
+    OpenSettings();
+    Go("account");
+    Go("Apple");
+    Go("Alder");
+    Wait(3);
+    EXPECT_FALSE(IsOpen("ConnectAccountUIController"));
+    Go("account");
+    EXPECT_TRUE(Shows("Linked with Apple"));
+    EXPECT_FALSE(Shows("Linked with Google"));
+    EXPECT_FALSE(IsTappable("ConnectAccountUIController/Apple"));
+    EXPECT_TRUE(IsTappable("ConnectAccountUIController/Google"));
+
+    Relaunch();
+    EXPECT_EQ(User(), user);
+    EXPECT_EQ(Balance(Item::Gold), 321);
+    // Deleting asks to sign in again with the one linked provider.
+    OpenSettings();
+    for (const char* control :
+         {"account", "ConnectAccountUIController/delete", "check", "DeleteAccountUIController/delete"}) {
+        Go(control);
+    }
+    EXPECT_TRUE(IsTappable("SettingReauthUIController/Apple"));
+    EXPECT_FALSE(IsVisible("SettingReauthUIController/Google"));
+}
+
 TEST_F(SettingsScreen, LinkingIsSuggestedAfterTheFirstPurchaseOnly) {
     StartAt({1, 8});
     Go("seasonPass");

@@ -137,7 +137,11 @@ TEST_F(SettingsScreen, ItsLinksOpenTheirPagesAndTheConsentIsAskedAgain) {
     EXPECT_TRUE(IsOpen("SettingPopupUIController"));
 }
 
-TEST_F(SettingsScreen, AppleLinksByTapsAndKeepsTheSameRecord) {
+/// A phone signs in with Apple through its own sheet, a computer through the web; both link by the same taps.
+class AppleLinking : public SettingsScreen, public testing::WithParamInterface<const char*> {};
+
+TEST_P(AppleLinking, TakesTapsAndKeepsTheSameRecord) {
+    platform::WriteFileAtomically(dataFolder / "settings.json", fmt::format(R"({{"device_kind": "{}"}})", GetParam()));
     Start({.chapter = 2, .stage = 4, .balances = {{Item::Gold, 321}}});
     const std::string user = User();
     OpenSettings();
@@ -164,6 +168,8 @@ TEST_F(SettingsScreen, AppleLinksByTapsAndKeepsTheSameRecord) {
     EXPECT_TRUE(IsTappable("SettingReauthUIController/Apple"));
     EXPECT_FALSE(IsVisible("SettingReauthUIController/Google"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Devices, AppleLinking, testing::Values("desktop", "iphone"));
 
 TEST_F(SettingsScreen, LinkingIsSuggestedAfterTheFirstPurchaseOnly) {
     StartAt({1, 8});

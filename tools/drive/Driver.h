@@ -85,7 +85,8 @@ public:
     void Release();
     void Drag(Vec2 from, Vec2 to, double seconds = 0.25);
     void Back();
-    /// Into the text field that has the focus. "\b" erases a character and "\n" ends the entry.
+    /// Into the text field that has the focus, at its caret. "\b" erases the character before it and "\n" ends the
+    /// entry.
     void Type(std::string_view text);
     /// Random taps, drags, back presses, skips and outages.
     void Monkey(int actions);

@@ -27,8 +27,6 @@ public:
     /// While the field is edited, the caret keeps its place among the characters after it, so that a handler may
     /// rewrite what stands before; otherwise it goes to the end.
     void SetText(std::string value);
-    /// A byte offset into `Text`, at the start of a character.
-    size_t Caret() const { return caretByte; }
 
     /// The field being edited, if any.
     static Ref<TextInput> Focused();
@@ -54,6 +52,7 @@ private:
     void PlaceCaretAt(Vec2 screenPoint);
 
     std::string text;
+    /// A byte offset into `text`, at the start of a character.
     size_t caretByte = 0;
 };
 

@@ -64,7 +64,7 @@ void Game::StartPlatform(const GameOptions& options) {
     if (virtualTime) {
         chosen.stepped = true;
         chosen.wallClock = [this] { return platform::WallTime(Microseconds(virtualTime->UnixSeconds())); };
-        chosen.browser = [](const std::string&) {};
+        chosen.browser = [this](const std::string& url) { pagesOpened.push_back(url); };
     }
     services = std::make_unique<platform::Platform>(std::move(chosen));
     services->prompts = std::make_unique<StandInPrompts>();

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "support/time/DateTime.h"
 
@@ -35,12 +37,15 @@ public:
     void StayAway(double seconds);
     /// Throws for a game on the real clock.
     DateTime VirtualTime() const { return virtualTime.value(); }
+    /// On the virtual clock, the web pages that the game asked the browser for, in order; none opens.
+    const std::vector<std::string>& PagesOpened() const { return pagesOpened; }
 
 private:
     void StartPlatform(const GameOptions& options);
     void AdvanceVirtualTime(double seconds);
 
     std::optional<DateTime> virtualTime;
+    std::vector<std::string> pagesOpened;
     std::unique_ptr<platform::Platform> services;
 };
 

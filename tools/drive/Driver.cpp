@@ -103,6 +103,8 @@ void Driver::Type(std::string_view text) {
     }
 }
 
+const std::vector<std::string>& Driver::PagesOpened() const { return game->PagesOpened(); }
+
 void Driver::Shot(const std::filesystem::path& file) {
     if (!window) window = std::make_unique<Window>(options.width, options.height);
     const int before = window->GetPainter().DrawCalls();

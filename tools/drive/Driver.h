@@ -86,11 +86,15 @@ public:
     void Release();
     void Drag(Vec2 from, Vec2 to, double seconds = 0.25);
     void Back();
-    /// Into the text field that has the focus. "\b" erases a character and "\n" ends the entry.
+    /// Into the text field that has the focus, at its caret. "\b" erases the character before it and "\n" ends the
+    /// entry.
     void Type(std::string_view text);
     /// Random taps, drags, back presses, skips and outages. Throws when a balance falls below zero or the screen stops
     /// answering, as `MonkeyWatch` tells, counting on from the inputs of earlier calls.
     void Monkey(int actions);
+
+    /// Those that the game asked the browser for since it started.
+    const std::vector<std::string>& PagesOpened() const;
 
     /// Writes a PNG of the screen. The first one creates the graphics context.
     void Shot(const std::filesystem::path& file);

@@ -22,7 +22,13 @@ constexpr float kLongestFrameSeconds = 0.1f;
 
 void PassKey(const SDL_KeyboardEvent& event) {
     const SDL_Keycode key = event.keysym.sym;
-    if (key == SDLK_BACKSPACE) Input::PostKey(Key::Backspace);
+    // Editing keys repeat while held.
+    static constexpr std::pair<SDL_Keycode, Key> kEditing[] = {
+        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
+        {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},     {SDLK_END, Key::End}};
+    for (const auto& [code, editing] : kEditing) {
+        if (key == code) Input::PostKey(editing);
+    }
     if (event.repeat) return;
     if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) Input::PostKey(Key::Back);
     if (key == SDLK_RETURN || key == SDLK_KP_ENTER) Input::PostKey(Key::Enter);

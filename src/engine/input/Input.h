@@ -7,7 +7,7 @@
 
 namespace bf {
 
-enum class Key { Back, Enter, Backspace };
+enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End };
 
 struct InputEvent {
     enum class Type { PointerDown, PointerMove, PointerUp, Wheel, Key, Text };

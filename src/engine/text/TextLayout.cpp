@@ -199,6 +199,33 @@ std::optional<std::string> TextLayout::LinkAt(Vec2 point) const {
     return std::nullopt;
 }
 
+Vec2 TextLayout::CaretBefore(int character) const {
+    for (const PlacedGlyph& glyph : glyphs) {
+        if (glyph.character >= character) return glyph.origin + Vec2{0, kBaselineBelowMiddle * glyph.size};
+    }
+    return endCaret;
+}
+
+int TextLayout::CaretNearest(Vec2 point) const {
+    // Ranked by the distance to the line, then along it. The height is rounded so that one line's letters tie on it.
+    const auto rank = [point](Vec2 caret) {
+        return std::pair{std::round(std::abs(point.y - caret.y) * 16) / 16, std::abs(point.x - caret.x)};
+    };
+    int nearest = characterCount;
+    auto best = rank(endCaret);
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        const PlacedGlyph& glyph = glyphs[i];
+        const Vec2 before = glyph.origin + Vec2{0, kBaselineBelowMiddle * glyph.size};
+        // After a line's last letter the caret stands before the next line's first, which is drawn elsewhere.
+        const int next = i + 1 < glyphs.size() ? glyphs[i + 1].character : characterCount;
+        const std::pair<Vec2, int> carets[] = {{before, glyph.character}, {before + Vec2{glyph.advance, 0}, next}};
+        for (const auto& [caret, character] : carets) {
+            if (const auto ranked = rank(caret); ranked < best) best = ranked, nearest = character;
+        }
+    }
+    return nearest;
+}
+
 void TextLayout::Draw(Painter& painter, const Affine& transform, const TextLook& look) const {
     const Rect reach = Rect::Around(bounds.Center(), bounds.Size() + Vec2{fontSize, fontSize});
     if (look.color.a <= 0 || !painter.IsVisible(reach, transform)) return;

@@ -68,6 +68,11 @@ public:
     std::optional<std::string> LinkAt(Vec2 point) const;
     /// The middle of a caret standing after the last character.
     Vec2 EndCaret() const { return endCaret; }
+    /// The middle of a caret standing before a character, counted in UTF-16 units; `EndCaret` past the last one.
+    Vec2 CaretBefore(int character) const;
+    /// Where, in UTF-16 units, a caret would stand nearest to a point in the space of the box: the line first, then
+    /// the gap between two characters.
+    int CaretNearest(Vec2 point) const;
 
     void Draw(Painter& painter, const Affine& transform, const TextLook& look = {}) const;
 

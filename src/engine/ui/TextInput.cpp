@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 
 namespace bf {
@@ -22,11 +23,43 @@ void DropLastCharacter(std::string& text) {
     if (!text.empty()) text.pop_back();
 }
 
+size_t PreviousCharacter(std::string_view text, size_t byte) {
+    if (byte == 0) return 0;
+    do --byte;
+    while (byte > 0 && IsContinuation(text[byte]));
+    return byte;
+}
+
+size_t NextCharacter(std::string_view text, size_t byte) {
+    if (byte >= text.size()) return text.size();
+    do ++byte;
+    while (byte < text.size() && IsContinuation(text[byte]));
+    return byte;
+}
+
+/// The byte offset of the character that starts `units` UTF-16 units into the text.
+size_t ByteOfUnit(std::string_view text, int units) {
+    size_t byte = 0;
+    while (byte < text.size() && units > 0) {
+        units -= Utf16Units(text.substr(byte, 1));
+        byte = NextCharacter(text, byte);
+    }
+    return byte;
+}
+
 }  // namespace
 
 void TextInput::SetText(std::string value) {
+    const size_t after = focused == this ? text.size() - caretByte : 0;
+    const size_t caret = value.size() - std::min(after, value.size());
+    Replace(std::move(value), caret);
+}
+
+void TextInput::Replace(std::string value, size_t caret) {
     if (value == text) return;
     text = value;
+    caretByte = std::min(caret, text.size());
+    while (caretByte < text.size() && IsContinuation(text[caretByte])) ++caretByte;
     if (label) {
         label->SetRich(false);
         label->SetText(text);
@@ -55,17 +88,33 @@ void TextInput::Type(std::string_view typed) {
     while (characterLimit > 0 && !added.empty() && Utf16Units(text) + Utf16Units(added) > characterLimit) {
         DropLastCharacter(added);
     }
-    SetText(text + added);
+    Replace(text.substr(0, caretByte) + added + text.substr(caretByte), caretByte + added.size());
 }
 
-void TextInput::EraseLast() {
-    std::string shorter = text;
-    DropLastCharacter(shorter);
-    SetText(std::move(shorter));
+void TextInput::EraseBefore() {
+    const size_t start = PreviousCharacter(text, caretByte);
+    Replace(text.substr(0, start) + text.substr(caretByte), start);
 }
 
-void TextInput::OnPointerClick(const PointerEvent&) {
-    if (interactable) Focus();
+void TextInput::EraseAfter() {
+    Replace(text.substr(0, caretByte) + text.substr(NextCharacter(text, caretByte)), caretByte);
+}
+
+void TextInput::MoveCaret(int characters) {
+    for (; characters < 0; ++characters) caretByte = PreviousCharacter(text, caretByte);
+    for (; characters > 0; --characters) caretByte = NextCharacter(text, caretByte);
+}
+
+void TextInput::PlaceCaretAt(Vec2 screenPoint) {
+    if (!label) return MoveCaretToEnd();
+    const Vec2 point = label->GetNode().ToLocal(Canvas::ScreenToWorld(screenPoint));
+    caretByte = ByteOfUnit(text, label->Lines().CaretNearest(point));
+}
+
+void TextInput::OnPointerClick(const PointerEvent& event) {
+    if (!interactable) return;
+    Focus();
+    PlaceCaretAt(event.position);
 }
 
 void TextInput::OnLateFrame() {
@@ -73,7 +122,8 @@ void TextInput::OnLateFrame() {
     if (placeholder) placeholder->SetActive(text.empty() && !editing);
     if (!caret || !label) return;
     caret->SetActive(editing && std::fmod(Time::RealElapsed(), 1) < 0.6);
-    if (editing) caret->SetLocalPosition(label->Lines().EndCaret());
+    if (editing)
+        caret->SetLocalPosition(label->Lines().CaretBefore(Utf16Units(std::string_view(text).substr(0, caretByte))));
 }
 
 }  // namespace bf

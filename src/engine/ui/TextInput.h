@@ -6,14 +6,14 @@ namespace bf {
 
 class Label;
 
-/// A one-line field that is edited at its end. A tap starts editing; Enter, the back key, a tap elsewhere or hiding the
-/// field ends it.
+/// A one-line field that is edited at its caret. A tap starts editing and puts the caret where it landed; the arrow,
+/// Home and End keys move it. Enter, the back key, a tap elsewhere or hiding the field ends the editing.
 class TextInput : public PointerHandler {
 public:
     Ref<Label> label;
     /// Optional: shown while the field is empty and not being edited.
     Ref<Node> placeholder;
-    /// Optional: a child of the label, which blinks after the last character.
+    /// Optional: a child of the label, which blinks where typing goes.
     Ref<Node> caret;
     /// In UTF-16 units, for what is typed; 0 for no limit.
     int characterLimit = 0;
@@ -24,14 +24,22 @@ public:
     Event<const std::string&> OnEndEdit;
 
     const std::string& Text() const { return text; }
+    /// While the field is edited, the caret keeps its place among the characters after it, so that a handler may
+    /// rewrite what stands before; otherwise it goes to the end.
     void SetText(std::string value);
 
     /// The field being edited, if any.
     static Ref<TextInput> Focused();
     void Focus();
     void EndEdit();
+    /// Inserts at the caret, as far as `characterLimit` allows.
     void Type(std::string_view typed);
-    void EraseLast();
+    void EraseBefore();
+    void EraseAfter();
+    /// By characters; negative goes left.
+    void MoveCaret(int characters);
+    void MoveCaretToStart() { caretByte = 0; }
+    void MoveCaretToEnd() { caretByte = text.size(); }
 
     void OnPointerClick(const PointerEvent& event) override;
 
@@ -39,7 +47,13 @@ private:
     void OnDisable() override { EndEdit(); }
     void OnLateFrame() override;
 
+    /// Raises `OnChanged` when the text changes.
+    void Replace(std::string value, size_t caret);
+    void PlaceCaretAt(Vec2 screenPoint);
+
     std::string text;
+    /// A byte offset into `text`, at the start of a character.
+    size_t caretByte = 0;
 };
 
 }  // namespace bf

@@ -28,7 +28,16 @@ void Edit(const InputEvent& event) {
     if (!field) return;
     if (event.type == InputEvent::Type::Text) return field->Type(event.text);
     Input::ConsumeKey(event.key);
-    event.key == Key::Backspace ? field->EraseLast() : field->EndEdit();
+    switch (event.key) {
+        case Key::Backspace: return field->EraseBefore();
+        case Key::Delete: return field->EraseAfter();
+        case Key::Left: return field->MoveCaret(-1);
+        case Key::Right: return field->MoveCaret(1);
+        case Key::Home: return field->MoveCaretToStart();
+        case Key::End: return field->MoveCaretToEnd();
+        case Key::Back:
+        case Key::Enter: return field->EndEdit();
+    }
 }
 
 void Dispatch(const InputEvent& event) {

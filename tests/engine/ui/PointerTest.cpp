@@ -5,6 +5,10 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/UiFixture.h"
 
+#include <variant>
+
+#include "support/text/Strings.h"
+
 namespace bf {
 namespace {
 
@@ -152,6 +156,33 @@ TEST_F(Pointer, AFieldEditsByCharactersAndKeepsTheBackKey) {
     EXPECT_EQ(ended, "aé용");
     EXPECT_FALSE(Input::WasKeyPressed(Key::Back));
     EXPECT_FALSE(Input::WantsText);
+}
+
+TEST_F(Pointer, AFieldEditsWhereItsCaretStands) {
+    auto& field = AddRect(canvas, "name", {600, 100}).Add<TextInput>();
+    field.label = AddRect(field.GetNode(), "typed", {600, 100}).Add<Label>();
+    const auto typing = [&](std::initializer_list<std::variant<const char*, Key>> steps) {
+        for (const auto& step : steps) {
+            if (const auto* text = std::get_if<const char*>(&step)) Input::PostText(*text);
+            if (const auto* key = std::get_if<Key>(&step)) Input::PostKey(*key);
+        }
+        Frames();
+        return field.Text();
+    };
+
+    Tap({});
+    EXPECT_EQ(typing({"aéd", Key::Left, "bc", Key::Left, Key::Left, Key::Left, "x"}), "axébcd");
+    EXPECT_EQ(typing({Key::Delete, Key::Home, Key::Delete, Key::End, Key::Backspace, Key::Right, "!"}), "xbc!");
+    // Outside the text the caret goes to the nearer end.
+    Tap({-290, 0});
+    EXPECT_EQ(typing({"<"}), "<xbc!");
+    Tap({290, 0});
+    EXPECT_EQ(typing({">"}), "<xbc!>");
+
+    // A handler that rewrites what stands before the caret leaves it before the same characters.
+    field.OnChanged.Add(field, [&](const std::string& text) { field.SetText(ReplaceAll(text, "!", "")); });
+    EXPECT_EQ(typing({Key::Left, "!?"}), "<xbc?>");
+    EXPECT_EQ(typing({"."}), "<xbc?.>");
 }
 
 TEST_F(Pointer, TheListingTellsWhatATapWouldReach) {

@@ -1,3 +1,4 @@
+#include "engine/render/Screen.h"
 #include "engine/ui/TextInput.h"
 #include "platform/Files.h"
 #include "ui/events/PassScreenTest.h"
@@ -12,6 +13,8 @@ TEST(Nickname, KeepsLettersAndDigitsOfAnyScript) {
     const std::pair<const char*, const char*> cases[] = {
         {"a.b", "a b"}, {"!", ""}, {" Zoë7<", "Zoë7"}, {"용감한。기사", "용감한 기사"}, {"a\xFF\xE3z", "a  z"}};
     for (const auto& [typed, kept] : cases) EXPECT_EQ(NicknameRules::Filter(typed), kept);
+    // While typing, a blank at the end waits for the next word.
+    EXPECT_EQ(NicknameRules::Filter(" Zoë7<", true), "Zoë7 ");
 }
 
 TEST(Nickname, HasTwoToTenCharactersAndNoForbiddenWord) {
@@ -27,8 +30,14 @@ protected:
         Go("menu/settings");
     }
 
+    /// Taps the field at one end, where the caret goes.
+    void TapName(bool atStart) {
+        const Rect field = ScreenReader::Item("ChangeNickNameUIController/name").rect;
+        Tap(Screen::ToPixel(Vec2{atStart ? field.min.x + 4 : field.max.x - 4, field.Center().y}));
+    }
+
     void TypeName(const std::string& name) {
-        Go("ChangeNickNameUIController/name");
+        TapName(false);
         Type(std::string(20, '\b') + name + "\n");
     }
 
@@ -48,20 +57,24 @@ TEST_F(SettingsScreen, TheFirstRenameIsFreeAndTheNextCostsDiamondsOnce) {
     Go("SettingPopupUIController/rename");
     TypeName("xAdminx");
     EXPECT_FALSE(IsTappable("ChangeNickNameUIController/change"));
-    TypeName("용감한기사");
+    // Word by word, as a player types.
+    TapName(false);
+    for (const char* typed : {"\b\b\b\b\b\b\b", "용감한", " ", "기사", "!\n"}) Type(typed);
     Go("ChangeNickNameUIController/change");
-    EXPECT_TRUE(Shows("용감한기사"));
+    EXPECT_TRUE(Shows("용감한 기사"));
     EXPECT_FALSE(IsTappable("SettingPopupUIController/rename"));
 
     Open("ChangeNickNameUIController");
     TypeName("Rowan");
+    TapName(true);
+    Type("Sir.\n");
     DoubleTap("ChangeNickNameUIController/buy");
     Settle();
     Open("ChangeNickNameUIController");
     TypeName("Hazel");
     EXPECT_FALSE(IsTappable("ChangeNickNameUIController/buy"));
     Relaunch();
-    EXPECT_EQ(PlayerDataArchive::Instance()->NickName, "Rowan");
+    EXPECT_EQ(PlayerDataArchive::Instance()->NickName, "Sir Rowan");
     EXPECT_EQ(Balance(Item::Diamond), 49);
 }
 
@@ -110,6 +123,53 @@ TEST_F(SettingsScreen, AnAccountIsLinkedSwitchedToAndDeletedWithoutHarmToEitherR
     EXPECT_EQ(Record(first)["coin"], 7777);
     EXPECT_EQ(Record(second)["coin"], 11);
 }
+
+TEST_F(SettingsScreen, ItsLinksOpenTheirPagesAndTheConsentIsAskedAgain) {
+    platform::WriteFileAtomically(dataFolder / "settings.json", R"({"terms_page": "https://example.org/terms",
+        "privacy_page": "https://example.org/privacy", "support_page": "https://example.org/help?topic=game"})");
+    Start({1, 8});
+    OpenSettings();
+    for (const char* link : {"terms", "privacy", "help", "consent"}) Go(link);
+    EXPECT_THAT(PagesOpened(), testing::ElementsAre("https://example.org/terms", "https://example.org/privacy",
+                                                    "https://example.org/help?topic=game&extra=" + User()));
+    WaitForPanel("ConsentSheet");
+    Go("ConsentSheet/accept");
+    EXPECT_TRUE(IsOpen("SettingPopupUIController"));
+}
+
+/// A phone signs in with Apple through its own sheet, a computer through the web; both link by the same taps.
+class AppleLinking : public SettingsScreen, public testing::WithParamInterface<const char*> {};
+
+TEST_P(AppleLinking, TakesTapsAndKeepsTheSameRecord) {
+    platform::WriteFileAtomically(dataFolder / "settings.json", fmt::format(R"({{"device_kind": "{}"}})", GetParam()));
+    Start({.chapter = 2, .stage = 4, .balances = {{Item::Gold, 321}}});
+    const std::string user = User();
+    OpenSettings();
+    Go("account");
+    Go("Apple");
+    Go("Alder");
+    Wait(3);
+    EXPECT_FALSE(IsOpen("ConnectAccountUIController"));
+    Go("account");
+    EXPECT_TRUE(Shows("Linked with Apple"));
+    EXPECT_FALSE(Shows("Linked with Google"));
+    EXPECT_FALSE(IsTappable("ConnectAccountUIController/Apple"));
+    EXPECT_TRUE(IsTappable("ConnectAccountUIController/Google"));
+
+    Relaunch();
+    EXPECT_EQ(User(), user);
+    EXPECT_EQ(Balance(Item::Gold), 321);
+    // Deleting asks to sign in again with the one linked provider.
+    OpenSettings();
+    for (const char* control :
+         {"account", "ConnectAccountUIController/delete", "check", "DeleteAccountUIController/delete"}) {
+        Go(control);
+    }
+    EXPECT_TRUE(IsTappable("SettingReauthUIController/Apple"));
+    EXPECT_FALSE(IsVisible("SettingReauthUIController/Google"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, AppleLinking, testing::Values("desktop", "iphone"));
 
 TEST_F(SettingsScreen, LinkingIsSuggestedAfterTheFirstPurchaseOnly) {
     StartAt({1, 8});

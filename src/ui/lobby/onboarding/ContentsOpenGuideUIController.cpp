@@ -1,6 +1,8 @@
 #include "ui/lobby/onboarding/ContentsOpenGuideUIController.h"
 
 #include "core/panel/Controls.h"
+#include "ui/lobby/icons/ContentIcons.h"
+#include "ui/lobby/main_menu/MainMenuUIController.h"
 
 namespace bf {
 namespace {
@@ -12,6 +14,13 @@ const std::map<RewardFxManager::Contents, std::string> kTitleKeys{
     {Dungeon, "main_content_open_4"}, {Deck, "main_content_open_5"}, {ChapterPass, "main_content_open_8"},
     {Patrol, "main_content_open_10"},
 };
+
+/// The lobby shows the feature that has just been announced.
+void RedrawLobbyFor(RewardFxManager::Contents contents) {
+    const auto lobby = MainMenuUIController::Instance();
+    if (contents == Patrol) lobby->patrolIcon->RefreshUI();
+    if (contents == Deck) lobby->RefreshDeployUI();
+}
 
 }  // namespace
 
@@ -35,6 +44,7 @@ void ContentsOpenGuideUIController::CloseUI() {
     const Contents shown = ContentsType;
     const Action finish = [whenClosed, shown] {
         if (whenClosed) whenClosed();
+        RedrawLobbyFor(shown);
     };
     PanelController::CloseUI();
     if (shown == ChapterPass) {

@@ -28,12 +28,13 @@ void ChangeNickNameUIController::OnCreate() {
     OnTap(diamondButton, this, &ChangeNickNameUIController::Change);
     OnTap(closeButton, this, &ChangeNickNameUIController::CloseUI);
     inputField->OnChanged.Add(this, [this](const std::string& text) {
-        if (std::string filtered = NicknameRules::Filter(text); filtered != text)
+        if (std::string filtered = NicknameRules::Filter(text, true); filtered != text)
             inputField->SetText(std::move(filtered));
         SetIsAvailable();
     });
-    inputField->OnEndEdit.Add(this, [this](const std::string& text) {
-        if (NicknameRules::Length(text) < NicknameRules::MinChar) inputField->SetText({});
+    inputField->OnEndEdit.Add(this, [this](const std::string&) {
+        const std::string name = NewName();
+        inputField->SetText(NicknameRules::Length(name) < NicknameRules::MinChar ? std::string() : name);
         SetIsAvailable();
     });
     diamondCostText->SetText(std::to_string(NicknameChangeCost));
@@ -47,8 +48,10 @@ void ChangeNickNameUIController::SetOnUI() {
     unavailableTextObj->SetActive(false);
 }
 
+std::string ChangeNickNameUIController::NewName() const { return NicknameRules::Filter(inputField->Text()); }
+
 bool ChangeNickNameUIController::IsAvailable() const {
-    const std::string& name = inputField->Text();
+    const std::string name = NewName();
     return purchase::CanPay(Price()) && name != PlayerDataArchive::Instance()->NickName && rules.Allows(name);
 }
 
@@ -71,7 +74,7 @@ void ChangeNickNameUIController::Change() {
     if (purchase::IsUnderWay() || !IsAvailable()) return;
     const ItemCount price = Price();
     if (price.cnt > 0 && !purchase::Pay(price, "change_nickname")) return;
-    PlayerDataArchive::Instance()->ChangeNickName(inputField->Text());
+    PlayerDataArchive::Instance()->ChangeNickName(NewName());
     purchase::Commit(this, [this, price] {
         if (price.cnt > 0) WalletDataArchive::Of(price.Kind()).Refresh();
         CloseUI();

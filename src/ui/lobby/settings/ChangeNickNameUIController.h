@@ -20,6 +20,8 @@ protected:
     void OnCreate() override;
 
 private:
+    /// What is typed, without the blank that may wait at its end for the next word.
+    std::string NewName() const;
     bool IsAvailable() const;
     void SetIsAvailable();
     void SetButton(bool usable);

@@ -52,12 +52,16 @@ NicknameRules NicknameRules::Load() {
     return NicknameRules(Trim(platform::ReadFileIfPresent(ContentPath("forbidden_words.txt")).value()));
 }
 
-std::string NicknameRules::Filter(std::string_view text) {
+std::string NicknameRules::Filter(std::string_view text, bool isTyping) {
     std::string filtered;
     ForEachCharacter(text, [&](wchar_t character, std::string_view bytes) {
-        filtered += std::isalnum(character, Unicode()) ? bytes : " ";
+        if (std::isalnum(character, Unicode())) {
+            filtered += bytes;
+        } else if (!filtered.empty()) {
+            filtered += ' ';
+        }
     });
-    return std::string(Trim(filtered));
+    return isTyping ? filtered : std::string(Trim(filtered));
 }
 
 int NicknameRules::Length(std::string_view text) {

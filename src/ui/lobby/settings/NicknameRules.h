@@ -18,8 +18,9 @@ public:
     /// With the packaged list.
     static NicknameRules Load();
 
-    /// Turns everything but letters and digits into blanks, and drops those at the ends.
-    static std::string Filter(std::string_view text);
+    /// Turns everything but letters and digits into blanks, and drops those at the start. Those at the end go too
+    /// unless the name is still being typed, where a blank waits for the next word.
+    static std::string Filter(std::string_view text, bool isTyping = false);
     static int Length(std::string_view text);
 
     /// Whatever their case, and wherever they stand in the text.

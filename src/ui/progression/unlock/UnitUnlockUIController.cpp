@@ -22,6 +22,7 @@
 #include "services/analytics/PollenEventController.h"
 #include "support/collections/Lists.h"
 #include "ui/lobby/onboarding/OnboardingSteps.h"
+#include "ui/progression/widgets/Progression.h"
 
 namespace bf {
 namespace {
@@ -131,6 +132,7 @@ void UnitUnlockUIController::SetOnUI(Enums::HeroType hero) {
     const bool isReworded = hero == Enums::HeroType::Hero_Archer;
     scriptLocalizedTMP->LocalizeByKey(fmt::format("hero_info_{}{}", index, isReworded ? "_ver2" : ""));
     SetUnlockFx();
+    progression::RefreshTabDots();
 
     const auto player = PlayerDataArchive::Instance();
     const int step = HighestStepReached(ChallengeClearType::UnlockedHeroCount);

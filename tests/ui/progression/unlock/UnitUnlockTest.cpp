@@ -10,6 +10,15 @@ namespace {
 using UnitUnlock = GameTest;
 using enum Enums::ItemIndex;
 
+/// The red dot on the lobby's tab of units, heroes and skills.
+bool ArmyTabHasDot() {
+    const Ref<Node> tab = ScreenReader::Item("BottomTabUIController/bgImage/units").node;
+    for (const auto& corner : tab->Children()) {
+        if (const auto dot = corner->Find("redDot")) return dot->IsActiveInHierarchy();
+    }
+    return false;
+}
+
 TEST_F(UnitUnlock, AnnouncesUnitsThenHeroesThenSkillsAndSavesAtTheEnd) {
     StartAt({1, 4});
     Wait(1);
@@ -22,6 +31,8 @@ TEST_F(UnitUnlock, AnnouncesUnitsThenHeroesThenSkillsAndSavesAtTheEnd) {
     const int updatesBefore = updatesSent;
     for (const char* title : {"New Unit!", "New Hero!", "New Skill!"}) {
         Wait(0.5);
+        // The new hero wants a look, and the lobby's tab says so as soon as he is announced.
+        EXPECT_EQ(ArmyTabHasDot(), title != std::string_view("New Unit!")) << title;
         EXPECT_TRUE(Shows(title)) << title;
         EXPECT_FALSE(Shows("*") || Shows("@")) << title;
         EXPECT_EQ(updatesSent, updatesBefore);

@@ -111,6 +111,26 @@ TEST_F(FieldTest, OnNoMapDoesAnyKindOfAttackerGetStuckOnItsWayToTheFortress) {
     }
 }
 
+TEST_F(FieldTest, ACrowdPressingThroughAGapNeverStandsInsideTheRocks) {
+    BuildWall({2});
+    for (int i = 0; i < 20; ++i) {
+        Roster().GetUnit(kKnight, 1e5f, 1.f);
+        Roster().GetUnit(kOrc, 1e5f, 1.f);
+    }
+    const Vec2 wall = Grid().GetNodePosition(10, 0);
+    for (int frame = 0; frame < 12 * 60; frame += 10) {
+        Wait(10.f / 60);
+        for (const bool isEnemy : {false, true}) {
+            for (const auto& unit : Roster().Side(isEnemy)) {
+                const Vec2 body = unit->CenterAnchor();
+                const bool inWall = std::abs(body.x - wall.x) < PathFindingManager::Node_Size / 4;
+                ASSERT_FALSE(inWall && Grid().IsObstacle(Grid().WhereAmI(body)))
+                    << unit->Row().description << " at " << body.x << ", " << body.y << " after " << frame;
+            }
+        }
+    }
+}
+
 TEST_F(FieldTest, NobodySpawnsInARockOutsideTheLaneOrInTheEnemyFortress) {
     BuildWall({});
     EXPECT_FALSE(Grid().IsObstacle(Grid().WhereAmI(Spawn(kKnight, Grid().GetNodePosition(10, 2)).CenterAnchor())));

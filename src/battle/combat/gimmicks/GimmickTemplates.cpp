@@ -34,6 +34,9 @@ Ref<Component> BuildRock(Node& parent) {
     int resourceId = Gimmick_Rock::kFirstResourceId;
     for (const Vec2 cells : kSizes) {
         auto& art = AddArt(node, fmt::format("rock_{}", resourceId++), Middle(cells) + kToFeet, field::kObjectOrder);
+        // A little smaller than its cells, so that a crowd on the next row still passes, and at the height of bodies.
+        auto& solid = art.GetNode().Add<Collider>(Shape::Box(cells * kCell - Vec2{0.1f, 0.1f}), -kToFeet);
+        solid.group = field::kObstacleGroup;
         self.rockObjects.push_back(art.GetNode());
     }
     return self;

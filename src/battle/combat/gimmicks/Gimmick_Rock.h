@@ -6,7 +6,7 @@
 
 namespace bf {
 
-/// The picture of a rock. The path finding is what makes units walk around it.
+/// A rock: its picture and its solid body. The path finding is what leads units round it before they bump into it.
 class Gimmick_Rock : public Component {
 public:
     static constexpr int kFirstResourceId = 1001;

@@ -12,13 +12,17 @@
 namespace bf {
 namespace {
 
-TEST(DamageFx, ShowsFourDigitsAndASecondNumberReplacesTheFirst) {
+TEST(DamageFx, WritesBigNumbersShortAndASecondNumberReplacesTheFirst) {
     const auto number = scene::Instantiate(scene::Root(), DamageFx::Build);
+    const auto shown = [&] { return number->GetNode().GetInChildren<WorldText>()->text; };
+    for (const auto& [hit, text] : {std::pair{7, "7"}, {9999, "9999"}, {10000, "10K"}, {123456, "123.46K"}}) {
+        number->PlayDamageFx(hit, {}, Enums::DamageColor::Red, {}, false);
+        EXPECT_EQ(shown(), text);
+    }
+
     std::string ended;
     number->PlayDamageFx(
-        123456, {}, Enums::DamageColor::Red, [&] { ended += "first"; }, false);
-    EXPECT_EQ(number->GetNode().GetInChildren<WorldText>()->text, "1234");
-
+        12, {}, Enums::DamageColor::Red, [&] { ended += "first"; }, false);
     RunFrames(0.2f);
     number->PlayHealFx(
         7, {}, [&] { ended += "second"; }, false);

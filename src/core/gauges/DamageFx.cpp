@@ -1,12 +1,14 @@
 #include "core/gauges/DamageFx.h"
 
 #include "core/Constants.h"
+#include "core/UnlimitInt.h"
 #include "engine/text/WorldText.h"
 
 namespace bf {
 namespace {
 
-constexpr size_t kMaxDigits = 4;
+/// Numbers from here on are written short, as "12.35K", so that a big hit still reads true at a glance.
+constexpr int kFirstShortNumber = 10000;
 constexpr float kFontSize = 40;
 constexpr float kPopSeconds = 0.2f;
 constexpr float kRise = 0.3f;  // world units
@@ -45,7 +47,7 @@ void DamageFx::PlayHealFx(int number, Vec2 position, Action whenComplete, bool u
 }
 
 void DamageFx::Show(int number, Vec2 position, Color color, float scale, bool unscaledTime) {
-    numberFx->text = std::to_string(number).substr(0, kMaxDigits);
+    numberFx->text = number < kFirstShortNumber ? std::to_string(number) : UnlimitInt::NumberToString(number);
     numberFx->look.color = color;
 
     Node& node = GetNode();

@@ -21,7 +21,8 @@ public:
     /// The template of a pool.
     static DamageFx& Build(Node& parent);
 
-    /// Only the first four digits are shown. `unscaledTime` is for the animation; the number always ends on game time.
+    /// Five digits or more are written with a scale suffix. `unscaledTime` is for the animation; the number always ends
+    /// on game time.
     void PlayDamageFx(int number, Vec2 position, Enums::DamageColor color, Action onComplete, bool unscaledTime);
     void PlayHealFx(int number, Vec2 position, Action onComplete, bool unscaledTime);
 

@@ -4,6 +4,7 @@
 #include "battle/flow/scenery/BackgroundController.h"
 #include "battle/flow/scenery/CameraController.h"
 #include "battle/units/walkers/InjuredSoldier.h"
+#include "core/sound/SfxController.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
 #include "data/stage/StageDataArchive.h"
@@ -242,8 +243,10 @@ TEST_F(BattleFlow, ReinforcementsAllArriveWithinThreeSecondsOfTheirTime) {
     GameModeManager::Instance()->GetNormalModeController()->specialStageManager->Initialized(battle);
     Wait(0.9);
     EXPECT_TRUE(Roster().unitList.empty());
-    Wait(0.2);
+    ASSERT_TRUE(WaitUntil([] { return !Roster().unitList.empty(); }, 0.2));
     EXPECT_EQ(Roster().unitList.size(), 4u);
+    EXPECT_TRUE(SfxController::Instance()->Sfx_Hero_Coming_1()->IsPlaying()) << "each arrival is heard";
+    EXPECT_FALSE(SfxController::Instance()->Sfx_Hero_Appear()->IsPlaying()) << "that is a hero's own entrance";
     ASSERT_TRUE(WaitUntil(
         [] {
             ChoiceUIController_AB::Instance()->CloseUI();

@@ -133,7 +133,7 @@ void SpecialStageManager::SpawnReinforcements(int count, Strength strength) cons
                                              strength.attack * kReinforcementMultiple);
         unit->InitializedSkeleton(BFR::Constants::GetPromotionSkinName(heroAppearanceUnitPromotion));
         unit->SetHeroAppearanceBuff();
-        PlaySfx(&SfxController::Sfx_Hero_Appear);
+        PlaySfx(&SfxController::Sfx_Hero_Coming_1);
     }
 }
 

@@ -109,10 +109,16 @@ TEST_F(PassScreens, EveryTrackOfBothSeasonPassesIsBoughtOnceAndClaimedOnce) {
     Start({1, 8});
     Go("seasonPass");
     Purchase("SeasonPassEpicProductUIController/buy");
+    TakeEvents();
     Purchase("buy_legendary");
     Go("goldTab");
     Purchase("buy_epic");
     Purchase("buy_legendary");
+    std::vector<std::pair<std::string, std::string>> clicks;
+    for (const auto& click : TakeEvents("TrackClick")) clicks.emplace_back(click.at("screen"), click.at("element"));
+    EXPECT_THAT(clicks, testing::ElementsAre(std::pair("season_pass_buy_track", "legendary_season_pass_buy_btn"),
+                                             std::pair("gold_pass_buy_track", "epic_gold_pass_buy_btn"),
+                                             std::pair("gold_pass_buy_track", "legendary_gold_pass_buy_btn")));
     for (const auto product : {ProductType::SeasonPass_Diamond_101, ProductType::SeasonPass_Diamond_102,
                                ProductType::SeasonPass_Gold_101, ProductType::SeasonPass_Gold_102}) {
         EXPECT_EQ(Bought(product), 1);

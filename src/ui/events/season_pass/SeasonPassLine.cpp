@@ -88,7 +88,20 @@ void SeasonPassLine::Claim(Track track) {
     });
 }
 
+void SeasonPassTrackOffer::OnCreate() {
+    OneTimeSale::OnCreate();
+    buyButton->OnClick.Add(this, [this] { ReportClick(); });
+}
+
+void SeasonPassTrackOffer::ReportClick() const {
+    const bool isGold = passType == SeasonPassDataArchive::Instance()->CurrentGoldPassType;
+    const char* slot = isGold ? "gold_pass" : "season_pass";
+    const char* level = track == Track::Legendary ? "legendary" : "epic";
+    PollenEventController::TrackClick(fmt::format("{}_buy_track", slot), fmt::format("{}_{}_buy_btn", level, slot));
+}
+
 void SeasonPassTrackOffer::Show(SeasonPassType pass) {
+    passType = pass;
     Sell(SeasonPassProduct(pass, track));
     RefreshUI();
 }

@@ -60,9 +60,12 @@ public:
     void RefreshUI() override;
 
 private:
+    void OnCreate() override;
     void ShowPurchase(const RewardList& items) override;
+    void ReportClick() const;
 
     Enums::SeasonPassRewardType track{};
+    Enums::SeasonPassType passType{};
     Ref<Node> ownedObject;
 };
 

@@ -113,8 +113,12 @@ TutorialUIController& TutorialUIController::SetHand(Ref<Node> target, float dela
     After(delay, [this, target] {
         if (!Require(target)) return;
         RebuildLayout(*target);
+        const Vec2 tip = target->WorldRect().Center();
+        // A target outside the window, such as one scrolled away, can never be tapped: the tutorial ends as if it
+        // were missing, rather than hold every tap.
+        if (!panel->WorldRect().Contains(tip)) isAborted = true;
         handObj->SetActive(true);
-        handObj->SetPosition(target->WorldRect().Center());
+        handObj->SetPosition(tip);
         TurnHandInwards();
     });
     return *this;

@@ -254,6 +254,17 @@ TEST_F(StepScripts, TheSummonScriptsEndWithoutTheirButtonAndGoOnWithOne) {
     ExpectRun<TutorialFirstFailed>({801, 802, 803, 805, 806}, 807);
 }
 
+TEST_F(StepScripts, AHandThatWouldPointOutsideTheWindowEndsTheScriptInsteadOfHoldingEveryTap) {
+    EnterLobby();
+    const script::Target farAway = StandIn();
+    farAway().focusAnchor->SetPosition({0, -1000});
+    Find<TutorialCard>().summon10Info = farAway;
+    EXPECT_EQ(Run<TutorialCard>(), Phases{401});
+    EXPECT_FALSE(IsTaught() || TutorialUIController::Instance()->IsOpen());
+    TapWhenReady("BottomTabUIController/shop");
+    EXPECT_TRUE(IsOpen("ShopUIController"));
+}
+
 TEST_F(StepScripts, TheStarPassScriptClaimsTheFirstFreeReward) {
     // The lobby keeps the star pass for players from before the new onboarding.
     StartAt({.chapter = 1, .stage = 12, .prepare = [] {

@@ -62,6 +62,11 @@ TEST_F(MonkeyPlay, NeverConsentsToDeletingTheAccount) {
         Monkey(1);
         ASSERT_FALSE(ScreenReader::IsTappable("DeleteAccountUIController/delete")) << "after input " << input;
     }
+    // The box that the monkey leaves alone is the one that arms the deletion.
+    if (!ScreenReader::IsOpen("DeleteAccountUIController")) DeleteAccountUIController::Instance()->SetOnUI();
+    Wait(1);
+    Tap(kDeletionConsent);
+    EXPECT_TRUE(ScreenReader::IsTappable("DeleteAccountUIController/delete"));
 }
 
 }  // namespace

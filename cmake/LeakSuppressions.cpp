@@ -6,6 +6,7 @@
 // library that keeps allocations for the life of the process, so that its memory is not taken for our own leaks.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n"
            "leak:libEGL_mesa.so\n"
            "leak:swrast_dri.so\n";
 }

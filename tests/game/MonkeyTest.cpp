@@ -2,6 +2,7 @@
 #include "data/wallet/WalletDataArchive.h"
 #include "drive/MonkeyWatch.h"
 #include "harness/GameTest.h"
+#include "ui/lobby/account/DeleteAccountUIController.h"
 #include "ui/lobby/widgets/TouchBlockUIController.h"
 
 namespace bf {
@@ -51,6 +52,21 @@ TEST_F(MonkeyPlay, StopsAtAScreenOnWhichNothingCanBeTapped) {
     TouchBlockUIController::Instance()->SetOnOffTouchBlockPanel(true);
     EXPECT_THAT([&] { Monkey(MonkeyWatch::kMostInputsWithoutControl + 10); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("nothing could be tapped")));
+}
+
+// A long run keeps the record it started on: the monkey, kept on the deletion popup, never consents to it.
+TEST_F(MonkeyPlay, NeverConsentsToDeletingTheAccount) {
+    StartAt({.stage = 14});
+    for (int input = 0; input < 120; ++input) {
+        if (!ScreenReader::IsOpen("DeleteAccountUIController")) DeleteAccountUIController::Instance()->SetOnUI();
+        Monkey(1);
+        ASSERT_FALSE(ScreenReader::IsTappable("DeleteAccountUIController/delete")) << "after input " << input;
+    }
+    // The box that the monkey leaves alone is the one that arms the deletion.
+    if (!ScreenReader::IsOpen("DeleteAccountUIController")) DeleteAccountUIController::Instance()->SetOnUI();
+    Wait(1);
+    Tap(kDeletionConsent);
+    EXPECT_TRUE(ScreenReader::IsTappable("DeleteAccountUIController/delete"));
 }
 
 }  // namespace

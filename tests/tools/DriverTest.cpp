@@ -118,6 +118,19 @@ TEST(DriverProgramTest, StagesASkirmishOfTheNamedFightersAndRefusesOthers) {
     for (size_t refused = 3; refused < answers.size(); ++refused) EXPECT_FALSE(answers[refused].at("ok").get<bool>());
 }
 
+// Without a folder of the caller's, a game reopened within the run finds the record it left, and the run leaves
+// nothing.
+TEST(DriverProgramTest, ReopensTheGameOnItsRecordAndKeepsNothingAfterwards) {
+    const test::ScratchFolder folder;
+    const auto result = RunBuiltProgram(fmt::format(
+        R"(printf 'progress 4-10\nrestart\nwait 6\nstate\n' | TMPDIR={} brackenfell-drive)", folder.path.string()));
+    const auto answers = Split(result.output, '\n');
+    ASSERT_GE(answers.size(), 4u) << result.output;
+    EXPECT_EQ(ParseJson(answers[3]).at("stage"), "4-11") << result.output;
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path));
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+}
+
 TEST(StartUpTest, WhatCannotRunSaysWhyInOneLine) {
     const test::ScratchFolder folder;
     const std::pair<std::string, const char*> cases[] = {

@@ -121,7 +121,18 @@ Vec2 Driver::RandomPixel() {
 void Driver::TapAnyControl() {
     auto controls = ScreenReader::Items();
     std::erase_if(controls, [](const UiItem& item) { return !item.isControl || !item.tappable; });
-    Tap(controls.empty() ? RandomPixel() : Screen::ToPixel(monkeyRandom.Pick(controls).tapPoint));
+    MonkeyTap(controls.empty() ? RandomPixel() : Screen::ToPixel(monkeyRandom.Pick(controls).tapPoint));
+}
+
+void Driver::MonkeyTap(Vec2 pixel) {
+    // A long run is meant to wear one record down. Consenting to the account's deletion would end it part-way and go on
+    // as a new player, so the monkey presses back on that box instead; the deletion itself has tests of its own.
+    if (const auto consent = UiSystem::Find(kDeletionConsent);
+        consent && consent->rect.Contains(Screen::FromPixel(pixel))) {
+        Back();
+        return;
+    }
+    Tap(pixel);
 }
 
 void Driver::Monkey(int actions) {
@@ -129,7 +140,7 @@ void Driver::Monkey(int actions) {
     static constexpr std::array kPauses = {0.0, 0.05, 0.3, 0.6, 1.5};
     const std::pair<int, std::function<void()>> choices[] = {// percent, action
                                                              {70, [this] { TapAnyControl(); }},
-                                                             {10, [this] { Tap(RandomPixel()); }},
+                                                             {10, [this] { MonkeyTap(RandomPixel()); }},
                                                              {8,
                                                               [this] {
                                                                   const Vec2 from = RandomPixel();

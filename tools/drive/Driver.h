@@ -92,6 +92,8 @@ public:
     /// Random taps, drags, back presses, skips and outages. Throws when a balance falls below zero or the screen stops
     /// answering, as `MonkeyWatch` tells, counting on from the inputs of earlier calls.
     void Monkey(int actions);
+    /// The box that consents to deleting the account, which the monkey never ticks.
+    static constexpr std::string_view kDeletionConsent = "DeleteAccountUIController/check";
 
     /// Those that the game asked the browser for since it started.
     const std::vector<std::string>& PagesOpened() const;
@@ -104,6 +106,8 @@ public:
 private:
     Vec2 RandomPixel();
     void TapAnyControl();
+    /// Taps, unless the tap would consent to deleting the account.
+    void MonkeyTap(Vec2 pixel);
     void UsePowers();
     void TapOnceReachable(std::string_view path);
 

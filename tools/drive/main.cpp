@@ -1,5 +1,8 @@
 #include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "drive/Commands.h"
 #include "support/log/Log.h"
@@ -26,6 +29,25 @@ void ReadNow(const std::string& text, DriverOptions& options) {
     options.now = *now;
 }
 
+/// The game's data when no folder is given: a fresh folder, removed at the end. Within the run the game is reopened on
+/// the record it left (by `restart`, or by the monkey when a tap quits it), as a player's would be.
+class RunFolder {
+public:
+    RunFolder() {
+        std::string name = (std::filesystem::temp_directory_path() / "brackenfell-drive-XXXXXX").string();
+        if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a folder for the game's data");
+        path = name;
+    }
+    ~RunFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+
+    std::filesystem::path path;
+};
+
 /// Answers each line of standard input, until it ends.
 void Serve(const DriverOptions& options) {
     Driver driver(options);
@@ -40,7 +62,8 @@ void Serve(const DriverOptions& options) {
 int main(int argc, char** argv) {
     CLI::App flags("Plays Brackenfell without a window: one command a line in, one line of JSON out.");
     DriverOptions options;
-    flags.add_option("--data", options.dataFolder, "Where the game keeps its data (default: nothing is kept)");
+    flags.add_option("--data", options.dataFolder,
+                     "Where the game keeps its data (default: a folder of its own, removed at the end)");
     flags.add_option("--seed", options.seed, "The same seed and commands give the same game");
     flags.add_option_function<std::string>(
         "--now", [&](const auto& text) { ReadNow(text, options); }, "When the virtual clock starts");
@@ -48,6 +71,8 @@ int main(int argc, char** argv) {
         "--size", [&](const auto& text) { ReadSize(text, options); }, "Pixels, as 540x1170");
     try {
         flags.parse(argc, argv);
+        std::optional<RunFolder> runFolder;
+        if (options.dataFolder.empty()) options.dataFolder = runFolder.emplace().path;
         Serve(options);
     } catch (const CLI::Success& help) {
         return flags.exit(help);

@@ -72,9 +72,14 @@ public:
         return *state->value;
     }
 
+    /// Runs `callback` once the task is done. A task that no completer can end any more frees the callback unrun.
     void WhenDone(std::function<void(const Task&)> callback) const {
-        auto continuation = [task = *this, callback = std::move(callback)] { callback(task); };
-        if (!state->TryDefer(continuation)) continuation();
+        // The kept continuation refers to its own state weakly: a strong reference would keep a task that can never
+        // complete, and everything its continuations hold, alive forever. Whoever completes it holds the state.
+        const auto deferred = [weak = std::weak_ptr(state), callback] {
+            if (const auto alive = weak.lock()) callback(Task(alive));
+        };
+        if (!state->TryDefer(deferred)) callback(*this);
     }
 
     /// The task of `convert(value)`. An error of this task, or of `convert`, is passed on.

@@ -63,7 +63,7 @@ private:
     void RunUntil(const bool& isDone);
     static std::string RecordPath();
 
-    ScratchFolder folder;
+    platform::ScratchFolder folder;
     DateTime startedAt{2026, 3, 2, 9, 30, 0, DateTime::Zone::Utc};
     std::vector<Json> analytics;
     std::unique_ptr<platform::Platform> services;

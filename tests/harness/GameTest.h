@@ -10,7 +10,7 @@ namespace bf {
 
 /// The folder is a base of its own so that it is made before the game and removed after it.
 struct GameTestData {
-    test::ScratchFolder dataFolder;
+    platform::ScratchFolder dataFolder;
 };
 
 /// Runs the real game from its start-up scene, as a new player in a temporary folder. A test plays with Driver's

@@ -19,7 +19,7 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 TEST(Preferences, SurviveARestartAndAFailedWrite) {
-    test::ScratchFolder folder;
+    platform::ScratchFolder folder;
     {
         Platform platform({folder.path});
         Preferences::SetInt("BgmMute", 1);
@@ -38,7 +38,7 @@ TEST(Preferences, SurviveARestartAndAFailedWrite) {
 }
 
 TEST(Settings, AMistakeIsNamedInsteadOfFallingBackToAnotherDatabase) {
-    test::ScratchFolder folder;
+    platform::ScratchFolder folder;
     const std::pair<const char*, const char*> cases[] = {{R"({"databse_file": "x"})", "databse_file"},
                                                          {R"({"time_page": 3})", "time_page"},
                                                          {R"({"database_file": "x")", "not a JSON object"}};
@@ -49,7 +49,7 @@ TEST(Settings, AMistakeIsNamedInsteadOfFallingBackToAnotherDatabase) {
 }
 
 TEST(Publisher, TheDataFolderOverridesTheRemoteConfigurationFieldByField) {
-    test::ScratchFolder folder;
+    platform::ScratchFolder folder;
     const auto configWith = [&](const char* changes) {
         WriteFileAtomically(folder / "remote_config.json", changes);
         Platform platform({folder.path, R"({"game_settings": {"a": 1, "b": 2}})"});
@@ -61,7 +61,7 @@ TEST(Publisher, TheDataFolderOverridesTheRemoteConfigurationFieldByField) {
 }
 
 TEST(AnalyticsFile, KeepsNothingWithoutConsentAndTheNewestLinesWithinItsCap) {
-    test::ScratchFolder folder;
+    platform::ScratchFolder folder;
     AnalyticsFile analytics(folder / "log", 1000);
     analytics.Record({"TrackScreen", {{"screen", "shop"}}});
     EXPECT_FALSE(std::filesystem::exists(folder / "log"));

@@ -15,7 +15,7 @@ struct FaultySource {
 };
 
 void ExpectRefused(const std::string& kind, const std::string& file, const std::string& source, const char* message) {
-    const test::ScratchFolder folder;
+    const platform::ScratchFolder folder;
     std::ofstream(folder.path / file) << source;
     const auto result = RunBuiltProgram(fmt::format("brackenfell-bake {0} {1}/out {1}", kind, folder.path.string()));
     EXPECT_NE(result.exitCode, 0) << source;

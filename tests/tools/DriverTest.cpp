@@ -89,7 +89,7 @@ TEST_F(DriverTest, AStartedPlayerHasTheFirstHeroOnceTheChampionsHaveBeenFought) 
 }
 
 TEST(DriverProgramTest, AnswersEveryLineAndGoesOnAfterABadOne) {
-    const test::ScratchFolder folder;
+    const platform::ScratchFolder folder;
     const auto result = RunBuiltProgram(fmt::format(
         R"(printf 'wait 0.5\ndance\nwait soon\ntap no/such/thing\ntap 5 5\nui\nshot {}\n' | brackenfell-drive --size 270x480)",
         (folder / "shot.png").string()));
@@ -121,7 +121,7 @@ TEST(DriverProgramTest, StagesASkirmishOfTheNamedFightersAndRefusesOthers) {
 // Without a folder of the caller's, a game reopened within the run finds the record it left, and the run leaves
 // nothing.
 TEST(DriverProgramTest, ReopensTheGameOnItsRecordAndKeepsNothingAfterwards) {
-    const test::ScratchFolder folder;
+    const platform::ScratchFolder folder;
     const auto result = RunBuiltProgram(fmt::format(
         R"(printf 'progress 4-10\nrestart\nwait 6\nstate\n' | TMPDIR={} brackenfell-drive)", folder.path.string()));
     const auto answers = Split(result.output, '\n');
@@ -132,7 +132,7 @@ TEST(DriverProgramTest, ReopensTheGameOnItsRecordAndKeepsNothingAfterwards) {
 }
 
 TEST(StartUpTest, WhatCannotRunSaysWhyInOneLine) {
-    const test::ScratchFolder folder;
+    const platform::ScratchFolder folder;
     const std::pair<std::string, const char*> cases[] = {
         {"brackenfell --colour", "--colour"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER brackenfell", "no display"},

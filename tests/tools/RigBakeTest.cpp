@@ -20,7 +20,7 @@ TEST(RigBakeTest, AFaultyRigFailsWithItsLine) {
         {"clips: {wave: {length: 1, events: {attack: 2}}}", ":4: an event lies outside its clip"},
         {"like: figure", ":4: skeleton 'figure' is like itself"}};
     for (const auto& [field, message] : cases) {
-        const test::ScratchFolder folder;
+        const platform::ScratchFolder folder;
         std::filesystem::create_directory(folder.path / "rigs");
         std::ofstream(folder.path / "rigs/faulty.yaml") << "skeletons:\n  figure:\n    scale: 1\n    " << field;
         const auto result =

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "drive/Commands.h"
+#include "platform/ScratchFolder.h"
 #include "support/log/Log.h"
 #include "support/text/Strings.h"
 
@@ -29,25 +30,6 @@ void ReadNow(const std::string& text, DriverOptions& options) {
     options.now = *now;
 }
 
-/// The game's data when no folder is given: a fresh folder, removed at the end. Within the run the game is reopened on
-/// the record it left (by `restart`, or by the monkey when a tap quits it), as a player's would be.
-class RunFolder {
-public:
-    RunFolder() {
-        std::string name = (std::filesystem::temp_directory_path() / "brackenfell-drive-XXXXXX").string();
-        if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a folder for the game's data");
-        path = name;
-    }
-    ~RunFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-    RunFolder(const RunFolder&) = delete;
-    RunFolder& operator=(const RunFolder&) = delete;
-
-    std::filesystem::path path;
-};
-
 /// Answers each line of standard input, until it ends.
 void Serve(const DriverOptions& options) {
     Driver driver(options);
@@ -71,7 +53,9 @@ int main(int argc, char** argv) {
         "--size", [&](const auto& text) { ReadSize(text, options); }, "Pixels, as 540x1170");
     try {
         flags.parse(argc, argv);
-        std::optional<RunFolder> runFolder;
+        // Within the run the game is reopened on the record it left (by `restart`, or by the monkey when a tap
+        // quits it), as a player's would be; after it nothing is kept.
+        std::optional<platform::ScratchFolder> runFolder;
         if (options.dataFolder.empty()) options.dataFolder = runFolder.emplace().path;
         Serve(options);
     } catch (const CLI::Success& help) {

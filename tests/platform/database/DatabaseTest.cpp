@@ -53,7 +53,7 @@ bool Write(Database& database, std::string path, std::string text) {
 /// What the game relies on from any database. Add a client type to hold another implementation to it.
 template <class Client>
 struct DatabaseContract : testing::Test {
-    test::ScratchFolder folder;
+    platform::ScratchFolder folder;
     Client client{folder.path};
     Database& db = client.Db();
 };
@@ -152,7 +152,7 @@ TYPED_TEST(DatabaseContract, ATransactionWritesWhatItsChangeMakesOfTheNodeOrNoth
 /// Two games on one machine raise the same counter at once, each through its own connection and process.
 TEST(SqliteDatabase, TransactionsOfTwoProcessesAtOnceLoseNoChange) {
     constexpr int kRaises = 150;
-    test::ScratchFolder folder;
+    platform::ScratchFolder folder;
     ASSERT_TRUE(Write(SqliteClient(folder.path).Db(), "count", "0"));
     const auto raise = [&] {
         SqliteClient client(folder.path);
@@ -212,7 +212,7 @@ int KillWhileSaving(const std::filesystem::path& folder, int stored, bool waitFo
 }
 
 TEST(SqliteDatabase, KilledWhileSavingItReopensWithTheLastAcknowledgedCommitOrTheNext) {
-    test::ScratchFolder folder;
+    platform::ScratchFolder folder;
     std::mt19937 random(7);
     int stored = 0;
     ASSERT_TRUE(Update(SqliteClient(folder.path).Db(), "u", CommitNumber(stored)));
@@ -228,7 +228,7 @@ TEST(SqliteDatabase, KilledWhileSavingItReopensWithTheLastAcknowledgedCommitOrTh
 }
 
 TEST(SqliteDatabase, AFullDiskFailsTheUpdateAndKeepsTheOldValue) {
-    test::ScratchFolder folder;
+    platform::ScratchFolder folder;
     SqliteClient client(folder.path);
     Update(client.Db(), "u", CommitNumber(1));
     EXPECT_FALSE((test::FullDisk(), Update(client.Db(), "u", CommitNumber(2))));
@@ -237,7 +237,7 @@ TEST(SqliteDatabase, AFullDiskFailsTheUpdateAndKeepsTheOldValue) {
 }
 
 TEST(SqliteDatabase, ADamagedFileFailsReadsIsLeftAloneAndWorksAgainOnceRestored) {
-    test::ScratchFolder folder;
+    platform::ScratchFolder folder;
     Update(SqliteClient(folder.path).Db(), "u", CommitNumber(1));
     const std::string sound = *ReadFileIfPresent(folder / "db");
     const std::string damages[] = {"not a database at all, only some text", sound.substr(0, sound.size() / 2),

@@ -18,7 +18,7 @@ HttpResponse Send(HttpRequest request, const std::string& certificateFile = "") 
 }
 
 TEST(Http, AnUntrustedServerIsNeverSentTheRequest) {
-    test::ScratchFolder folder;
+    platform::ScratchFolder folder;
     test::LoopbackServer server(folder / "server.pem");
     server.Reply(200, "hello", "X-Answer: 42\r\n");
     EXPECT_EQ(Send({server.Url()}).result, Result::ConnectionError);

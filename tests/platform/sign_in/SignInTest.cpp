@@ -24,7 +24,7 @@ struct PicksAda : Prompts {
 AuthErrorCode CodeOf(const AuthResult& result) { return result.errors.at(0).code; }
 
 TEST(SignIn, TheAnonymousUserArrivesOnAWorkerAndPersistsInAPrivateFile) {
-    test::ScratchFolder folder;
+    platform::ScratchFolder folder;
     std::string id;
     {
         Platform platform({folder.path});

@@ -210,7 +210,7 @@ std::string ShownText(const std::string& output, std::string_view pathEnd) {
 /// Two games on one machine whose settings name the same database file, each its own program. With one seed both draw
 /// the same channel of the two that a week opens with.
 TEST(RaidBoardProgramTest, ASecondGameOnTheSameDatabaseSeesTheFirstOnesScore) {
-    const test::ScratchFolder folder;
+    const platform::ScratchFolder folder;
     const auto play = [&](const std::string& player, const std::string& commands) {
         std::filesystem::create_directories(folder / player);
         platform::WriteFileAtomically(folder / player / "settings.json",

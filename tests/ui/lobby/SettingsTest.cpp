@@ -137,6 +137,22 @@ TEST_F(SettingsScreen, ItsLinksOpenTheirPagesAndTheConsentIsAskedAgain) {
     EXPECT_TRUE(IsOpen("SettingPopupUIController"));
 }
 
+TEST_F(SettingsScreen, ALinkWithoutAnAddressSaysSoAndClosesBackToTheSettings) {
+    platform::WriteFileAtomically(dataFolder / "settings.json", R"({"terms_page": "https://example.org/terms"})");
+    Start({1, 8});
+    OpenSettings();
+    for (const char* link : {"privacy", "help"}) {
+        Go(link);
+        ASSERT_TRUE(IsOpen("MissingPageSheet")) << link;
+        Go("MissingPageSheet/ok");
+        EXPECT_FALSE(IsOpen("MissingPageSheet"));
+        EXPECT_TRUE(IsOpen("SettingPopupUIController"));
+    }
+    Go("terms");
+    EXPECT_FALSE(IsOpen("MissingPageSheet"));
+    EXPECT_THAT(PagesOpened(), testing::ElementsAre("https://example.org/terms"));
+}
+
 /// A phone signs in with Apple through its own sheet, a computer through the web; both link by the same taps.
 class AppleLinking : public SettingsScreen, public testing::WithParamInterface<const char*> {};
 

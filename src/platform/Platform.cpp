@@ -2,6 +2,7 @@
 
 #include "platform/Prompts.h"
 #include "platform/Worker.h"
+#include "platform/database/PgDatabase.h"
 #include "platform/database/SqliteDatabase.h"
 #include "platform/device/Preferences.h"
 #include "platform/http/CurlHttp.h"
@@ -9,6 +10,7 @@
 #include "platform/publisher/HousePublisher.h"
 #include "platform/sign_in/AccountPicker.h"
 #include "platform/sign_in/LocalSignIn.h"
+#include "platform/sign_in/PgSignIn.h"
 #include "platform/store/FreeStore.h"
 
 namespace bf::platform {
@@ -32,9 +34,18 @@ Platform::Platform(PlatformOptions platformOptions)
     }
     prompts = std::make_unique<Prompts>();
     preferences = std::make_unique<PreferenceFile>(DataFile("preferences.json"));
-    database = std::make_unique<SqliteDatabase>(DataFile(settings.databaseFile), *storageWorker);
     identityProvider = std::make_unique<AccountPicker>(*this, *storageWorker);
-    signIn = std::make_unique<LocalSignIn>(*this, *storageWorker, UserIdSeed());
+    if (settings.databaseUrl.empty()) {
+        database = std::make_unique<SqliteDatabase>(DataFile(settings.databaseFile), *storageWorker);
+        signIn = std::make_unique<LocalSignIn>(*this, *storageWorker, UserIdSeed());
+    } else {
+        auto server = std::make_unique<PgDatabase>(settings.databaseUrl, [this] { return serverSignIn->Caller(); });
+        auto serverAccounts = std::make_unique<PgSignIn>(*this, *server);
+        serverSignIn = serverAccounts.get();
+        serverDatabase = server.get();
+        database = std::move(server);
+        signIn = std::move(serverAccounts);
+    }
     http = std::make_unique<CurlHttp>(*networkWorker, settings.certificateFile);
     analytics = std::make_unique<AnalyticsFile>(DataFile("analytics.jsonl"));
     publisher = std::make_unique<HousePublisher>(*this);
@@ -46,6 +57,8 @@ Platform::~Platform() {
     http->CancelAll();
     networkWorker->Finish();
     storageWorker->Finish();
+    // The server's thread finishes its calls, which may ask the sign-in who they act for.
+    database.reset();
     current = previous;
 }
 
@@ -62,6 +75,8 @@ Platform& Platform::Current() {
 
 void Platform::Step(std::chrono::microseconds elapsed) {
     networkWorker->Step(elapsed);
+    // The server answers on its own thread; waiting for it here keeps the frame of each answer repeatable.
+    if (serverDatabase && options.stepped) serverDatabase->WaitUntilIdle();
     storageWorker->Step(elapsed);
 }
 

@@ -19,6 +19,8 @@ class Http;
 class IdentityProvider;
 class PreferenceFile;
 class Prompts;
+class PgDatabase;
+class PgSignIn;
 class Publisher;
 class SignIn;
 class Store;
@@ -80,6 +82,10 @@ private:
     std::optional<std::string> UserIdSeed() const;
 
     Platform* previous;
+    /// The sign-in that says who the shared server's calls act for, when there is a server.
+    PgSignIn* serverSignIn = nullptr;
+    /// Waited for in `Step`, when there is a server.
+    PgDatabase* serverDatabase = nullptr;
 };
 
 }  // namespace bf::platform

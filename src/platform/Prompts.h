@@ -25,6 +25,10 @@ public:
     virtual void SetBannerVisible(bool) {}
     /// Answers with the name of the chosen account, or nothing when the player backs out.
     virtual void PickAccount(const std::string& /*providerId*/, Choice answer) { answer({}); }
+    /// Answers with the secret the player types for the account, or nothing when they back out.
+    virtual void AskAccountSecret(const std::string& /*providerId*/, const std::string& /*account*/, Choice answer) {
+        answer({});
+    }
     virtual void ConfirmPurchase(const std::string& /*productId*/, const std::string& /*price*/, YesNo answer) {
         answer(false);
     }

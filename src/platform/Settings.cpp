@@ -12,6 +12,7 @@ namespace {
 
 const std::map<std::string, std::string Settings::*> kEntries = {
     {"database_file", &Settings::databaseFile},
+    {"database_url", &Settings::databaseUrl},
     {"time_page", &Settings::timePage},
     {"ip_echo_page", &Settings::ipEchoPage},
     {"store_page", &Settings::storePage},

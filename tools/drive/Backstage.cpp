@@ -1,9 +1,11 @@
 #include "drive/Backstage.h"
 
 #include <deque>
+#include <future>
 
 #include "platform/Platform.h"
 #include "platform/database/Database.h"
+#include "platform/database/PgDatabase.h"
 #include "platform/publisher/Analytics.h"
 #include "services/account/FirebaseAuthMgr.h"
 #include "support/record/Json.h"
@@ -67,7 +69,13 @@ private:
     }
 };
 
-Database& RealDatabase() { return *dynamic_cast<FallibleDatabase&>(*Platform::Current().database).real; }
+/// On a shared server, the operator's connection when the driver was given its address.
+std::unique_ptr<PgDatabase> operatorDatabase;
+
+Database& RealDatabase() {
+    if (operatorDatabase) return *operatorDatabase;
+    return *dynamic_cast<FallibleDatabase&>(*Platform::Current().database).real;
+}
 
 std::string Resolve(const std::string& path) {
     if (path.find("$user") != path.npos && Backstage::User().empty())
@@ -75,12 +83,16 @@ std::string Resolve(const std::string& path) {
     return path == "/" ? "" : ReplaceAll(path, "$user", Backstage::User());
 }
 
+/// A server answers on a thread of its own, the embedded database when the platform steps.
 std::string Await(const std::function<void(Database::Callback)>& operation) {
-    DatabaseResult answer;
-    operation([&](DatabaseResult result) { answer = std::move(result); });
-    Platform::Current().Step();
-    if (answer.error) throw std::runtime_error(*answer.error);
-    return answer.json;
+    const auto answered = std::make_shared<std::promise<DatabaseResult>>();
+    std::future<DatabaseResult> answer = answered->get_future();
+    operation([answered](DatabaseResult result) { answered->set_value(std::move(result)); });
+    do Platform::Current().Step();
+    while (answer.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready);
+    const DatabaseResult result = answer.get();
+    if (result.error) throw std::runtime_error(*result.error);
+    return result.json;
 }
 
 }  // namespace
@@ -89,6 +101,9 @@ void Backstage::Attach() {
     Platform& services = Platform::Current();
     services.analytics = std::make_unique<WatchedAnalytics>(std::move(services.analytics));
     services.database = std::make_unique<FallibleDatabase>(std::move(services.database));
+    operatorDatabase.reset();
+    if (!services.settings.databaseUrl.empty() && !operatorAddress.empty())
+        operatorDatabase = std::make_unique<PgDatabase>(operatorAddress, nullptr);
 }
 
 std::string Backstage::User() { return FirebaseAuthMgr::UserId(); }

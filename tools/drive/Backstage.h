@@ -20,6 +20,9 @@ public:
     static inline bool failWrites = false;
     /// How many updates the game has sent to the database.
     static inline int updatesSent = 0;
+    /// The operator's address of the game's shared server, through which `DbGet` and `DbSet` then go; without it
+    /// they can reach only what the signed-in player may.
+    static inline std::string operatorAddress;
 
     /// Empty while nobody is signed in.
     static std::string User();

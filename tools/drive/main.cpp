@@ -4,6 +4,7 @@
 #include <iostream>
 #include <optional>
 
+#include "drive/Backstage.h"
 #include "drive/Commands.h"
 #include "platform/ScratchFolder.h"
 #include "support/log/Log.h"
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
     flags.add_option("--seed", options.seed, "The same seed and commands give the same game");
     flags.add_option_function<std::string>(
         "--now", [&](const auto& text) { ReadNow(text, options); }, "When the virtual clock starts");
+    flags.add_option("--operator", Backstage::operatorAddress,
+                     "The operator's address of the shared server that the data folder's settings name, for db");
     flags.add_option_function<std::string>(
         "--size", [&](const auto& text) { ReadSize(text, options); }, "Pixels, as 540x1170");
     try {

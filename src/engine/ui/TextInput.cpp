@@ -62,7 +62,8 @@ void TextInput::Replace(std::string value, size_t caret) {
     while (caretByte < text.size() && IsContinuation(text[caretByte])) ++caretByte;
     if (label) {
         label->SetRich(false);
-        label->SetText(text);
+        // One star a UTF-16 unit keeps the caret's places those of the text.
+        label->SetText(masked ? std::string(Utf16Units(text), '*') : text);
     }
     OnChanged(value);
 }

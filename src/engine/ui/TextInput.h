@@ -18,6 +18,8 @@ public:
     /// In UTF-16 units, for what is typed; 0 for no limit.
     int characterLimit = 0;
     bool interactable = true;
+    /// Shows a star for each character instead of the text, for secrets.
+    bool masked = false;
 
     /// Also raised by `SetText`, which a handler may call.
     Event<const std::string&> OnChanged;

@@ -1,9 +1,10 @@
 #include "platform/database/TreeFile.h"
 
+#include "platform/database/TreeShape.h"
+
 #include <zlib.h>
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -13,10 +14,8 @@ namespace {
 
 using Tree = nlohmann::json;
 using Row = SqliteConnection::Row;
+using tree_shape::Names;
 
-/// Names below this always make a list; larger ones only when they fill half of it.
-constexpr size_t kSmallIndexLimit = 256;
-constexpr int kMaxDepth = 64;
 constexpr int kJournalSwitchTries = 50;
 
 // Row keys are "/a/b", and "" for the root, so the rows below K are those between "K/" and "K0".
@@ -26,19 +25,6 @@ constexpr std::string_view kSelectBelow =
 constexpr std::string_view kDeleteOne = "DELETE FROM nodes WHERE path = ?1";
 constexpr std::string_view kDeleteBelow = "DELETE FROM nodes WHERE path > ?1 || '/' AND path < ?1 || '0'";
 constexpr std::string_view kInsert = "INSERT INTO nodes (path, json, checksum) VALUES (?1, ?2, ?3)";
-
-std::vector<std::string> Names(std::string_view path) {
-    std::vector<std::string> names;
-    if (path.empty()) return names;
-    for (size_t start = 0; start <= path.size();) {
-        const size_t end = std::min(path.find('/', start), path.size());
-        names.emplace_back(path.substr(start, end - start));
-        start = end + 1;
-    }
-    if (names.size() > kMaxDepth || !std::ranges::all_of(names, Database::IsNodeName))
-        throw std::invalid_argument("invalid path \"" + std::string(path) + "\"");
-    return names;
-}
 
 /// SQLite checks its own structure but not the bytes of a value.
 std::string Checksum(std::string_view key, std::string_view json) {
@@ -56,40 +42,6 @@ Tree ValueOf(const Row& row) {
 void Insert(SqliteConnection& sql, const std::string& key, const Tree& value) {
     const std::string json = value.dump();
     sql.Run(kInsert, {key, json, Checksum(key, json)});
-}
-
-/// The stored form: lists become maps by index, and whatever is null or empty vanishes.
-Tree ToStored(Tree& value, int depth = 0) {
-    if (!value.is_structured()) return std::move(value);
-    if (depth > kMaxDepth) throw std::invalid_argument("the value is nested too deeply");
-    Tree stored;
-    for (auto& item : value.items()) {
-        if (!Database::IsNodeName(item.key())) throw std::invalid_argument("invalid name \"" + item.key() + "\"");
-        if (Tree child = ToStored(item.value(), depth + 1); !child.is_null()) stored[item.key()] = std::move(child);
-    }
-    return stored;
-}
-
-std::optional<size_t> AsIndex(const std::string& name) {
-    uint32_t index = 0;
-    std::from_chars(name.data(), name.data() + name.size(), index);
-    return std::to_string(index) == name ? std::optional<size_t>(index) : std::nullopt;
-}
-
-bool ReadsAsList(const Tree& map) {
-    const size_t limit = std::max(kSmallIndexLimit, 2 * map.size());
-    for (const auto& item : map.items())
-        if (AsIndex(item.key()).value_or(limit) >= limit) return false;
-    return true;
-}
-
-void RestoreLists(Tree& value) {
-    if (!value.is_object()) return;
-    for (Tree& child : value) RestoreLists(child);
-    if (!ReadsAsList(value)) return;
-    Tree list = Tree::array();
-    for (auto& item : value.items()) list[*AsIndex(item.key())] = std::move(item.value());
-    value = std::move(list);
 }
 
 /// The node's value when it is a row or lies inside one.
@@ -156,7 +108,7 @@ std::string TreeFile::Read(const std::string& path) {
 std::string TreeFile::ReadWithin(const std::string& path) {
     std::optional<Tree> whole = FindInOneRow(sql, Names(path));
     Tree value = whole ? std::move(*whole) : AssembleFromRowsBelow(sql, RowKey(path));
-    RestoreLists(value);
+    tree_shape::RestoreLists(value);
     return value.dump();
 }
 
@@ -179,7 +131,7 @@ void TreeFile::Apply(const std::vector<DatabaseChange>& changes) {
 void TreeFile::Replace(const DatabaseChange& change) {
     Tree given = Tree::parse(change.json(), nullptr, false);
     if (given.is_discarded()) throw std::invalid_argument("the value for \"" + change.path + "\" is not JSON");
-    const Tree stored = ToStored(given);
+    const Tree stored = tree_shape::ToStored(std::move(given));
     const std::string key = RowKey(change.path);
     SplitAncestors(change.path);
     sql.Run(kDeleteOne, {key});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/sign_in/IdentityProvider.h"
 
@@ -11,7 +12,8 @@ class Worker;
 struct Credential;
 
 /// Stands for every provider: the player picks one of a few local accounts, and the token simply
-/// names it. It proves nothing, which is enough among people who share a database file.
+/// names it. That proves nothing, which is enough among people who share a database file; on a shared
+/// server the player also gives the account's secret, which the token carries for the server to check.
 class AccountPicker : public IdentityProvider {
 public:
     AccountPicker(Platform& platform, Worker& worker) : platform(platform), worker(worker) {}
@@ -20,8 +22,13 @@ public:
 
     /// The account that the credential names, if its token was issued for its provider and nonce.
     static std::optional<std::string> AccountOf(const Credential& credential);
+    /// The secret that the player gave with the account, empty when none was asked for.
+    static std::string SecretOf(const Credential& credential);
 
 private:
+    void Answer(const IdentityRequest& request, const std::optional<std::string>& account,
+                const std::optional<std::string>& secret, const Callback& done);
+
     Platform& platform;
     Worker& worker;
 };

@@ -106,6 +106,20 @@ void StandInPrompts::PickAccount(const std::string& providerId, Choice answer) {
     });
 }
 
+void StandInPrompts::AskAccountSecret(const std::string&, const std::string& account, Choice answer) {
+    Present<AccountSecretSheet>([&](AccountSecretSheet& self) {
+        auto popup = Popup(self, "account_secret_title", {kPopupWidth, 0}, Hue::Blue);
+        Ref<LocalizedTMP>(popup.Text({}, kBody))->Localize("account_secret_body", account);
+        Ref<TextInput> field = popup.TextField("secret", "account_secret_placeholder");
+        field->masked = true;
+        field->characterLimit = 64;
+        auto buttons = popup.Row();
+        self.backAnswer = [answer] { answer(std::nullopt); };
+        self.AnswerOn(buttons.Button("cancel", "text_cancel", Hue::Blue), self.backAnswer);
+        self.AnswerOn(buttons.Button("ok", "text_ok", Hue::Green), [answer, field] { answer(field->Text()); });
+    });
+}
+
 void StandInPrompts::ConfirmPurchase(const std::string&, const std::string& price, YesNo answer) {
     Present<StoreSheet>([&](StoreSheet& self) {
         auto popup = Popup(self, "store_sheet_title", {kPopupWidth, 0}, Hue::Green);

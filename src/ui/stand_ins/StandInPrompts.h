@@ -17,6 +17,7 @@ public:
     void ShowAd(platform::AdKind kind, YesNo answer) override;
     void SetBannerVisible(bool visible) override;
     void PickAccount(const std::string& providerId, Choice answer) override;
+    void AskAccountSecret(const std::string& providerId, const std::string& account, Choice answer) override;
     void ConfirmPurchase(const std::string& productId, const std::string& price, YesNo answer) override;
     void ShowMissingPage() override;
 

@@ -29,6 +29,7 @@ protected:
 
 class ConsentSheet : public StandInSheet {};
 class AccountPickerSheet : public StandInSheet {};
+class AccountSecretSheet : public StandInSheet {};
 class StoreSheet : public StandInSheet {};
 class MissingPageSheet : public StandInSheet {};
 

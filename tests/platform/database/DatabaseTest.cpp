@@ -13,7 +13,9 @@
 #include "platform/FullDisk.h"
 #include "platform/ScratchFolder.h"
 #include "platform/Worker.h"
+#include "platform/database/PgDatabase.h"
 #include "platform/database/SqliteDatabase.h"
+#include "platform/database/TestServer.h"
 
 namespace bf::platform {
 namespace {
@@ -57,7 +59,22 @@ struct DatabaseContract : testing::Test {
     Client client{folder.path};
     Database& db = client.Db();
 };
-using Clients = testing::Types<SqliteClient>;
+/// One client's connection, as the operator, to a database of the test server that belongs to a folder.
+struct PgClient {
+    explicit PgClient(const std::filesystem::path& folder) : database(AddressFor(folder), nullptr) {}
+    Database& Db() { return database; }
+
+    static std::string AddressFor(const std::filesystem::path& folder) {
+        static std::map<std::filesystem::path, std::string> addresses;
+        auto [place, isNew] = addresses.try_emplace(folder);
+        if (isNew) place->second = test::TestServer::Shared().NewDatabase().operatorAddress;
+        return place->second;
+    }
+
+    PgDatabase database;
+};
+
+using Clients = testing::Types<SqliteClient, PgClient>;
 TYPED_TEST_SUITE(DatabaseContract, Clients);
 
 TYPED_TEST(DatabaseContract, ValuesReadBackByTheStorageRules) {

@@ -77,6 +77,7 @@ Openers SharedOpeners() {
         {"HouseAdSheet", [] { Prompts().ShowAd(platform::AdKind::Rewarded, kIgnoreAnswer); }},
         {"HouseAdSheet:banner", [] { Prompts().SetBannerVisible(true); }},
         {"AccountPickerSheet", [] { Prompts().PickAccount("google.com", kIgnoreAnswer); }},
+        {"AccountSecretSheet", [] { Prompts().AskAccountSecret("google.com", "Alder", kIgnoreAnswer); }},
         {"StoreSheet", [] { Prompts().ConfirmPurchase("", "$0.00", kIgnoreAnswer); }},
         {"MissingPageSheet", [] { Prompts().ShowMissingPage(); }},
         {"PollenCI_UIController", ShowPublisherLogo},

@@ -1,0 +1,98 @@
+#include "platform/database/PgConnection.h"
+
+#include <libpq-fe.h>
+
+#include <memory>
+
+namespace bf::platform {
+namespace {
+
+void ReplaceEvery(std::string& text, const std::string& secret, const std::string& mask) {
+    if (secret.empty()) return;
+    for (size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + mask.size()))
+        text.replace(at, secret.size(), mask);
+}
+
+/// The password of an address in either of libpq's forms, "postgresql://user:password@host/db" or
+/// "host=... password=...", including its percent-encoded spelling.
+std::vector<std::string> PasswordsOf(const std::string& address) {
+    std::vector<std::string> found;
+    char* error = nullptr;
+    if (PQconninfoOption* options = PQconninfoParse(address.c_str(), &error)) {
+        for (PQconninfoOption* option = options; option->keyword; ++option)
+            if (std::string(option->keyword) == "password" && option->val && *option->val)
+                found.emplace_back(option->val);
+        PQconninfoFree(options);
+    }
+    PQfreemem(error);
+    // An address that does not parse still shows its password between the first ':' after "//" and the '@'.
+    if (const size_t scheme = address.find("://"); scheme != std::string::npos) {
+        const size_t at = address.rfind('@');
+        const size_t colon = address.find(':', scheme + 3);
+        if (at != std::string::npos && colon != std::string::npos && colon < at)
+            found.push_back(address.substr(colon + 1, at - colon - 1));
+    }
+    if (const size_t key = address.find("password="); key != std::string::npos) {
+        const size_t start = key + 9;
+        found.push_back(address.substr(start, address.find(' ', start) - start));
+    }
+    return found;
+}
+
+}  // namespace
+
+std::string RedactPassword(std::string text, const std::string& address) {
+    ReplaceEvery(text, address, "(the database address)");
+    for (const std::string& password : PasswordsOf(address)) ReplaceEvery(text, password, "***");
+    return text;
+}
+
+PgConnection::PgConnection(std::string databaseAddress, std::string channel) : address(std::move(databaseAddress)) {
+    handle = PQconnectdb(address.c_str());
+    if (!handle || PQstatus(handle) != CONNECTION_OK) Throw(handle ? PQerrorMessage(handle) : "out of memory");
+    Run("SET application_name = 'brackenfell'");
+    if (!channel.empty()) Run("LISTEN " + channel);
+}
+
+PgConnection::~PgConnection() { PQfinish(handle); }
+
+std::vector<PgConnection::Row> PgConnection::Run(const std::string& sql,
+                                                 const std::vector<std::optional<std::string>>& parameters) {
+    std::vector<const char*> values;
+    for (const auto& parameter : parameters) values.push_back(parameter ? parameter->c_str() : nullptr);
+    const std::unique_ptr<PGresult, decltype(&PQclear)> result(
+        PQexecParams(handle, sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0),
+        &PQclear);
+    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
+        const char* primary = result ? PQresultErrorField(result.get(), PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+        Throw(primary && PQstatus(handle) == CONNECTION_OK ? primary : PQerrorMessage(handle));
+    }
+    std::vector<Row> rows(PQntuples(result.get()));
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row)
+        for (int column = 0; column < PQnfields(result.get()); ++column)
+            rows[row].push_back(PQgetisnull(result.get(), row, column)
+                                    ? std::nullopt
+                                    : std::optional<std::string>(PQgetvalue(result.get(), row, column)));
+    return rows;
+}
+
+int PgConnection::Socket() const { return PQsocket(handle); }
+
+std::vector<std::string> PgConnection::TakeNotifications() {
+    if (!PQconsumeInput(handle)) Throw(PQerrorMessage(handle));
+    std::vector<std::string> payloads;
+    while (PGnotify* notification = PQnotifies(handle)) {
+        payloads.emplace_back(notification->extra);
+        PQfreemem(notification);
+    }
+    return payloads;
+}
+
+void PgConnection::Throw(const std::string& message) const {
+    std::string text = message;
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    throw PgError(RedactPassword(text, address), !handle || PQstatus(handle) != CONNECTION_OK);
+}
+
+}  // namespace bf::platform

@@ -1,0 +1,248 @@
+#include "platform/database/PgDatabase.h"
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "platform/database/TreeShape.h"
+
+namespace bf::platform {
+namespace {
+
+using Tree = nlohmann::json;
+
+constexpr const char* kChannel = "tree_changed";
+/// A transaction that keeps meeting other clients' writes gives up after this many reads.
+constexpr int kTransactionTries = 50;
+/// How often a lost connection is tried again while something is subscribed.
+constexpr int kReconnectMilliseconds = 1000;
+
+std::string Join(const std::string& parent, const std::string& child) {
+    return parent.empty() || child.empty() ? parent + child : parent + "/" + child;
+}
+
+bool Contains(const std::string& ancestor, const std::string& path) {
+    return ancestor.empty() || path == ancestor || path.starts_with(ancestor + "/");
+}
+
+Tree ParseValue(const std::string& path, const std::string& text) {
+    Tree value = Tree::parse(text, nullptr, false);
+    if (value.is_discarded()) throw std::invalid_argument("the value for \"" + path + "\" is not JSON");
+    return value;
+}
+
+}  // namespace
+
+PgDatabase::PgDatabase(std::string databaseAddress, CallerSource callerSource)
+    : address(std::move(databaseAddress)), caller(std::move(callerSource)), wakeFd(eventfd(0, EFD_CLOEXEC)) {
+    if (wakeFd < 0) throw std::runtime_error("cannot create the database thread's wake-up");
+    thread = std::thread([this] { Serve(); });
+}
+
+/// Finishes the calls already asked for, so that a write on its way is not lost at exit.
+PgDatabase::~PgDatabase() {
+    Post([this] {
+        std::lock_guard lock(mutex);
+        finishing = true;
+    });
+    thread.join();
+    close(wakeFd);
+}
+
+/// The library is linked in, so nothing is missing; a server that cannot be reached fails each call.
+void PgDatabase::CheckDependencies(Callback done) {
+    Post([done = std::move(done)] { done({}); });
+}
+
+void PgDatabase::Read(std::string path, Callback done) {
+    Post([this, path = std::move(path), done = std::move(done)] {
+        done(Attempt([&](PgConnection& opened) { return ReadNow(opened, path); }));
+    });
+}
+
+void PgDatabase::Update(std::string path, std::vector<DatabaseChange> changes, Callback done) {
+    Post([this, path = std::move(path), changes = std::move(changes), done = std::move(done)] {
+        done(Attempt([&](PgConnection& opened) {
+            Tree list = Tree::array();
+            for (const DatabaseChange& change : changes) {
+                tree_shape::Names(change.path);
+                list.push_back({change.path, tree_shape::ToStored(ParseValue(Join(path, change.path), change.json()))});
+            }
+            if (!list.empty()) opened.Run("SELECT api.update($1, $2, $3, $4)", WithCaller({path, list.dump()}));
+            return "null";
+        }));
+    });
+}
+
+/// The server cannot run the change, so it is applied to the value read and sent back with that value, and
+/// the server writes it only if the node still holds it; otherwise the node is read again.
+void PgDatabase::Transact(std::string path, std::function<std::string(const std::string&)> change, Callback done) {
+    Post([this, path = std::move(path), change = std::move(change), done = std::move(done)] {
+        done(Attempt([&](PgConnection& opened) {
+            for (int tries = 1;; ++tries) {
+                std::string stored;
+                const std::string written = change(ReadNow(opened, path, &stored));
+                const Tree next = tree_shape::ToStored(ParseValue(path, written));
+                const auto rows =
+                    opened.Run("SELECT api.transact($1, $2, $3, $4, $5)", WithCaller({path, stored, next.dump()}));
+                if (rows.at(0).at(0) == "t") return written;
+                if (tries == kTransactionTries)
+                    throw std::runtime_error("the node \"" + path + "\" kept changing under the transaction");
+            }
+        }));
+    });
+}
+
+Database::SubscriptionId PgDatabase::Subscribe(std::string path, Callback listener) {
+    const SubscriptionId id = nextId++;
+    Post([this, id, path = std::move(path), listener = std::move(listener)] {
+        Refresh(subscriptions[id] = {path, listener, std::nullopt});
+    });
+    return id;
+}
+
+void PgDatabase::Unsubscribe(SubscriptionId id) {
+    Post([this, id] { subscriptions.erase(id); });
+}
+
+void PgDatabase::Call(std::string sql, std::vector<std::optional<std::string>> parameters, CallDone done) {
+    Post([this, sql = std::move(sql), parameters = std::move(parameters), done = std::move(done)] {
+        Rows rows;
+        const DatabaseResult result = Attempt([&](PgConnection& opened) {
+            rows = opened.Run(sql, parameters);
+            return "null";
+        });
+        done(result.error, std::move(rows));
+    });
+}
+
+void PgDatabase::Post(Job job) {
+    {
+        std::lock_guard lock(mutex);
+        jobs.push_back(std::move(job));
+    }
+    const uint64_t one = 1;
+    [[maybe_unused]] const auto written = write(wakeFd, &one, sizeof one);
+}
+
+void PgDatabase::WaitUntilIdle() {
+    std::unique_lock lock(mutex);
+    idle.wait(lock, [this] { return finishing || (jobs.empty() && !busy); });
+}
+
+void PgDatabase::Serve() {
+    while (true) {
+        Job job;
+        {
+            std::lock_guard lock(mutex);
+            if (finishing) break;
+            busy = !jobs.empty();
+            if (busy) {
+                job = std::move(jobs.front());
+                jobs.pop_front();
+            }
+        }
+        if (job) {
+            job();
+        } else {
+            idle.notify_all();
+            WaitForWork();
+        }
+        TakeNotifications();
+    }
+    idle.notify_all();
+}
+
+/// Sleeps until a call is asked for or the server sends a notification; with the connection lost while
+/// something is subscribed, wakes now and then to connect again.
+void PgDatabase::WaitForWork() {
+    pollfd waits[2] = {{wakeFd, POLLIN, 0}, {connection ? connection->Socket() : -1, POLLIN, 0}};
+    const bool reconnect = !connection && !subscriptions.empty();
+    if (poll(waits, 2, reconnect ? kReconnectMilliseconds : -1) < 0) return;
+    if (waits[0].revents & POLLIN) {
+        uint64_t count = 0;
+        [[maybe_unused]] const auto got = read(wakeFd, &count, sizeof count);
+    }
+    if (reconnect) Attempt([](PgConnection&) { return "null"; });
+}
+
+/// A new connection has missed whatever changed while there was none, so every subscription looks again.
+PgConnection& PgDatabase::Connected() {
+    if (!connection) {
+        connection = std::make_unique<PgConnection>(address, kChannel);
+        missedNotifications = true;
+    }
+    return *connection;
+}
+
+DatabaseResult PgDatabase::Attempt(const std::function<std::string(PgConnection&)>& operation) {
+    try {
+        return {std::nullopt, operation(Connected())};
+    } catch (const PgError& failure) {
+        if (failure.lost) connection.reset();
+        return {failure.what()};
+    } catch (const std::exception& failure) {
+        return {failure.what()};
+    }
+}
+
+std::vector<std::optional<std::string>> PgDatabase::WithCaller(
+    std::vector<std::optional<std::string>> parameters) const {
+    const PgCaller who = caller ? caller() : PgCaller{};
+    std::vector<std::optional<std::string>> all;
+    all.push_back(who.userId.empty() ? std::nullopt : std::optional(who.userId));
+    all.push_back(who.userId.empty() ? std::nullopt : std::optional(who.secret));
+    all.insert(all.end(), std::make_move_iterator(parameters.begin()), std::make_move_iterator(parameters.end()));
+    return all;
+}
+
+/// Answers the node's JSON text as the game reads it, and, when asked, as it is stored.
+std::string PgDatabase::ReadNow(PgConnection& opened, const std::string& path, std::string* stored) {
+    tree_shape::Names(path);
+    std::vector<std::pair<std::string, Tree>> rows;
+    for (const auto& row : opened.Run("SELECT path, value FROM api.read($1, $2, $3)", WithCaller({path})))
+        rows.emplace_back(row.at(0).value_or(""), Tree::parse(row.at(1).value_or("null")));
+    Tree value = tree_shape::Assemble(std::move(rows));
+    if (stored) *stored = value.dump();
+    tree_shape::RestoreLists(value);
+    return value.dump();
+}
+
+void PgDatabase::TakeNotifications() {
+    std::vector<std::string> changed;
+    if (connection) {
+        try {
+            changed = connection->TakeNotifications();
+        } catch (const PgError&) {
+            connection.reset();
+        }
+    }
+    if (std::exchange(missedNotifications, false)) {
+        for (auto& entry : subscriptions) Refresh(entry.second);
+        return;
+    }
+    if (!changed.empty()) RefreshTouched(changed);
+}
+
+void PgDatabase::RefreshTouched(const std::vector<std::string>& changedPaths) {
+    for (auto& entry : subscriptions) {
+        const std::string& watched = entry.second.path;
+        const auto touches = [&](const std::string& changed) {
+            return Contains(watched, changed) || Contains(changed, watched);
+        };
+        if (std::ranges::any_of(changedPaths, touches)) Refresh(entry.second);
+    }
+}
+
+void PgDatabase::Refresh(Subscription& subscription) {
+    const DatabaseResult result = Attempt([&](PgConnection& opened) { return ReadNow(opened, subscription.path); });
+    const auto& last = subscription.lastReported;
+    if (last && last->error == result.error && last->json == result.json) return;
+    subscription.lastReported = result;
+    subscription.listener(result);
+}
+
+}  // namespace bf::platform

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "platform/database/Database.h"
+#include "platform/database/PgConnection.h"
+
+namespace bf::platform {
+
+/// Who a call to the server acts for: a user and the secret that proves this device signed in as them.
+/// Without a user, the call can only read what everyone may read, unless the address is the operator's.
+struct PgCaller {
+    std::string userId;
+    std::string secret;
+};
+
+/// The shared database on a PostgreSQL server. The server keeps the tree as rows, one per node written whole,
+/// and decides through its functions who may read and write each path; this side only turns values into
+/// that stored form and back. One connection on a thread of its own does all the work and also listens for
+/// the server's notice of every changed path, which refreshes the subscriptions that the path touches.
+class PgDatabase : public Database {
+public:
+    using CallerSource = std::function<PgCaller()>;
+    using Rows = std::vector<PgConnection::Row>;
+    using CallDone = std::function<void(std::optional<std::string> error, Rows rows)>;
+
+    /// Connects only when first needed, so that a server that is down fails calls, which can be retried.
+    PgDatabase(std::string address, CallerSource caller);
+    ~PgDatabase() override;
+
+    void CheckDependencies(Callback done) override;
+    void Read(std::string path, Callback done) override;
+    void Update(std::string path, std::vector<DatabaseChange> changes, Callback done) override;
+    void Transact(std::string path, std::function<std::string(const std::string&)> change, Callback done) override;
+    SubscriptionId Subscribe(std::string path, Callback listener) override;
+    void Unsubscribe(SubscriptionId id) override;
+
+    /// Runs one call of the server's functions on the connection's thread, for services that share it.
+    void Call(std::string sql, std::vector<std::optional<std::string>> parameters, CallDone done);
+    /// Runs the job on the connection's thread after the calls asked for before it.
+    void Defer(std::function<void()> job) { Post(std::move(job)); }
+    /// Waits until every call asked for has answered, for a game that steps its services frame by frame.
+    void WaitUntilIdle();
+
+private:
+    using Job = std::function<void()>;
+    struct Subscription {
+        std::string path;
+        Callback listener;
+        std::optional<DatabaseResult> lastReported;
+    };
+
+    void Post(Job job);
+    void Serve();
+    void WaitForWork();
+    PgConnection& Connected();
+    DatabaseResult Attempt(const std::function<std::string(PgConnection&)>& operation);
+    std::vector<std::optional<std::string>> WithCaller(std::vector<std::optional<std::string>> parameters) const;
+    std::string ReadNow(PgConnection& connection, const std::string& path, std::string* stored = nullptr);
+    void TakeNotifications();
+    void RefreshTouched(const std::vector<std::string>& changedPaths);
+    void Refresh(Subscription& subscription);
+
+    const std::string address;
+    const CallerSource caller;
+    std::atomic<SubscriptionId> nextId = 1;
+
+    std::mutex mutex;
+    std::deque<Job> jobs;
+    bool busy = false;
+    std::condition_variable idle;
+    bool finishing = false;
+    int wakeFd = -1;
+
+    // Touched on the connection's thread only.
+    std::unique_ptr<PgConnection> connection;
+    bool missedNotifications = false;
+    std::map<SubscriptionId, Subscription> subscriptions;
+
+    std::thread thread;
+};
+
+}  // namespace bf::platform

@@ -1,0 +1,220 @@
+#include "platform/sign_in/PgSignIn.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "platform/Files.h"
+#include "platform/Platform.h"
+#include "platform/device/Device.h"
+#include "platform/sign_in/AccountPicker.h"
+#include "support/log/Log.h"
+
+namespace bf::platform {
+namespace {
+
+AuthResult Failure(AuthErrorCode code, std::string message, std::optional<Credential> updated = {}) {
+    return {false, {{code, std::move(message), "", std::move(updated)}}};
+}
+
+AuthResult NoUser() { return Failure(AuthErrorCode::NoUser, "No user is signed in."); }
+
+/// What the server answers when a provider account's secret does not prove it.
+std::optional<AuthResult> RefusedProof(const std::string& status) {
+    if (status == "wrong") return Failure(AuthErrorCode::InvalidCredential, "The account's secret is wrong.");
+    if (status == "locked")
+        return Failure(AuthErrorCode::InvalidCredential, "Too many wrong secrets: the account is locked for a while.");
+    if (status == "short")
+        return Failure(AuthErrorCode::InvalidCredential, "An account's secret needs at least four characters.");
+    return std::nullopt;
+}
+
+std::vector<std::string> ParseTextArray(const std::string& text) {
+    // The server's form of a text array of provider ids, "{a,b}": ids hold no commas or quotes.
+    std::vector<std::string> items;
+    const std::string inner = text.size() >= 2 ? text.substr(1, text.size() - 2) : "";
+    for (size_t start = 0; start < inner.size();) {
+        const size_t end = std::min(inner.find(',', start), inner.size());
+        items.push_back(inner.substr(start, end - start));
+        start = end + 1;
+    }
+    return items;
+}
+
+}  // namespace
+
+PgSignIn::PgSignIn(Platform& owner, PgDatabase& database)
+    : platform(owner), server(database), file(owner.DataFile("sign_in.json")) {
+    try {
+        Load();
+    } catch (const std::exception& error) {
+        log::Warn("{}", error.what());
+    }
+}
+
+std::optional<User> PgSignIn::CurrentUser() const {
+    User user = Current().user;
+    return user.id.empty() ? std::nullopt : std::optional(std::move(user));
+}
+
+PgCaller PgSignIn::Caller() const {
+    const Session current = Current();
+    return {current.user.id, current.secret};
+}
+
+/// A stored sign-in that cannot be read is a failure: replacing it would orphan the player's record.
+void PgSignIn::SignInAnonymously(Callback done) {
+    if (RefuseWhenOffline(done)) return;
+    try {
+        Load();
+    } catch (const std::exception& error) {
+        return done(Failure(AuthErrorCode::Storage, error.what()));
+    }
+    if (CurrentUser()) return server.Defer([done] { done({}); });
+    server.Call("SELECT user_id, secret FROM api.create_user()", {}, [this, done](auto error, auto rows) {
+        if (error) return done(Failure(AuthErrorCode::Network, *error));
+        Keep({{*rows.at(0).at(0), {}}, *rows.at(0).at(1), {}}, done);
+    });
+}
+
+void PgSignIn::SignInWith(Credential credential, Callback done) {
+    Prove(std::move(credential), std::move(done), &PgSignIn::FinishSignIn);
+}
+
+void PgSignIn::Link(Credential credential, Callback done) {
+    Prove(std::move(credential), std::move(done), &PgSignIn::FinishLink);
+}
+
+void PgSignIn::Reauthenticate(Credential credential, Callback done) {
+    Prove(std::move(credential), std::move(done), &PgSignIn::FinishReauthentication);
+}
+
+void PgSignIn::DeleteUser(Callback done) {
+    if (RefuseWhenOffline(done)) return;
+    const Session current = Current();
+    if (current.user.id.empty()) return server.Defer([done] { done(NoUser()); });
+    const bool recent = current.provedAt && Device::WallClock() - *current.provedAt <= kRecentLogin;
+    if (!current.user.providerIds.empty() && !recent)
+        return server.Defer([done] {
+            done(Failure(AuthErrorCode::RequiresRecentLogin, "Sign in again before deleting the account."));
+        });
+    CallAsUser("SELECT api.delete_user($1, $2)", {}, done, [this, done](const auto&) { Keep({}, done); });
+}
+
+void PgSignIn::Prove(Credential credential, Callback done, ProofStep next) {
+    if (RefuseWhenOffline(done)) return;
+    if (credential.idToken.empty()) {
+        platform.identityProvider->RequestToken({credential.providerId}, [=, this](const IdentityResult& result) {
+            if (result.status == IdentityResult::Status::Cancelled)
+                done(Failure(AuthErrorCode::WebFlowCancelled, "The web operation was canceled by the user."));
+            else if (result.status == IdentityResult::Status::Failed || result.idToken.empty())
+                done(Failure(AuthErrorCode::Network, result.error));
+            else
+                Prove({credential.providerId, result.idToken}, done, next);
+        });
+        return;
+    }
+    const std::optional<std::string> account = AccountPicker::AccountOf(credential);
+    if (!account)
+        return server.Defer(
+            [done] { done(Failure(AuthErrorCode::InvalidCredential, "The credential is not valid.")); });
+    (this->*next)({credential, *account, AccountPicker::SecretOf(credential)}, done);
+}
+
+void PgSignIn::FinishSignIn(const Proof& proof, const Callback& done) {
+    server.Call("SELECT status, user_id, device_secret, providers FROM api.sign_in_with($1, $2, $3)",
+                {proof.credential.providerId, proof.account, proof.secret}, [this, done](auto error, auto rows) {
+                    if (error) return done(Failure(AuthErrorCode::Network, *error));
+                    const auto& row = rows.at(0);
+                    if (auto refused = RefusedProof(row.at(0).value_or(""))) return done(*refused);
+                    Keep({{*row.at(1), ParseTextArray(*row.at(3))}, *row.at(2), Device::WallClock()}, done);
+                });
+}
+
+void PgSignIn::FinishLink(const Proof& proof, const Callback& done) {
+    const std::string& providerId = proof.credential.providerId;
+    CallAsUser("SELECT api.link($1, $2, $3, $4, $5)", {providerId, proof.account, proof.secret}, done,
+               [=, this](const PgConnection::Row& row) {
+                   const std::string status = row.at(0).value_or("");
+                   if (status == "in_use")
+                       return done(Failure(AuthErrorCode::CredentialAlreadyInUse,
+                                           "The account belongs to another user.", proof.credential));
+                   if (status == "already_linked")
+                       return done(Failure(AuthErrorCode::ProviderAlreadyLinked,
+                                           "The user is already linked to this provider."));
+                   if (auto refused = RefusedProof(status)) return done(*refused);
+                   Session next = Current();
+                   next.user.providerIds.push_back(providerId);
+                   next.provedAt = Device::WallClock();
+                   Keep(next, done);
+               });
+}
+
+void PgSignIn::FinishReauthentication(const Proof& proof, const Callback& done) {
+    CallAsUser(
+        "SELECT api.reauthenticate($1, $2, $3, $4, $5)", {proof.credential.providerId, proof.account, proof.secret},
+        done, [=, this](const PgConnection::Row& row) {
+            const std::string status = row.at(0).value_or("");
+            if (status == "mismatch")
+                return done(Failure(AuthErrorCode::UserMismatch, "The account is not that of the signed-in user."));
+            if (auto refused = RefusedProof(status)) return done(*refused);
+            Session next = Current();
+            next.provedAt = Device::WallClock();
+            Keep(next, done);
+        });
+}
+
+bool PgSignIn::RefuseWhenOffline(const Callback& done) {
+    if (platform.reachable) return false;
+    server.Defer([done] { done(Failure(AuthErrorCode::Network, "The sign-in service cannot be reached.")); });
+    return true;
+}
+
+void PgSignIn::CallAsUser(const std::string& sql, std::vector<std::optional<std::string>> parameters,
+                          const Callback& done, std::function<void(const PgConnection::Row&)> next) {
+    const Session current = Current();
+    if (current.user.id.empty()) return server.Defer([done] { done(NoUser()); });
+    parameters.insert(parameters.begin(), {current.user.id, current.secret});
+    server.Call(sql, std::move(parameters), [done, next = std::move(next)](auto error, auto rows) {
+        if (error) return done(Failure(AuthErrorCode::Network, *error));
+        next(rows.at(0));
+    });
+}
+
+/// The session only changes once it is on the disk, in a file that only its owner may read.
+void PgSignIn::Keep(const Session& next, const Callback& done) {
+    const nlohmann::json stored = {
+        {"user_id", next.user.id}, {"providers", next.user.providerIds}, {"device_secret", next.secret}};
+    try {
+        if (!file.empty()) WriteFileAtomically(file, stored.dump(2) + "\n");
+    } catch (const std::exception& error) {
+        return done(Failure(AuthErrorCode::Storage, error.what()));
+    }
+    {
+        std::lock_guard lock(mutex);
+        session = next;
+    }
+    done({});
+}
+
+PgSignIn::Session PgSignIn::Current() const {
+    std::lock_guard lock(mutex);
+    return session;
+}
+
+void PgSignIn::Load() {
+    const std::optional<std::string> text = ReadFileIfPresent(file);
+    if (!text) return;
+    try {
+        const auto stored = nlohmann::json::parse(*text);
+        Session loaded{{stored.at("user_id"), stored.at("providers")}, stored.value("device_secret", ""), {}};
+        // A sign-in of the embedded database names no secret, and the server does not know its user.
+        if (loaded.secret.empty()) loaded = {};
+        std::lock_guard lock(mutex);
+        loaded.provedAt = session.user.id == loaded.user.id ? session.provedAt : std::nullopt;
+        session = loaded;
+    } catch (const nlohmann::json::exception&) {
+        throw std::runtime_error("The stored sign-in (sign_in.json) is damaged.");
+    }
+}
+
+}  // namespace bf::platform

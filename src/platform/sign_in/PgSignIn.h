@@ -1,0 +1,71 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <mutex>
+
+#include "platform/database/PgDatabase.h"
+#include "platform/sign_in/SignIn.h"
+
+namespace bf::platform {
+
+class Platform;
+
+/// The sign-in service of a game on the shared server. The server makes the users; each device keeps its
+/// user and the secret that proves it in a private file of the data folder. A provider account carries a
+/// secret that the player chose when linking it, which signing in with that account on another device
+/// must repeat; the server holds only salted hashes of both and locks an account after repeated wrong tries.
+class PgSignIn : public SignIn {
+public:
+    /// How long a proof of identity allows a linked user to be deleted.
+    static constexpr std::chrono::minutes kRecentLogin{5};
+
+    PgSignIn(Platform& platform, PgDatabase& server);
+
+    std::optional<User> CurrentUser() const override;
+    void SignInAnonymously(Callback done) override;
+    void SignInWith(Credential credential, Callback done) override;
+    void Link(Credential credential, Callback done) override;
+    void Reauthenticate(Credential credential, Callback done) override;
+    void DeleteUser(Callback done) override;
+
+    /// Who the database's calls act for.
+    PgCaller Caller() const;
+
+private:
+    using Time = std::chrono::system_clock::time_point;
+
+    struct Session {
+        /// An empty id means that nobody is signed in.
+        User user;
+        std::string secret;
+        std::optional<Time> provedAt;
+    };
+    struct Proof {
+        Credential credential;
+        std::string account;
+        std::string secret;
+    };
+    using ProofStep = void (PgSignIn::*)(const Proof&, const Callback&);
+
+    void Prove(Credential credential, Callback done, ProofStep next);
+    void FinishSignIn(const Proof& proof, const Callback& done);
+    void FinishLink(const Proof& proof, const Callback& done);
+    void FinishReauthentication(const Proof& proof, const Callback& done);
+
+    bool RefuseWhenOffline(const Callback& done);
+    /// Calls the server as the signed-in user; `next` gets the first row.
+    void CallAsUser(const std::string& sql, std::vector<std::optional<std::string>> parameters, const Callback& done,
+                    std::function<void(const PgConnection::Row&)> next);
+    void Keep(const Session& next, const Callback& done);
+    Session Current() const;
+    void Load();
+
+    Platform& platform;
+    PgDatabase& server;
+    std::filesystem::path file;
+    mutable std::mutex mutex;
+    Session session;
+};
+
+}  // namespace bf::platform

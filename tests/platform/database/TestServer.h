@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/ScratchFolder.h"
+
+namespace bf::test {
+
+/// A PostgreSQL cluster for the tests that need a server: the one whose administrator's address the environment
+/// variable BRACKENFELL_TEST_SERVER gives (`./check` starts it), or else one of this process's own, started at first
+/// use and stopped when the process ends.
+class TestServer {
+public:
+    /// The shared cluster of the run.
+    static TestServer& Shared();
+    /// A cluster of the caller's own, which it may stop and start.
+    static std::unique_ptr<TestServer> Own();
+    ~TestServer();
+
+    /// A fresh database with the game's schema, roles and rules.
+    struct Database {
+        std::string name;
+        std::string playerAddress;
+        std::string operatorAddress;
+    };
+    Database NewDatabase();
+
+    std::string AdminAddress(const std::string& database) const;
+    /// Runs SQL as the administrator and answers the first column of the first row, or "".
+    std::string AdminQuery(const std::string& database, const std::string& sql) const;
+
+    void Stop();
+    void Start();
+
+private:
+    explicit TestServer(std::string adminAddress);
+    TestServer();
+
+    std::unique_ptr<platform::ScratchFolder> folder;
+    std::string adminAddress;
+    std::string operatorPassword;
+};
+
+}  // namespace bf::test

@@ -8,21 +8,31 @@ LANGUAGE sql STABLE SET search_path = pg_catalog AS $$
     WHERE week_path = p_week_path AND user_id = p_user AND joined_at > now() - interval '180 days'
 $$;
 
+-- A path too short to name a record compares as null: coalesce turns every such doubt into a refusal.
 CREATE FUNCTION tree.may_read(p_names text[], p_user text) RETURNS boolean
 LANGUAGE sql STABLE SET search_path = pg_catalog AS $$
-    SELECT p_user IS NULL
+    SELECT coalesce(p_user IS NULL
         OR (p_names[1] = 'user_data_live' AND (p_names[2] = p_user OR p_names[2] = 'mail_data'))
-        OR p_names[1] IN ('maintenance_live', 'ranking')
+        OR p_names[1] IN ('maintenance_live', 'ranking'), false)
 $$;
 
 CREATE FUNCTION tree.may_write(p_names text[], p_user text) RETURNS boolean
 LANGUAGE sql STABLE SET search_path = pg_catalog AS $$
-    SELECT p_user IS NULL
+    SELECT coalesce(p_user IS NULL
         OR (p_names[1] = 'user_data_live' AND p_names[2] = p_user)
         OR (cardinality(p_names) >= 5 AND p_names[1] = 'ranking' AND p_names[2] = 'ranking_live'
             AND p_names[3] ~ '^w_[0-9]+$' AND p_names[5] = p_user
-            AND p_names[4] = 'c_' || tree.current_membership(array_to_string(p_names[1:3], '/'), p_user))
+            AND p_names[4] = 'c_' || tree.current_membership(array_to_string(p_names[1:3], '/'), p_user)), false)
 $$;
+
+CREATE FUNCTION tree.require_join_path(p_names text[]) RETURNS void
+LANGUAGE plpgsql IMMUTABLE SET search_path = pg_catalog AS $$
+BEGIN
+    IF cardinality(p_names) <> 4 OR p_names[1] <> 'ranking' OR p_names[2] <> 'ranking_live'
+            OR p_names[3] !~ '^w_[0-9]+$' OR p_names[4] <> 'channel_state' THEN
+        RAISE EXCEPTION 'permission denied for "%"', array_to_string(p_names, '/') USING ERRCODE = '42501';
+    END IF;
+END $$;
 
 -- A player's change of a week's channel counts: exactly one channel, existing or the next new one, rises by
 -- one, and the player is not yet counted that week. Answers the channel, counted from 1.
@@ -35,10 +45,7 @@ DECLARE
     new_count bigint;
     old_size integer := (SELECT count(*) FROM jsonb_object_keys(coalesce(p_old, '{}')));
 BEGIN
-    IF cardinality(p_names) <> 4 OR p_names[1] <> 'ranking' OR p_names[2] <> 'ranking_live'
-            OR p_names[3] !~ '^w_[0-9]+$' OR p_names[4] <> 'channel_state' THEN
-        RAISE EXCEPTION 'permission denied for "%"', array_to_string(p_names, '/') USING ERRCODE = '42501';
-    END IF;
+    PERFORM tree.require_join_path(p_names);
     IF tree.current_membership(array_to_string(p_names[1:3], '/'), p_user) IS NOT NULL THEN
         RAISE EXCEPTION 'the player is already counted in a channel of this week' USING ERRCODE = '42501';
     END IF;

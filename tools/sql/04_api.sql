@@ -54,8 +54,8 @@ DECLARE
     current jsonb;
     channel integer;
 BEGIN
-    IF NOT tree.may_read(names, caller) THEN
-        RAISE EXCEPTION 'permission denied for "%"', p_path USING ERRCODE = '42501';
+    IF caller IS NOT NULL THEN
+        PERFORM tree.require_join_path(names);
     END IF;
     PERFORM tree.lock_paths(ARRAY[p_path]);
     current := tree.value_of(names);

@@ -1,0 +1,170 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/database/PgConnection.h"
+#include "platform/database/TestServer.h"
+
+namespace bf::platform {
+namespace {
+
+using Parameters = std::vector<std::optional<std::string>>;
+
+/// A game's own connection to the server, as the players' role, with nothing of the game in between.
+struct Player {
+    explicit Player(const std::string& address) : connection(address) {
+        const auto row = connection.Run("SELECT user_id, secret FROM api.create_user()").at(0);
+        id = *row[0];
+        secret = *row[1];
+    }
+
+    /// Runs a call of the api with this player's id and secret in front of the other parameters.
+    std::vector<PgConnection::Row> Call(const std::string& sql, Parameters parameters = {}) {
+        parameters.insert(parameters.begin(), {id, secret});
+        return connection.Run(sql, parameters);
+    }
+    void Write(const std::string& path, const std::string& json) {
+        Call("SELECT api.update($1, $2, $3, $4)", {path, fmt::format(R"([["", {}]])", json)});
+    }
+    void Join(const std::string& week, const std::string& before, const std::string& after) {
+        ASSERT_EQ(Call("SELECT api.transact($1, $2, $3, $4, $5)", {week + "/channel_state", before, after}).at(0).at(0),
+                  "t");
+    }
+
+    PgConnection connection;
+    std::string id;
+    std::string secret;
+};
+
+struct ServerRules : testing::Test {
+    test::TestServer& server = test::TestServer::Shared();
+    test::TestServer::Database database = server.NewDatabase();
+    PgConnection operatorConnection{database.operatorAddress};
+    Player alice{database.playerAddress};
+    Player mallory{database.playerAddress};
+    const std::string week = "ranking/ranking_live/w_5";
+
+    void OperatorWrites(const std::string& path, const std::string& json) {
+        operatorConnection.Run("SELECT api.update(NULL, NULL, $1, $2)", {path, fmt::format(R"([["", {}]])", json)});
+    }
+    std::string Everything() {
+        return server.AdminQuery(database.name,
+                                 "SELECT string_agg(path || '=' || value::text, ';' ORDER BY path) FROM tree.nodes") +
+               server.AdminQuery(
+                   database.name,
+                   "SELECT string_agg(user_id || channel, ';' ORDER BY user_id) FROM tree.channel_members") +
+               server.AdminQuery(database.name,
+                                 "SELECT string_agg(secret_hash, ';' ORDER BY secret_hash) FROM accounts.devices");
+    }
+};
+
+TEST_F(ServerRules, APlayerWithTheSharedAddressCannotReachBeyondTheirOwn) {
+    const std::string aliceRecord = "user_data_live/" + alice.id;
+    alice.Write(aliceRecord + "/player", R"({"coin": 750})");
+    alice.Write(aliceRecord + "/mail_data/read_mail", R"({"0": 3})");
+    alice.Join(week, "null", R"({"0": {"user": 1}, "1": {"user": 0}})");
+    alice.Write(week + "/c_1/" + alice.id, R"({"score": 900})");
+    mallory.Join(week, R"({"0": {"user": 1}, "1": {"user": 0}})", R"({"0": {"user": 1}, "1": {"user": 1}})");
+    mallory.Write(week + "/c_2/" + mallory.id, R"({"score": 5})");
+    OperatorWrites("maintenance_live",
+                   fmt::format(R"({{"black_list": {{"{}": {{"ban_end_at": "2027-01-01T00:00:00Z"}}}}}})", mallory.id));
+    OperatorWrites("user_data_live/mail_data", R"({"0": {"title": "welcome"}})");
+    const std::string before = Everything();
+
+    const std::string counts = R"({"0": {"user": 1}, "1": {"user": 1}})";
+    const std::string entry = R"([["", {"score": 99999}]])";
+    const std::pair<std::string, Parameters> attempts[] = {
+        // Another player's record and mail.
+        {"SELECT * FROM api.read($1, $2, $3)", {aliceRecord}},
+        {"SELECT * FROM api.read($1, $2, $3)", {aliceRecord + "/mail_data"}},
+        {"SELECT * FROM api.read($1, $2, $3)", {"user_data_live"}},
+        {"SELECT api.update($1, $2, $3, $4)", {aliceRecord, R"([["player", {"coin": 0}]])"}},
+        {"SELECT api.update($1, $2, $3, $4)", {"user_data_live", fmt::format(R"([["{}/mail_data", null]])", alice.id)}},
+        {"SELECT api.update($1, $2, $3, $4)", {"", fmt::format(R"([["user_data_live/{}", null]])", alice.id)}},
+        {"SELECT api.update($1, $2, $3, $4)", {"user_data_live", R"([["", null]])"}},
+        {"SELECT api.update($1, $2, $3, $4)", {"", R"([["", null]])"}},
+        // Another's board entry, or one's own outside the channel one joined.
+        {"SELECT api.update($1, $2, $3, $4)", {week + "/c_1/" + alice.id, R"([["", null]])"}},
+        {"SELECT api.update($1, $2, $3, $4)", {week + "/c_1/" + alice.id, entry}},
+        {"SELECT api.update($1, $2, $3, $4)", {week + "/c_1", entry}},
+        {"SELECT api.update($1, $2, $3, $4)", {week + "/c_1/" + mallory.id, entry}},
+        {"SELECT api.update($1, $2, $3, $4)", {week, fmt::format(R"([["c_1/{}", {{"score": 1}}]])", mallory.id)}},
+        // Counting oneself twice, or changing the counts any other way.
+        {"SELECT api.transact($1, $2, $3, $4, $5)",
+         {week + "/channel_state", counts, R"({"0": {"user": 2}, "1": {"user": 1}})"}},
+        {"SELECT api.transact($1, $2, $3, $4, $5)",
+         {"ranking/ranking_live/w_6/channel_state", "null", R"({"0": {"user": 3}})"}},
+        {"SELECT api.transact($1, $2, $3, $4, $5)",
+         {"ranking/ranking_live/w_6/channel_state", "null", R"({"0": {"user": 1}, "1": {"user": -1}})"}},
+        {"SELECT api.transact($1, $2, $3, $4, $5)",
+         {"ranking/ranking_live/w_6/channel_state", "null", R"({"7": {"user": 1}})"}},
+        {"SELECT api.update($1, $2, $3, $4)", {week + "/channel_state", R"([["", {"0": {"user": 0}}]])"}},
+        {"SELECT api.update($1, $2, $3, $4)", {"ranking/ranking_live/channel_limit", R"([["", 1]])"}},
+        // The operator's records: maintenance, bans and mail to everyone.
+        {"SELECT api.update($1, $2, $3, $4)", {"maintenance_live", R"([["", null]])"}},
+        {"SELECT api.update($1, $2, $3, $4)", {"maintenance_live/black_list/" + mallory.id, R"([["", null]])"}},
+        {"SELECT api.update($1, $2, $3, $4)", {"user_data_live/mail_data", R"([["1", {"title": "free gems"}]])"}},
+        {"SELECT api.transact($1, $2, $3, $4, $5)", {"maintenance_live", "null", "{}"}},
+        // Secrets and linked accounts.
+        {"SELECT * FROM api.read($1, $2, $3)", {"sign_in"}},
+        {"SELECT * FROM api.read($1, $2, $3)", {""}},
+        {"SELECT * FROM accounts.links WHERE $1 <> $2", {}},
+        {"SELECT * FROM accounts.devices WHERE $1 <> $2", {}},
+        {"SELECT * FROM tree.nodes WHERE $1 <> $2", {}},
+        {"SELECT * FROM public.players_password WHERE $1 <> $2", {}},
+        {"SELECT accounts.new_device($1) WHERE $2 <> ''", {}},
+        {"SELECT tree.replace('{maintenance_live}', NULL) WHERE $1 <> $2", {}},
+        {"SELECT ext.crypt($1, $2)", {}},
+    };
+    for (const auto& [sql, parameters] : attempts) {
+        EXPECT_THROW(mallory.Call(sql, parameters), PgError) << sql << " " << parameters.back().value_or("");
+    }
+
+    // Another player's identity without their secret, and the schema itself.
+    EXPECT_THROW(mallory.connection.Run("SELECT * FROM api.read($1, $2, $3)", {alice.id, mallory.secret, aliceRecord}),
+                 PgError);
+    EXPECT_THROW(mallory.connection.Run("SELECT api.update($1, NULL, $2, $3)", {alice.id, aliceRecord, entry}),
+                 PgError);
+    for (const char* sql : {"CREATE TABLE public.loot (x int)", "CREATE TEMP TABLE loot (x int)", "CREATE SCHEMA loot",
+                            "DROP TABLE tree.nodes", "TRUNCATE tree.nodes", "DROP FUNCTION api.read",
+                            "CREATE FUNCTION api.loot() RETURNS int LANGUAGE sql AS 'SELECT 1'",
+                            "ALTER FUNCTION api.read(text, text, text) SECURITY INVOKER", "DROP SCHEMA api CASCADE",
+                            "SET ROLE brackenfell_owner", "SET ROLE brackenfell_operator", "CREATE ROLE loot",
+                            "CREATE DATABASE loot", "DELETE FROM accounts.users"}) {
+        EXPECT_THROW(mallory.connection.Run(sql), PgError) << sql;
+    }
+    EXPECT_EQ(Everything(), before);
+}
+
+TEST_F(ServerRules, TheOperatorsRecordsReachEveryPlayer) {
+    OperatorWrites("user_data_live/" + alice.id + "/mail_data/mails/0", R"({"title": "for Alice"})");
+    OperatorWrites("maintenance_live/maintenance", R"({"begin_at": "2026-03-02T09:00:00Z"})");
+    OperatorWrites("ranking/ranking_live/channel_limit", "50");
+    const auto read = [](Player& player, const std::string& path) {
+        const auto rows = player.Call("SELECT value FROM api.read($1, $2, $3)", {path});
+        return rows.empty() ? nlohmann::json() : nlohmann::json::parse(*rows.at(0).at(0));
+    };
+    EXPECT_EQ(read(alice, "user_data_live/" + alice.id + "/mail_data/mails/0/title"), "for Alice");
+    EXPECT_EQ(read(mallory, "maintenance_live/maintenance/begin_at"), "2026-03-02T09:00:00Z");
+    EXPECT_EQ(read(mallory, "ranking/ranking_live/channel_limit"), 50);
+}
+
+/// The address's password stays out of every message, also when the address itself is what failed.
+TEST(PgConnection, NamesNoPasswordWhenItCannotConnect) {
+    for (const std::string address : {"postgresql://brackenfell_player:hunter2hunter2@127.0.0.1:1/brackenfell",
+                                      "postgresql://brackenfell_player:hunter2hunter2@[127.0.0.1:1/brackenfell",
+                                      "host=127.0.0.1 port=1 password=hunter2hunter2 sslmode=nonsense"}) {
+        try {
+            PgConnection connection(address);
+            ADD_FAILURE() << "connected to " << address;
+        } catch (const PgError& error) {
+            EXPECT_TRUE(error.lost);
+            EXPECT_EQ(std::string(error.what()).find("hunter2"), std::string::npos) << error.what();
+            EXPECT_GT(std::string(error.what()).size(), 10u);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace bf::platform

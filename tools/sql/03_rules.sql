@@ -61,7 +61,7 @@ BEGIN
         END IF;
         old_count := coalesce((p_old -> entry.key ->> 'user')::bigint, 0);
         new_count := (p_new -> entry.key ->> 'user')::bigint;
-        IF new_count = old_count + 1 AND raised IS NULL AND entry.key::integer <= old_size THEN
+        IF new_count = old_count + 1 AND raised IS NULL THEN
             raised := entry.key::integer;
         ELSIF new_count <> old_count THEN
             RAISE EXCEPTION 'a join raises one channel by one' USING ERRCODE = '42501';

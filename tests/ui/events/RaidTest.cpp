@@ -11,6 +11,7 @@
 #include "harness/GameTest.h"
 #include "platform/Files.h"
 #include "platform/ScratchFolder.h"
+#include "platform/database/TestServer.h"
 #include "support/collections/Lists.h"
 #include "support/record/Json.h"
 #include "support/text/NumberFormat.h"
@@ -207,14 +208,30 @@ std::string ShownText(const std::string& output, std::string_view pathEnd) {
     return "";
 }
 
-/// Two games on one machine whose settings name the same database file, each its own program. With one seed both draw
+/// The settings that point a game at the shared database: a file of the folder, or a database of the test server.
+using SharedDatabase = std::function<std::string(const std::filesystem::path& folder)>;
+
+struct RaidBoardProgramTest : testing::TestWithParam<SharedDatabase> {};
+
+INSTANTIATE_TEST_SUITE_P(Backends, RaidBoardProgramTest,
+                         testing::Values(
+                             [](const std::filesystem::path& folder) {
+                                 return Json{{"database_file", (folder / "club.sqlite").string()}}.dump();
+                             },
+                             [](const std::filesystem::path&) {
+                                 static const std::string address =
+                                     test::TestServer::Shared().NewDatabase().playerAddress;
+                                 return Json{{"database_url", address}}.dump();
+                             }),
+                         [](const auto& info) { return info.index == 0 ? "File" : "Server"; });
+
+/// Two games on one machine whose settings name the same database, each its own program. With one seed both draw
 /// the same channel of the two that a week opens with.
-TEST(RaidBoardProgramTest, ASecondGameOnTheSameDatabaseSeesTheFirstOnesScore) {
+TEST_P(RaidBoardProgramTest, ASecondGameOnTheSameDatabaseSeesTheFirstOnesScore) {
     const platform::ScratchFolder folder;
     const auto play = [&](const std::string& player, const std::string& commands) {
         std::filesystem::create_directories(folder / player);
-        platform::WriteFileAtomically(folder / player / "settings.json",
-                                      fmt::format(R"({{"database_file": "{}"}})", (folder / "club.sqlite").string()));
+        platform::WriteFileAtomically(folder / player / "settings.json", GetParam()(folder.path));
         return RunBuiltProgram(
             fmt::format("printf 'progress 1-15\\nwait 1\\ntap MainMenuUIController/raid\\nwait 2\\n{}ui\\n' | "
                         "brackenfell-drive --data '{}' --seed 1 --now 2026-03-04T10:00:00Z",

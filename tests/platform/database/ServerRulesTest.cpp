@@ -150,6 +150,23 @@ TEST_F(ServerRules, TheOperatorsRecordsReachEveryPlayer) {
     EXPECT_EQ(read(mallory, "ranking/ranking_live/channel_limit"), 50);
 }
 
+/// Guessing a linked account's secret gets nowhere: five wrong tries lock it, even against the right secret.
+TEST_F(ServerRules, GuessingALinkedAccountsSecretLocksIt) {
+    alice.Call("SELECT api.link($1, $2, 'google.com', 'Alder', 'oak-tree')");
+    const auto signIn = [&](const std::string& secret) {
+        return *mallory.connection.Run("SELECT status FROM api.sign_in_with('google.com', 'Alder', $1)", {secret})
+                    .at(0)
+                    .at(0);
+    };
+    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(signIn(fmt::format("guess{}", guess)), "wrong");
+    EXPECT_EQ(signIn("oak-tree"), "locked");
+    EXPECT_EQ(server.AdminQuery(database.name, "SELECT count(*) FROM accounts.devices"), "2");
+    EXPECT_EQ(server.AdminQuery(database.name, "SELECT secret_hash LIKE '$2a$08$%' FROM accounts.links"), "t");
+
+    server.AdminQuery(database.name, "UPDATE accounts.links SET locked_until = now() - interval '1 second'");
+    EXPECT_EQ(signIn("oak-tree"), "ok");
+}
+
 /// The address's password stays out of every message, also when the address itself is what failed.
 TEST(PgConnection, NamesNoPasswordWhenItCannotConnect) {
     for (const std::string address : {"postgresql://brackenfell_player:hunter2hunter2@127.0.0.1:1/brackenfell",

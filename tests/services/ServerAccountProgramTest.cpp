@@ -1,0 +1,74 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "harness/Command.h"
+#include "platform/Files.h"
+#include "platform/ScratchFolder.h"
+#include "platform/database/TestServer.h"
+#include "support/record/Json.h"
+#include "support/text/Strings.h"
+
+namespace bf {
+namespace {
+
+/// The answers of a driver's output that hold the member, in order.
+std::vector<Json> AnswersWith(const std::string& output, const std::string& member) {
+    std::vector<Json> answers;
+    for (const auto line : Split(output, '\n')) {
+        if (!line.starts_with("{")) continue;
+        if (Json answer = ParseJson(line); answer.contains(member)) answers.push_back(std::move(answer));
+    }
+    return answers;
+}
+
+struct Looks {
+    std::vector<Json> states;
+    std::vector<Json> golds;
+};
+
+/// Links Google's stand-in account "Alder" from the open settings, typing the secret into its sheet.
+std::string LinkAlder(const std::string& secret) {
+    return fmt::format(
+        "tap account\\nwait 1\\ntap Google\\nwait 1\\ntap Alder\\nwait 1\\ntap AccountSecretSheet/secret\\n"
+        "type {}\\ntap AccountSecretSheet/ok\\nwait 3\\n",
+        secret);
+}
+
+/// Two devices, each a data folder of its own, on one server: the progress linked on the first follows the account to
+/// the second, once the second gives the secret set on the first.
+TEST(ServerAccountProgramTest, ALinkedAccountCarriesItsProgressToAnotherDeviceOnlyWithItsSecret) {
+    const platform::ScratchFolder folder;
+    const std::string address = test::TestServer::Shared().NewDatabase().playerAddress;
+    const auto play = [&](const std::string& device, const std::string& commands) {
+        std::filesystem::create_directories(folder / device);
+        platform::WriteFileAtomically(folder / device / "settings.json", Json{{"database_url", address}}.dump());
+        const CommandResult result = RunBuiltProgram(
+            fmt::format("printf '{}' | brackenfell-drive --data '{}'", commands, (folder / device).string()));
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+        return Looks{AnswersWith(result.output, "scene"), AnswersWith(result.output, "value")};
+    };
+    const std::string openSettings = "wait 1\\ntap menu/open\\nwait 1\\ntap menu/settings\\nwait 1\\n";
+    const std::string look = "state\\ndb get user_data_live/$user/player/coin\\n";
+
+    const auto first = play("first", "progress 2-4 Gold=4321\\n" + openSettings + LinkAlder("oak-tree") + look);
+    ASSERT_EQ(first.states.size(), 1u);
+    const std::string firstUser = first.states[0].at("user");
+    EXPECT_EQ(first.golds.at(0).at("value"), 4321);
+    EXPECT_EQ(std::filesystem::status(folder / "first" / "sign_in.json").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(platform::ReadFileIfPresent(folder / "first" / "sign_in.json")->find("oak-tree"), std::string::npos);
+
+    // A wrong secret leaves the second device as it was; the right one switches it to the first's account.
+    const auto second =
+        play("second", "progress 1-8 Gold=11\\n" + openSettings + LinkAlder("pine-tree") + look +
+                           LinkAlder("oak-tree") + "wait 2\\ntap LinkedAccountUIController/ok\\nwait 10\\n" + look);
+    ASSERT_EQ(second.states.size(), 2u);
+    EXPECT_NE(second.states[0].at("user"), firstUser);
+    EXPECT_EQ(second.golds.at(0).at("value"), 11);
+    EXPECT_EQ(second.states[1].at("user"), firstUser);
+    EXPECT_EQ(second.states[1].at("stage"), "2-5");
+    EXPECT_EQ(second.golds.at(1).at("value"), 4321);
+}
+
+}  // namespace
+}  // namespace bf

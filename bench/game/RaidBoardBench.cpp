@@ -10,6 +10,8 @@
 #include "drive/Backstage.h"
 #include "drive/Driver.h"
 #include "drive/ScreenReader.h"
+#include "platform/database/Database.h"
+#include "server/GameFolder.h"
 #include "support/record/Json.h"
 
 namespace bf {
@@ -42,10 +44,14 @@ double MillisecondsUntilOpen(Driver& driver, std::string_view button, std::strin
 }
 
 /// The raid's hub loading a full channel at its first opening, then the board drawing it; undrawn. The database's
-/// work, which a game does on its worker thread, is inside the first figure.
-void OpenAFullRaidBoard(benchmark::State& state) {
-    Driver driver;
+/// work, which a game does on its worker thread, is inside the first figure. Each entry is a node of its own, as each
+/// player writes theirs.
+void OpenAFullRaidBoard(benchmark::State& state, bench::Backend backend) {
+    const bench::GameFolder folder(backend);
+    Driver driver(folder.Options());
+    std::vector<platform::DatabaseChange> entries;
     const Json channel = FullChannel();
+    for (const auto& [user, entry] : channel.items()) entries.push_back({user, entry.dump()});
     double loading = 0, opening = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -53,7 +59,7 @@ void OpenAFullRaidBoard(benchmark::State& state) {
         const std::string week = fmt::format("ranking/ranking_live/w_{}", RankingDataArchive::GetWeekIndex());
         Backstage::DbSet(week + "/channel_state",
                          Json::array({{{"user", kChannelSize - 1}}, {{"user", kChannelSize - 1}}}));
-        for (const int index : {1, 2}) Backstage::DbSet(fmt::format("{}/c_{}", week, index), channel);
+        for (const int index : {1, 2}) Backstage::DbUpdate(fmt::format("{}/c_{}", week, index), entries);
         state.ResumeTiming();
 
         loading += MillisecondsUntilOpen(driver, "MainMenuUIController/raid", "PVE_DungeonEnterPopupUIController");
@@ -64,7 +70,8 @@ void OpenAFullRaidBoard(benchmark::State& state) {
     state.counters["loading_ms"] = loading / static_cast<double>(state.iterations());
     state.counters["opening_ms"] = opening / static_cast<double>(state.iterations());
 }
-BENCHMARK(OpenAFullRaidBoard)->Iterations(5)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(OpenAFullRaidBoard, File, bench::Backend::File)->Iterations(5)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(OpenAFullRaidBoard, Server, bench::Backend::Server)->Iterations(5)->Unit(benchmark::kSecond);
 
 /// What loading a full channel asks of each thread: the worker parses the text that the database answers, and the
 /// main thread reads the entries out of it, ranks them and lets the parsed text go.

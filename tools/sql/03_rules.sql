@@ -35,7 +35,7 @@ BEGIN
 END $$;
 
 -- A player's change of a week's channel counts: exactly one channel, existing or the next new one, rises by
--- one, and the player is not yet counted that week. Answers the channel, counted from 1.
+-- one. Answers the channel, counted from 1.
 CREATE FUNCTION tree.joined_channel(p_names text[], p_user text, p_old jsonb, p_new jsonb) RETURNS integer
 LANGUAGE plpgsql STABLE SET search_path = pg_catalog AS $$
 DECLARE
@@ -46,9 +46,6 @@ DECLARE
     old_size integer := (SELECT count(*) FROM jsonb_object_keys(coalesce(p_old, '{}')));
 BEGIN
     PERFORM tree.require_join_path(p_names);
-    IF tree.current_membership(array_to_string(p_names[1:3], '/'), p_user) IS NOT NULL THEN
-        RAISE EXCEPTION 'the player is already counted in a channel of this week' USING ERRCODE = '42501';
-    END IF;
     IF jsonb_typeof(p_new) <> 'object' OR (p_old IS NOT NULL AND jsonb_typeof(p_old) <> 'object') THEN
         RAISE EXCEPTION 'the channel counts are not a list' USING ERRCODE = '22023';
     END IF;

@@ -45,7 +45,9 @@ BEGIN
 END $$;
 
 -- Replaces the node with p_new if it still holds p_expected (both in the stored form, null for none), and
--- answers whether it did. A player may only count themselves in one of a week's channels this way.
+-- answers whether it did. A player may only count themselves in one of a week's channels this way, once: a
+-- game that joins the same week again (its record lost the join) moves them, taking back the earlier count
+-- and the entry on the earlier channel's board.
 CREATE FUNCTION api.transact(p_user text, p_secret text, p_path text, p_expected jsonb, p_new jsonb) RETURNS boolean
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog AS $$
 DECLARE
@@ -53,6 +55,8 @@ DECLARE
     names text[] := tree.names(p_path);
     current jsonb;
     channel integer;
+    earlier integer;
+    week text := array_to_string(names[1:3], '/');
 BEGIN
     IF caller IS NOT NULL THEN
         PERFORM tree.require_join_path(names);
@@ -64,8 +68,16 @@ BEGIN
     END IF;
     IF caller IS NOT NULL THEN
         channel := tree.joined_channel(names, caller, current, p_new);
-        INSERT INTO tree.channel_members (week_path, user_id, channel)
-            VALUES (array_to_string(names[1:3], '/'), caller, channel)
+        earlier := tree.current_membership(week, caller);
+        IF earlier = channel THEN
+            RETURN true;
+        ELSIF earlier IS NOT NULL THEN
+            p_new := jsonb_set(p_new, ARRAY[(earlier - 1)::text, 'user'],
+                               to_jsonb((p_new -> (earlier - 1)::text ->> 'user')::bigint - 1));
+            PERFORM tree.lock_paths(ARRAY[week || '/c_' || earlier || '/' || caller]);
+            PERFORM tree.replace(names[1:3] || ('c_' || earlier) || caller, NULL);
+        END IF;
+        INSERT INTO tree.channel_members (week_path, user_id, channel) VALUES (week, caller, channel)
         ON CONFLICT (week_path, user_id) DO UPDATE SET channel = excluded.channel, joined_at = excluded.joined_at;
     END IF;
     PERFORM tree.replace(names, p_new);

@@ -90,9 +90,7 @@ TEST_F(ServerRules, APlayerWithTheSharedAddressCannotReachBeyondTheirOwn) {
         {"SELECT api.update($1, $2, $3, $4)", {week + "/c_1", entry}},
         {"SELECT api.update($1, $2, $3, $4)", {week + "/c_1/" + mallory.id, entry}},
         {"SELECT api.update($1, $2, $3, $4)", {week, fmt::format(R"([["c_1/{}", {{"score": 1}}]])", mallory.id)}},
-        // Counting oneself twice, or changing the counts any other way.
-        {"SELECT api.transact($1, $2, $3, $4, $5)",
-         {week + "/channel_state", counts, R"({"0": {"user": 2}, "1": {"user": 1}})"}},
+        // Changing the counts other than by joining once.
         {"SELECT api.transact($1, $2, $3, $4, $5)",
          {"ranking/ranking_live/w_6/channel_state", "null", R"({"0": {"user": 3}})"}},
         {"SELECT api.transact($1, $2, $3, $4, $5)",
@@ -135,6 +133,17 @@ TEST_F(ServerRules, APlayerWithTheSharedAddressCannotReachBeyondTheirOwn) {
         EXPECT_THROW(mallory.connection.Run(sql), PgError) << sql;
     }
     EXPECT_EQ(Everything(), before);
+
+    // Joining the same week again counts one once still: in the channel joined last, without the earlier entry.
+    mallory.Join(week, counts, R"({"0": {"user": 2}, "1": {"user": 1}})");
+    const auto admin = [&](const std::string& sql) { return server.AdminQuery(database.name, sql); };
+    EXPECT_EQ(admin(fmt::format("SELECT value::text FROM tree.nodes WHERE path = '/{}/channel_state'", week)),
+              R"({"0": {"user": 2}, "1": {"user": 0}})");
+    EXPECT_EQ(
+        admin("SELECT string_agg(channel::text, ',') FROM tree.channel_members WHERE user_id = '" + mallory.id + "'"),
+        "1");
+    EXPECT_EQ(admin("SELECT count(*) FROM tree.nodes WHERE path LIKE '%/c_2/%'"), "0");
+    EXPECT_THROW(mallory.Write(week + "/c_2/" + mallory.id, R"({"score": 5})"), PgError);
 }
 
 TEST_F(ServerRules, TheOperatorsRecordsReachEveryPlayer) {

@@ -15,8 +15,6 @@ namespace {
 using Tree = nlohmann::json;
 
 constexpr const char* kChannel = "tree_changed";
-/// A transaction that keeps meeting other clients' writes gives up after this many reads.
-constexpr int kTransactionTries = 50;
 /// How often a lost connection is tried again while something is subscribed.
 constexpr int kReconnectMilliseconds = 1000;
 
@@ -77,20 +75,28 @@ void PgDatabase::Update(std::string path, std::vector<DatabaseChange> changes, C
     });
 }
 
-/// The server cannot run the change, so it is applied to the value read and sent back with that value, and
-/// the server writes it only if the node still holds it; otherwise the node is read again.
+/// The server cannot run the change, so the node is read under the server's lock on it, changed here and written back
+/// in the same transaction, which the server writes only if the node still holds what was read.
 void PgDatabase::Transact(std::string path, std::function<std::string(const std::string&)> change, Callback done) {
     Post([this, path = std::move(path), change = std::move(change), done = std::move(done)] {
         done(Attempt([&](PgConnection& opened) {
-            for (int tries = 1;; ++tries) {
+            opened.Run("BEGIN");
+            try {
                 std::string stored;
-                const std::string written = change(ReadNow(opened, path, &stored));
+                const std::string written = change(ReadNow(opened, path, &stored, "api.read_for_change"));
                 const Tree next = tree_shape::ToStored(ParseValue(path, written));
                 const auto rows =
                     opened.Run("SELECT api.transact($1, $2, $3, $4, $5)", WithCaller({path, stored, next.dump()}));
-                if (rows.at(0).at(0) == "t") return written;
-                if (tries == kTransactionTries)
-                    throw std::runtime_error("the node \"" + path + "\" kept changing under the transaction");
+                if (rows.at(0).at(0) != "t")
+                    throw std::runtime_error("the node \"" + path + "\" changed under the transaction");
+                opened.Run("COMMIT");
+                return written;
+            } catch (const PgError& failure) {
+                if (!failure.lost) opened.Run("ROLLBACK");
+                throw;
+            } catch (...) {
+                opened.Run("ROLLBACK");
+                throw;
             }
         }));
     });
@@ -200,10 +206,11 @@ std::vector<std::optional<std::string>> PgDatabase::WithCaller(
 }
 
 /// Answers the node's JSON text as the game reads it, and, when asked, as it is stored.
-std::string PgDatabase::ReadNow(PgConnection& opened, const std::string& path, std::string* stored) {
+std::string PgDatabase::ReadNow(PgConnection& opened, const std::string& path, std::string* stored,
+                                const std::string& function) {
     tree_shape::Names(path);
     std::vector<std::pair<std::string, Tree>> rows;
-    for (const auto& row : opened.Run("SELECT path, value FROM api.read($1, $2, $3)", WithCaller({path})))
+    for (const auto& row : opened.Run("SELECT path, value FROM " + function + "($1, $2, $3)", WithCaller({path})))
         rows.emplace_back(row.at(0).value_or(""), Tree::parse(row.at(1).value_or("null")));
     Tree value = tree_shape::Assemble(std::move(rows));
     if (stored) *stored = value.dump();

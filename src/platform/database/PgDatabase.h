@@ -64,7 +64,9 @@ private:
     PgConnection& Connected();
     DatabaseResult Attempt(const std::function<std::string(PgConnection&)>& operation);
     std::vector<std::optional<std::string>> WithCaller(std::vector<std::optional<std::string>> parameters) const;
-    std::string ReadNow(PgConnection& connection, const std::string& path, std::string* stored = nullptr);
+    /// By default through the read that anyone may make; a transaction reads through the one that locks the node.
+    std::string ReadNow(PgConnection& connection, const std::string& path, std::string* stored = nullptr,
+                        const std::string& function = "api.read");
     void TakeNotifications();
     void RefreshTouched(const std::vector<std::string>& changedPaths);
     void Refresh(Subscription& subscription);

@@ -1,0 +1,146 @@
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <future>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "platform/database/PgDatabase.h"
+#include "platform/database/TestServer.h"
+#include "support/record/Json.h"
+
+namespace bf {
+namespace {
+
+using platform::DatabaseChange;
+using platform::DatabaseResult;
+using platform::PgCaller;
+using platform::PgDatabase;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kPlayers = 200;
+constexpr int kSaves = 10;
+constexpr int kRecordKeys = 37;
+/// About a late record's size, 170 kB, spread over its keys.
+constexpr size_t kKeyBytes = 4600;
+constexpr int kChannelCapacity = 50;
+const std::string kWeek = "ranking/ranking_live/w_1";
+
+DatabaseResult Await(const std::function<void(platform::Database::Callback)>& operation) {
+    const auto answered = std::make_shared<std::promise<DatabaseResult>>();
+    operation([answered](DatabaseResult result) { answered->set_value(std::move(result)); });
+    return answered->get_future().get();
+}
+
+/// A week's join as a game makes it: into a random channel with room, or a new one when all are full.
+std::string Join(const std::string& current, float roll, int& joined) {
+    Json channels = ParseJson(current);
+    if (!channels.is_array()) channels = Json::array({{{"user", 0}}, {{"user", 0}}});
+    std::vector<int> open;
+    for (int index = 0; index < static_cast<int>(channels.size()); ++index)
+        if (channels[index].value("user", 0) < kChannelCapacity) open.push_back(index);
+    if (open.empty()) {
+        channels.push_back({{"user", 0}});
+        open.push_back(static_cast<int>(channels.size()) - 1);
+    }
+    const int index = open[std::min<int>(static_cast<int>(open.size()) - 1, static_cast<int>(roll * open.size()))];
+    channels[index]["user"] = channels[index].value("user", 0) + 1;
+    joined = index + 1;
+    return channels.dump();
+}
+
+/// One simulated game: signs up, saves its whole record, joins the week, scores, then saves one key at a time.
+/// Answers how long each save took, in milliseconds.
+std::vector<double> Play(const std::string& address, int seed) {
+    PgCaller caller;
+    PgDatabase database(address, [&caller] { return caller; });
+    std::promise<void> signedUp;
+    database.Call("SELECT user_id, secret FROM api.create_user()", {}, [&](auto error, auto rows) {
+        if (!error) caller = {*rows.at(0).at(0), *rows.at(0).at(1)};
+        signedUp.set_value();
+    });
+    signedUp.get_future().wait();
+    if (caller.userId.empty()) throw std::runtime_error("a player could not sign up");
+    const std::string record = "user_data_live/" + caller.userId;
+    std::vector<double> saves;
+    const auto save = [&](std::vector<DatabaseChange> changes) {
+        const auto start = Clock::now();
+        if (const auto error = Await([&](auto done) { database.Update(record, changes, done); }).error)
+            throw std::runtime_error(*error);
+        saves.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    };
+
+    std::vector<DatabaseChange> whole;
+    for (int key = 0; key < kRecordKeys; ++key)
+        whole.push_back({fmt::format("key{}", key), Json{{"text", std::string(kKeyBytes, 'a' + key % 26)}}.dump()});
+    save(std::move(whole));
+
+    int channel = 0;
+    const float roll = std::uniform_real_distribution<float>(0, 1)(*std::make_unique<std::mt19937>(seed));
+    const auto joined = Await([&](auto done) {
+        database.Transact(
+            kWeek + "/channel_state", [&](const std::string& now) { return Join(now, roll, channel); }, done);
+    });
+    if (joined.error) throw std::runtime_error(*joined.error);
+    const auto scored = Await([&](auto done) {
+        database.Write(fmt::format("{}/c_{}/{}", kWeek, channel, caller.userId), Json{{"score", seed}}.dump(), done);
+    });
+    if (scored.error) throw std::runtime_error(*scored.error);
+
+    for (int step = 1; step <= kSaves; ++step) save({{"player", Json{{"saves", step}}.dump()}});
+    return saves;
+}
+
+/// Many players at once on one server, each through a connection of its own. After them, every player must be counted
+/// once in one channel, with their board entry there, and hold their last save.
+void TwoHundredPlayersAtOnce(benchmark::State& state) {
+    test::TestServer& server = test::TestServer::Shared();
+    for (auto _ : state) {
+        const test::TestServer::Database database = server.NewDatabase();
+        std::mutex gathering;
+        std::vector<double> saves;
+        std::vector<std::thread> players;
+        const auto start = Clock::now();
+        for (int player = 0; player < kPlayers; ++player) {
+            players.emplace_back([&, player] {
+                std::vector<double> own = Play(database.playerAddress, player);
+                std::lock_guard lock(gathering);
+                saves.insert(saves.end(), own.begin(), own.end());
+            });
+        }
+        for (std::thread& player : players) player.join();
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+
+        const auto count = [&](const std::string& sql) { return std::stoi(server.AdminQuery(database.name, sql)); };
+        const int counted = count(
+            "SELECT coalesce(sum((channel.value ->> 'user')::int), 0) FROM tree.nodes, jsonb_each(value) AS channel "
+            "WHERE path = '/" +
+            kWeek + "/channel_state'");
+        const int members = count("SELECT count(DISTINCT user_id) FROM tree.channel_members");
+        const int entries = count(
+            "SELECT count(*) FROM tree.channel_members m JOIN tree.nodes n ON n.path = '/' || m.week_path || '/c_' || "
+            "m.channel || '/' || m.user_id");
+        const int lastSaves = count(
+            "SELECT count(*) FROM tree.nodes WHERE path LIKE '/user_data_live/%/player' AND value ->> 'saves' = '" +
+            std::to_string(kSaves) + "'");
+        if (counted != kPlayers || members != kPlayers || entries != kPlayers || lastSaves != kPlayers ||
+            static_cast<int>(saves.size()) != kPlayers * (kSaves + 1)) {
+            state.SkipWithError(fmt::format("lost: counted {}, members {}, entries {}, last saves {}, saves {}",
+                                            counted, members, entries, lastSaves, saves.size())
+                                    .c_str());
+            return;
+        }
+        std::ranges::sort(saves);
+        state.counters["players"] = kPlayers;
+        state.counters["saves_per_second"] = static_cast<double>(saves.size()) / seconds;
+        state.counters["save_p50_ms"] = saves[saves.size() / 2];
+        state.counters["save_p99_ms"] = saves[saves.size() * 99 / 100];
+    }
+}
+BENCHMARK(TwoHundredPlayersAtOnce)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace bf

@@ -18,14 +18,6 @@ constexpr const char* kChannel = "tree_changed";
 /// How often a lost connection is tried again while something is subscribed.
 constexpr int kReconnectMilliseconds = 1000;
 
-std::string Join(const std::string& parent, const std::string& child) {
-    return parent.empty() || child.empty() ? parent + child : parent + "/" + child;
-}
-
-bool Contains(const std::string& ancestor, const std::string& path) {
-    return ancestor.empty() || path == ancestor || path.starts_with(ancestor + "/");
-}
-
 Tree ParseValue(const std::string& path, const std::string& text) {
     Tree value = Tree::parse(text, nullptr, false);
     if (value.is_discarded()) throw std::invalid_argument("the value for \"" + path + "\" is not JSON");
@@ -67,7 +59,8 @@ void PgDatabase::Update(std::string path, std::vector<DatabaseChange> changes, C
             Tree list = Tree::array();
             for (const DatabaseChange& change : changes) {
                 tree_shape::Names(change.path);
-                list.push_back({change.path, tree_shape::ToStored(ParseValue(Join(path, change.path), change.json()))});
+                list.push_back(
+                    {change.path, tree_shape::ToStored(ParseValue(JoinPath(path, change.path), change.json()))});
             }
             if (!list.empty()) opened.Run("SELECT api.update($1, $2, $3, $4)", WithCaller({path, list.dump()}));
             return "null";
@@ -105,13 +98,13 @@ void PgDatabase::Transact(std::string path, std::function<std::string(const std:
 Database::SubscriptionId PgDatabase::Subscribe(std::string path, Callback listener) {
     const SubscriptionId id = nextId++;
     Post([this, id, path = std::move(path), listener = std::move(listener)] {
-        Refresh(subscriptions[id] = {path, listener, std::nullopt});
+        subscriptions.Add(id, path, listener, readNode);
     });
     return id;
 }
 
 void PgDatabase::Unsubscribe(SubscriptionId id) {
-    Post([this, id] { subscriptions.erase(id); });
+    Post([this, id] { subscriptions.Remove(id); });
 }
 
 void PgDatabase::Call(std::string sql, std::vector<std::optional<std::string>> parameters, CallDone done) {
@@ -166,7 +159,7 @@ void PgDatabase::Serve() {
 /// something is subscribed, wakes now and then to connect again.
 void PgDatabase::WaitForWork() {
     pollfd waits[2] = {{wakeFd, POLLIN, 0}, {connection ? connection->Socket() : -1, POLLIN, 0}};
-    const bool reconnect = !connection && !subscriptions.empty();
+    const bool reconnect = !connection && !subscriptions.IsEmpty();
     if (poll(waits, 2, reconnect ? kReconnectMilliseconds : -1) < 0) return;
     if (waits[0].revents & POLLIN) {
         uint64_t count = 0;
@@ -227,29 +220,10 @@ void PgDatabase::TakeNotifications() {
             connection.reset();
         }
     }
-    if (std::exchange(missedNotifications, false)) {
-        for (auto& entry : subscriptions) Refresh(entry.second);
-        return;
-    }
-    if (!changed.empty()) RefreshTouched(changed);
-}
-
-void PgDatabase::RefreshTouched(const std::vector<std::string>& changedPaths) {
-    for (auto& entry : subscriptions) {
-        const std::string& watched = entry.second.path;
-        const auto touches = [&](const std::string& changed) {
-            return Contains(watched, changed) || Contains(changed, watched);
-        };
-        if (std::ranges::any_of(changedPaths, touches)) Refresh(entry.second);
-    }
-}
-
-void PgDatabase::Refresh(Subscription& subscription) {
-    const DatabaseResult result = Attempt([&](PgConnection& opened) { return ReadNow(opened, subscription.path); });
-    const auto& last = subscription.lastReported;
-    if (last && last->error == result.error && last->json == result.json) return;
-    subscription.lastReported = result;
-    subscription.listener(result);
+    if (std::exchange(missedNotifications, false))
+        subscriptions.RefreshAll(readNode);
+    else if (!changed.empty())
+        subscriptions.RefreshTouched(changed, readNode);
 }
 
 }  // namespace bf::platform

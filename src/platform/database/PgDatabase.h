@@ -4,7 +4,6 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -12,6 +11,7 @@
 
 #include "platform/database/Database.h"
 #include "platform/database/PgConnection.h"
+#include "platform/database/Subscriptions.h"
 
 namespace bf::platform {
 
@@ -52,11 +52,6 @@ public:
 
 private:
     using Job = std::function<void()>;
-    struct Subscription {
-        std::string path;
-        Callback listener;
-        std::optional<DatabaseResult> lastReported;
-    };
 
     void Post(Job job);
     void Serve();
@@ -68,8 +63,6 @@ private:
     std::string ReadNow(PgConnection& connection, const std::string& path, std::string* stored = nullptr,
                         const std::string& function = "api.read");
     void TakeNotifications();
-    void RefreshTouched(const std::vector<std::string>& changedPaths);
-    void Refresh(Subscription& subscription);
 
     const std::string address;
     const CallerSource caller;
@@ -85,7 +78,10 @@ private:
     // Touched on the connection's thread only.
     std::unique_ptr<PgConnection> connection;
     bool missedNotifications = false;
-    std::map<SubscriptionId, Subscription> subscriptions;
+    Subscriptions subscriptions;
+    const Subscriptions::Read readNode = [this](const std::string& path) {
+        return Attempt([&](PgConnection& opened) { return ReadNow(opened, path); });
+    };
 
     std::thread thread;
 };

@@ -2,23 +2,10 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
-
 #include "platform/Worker.h"
 #include "platform/database/TreeFile.h"
 
 namespace bf::platform {
-namespace {
-
-std::string Join(const std::string& parent, const std::string& child) {
-    return parent.empty() || child.empty() ? parent + child : parent + "/" + child;
-}
-
-bool Contains(const std::string& ancestor, const std::string& path) {
-    return ancestor.empty() || path == ancestor || path.starts_with(ancestor + "/");
-}
-
-}  // namespace
 
 SqliteDatabase::SqliteDatabase(std::filesystem::path path, Worker& databaseWorker)
     : file(std::move(path)), worker(databaseWorker) {
@@ -41,7 +28,7 @@ void SqliteDatabase::Read(std::string path, Callback done) {
 }
 
 void SqliteDatabase::Update(std::string path, std::vector<DatabaseChange> changes, Callback done) {
-    for (DatabaseChange& change : changes) change.path = Join(path, change.path);
+    for (DatabaseChange& change : changes) change.path = JoinPath(path, change.path);
     worker.Post([this, changes = std::move(changes), done = std::move(done)] {
         done(Attempt([&](TreeFile& opened) {
             opened.Apply(changes);
@@ -49,37 +36,27 @@ void SqliteDatabase::Update(std::string path, std::vector<DatabaseChange> change
         }));
         std::vector<std::string> paths;
         for (const DatabaseChange& change : changes) paths.push_back(change.path);
-        RefreshTouched(paths);
+        subscriptions.RefreshTouched(paths, readNode);
     });
 }
 
 void SqliteDatabase::Transact(std::string path, std::function<std::string(const std::string&)> change, Callback done) {
     worker.Post([this, path = std::move(path), change = std::move(change), done = std::move(done)] {
         done(Attempt([&](TreeFile& opened) { return opened.Transact(path, change); }));
-        RefreshTouched({path});
+        subscriptions.RefreshTouched({path}, readNode);
     });
-}
-
-void SqliteDatabase::RefreshTouched(const std::vector<std::string>& changedPaths) {
-    for (auto& entry : subscriptions) {
-        const std::string& watched = entry.second.path;
-        const auto touches = [&](const std::string& changed) {
-            return Contains(watched, changed) || Contains(changed, watched);
-        };
-        if (std::ranges::any_of(changedPaths, touches)) Refresh(entry.second);
-    }
 }
 
 Database::SubscriptionId SqliteDatabase::Subscribe(std::string path, Callback listener) {
     const SubscriptionId id = nextId++;
     worker.Post([this, id, path = std::move(path), listener = std::move(listener)] {
-        Refresh(subscriptions[id] = {path, listener, std::nullopt});
+        subscriptions.Add(id, path, listener, readNode);
     });
     return id;
 }
 
 void SqliteDatabase::Unsubscribe(SubscriptionId id) {
-    worker.Post([this, id] { subscriptions.erase(id); });
+    worker.Post([this, id] { subscriptions.Remove(id); });
 }
 
 /// After a failure the file is opened and checked afresh, so a retry sees a restored file.
@@ -99,23 +76,14 @@ DatabaseResult SqliteDatabase::ReadNow(const std::string& path) {
     return Attempt([&](TreeFile& opened) { return opened.Read(path); });
 }
 
-void SqliteDatabase::Refresh(Subscription& subscription) {
-    const DatabaseResult result = ReadNow(subscription.path);
-    const auto& last = subscription.lastReported;
-    if (last && last->error == result.error && last->json == result.json) return;
-    subscription.lastReported = result;
-    subscription.listener(result);
-}
-
 void SqliteDatabase::WatchOtherProcesses() {
-    if (subscriptions.empty()) return;
+    if (subscriptions.IsEmpty()) return;
     bool changed = false;
     Attempt([&](TreeFile& opened) {
         changed = opened.TakeOutsideChange();
         return "null";
     });
-    if (!changed) return;
-    for (auto& entry : subscriptions) Refresh(entry.second);
+    if (changed) subscriptions.RefreshAll(readNode);
 }
 
 }  // namespace bf::platform

@@ -2,10 +2,10 @@
 
 #include <atomic>
 #include <filesystem>
-#include <map>
 #include <memory>
 
 #include "platform/database/Database.h"
+#include "platform/database/Subscriptions.h"
 
 namespace bf::platform {
 
@@ -29,16 +29,8 @@ public:
     void Unsubscribe(SubscriptionId id) override;
 
 private:
-    struct Subscription {
-        std::string path;
-        Callback listener;
-        std::optional<DatabaseResult> lastReported;
-    };
-
     DatabaseResult Attempt(const std::function<std::string(TreeFile&)>& operation);
     DatabaseResult ReadNow(const std::string& path);
-    void Refresh(Subscription& subscription);
-    void RefreshTouched(const std::vector<std::string>& changedPaths);
     void WatchOtherProcesses();
 
     std::filesystem::path file;
@@ -47,7 +39,8 @@ private:
 
     // Touched on the worker only.
     std::unique_ptr<TreeFile> tree;
-    std::map<SubscriptionId, Subscription> subscriptions;
+    Subscriptions subscriptions;
+    const Subscriptions::Read readNode = [this](const std::string& path) { return ReadNow(path); };
 };
 
 }  // namespace bf::platform

@@ -10,7 +10,8 @@ namespace bf::test {
 
 /// A PostgreSQL cluster for the tests and benchmarks that need a server: the one whose administrator's address the
 /// environment variable BRACKENFELL_TEST_SERVER gives (`./check` starts it), or else one of this process's own,
-/// started at first use and stopped when the process ends.
+/// started at first use and stopped when the process ends. Each test gets a copy of the cluster's database, which
+/// must therefore hold no game data.
 class TestServer {
 public:
     /// The shared cluster of the run.

@@ -1,0 +1,43 @@
+#include "platform/database/Subscriptions.h"
+
+#include <algorithm>
+
+namespace bf::platform {
+namespace {
+
+bool Contains(const std::string& ancestor, const std::string& path) {
+    return ancestor.empty() || path == ancestor || path.starts_with(ancestor + "/");
+}
+
+}  // namespace
+
+std::string JoinPath(const std::string& parent, const std::string& child) {
+    return parent.empty() || child.empty() ? parent + child : parent + "/" + child;
+}
+
+void Subscriptions::Add(Database::SubscriptionId id, std::string path, Database::Callback listener, const Read& read) {
+    Refresh(entries[id] = {std::move(path), std::move(listener), std::nullopt}, read);
+}
+
+void Subscriptions::RefreshTouched(const std::vector<std::string>& changedPaths, const Read& read) {
+    for (auto& [id, entry] : entries) {
+        const auto touches = [&](const std::string& changed) {
+            return Contains(entry.path, changed) || Contains(changed, entry.path);
+        };
+        if (std::ranges::any_of(changedPaths, touches)) Refresh(entry, read);
+    }
+}
+
+void Subscriptions::RefreshAll(const Read& read) {
+    for (auto& [id, entry] : entries) Refresh(entry, read);
+}
+
+void Subscriptions::Refresh(Entry& entry, const Read& read) {
+    const DatabaseResult result = read(entry.path);
+    const auto& last = entry.lastReported;
+    if (last && last->error == result.error && last->json == result.json) return;
+    entry.lastReported = result;
+    entry.listener(result);
+}
+
+}  // namespace bf::platform

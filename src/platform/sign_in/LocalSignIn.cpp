@@ -18,12 +18,6 @@ namespace {
 const std::string kOwnersNode = "sign_in";
 constexpr size_t kUserIdLength = 20;
 
-AuthResult Failure(AuthErrorCode code, std::string message, std::optional<Credential> updated = {}) {
-    return {false, {{code, std::move(message), "", std::move(updated)}}};
-}
-
-AuthResult NoUser() { return Failure(AuthErrorCode::NoUser, "No user is signed in."); }
-
 DatabaseChange SetOwner(const std::string& providerId, const std::string& account, const nlohmann::json& userId) {
     return {providerId + "/" + account, userId.dump()};
 }
@@ -51,7 +45,7 @@ void LocalSignIn::SignInAnonymously(Callback done) {
         try {
             Load();
         } catch (const std::exception& error) {
-            return done(Failure(AuthErrorCode::Storage, error.what()));
+            return done(AuthFailure(AuthErrorCode::Storage, error.what()));
         }
         if (CurrentUser()) return done({});
         Keep(WithNewUser(Current()), done);
@@ -74,10 +68,10 @@ void LocalSignIn::DeleteUser(Callback done) {
     if (RefuseWhenOffline(done)) return;
     ReadOwners(done, [this, done, now = Device::WallClock()](const Owners& owners) {
         const Session current = Current();
-        if (current.user.id.empty()) return done(NoUser());
+        if (current.user.id.empty()) return done(NoUserSignedIn());
         const bool recent = current.provedAt && now - *current.provedAt <= kRecentLogin;
         if (!current.user.providerIds.empty() && !recent)
-            return done(Failure(AuthErrorCode::RequiresRecentLogin, "Sign in again before deleting the account."));
+            return done(AuthFailure(AuthErrorCode::RequiresRecentLogin, "Sign in again before deleting the account."));
         std::vector<DatabaseChange> unlinks;
         for (const auto& [providerId, accounts] : owners)
             for (const auto& [account, userId] : accounts)
@@ -88,23 +82,17 @@ void LocalSignIn::DeleteUser(Callback done) {
 
 void LocalSignIn::Prove(Credential credential, Callback done, ProofStep next) {
     if (RefuseWhenOffline(done)) return;
-    if (credential.idToken.empty()) return ProveThroughWebFlow(credential.providerId, std::move(done), next);
+    if (credential.idToken.empty()) {
+        const std::string providerId = credential.providerId;
+        return RequestIdToken(*platform.identityProvider, providerId, done, [=, this](std::string idToken) {
+            Prove({providerId, std::move(idToken)}, done, next);
+        });
+    }
     ReadOwners(done, [=, this, now = Device::WallClock()](Owners owners) {
         const std::optional<std::string> account = AccountPicker::AccountOf(credential);
-        if (!account) return done(Failure(AuthErrorCode::InvalidCredential, "The credential is not valid."));
+        if (!account) return done(AuthFailure(AuthErrorCode::InvalidCredential, "The credential is not valid."));
         const std::string ownerId = owners[credential.providerId][*account];
         (this->*next)({credential, *account, ownerId, std::move(owners), now}, done);
-    });
-}
-
-void LocalSignIn::ProveThroughWebFlow(const std::string& providerId, Callback done, ProofStep next) {
-    platform.identityProvider->RequestToken({providerId}, [=, this](const IdentityResult& result) {
-        if (result.status == IdentityResult::Status::Cancelled)
-            done(Failure(AuthErrorCode::WebFlowCancelled, "The web operation was canceled by the user."));
-        else if (result.status == IdentityResult::Status::Failed || result.idToken.empty())
-            done(Failure(AuthErrorCode::Network, result.error));
-        else
-            Prove({providerId, result.idToken}, done, next);
     });
 }
 
@@ -128,12 +116,12 @@ void LocalSignIn::FinishSignIn(const Proof& proof, const Callback& done) {
 void LocalSignIn::FinishLink(const Proof& proof, const Callback& done) {
     Session next = Current();
     const std::string& providerId = proof.credential.providerId;
-    if (next.user.id.empty()) return done(NoUser());
+    if (next.user.id.empty()) return done(NoUserSignedIn());
     if (!proof.ownerId.empty() && proof.ownerId != next.user.id)
-        return done(
-            Failure(AuthErrorCode::CredentialAlreadyInUse, "The account belongs to another user.", proof.credential));
+        return done(AuthFailure(AuthErrorCode::CredentialAlreadyInUse, "The account belongs to another user.",
+                                proof.credential));
     if (std::ranges::count(next.user.providerIds, providerId) > 0)
-        return done(Failure(AuthErrorCode::ProviderAlreadyLinked, "The user is already linked to this provider."));
+        return done(AuthFailure(AuthErrorCode::ProviderAlreadyLinked, "The user is already linked to this provider."));
     next.user.providerIds.push_back(providerId);
     next.provedAt = proof.at;
     Commit({SetOwner(providerId, proof.account, next.user.id)}, next, done);
@@ -141,27 +129,27 @@ void LocalSignIn::FinishLink(const Proof& proof, const Callback& done) {
 
 void LocalSignIn::FinishReauthentication(const Proof& proof, const Callback& done) {
     Session next = Current();
-    if (next.user.id.empty()) return done(NoUser());
+    if (next.user.id.empty()) return done(NoUserSignedIn());
     if (proof.ownerId != next.user.id)
-        return done(Failure(AuthErrorCode::UserMismatch, "The account is not that of the signed-in user."));
+        return done(AuthFailure(AuthErrorCode::UserMismatch, "The account is not that of the signed-in user."));
     next.provedAt = proof.at;
     Keep(next, done);
 }
 
 bool LocalSignIn::RefuseWhenOffline(const Callback& done) {
     if (platform.reachable) return false;
-    worker.Post([done] { done(Failure(AuthErrorCode::Network, "The sign-in service cannot be reached.")); });
+    worker.Post([done] { done(AuthFailure(AuthErrorCode::Network, "The sign-in service cannot be reached.")); });
     return true;
 }
 
 void LocalSignIn::ReadOwners(const Callback& done, std::function<void(Owners)> next) {
     platform.database->Read(kOwnersNode, [done, next = std::move(next)](const DatabaseResult& result) {
-        if (result.error) return done(Failure(AuthErrorCode::Storage, *result.error));
+        if (result.error) return done(AuthFailure(AuthErrorCode::Storage, *result.error));
         Owners owners;
         try {
             if (result.json != "null") nlohmann::json::parse(result.json).get_to(owners);
         } catch (const nlohmann::json::exception&) {
-            return done(Failure(AuthErrorCode::Storage, "The list of linked accounts is damaged."));
+            return done(AuthFailure(AuthErrorCode::Storage, "The list of linked accounts is damaged."));
         }
         next(std::move(owners));
     });
@@ -169,7 +157,7 @@ void LocalSignIn::ReadOwners(const Callback& done, std::function<void(Owners)> n
 
 void LocalSignIn::Commit(std::vector<DatabaseChange> changes, Session next, const Callback& done) {
     platform.database->Update(kOwnersNode, std::move(changes), [this, next, done](const DatabaseResult& result) {
-        if (result.error) return done(Failure(AuthErrorCode::Storage, *result.error));
+        if (result.error) return done(AuthFailure(AuthErrorCode::Storage, *result.error));
         Keep(next, done);
     });
 }
@@ -181,7 +169,7 @@ void LocalSignIn::Keep(const Session& next, const Callback& done) {
     try {
         if (!file.empty()) WriteFileAtomically(file, stored.dump(2) + "\n");
     } catch (const std::exception& error) {
-        return done(Failure(AuthErrorCode::Storage, error.what()));
+        return done(AuthFailure(AuthErrorCode::Storage, error.what()));
     }
     {
         std::lock_guard lock(mutex);

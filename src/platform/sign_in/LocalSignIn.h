@@ -55,7 +55,6 @@ private:
     using ProofStep = void (LocalSignIn::*)(const Proof&, const Callback&);
 
     void Prove(Credential credential, Callback done, ProofStep next);
-    void ProveThroughWebFlow(const std::string& providerId, Callback done, ProofStep next);
     void FinishSignIn(const Proof& proof, const Callback& done);
     void FinishLink(const Proof& proof, const Callback& done);
     void FinishReauthentication(const Proof& proof, const Callback& done);

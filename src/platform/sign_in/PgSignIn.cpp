@@ -12,19 +12,14 @@
 namespace bf::platform {
 namespace {
 
-AuthResult Failure(AuthErrorCode code, std::string message, std::optional<Credential> updated = {}) {
-    return {false, {{code, std::move(message), "", std::move(updated)}}};
-}
-
-AuthResult NoUser() { return Failure(AuthErrorCode::NoUser, "No user is signed in."); }
-
 /// What the server answers when a provider account's secret does not prove it.
 std::optional<AuthResult> RefusedProof(const std::string& status) {
-    if (status == "wrong") return Failure(AuthErrorCode::InvalidCredential, "The account's secret is wrong.");
+    if (status == "wrong") return AuthFailure(AuthErrorCode::InvalidCredential, "The account's secret is wrong.");
     if (status == "locked")
-        return Failure(AuthErrorCode::InvalidCredential, "Too many wrong secrets: the account is locked for a while.");
+        return AuthFailure(AuthErrorCode::InvalidCredential,
+                           "Too many wrong secrets: the account is locked for a while.");
     if (status == "short")
-        return Failure(AuthErrorCode::InvalidCredential, "An account's secret needs at least four characters.");
+        return AuthFailure(AuthErrorCode::InvalidCredential, "An account's secret needs at least four characters.");
     return std::nullopt;
 }
 
@@ -67,11 +62,11 @@ void PgSignIn::SignInAnonymously(Callback done) {
     try {
         Load();
     } catch (const std::exception& error) {
-        return done(Failure(AuthErrorCode::Storage, error.what()));
+        return done(AuthFailure(AuthErrorCode::Storage, error.what()));
     }
     if (CurrentUser()) return server.Defer([done] { done({}); });
     server.Call("SELECT user_id, secret FROM api.create_user()", {}, [this, done](auto error, auto rows) {
-        if (error) return done(Failure(AuthErrorCode::Network, *error));
+        if (error) return done(AuthFailure(AuthErrorCode::Network, *error));
         Keep({{*rows.at(0).at(0), {}}, *rows.at(0).at(1), {}}, done);
     });
 }
@@ -91,11 +86,11 @@ void PgSignIn::Reauthenticate(Credential credential, Callback done) {
 void PgSignIn::DeleteUser(Callback done) {
     if (RefuseWhenOffline(done)) return;
     const Session current = Current();
-    if (current.user.id.empty()) return server.Defer([done] { done(NoUser()); });
+    if (current.user.id.empty()) return server.Defer([done] { done(NoUserSignedIn()); });
     const bool recent = current.provedAt && Device::WallClock() - *current.provedAt <= kRecentLogin;
     if (!current.user.providerIds.empty() && !recent)
         return server.Defer([done] {
-            done(Failure(AuthErrorCode::RequiresRecentLogin, "Sign in again before deleting the account."));
+            done(AuthFailure(AuthErrorCode::RequiresRecentLogin, "Sign in again before deleting the account."));
         });
     CallAsUser("SELECT api.delete_user($1, $2)", {}, done, [this, done](const auto&) { Keep({}, done); });
 }
@@ -103,27 +98,22 @@ void PgSignIn::DeleteUser(Callback done) {
 void PgSignIn::Prove(Credential credential, Callback done, ProofStep next) {
     if (RefuseWhenOffline(done)) return;
     if (credential.idToken.empty()) {
-        platform.identityProvider->RequestToken({credential.providerId}, [=, this](const IdentityResult& result) {
-            if (result.status == IdentityResult::Status::Cancelled)
-                done(Failure(AuthErrorCode::WebFlowCancelled, "The web operation was canceled by the user."));
-            else if (result.status == IdentityResult::Status::Failed || result.idToken.empty())
-                done(Failure(AuthErrorCode::Network, result.error));
-            else
-                Prove({credential.providerId, result.idToken}, done, next);
+        const std::string providerId = credential.providerId;
+        return RequestIdToken(*platform.identityProvider, providerId, done, [=, this](std::string idToken) {
+            Prove({providerId, std::move(idToken)}, done, next);
         });
-        return;
     }
     const std::optional<std::string> account = AccountPicker::AccountOf(credential);
     if (!account)
         return server.Defer(
-            [done] { done(Failure(AuthErrorCode::InvalidCredential, "The credential is not valid.")); });
+            [done] { done(AuthFailure(AuthErrorCode::InvalidCredential, "The credential is not valid.")); });
     (this->*next)({credential, *account, AccountPicker::SecretOf(credential)}, done);
 }
 
 void PgSignIn::FinishSignIn(const Proof& proof, const Callback& done) {
     server.Call("SELECT status, user_id, device_secret, providers FROM api.sign_in_with($1, $2, $3)",
                 {proof.credential.providerId, proof.account, proof.secret}, [this, done](auto error, auto rows) {
-                    if (error) return done(Failure(AuthErrorCode::Network, *error));
+                    if (error) return done(AuthFailure(AuthErrorCode::Network, *error));
                     const auto& row = rows.at(0);
                     if (auto refused = RefusedProof(row.at(0).value_or(""))) return done(*refused);
                     Keep({{*row.at(1), ParseTextArray(*row.at(3))}, *row.at(2), Device::WallClock()}, done);
@@ -136,11 +126,11 @@ void PgSignIn::FinishLink(const Proof& proof, const Callback& done) {
                [=, this](const PgConnection::Row& row) {
                    const std::string status = row.at(0).value_or("");
                    if (status == "in_use")
-                       return done(Failure(AuthErrorCode::CredentialAlreadyInUse,
-                                           "The account belongs to another user.", proof.credential));
+                       return done(AuthFailure(AuthErrorCode::CredentialAlreadyInUse,
+                                               "The account belongs to another user.", proof.credential));
                    if (status == "already_linked")
-                       return done(Failure(AuthErrorCode::ProviderAlreadyLinked,
-                                           "The user is already linked to this provider."));
+                       return done(AuthFailure(AuthErrorCode::ProviderAlreadyLinked,
+                                               "The user is already linked to this provider."));
                    if (auto refused = RefusedProof(status)) return done(*refused);
                    Session next = Current();
                    next.user.providerIds.push_back(providerId);
@@ -155,7 +145,7 @@ void PgSignIn::FinishReauthentication(const Proof& proof, const Callback& done) 
         done, [=, this](const PgConnection::Row& row) {
             const std::string status = row.at(0).value_or("");
             if (status == "mismatch")
-                return done(Failure(AuthErrorCode::UserMismatch, "The account is not that of the signed-in user."));
+                return done(AuthFailure(AuthErrorCode::UserMismatch, "The account is not that of the signed-in user."));
             if (auto refused = RefusedProof(status)) return done(*refused);
             Session next = Current();
             next.provedAt = Device::WallClock();
@@ -165,17 +155,17 @@ void PgSignIn::FinishReauthentication(const Proof& proof, const Callback& done) 
 
 bool PgSignIn::RefuseWhenOffline(const Callback& done) {
     if (platform.reachable) return false;
-    server.Defer([done] { done(Failure(AuthErrorCode::Network, "The sign-in service cannot be reached.")); });
+    server.Defer([done] { done(AuthFailure(AuthErrorCode::Network, "The sign-in service cannot be reached.")); });
     return true;
 }
 
 void PgSignIn::CallAsUser(const std::string& sql, std::vector<std::optional<std::string>> parameters,
                           const Callback& done, std::function<void(const PgConnection::Row&)> next) {
     const Session current = Current();
-    if (current.user.id.empty()) return server.Defer([done] { done(NoUser()); });
+    if (current.user.id.empty()) return server.Defer([done] { done(NoUserSignedIn()); });
     parameters.insert(parameters.begin(), {current.user.id, current.secret});
     server.Call(sql, std::move(parameters), [done, next = std::move(next)](auto error, auto rows) {
-        if (error) return done(Failure(AuthErrorCode::Network, *error));
+        if (error) return done(AuthFailure(AuthErrorCode::Network, *error));
         next(rows.at(0));
     });
 }
@@ -187,7 +177,7 @@ void PgSignIn::Keep(const Session& next, const Callback& done) {
     try {
         if (!file.empty()) WriteFileAtomically(file, stored.dump(2) + "\n");
     } catch (const std::exception& error) {
-        return done(Failure(AuthErrorCode::Storage, error.what()));
+        return done(AuthFailure(AuthErrorCode::Storage, error.what()));
     }
     {
         std::lock_guard lock(mutex);

@@ -53,6 +53,20 @@ struct AuthResult {
     bool Succeeded() const { return !cancelled && errors.empty(); }
 };
 
+/// A result that failed for one reason.
+inline AuthResult AuthFailure(AuthErrorCode code, std::string message, std::optional<Credential> updated = {}) {
+    return {false, {{code, std::move(message), "", std::move(updated)}}};
+}
+
+inline AuthResult NoUserSignedIn() { return AuthFailure(AuthErrorCode::NoUser, "No user is signed in."); }
+
+class IdentityProvider;
+
+/// Lets the player prove an account of the provider through its sheet: `next` gets the token, or else `failed` the
+/// sign-in failure of a cancelled or failed sheet.
+void RequestIdToken(IdentityProvider& provider, const std::string& providerId, std::function<void(AuthResult)> failed,
+                    std::function<void(std::string idToken)> next);
+
 /// The sign-in service. The signed-in user persists across launches. Operations are started on the
 /// main thread and answer on a worker thread.
 class SignIn {

@@ -176,6 +176,20 @@ TEST_F(ServerRules, GuessingALinkedAccountsSecretLocksIt) {
     EXPECT_EQ(signIn("oak-tree"), "ok");
 }
 
+/// The set-up runs again without harm: it applies nothing twice, keeps every password and every record.
+TEST_F(ServerRules, SettingUpAgainChangesNothing) {
+    alice.Write("user_data_live/" + alice.id + "/player", R"({"coin": 750})");
+    const std::string applied = "SELECT string_agg(name || applied_at, ',' ORDER BY name) FROM public.schema_files";
+    const std::string before = Everything() + server.AdminQuery(database.name, applied);
+    EXPECT_EQ(server.SetUpAgain(database.name), database.playerAddress);
+    EXPECT_EQ(Everything() + server.AdminQuery(database.name, applied), before);
+    Player again(database.playerAddress);
+    EXPECT_EQ(alice.Call("SELECT value FROM api.read($1, $2, $3)", {"user_data_live/" + alice.id + "/player/coin"})
+                  .at(0)
+                  .at(0),
+              "750");
+}
+
 /// The address's password stays out of every message, also when the address itself is what failed.
 TEST(PgConnection, NamesNoPasswordWhenItCannotConnect) {
     for (const std::string address : {"postgresql://brackenfell_player:hunter2hunter2@127.0.0.1:1/brackenfell",

@@ -88,6 +88,10 @@ void TestServer::Start() {
         folder->path.string()));
 }
 
+std::string TestServer::SetUpAgain(const std::string& database) const {
+    return LastLine(fmt::format("{} init '{}' 2>/dev/null", BF_SERVER_TOOL, AdminAddress(database)));
+}
+
 std::string TestServer::AdminAddress(const std::string& database) const { return WithDatabase(adminAddress, database); }
 
 std::string TestServer::AdminQuery(const std::string& database, const std::string& sql) const {

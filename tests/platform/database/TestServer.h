@@ -28,6 +28,9 @@ public:
     };
     Database NewDatabase();
 
+    /// Runs the set-up on the database again and answers the players' address that it prints.
+    std::string SetUpAgain(const std::string& database) const;
+
     std::string AdminAddress(const std::string& database) const;
     /// Runs SQL as the administrator and answers the first column of the first row, or "".
     std::string AdminQuery(const std::string& database, const std::string& sql) const;

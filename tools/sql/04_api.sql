@@ -3,6 +3,15 @@
 
 CREATE SCHEMA api;
 
+-- One notice a call, of the changed paths one a line; when they do not fit in a notice, their common ancestor.
+CREATE FUNCTION tree.notify(p_base text, p_paths text[]) RETURNS void
+LANGUAGE plpgsql VOLATILE SET search_path = pg_catalog AS $$
+DECLARE
+    payload text := (SELECT string_agg(DISTINCT changed, E'\n') FROM unnest(p_paths) AS changed);
+BEGIN
+    PERFORM pg_notify('tree_changed', CASE WHEN octet_length(payload) < 7900 THEN payload ELSE p_base END);
+END $$;
+
 CREATE FUNCTION api.read(p_user text, p_secret text, p_path text) RETURNS TABLE (path text, value jsonb)
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
 DECLARE
@@ -41,7 +50,7 @@ BEGIN
     FOR change IN SELECT * FROM jsonb_array_elements(p_changes) LOOP
         PERFORM tree.replace(tree.names(tree.join_path(p_base, change ->> 0)), change -> 1);
     END LOOP;
-    PERFORM pg_notify('tree_changed', changed) FROM (SELECT DISTINCT unnest(paths) AS changed) AS distinct_paths;
+    PERFORM tree.notify(p_base, paths);
 END $$;
 
 -- Replaces the node with p_new if it still holds p_expected (both in the stored form, null for none), and
@@ -57,6 +66,7 @@ DECLARE
     channel integer;
     earlier integer;
     week text := array_to_string(names[1:3], '/');
+    changed text[] := ARRAY[p_path];
 BEGIN
     IF caller IS NOT NULL THEN
         PERFORM tree.require_join_path(names);
@@ -76,12 +86,13 @@ BEGIN
                                to_jsonb((p_new -> (earlier - 1)::text ->> 'user')::bigint - 1));
             PERFORM tree.lock_paths(ARRAY[week || '/c_' || earlier || '/' || caller]);
             PERFORM tree.replace(names[1:3] || ('c_' || earlier) || caller, NULL);
+            changed := changed || (week || '/c_' || earlier || '/' || caller);
         END IF;
         INSERT INTO tree.channel_members (week_path, user_id, channel) VALUES (week, caller, channel)
         ON CONFLICT (week_path, user_id) DO UPDATE SET channel = excluded.channel, joined_at = excluded.joined_at;
     END IF;
     PERFORM tree.replace(names, p_new);
-    PERFORM pg_notify('tree_changed', p_path);
+    PERFORM tree.notify(CASE WHEN cardinality(changed) = 1 THEN p_path ELSE week END, changed);
     RETURN true;
 END $$;
 

@@ -2,7 +2,9 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <memory>
+#include <string_view>
 
 namespace bf::platform {
 namespace {
@@ -48,7 +50,12 @@ std::string RedactPassword(std::string text, const std::string& address) {
 }
 
 PgConnection::PgConnection(std::string databaseAddress, std::string channel) : address(std::move(databaseAddress)) {
-    handle = PQconnectdb(address.c_str());
+    // A server that does not answer fails a call within seconds rather than holding the game's thread; the address may
+    // say otherwise, as it comes after these.
+    const char* keywords[] = {"connect_timeout", "keepalives_idle", "keepalives_interval", "keepalives_count", "dbname",
+                              nullptr};
+    const char* values[] = {"10", "10", "5", "3", address.c_str(), nullptr};
+    handle = PQconnectdbParams(keywords, values, 1);
     if (!handle || PQstatus(handle) != CONNECTION_OK) Throw(handle ? PQerrorMessage(handle) : "out of memory");
     Run("SET application_name = 'brackenfell'");
     if (!channel.empty()) Run("LISTEN " + channel);
@@ -83,7 +90,12 @@ std::vector<std::string> PgConnection::TakeNotifications() {
     if (!PQconsumeInput(handle)) Throw(PQerrorMessage(handle));
     std::vector<std::string> payloads;
     while (PGnotify* notification = PQnotifies(handle)) {
-        payloads.emplace_back(notification->extra);
+        const std::string_view payload = notification->extra;
+        for (size_t start = 0; start <= payload.size();) {
+            const size_t end = std::min(payload.find('\n', start), payload.size());
+            payloads.emplace_back(payload.substr(start, end - start));
+            start = end + 1;
+        }
         PQfreemem(notification);
     }
     return payloads;

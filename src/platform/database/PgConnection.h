@@ -36,7 +36,7 @@ public:
     std::vector<Row> Run(const std::string& sql, const std::vector<std::optional<std::string>>& parameters = {});
     /// The socket to wait on for notifications.
     int Socket() const;
-    /// The payloads of the notifications that have arrived, oldest first.
+    /// The lines of the notifications that have arrived, oldest first.
     std::vector<std::string> TakeNotifications();
 
 private:

@@ -101,7 +101,7 @@ void TwoHundredPlayersAtOnce(benchmark::State& state) {
     for (auto _ : state) {
         const test::TestServer::Database database = server.NewDatabase();
         std::mutex gathering;
-        std::vector<double> saves;
+        std::vector<double> saves, oneKeySaves;
         std::vector<std::thread> players;
         const auto start = Clock::now();
         for (int player = 0; player < kPlayers; ++player) {
@@ -109,6 +109,7 @@ void TwoHundredPlayersAtOnce(benchmark::State& state) {
                 std::vector<double> own = Play(database.playerAddress, player);
                 std::lock_guard lock(gathering);
                 saves.insert(saves.end(), own.begin(), own.end());
+                oneKeySaves.insert(oneKeySaves.end(), own.begin() + 1, own.end());
             });
         }
         for (std::thread& player : players) player.join();
@@ -134,10 +135,12 @@ void TwoHundredPlayersAtOnce(benchmark::State& state) {
             return;
         }
         std::ranges::sort(saves);
+        std::ranges::sort(oneKeySaves);
         state.counters["players"] = kPlayers;
         state.counters["saves_per_second"] = static_cast<double>(saves.size()) / seconds;
         state.counters["save_p50_ms"] = saves[saves.size() / 2];
         state.counters["save_p99_ms"] = saves[saves.size() * 99 / 100];
+        state.counters["one_key_save_p99_ms"] = oneKeySaves[oneKeySaves.size() * 99 / 100];
     }
 }
 BENCHMARK(TwoHundredPlayersAtOnce)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);

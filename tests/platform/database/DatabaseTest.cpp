@@ -166,6 +166,19 @@ TYPED_TEST(DatabaseContract, ATransactionWritesWhatItsChangeMakesOfTheNodeOrNoth
     EXPECT_EQ(Read(this->db, "fresh"), nullptr);
 }
 
+TYPED_TEST(DatabaseContract, TransactionsOfTwoClientsAtOnceLoseNoChange) {
+    constexpr int kRaises = 40;
+    TypeParam otherGame(this->folder.path);
+    ASSERT_TRUE(Write(this->db, "count", "0"));
+    test::Answers<DatabaseResult> answers;
+    for (int i = 0; i < kRaises; ++i) {
+        this->db.Transact("count", Increment, answers.Callback());
+        otherGame.Db().Transact("count", Increment, answers.Callback());
+    }
+    for (int i = 0; i < 2 * kRaises; ++i) EXPECT_EQ(answers.Next().error, std::nullopt);
+    EXPECT_EQ(Read(this->db, "count"), 2 * kRaises);
+}
+
 /// Two games on one machine raise the same counter at once, each through its own connection and process.
 TEST(SqliteDatabase, TransactionsOfTwoProcessesAtOnceLoseNoChange) {
     constexpr int kRaises = 150;

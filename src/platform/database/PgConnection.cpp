@@ -52,8 +52,8 @@ std::string RedactPassword(std::string text, const std::string& address) {
 PgConnection::PgConnection(std::string databaseAddress, std::string channel) : address(std::move(databaseAddress)) {
     // A server that does not answer fails a call within seconds rather than holding the game's thread; the address may
     // say otherwise, as it comes after these.
-    const char* keywords[] = {"connect_timeout", "keepalives_idle", "keepalives_interval", "keepalives_count", "dbname",
-                              nullptr};
+    const char* keywords[] = {"connect_timeout",  "keepalives_idle", "keepalives_interval",
+                              "keepalives_count", "dbname",          nullptr};
     const char* values[] = {"10", "10", "5", "3", address.c_str(), nullptr};
     handle = PQconnectdbParams(keywords, values, 1);
     if (!handle || PQstatus(handle) != CONNECTION_OK) Throw(handle ? PQerrorMessage(handle) : "out of memory");

@@ -1,6 +1,5 @@
 #include "platform/sign_in/PgSignIn.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/Files.h"
@@ -21,18 +20,6 @@ std::optional<AuthResult> RefusedProof(const std::string& status) {
     if (status == "short")
         return AuthFailure(AuthErrorCode::InvalidCredential, "An account's secret needs at least four characters.");
     return std::nullopt;
-}
-
-std::vector<std::string> ParseTextArray(const std::string& text) {
-    // The server's form of a text array of provider ids, "{a,b}": ids hold no commas or quotes.
-    std::vector<std::string> items;
-    const std::string inner = text.size() >= 2 ? text.substr(1, text.size() - 2) : "";
-    for (size_t start = 0; start < inner.size();) {
-        const size_t end = std::min(inner.find(',', start), inner.size());
-        items.push_back(inner.substr(start, end - start));
-        start = end + 1;
-    }
-    return items;
 }
 
 }  // namespace
@@ -111,12 +98,12 @@ void PgSignIn::Prove(Credential credential, Callback done, ProofStep next) {
 }
 
 void PgSignIn::FinishSignIn(const Proof& proof, const Callback& done) {
-    server.Call("SELECT status, user_id, device_secret, providers FROM api.sign_in_with($1, $2, $3)",
+    server.Call("SELECT status, user_id, device_secret, array_to_json(providers) FROM api.sign_in_with($1, $2, $3)",
                 {proof.credential.providerId, proof.account, proof.secret}, [this, done](auto error, auto rows) {
                     if (error) return done(AuthFailure(AuthErrorCode::Network, *error));
                     const auto& row = rows.at(0);
                     if (auto refused = RefusedProof(row.at(0).value_or(""))) return done(*refused);
-                    Keep({{*row.at(1), ParseTextArray(*row.at(3))}, *row.at(2), Device::WallClock()}, done);
+                    Keep({{*row.at(1), nlohmann::json::parse(*row.at(3))}, *row.at(2), Device::WallClock()}, done);
                 });
 }
 

@@ -176,6 +176,16 @@ TEST_F(ServerRules, GuessingALinkedAccountsSecretLocksIt) {
     EXPECT_EQ(signIn("oak-tree"), "ok");
 }
 
+TEST_F(ServerRules, ADeletedUserTakesTheirRecordAndNothingElse) {
+    alice.Write("user_data_live/" + alice.id + "/player", R"({"coin": 750})");
+    mallory.Write("user_data_live/" + mallory.id + "/player", R"({"coin": 5})");
+    alice.Call("SELECT api.delete_user($1, $2)");
+    EXPECT_EQ(server.AdminQuery(database.name, "SELECT string_agg(path, ',') FROM tree.nodes"),
+              "/user_data_live/" + mallory.id + "/player");
+    EXPECT_THROW(alice.Call("SELECT * FROM api.read($1, $2, $3)", {"maintenance_live"}), PgError);
+    EXPECT_EQ(server.AdminQuery(database.name, "SELECT count(*) FROM accounts.users"), "1");
+}
+
 /// The set-up runs again without harm: it applies nothing twice, keeps every password and every record.
 TEST_F(ServerRules, SettingUpAgainChangesNothing) {
     alice.Write("user_data_live/" + alice.id + "/player", R"({"coin": 750})");

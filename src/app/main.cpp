@@ -10,9 +10,12 @@
 
 namespace {
 
-void Play(const std::filesystem::path& dataFolder) {
+void Play(std::filesystem::path dataFolder) {
+    if (dataFolder.empty()) dataFolder = bf::platform::DefaultDataFolder();
+    // Before the window, so that a game refused the folder does not flash one.
+    const bf::platform::DataFolderLock held(dataFolder);
     bf::Window window("Brackenfell");
-    bf::Game game({.dataFolder = dataFolder.empty() ? bf::platform::DefaultDataFolder() : dataFolder});
+    bf::Game game({.dataFolder = dataFolder});
     window.SetIcon("app/icon");
     bf::RunMainLoop(window, [&](float seconds) { game.RunFrame(seconds); });
 }

@@ -6,6 +6,7 @@
 
 #include "drive/Commands.h"
 #include "platform/ScratchFolder.h"
+#include "platform/device/DataFolder.h"
 #include "support/log/Log.h"
 #include "support/text/Strings.h"
 
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
         // quits it), as a player's would be; after it nothing is kept.
         std::optional<platform::ScratchFolder> runFolder;
         if (options.dataFolder.empty()) options.dataFolder = runFolder.emplace().path;
+        const platform::DataFolderLock held(options.dataFolder);
         Serve(options);
     } catch (const CLI::Success& help) {
         return flags.exit(help);

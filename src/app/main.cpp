@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <cstdlib>
 #include <iostream>
 
@@ -20,6 +21,12 @@ void Play(std::filesystem::path dataFolder) {
     bf::RunMainLoop(window, [&](float seconds) { game.RunFrame(seconds); });
 }
 
+/// A message of the command line as a sentence, for a box on the desktop.
+std::string AsSentence(std::string message) {
+    if (!message.empty()) message[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(message[0])));
+    return message.ends_with('.') ? message : message + ".";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -33,6 +40,7 @@ int main(int argc, char** argv) {
         return flags.exit(help);
     } catch (const std::exception& error) {
         std::cerr << "brackenfell: " << error.what() << '\n';
+        bf::Window::Alert("Brackenfell", AsSentence(error.what()));
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

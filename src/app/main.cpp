@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <cstdlib>
 #include <iostream>
 
@@ -10,11 +11,20 @@
 
 namespace {
 
-void Play(const std::filesystem::path& dataFolder) {
+void Play(std::filesystem::path dataFolder) {
+    if (dataFolder.empty()) dataFolder = bf::platform::DefaultDataFolder();
+    // Before the window, so that a game refused the folder does not flash one.
+    const bf::platform::DataFolderLock held(dataFolder);
     bf::Window window("Brackenfell");
-    bf::Game game({.dataFolder = dataFolder.empty() ? bf::platform::DefaultDataFolder() : dataFolder});
+    bf::Game game({.dataFolder = dataFolder});
     window.SetIcon("app/icon");
     bf::RunMainLoop(window, [&](float seconds) { game.RunFrame(seconds); });
+}
+
+/// A message of the command line as a sentence, for a box on the desktop.
+std::string AsSentence(std::string message) {
+    if (!message.empty()) message[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(message[0])));
+    return message.ends_with('.') ? message : message + ".";
 }
 
 }  // namespace
@@ -30,6 +40,7 @@ int main(int argc, char** argv) {
         return flags.exit(help);
     } catch (const std::exception& error) {
         std::cerr << "brackenfell: " << error.what() << '\n';
+        bf::Window::Alert("Brackenfell", AsSentence(error.what()));
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

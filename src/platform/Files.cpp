@@ -1,8 +1,10 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -27,6 +29,27 @@ void SyncFolder(const std::filesystem::path& folder) {
     if (descriptor < 0) return;
     fsync(descriptor);
     close(descriptor);
+}
+
+bool CutTo(int descriptor, off_t size) { return ftruncate(descriptor, size) == 0; }
+
+/// Where the file's whole lines end: its size, or just after its last line end when an unfinished line follows.
+off_t WholeLinesEnd(int descriptor) {
+    constexpr off_t kChunk = 4096;
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) return -1;
+    char chunk[kChunk];
+    // The last byte alone first, since it is nearly always a line end.
+    for (off_t end = status.st_size, length = 1; end > 0; length = kChunk) {
+        const off_t start = std::max<off_t>(0, end - length);
+        const ssize_t read = pread(descriptor, chunk, static_cast<size_t>(end - start), start);
+        if (read != end - start) return -1;
+        for (off_t at = end - start; at > 0; --at) {
+            if (chunk[at - 1] == '\n') return start + at;
+        }
+        end = start;
+    }
+    return 0;
 }
 
 [[noreturn]] void Fail(int error, const char* verb, const std::filesystem::path& file) {
@@ -56,6 +79,19 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view con
         Fail(error, "write", file);
     }
     SyncFolder(file.parent_path());
+}
+
+bool AppendLine(const std::filesystem::path& file, std::string_view line) {
+    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0) return false;
+    const off_t whole = WholeLinesEnd(descriptor);
+    const std::string text = std::string(line) + '\n';
+    const bool added = whole >= 0 && CutTo(descriptor, whole) && lseek(descriptor, whole, SEEK_SET) == whole &&
+                       WriteAll(descriptor, text);
+    // Should the cut fail as well, the next line added drops what was written.
+    if (!added && whole >= 0) CutTo(descriptor, whole);
+    close(descriptor);
+    return added;
 }
 
 }  // namespace bf::platform

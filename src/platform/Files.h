@@ -14,4 +14,9 @@ std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& file);
 /// readable by its owner only. Throws when it cannot be written.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
 
+/// Adds the line and its line end to the end of the file, or nothing when it cannot be written whole. A last line that
+/// an earlier crash left unfinished is dropped first, so that every line of the file stands whole. Answers whether the
+/// line was added.
+bool AppendLine(const std::filesystem::path& file, std::string_view line);
+
 }  // namespace bf::platform

@@ -31,7 +31,7 @@ protected:
             if (!item.answers || !item.node->IsWithin(top->GetNode())) continue;
             const auto button = item.node->Get<Button>();
             if (!button || button->OnClick.IsEmpty()) continue;
-            const Rect whole = item.node->WorldRect();
+            const Rect whole = item.bounds;
             if (item.node->GetInParents<ScrollView>()) continue;
             EXPECT_GE(Area(item.rect), 0.9f * Area(whole))
                 << where << ": partly off the window: " << item.path << " " << Describe(whole);

@@ -6,14 +6,15 @@
 
 namespace bf::test {
 
-/// While it lives, the system refuses every write of this process to a file.
+/// While it lives, the system refuses every write of this process that would take a file beyond `room` bytes; a write
+/// that crosses it is cut short there.
 class FullDisk {
 public:
-    FullDisk() {
+    explicit FullDisk(rlim_t room = 0) {
         std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit none{0, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
+        const rlimit limit{room, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
     }
     ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/Files.h"
@@ -73,6 +74,25 @@ TEST(AnalyticsFile, KeepsNothingWithoutConsentAndTheNewestLinesWithinItsCap) {
     EXPECT_THAT(*ReadFileIfPresent(folder / "log"),
                 testing::EndsWith(R"({"call":"TrackEvent","param1":199,"extra1":"two\nlines"})"
                                   "\n"));
+}
+
+TEST(AnalyticsFile, KeepsEveryLineWholeWhenTheDiskFillsOrAnEarlierRunStoppedMidLine) {
+    platform::ScratchFolder folder;
+    const auto file = folder / "analytics.jsonl";
+    AnalyticsFile analytics(file);
+    analytics.SetAllowed(true);
+    analytics.Record({"TrackScreen", {{"screen", "shop"}}});
+    const std::string before = *ReadFileIfPresent(file);
+    {
+        test::FullDisk full(before.size() + 10);
+        analytics.Record({"TrackEvent", {{"name", "battle_win"}}});
+    }
+    EXPECT_EQ(*ReadFileIfPresent(file), before);
+
+    std::ofstream(file, std::ios::app) << R"({"call":"TrackSoftIncome","am)";
+    analytics.Record({"TrackEvent", {{"name", "battle_lose"}}});
+    EXPECT_EQ(*ReadFileIfPresent(file), before + R"({"call":"TrackEvent","name":"battle_lose"})"
+                                                 "\n");
 }
 
 TEST(Device, OpensOnlyWebAddresses) {

@@ -18,6 +18,8 @@ class UpperPanel : public PanelController {};
 
 namespace {
 
+using testing::HasSubstr;
+
 class DriverTest : public GameTest {
 protected:
     static Node& AddBox(Node& parent, const std::string& name, float y) {
@@ -129,6 +131,41 @@ TEST(DriverProgramTest, ReopensTheGameOnItsRecordAndKeepsNothingAfterwards) {
     EXPECT_EQ(ParseJson(answers[3]).at("stage"), "4-11") << result.output;
     EXPECT_TRUE(std::filesystem::is_empty(folder.path));
     EXPECT_EQ(result.exitCode, 0) << result.output;
+}
+
+// Two games on one record would overwrite each other's progress. The game is refused the folder before it needs a
+// display, and after a kill the folder is free again.
+TEST(StartUpTest, ADataFolderServesOneRunningGameAndIsFreeOnceItIsKilled) {
+    const platform::ScratchFolder folder;
+    const std::string data = (folder / "data").string();
+    const auto result = RunBuiltProgram(fmt::format(R"sh(cd {0} && mkfifo commands
+        brackenfell-drive --data {1} <commands >first.out 2>&1 & first=$!
+        trap 'kill -9 $first 2>/dev/null' EXIT
+        exec 3>commands
+        answered() {{ for i in $(seq 300); do [ $(grep -c ok first.out) -ge $1 ] && return; sleep 0.1; done; }}
+        echo 'progress 2-5' >&3; answered 1
+        printf 'progress 1-1\nstate\n' | brackenfell-drive --data {1}; echo "driver: $?"
+        env -u DISPLAY -u WAYLAND_DISPLAY brackenfell --data {1}; echo "game: $?"
+        echo 'state' >&3; answered 2
+        kill -9 $first; wait $first 2>/dev/null
+        printf 'wait 6\nstate\n' | brackenfell-drive --data {1} >next.out; echo "after the kill: $?"
+        echo "first: $(tail -n 1 first.out)"
+        echo "next: $(tail -n 1 next.out)")sh",
+                                                    folder.path.string(), data));
+    const auto answer = [&](std::string_view label) {
+        for (const auto line : Split(result.output, '\n')) {
+            if (line.starts_with(label)) return ParseJson(line.substr(label.size()));
+        }
+        return Json();
+    };
+    const std::string refusal = "another game is running on the data folder " + data;
+    EXPECT_THAT(result.output, HasSubstr("brackenfell-drive: " + refusal + ";"));
+    EXPECT_THAT(result.output, HasSubstr("driver: 1"));
+    EXPECT_THAT(result.output, HasSubstr("brackenfell: " + refusal + ";"));
+    EXPECT_THAT(result.output, HasSubstr("game: 1"));
+    EXPECT_EQ(answer("first: ").value("stage", ""), "2-6") << result.output;
+    EXPECT_THAT(result.output, HasSubstr("after the kill: 0"));
+    EXPECT_EQ(answer("next: ").value("stage", ""), "2-6") << result.output;
 }
 
 TEST(StartUpTest, WhatCannotRunSaysWhyInOneLine) {

@@ -7,6 +7,7 @@
 #include "drive/Backstage.h"
 #include "drive/Commands.h"
 #include "platform/ScratchFolder.h"
+#include "platform/device/DataFolder.h"
 #include "support/log/Log.h"
 #include "support/text/Strings.h"
 
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
         // quits it), as a player's would be; after it nothing is kept.
         std::optional<platform::ScratchFolder> runFolder;
         if (options.dataFolder.empty()) options.dataFolder = runFolder.emplace().path;
+        const platform::DataFolderLock held(options.dataFolder);
         Serve(options);
     } catch (const CLI::Success& help) {
         return flags.exit(help);

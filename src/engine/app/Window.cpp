@@ -1,7 +1,10 @@
 #include "engine/app/Window.h"
 
 #include <SDL.h>
+#include <unistd.h>
+
 #include <fmt/format.h>
+#include <cstdlib>
 
 #include <stdexcept>
 
@@ -42,6 +45,12 @@ Window::Video::Video(bool offscreen) {
 }
 
 Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+/// A terminal has shown the message already, and a chosen video driver means a harness without a player.
+void Window::Alert(const std::string& title, const std::string& message) {
+    if (isatty(STDERR_FILENO) || std::getenv("SDL_VIDEODRIVER")) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
 
 Window::Window(const std::string& title) : video(false) {
     if (FellBackOnNoDisplay()) throw std::runtime_error("there is no display to open a window on");

@@ -31,6 +31,10 @@ public:
     Vec2 ToScreen(int x, int y) const;
     bool IsMinimised() const;
 
+    /// Tells the player why the game cannot go on, in a box of the desktop's, for a game started from a menu that shows
+    /// no terminal. Does nothing without a display, or when started from a terminal.
+    static void Alert(const std::string& title, const std::string& message);
+
     /// Draws the world and the UI as they stand.
     void Draw();
     void Present();

@@ -20,6 +20,7 @@ void AudioSource::Play() {
     const auto length = audio::ClipLength(clip);
     if (!length) return log::Error("{}: no sound named \"{}\"", Describe(), clip);
     endsAt = loop ? std::numeric_limits<double>::infinity() : Time::RealElapsed() + *length / pitch;
+    startListenerVolume = listenerVolume;
     audio::StartVoice(Id(), clip, loop, Gain(), pitch);
 }
 
@@ -61,7 +62,13 @@ void AudioSource::SetListenerVolume(float value) {
     }
 }
 
-float AudioSource::Gain() const { return muted ? 0 : volume * (ignoresListener ? 1 : listenerVolume); }
+float AudioSource::Gain() const {
+    if (muted) return 0;
+    if (ignoresListener) return volume;
+    return volume * (IsPlaying() && !IsLooping() ? startListenerVolume : listenerVolume);
+}
+
+bool AudioSource::IsLooping() const { return endsAt == std::numeric_limits<double>::infinity(); }
 
 void AudioSource::Apply() const { audio::TuneVoice(Id(), Gain(), pitch); }
 

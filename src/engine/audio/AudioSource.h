@@ -32,7 +32,11 @@ public:
     void SetMute(bool value);
     void SetIgnoreListenerVolume(bool value);
 
-    /// The volume of every source that does not ignore it.
+    /// What it sounds at now, from 0, with the listener volume that applies to it.
+    float Gain() const;
+
+    /// The volume of every source that does not ignore it. A looping play follows a change at once; a single play
+    /// ends at the volume it started with, so that the click of a control that mutes the sound is still heard.
     static float ListenerVolume();
     static void SetListenerVolume(float value);
 
@@ -40,7 +44,7 @@ protected:
     void OnDisable() override { Stop(); }
 
 private:
-    float Gain() const;
+    bool IsLooping() const;
     void Apply() const;
 
     float volume = 1;
@@ -48,6 +52,8 @@ private:
     bool muted = false;
     bool ignoresListener = false;
     double endsAt = 0;
+    /// The listener volume when the current play started.
+    float startListenerVolume = 1;
 };
 
 }  // namespace bf

@@ -39,6 +39,7 @@ UiItem ItemFor(const DisplayList& shown, const Entry& entry) {
     UiItem item;
     item.node = entry.node;
     item.rect = shown.VisibleRect(entry);
+    item.bounds = entry.context.transform.Bounds(entry.node->LocalRect());
     item.tapPoint = item.rect.Center();
     return item;
 }

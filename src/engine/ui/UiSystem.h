@@ -17,6 +17,8 @@ struct UiItem {
     std::string text;
     /// The part that shows, in screen points.
     Rect rect;
+    /// All of it, in screen points, before the screen's edges and the masks cut it.
+    Rect bounds;
     bool isControl = false;
     /// A control that takes taps: enabled, interactable, and not under a group that lets taps through.
     bool answers = false;

@@ -7,4 +7,19 @@ namespace bf::platform {
 /// Where the game keeps its data unless told otherwise. Throws when the user has no home folder.
 std::filesystem::path DefaultDataFolder();
 
+/// Keeps other games off a data folder while this process runs, since two games on one record overwrite each other's
+/// progress. The hold is an advisory lock on a file of the folder, which the system lets go of however the process
+/// ends, so that a crash never locks the player out.
+class DataFolderLock {
+public:
+    /// Makes the folder when it is missing. Throws, naming the folder, when another running game holds it.
+    explicit DataFolderLock(const std::filesystem::path& folder);
+    ~DataFolderLock();
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
+
+private:
+    int descriptor;
+};
+
 }  // namespace bf::platform

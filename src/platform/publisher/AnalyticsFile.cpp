@@ -1,7 +1,8 @@
 #include "platform/publisher/AnalyticsFile.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "platform/Files.h"
 
 namespace bf::platform {
 
@@ -16,9 +17,10 @@ AnalyticsFile::AnalyticsFile(std::filesystem::path path, uintmax_t cap) : file(s
 
 void AnalyticsFile::Record(const AnalyticsCall& call) {
     if (!allowed || file.empty()) return;
-    const std::string line = call.ToJson() + "\n";
-    MakeRoomFor(line.size());
-    std::ofstream(file, std::ios::app | std::ios::binary) << line;
+    const std::string line = call.ToJson();
+    MakeRoomFor(line.size() + 1);
+    // A call that cannot be kept, for want of room, is lost: tracking never holds the game up.
+    AppendLine(file, line);
 }
 
 void AnalyticsFile::MakeRoomFor(size_t bytes) const {

@@ -6,8 +6,8 @@
 
 namespace bf::platform {
 
-/// Keeps tracking calls as JSON lines on this device. A full file takes the place of the previous
-/// one (its name ends in ".1"), so the two never hold more than twice the cap.
+/// Keeps tracking calls as JSON lines on this device, one whole call a line even when a write fails. A full file takes
+/// the place of the previous one (its name ends in ".1"), so the two never hold more than twice the cap.
 class AnalyticsFile : public Analytics {
 public:
     static constexpr uintmax_t kDefaultCapBytes = 2 << 20;

@@ -31,6 +31,23 @@ TEST(Audio, BehavesTheSameWithoutADevice) {
     ExpectAClipToLastItsLengthOverItsPitch();
 }
 
+TEST(Audio, ASinglePlayEndsAtTheListenerVolumeItStartedWithWhileALoopFollowsAtOnce) {
+    auto& single = scene::Root().AddChild().Add<AudioSource>("Sfx_Battle_Win");
+    auto& looping = scene::Root().AddChild().Add<AudioSource>("Sfx_Battle_Win");
+    looping.loop = true;
+    single.SetVolume(0.5f);
+    single.Play();
+    looping.Play();
+    AudioSource::SetListenerVolume(0);
+    EXPECT_EQ(single.Gain(), 0.5f);
+    EXPECT_EQ(looping.Gain(), 0);
+    single.Play();
+    EXPECT_EQ(single.Gain(), 0);
+    AudioSource::SetListenerVolume(1);
+    EXPECT_EQ(single.Gain(), 0);
+    EXPECT_EQ(looping.Gain(), 1);
+}
+
 TEST(Audio, AnUnknownClipIsAnError) {
     scene::Root().AddChild().Add<AudioSource>("Sfx_Nothing").Play();
     EXPECT_EQ(log::TakeErrors().size(), 1u);

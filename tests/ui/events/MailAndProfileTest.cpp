@@ -74,10 +74,14 @@ TEST_F(ProfileScreen, WhatIsOwnedIsWornAndSavedUntilItExpires) {
     };
     const auto worn = [](Item kind) { return ProfileDataArchive::Instance()->GetEquippedCosmeticIndex(kind); };
     open();
-    for (const char* control : {"slot_102", "slot_112", "ProfileUIController/frame", "slot_203",
-                                "ProfileUIController/trophy", "slot_1003", "equip", "ProfileUIController/close"}) {
+    for (const char* control :
+         {"slot_102", "slot_112", "ProfileUIController/frame", "slot_203", "ProfileUIController/trophy", "slot_1003"}) {
         Go(control);
     }
+    // A season's trophy is kept for good.
+    EXPECT_TRUE(Shows("Valid until: 9999.12.31"));
+    Go("equip");
+    Go("ProfileUIController/close");
     Relaunch();
     EXPECT_EQ(worn(Item::Cosmetic_Profile_Image), 102);
     EXPECT_EQ(worn(Item::Cosmetic_Frame), 203);

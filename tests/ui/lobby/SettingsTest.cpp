@@ -1,3 +1,4 @@
+#include "core/sound/SfxController.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/TextInput.h"
 #include "platform/Files.h"
@@ -122,6 +123,20 @@ TEST_F(SettingsScreen, AnAccountIsLinkedSwitchedToAndDeletedWithoutHarmToEitherR
     EXPECT_TRUE(Shows("Account Deleted"));
     EXPECT_EQ(Record(first)["coin"], 7777);
     EXPECT_EQ(Record(second)["coin"], 11);
+}
+
+TEST_F(SettingsScreen, TheSoundSwitchStillClicksWhenTurnedOffAndIsSilentWhenTurnedOn) {
+    Start({1, 8});
+    OpenSettings();
+    const auto click = [] { return SfxController::Instance()->Sfx_Button_Normal(); };
+    for (const auto& [mutes, clickGain] : {std::pair{true, 1.0f}, {false, 0.0f}}) {
+        TapWhenReady("SettingPopupUIController/sound", 5);
+        EXPECT_EQ(PlayerDataArchive::IsSfxMute(), mutes);
+        ASSERT_TRUE(click()->IsPlaying());
+        EXPECT_EQ(click()->Gain(), clickGain) << (mutes ? "turned off" : "turned on");
+        Wait(1);
+        EXPECT_EQ(click()->Gain(), mutes ? 0 : 1);
+    }
 }
 
 TEST_F(SettingsScreen, ItsLinksOpenTheirPagesAndTheConsentIsAskedAgain) {

@@ -1,11 +1,13 @@
 #include "ui/shop/OffersTest.h"
 #include "battle/flow/GameManager.h"
 #include "core/Constants.h"
+#include "core/localization/LocalizationManager.h"
 #include "data/cloud/BFNetworkManager.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/popups/AutoPopupDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
 #include "data/time/Calendar.h"
+#include "engine/render/Screen.h"
 #include "ui/lobby/offer_icons/IconScrollView.h"
 #include "ui/shop/offers/card_offers/CardOfferPopup.h"
 #include "ui/shop/offers/shared/Offers.h"
@@ -29,6 +31,35 @@ void StartTimedPackage() {
 }
 
 void StartUpgradeOffer() { PurchaseDataArchive::Instance()->AddUpgradePackage(Product::LvUp_Unit_13_1); }
+
+void StartPromotion() {
+    auto& player = *PlayerDataArchive::Instance();
+    player.IsSetPromotionPackageExpiredTime = true;
+    player.PromotionPackageExpiredTime = calendar::Now().AddDays(7);
+}
+
+float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Width() * rect.Height(); }
+
+/// Each caption of the offer column that shows at all shows whole, and nothing of the column lies over it: no other
+/// icon's timer, no edge of the frame, no folder button.
+void ExpectCaptionsUncovered(const std::string& where) {
+    const Node& column = offers::Icons()->GetNode();
+    std::vector<UiItem> captions, others;
+    for (const UiItem& item : ScreenReader::Items()) {
+        if (!item.node->IsWithin(column)) continue;
+        const Node* owner = item.node->Parent();
+        (!item.isControl && owner && owner->Get<OfferIcon>() ? captions : others).push_back(item);
+    }
+    EXPECT_GE(captions.size(), 6u) << where;
+    for (const UiItem& caption : captions) {
+        EXPECT_GE(Area(caption.rect), 0.99f * Area(caption.bounds)) << where << ": cut off: " << caption.path;
+        for (const UiItem& other : others) {
+            if (caption.node->IsWithin(*other.node)) continue;
+            EXPECT_FALSE(other.rect.Overlaps(caption.rect))
+                << where << ": " << other.path << " covers " << caption.path;
+        }
+    }
+}
 
 struct Offer {
     std::string icon, panel;
@@ -247,6 +278,26 @@ TEST_F(OffersTest, ASixthCountedIconTurnsTheColumnIntoAFolder) {
     Press("offers/fold");
     EXPECT_EQ(offers::Icons()->GetNode().Size().y, 775);
     EXPECT_TRUE(IsTappable("offers/unfold"));
+}
+
+TEST_F(OffersTest, TheUnfoldedColumnShowsItsCaptionsWholeInEveryLanguageOnShortAndTallWindows) {
+    using Language = LocalizationManager::LanguageType;
+    const Action withTimedPackage = [] {
+        StartPromotion();
+        StartTimedPackage();
+    };
+    for (const Action& prepare : {Action(StartPromotion), withTimedPackage}) {
+        Start({.chapter = 5, .stage = 10, .prepare = prepare});
+        Press("offers/unfold");
+        for (int language = 0; language < ToInt(Language::Count); ++language) {
+            LocalizationManager::Instance()->ChangeLanguage(static_cast<Language>(language));
+            for (const int height : {960, 1170}) {
+                Screen::FitToWindow(540, height);
+                Frames(2);
+                ExpectCaptionsUncovered(fmt::format("{} at {}", EnumName(static_cast<Language>(language)), height));
+            }
+        }
+    }
 }
 
 TEST_F(OffersTest, ANewUpgradeOfferOpensByItselfOnce) {

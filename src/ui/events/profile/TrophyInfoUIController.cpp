@@ -40,7 +40,7 @@ void TrophyInfoUIController::SetOnUI(int index) {
                            profile->GetEquippedCosmeticIndex(kTrophy) != trophyIndex);
     if (!owned) return;
     acquiredDateTMP->Localize("profile_trophy_obtain_date", owned->acquire_date.Format(kDateFormat));
-    expireDateTMP->SetActive(expiry != DateTime::Max());
+    // A trophy that never expires shows the last representable day.
     expireDateTMP->Localize("profile_trophy_expire_date", expiry.Format(kDateFormat));
 }
 

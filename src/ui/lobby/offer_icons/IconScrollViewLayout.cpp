@@ -110,9 +110,15 @@ UpgradePackageIcon& BuildUpgrades(const IconMaker& icons) {
 void BuildTimePackage(const IconMaker& icons) {
     auto [self, face] = icons.Make<TimePackageIcon>("timeOffer", "offers/hourglass", "main_icon_limited", Hue::Red);
     face.timer->SetActive(true);
+    // Down the side, where it leaves the timer's last digits alone.
+    face.dot.Over(kRight, {-4, 4});
     self.timePackageRemainTimeText = face.timer;
     self.timePackageRemainTimeColorChangeCont = Box(self.timePackageRemainTimeText).Colors({kWhite, kBad});
 }
+
+/// Six icons and their captions fit the unfolded frame and the seventh starts below it, so that its edge cuts no
+/// caption, while a timer on an icon's top edge stays clear of the caption above.
+constexpr float kOfferIconGap = kLobbyIconGap + 2;
 
 Box FolderButton(Box holder, std::string name, Sprite chevron) {
     return holder.IconButton(std::move(name), chevron, Hue::Violet, 76).Size(150, 76);
@@ -128,7 +134,7 @@ IconScrollView& IconScrollView::Build(Node& parent, Vec2 offset) {
 
     // Wider than the frame, so that dots and captions are not cut off.
     // The bottom padding lets the last icon scroll clear of the folder button.
-    auto list = frame.List(kLobbyIconGap + 8).Fill({-24, -20, -24, 0}).Pad({0, 20, 0, 96});
+    auto list = frame.List(kOfferIconGap).Fill({-24, -20, -24, 0}).Pad({0, 20, 0, 96});
     self.scrollView = list;
     self.scrollMask = list;
     self.scrollContentTransform = list.content;

@@ -15,12 +15,15 @@
 #include "data/roster/UnitDataArchive.h"
 #include "data/stage/StageDataArchive.h"
 #include "data/time/ServerTimeManager.h"
+#include "data/trait/NewTraitDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "drive/Backstage.h"
+#include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/database/Database.h"
 #include "platform/sign_in/SignIn.h"
 #include "support/record/Json.h"
+#include "support/text/Strings.h"
 
 namespace bf {
 namespace {
@@ -75,14 +78,60 @@ void FillRoster(const Progress& progress) {
         [&](const auto& hero) { return all || (hasFirstHero && hero.hero_type == Enums::HeroType::Hero_Knight); });
     Own(SkillDataArchive::Instance()->SkillDict,
         [&](const auto& skill) { return all || (hasFirstSkill && skill.skill_type == Enums::Skill::Meteor); });
-    for (auto& [id, card] : CardDataArchive::Instance()->CardDict) card.level.SetValue(progress.cardLevel);
 }
 
-void FillDecks() {
+}  // namespace
+
+const Json* BotRosterAt(int chapter, int stage) {
+    static const Json rosters = ParseJson(platform::ReadFileIfPresent(BF_BOT_ROSTERS).value_or("{}"));
+    const Json* latest = nullptr;
+    std::pair<int, int> latestStage;
+    for (const auto& [name, record] : rosters.items()) {
+        const auto sides = Split(name, '-');
+        const std::pair kept(ParseNumber<int>(sides.front()).value_or(0), ParseNumber<int>(sides.back()).value_or(0));
+        if (kept <= std::pair(chapter, stage) && (!latest || kept > latestStage)) latest = &record, latestStage = kept;
+    }
+    return latest;
+}
+
+namespace {
+
+template <class Type, class Member>
+void TakeLevels(OrderedMap<Type, Member>& roster, const Json& levels) {
+    for (const auto& [name, level] : levels.items()) {
+        const auto type = ParseEnum<Type>(name);
+        if (!type || !roster.contains(*type))
+            throw std::runtime_error(fmt::format("the bot's record names '{}'", name));
+        auto& member = roster.at(*type);
+        member.Unlock();
+        member.is_new = member.is_noti = false;
+        member.level = level.template get<int>();
+    }
+}
+
+void TakeBotRoster(const Json& record) {
+    for (auto& [type, unit] : UnitDataArchive::Instance()->UnitDict) {
+        if (std::ranges::count(record.at("units").get<std::vector<int>>(), unit.unit_id)) unit.Unlock();
+        unit.is_new = unit.is_noti = false;
+    }
+    for (const auto& [id, levels] : record.at("cards").items()) {
+        auto& card = CardDataArchive::Instance()->CardDict.at(ParseNumber<int>(id).value_or(0));
+        card.level.SetValue(levels.at(0).get<int>());
+        card.promotion_level.SetValue(levels.at(1).get<int>());
+    }
+    TakeLevels(HeroDataArchive::Instance()->HeroDict, record.at("heroes"));
+    TakeLevels(SkillDataArchive::Instance()->SkillDict, record.at("skills"));
+    auto& traits = NewTraitDataArchive::Instance()->CurrentTrait;
+    traits.normal_trait_grade = record.at("traits").at(0).get<int>();
+    traits.special_trait_grade = record.at("traits").at(1).get<int>();
+}
+
+void FillDecks(const Json* record) {
     constexpr size_t kDeckSize = 6;
     std::vector<int> deck;
+    if (record) deck = record->at("deck").get<std::vector<int>>();
     for (const auto& [type, unit] : UnitDataArchive::Instance()->UnitDict) {
-        if (unit.is_unlocked && NewCardConfig::GetCardId(unit.unit_id) != 0 && deck.size() < kDeckSize)
+        if (!record && unit.is_unlocked && NewCardConfig::GetCardId(unit.unit_id) != 0 && deck.size() < kDeckSize)
             deck.push_back(unit.unit_id);
     }
     using enum Enums::GameMode;
@@ -129,12 +178,41 @@ void Save() {
 
 }  // namespace
 
+Json DescribeRoster() {
+    Json record = {{"deck", PlayerDataArchive::Instance()->Data_1_13.stage_deck},
+                   {"units", Json::array()},
+                   {"cards", Json::object()},
+                   {"heroes", Json::object()},
+                   {"skills", Json::object()}};
+    for (const auto& [type, unit] : UnitDataArchive::Instance()->UnitDict) {
+        const int cardId = NewCardConfig::GetCardId(unit.unit_id);
+        if (!unit.is_unlocked || cardId == 0) continue;
+        record["units"].push_back(unit.unit_id);
+        const auto& card = CardDataArchive::Instance()->CardDict.at(cardId);
+        record["cards"][std::to_string(cardId)] = {card.level.Value(), card.promotion_level.Value()};
+    }
+    for (const auto& [type, hero] : HeroDataArchive::Instance()->HeroDict) {
+        if (hero.is_unlocked) record["heroes"][EnumName(type)] = hero.level;
+    }
+    for (const auto& [type, skill] : SkillDataArchive::Instance()->SkillDict) {
+        if (skill.is_unlocked) record["skills"][EnumName(type)] = skill.level;
+    }
+    const auto& traits = NewTraitDataArchive::Instance()->CurrentTrait;
+    record["traits"] = {traits.normal_trait_grade, traits.special_trait_grade};
+    return record;
+}
+
 void WriteProgress(const Progress& progress) {
     LoadNewPlayer();
     try {
         WinStages(progress);
         FillRoster(progress);
-        FillDecks();
+        const Json* record = progress.likeTheBot ? BotRosterAt(progress.chapter, progress.stage) : nullptr;
+        if (record) TakeBotRoster(*record);
+        if (progress.cardLevel) {
+            for (auto& [id, card] : CardDataArchive::Instance()->CardDict) card.level.SetValue(*progress.cardLevel);
+        }
+        FillDecks(record);
         FitAccountLevel();
         SetBalances(progress);
         if (progress.tutorialsDone) FinishTutorials();

@@ -23,8 +23,8 @@ BOSS_CHAPTERS = [2, 4, 6, 8]
 LONGEST_RUN = 1500
 NEAR_MISS = 0.2  # the enemy fortress's share of HP left, below which a loss was nearly a win
 BOT_ROSTERS = Path(__file__).resolve().parent / "drive" / "bot" / "rosters.json"
-# Where `progress` takes the bot's roster from: every fifth stage of chapter 1, every tenth after.
-ROSTER_STAGES = ["1-5", "1-10", "1-15", "1-20"] + [f"{chapter}-{number}" for chapter in range(2, 11) for number in (10, 20)]
+# Where `progress` takes the bot's roster from: every fifth stage, and the one before each boss.
+ROSTER_STAGES = [f"{chapter}-{number}" for chapter in range(1, 11) for number in (5, 9, 10, 15, 19, 20)]
 
 
 def place(stage):
@@ -219,6 +219,19 @@ def write_rosters(driver, seed):
     print(f"{BOT_ROSTERS.name}: the bot's roster at {len(rosters)} stages on seed {seed}", file=sys.stderr)
 
 
+def progress_battles(driver, seeds, jobs):
+    """The same boss stages, each played once by a player that `progress` makes at the stage before, with the bot's
+    choices: a check that such a player fares as the bot's own does."""
+    def fight(seed, chapter):
+        with tempfile.TemporaryDirectory() as scratch:
+            commands = [f"progress {chapter}-9", f"battle {chapter}-10", "play"]
+            answers, _ = run_driver(driver, seed, scratch, commands)
+        return dict(answers[-1], stage=f"{chapter}-10", seed=seed, policy="worth")
+
+    with ThreadPoolExecutor(jobs) as pool:
+        return list(pool.map(lambda job: fight(*job), [(seed, chapter) for seed in seeds for chapter in BOSS_CHAPTERS]))
+
+
 def share(count, total):
     return f"{count / total:.0%}" if total else "-"
 
@@ -253,8 +266,9 @@ def main():
     flags = argparse.ArgumentParser(description=__doc__)
     flags.add_argument("goal", help="the last Normal stage, such as 1-20; 'units', to compare the units; 'modes', to "
                        "try the first level of each dungeon, the raid and Hard 1-1 when they open; or 'bosses', to try "
-                       "the boss stages 2-10 to 8-10 once under each choice policy, each from the bot's own record; or "
-                       "'rosters', to write down what the bot owns along the campaign, which `progress` gives a player")
+                       "the boss stages 2-10 to 8-10 once under each choice policy, each from the bot's own record; "
+                       "'rosters', to write down what the bot owns along the campaign, which `progress` gives a player; or "
+                       "'progress', to play the same boss stages once as a player that `progress` makes")
     flags.add_argument("--seeds", type=int, default=10, help="plays seeds 1 to this; for units, the rounds to average")
     flags.add_argument("--jobs", type=int, default=2, help="games at a time")
     flags.add_argument("--stages", action="store_true", help="a row per stage instead of per chapter")
@@ -263,6 +277,11 @@ def main():
     options = flags.parse_args()
     if options.goal == "units":
         return compare_units(options.driver, options.seeds)
+    if options.goal == "progress":
+        battles = progress_battles(options.driver, range(1, options.seeds + 1), options.jobs)
+        won = {f"{chapter}-10": [battle["victory"] for battle in battles if battle["stage"] == f"{chapter}-10"]
+               for chapter in BOSS_CHAPTERS}
+        return print_table(["Wins", "From progress"], [[stage, f"{sum(wins)} of {len(wins)}"] for stage, wins in won.items()])
     if options.goal == "rosters":
         return write_rosters(options.driver, 1)
     if options.goal == "bosses":

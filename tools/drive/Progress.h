@@ -23,8 +23,8 @@ struct Progress {
     /// Owns every unit, hero and skill, not only what the stages give.
     bool ownsEverything = false;
     /// What the driver's bot owns and has grown once it has won this far on seed 1: its deck, card levels and
-    /// promotions, heroes, skills and traits, as `bot/rosters.json` keeps them for every fifth stage of chapter 1 and
-    /// every tenth after. Before the first of them a new player's roster stands.
+    /// promotions, heroes, skills and traits, as `bot/rosters.json` keeps them for every fifth stage and the one before
+    /// each boss. Before the first of them a new player's roster stands.
     bool likeTheBot = false;
     /// Of every card, from 0, in place of what the roster has.
     std::optional<int> cardLevel;

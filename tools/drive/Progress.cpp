@@ -80,28 +80,12 @@ void FillRoster(const Progress& progress) {
         [&](const auto& skill) { return all || (hasFirstSkill && skill.skill_type == Enums::Skill::Meteor); });
 }
 
-}  // namespace
-
-const Json* BotRosterAt(int chapter, int stage) {
-    static const Json rosters = ParseJson(platform::ReadFileIfPresent(BF_BOT_ROSTERS).value_or("{}"));
-    const Json* latest = nullptr;
-    std::pair<int, int> latestStage;
-    for (const auto& [name, record] : rosters.items()) {
-        const auto sides = Split(name, '-');
-        const std::pair kept(ParseNumber<int>(sides.front()).value_or(0), ParseNumber<int>(sides.back()).value_or(0));
-        if (kept <= std::pair(chapter, stage) && (!latest || kept > latestStage)) latest = &record, latestStage = kept;
-    }
-    return latest;
-}
-
-namespace {
-
 template <class Type, class Member>
 void TakeLevels(OrderedMap<Type, Member>& roster, const Json& levels) {
     for (const auto& [name, level] : levels.items()) {
         const auto type = ParseEnum<Type>(name);
         if (!type || !roster.contains(*type))
-            throw std::runtime_error(fmt::format("the bot's record names '{}'", name));
+            throw std::runtime_error(fmt::format("the bot's roster names '{}'", name));
         auto& member = roster.at(*type);
         member.Unlock();
         member.is_new = member.is_noti = false;
@@ -109,30 +93,34 @@ void TakeLevels(OrderedMap<Type, Member>& roster, const Json& levels) {
     }
 }
 
-void TakeBotRoster(const Json& record) {
+void TakeBotRoster(const Json& roster) {
     for (auto& [type, unit] : UnitDataArchive::Instance()->UnitDict) {
-        if (std::ranges::count(record.at("units").get<std::vector<int>>(), unit.unit_id)) unit.Unlock();
+        if (std::ranges::count(roster.at("units").get<std::vector<int>>(), unit.unit_id)) unit.Unlock();
         unit.is_new = unit.is_noti = false;
     }
-    for (const auto& [id, levels] : record.at("cards").items()) {
+    for (const auto& [id, levels] : roster.at("cards").items()) {
         auto& card = CardDataArchive::Instance()->CardDict.at(ParseNumber<int>(id).value_or(0));
         card.level.SetValue(levels.at(0).get<int>());
         card.promotion_level.SetValue(levels.at(1).get<int>());
     }
-    TakeLevels(HeroDataArchive::Instance()->HeroDict, record.at("heroes"));
-    TakeLevels(SkillDataArchive::Instance()->SkillDict, record.at("skills"));
+    TakeLevels(HeroDataArchive::Instance()->HeroDict, roster.at("heroes"));
+    TakeLevels(SkillDataArchive::Instance()->SkillDict, roster.at("skills"));
     auto& traits = NewTraitDataArchive::Instance()->CurrentTrait;
-    traits.normal_trait_grade = record.at("traits").at(0).get<int>();
-    traits.special_trait_grade = record.at("traits").at(1).get<int>();
+    traits.normal_trait_grade = roster.at("traits").at(0).get<int>();
+    traits.special_trait_grade = roster.at("traits").at(1).get<int>();
 }
 
-void FillDecks(const Json* record) {
+/// The bot's deck, or else the first owned fighters.
+void FillDecks(const Json* roster) {
     constexpr size_t kDeckSize = 6;
     std::vector<int> deck;
-    if (record) deck = record->at("deck").get<std::vector<int>>();
-    for (const auto& [type, unit] : UnitDataArchive::Instance()->UnitDict) {
-        if (!record && unit.is_unlocked && NewCardConfig::GetCardId(unit.unit_id) != 0 && deck.size() < kDeckSize)
-            deck.push_back(unit.unit_id);
+    if (roster) {
+        deck = roster->at("deck").get<std::vector<int>>();
+    } else {
+        for (const auto& [type, unit] : UnitDataArchive::Instance()->UnitDict) {
+            if (unit.is_unlocked && NewCardConfig::GetCardId(unit.unit_id) != 0 && deck.size() < kDeckSize)
+                deck.push_back(unit.unit_id);
+        }
     }
     using enum Enums::GameMode;
     for (const auto mode : {NormalMode, GoldRushMode, ConquerorMode, BossMode, RaidMode}) {
@@ -178,8 +166,20 @@ void Save() {
 
 }  // namespace
 
+const Json* BotRosterAt(int chapter, int stage) {
+    static const Json rosters = ParseJson(platform::ReadFileIfPresent(BF_BOT_ROSTERS).value_or("{}"));
+    const Json* latest = nullptr;
+    std::pair<int, int> latestStage;
+    for (const auto& [name, roster] : rosters.items()) {
+        const auto sides = Split(name, '-');
+        const std::pair kept(ParseNumber<int>(sides.front()).value_or(0), ParseNumber<int>(sides.back()).value_or(0));
+        if (kept <= std::pair(chapter, stage) && (!latest || kept > latestStage)) latest = &roster, latestStage = kept;
+    }
+    return latest;
+}
+
 Json DescribeRoster() {
-    Json record = {{"deck", PlayerDataArchive::Instance()->Data_1_13.stage_deck},
+    Json roster = {{"deck", PlayerDataArchive::Instance()->Data_1_13.stage_deck},
                    {"units", Json::array()},
                    {"cards", Json::object()},
                    {"heroes", Json::object()},
@@ -187,19 +187,19 @@ Json DescribeRoster() {
     for (const auto& [type, unit] : UnitDataArchive::Instance()->UnitDict) {
         const int cardId = NewCardConfig::GetCardId(unit.unit_id);
         if (!unit.is_unlocked || cardId == 0) continue;
-        record["units"].push_back(unit.unit_id);
+        roster["units"].push_back(unit.unit_id);
         const auto& card = CardDataArchive::Instance()->CardDict.at(cardId);
-        record["cards"][std::to_string(cardId)] = {card.level.Value(), card.promotion_level.Value()};
+        roster["cards"][std::to_string(cardId)] = {card.level.Value(), card.promotion_level.Value()};
     }
     for (const auto& [type, hero] : HeroDataArchive::Instance()->HeroDict) {
-        if (hero.is_unlocked) record["heroes"][EnumName(type)] = hero.level;
+        if (hero.is_unlocked) roster["heroes"][EnumName(type)] = hero.level;
     }
     for (const auto& [type, skill] : SkillDataArchive::Instance()->SkillDict) {
-        if (skill.is_unlocked) record["skills"][EnumName(type)] = skill.level;
+        if (skill.is_unlocked) roster["skills"][EnumName(type)] = skill.level;
     }
     const auto& traits = NewTraitDataArchive::Instance()->CurrentTrait;
-    record["traits"] = {traits.normal_trait_grade, traits.special_trait_grade};
-    return record;
+    roster["traits"] = {traits.normal_trait_grade, traits.special_trait_grade};
+    return roster;
 }
 
 void WriteProgress(const Progress& progress) {
@@ -207,12 +207,12 @@ void WriteProgress(const Progress& progress) {
     try {
         WinStages(progress);
         FillRoster(progress);
-        const Json* record = progress.likeTheBot ? BotRosterAt(progress.chapter, progress.stage) : nullptr;
-        if (record) TakeBotRoster(*record);
+        const Json* roster = progress.likeTheBot ? BotRosterAt(progress.chapter, progress.stage) : nullptr;
+        if (roster) TakeBotRoster(*roster);
         if (progress.cardLevel) {
             for (auto& [id, card] : CardDataArchive::Instance()->CardDict) card.level.SetValue(*progress.cardLevel);
         }
-        FillDecks(record);
+        FillDecks(roster);
         FitAccountLevel();
         SetBalances(progress);
         if (progress.tutorialsDone) FinishTutorials();

@@ -25,6 +25,7 @@ Json Describe(const Bot::Battle& battle) {
 }
 
 void PlayThrough(Driver& driver, Arguments& arguments, Json& answer) {
+    constexpr std::string_view kTries = "tries=";
     const Stage goal = arguments.StageName();
     std::optional<ChoicePolicyScope> policy;
     int mostTries = std::numeric_limits<int>::max();
@@ -32,8 +33,10 @@ void PlayThrough(Driver& driver, Arguments& arguments, Json& answer) {
         const std::string word = arguments.Word();
         if (ChoicePolicyScope::Names(word)) {
             policy.emplace(driver, word);
-        } else if (word.starts_with("tries=") && ParseNumber<int>(word.substr(6)).value_or(0) > 0) {
-            mostTries = *ParseNumber<int>(word.substr(6));
+        } else if (const auto tries =
+                       word.starts_with(kTries) ? ParseNumber<int>(word.substr(kTries.size())) : std::nullopt;
+                   tries && *tries > 0) {
+            mostTries = *tries;
         } else {
             throw std::runtime_error(fmt::format("'{}' is neither choices=NAME nor tries=N, N from 1", word));
         }

@@ -2,15 +2,29 @@
 """Lets the driver's bot play the campaign on several seeds, and prints how it fared as a Markdown table."""
 
 import argparse
+import hashlib
 import json
+import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 STAGES_PER_CHAPTER = 20
-DRIVER = Path(__file__).resolve().parent.parent / "build" / "brackenfell-drive"
+BUILD = Path(__file__).resolve().parent.parent / "build"
+DRIVER = BUILD / "brackenfell-drive"
+RECORDS = BUILD / "balance-records"
+# The driver's choice policies, the bot's first.
+POLICIES = ["worth", "random", "leftmost", "reversed"]
+BOSS_CHAPTERS = [2, 4, 6, 8]
+# Bounds a single run of the driver, in seconds: the bot to the ninth stage of chapter 8 takes a few minutes.
+LONGEST_RUN = 1500
+NEAR_MISS = 0.2  # the enemy fortress's share of HP left, below which a loss was nearly a win
+BOT_ROSTERS = Path(__file__).resolve().parent / "drive" / "bot" / "rosters.json"
+# Where `progress` takes the bot's roster from: every fifth stage, and the one before each boss.
+ROSTER_STAGES = [f"{chapter}-{number}" for chapter in range(1, 11) for number in (5, 9, 10, 15, 19, 20)]
 
 
 def place(stage):
@@ -128,10 +142,133 @@ def print_modes(runs):
     print_table(["", "Opens after", "Won", "Seconds to win", "Bosses beaten"], rows)
 
 
+def run_driver(driver, seed, data, commands, now=None):
+    """The answers to these commands of one driver on this data folder, and the virtual time at the end."""
+    flags = [driver, "--seed", str(seed), "--data", str(data)] + (["--now", now] if now else [])
+    game = subprocess.run(flags, input="\n".join(commands + ["state"]) + "\n", stdout=subprocess.PIPE, text=True,
+                          timeout=LONGEST_RUN)
+    answers = [json.loads(line) for line in game.stdout.splitlines()]
+    failed = [answer.get("error", "no answer") for answer in answers if not answer["ok"]]
+    if failed or len(answers) != len(commands) + 1 or game.returncode:
+        raise RuntimeError(f"seed {seed}, {' / '.join(commands)}: {failed or 'the game logged an error'}")
+    return answers[:-1], answers[-1]["now"]
+
+
+def records_key(driver):
+    """Records made by another build of the driver or another design are played again."""
+    digest = hashlib.sha256(Path(driver).read_bytes())
+    digest.update((Path(driver).parent / "content" / "design.json").read_bytes())
+    return digest.hexdigest()[:12]
+
+
+def bot_record(driver, seed, goal, before, folder):
+    """The bot's record once it has cleared `goal`, going on from the record `before` (or an empty one): a folder that
+    holds the game's data and the virtual time it reached."""
+    if (folder / "now").exists():
+        return folder
+    shutil.rmtree(folder, ignore_errors=True)
+    work = folder.with_name(folder.name + ".partial")
+    shutil.rmtree(work, ignore_errors=True)
+    if before:
+        shutil.copytree(before / "data", work / "data")
+    else:
+        (work / "data").mkdir(parents=True)
+    _, now = run_driver(driver, seed, work / "data", [f"bot {goal}"], before and (before / "now").read_text())
+    (work / "now").write_text(now)
+    work.rename(folder)
+    print(f"seed {seed}: the bot has cleared {goal}", file=sys.stderr)
+    return folder
+
+
+def first_try(driver, seed, record, stage, policy):
+    """The bot's first battle at this stage from its record, picking choices by this policy."""
+    with tempfile.TemporaryDirectory() as scratch:
+        shutil.copytree(record / "data", Path(scratch) / "data")
+        [answer], _ = run_driver(driver, seed, Path(scratch) / "data", [f"bot {stage} choices={policy} tries=1"],
+                                 (record / "now").read_text())
+    battle = next(battle for battle in answer["log"] if battle["stage"] == stage)
+    return dict(battle, seed=seed, policy=policy)
+
+
+def boss_battles(driver, seeds, jobs):
+    """The first try of each boss stage in BOSS_CHAPTERS under each policy, from the bot's own record on each seed. The
+    record of each stretch is kept under RECORDS and goes on to the next, so that the bot plays each stretch once."""
+    folder = RECORDS / records_key(driver)
+    with ThreadPoolExecutor(jobs) as pool:
+        tries = []
+
+        def walk(seed):
+            record = None
+            for chapter in BOSS_CHAPTERS:
+                record = bot_record(driver, seed, f"{chapter}-9", record, folder / f"seed-{seed}" / f"{chapter}-9")
+                tries.extend(pool.submit(first_try, driver, seed, record, f"{chapter}-10", policy) for policy in POLICIES)
+
+        for walked in [pool.submit(walk, seed) for seed in seeds]:
+            walked.result()
+        return [attempt.result() for attempt in tries]
+
+
+def write_rosters(driver, seed):
+    """What the bot owns and has grown at each of ROSTER_STAGES, for `progress` to give a player."""
+    commands = [command for stage in ROSTER_STAGES for command in (f"bot {stage}", "roster")]
+    with tempfile.TemporaryDirectory() as scratch:
+        answers, _ = run_driver(driver, seed, scratch, commands)
+    rosters = {stage: answer["roster"] for stage, answer in zip(ROSTER_STAGES, answers[1::2])}
+    BOT_ROSTERS.write_text("{\n" + ",\n".join(f'"{stage}": {json.dumps(roster)}' for stage, roster in rosters.items())
+                           + "\n}\n")
+    print(f"{BOT_ROSTERS.name}: the bot's roster at {len(rosters)} stages on seed {seed}", file=sys.stderr)
+
+
+def progress_battles(driver, seeds, jobs):
+    """The same boss stages, each played once by a player that `progress` makes at the stage before, with the bot's
+    choices: a check that such a player fares as the bot's own does."""
+    def fight(seed, chapter):
+        with tempfile.TemporaryDirectory() as scratch:
+            commands = [f"progress {chapter}-9", f"battle {chapter}-10", "play"]
+            answers, _ = run_driver(driver, seed, scratch, commands)
+        return dict(answers[-1], stage=f"{chapter}-10", seed=seed, policy="worth")
+
+    with ThreadPoolExecutor(jobs) as pool:
+        return list(pool.map(lambda job: fight(*job), [(seed, chapter) for seed in seeds for chapter in BOSS_CHAPTERS]))
+
+
+def share(count, total):
+    return f"{count / total:.0%}" if total else "-"
+
+
+def print_bosses(battles):
+    stages = [f"{chapter}-10" for chapter in BOSS_CHAPTERS]
+    won = {(stage, policy): [battle["victory"] for battle in battles if (battle["stage"], battle["policy"]) == (stage, policy)]
+           for stage in stages for policy in POLICIES}
+    print_table(["Wins", *POLICIES], [[stage, *(f"{sum(won[stage, policy])} of {len(won[stage, policy])}"
+                                                 for policy in POLICIES)] for stage in stages] +
+                [["All", *(share(sum(sum(won[stage, policy]) for stage in stages),
+                                 sum(len(won[stage, policy]) for stage in stages)) for policy in POLICIES)]])
+    print()
+    rows = []
+    for name, chosen in [("The bot's choices", ["worth"]), ("Every policy", POLICIES)]:
+        picked = [battle for battle in battles if battle["policy"] in chosen]
+        wins = [battle["fortresses"] for battle in picked if battle["victory"]]
+        losses = [battle for battle in picked if not battle["victory"]]
+        hit_at = [battle["fortresses"]["first_hit"] / battle["seconds"] for battle in losses
+                  if battle["fortresses"]["first_hit"] is not None]
+        enemy = [battle["fortresses"]["enemy"] for battle in losses]
+        rows.append([name, len(wins), share(sum(win["first_hit"] is not None for win in wins), len(wins)),
+                     f"{statistics.median(win['mine'] for win in wins):.0%}" if wins else "-",
+                     share(sum(win["mine"] < 0.5 for win in wins), len(wins)), len(losses),
+                     f"{statistics.median(hit_at):.0%}" if hit_at else "-",
+                     f"{statistics.median(enemy):.0%}" if enemy else "-", share(sum(left < NEAR_MISS for left in enemy), len(enemy))])
+    print_table(["", "Wins", "Fortress hit", "Fortress left", "Below half", "Losses", "First hit at",
+                 "Enemy fortress left", "Near misses"], rows)
+
+
 def main():
     flags = argparse.ArgumentParser(description=__doc__)
-    flags.add_argument("goal", help="the last Normal stage, such as 1-20; 'units', to compare the units; or 'modes', to "
-                       "try the first level of each dungeon, the raid and Hard 1-1 when they open")
+    flags.add_argument("goal", help="the last Normal stage, such as 1-20; 'units', to compare the units; 'modes', to "
+                       "try the first level of each dungeon, the raid and Hard 1-1 when they open; or 'bosses', to try "
+                       "the boss stages 2-10 to 8-10 once under each choice policy, each from the bot's own record; "
+                       "'rosters', to write down what the bot owns along the campaign, which `progress` gives a player; or "
+                       "'progress', to play the same boss stages once as a player that `progress` makes")
     flags.add_argument("--seeds", type=int, default=10, help="plays seeds 1 to this; for units, the rounds to average")
     flags.add_argument("--jobs", type=int, default=2, help="games at a time")
     flags.add_argument("--stages", action="store_true", help="a row per stage instead of per chapter")
@@ -140,6 +277,18 @@ def main():
     options = flags.parse_args()
     if options.goal == "units":
         return compare_units(options.driver, options.seeds)
+    if options.goal == "progress":
+        battles = progress_battles(options.driver, range(1, options.seeds + 1), options.jobs)
+        won = {f"{chapter}-10": [battle["victory"] for battle in battles if battle["stage"] == f"{chapter}-10"]
+               for chapter in BOSS_CHAPTERS}
+        return print_table(["Wins", "From progress"], [[stage, f"{sum(wins)} of {len(wins)}"] for stage, wins in won.items()])
+    if options.goal == "rosters":
+        return write_rosters(options.driver, 1)
+    if options.goal == "bosses":
+        battles = boss_battles(options.driver, range(1, options.seeds + 1), options.jobs)
+        if options.log:
+            options.log.write_text(json.dumps(battles))
+        return print_bosses(battles)
     if options.goal == "modes":
         with ThreadPoolExecutor(options.jobs) as pool:
             results = list(pool.map(lambda seed: try_modes(options.driver, seed), range(1, options.seeds + 1)))

@@ -25,6 +25,11 @@ CLOSING_WAVES = [1, 1, 1, 1, 1.25, 1.7, 2.4, 3.5]
 STRENGTH_CURVE = {1: 0.75, 3: 0.95, 5: 1.36, 10: 1.65, 20: 2.15, 40: 2.65, 100: 4.5, 200: 7.7, 230: 8.8}
 ELITE_BONUS = 1.08  # every fifth stage carries the hard label; a boss is hard enough without the bonus
 FOG_RELIEF = 0.7  # fog halves the reach of the shooters, on whom the player depends more than the monsters do
+# A boss stage is decided by its boss, who comes when the fortress falls to a third. At full strength the boss swept away
+# an army that had come that far, and the player's fortress with it within seconds; so its waves press harder and the
+# boss, its champion and the fortress are weaker, and the battle is lost, when it is, closer to the end.
+BOSS_RELIEF = 0.8
+BOSS_WAVE_PRESSURE = 1.6
 
 KIND_BY_NUMBER = {7: Kind.HeroAppearance, 9: Kind.CannonFortress, 12: Kind.RescueInjured, 17: Kind.ChaseThief}
 REINFORCEMENTS = [u.KNIGHT, u.RIDER, u.SAMURAI, u.LANCER, u.WOLF_RIDER]
@@ -56,7 +61,7 @@ class Stage:
         self.is_foggy = self.number in FOGGY_NUMBERS and self.rank > STAGES_PER_CHAPTER
         self.kind = KIND_BY_NUMBER.get(self.number, Kind.Common)
         self.strength = round(strength_at(self.rank) * (ELITE_BONUS if self.is_elite and not self.has_boss else 1)
-                              * (FOG_RELIEF if self.is_foggy else 1), 2)
+                              * (FOG_RELIEF if self.is_foggy else 1) * (BOSS_RELIEF if self.has_boss else 1), 2)
         self.roster = pick_roster(self.rank, seed=self.index)
 
     def address(self):
@@ -146,11 +151,12 @@ def waves(stage):
     fury = [1] * GROWING_WAVES + (CLOSING_WAVES if stage.rank > 3 else [])
     numbers = range(len(fury))
     budgets = [(opening + growth * min(number, GROWING_WAVES - 1)) * (1.3 if is_surge(number) else 1) for number in numbers]
+    pressure = BOSS_WAVE_PRESSURE if stage.has_boss else 1
     for number, units in enumerate(muster(stage.roster, budgets)):
         if stage.rank == 3 and number == 0:  # a crowd for the meteor tutorial
             units = [troops(u.GRUNT.id, 6)]
         yield dict(stage.address(), hard_wave=int(is_surge(number)), time=1 + number * WAVE_SECONDS,
-                   wave_multiple=round((0.9 + 0.04 * number) * fury[number], 2), unit_id=units)
+                   wave_multiple=round((0.9 + 0.04 * number) * fury[number] * pressure, 2), unit_id=units)
 
 
 STAGES = [Stage(difficulty, chapter, number) for difficulty, chapters in CHAPTERS.items()

@@ -1,4 +1,12 @@
+#include "battle/combat/fortress/Fortress.h"
+#include "battle/flow/GameManager.h"
+#include "battle/flow/choices/ChoiceItem.h"
+#include "battle/flow/choices/ChoiceManager_AB.h"
+#include "battle/flow/choices/ChoiceUIController_AB.h"
+#include "battle/flow/modes/GameModeManager.h"
 #include "core/panel/PanelController.h"
+#include "data/player/PlayerDataArchive.h"
+#include "data/roster/CardDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -19,6 +27,14 @@ class UpperPanel : public PanelController {};
 namespace {
 
 using testing::HasSubstr;
+
+std::vector<Json> Answers(std::string_view output) {
+    std::vector<Json> answers;
+    for (const auto line : Split(output, '\n')) {
+        if (line.starts_with('{')) answers.push_back(ParseJson(line));
+    }
+    return answers;
+}
 
 class DriverTest : public GameTest {
 protected:
@@ -90,6 +106,69 @@ TEST_F(DriverTest, AStartedPlayerHasTheFirstHeroOnceTheChampionsHaveBeenFought) 
     }
 }
 
+TEST_F(DriverTest, AStartedPlayerLikeTheBotHasTheBotsRosterOfThatStage) {
+    for (const auto& [chapter, stage, kept] : {std::tuple(1, 4, std::pair(0, 0)), {1, 7, {1, 5}}, {4, 13, {4, 10}}, {6, 9, {6, 9}}}) {
+        StartAt({.chapter = chapter, .stage = stage, .likeTheBot = true});
+        const Json* roster = BotRosterAt(chapter, stage);
+        if (kept.first == 0) {
+            EXPECT_EQ(roster, nullptr);
+            EXPECT_EQ(CardDataArchive::Instance()->CardDict.begin()->second.level.Value(), 0);
+            continue;
+        }
+        ASSERT_NE(roster, nullptr) << "at " << chapter << "-" << stage;
+        EXPECT_EQ(roster, BotRosterAt(kept.first, kept.second));
+        EXPECT_EQ(DescribeRoster(), *roster) << "at " << chapter << "-" << stage;
+        EXPECT_EQ(PlayerDataArchive::Instance()->Data_1_13.gold_dungeon_deck,
+                  roster->at("deck").get<std::vector<int>>());
+    }
+}
+
+TEST_F(DriverTest, WatchesWhenThePlayersFortressIsFirstHitAndHowMuchOfEachIsLeft) {
+    StartAt({1, 5});
+    StartBattle({Enums::StageDifficulty::Normal, 1, 6});
+    PlayBattle(3);
+    EXPECT_FALSE(Fortresses().firstHit);
+    const auto mode = GameModeManager::Instance()->CurrentModeController();
+    mode->myFortress->SetDamage(mode->myFortress->MaxHp / 4);
+    mode->enemyFortress->SetDamage(mode->enemyFortress->MaxHp / 2);
+    const double hitAt = GameManager::Instance()->InGameTImer.Value();
+    PlayBattle(1);
+    ASSERT_TRUE(Fortresses().firstHit);
+    EXPECT_NEAR(*Fortresses().firstHit, hitAt, 0.3);
+    EXPECT_NEAR(Fortresses().mine, 0.75, 0.05);
+    EXPECT_NEAR(Fortresses().enemy, 0.5, 0.05);
+
+    StartBattle({Enums::StageDifficulty::Normal, 1, 6});
+    PlayBattle(1);
+    EXPECT_FALSE(Fortresses().firstHit);
+    EXPECT_EQ(Fortresses().mine, 1);
+}
+
+TEST_F(DriverTest, EachChoicePolicyTakesOneOfTheCardsOnOfferAndLeftmostTheFirst) {
+    StartAt({1, 5});
+    for (const auto policy : ChoicePolicies()) {
+        StartBattle({Enums::StageDifficulty::Normal, 1, 6});
+        ASSERT_TRUE(WaitUntil(GameManager::IsChoicePopupOpen)) << policy;
+        Wait(1);
+        const auto popup = ChoiceUIController_AB::Instance();
+        const std::vector<int> offered = popup->Choices();
+        const auto first = std::ranges::find_if(
+            offered, [&](int id) { return popup->GetChoiceItem(id)->GetNode().SiblingIndex() == 0; });
+        SetChoicePolicy(policy);
+        ASSERT_TRUE(AnswerChoice()) << policy;
+        Wait(1);
+        const auto& taken = ChoiceManager_AB::Instance()->ChoiceList;
+        ASSERT_EQ(taken.size(), 1u) << policy;
+        EXPECT_THAT(offered, testing::Contains(taken.front())) << policy;
+        if (policy == "leftmost") {
+            EXPECT_EQ(taken.front(), *first);
+        }
+    }
+    EXPECT_THAT([this] { SetChoicePolicy("best"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("worth, random, leftmost, reversed")));
+    EXPECT_EQ(ChoicePolicy(), "reversed");
+}
+
 TEST(DriverProgramTest, AnswersEveryLineAndGoesOnAfterABadOne) {
     const platform::ScratchFolder folder;
     const auto result = RunBuiltProgram(fmt::format(
@@ -108,16 +187,26 @@ TEST(DriverProgramTest, StagesASkirmishOfTheNamedFightersAndRefusesOthers) {
     const auto result = RunBuiltProgram(
         R"(printf 'skirmish 11/3 1003 1003 Hero_Kreek\nwait 2\nstate\nskirmish 99999\nskirmish Hero_Nobody\n)"
         R"(skirmish 11/4\nskirmish 11/x\n' | brackenfell-drive)");
-    std::vector<Json> answers;
-    for (const auto line : Split(result.output, '\n')) {
-        if (line.starts_with('{')) answers.push_back(ParseJson(line));
-    }
+    const auto answers = Answers(result.output);
     ASSERT_EQ(answers.size(), 7u) << result.output;
     EXPECT_TRUE(answers[0].at("ok").get<bool>()) << answers[0];
     EXPECT_EQ(answers[2].at("state"), "Play");
     EXPECT_EQ(answers[2].at("allies"), 2);
     EXPECT_EQ(answers[2].at("enemies"), 2);
     for (size_t refused = 3; refused < answers.size(); ++refused) EXPECT_FALSE(answers[refused].at("ok").get<bool>());
+}
+
+// A policy named for one command leaves the one in force as it was; a battle's answer tells how the fortresses fared.
+TEST(DriverProgramTest, PlaysWithTheChoicePolicyThatACommandNames) {
+    const auto result = RunBuiltProgram(
+        R"(printf 'progress 1-5\nbattle 1-6\nplay 5 choices=random\nplay 1\nplay 1 choices=worst\nplay 1 random\n' | )"
+        R"(brackenfell-drive)");
+    const auto answers = Answers(result.output);
+    ASSERT_EQ(answers.size(), 6u) << result.output;
+    EXPECT_EQ(answers[2].at("fortresses").at("mine"), 1) << answers[2];
+    EXPECT_TRUE(answers[3].at("ok").get<bool>()) << answers[3];
+    EXPECT_FALSE(answers[4].at("ok").get<bool>());
+    EXPECT_FALSE(answers[5].at("ok").get<bool>());
 }
 
 // Without a folder of the caller's, a game reopened within the run finds the record it left, and the run leaves

@@ -23,9 +23,14 @@ void Battle(Driver& driver, Arguments& arguments, Json&) {
 }
 
 void Play(Driver& driver, Arguments& arguments, Json& answer) {
-    const bool hasEnded = arguments.IsEmpty() ? driver.PlayBattle() : driver.PlayBattle(arguments.Number());
+    const std::optional<double> seconds = arguments.NextIsNumber() ? std::optional(arguments.Number()) : std::nullopt;
+    std::optional<ChoicePolicyScope> policy;
+    if (!arguments.IsEmpty()) policy.emplace(driver, arguments.Word());
+    if (!arguments.IsEmpty()) throw std::runtime_error("play takes seconds and choices=NAME, no more");
+    const bool hasEnded = seconds ? driver.PlayBattle(*seconds) : driver.PlayBattle();
     answer["ended"] = hasEnded;
     answer["seconds"] = static_cast<int>(GameManager::Instance()->InGameTImer.Value());
+    answer["fortresses"] = DescribeFortresses(driver.Fortresses());
     const auto modes = GameModeManager::Instance();
     if (hasEnded) answer["victory"] = modes->CurrentModeController()->IsVictory();
     // A raid is not won or lost but scored by the bosses that fall before the time is up.
@@ -76,10 +81,16 @@ void DescribeBattle(Json& answer) {
     answer["fortress_hp"] = {HpOf(mode->myFortress), HpOf(mode->enemyFortress)};
 }
 
+Json DescribeFortresses(const FortressWatch& fortresses) {
+    return {{"mine", std::round(fortresses.mine * 1000) / 1000},
+            {"enemy", std::round(fortresses.enemy * 1000) / 1000},
+            {"first_hit", fortresses.firstHit ? Json(std::round(*fortresses.firstHit * 10) / 10) : Json()}};
+}
+
 std::vector<Command> BattleCommands() {
     return {
         {"battle", "battle C-S [hard]", Battle},
-        {"play", "play [S]", Play},
+        {"play", "play [S] [choices=NAME]", Play},
         {"win", "win", [](Driver& driver, Arguments&, Json&) { driver.EndBattle(true); }},
         {"lose", "lose", [](Driver& driver, Arguments&, Json&) { driver.EndBattle(false); }},
         {"result", "result", [](Driver& driver, Arguments&, Json&) { driver.LeaveResult(); }},

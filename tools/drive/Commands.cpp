@@ -24,6 +24,14 @@ Command FindCommand(std::string_view name) {
 
 }  // namespace
 
+ChoicePolicyScope::ChoicePolicyScope(Driver& driver, std::string_view word)
+    : driver(driver), before(driver.ChoicePolicy()) {
+    if (!Names(word)) throw std::runtime_error(fmt::format("'{}' is not choices=NAME", word));
+    driver.SetChoicePolicy(word.substr(kPrefix.size()));
+}
+
+ChoicePolicyScope::~ChoicePolicyScope() { driver.SetChoicePolicy(before); }
+
 Arguments::Arguments(std::string_view text) : rest(Trim(text)) {}
 
 bool Arguments::NextIsNumber() const { return ParseNumber<double>(Split(rest, ' ').front()).has_value(); }

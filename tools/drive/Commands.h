@@ -46,6 +46,26 @@ std::vector<Command> ServiceCommands();
 
 /// Adds the state, mode, stage, armies and fortresses to an answer, once the game scene has loaded.
 void DescribeBattle(Json& answer);
+/// The share of HP that each fortress has left and when the player's was first hit, as `Driver::Fortresses` holds them.
+Json DescribeFortresses(const FortressWatch& fortresses);
+
+/// Puts the driver on the choice policy that a command's "choices=NAME" names, and back on the one before at the end of
+/// the command.
+class ChoicePolicyScope {
+public:
+    ChoicePolicyScope(Driver& driver, std::string_view word);
+    ~ChoicePolicyScope();
+    ChoicePolicyScope(const ChoicePolicyScope&) = delete;
+    ChoicePolicyScope& operator=(const ChoicePolicyScope&) = delete;
+
+    /// Whether the word is such an option.
+    static bool Names(std::string_view word) { return word.starts_with(kPrefix); }
+
+private:
+    static constexpr std::string_view kPrefix = "choices=";
+    Driver& driver;
+    std::string before;
+};
 
 /// Runs one line and gives its answer, which holds "ok" and, when that is false, "error".
 Json RunCommand(Driver& driver, std::string_view line);

@@ -13,7 +13,8 @@
 
 namespace bf {
 
-Driver::Driver(DriverOptions driverOptions) : options(std::move(driverOptions)), monkeyRandom(options.seed) {
+Driver::Driver(DriverOptions driverOptions)
+    : options(std::move(driverOptions)), monkeyRandom(options.seed), choiceRandom(~options.seed) {
     Screen::FitToWindow(options.width, options.height);
     Restart();
 }
@@ -49,6 +50,8 @@ void Driver::Skip(double seconds) {
     game->StayAway(seconds);
     Frames(1);
 }
+
+DateTime Driver::Now() const { return game ? game->VirtualTime() : options.now; }
 
 void Driver::SetReachable(bool reachable) { platform::Platform::Current().reachable = reachable; }
 

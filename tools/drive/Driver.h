@@ -8,6 +8,7 @@
 
 #include "core/Stage.h"
 #include "drive/Backstage.h"
+#include "drive/FortressWatch.h"
 #include "drive/MonkeyWatch.h"
 #include "drive/Progress.h"
 #include "drive/ScreenReader.h"
@@ -48,6 +49,8 @@ public:
     /// Ends the game before the driver ends; only Restart may follow.
     void ShutDown();
     void SetReachable(bool reachable);
+    /// The virtual clock, which a later run on the same data can start from.
+    DateTime Now() const;
 
     /// Plays the start-up through to the game scene, accepting the consent popup.
     void Launch();
@@ -69,8 +72,16 @@ public:
     void EndBattle(bool isVictory);
     /// Waits through the result screens, closing each, until the lobby or a replay is reached.
     void LeaveResult();
-    /// One tap on whichever choice popup is open; false when there was nothing to tap.
+    /// One tap on whichever choice popup is open, as the choice policy picks; false when there was nothing to tap.
     bool AnswerChoice();
+    /// The names of the ways to pick a choice; the first, the bot's, is the one in force until another is set.
+    static std::vector<std::string_view> ChoicePolicies();
+    /// Throws, naming the others, for a name that is not one of them.
+    void SetChoicePolicy(std::string_view name);
+    std::string_view ChoicePolicy() const { return ChoicePolicies()[choicePolicy]; }
+    /// Looks at both fortresses' gauges; PlayBattle does so at each glance.
+    void WatchFortresses() { fortressWatch.Look(); }
+    const FortressWatch& Fortresses() const { return fortressWatch; }
     /// Drags the skill's button so that the skill lands on this point of the field.
     void CastSkill(Enums::Skill skill, Vec2 target);
     /// Summons the first hero who can still come, once the button is ready.
@@ -113,6 +124,10 @@ private:
 
     DriverOptions options;
     RandomGenerator monkeyRandom;
+    /// Apart from the monkey's, so that a random policy does not change what the monkey does.
+    RandomGenerator choiceRandom;
+    size_t choicePolicy = 0;
+    FortressWatch fortressWatch;
     MonkeyWatch monkeyWatch;
     std::unique_ptr<Window> window;
     std::unique_ptr<Game> game;

@@ -52,6 +52,32 @@ int WorthOf(int choiceId) {
     return static_cast<int>(choice.choice_tier);
 }
 
+/// A card on offer: its choice and its place from the left.
+struct Offer {
+    int choiceId;
+    int slot;
+};
+
+/// Each way to pick puts the offers in the order in which to try them. The bot's comes first; the others are there to
+/// tell how much its judgement is worth.
+struct ChoicePolicyRow {
+    std::string_view name;
+    void (*order)(std::vector<Offer>& offers, RandomGenerator& dice);
+};
+
+constexpr ChoicePolicyRow kChoicePolicies[] = {
+    {"worth",
+     [](std::vector<Offer>& offers, RandomGenerator&) {
+         std::ranges::stable_sort(offers, std::greater(), [](const Offer& offer) { return WorthOf(offer.choiceId); });
+     }},
+    {"random", [](std::vector<Offer>& offers, RandomGenerator& dice) { dice.Shuffle(offers); }},
+    {"leftmost", [](std::vector<Offer>& offers, RandomGenerator&) { std::ranges::sort(offers, {}, &Offer::slot); }},
+    {"reversed",
+     [](std::vector<Offer>& offers, RandomGenerator&) {
+         std::ranges::stable_sort(offers, {}, [](const Offer& offer) { return WorthOf(offer.choiceId); });
+     }},
+};
+
 }  // namespace
 
 bool Driver::TapIfReachable(std::string_view path) {
@@ -88,11 +114,28 @@ bool Driver::AnswerChoice() {
     if (!popup->IsOpen()) return false;
     if (TapIfReachable("TutorialUIController/hand")) return true;
 
-    std::vector<int> wishes = popup->Choices();
-    std::ranges::stable_sort(wishes, std::greater(), WorthOf);
-    return std::ranges::any_of(wishes, [&](int id) {
-        return TapIfReachable(Nth("ChoiceUIController_AB/card", popup->GetChoiceItem(id)->GetNode().SiblingIndex()));
-    });
+    std::vector<Offer> offers;
+    for (const int id : popup->Choices()) {
+        if (const auto item = popup->GetChoiceItem(id)) offers.push_back({id, item->GetNode().SiblingIndex()});
+    }
+    kChoicePolicies[choicePolicy].order(offers, choiceRandom);
+    return std::ranges::any_of(
+        offers, [&](const Offer& offer) { return TapIfReachable(Nth("ChoiceUIController_AB/card", offer.slot)); });
+}
+
+std::vector<std::string_view> Driver::ChoicePolicies() {
+    std::vector<std::string_view> names;
+    for (const auto& policy : kChoicePolicies) names.push_back(policy.name);
+    return names;
+}
+
+void Driver::SetChoicePolicy(std::string_view name) {
+    const auto* policy = std::ranges::find(kChoicePolicies, name, &ChoicePolicyRow::name);
+    if (policy == std::end(kChoicePolicies)) {
+        throw std::runtime_error(
+            fmt::format("there is no choice policy '{}': try {}", name, fmt::join(ChoicePolicies(), ", ")));
+    }
+    choicePolicy = policy - std::begin(kChoicePolicies);
 }
 
 void Driver::SummonHero() {
@@ -139,9 +182,11 @@ void Driver::UsePowers() {
 }
 
 bool Driver::PlayBattle(double seconds) {
+    WatchFortresses();
     for (double played = 0; played < seconds && GameManager::IsPlaying(); played += kGlanceSeconds) {
         if (!AnswerChoice() && !GameManager::IsChoicePopupOpen()) UsePowers();
         Wait(kGlanceSeconds);
+        WatchFortresses();
     }
     return !GameManager::IsPlaying();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "core/Enums.h"
 #include "support/object/Object.h"
+#include "support/record/JsonFwd.h"
 
 namespace bf {
 
@@ -20,13 +22,22 @@ struct Progress {
     bool quietLobby = true;
     /// Owns every unit, hero and skill, not only what the stages give.
     bool ownsEverything = false;
-    /// Of every card; from 0.
-    int cardLevel = 0;
+    /// What the driver's bot owns and has grown once it has won this far on seed 1: its deck, card levels and
+    /// promotions, heroes, skills and traits, as `bot/rosters.json` keeps them for every fifth stage and the one before
+    /// each boss. Before the first of them a new player's roster stands.
+    bool likeTheBot = false;
+    /// Of every card, from 0, in place of what the roster has.
+    std::optional<int> cardLevel;
     /// Changes the loaded archives further, just before they are saved.
     Action prepare;
 };
 
 /// Signs in and replaces the player's record with one that has this progress. For a game that has not run a frame yet.
 void WriteProgress(const Progress& progress);
+
+/// What `Progress::likeTheBot` takes from the signed-in player's record: the roster, the deck and the traits.
+Json DescribeRoster();
+/// The roster that `Progress::likeTheBot` gives a player who has won this far; null before the first one kept.
+const Json* BotRosterAt(int chapter, int stage);
 
 }  // namespace bf

@@ -23,6 +23,7 @@ void State(Driver& driver, Arguments&, Json& answer) {
     DescribeBattle(answer);
     answer["time_scale"] = Time::Scale();
     answer["user"] = driver.User();
+    answer["now"] = driver.Now().ToIso();
 }
 
 int WholeNumber(std::string_view text) {
@@ -50,7 +51,7 @@ void ReadProgressOption(const std::string& word, Progress& progress) {
 
 void StartAt(Driver& driver, Arguments& arguments, Json&) {
     const Stage stage = arguments.StageName();
-    Progress progress{stage.chapter_id, stage.stage_id};
+    Progress progress{.chapter = stage.chapter_id, .stage = stage.stage_id, .likeTheBot = true};
     while (!arguments.IsEmpty()) ReadProgressOption(arguments.Word(), progress);
     driver.StartAt(progress);
 }
@@ -78,6 +79,7 @@ std::vector<Command> ServiceCommands() {
         {"launch", "launch", [](Driver& driver, Arguments&, Json&) { driver.Launch(); }},
         {"restart", "restart", [](Driver& driver, Arguments&, Json&) { driver.Restart(); }},
         {"progress", "progress C-S [all] [tutorials] [popups] [cards=N] [Gold=N ...]", StartAt},
+        {"roster", "roster", [](Driver&, Arguments&, Json& answer) { answer["roster"] = DescribeRoster(); }},
         {"ad", "ad finish|close", Ad},
         {"developer", "developer on|off", Developer},
     };

@@ -51,13 +51,14 @@ int Bot::Defeats() const { return static_cast<int>(std::ranges::count(battles, f
 
 double Bot::Days() const { return (ServerTimeManager::Instance()->UniversalNow() - start).TotalDays(); }
 
-void Bot::PlayThrough(const Stage& goal) {
+void Bot::PlayThrough(const Stage& goal, int mostTries) {
     const auto stages = StageDataArchive::Instance();
     if (!stages->GetStageData(goal))
         throw std::runtime_error(fmt::format("there is no stage {}-{}", goal.chapter_id, goal.stage_id));
 
     navigator.Settle();
-    while (GameManager::IsPlaying() || !stages->IsStageClear(goal)) {
+    const auto tries = [&] { return std::ranges::count(battles, goal, &Battle::stage); };
+    while (GameManager::IsPlaying() || (!stages->IsStageClear(goal) && tries() < mostTries)) {
         EnterBattle();
         Fight();
         Record();
@@ -95,6 +96,7 @@ void Bot::Fight() {
             if (standstill > kPauseSeconds) navigator.ClearTheWay();
             driver.PlayBattle(kGlanceSeconds);
         }
+        driver.WatchFortresses();
         standstill = BattleClock() == before ? standstill + kGlanceSeconds : 0;
         if (standstill > kLongestStandstillSeconds) Navigator::GiveUp("the battle stands still");
         if (BattleClock() > kLongestBattleSeconds) Navigator::GiveUp("neither fortress falls");
@@ -108,7 +110,8 @@ void Bot::Record() {
                        .seconds = BattleClock(),
                        .days = Days(),
                        .cardLevel = MeanCardLevel(),
-                       .traitGrade = NewTraitDataArchive::Instance()->CurrentTrait.normal_trait_grade});
+                       .traitGrade = NewTraitDataArchive::Instance()->CurrentTrait.normal_trait_grade,
+                       .fortresses = driver.Fortresses()});
     defeatsInARow = isVictory ? 0 : defeatsInARow + 1;
     if (defeatsInARow == kMostDefeatsInARow) Navigator::GiveUp(fmt::format("{} defeats in a row", defeatsInARow));
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "core/Stage.h"
+#include "drive/FortressWatch.h"
 #include "drive/bot/Navigator.h"
 #include "support/time/DateTime.h"
 
@@ -22,14 +24,15 @@ public:
         /// The mean shown level of the deck's cards.
         double cardLevel = 0;
         int traitGrade = 0;
+        FortressWatch fortresses;
     };
 
     /// Plays the start-up through, if that is still to do.
     explicit Bot(Driver& driver);
 
-    /// Plays until this Normal stage is cleared and the lobby is at rest. Throws, naming the open panels, when it is
-    /// stuck on a screen or keeps losing one stage.
-    void PlayThrough(const Stage& goal);
+    /// Plays until this Normal stage is cleared, or has been fought so many times, and the lobby is at rest. Throws,
+    /// naming the open panels, when it is stuck on a screen or keeps losing one stage.
+    void PlayThrough(const Stage& goal, int mostTries = std::numeric_limits<int>::max());
 
     const std::vector<Battle>& Battles() const { return battles; }
     int Defeats() const;

@@ -7,6 +7,7 @@
 #include "drive/Skirmish.h"
 #include "drive/bot/Bot.h"
 #include "drive/bot/UnitTrial.h"
+#include "support/text/Strings.h"
 
 namespace bf {
 namespace {
@@ -19,13 +20,29 @@ Json Describe(const Bot::Battle& battle) {
             {"seconds", std::lround(battle.seconds)},
             {"days", Rounded(battle.days)},
             {"card_level", Rounded(battle.cardLevel)},
-            {"trait_grade", battle.traitGrade}};
+            {"trait_grade", battle.traitGrade},
+            {"fortresses", DescribeFortresses(battle.fortresses)}};
 }
 
 void PlayThrough(Driver& driver, Arguments& arguments, Json& answer) {
+    constexpr std::string_view kTries = "tries=";
     const Stage goal = arguments.StageName();
+    std::optional<ChoicePolicyScope> policy;
+    int mostTries = std::numeric_limits<int>::max();
+    while (!arguments.IsEmpty()) {
+        const std::string word = arguments.Word();
+        if (ChoicePolicyScope::Names(word)) {
+            policy.emplace(driver, word);
+        } else if (const auto tries =
+                       word.starts_with(kTries) ? ParseNumber<int>(word.substr(kTries.size())) : std::nullopt;
+                   tries && *tries > 0) {
+            mostTries = *tries;
+        } else {
+            throw std::runtime_error(fmt::format("'{}' is neither choices=NAME nor tries=N, N from 1", word));
+        }
+    }
     Bot bot(driver);
-    bot.PlayThrough(goal);
+    bot.PlayThrough(goal, mostTries);
     answer["battles"] = bot.Battles().size();
     answer["defeats"] = bot.Defeats();
     answer["days"] = Rounded(bot.Days());
@@ -62,7 +79,7 @@ void CompareUnits(Driver& driver, Arguments& arguments, Json& answer) {
 
 std::vector<Command> BotCommands() {
     return {
-        {"bot", "bot C-S", PlayThrough},
+        {"bot", "bot C-S [choices=NAME] [tries=N]", PlayThrough},
         {"compare", "compare ROUNDS", CompareUnits},
     };
 }

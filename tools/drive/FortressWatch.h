@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+
+namespace bf {
+
+/// How both fortresses fared in the battle under way or the one just ended, as a player would read their gauges: the
+/// share of its HP that each has left, and when the player's was first hit. Looked at once a glance; a battle whose
+/// clock has gone back is a new one.
+class FortressWatch {
+public:
+    void Look();
+
+    /// Of the fortress's full HP, 0 to 1.
+    double mine = 1;
+    double enemy = 1;
+    /// On the battle's clock; empty while the player's fortress is whole.
+    std::optional<double> firstHit;
+
+private:
+    double lastClock = -1;
+};
+
+}  // namespace bf

@@ -41,7 +41,7 @@ owner() {
 declared() {
     local package names
     package=$(owner "$1")
-    names=$(dpkg-query -W -f='${Package},${Provides}' "$package" | tr ',' '\n' | sed 's/(.*)//; s/ //g')
+    names=$(dpkg-query -W -f='${Package},${Provides}' "$package" | tr ',' '\n' | sed 's/(.*)//; s/ //g' | grep .)
     grep -qxF "$depends" <<<"$names" || fail "The package does not depend on $package, which has $1."
 }
 for library in $(readelf -d "$installed/bin/brackenfell" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
@@ -49,7 +49,7 @@ for library in $(readelf -d "$installed/bin/brackenfell" | sed -n 's/.*(NEEDED).
 done
 while read -r link; do
     target=$(readlink "$link")
-    [[ $target == /* ]] && declared "$target"
+    if [[ $target == /* ]]; then declared "$target"; fi
 done < <(find root -type l)
 for file in applications/brackenfell.desktop icons/hicolor/scalable/apps/brackenfell.svg \
     icons/hicolor/256x256/apps/brackenfell.png brackenfell/sprites.pack; do
@@ -72,7 +72,8 @@ export HOME=$scratch/home XDG_DATA_HOME=$scratch/home/data
 xvfb-run --auto-servernum --server-args="-screen 0 720x1280x24 -fbdir $scratch/screen" \
     strace -f -e trace=open,openat,execve -o trace "$installed/bin/brackenfell" 2>errors &
 game=$!
-for _ in {1..600}; do
+deadline=$((SECONDS + 120))
+while ((SECONDS < deadline)); do
     [ -f screen/Xvfb_screen0 ] && is_drawn && break
     kill -0 $game 2>/dev/null || fail "The unpacked game ended before its first frame."
     sleep 0.2

@@ -1,5 +1,6 @@
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <initializer_list>
 
 // Linked into every program of a sanitizer build. The leak checker reads these patterns at exit; each names a system
@@ -15,7 +16,14 @@ namespace {
 
 // The graphics driver is unloaded with the graphics context, before the check runs, which would leave its
 // allocations without a library name to match. Holding its libraries loaded keeps the names.
-[[gnu::constructor]] void KeepGraphicsDriverLoaded() {
+//
+// Under the thread sanitizer the software renderer draws on the calling thread: its own rasteriser threads hand work
+// to each other in ways that the sanitizer cannot see into, and it would report them as racing inside the driver. A
+// value that the environment already sets is kept.
+[[gnu::constructor]] void PrepareGraphicsDriver() {
+#if defined(__SANITIZE_THREAD__)
+    setenv("LP_NUM_THREADS", "0", 0);
+#endif
     for (const char* library : {"libEGL.so.1", "libEGL_mesa.so.0", BRACKENFELL_SOFTWARE_RENDERER}) {
         dlopen(library, RTLD_LAZY | RTLD_NODELETE);
     }

@@ -8,6 +8,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 set(BRACKENFELL_ENGINE_OPTIMISATION -O2 CACHE STRING "Optimisation of the engine, the support code and the tools")
 set(BRACKENFELL_GAME_OPTIMISATION -O2 CACHE STRING "Optimisation of the game's own code")
 set(BRACKENFELL_SANITIZERS "" CACHE STRING "Sanitizers to build with, as for -fsanitize=")
+# An installed game keeps its baked content here, and finds it from its own folder.
+include(GNUInstallDirs)
+set(BRACKENFELL_INSTALL_CONTENT ${CMAKE_INSTALL_DATADIR}/brackenfell)
 option(BRACKENFELL_SERVICES "Build the publisher's services library, which the game itself does not use" ON)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -pipe)
@@ -15,14 +18,17 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -pipe)
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
 add_link_options(-fuse-ld=mold)
 
+# A target whose property BRACKENFELL_UNSANITIZED is set is built as a plain program all the same.
 if(BRACKENFELL_SANITIZERS)
-    add_compile_options(-fsanitize=${BRACKENFELL_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer -g1)
-    add_link_options(-fsanitize=${BRACKENFELL_SANITIZERS})
+    set(sanitized $<NOT:$<BOOL:$<TARGET_PROPERTY:BRACKENFELL_UNSANITIZED>>>)
+    add_compile_options("$<${sanitized}:-fsanitize=${BRACKENFELL_SANITIZERS};-fno-sanitize-recover=all>")
+    add_compile_options(-fno-omit-frame-pointer -g1)
+    add_link_options($<${sanitized}:-fsanitize=${BRACKENFELL_SANITIZERS}>)
     add_compile_options(-Wno-tsan)  # Asio has fences that the thread sanitizer cannot model
     add_library(leak_suppressions OBJECT ${CMAKE_CURRENT_LIST_DIR}/LeakSuppressions.cpp)
     target_compile_definitions(leak_suppressions PRIVATE
         BRACKENFELL_SOFTWARE_RENDERER="/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri/swrast_dri.so")
-    link_libraries(leak_suppressions)
+    link_libraries($<${sanitized}:leak_suppressions>)
 endif()
 
 # These settings let checkouts in different folders share cached objects, precompiled headers included.

@@ -117,6 +117,12 @@ std::vector<std::string> BakeInParallel(const std::vector<SpriteSource>& sources
     return baked;
 }
 
+void WritePng(const Picture& picture, const fs::path& pngFile) {
+    if (cairo_surface_write_to_png(picture.surface, pngFile.c_str()) != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error("error: cannot write " + pngFile.string());
+    }
+}
+
 void DrawContactCell(cairo_t* context, const SpriteSource& source, int cellSize) {
     constexpr double kMargin = 4, kMaxZoom = 2;
     cairo_set_source_rgb(context, 0.47, 0.53, 0.62);
@@ -198,8 +204,20 @@ void WriteContactSheet(const std::vector<SpriteSource>& sources, int cellSize, c
         DrawContactCell(sheet.context, sources[i], cellSize);
         cairo_restore(sheet.context);
     }
-    if (cairo_surface_write_to_png(sheet.surface, pngFile.c_str()) != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error("error: cannot write " + pngFile.string());
+    WritePng(sheet, pngFile);
+}
+
+void WriteIcon(const SpriteSource& source, const std::string& name, const std::vector<int>& sizes,
+               const fs::path& themeFolder) {
+    const fs::path scalable = themeFolder / "scalable/apps";
+    fs::create_directories(scalable);
+    WriteFile(scalable / (name + ".svg"), source.document);
+    for (const int size : sizes) {
+        const fs::path folder = themeFolder / fmt::format("{0}x{0}/apps", size);
+        fs::create_directories(folder);
+        const Picture icon(size, size);
+        DrawSprite(icon.context, source, size, size);
+        WritePng(icon, folder / (name + ".png"));
     }
 }
 

@@ -16,4 +16,9 @@ void BakeArt(const std::vector<SpriteSource>& sources, const fs::path& cacheFold
 /// Writes a PNG of the sprites, each scaled to a square cell and labelled.
 void WriteContactSheet(const std::vector<SpriteSource>& sources, int cellSize, const fs::path& pngFile);
 
+/// Writes the sprite into an icon theme's folder as the application icon `name`: its document as the scalable icon,
+/// and a square PNG of each size in pixels.
+void WriteIcon(const SpriteSource& source, const std::string& name, const std::vector<int>& sizes,
+               const fs::path& themeFolder);
+
 }  // namespace bf::bake

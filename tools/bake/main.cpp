@@ -17,6 +17,12 @@ std::vector<SpriteSource> WithPrefix(std::vector<SpriteSource> sources, const st
     return sources;
 }
 
+SpriteSource FindSprite(std::vector<SpriteSource> sources, const std::string& name) {
+    const auto found = std::ranges::find(sources, name, &SpriteSource::name);
+    if (found == sources.end()) throw std::runtime_error("error: no sprite is named '" + name + "'");
+    return std::move(*found);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -26,6 +32,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> prefixes;
     fs::path output, cache;
     int cellSize = 160;
+    std::string spriteName, iconName;
+    std::vector<int> iconSizes{48, 64, 128, 256};
 
     auto* art = app.add_subcommand("art", "Bakes sheets into the sprite pack");
     art->add_option("output", output)->required();
@@ -39,6 +47,14 @@ int main(int argc, char** argv) {
     contact->add_option("--art", folders, "Folders of sheets");
     contact->add_option("--cell", cellSize, "Pixels per sprite")->check(CLI::Range(32, 2560));
     contact->callback([&] { WriteContactSheet(WithPrefix(ReadArt(folders), prefixes), cellSize, output); });
+
+    auto* icon = app.add_subcommand("icon", "Writes a sprite into an icon theme's folder as an application icon");
+    icon->add_option("sprite", spriteName)->required();
+    icon->add_option("output", output, "The theme's folder")->required();
+    icon->add_option("name", iconName, "The application's icon name")->required();
+    icon->add_option("--art", folders, "Folders of sheets");
+    icon->add_option("--sizes", iconSizes, "Pixels per side of each PNG")->check(CLI::Range(16, 1024));
+    icon->callback([&] { WriteIcon(FindSprite(ReadArt(folders), spriteName), iconName, iconSizes, output); });
 
     auto* text = app.add_subcommand("text", "Bakes feature files into one document per language");
     text->add_option("output", output)->required();

@@ -49,6 +49,8 @@ void LaunchBrowser(std::string url) {
 
 }  // namespace
 
+std::string Device::AppVersion() { return BRACKENFELL_VERSION; }
+
 bool Device::IsReachable() { return Platform::Current().reachable; }
 
 bool Device::IsIPhone() { return Platform::Current().settings.deviceKind == "iphone"; }

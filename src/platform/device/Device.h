@@ -12,7 +12,8 @@ enum class HapticImpact { Light, Medium, Heavy };
 /// What the game asks of the machine it runs on.
 class Device {
 public:
-    static std::string AppVersion() { return "1.14.0"; }
+    /// The project's version, which the package bears too.
+    static std::string AppVersion();
     /// The build's serial number, shown beside the version.
     static int VersionCode() { return 1; }
 

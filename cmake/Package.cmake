@@ -1,0 +1,18 @@
+# `cmake --build build --target package` makes the Debian package build/brackenfell_<version>_amd64.deb of what
+# `cmake --install` puts in place: the game, its baked content, a desktop entry and an icon.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME brackenfell)
+set(CPACK_PACKAGE_CONTACT "The Brackenfell developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Portrait lane-battle strategy game")
+set(CPACK_PACKAGE_DESCRIPTION "Two fortresses, troops that march on their own, and one choice in three at every \
+level-up; heroes, skills, a campaign of ten chapters, dungeons and a weekly raid. It needs no network, account or \
+graphics card.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What no linker sees: the graphics libraries and the software renderer that SDL opens at run time, so that the game
+# runs without a graphics card, and the fonts that the baked content links to.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libegl1, libgl1-mesa-dri, fonts-dosis, fonts-noto-cjk")
+include(CPack)

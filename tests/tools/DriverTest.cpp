@@ -107,7 +107,8 @@ TEST_F(DriverTest, AStartedPlayerHasTheFirstHeroOnceTheChampionsHaveBeenFought) 
 }
 
 TEST_F(DriverTest, AStartedPlayerLikeTheBotHasTheBotsRosterOfThatStage) {
-    for (const auto& [chapter, stage, kept] : {std::tuple(1, 4, std::pair(0, 0)), {1, 7, {1, 5}}, {4, 13, {4, 10}}, {6, 9, {6, 9}}}) {
+    for (const auto& [chapter, stage, kept] :
+         {std::tuple(1, 4, std::pair(0, 0)), {1, 7, {1, 5}}, {4, 13, {4, 10}}, {6, 9, {6, 9}}}) {
         StartAt({.chapter = chapter, .stage = stage, .likeTheBot = true});
         const Json* roster = BotRosterAt(chapter, stage);
         if (kept.first == 0) {

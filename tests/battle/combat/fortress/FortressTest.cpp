@@ -24,6 +24,11 @@ protected:
         fortress.SetActive(true);
         return fortress;
     }
+
+    /// A point of the lane well inside the reach of the player's tower.
+    static float NearMyTower() {
+        return MyFortress().tower_attack_module_1->fireStandardAnchor->Position().x + CastleConfig::Castle.atk_range / 2;
+    }
 };
 
 TEST_F(Fortresses, ChampionsComeAtTheThresholdsAndShieldTheCastleForTenSeconds) {
@@ -80,9 +85,9 @@ TEST_F(Fortresses, AWaitingTowerFiresAtOnceAndHitsATargetThatHasMovedOn) {
     Wait(3);
     EXPECT_EQ(Lost(orc), 0);
 
-    orc.GetNode().SetPosition({-2, kY});
+    orc.GetNode().SetPosition({NearMyTower(), kY});
     Frames(2);
-    auto& bystander = Pose(kOrc, -2, kY + 0.2f);
+    auto& bystander = Pose(kOrc, NearMyTower(), kY + 0.2f);
     orc.GetNode().SetPosition({2, kY});
     Wait(1);
     const double damage = CastleDataArchive::Instance()->GetAtk();
@@ -96,9 +101,9 @@ TEST_F(Fortresses, AShellWhoseTargetDiedStillSplashesButSparesThatUnitsNextLife)
         skirmish::StartOver();
         MyFortress().tower_attack_module_1->SetEnabled(true);
         Wait(3);
-        auto& orc = Pose(kOrc, -2);
+        auto& orc = Pose(kOrc, NearMyTower());
         Frames(2);
-        auto& bystander = Pose(kOrc, -2, kY + 0.2f);
+        auto& bystander = Pose(kOrc, NearMyTower(), kY + 0.2f);
         Wait(secondsToDeath);
         Kill(orc);
         ASSERT_EQ(&Pose(kOrc, 2), &orc);

@@ -27,7 +27,8 @@ protected:
 
     /// A point of the lane well inside the reach of the player's tower.
     static float NearMyTower() {
-        return MyFortress().tower_attack_module_1->fireStandardAnchor->Position().x + CastleConfig::Castle.atk_range / 2;
+        return MyFortress().tower_attack_module_1->fireStandardAnchor->Position().x +
+               CastleConfig::Castle.atk_range / 2;
     }
 };
 

@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Crypto.h"
-#include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/Worker.h"
 #include "platform/database/Database.h"
@@ -25,7 +24,7 @@ DatabaseChange SetOwner(const std::string& providerId, const std::string& accoun
 }  // namespace
 
 LocalSignIn::LocalSignIn(Platform& owner, Worker& storageWorker, std::optional<std::string> seed)
-    : platform(owner), worker(storageWorker), file(owner.DataFile("sign_in.json")), userIdSeed(std::move(seed)) {
+    : platform(owner), worker(storageWorker), userIdSeed(std::move(seed)), kept(owner.DataFile("sign_in.json")) {
     try {
         Load();
     } catch (const std::exception& error) {
@@ -68,10 +67,7 @@ void LocalSignIn::DeleteUser(Callback done) {
     if (RefuseWhenOffline(done)) return;
     ReadOwners(done, [this, done, now = Device::WallClock()](const Owners& owners) {
         const Session current = Current();
-        if (current.user.id.empty()) return done(NoUserSignedIn());
-        const bool recent = current.provedAt && now - *current.provedAt <= kRecentLogin;
-        if (!current.user.providerIds.empty() && !recent)
-            return done(AuthFailure(AuthErrorCode::RequiresRecentLogin, "Sign in again before deleting the account."));
+        if (auto refusal = RefusedDeletion(current.user, current.provedAt, now)) return done(*refusal);
         std::vector<DatabaseChange> unlinks;
         for (const auto& [providerId, accounts] : owners)
             for (const auto& [account, userId] : accounts)
@@ -138,7 +134,7 @@ void LocalSignIn::FinishReauthentication(const Proof& proof, const Callback& don
 
 bool LocalSignIn::RefuseWhenOffline(const Callback& done) {
     if (platform.reachable) return false;
-    worker.Post([done] { done(AuthFailure(AuthErrorCode::Network, "The sign-in service cannot be reached.")); });
+    worker.Post([done] { done(ServiceUnreachable()); });
     return true;
 }
 
@@ -162,20 +158,10 @@ void LocalSignIn::Commit(std::vector<DatabaseChange> changes, Session next, cons
     });
 }
 
-/// The session only changes once it is on the disk.
 void LocalSignIn::Keep(const Session& next, const Callback& done) {
     const nlohmann::json stored = {
         {"user_id", next.user.id}, {"providers", next.user.providerIds}, {"users_created", next.usersCreated}};
-    try {
-        if (!file.empty()) WriteFileAtomically(file, stored.dump(2) + "\n");
-    } catch (const std::exception& error) {
-        return done(AuthFailure(AuthErrorCode::Storage, error.what()));
-    }
-    {
-        std::lock_guard lock(mutex);
-        session = next;
-    }
-    done({});
+    kept.Keep(next, stored.dump(2) + "\n", done);
 }
 
 LocalSignIn::Session LocalSignIn::WithNewUser(Session next) const {
@@ -186,23 +172,11 @@ LocalSignIn::Session LocalSignIn::WithNewUser(Session next) const {
     return {{"u" + Sha256Hex(source).substr(0, kUserIdLength - 1), {}}, next.usersCreated + 1, {}};
 }
 
-LocalSignIn::Session LocalSignIn::Current() const {
-    std::lock_guard lock(mutex);
-    return session;
-}
-
 void LocalSignIn::Load() {
-    const std::optional<std::string> text = ReadFileIfPresent(file);
-    if (!text) return;
-    try {
-        const auto stored = nlohmann::json::parse(*text);
-        const Session loaded{{stored.at("user_id"), stored.at("providers")}, stored.value("users_created", 0), {}};
-        std::lock_guard lock(mutex);
-        session = loaded;
-    } catch (const nlohmann::json::exception&) {
-        // The parser's own message would quote the file.
-        throw std::runtime_error("The stored sign-in (sign_in.json) is damaged.");
-    }
+    kept.Load([](const std::string& text, const Session&) {
+        const auto stored = nlohmann::json::parse(text);
+        return Session{{stored.at("user_id"), stored.at("providers")}, stored.value("users_created", 0), {}};
+    });
 }
 
 }  // namespace bf::platform

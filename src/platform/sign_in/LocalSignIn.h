@@ -3,9 +3,8 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
-#include <mutex>
 
-#include "platform/sign_in/SignIn.h"
+#include "platform/sign_in/KeptSession.h"
 
 namespace bf::platform {
 
@@ -18,9 +17,6 @@ struct DatabaseChange;
 /// share a database can move between each other's accounts.
 class LocalSignIn : public SignIn {
 public:
-    /// How long a proof of identity allows a linked user to be deleted.
-    static constexpr std::chrono::minutes kRecentLogin{5};
-
     /// With a seed, the ids of new users follow from it instead of being random.
     LocalSignIn(Platform& platform, Worker& worker, std::optional<std::string> userIdSeed);
 
@@ -64,15 +60,13 @@ private:
     void Commit(std::vector<DatabaseChange> changes, Session next, const Callback& done);
     void Keep(const Session& next, const Callback& done);
     Session WithNewUser(Session next) const;
-    Session Current() const;
+    Session Current() const { return kept.Current(); }
     void Load();
 
     Platform& platform;
     Worker& worker;
-    std::filesystem::path file;
     std::optional<std::string> userIdSeed;
-    mutable std::mutex mutex;
-    Session session;
+    KeptSession<Session> kept;
 };
 
 }  // namespace bf::platform

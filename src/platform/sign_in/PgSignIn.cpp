@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/device/Device.h"
 #include "platform/sign_in/AccountPicker.h"
@@ -25,7 +24,7 @@ std::optional<AuthResult> RefusedProof(const std::string& status) {
 }  // namespace
 
 PgSignIn::PgSignIn(Platform& owner, PgDatabase& database)
-    : platform(owner), server(database), file(owner.DataFile("sign_in.json")) {
+    : platform(owner), server(database), kept(owner.DataFile("sign_in.json")) {
     try {
         Load();
     } catch (const std::exception& error) {
@@ -73,12 +72,8 @@ void PgSignIn::Reauthenticate(Credential credential, Callback done) {
 void PgSignIn::DeleteUser(Callback done) {
     if (RefuseWhenOffline(done)) return;
     const Session current = Current();
-    if (current.user.id.empty()) return server.Defer([done] { done(NoUserSignedIn()); });
-    const bool recent = current.provedAt && Device::WallClock() - *current.provedAt <= kRecentLogin;
-    if (!current.user.providerIds.empty() && !recent)
-        return server.Defer([done] {
-            done(AuthFailure(AuthErrorCode::RequiresRecentLogin, "Sign in again before deleting the account."));
-        });
+    if (auto refusal = RefusedDeletion(current.user, current.provedAt, Device::WallClock()))
+        return server.Defer([done, refusal = *refusal] { done(refusal); });
     CallAsUser("SELECT api.delete_user($1, $2)", {}, done, [this, done](const auto&) { Keep({}, done); });
 }
 
@@ -142,7 +137,7 @@ void PgSignIn::FinishReauthentication(const Proof& proof, const Callback& done) 
 
 bool PgSignIn::RefuseWhenOffline(const Callback& done) {
     if (platform.reachable) return false;
-    server.Defer([done] { done(AuthFailure(AuthErrorCode::Network, "The sign-in service cannot be reached.")); });
+    server.Defer([done] { done(ServiceUnreachable()); });
     return true;
 }
 
@@ -157,41 +152,22 @@ void PgSignIn::CallAsUser(const std::string& sql, std::vector<std::optional<std:
     });
 }
 
-/// The session only changes once it is on the disk, in a file that only its owner may read.
 void PgSignIn::Keep(const Session& next, const Callback& done) {
     const nlohmann::json stored = {
         {"user_id", next.user.id}, {"providers", next.user.providerIds}, {"device_secret", next.secret}};
-    try {
-        if (!file.empty()) WriteFileAtomically(file, stored.dump(2) + "\n");
-    } catch (const std::exception& error) {
-        return done(AuthFailure(AuthErrorCode::Storage, error.what()));
-    }
-    {
-        std::lock_guard lock(mutex);
-        session = next;
-    }
-    done({});
+    kept.Keep(next, stored.dump(2) + "\n", done);
 }
 
-PgSignIn::Session PgSignIn::Current() const {
-    std::lock_guard lock(mutex);
-    return session;
-}
-
+/// A proof of identity lasts while the same user stays signed in.
 void PgSignIn::Load() {
-    const std::optional<std::string> text = ReadFileIfPresent(file);
-    if (!text) return;
-    try {
-        const auto stored = nlohmann::json::parse(*text);
+    kept.Load([](const std::string& text, const Session& held) {
+        const auto stored = nlohmann::json::parse(text);
         Session loaded{{stored.at("user_id"), stored.at("providers")}, stored.value("device_secret", ""), {}};
         // A sign-in of the embedded database names no secret, and the server does not know its user.
-        if (loaded.secret.empty()) loaded = {};
-        std::lock_guard lock(mutex);
-        loaded.provedAt = session.user.id == loaded.user.id ? session.provedAt : std::nullopt;
-        session = loaded;
-    } catch (const nlohmann::json::exception&) {
-        throw std::runtime_error("The stored sign-in (sign_in.json) is damaged.");
-    }
+        if (loaded.secret.empty()) return Session{};
+        loaded.provedAt = held.user.id == loaded.user.id ? held.provedAt : std::nullopt;
+        return loaded;
+    });
 }
 
 }  // namespace bf::platform

@@ -2,10 +2,9 @@
 
 #include <chrono>
 #include <filesystem>
-#include <mutex>
 
 #include "platform/database/PgDatabase.h"
-#include "platform/sign_in/SignIn.h"
+#include "platform/sign_in/KeptSession.h"
 
 namespace bf::platform {
 
@@ -17,9 +16,6 @@ class Platform;
 /// must repeat; the server holds only salted hashes of both and locks an account after repeated wrong tries.
 class PgSignIn : public SignIn {
 public:
-    /// How long a proof of identity allows a linked user to be deleted.
-    static constexpr std::chrono::minutes kRecentLogin{5};
-
     PgSignIn(Platform& platform, PgDatabase& server);
 
     std::optional<User> CurrentUser() const override;
@@ -58,14 +54,12 @@ private:
     void CallAsUser(const std::string& sql, std::vector<std::optional<std::string>> parameters, const Callback& done,
                     std::function<void(const PgConnection::Row&)> next);
     void Keep(const Session& next, const Callback& done);
-    Session Current() const;
+    Session Current() const { return kept.Current(); }
     void Load();
 
     Platform& platform;
     PgDatabase& server;
-    std::filesystem::path file;
-    mutable std::mutex mutex;
-    Session session;
+    KeptSession<Session> kept;
 };
 
 }  // namespace bf::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -59,6 +60,22 @@ inline AuthResult AuthFailure(AuthErrorCode code, std::string message, std::opti
 }
 
 inline AuthResult NoUserSignedIn() { return AuthFailure(AuthErrorCode::NoUser, "No user is signed in."); }
+
+inline AuthResult ServiceUnreachable() {
+    return AuthFailure(AuthErrorCode::Network, "The sign-in service cannot be reached.");
+}
+
+/// How long a proof of identity allows a linked user to be deleted.
+inline constexpr std::chrono::minutes kRecentLogin{5};
+
+/// Why the user may not be deleted now, if they may not: a linked user must have proved their identity recently.
+inline std::optional<AuthResult> RefusedDeletion(const User& user,
+                                                 std::optional<std::chrono::system_clock::time_point> provedAt,
+                                                 std::chrono::system_clock::time_point now) {
+    if (user.id.empty()) return NoUserSignedIn();
+    if (user.providerIds.empty() || (provedAt && now - *provedAt <= kRecentLogin)) return std::nullopt;
+    return AuthFailure(AuthErrorCode::RequiresRecentLogin, "Sign in again before deleting the account.");
+}
 
 class IdentityProvider;
 

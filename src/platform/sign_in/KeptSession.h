@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "platform/Files.h"
+#include "platform/sign_in/SignIn.h"
+
+namespace bf::platform {
+
+/// Who is signed in on this device, as a sign-in service holds it: in memory for any thread, and in a file of the
+/// data folder that only its owner may read. The session in memory changes only once the file holds the new one,
+/// so a failed write leaves both as they were. Each service says how its session reads and writes as text.
+template <typename Session>
+class KeptSession {
+public:
+    /// With an empty path nothing outlives the process.
+    explicit KeptSession(std::filesystem::path file) : file(std::move(file)) {}
+
+    Session Current() const {
+        std::lock_guard lock(mutex);
+        return session;
+    }
+
+    /// Writes `text`, the stored form of `next`, and then takes `next`; answers `done` either way.
+    void Keep(const Session& next, const std::string& text, const SignIn::Callback& done) {
+        try {
+            if (!file.empty()) WriteFileAtomically(file, text);
+        } catch (const std::exception& error) {
+            return done(AuthFailure(AuthErrorCode::Storage, error.what()));
+        }
+        {
+            std::lock_guard lock(mutex);
+            session = next;
+        }
+        done({});
+    }
+
+    /// Takes what `decode` makes of the stored text and of the session held until now, when there is a file.
+    /// Throws when the file cannot be read as a session; the session then stays as it was.
+    void Load(const std::function<Session(const std::string& text, const Session& held)>& decode) {
+        const std::optional<std::string> text = ReadFileIfPresent(file);
+        if (!text) return;
+        std::lock_guard lock(mutex);
+        try {
+            session = decode(*text, session);
+        } catch (const std::exception&) {
+            // The parser's own message would quote the file, secrets and all.
+            throw std::runtime_error("The stored sign-in (sign_in.json) is damaged.");
+        }
+    }
+
+private:
+    const std::filesystem::path file;
+    mutable std::mutex mutex;
+    Session session;
+};
+
+}  // namespace bf::platform

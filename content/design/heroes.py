@@ -92,8 +92,9 @@ TABLES = {
     "hero_trait": [dict(hero_idx=kind, get_lv=level, **ability)
                    for kind, abilities in ABILITIES.items() for level, ability in zip(ABILITY_LEVELS, abilities, strict=True)],
     "hero_upgrade": map(level_price, range(1, MAX_HERO_LEVEL + 1)),
-    # The player's hero, then the enemy's champion.
-    "hero_aura": numbered("aura_idx", [aura(1.2, 1.2, 1.2, seconds=10, push=1.0), aura(1.15, 1.15, 1.2, seconds=10, push=1.1)]),
+    # The player's hero, then the enemy's champion. A champion's arrival throws the player's line well back and drives its
+    # own side on for a while: a turn of the battle that the player sees and can answer with a skill or a hero.
+    "hero_aura": numbered("aura_idx", [aura(1.2, 1.2, 1.2, seconds=10, push=1.0), aura(1.3, 1.3, 1.5, seconds=15, push=2.5)]),
     "hero_controller": [dict(idx=mode + 1, cooldown_1=first, cooldown_2=again, available_count=count)
                         for mode, (first, again, count) in SUMMONS.items()],
 }

@@ -22,7 +22,7 @@ CLOSING_WAVES = [1, 1, 1, 1, 1.25, 1.7, 2.4, 3.5]
 
 # Rank: multiplier of the monsters' attack and HP, with straight lines in between. An army at about 0.8 of it wins in two
 # to three minutes; at 0.65 it often loses. docs/balance.md tells how to measure a change.
-STRENGTH_CURVE = {1: 0.75, 3: 0.95, 5: 1.36, 10: 1.65, 20: 2.15, 40: 2.65, 100: 4.5, 200: 7.7, 230: 8.8}
+STRENGTH_CURVE = {1: 0.75, 3: 0.95, 5: 1.36, 10: 1.65, 20: 2.15, 40: 2.65, 70: 3.7, 100: 4.5, 200: 7.7, 230: 8.8}
 ELITE_BONUS = 1.08  # every fifth stage carries the hard label; a boss is hard enough without the bonus
 FOG_RELIEF = 0.7  # fog halves the reach of the shooters, on whom the player depends more than the monsters do
 # A boss stage is decided by its boss, who comes when the fortress falls to a third. At full strength the boss swept away
@@ -30,6 +30,10 @@ FOG_RELIEF = 0.7  # fog halves the reach of the shooters, on whom the player dep
 # boss, its champion and the fortress are weaker, and the battle is lost, when it is, closer to the end.
 BOSS_RELIEF = 0.8
 BOSS_WAVE_PRESSURE = 1.6
+# Boss stages whose first try the bot's players found harder or easier than their place on the curve, set by hand: the
+# odds of winning one are steep in its strength, so that a few per cent turn them.
+BY_HAND = {(Difficulty.Normal, 2, 10): 1.05, (Difficulty.Normal, 4, 10): 1.03, (Difficulty.Normal, 6, 10): 0.94,
+           (Difficulty.Normal, 8, 10): 1.04}
 
 KIND_BY_NUMBER = {7: Kind.HeroAppearance, 9: Kind.CannonFortress, 12: Kind.RescueInjured, 17: Kind.ChaseThief}
 REINFORCEMENTS = [u.KNIGHT, u.RIDER, u.SAMURAI, u.LANCER, u.WOLF_RIDER]
@@ -61,7 +65,8 @@ class Stage:
         self.is_foggy = self.number in FOGGY_NUMBERS and self.rank > STAGES_PER_CHAPTER
         self.kind = KIND_BY_NUMBER.get(self.number, Kind.Common)
         self.strength = round(strength_at(self.rank) * (ELITE_BONUS if self.is_elite and not self.has_boss else 1)
-                              * (FOG_RELIEF if self.is_foggy else 1) * (BOSS_RELIEF if self.has_boss else 1), 2)
+                              * (FOG_RELIEF if self.is_foggy else 1) * (BOSS_RELIEF if self.has_boss else 1)
+                              * BY_HAND.get((self.difficulty, self.chapter, self.number), 1), 2)
         self.roster = pick_roster(self.rank, seed=self.index)
 
     def address(self):

@@ -45,10 +45,11 @@ constexpr const char* kResultButtons[] = {
 
 std::string Nth(const std::string& path, int index) { return fmt::format("{}#{}", path, index + 1); }
 
-/// More kinds of unit first, then skills, then the higher tier.
+/// An Epic special first, then more kinds of unit, then skills, then the higher tier.
 int WorthOf(int choiceId) {
     const auto& choice = NewChoiceConfig_AB::Get(choiceId);
     if (choice.IsUnlock()) return choice.IsForUnit() ? 10 : 5;
+    if (choice.choice_tier == Enums::ChoiceTier::Epic) return 12;
     return static_cast<int>(choice.choice_tier);
 }
 

@@ -250,15 +250,19 @@ def print_bosses(battles):
         picked = [battle for battle in battles if battle["policy"] in chosen]
         wins = [battle["fortresses"] for battle in picked if battle["victory"]]
         losses = [battle for battle in picked if not battle["victory"]]
-        hit_at = [battle["fortresses"]["first_hit"] / battle["seconds"] for battle in losses
-                  if battle["fortresses"]["first_hit"] is not None]
+        def moment(key):
+            """The median share of a lost battle's length at which the player's fortress took the first hit or blow."""
+            shares = [battle["fortresses"][key] / battle["seconds"] for battle in losses if battle["fortresses"][key] is not None]
+            return f"{statistics.median(shares):.0%}" if shares else "-"
+
         enemy = [battle["fortresses"]["enemy"] for battle in losses]
         rows.append([name, len(wins), share(sum(win["first_hit"] is not None for win in wins), len(wins)),
+                     share(sum(win["first_blow"] is not None for win in wins), len(wins)),
                      f"{statistics.median(win['mine'] for win in wins):.0%}" if wins else "-",
-                     share(sum(win["mine"] < 0.5 for win in wins), len(wins)), len(losses),
-                     f"{statistics.median(hit_at):.0%}" if hit_at else "-",
-                     f"{statistics.median(enemy):.0%}" if enemy else "-", share(sum(left < NEAR_MISS for left in enemy), len(enemy))])
-    print_table(["", "Wins", "Fortress hit", "Fortress left", "Below half", "Losses", "First hit at",
+                     share(sum(win["mine"] < 0.5 for win in wins), len(wins)), len(losses), moment("first_hit"),
+                     moment("first_blow"), f"{statistics.median(enemy):.0%}" if enemy else "-",
+                     share(sum(left < NEAR_MISS for left in enemy), len(enemy))])
+    print_table(["", "Wins", "Fortress hit", "A blow", "Fortress left", "Below half", "Losses", "First hit at", "First blow at",
                  "Enemy fortress left", "Near misses"], rows)
 
 

@@ -124,24 +124,35 @@ TEST_F(DriverTest, AStartedPlayerLikeTheBotHasTheBotsRosterOfThatStage) {
     }
 }
 
-TEST_F(DriverTest, WatchesWhenThePlayersFortressIsFirstHitAndHowMuchOfEachIsLeft) {
+TEST_F(DriverTest, WatchesWhenThePlayersFortressIsFirstHitAndFirstLosesATenthAndHowMuchOfEachIsLeft) {
     StartAt({1, 5});
     StartBattle({Enums::StageDifficulty::Normal, 1, 6});
     PlayBattle(3);
     EXPECT_FALSE(Fortresses().firstHit);
     const auto mode = GameModeManager::Instance()->CurrentModeController();
-    mode->myFortress->SetDamage(mode->myFortress->MaxHp / 4);
-    mode->enemyFortress->SetDamage(mode->enemyFortress->MaxHp / 2);
-    const double hitAt = GameManager::Instance()->InGameTImer.Value();
+    const auto clock = [] { return GameManager::Instance()->InGameTImer.Value(); };
+    // A scratch is a hit but not yet a blow.
+    mode->myFortress->SetDamage(mode->myFortress->MaxHp / 50);
+    const double hitAt = clock();
     PlayBattle(1);
     ASSERT_TRUE(Fortresses().firstHit);
     EXPECT_NEAR(*Fortresses().firstHit, hitAt, 0.3);
-    EXPECT_NEAR(Fortresses().mine, 0.75, 0.05);
+    EXPECT_FALSE(Fortresses().firstBlow);
+
+    mode->myFortress->SetDamage(mode->myFortress->MaxHp / 4);
+    mode->enemyFortress->SetDamage(mode->enemyFortress->MaxHp / 2);
+    const double blowAt = clock();
+    PlayBattle(1);
+    EXPECT_NEAR(*Fortresses().firstHit, hitAt, 0.3);
+    ASSERT_TRUE(Fortresses().firstBlow);
+    EXPECT_NEAR(*Fortresses().firstBlow, blowAt, 0.3);
+    EXPECT_NEAR(Fortresses().mine, 0.73, 0.05);
     EXPECT_NEAR(Fortresses().enemy, 0.5, 0.05);
 
     StartBattle({Enums::StageDifficulty::Normal, 1, 6});
     PlayBattle(1);
     EXPECT_FALSE(Fortresses().firstHit);
+    EXPECT_FALSE(Fortresses().firstBlow);
     EXPECT_EQ(Fortresses().mine, 1);
 }
 

@@ -82,9 +82,13 @@ void DescribeBattle(Json& answer) {
 }
 
 Json DescribeFortresses(const FortressWatch& fortresses) {
+    const auto moment = [](const std::optional<double>& clock) {
+        return clock ? Json(std::round(*clock * 10) / 10) : Json();
+    };
     return {{"mine", std::round(fortresses.mine * 1000) / 1000},
             {"enemy", std::round(fortresses.enemy * 1000) / 1000},
-            {"first_hit", fortresses.firstHit ? Json(std::round(*fortresses.firstHit * 10) / 10) : Json()}};
+            {"first_hit", moment(fortresses.firstHit)},
+            {"first_blow", moment(fortresses.firstBlow)}};
 }
 
 std::vector<Command> BattleCommands() {

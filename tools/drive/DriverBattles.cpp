@@ -45,12 +45,16 @@ constexpr const char* kResultButtons[] = {
 
 std::string Nth(const std::string& path, int index) { return fmt::format("{}#{}", path, index + 1); }
 
-/// An Epic special first, then more kinds of unit, then skills, then the higher tier.
+/// An Epic special first, then a new kind of unit, then a new skill, then the higher tier; within a tier attack and HP
+/// come first and speed and a larger squad last.
 int WorthOf(int choiceId) {
+    using enum Enums::NewChoiceType;
     const auto& choice = NewChoiceConfig_AB::Get(choiceId);
-    if (choice.IsUnlock()) return choice.IsForUnit() ? 10 : 5;
-    if (choice.choice_tier == Enums::ChoiceTier::Epic) return 12;
-    return static_cast<int>(choice.choice_tier);
+    if (choice.IsUnlock()) return choice.IsForUnit() ? 20 : 10;
+    if (choice.choice_tier == Enums::ChoiceTier::Epic) return 30;
+    const auto kind = choice.choice_type;
+    const int sort = kind == Atk_Up || kind == Hp_Up ? 2 : kind == MoveSpd_Up || kind == Unit_Product_Count_Up ? 0 : 1;
+    return static_cast<int>(choice.choice_tier) * 3 + sort;
 }
 
 /// A card on offer: its choice and its place from the left.

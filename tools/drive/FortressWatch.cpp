@@ -27,6 +27,7 @@ void FortressWatch::Look() {
     mine = ShareLeft(mode->myFortress).value_or(mine);
     enemy = ShareLeft(mode->enemyFortress).value_or(enemy);
     if (mine < 1 && !firstHit) firstHit = clock;
+    if (mine < kBlow && !firstBlow) firstBlow = clock;
 }
 
 }  // namespace bf

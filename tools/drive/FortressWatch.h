@@ -16,6 +16,10 @@ public:
     double enemy = 1;
     /// On the battle's clock; empty while the player's fortress is whole.
     std::optional<double> firstHit;
+    /// When the player's fell below kBlow of its HP, which its gauge shows plainly where a first hit may be a scratch;
+    /// empty until then.
+    std::optional<double> firstBlow;
+    static constexpr double kBlow = 0.9;
 
 private:
     double lastClock = -1;

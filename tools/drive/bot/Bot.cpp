@@ -86,7 +86,8 @@ void Bot::Fight() {
     for (double standstill = 0; GameManager::IsPlaying();) {
         const double before = BattleClock();
         const auto hand = FindHand();
-        if (hand && !(hand->dragTo && GameManager::IsChoicePopupOpen())) {
+        // Over a choice, a drag or a guide's hand points at what the popup covers: the card comes first.
+        if (hand && !(GameManager::IsChoicePopupOpen() && (hand->dragTo || !hand->isTutorial))) {
             FollowHand(driver);
             driver.Wait(kGlanceSeconds);
         } else if (TutorialManager::Instance()->IsTutorialPlay()) {

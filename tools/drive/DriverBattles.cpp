@@ -53,8 +53,10 @@ int WorthOf(int choiceId) {
     if (choice.IsUnlock()) return choice.IsForUnit() ? 20 : 10;
     if (choice.choice_tier == Enums::ChoiceTier::Epic) return 30;
     const auto kind = choice.choice_type;
-    const int sort = kind == Atk_Up || kind == Hp_Up ? 2 : kind == MoveSpd_Up || kind == Unit_Product_Count_Up ? 0 : 1;
-    return static_cast<int>(choice.choice_tier) * 3 + sort;
+    const int byKind = kind == Atk_Up || kind == Hp_Up                       ? 2
+                       : kind == MoveSpd_Up || kind == Unit_Product_Count_Up ? 0
+                                                                             : 1;
+    return static_cast<int>(choice.choice_tier) * 3 + byKind;
 }
 
 /// A card on offer: its choice and its place from the left.

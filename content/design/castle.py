@@ -12,9 +12,10 @@ PERKS = [(3, Perk.Hp, 200, 0, 0), (6, Perk.Atk, 5, 0, 0), (10, Perk.Add_Tower, 1
          (20, Perk.Hp, 500, 0, 0), (25, Perk.Atk, 15, 3, 0), (30, Perk.Unit_Spec_Up, 0.05, 0, 0)]
 
 # The tower covers only the wall's approaches (the lane is about six long): what slips past the front line lands hits that
-# the player sees and can answer, rather than falling to the tower until the line itself gives way.
+# the player sees and can answer, rather than falling to the tower until the line itself gives way. The wall outlasts a
+# boss who breaks through, long enough for the army to form again; at half the HP the fast bosses felled it in seconds.
 TABLES = {
-    "castle": [dict(castle_hp=3600, castle_atk=20, atk_spd=0.55, atk_range=1.2, factor_1=0.5, factor_2=0.5)],
+    "castle": [dict(castle_hp=7200, castle_atk=20, atk_spd=0.55, atk_range=1.2, factor_1=0.5, factor_2=0.5)],
     "castle_upgrade": [dict(upgrade_type=track, upgrade_lv=level, castle_upgrade_value=gain * level,
                             castle_upgrade_cost=[item(Item.Stone, 10 * level), gold(200 * level)])
                        for track, gain in [(Track.Hp, 50), (Track.Atk, 1)] for level in LEVELS],

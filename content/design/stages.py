@@ -25,15 +25,16 @@ CLOSING_WAVES = [1, 1, 1, 1, 1.25, 1.7, 2.4, 3.5]
 STRENGTH_CURVE = {1: 0.75, 3: 0.95, 5: 1.36, 10: 1.65, 20: 2.15, 40: 2.65, 70: 3.7, 100: 4.5, 200: 7.7, 230: 8.8}
 ELITE_BONUS = 1.08  # every fifth stage carries the hard label; a boss is hard enough without the bonus
 FOG_RELIEF = 0.7  # fog halves the reach of the shooters, on whom the player depends more than the monsters do
-# A boss stage is decided by its boss, who comes when the fortress falls to a third. At full strength the boss swept away
-# an army that had come that far, and the player's fortress with it within seconds; so its waves press harder and the
-# boss, its champion and the fortress are weaker, and the battle is lost, when it is, closer to the end.
+# A boss stage is decided by its boss, who comes when the fortress falls to a third. A boss hits hard enough to break the
+# line and carry the fight to the player's wall, which is built to outlast that (castle.py); the battle then turns on
+# whether the army wins the lane back before the closing waves. So the whole stage is weaker than the curve, and its
+# waves, which decide the end, press harder.
 BOSS_RELIEF = 0.8
-BOSS_WAVE_PRESSURE = 1.6
+BOSS_WAVE_PRESSURE = 1.5
 # Boss stages whose first try the bot's players found harder or easier than their place on the curve, set by hand: the
 # odds of winning one are steep in its strength, so that a few per cent turn them.
-BY_HAND = {(Difficulty.Normal, 2, 10): 1.03, (Difficulty.Normal, 4, 10): 1.06, (Difficulty.Normal, 6, 10): 0.94,
-           (Difficulty.Normal, 8, 10): 1.07}
+BY_HAND = {(Difficulty.Normal, 2, 10): 1.14, (Difficulty.Normal, 4, 10): 1.17, (Difficulty.Normal, 6, 10): 0.99,
+           (Difficulty.Normal, 8, 10): 1.06}
 
 KIND_BY_NUMBER = {7: Kind.HeroAppearance, 9: Kind.CannonFortress, 12: Kind.RescueInjured, 17: Kind.ChaseThief}
 REINFORCEMENTS = [u.KNIGHT, u.RIDER, u.SAMURAI, u.LANCER, u.WOLF_RIDER]

@@ -153,15 +153,17 @@ def boss(unit_id, name, kind, atk, hp, **changes):
     return replace(kind, id=unit_id, name=name, atk=atk, hp=hp, reach=kind.reach + 0.45, speed=kind.speed * 0.8, threat=15, **changes)
 
 
-OGRE_KING = boss(10001, "Ogre King", OGRE, 95, 3000, factors=(0.9, 0.6))
-LICH = boss(10002, "Lich", SHAMAN, 75, 2000, factors=(0.8, 0.6))
-TOAD_KING = boss(10003, "Toad King", TOAD, 60, 2800, rate=0.45, factors=(0.8, 0.6, FROGLET.id))
-SPIDER_QUEEN = boss(10004, "Spider Queen", SPIDER, 70, 2400, rate=0.9)
-DREAD_KNIGHT = boss(10005, "Dread Knight", ORC, 65, 2900, factors=(0.8, 0.5))
-FROST_TROLL = boss(10006, "Frost Troll", OGRE, 100, 3300, factors=(0.9, 0.6))
-WARLORD = boss(10007, "Orc Warlord", BOAR_RIDER, 68, 2700, factors=(0.8, 0.5))
-NIGHT_LORD = boss(10008, "Night Lord", VAMPIRE_BAT, 90, 1900, rate=0.7)
-BOSSES = [OGRE_KING, LICH, TOAD_KING, SPIDER_QUEEN, DREAD_KNIGHT, FROST_TROLL, WARLORD, NIGHT_LORD]
+OGRE_KING = boss(10001, "Ogre King", OGRE, 142, 3900, factors=(0.9, 0.6))
+LICH = boss(10002, "Lich", SHAMAN, 112, 2600, factors=(0.8, 0.6))
+TOAD_KING = boss(10003, "Toad King", TOAD, 90, 3640, rate=0.45, factors=(0.8, 0.6, FROGLET.id))
+SPIDER_QUEEN = boss(10004, "Spider Queen", SPIDER, 105, 3120, rate=0.9)
+DREAD_KNIGHT = boss(10005, "Dread Knight", ORC, 98, 3770, factors=(0.8, 0.5))
+FROST_TROLL = boss(10006, "Frost Troll", OGRE, 150, 4290, factors=(0.9, 0.6))
+WARLORD = boss(10007, "Orc Warlord", BOAR_RIDER, 102, 3510, factors=(0.8, 0.5))
+NIGHT_LORD = boss(10008, "Night Lord", VAMPIRE_BAT, 135, 2470, rate=0.7)
+# One at every tenth stage of the campaign, in turn. The Dread Knight and the Orc Warlord walk in and break the line; they
+# hold the tenth stage of each even chapter, whose first try docs/balance.md measures.
+BOSSES = [OGRE_KING, LICH, DREAD_KNIGHT, SPIDER_QUEEN, TOAD_KING, FROST_TROLL, WARLORD, NIGHT_LORD]
 
 
 def army_of(tier):

@@ -34,7 +34,7 @@ BOSS_WAVE_PRESSURE = 1.5
 # Boss stages whose first try the bot's players found harder or easier than their place on the curve, set by hand: the
 # odds of winning one are steep in its strength, so that a few per cent turn them.
 BY_HAND = {(Difficulty.Normal, 2, 10): 1.14, (Difficulty.Normal, 4, 10): 1.14, (Difficulty.Normal, 6, 10): 0.99,
-           (Difficulty.Normal, 8, 10): 1.06}
+           (Difficulty.Normal, 8, 10): 1.05}
 
 KIND_BY_NUMBER = {7: Kind.HeroAppearance, 9: Kind.CannonFortress, 12: Kind.RescueInjured, 17: Kind.ChaseThief}
 REINFORCEMENTS = [u.KNIGHT, u.RIDER, u.SAMURAI, u.LANCER, u.WOLF_RIDER]

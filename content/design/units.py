@@ -149,14 +149,15 @@ def champion(monster):
 
 
 def boss(unit_id, name, kind, atk, hp, **changes):
-    """Bosses are drawn at twice their size, and reach further to match."""
-    return replace(kind, id=unit_id, name=name, atk=atk, hp=hp, reach=kind.reach + 0.45, speed=kind.speed * 0.8, threat=15, **changes)
+    """Bosses are drawn at twice their size, and reach further to match, unless `changes` says otherwise."""
+    drawn_larger = dict(reach=kind.reach + 0.45, speed=kind.speed * 0.8, threat=15)
+    return replace(kind, id=unit_id, name=name, atk=atk, hp=hp, **(drawn_larger | changes))
 
 
 OGRE_KING = boss(10001, "Ogre King", OGRE, 142, 3900, factors=(0.9, 0.6))
 LICH = boss(10002, "Lich", SHAMAN, 112, 2600, factors=(0.8, 0.6))
 # It waddles up to lob its spawn at close range, where the wall's tower answers; from further off it held the army at bay.
-TOAD_KING = replace(boss(10003, "Toad King", TOAD, 135, 3640, rate=0.45, factors=(0.8, 0.6, FROGLET.id)), reach=1.35)
+TOAD_KING = boss(10003, "Toad King", TOAD, 135, 3640, rate=0.45, reach=1.35, factors=(0.8, 0.6, FROGLET.id))
 SPIDER_QUEEN = boss(10004, "Spider Queen", SPIDER, 105, 3120, rate=0.9)
 DREAD_KNIGHT = boss(10005, "Dread Knight", ORC, 98, 3770, factors=(0.8, 0.5))
 FROST_TROLL = boss(10006, "Frost Troll", OGRE, 150, 4290, factors=(0.9, 0.6))

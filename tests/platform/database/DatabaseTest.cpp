@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <csignal>
 #include <nlohmann/json.hpp>
@@ -16,9 +15,9 @@
 #include "platform/Worker.h"
 #include "platform/database/PgConnection.h"
 #include "platform/database/PgDatabase.h"
-#include "platform/database/SqliteConnection.h"
 #include "platform/database/SqliteDatabase.h"
 #include "platform/database/TestServer.h"
+#include "platform/database/UncheckedRows.h"
 
 namespace bf::platform {
 namespace {
@@ -33,15 +32,8 @@ struct SqliteClient {
     ~SqliteClient() { worker.Finish(); }
     Database& Db() { return database; }
 
-    /// Stores the JSON text as the node's row past every check of the write side, as another program writing the
-    /// file might, with the checksum that a sound row has.
-    void StoreUnchecked(const std::filesystem::path& folder, const std::string& path, const std::string& text) {
-        const std::string key = "/" + path;
-        uLong sum = crc32_z(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(key.data()), key.size());
-        sum = crc32_z(sum, reinterpret_cast<const Bytef*>(text.data()), text.size());
-        SqliteConnection((folder / "db").string())
-            .Run("INSERT OR REPLACE INTO nodes (path, json, checksum) VALUES (?1, ?2, ?3)",
-                 {key, text, std::to_string(sum)});
+    void StoreUnchecked(const std::filesystem::path& folder, const std::string& path, const std::string& json) {
+        test::StoreUncheckedInFile(folder / "db", path, json);
     }
 
     Worker worker{1};
@@ -78,9 +70,8 @@ struct PgClient {
     explicit PgClient(const std::filesystem::path& folder) : database(AddressFor(folder), nullptr) {}
     Database& Db() { return database; }
 
-    /// Stores the JSON text as the node through the server's own functions, past every check of this side.
-    void StoreUnchecked(const std::filesystem::path& folder, const std::string& path, const std::string& text) {
-        PgConnection(AddressFor(folder)).Run("SELECT api.update(NULL, NULL, $1, $2)", {path, "[[\"\", " + text + "]]"});
+    void StoreUnchecked(const std::filesystem::path& folder, const std::string& path, const std::string& json) {
+        test::StoreUncheckedOnServer(AddressFor(folder), path, json);
     }
 
     static std::string AddressFor(const std::filesystem::path& folder) {
@@ -170,19 +161,12 @@ TYPED_TEST(DatabaseContract, ClientsWritingAtOnceLoseNothing) {
 /// Values nested deeper than a value may be written, as one writer that goes round the write side's checks could store
 /// them: the read skips each such row and reads the rest.
 TYPED_TEST(DatabaseContract, ARowNestedTooDeeplyIsSkippedAndTheRestReads) {
-    constexpr int kDepth = 5000;
-    std::string deepMap, deepList = std::string(kDepth, '[') + "1" + std::string(kDepth, ']');
-    for (int level = 0; level < kDepth; ++level) deepMap += R"({"a":)";
-    deepMap += "1" + std::string(kDepth, '}');
-    std::string deepest;
-    for (int level = 0; level <= 64; ++level) deepest += R"({"a":)";
-    deepest += "1" + std::string(65, '}');
-
+    const std::string deepMap = test::NestedMaps(5000), deepest = test::NestedMaps(65);
     ASSERT_TRUE(Write(this->db, "board/fine", R"({"score": 7})"));
     EXPECT_FALSE(Write(this->db, "board/deep", deepMap)) << "the write side refuses it";
     EXPECT_TRUE(Write(this->db, "board/deepest", deepest)) << "as deep as a value may be";
     this->client.StoreUnchecked(this->folder.path, "board/map", deepMap);
-    this->client.StoreUnchecked(this->folder.path, "board/list", deepList);
+    this->client.StoreUnchecked(this->folder.path, "board/list", test::NestedLists(5000));
     this->client.StoreUnchecked(this->folder.path, "board/text", R"({"name": "[[[{{{\"]]"})");
 
     const json board = Read(this->db, "board");

@@ -2,6 +2,10 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <fstream>
 #include <unordered_map>
@@ -105,13 +109,38 @@ Voice& SpareVoice() {
     return *std::ranges::min_element(TheState().voices, {}, claim);
 }
 
+/// Sends what is written to the standard error to nowhere while it lives. The sound library and the system's sound
+/// layers below it complain there of every card that they look for and miss; a game without one says so once, itself.
+class Hush {
+public:
+    Hush() : kept(dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~Hush() {
+        std::fflush(stderr);
+        dup2(kept, STDERR_FILENO);
+        close(kept);
+    }
+    Hush(const Hush&) = delete;
+    Hush& operator=(const Hush&) = delete;
+
+private:
+    int kept;
+};
+
 }  // namespace
 
 bool Open() {
     auto& state = TheState();
     if (state.device) return true;
-    state.device = alcOpenDevice(nullptr);
-    state.context = state.device ? alcCreateContext(state.device, nullptr) : nullptr;
+    {
+        const Hush quiet;
+        state.device = alcOpenDevice(nullptr);
+        state.context = state.device ? alcCreateContext(state.device, nullptr) : nullptr;
+    }
     if (!state.context || !alcMakeContextCurrent(state.context)) {
         Close();
         log::Warn("no sound device: playing silently");

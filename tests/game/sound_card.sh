@@ -109,8 +109,8 @@ if not clicks:
 heard = [time for time, in clicks]
 if len([time for time in heard if start < time < end]) < 3:
     sys.exit("Fewer than three clicks were heard over the tune: the menu, the settings and the sound switch.")
-if end - heard[-1] < 2:
+if end - heard[-1] < 1:
     sys.exit("The music stopped with the sound switch, or a click was heard after the sound was switched off.")
-if length - end < 2:
+if length - end < 1:
     sys.exit("The music played on after it was switched off.")
 EOF

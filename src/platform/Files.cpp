@@ -83,8 +83,10 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view con
 
 void MakePrivateFolder(const std::filesystem::path& folder) {
     namespace fs = std::filesystem;
-    if (folder.has_parent_path()) fs::create_directories(folder.parent_path());
-    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) Fail(errno, "make", folder);
+    std::error_code error;
+    if (folder.has_parent_path()) fs::create_directories(folder.parent_path(), error);
+    if (!error && mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) error = {errno, std::generic_category()};
+    if (error) throw fs::filesystem_error("cannot make the folder", folder, error);
     constexpr auto others = fs::perms::group_all | fs::perms::others_all;
     fs::permissions(folder, others, fs::perm_options::remove);
     // A link may lead out of the folder, to what is not the game's.

@@ -60,7 +60,7 @@ protected:
     }
 };
 
-TEST_P(EveryScreen, OpensFitsAndCanBeTappedInEveryLanguageOnShortAndTallWindows) {
+TEST_P(EveryScreen, OpensFitsAndCanBeTappedInEveryLanguageAtEveryShapeOfWindow) {
     using Language = LocalizationManager::LanguageType;
     const Progress veteran{.chapter = 3, .stage = 5, .ownsEverything = true, .cardLevel = 4};
     StartAt(veteran);
@@ -71,18 +71,18 @@ TEST_P(EveryScreen, OpensFitsAndCanBeTappedInEveryLanguageOnShortAndTallWindows)
             LocalizationManager::Instance()->ChangeLanguage(static_cast<Language>(language));
             OpenScreen(names[index]);
             Wait(0.6);
-            for (const int height : {960, 1170}) {
-                Screen::FitToWindow(540, height);
+            for (const auto& [width, height] : kWindowShapes) {
+                Screen::FitToWindow(width, height);
                 Frames(2);
-                ExpectReadable(
-                    fmt::format("{} in {} at {}", names[index], EnumName(static_cast<Language>(language)), height));
+                ExpectReadable(fmt::format("{} in {} at {}x{}", names[index], EnumName(static_cast<Language>(language)),
+                                           width, height));
             }
         }
         Wait(3);
-        for (const int height : {960, 1170}) {
-            Screen::FitToWindow(540, height);
+        for (const auto& [width, height] : kWindowShapes) {
+            Screen::FitToWindow(width, height);
             Frames(2);
-            ExpectWithinReach(names[index], fmt::format("{} at rest at {}", names[index], height));
+            ExpectWithinReach(names[index], fmt::format("{} at rest at {}x{}", names[index], width, height));
         }
     }
 }

@@ -207,6 +207,9 @@ public:
     Self Wrap() const;
     /// Cuts off what reaches outside it.
     Self Clip() const;
+    /// The node's picture goes on over the window's margins wherever it reaches the screen's edge: for what stands
+    /// behind a whole screen.
+    Self Bleed() const;
     /// Adds a `SpriteChangeController` or a `ColorChangeController`.
     Self Sprites(std::vector<Sprite> sprites) const;
     Self Colors(std::vector<Color> colors) const;

@@ -129,6 +129,8 @@ public:
     Box RedDot() const;
     /// Darkens the box and shows a sprite, hidden: "kit/lock", "kit/check".
     Widget Cover(Sprite mark) const;
+    /// As Cover, with the mark small on the top left corner: for a box whose own text stays readable, such as a tab.
+    Widget CornerCover(Sprite mark) const;
     /// A bright frame, hidden.
     Box Selection() const;
     /// A text across the bottom edge, as under the lobby's icons.

@@ -33,7 +33,7 @@ ShopUIController& ShopUIController::Build(Node& parent) {
                              .button = tab,
                              .topObj = page.backdrop.Image(awning).Dock(kTop, kAwningHeight).Hidden(),
                              .activeObj = tab.on,
-                             .lockObj = tab.Cover("kit/lock")});
+                             .lockObj = tab.CornerCover("kit/lock")});
     };
     addTab(TabType::Normal, self.NormalTabUI, normal, "shop/awning_red");
     addTab(TabType::Package, self.PackageTabUI, package, "shop/awning_blue");

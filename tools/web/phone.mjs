@@ -1,6 +1,7 @@
 // Opens the browser build in headless Chromium as a phone (412 x 915 at 2.625 device pixels, touch), and does what the
 // arguments say in order: `ready` (until the game runs, and prints how long that took), `wait SECONDS`, `tap X Y` (in
-// the page's pixels), `shot FILE`.
+// the page's pixels), `shot FILE`, `reload` (the page, keeping the browser's storage), `turn WIDTH HEIGHT` (the
+// viewport, as a phone turned or a window resized).
 // Usage: node tools/web/phone.mjs ADDRESS STEP...  (NODE_PATH must reach playwright-core)
 import { createRequire } from "node:module";
 
@@ -31,6 +32,10 @@ for (let i = 0; i < steps.length;) {
     } else if (step === "tap") {
         const x = Number(steps[i++]), y = Number(steps[i++]);
         await page.touchscreen.tap(x, y);
+    } else if (step === "reload") {
+        await page.reload();
+    } else if (step === "turn") {
+        await page.setViewportSize({ width: Number(steps[i++]), height: Number(steps[i++]) });
     } else if (step === "shot") {
         const file = steps[i++];
         await page.screenshot({ path: file, scale: "css" });

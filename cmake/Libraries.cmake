@@ -1,3 +1,7 @@
+if(EMSCRIPTEN)
+    include(${CMAKE_CURRENT_LIST_DIR}/WebLibraries.cmake)
+    return()
+endif()
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 find_package(fmt REQUIRED)

@@ -15,9 +15,14 @@ set(BRACKENFELL_INSTALL_PROGRAM games)
 option(BRACKENFELL_SERVICES "Build the publisher's services library, which the game itself does not use" ON)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -pipe)
-# g++ 12 reports these falsely inside the standard library once it optimises.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
-add_link_options(-fuse-ld=mold)
+if(EMSCRIPTEN)
+    include(${CMAKE_CURRENT_LIST_DIR}/Web.cmake)
+else()
+    # g++ 12 reports these falsely inside the standard library once it optimises.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
+        -Wno-stringop-overread)
+    add_link_options(-fuse-ld=mold)
+endif()
 
 # A target whose property BRACKENFELL_UNSANITIZED is set is built as a plain program all the same.
 if(BRACKENFELL_SANITIZERS)
@@ -40,6 +45,12 @@ if(CCACHE)
 endif()
 
 # Thin archives only list their objects; a full one of the game would be hundreds of megabytes to write at every change.
-set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcST <TARGET> <OBJECTS>")
-set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qST <TARGET> <OBJECTS>")
-set(CMAKE_CXX_ARCHIVE_FINISH "")
+# The browser's linker needs the archives' index of symbols, which the desktop's does without.
+if(EMSCRIPTEN)
+    set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
+    set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
+else()
+    set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcST <TARGET> <OBJECTS>")
+    set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qST <TARGET> <OBJECTS>")
+    set(CMAKE_CXX_ARCHIVE_FINISH "")
+endif()

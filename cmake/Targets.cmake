@@ -1,7 +1,13 @@
-# Sets `out` to every source file below the given folders.
+# Sets `out` to every source file below the given folders. Where the desktop and the browser differ, each has its
+# own folder (`desktop/`, `browser/`) beside the code they share, and a build takes only its own.
 function(bf_sources out)
     list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${patterns})
+    if(EMSCRIPTEN)
+        list(FILTER files EXCLUDE REGEX "/desktop/")
+    else()
+        list(FILTER files EXCLUDE REGEX "/browser/")
+    endif()
     set(${out} ${files} PARENT_SCOPE)
 endfunction()
 

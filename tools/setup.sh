@@ -1,10 +1,11 @@
 # Shared by ./play and ./check: installs the packages that are missing, then builds.
 set -euo pipefail
 
+# install_missing_packages [LIST...]: the packages of the lists (packages.txt by default) that are not installed.
 install_missing_packages() {
-    local missing=() package as_root=()
-    command -v dpkg-query >/dev/null || { echo "Not a Debian system: install the equivalents of packages.txt yourself." >&2; return; }
-    for package in $(grep -v '^#' packages.txt); do
+    local missing=() package as_root=() lists=("${@:-packages.txt}")
+    command -v dpkg-query >/dev/null || { echo "Not a Debian system: install the equivalents of ${lists[*]} yourself." >&2; return; }
+    for package in $(cat "${lists[@]}" | grep -v '^#'); do
         dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0
@@ -19,4 +20,16 @@ build() {
     install_missing_packages
     cmake --preset default --log-level=WARNING >/dev/null
     cmake --build build --parallel "$(nproc)" --target "$@"
+}
+
+# build_web: the browser build, from the libraries that tools/web/libraries.sh builds from the distribution's sources
+# and the content that the desktop build bakes.
+build_web() {
+    install_missing_packages packages.txt packages-web.txt
+    command -v npm >/dev/null || install_missing_packages <(echo npm)
+    cmake --preset default --log-level=WARNING >/dev/null
+    cmake --build build --parallel "$(nproc)" --target content
+    tools/web/libraries.sh build-web/libraries
+    cmake --preset web --log-level=WARNING >/dev/null
+    cmake --build build-web --parallel "$(nproc)" --target brackenfell
 }

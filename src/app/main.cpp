@@ -12,16 +12,26 @@
 
 namespace {
 
-void Play(std::filesystem::path dataFolder) {
-    if (dataFolder.empty()) dataFolder = bf::platform::DefaultDataFolder();
-    // Before the window, so that a game refused the folder does not flash one.
-    const bf::platform::DataFolderLock held(dataFolder);
-    bf::Window window("Brackenfell");
+/// What a played game holds, in the order it is made and the reverse order it ends.
+struct PlayedGame {
+    explicit PlayedGame(const std::filesystem::path& dataFolder)
+        // Before the window, so that a game refused the folder does not flash one.
+        : held(dataFolder), window("Brackenfell"), game({.dataFolder = dataFolder}) {
+        window.SetIcon("app/icon");
+    }
+
+    const bf::platform::DataFolderLock held;
+    bf::Window window;
     // Before the game, so that its sounds stop before the card closes.
     const bf::audio::SoundCard sound;
-    bf::Game game({.dataFolder = dataFolder});
-    window.SetIcon("app/icon");
-    bf::RunMainLoop(window, [&](float seconds) { game.RunFrame(seconds); });
+    bf::Game game;
+};
+
+void Play(std::filesystem::path dataFolder) {
+    if (dataFolder.empty()) dataFolder = bf::platform::DefaultDataFolder();
+    auto played = std::make_shared<PlayedGame>(dataFolder);
+    const auto frame = [&game = played->game](float seconds) { game.RunFrame(seconds); };
+    bf::RunMainLoop(played->window, frame, played);
 }
 
 /// A message of the command line as a sentence, for a box on the desktop.

@@ -50,7 +50,7 @@ double UnlimitInt::StringToNumber(std::string_view text) {
     double number = 0;
     const auto [end, error] = std::from_chars(text.begin(), suffix, number);
     if (error != std::errc() || end != suffix) throw std::invalid_argument(fmt::format("\"{}\" is not a number", text));
-    return NumberIndexToDouble({number, ScaleOf({suffix, text.end()})});
+    return NumberIndexToDouble({number, ScaleOf(text.substr(suffix - text.begin()))});
 }
 
 UnlimitInt::NumberAndIndex UnlimitInt::DoubleToNumberIndex(double number) {

@@ -82,8 +82,9 @@ GameData::ResponseUserData GameData::GetLocalSavedData() {
 
 void GameData::ResetData() {
     const auto archives = std::exchange(dataArchiveList, {});
-    for (const Ref<Node>& archive : archives | std::views::reverse) {
-        if (archive) archive->Destroy();
+    // Last made, first destroyed.
+    for (auto archive = archives.rbegin(); archive != archives.rend(); ++archive) {
+        if (*archive) (*archive)->Destroy();
     }
     isDataFilled = false;
     QuenUtility::Log("Reset All Data!!!!", Enums::EndPoint::Dev);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,5 +28,9 @@ void CreatePrivateFile(const std::filesystem::path& file);
 /// an earlier crash left unfinished is dropped first, so that every line of the file stands whole. Answers whether the
 /// line was added.
 bool AppendLine(const std::filesystem::path& file, std::string_view line);
+
+/// Calls `stored` once what has been written to files is kept where it outlives the program (at once where writing a
+/// file keeps it), with the reason when the system refused to keep it.
+void AfterStored(std::function<void(std::optional<std::string> refusal)> stored);
 
 }  // namespace bf::platform

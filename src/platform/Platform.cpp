@@ -3,15 +3,13 @@
 #include "platform/Files.h"
 #include "platform/Prompts.h"
 #include "platform/Worker.h"
-#include "platform/database/PgDatabase.h"
 #include "platform/database/SqliteDatabase.h"
 #include "platform/device/Preferences.h"
-#include "platform/http/CurlHttp.h"
+#include "platform/http/Http.h"
 #include "platform/publisher/AnalyticsFile.h"
 #include "platform/publisher/HousePublisher.h"
 #include "platform/sign_in/AccountPicker.h"
 #include "platform/sign_in/LocalSignIn.h"
-#include "platform/sign_in/PgSignIn.h"
 #include "platform/store/FreeStore.h"
 
 namespace bf::platform {
@@ -40,14 +38,9 @@ Platform::Platform(PlatformOptions platformOptions)
         database = std::make_unique<SqliteDatabase>(DataFile(settings.databaseFile), *storageWorker);
         signIn = std::make_unique<LocalSignIn>(*this, *storageWorker, UserIdSeed());
     } else {
-        auto server = std::make_unique<PgDatabase>(settings.databaseUrl, [this] { return serverSignIn->Caller(); });
-        auto serverAccounts = std::make_unique<PgSignIn>(*this, *server);
-        serverSignIn = serverAccounts.get();
-        serverDatabase = server.get();
-        database = std::move(server);
-        signIn = std::move(serverAccounts);
+        OpenServer();
     }
-    http = std::make_unique<CurlHttp>(*networkWorker, settings.certificateFile);
+    OpenHttp();
     analytics = std::make_unique<AnalyticsFile>(DataFile("analytics.jsonl"));
     publisher = std::make_unique<HousePublisher>(*this);
     store = std::make_unique<FreeStore>(*this);
@@ -76,8 +69,7 @@ Platform& Platform::Current() {
 
 void Platform::Step(std::chrono::microseconds elapsed) {
     networkWorker->Step(elapsed);
-    // The server answers on its own thread; waiting for it here keeps the frame of each answer repeatable.
-    if (serverDatabase && options.stepped) serverDatabase->WaitUntilIdle();
+    if (options.stepped) WaitForServer();
     storageWorker->Step(elapsed);
 }
 

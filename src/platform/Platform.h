@@ -80,6 +80,11 @@ public:
 
 private:
     std::optional<std::string> UserIdSeed() const;
+    /// The database and sign-in of the shared server that the settings name.
+    void OpenServer();
+    void OpenHttp();
+    /// Until the shared server has answered every call, when there is one.
+    void WaitForServer();
 
     Platform* previous;
     /// The sign-in that says who the shared server's calls act for, when there is a server.

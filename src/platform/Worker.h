@@ -31,16 +31,27 @@ public:
     void Finish();
 
 private:
-    void Serve();
     Job TakeJob();
 
-    std::mutex mutex;
-    std::condition_variable wake;
     std::deque<Job> jobs;
     Job tick;
     std::chrono::microseconds sinceTick{0};
+#ifdef __EMSCRIPTEN__
+    // The page's event loop serves the worker.
+    void RunJobs();
+    void RunTick();
+
+    bool served;
+    long tickTimer = 0;
+    long jobTimer = 0;
+#else
+    void Serve();
+
+    std::mutex mutex;
+    std::condition_variable wake;
     bool finishing = false;
     std::vector<std::thread> threads;
+#endif
 };
 
 }  // namespace bf::platform

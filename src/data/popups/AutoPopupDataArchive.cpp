@@ -166,7 +166,8 @@ void AutoPopupDataArchive::SetGroupList() {
     }
     groupNumberList.assign(groups.begin(), groups.end());
     groupNumberList_defeat.assign(defeatGroups.begin(), defeatGroups.end());
-    std::ranges::rotate(groupNumberList_defeat, std::ranges::find(groupNumberList_defeat, currentPopupGroup_defeat));
+    std::rotate(groupNumberList_defeat.begin(), std::ranges::find(groupNumberList_defeat, currentPopupGroup_defeat),
+                groupNumberList_defeat.end());
 }
 
 std::vector<Kind> AutoPopupDataArchive::GetOpenablePopupList(Place place) {
@@ -195,7 +196,7 @@ std::optional<Kind> AutoPopupDataArchive::TakePopup(int group, Place place) {
 }
 
 void AutoPopupDataArchive::SetPopupGroup_Defeat() {
-    std::ranges::rotate(groupNumberList_defeat, groupNumberList_defeat.begin() + 1);
+    std::rotate(groupNumberList_defeat.begin(), groupNumberList_defeat.begin() + 1, groupNumberList_defeat.end());
     currentPopupGroup_defeat = groupNumberList_defeat.front();
     MarkDirty();
 }

@@ -15,6 +15,26 @@
 
 namespace bf {
 
+// Outside the archive: while a class is being defined, clang takes the classes nested in it that have default member
+// values for classes that cannot be made empty, and an optional of one then cannot be read.
+namespace ranking {
+
+struct ResponseHeroData {
+    int idx = 0;  ///< Hero type.
+    int lv = 0;
+    BF_FIELDS(idx, lv)
+};
+
+struct ResponseProfileData {
+    int equipped_profile_image_idx = 0;
+    int equipped_profile_frame_idx = 0;
+    int equipped_name_effect_idx = 0;
+    int equipped_trophy_idx = 0;
+    BF_FIELDS(equipped_profile_image_idx, equipped_profile_frame_idx, equipped_name_effect_idx, equipped_trophy_idx)
+};
+
+}  // namespace ranking
+
 /// The weekly raid leaderboard. Each week players are spread over channels of limited size and ranked by their best
 /// score; the first visit in a new week pays the reward for the final rank of the last one. The archive commits its own
 /// changes, and failed requests are retried from the network-error popup.
@@ -22,25 +42,14 @@ class RankingDataArchive : public DataArchive<RankingDataArchive> {
 public:
     static constexpr const char* dbkey = "ranking_server";
 
-    struct ResponseHeroData {
-        int idx = 0;  ///< Hero type.
-        int lv = 0;
-        BF_FIELDS(idx, lv)
-    };
+    using ResponseHeroData = ranking::ResponseHeroData;
+    using ResponseProfileData = ranking::ResponseProfileData;
 
     struct ResponseUnitData {
         int idx = 0;  ///< Unit id.
         int lv = 0;
         int promotion_lv = 0;
         BF_FIELDS(idx, lv, promotion_lv)
-    };
-
-    struct ResponseProfileData {
-        int equipped_profile_image_idx = 0;
-        int equipped_profile_frame_idx = 0;
-        int equipped_name_effect_idx = 0;
-        int equipped_trophy_idx = 0;
-        BF_FIELDS(equipped_profile_image_idx, equipped_profile_frame_idx, equipped_name_effect_idx, equipped_trophy_idx)
     };
 
     /// One player's entry on a board.

@@ -2,8 +2,7 @@
 
 #include <SDL.h>
 
-#include <chrono>
-#include <thread>
+#include <algorithm>
 
 #include "engine/app/Application.h"
 #include "engine/app/Window.h"
@@ -13,10 +12,6 @@
 namespace bf {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-/// Just under a sixtieth of a second, so that a display that paces the frames itself is never missed.
-constexpr std::chrono::microseconds kShortestFrame{16'400};
 /// After a stall the game slows down rather than jumps.
 constexpr float kLongestFrameSeconds = 0.1f;
 
@@ -74,20 +69,14 @@ void SwitchTextEntry(bool on) {
 
 }  // namespace
 
-void RunMainLoop(Window& window, const std::function<void(float seconds)>& frame) {
-    bool focused = true;
-    for (auto last = Clock::now(); !Application::IsQuitting();) {
-        std::this_thread::sleep_until(last + kShortestFrame);
-        const auto now = Clock::now();
-        const std::chrono::duration<float> elapsed = now - std::exchange(last, now);
-        PassEvents(window, focused);
-        window.FitScreen();
-        frame(std::min(elapsed.count(), kLongestFrameSeconds));
-        SwitchTextEntry(Input::WantsText);
-        if (window.IsMinimised()) continue;
-        window.Draw();
-        window.Present();
-    }
+void RunFrame(Window& window, const std::function<void(float seconds)>& frame, float seconds, bool& focused) {
+    PassEvents(window, focused);
+    window.FitScreen();
+    frame(std::min(seconds, kLongestFrameSeconds));
+    SwitchTextEntry(Input::WantsText);
+    if (window.IsMinimised()) return;
+    window.Draw();
+    window.Present();
 }
 
 }  // namespace bf

@@ -1,13 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 namespace bf {
 
 class Window;
 
 /// Passes on the window's input, calls `frame` with the seconds since the last call, and draws, about sixty times a
-/// second until the window is closed or the game quits.
-void RunMainLoop(Window& window, const std::function<void(float seconds)>& frame);
+/// second until the window is closed or the game quits. Where the system calls each frame itself (a browser), it
+/// returns at once and keeps `owner`, which holds what the frames use, for as long as the frames go on.
+void RunMainLoop(Window& window, const std::function<void(float seconds)>& frame, std::shared_ptr<void> owner = {});
+
+/// One frame of the main loop, `seconds` after the last. `focused` is the window's focus as the frames have seen it.
+void RunFrame(Window& window, const std::function<void(float seconds)>& frame, float seconds, bool& focused);
 
 }  // namespace bf

@@ -48,6 +48,8 @@ private:
     };
 
     void Open(const std::string& title, int width, int height, unsigned flags);
+    /// Throws the problem with what SDL says of it.
+    [[noreturn]] static void Fail(const char* problem);
 
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window{nullptr, nullptr};

@@ -1,12 +1,9 @@
 #include "engine/text/Markup.h"
 
-extern "C" {
-#include <linebreak.h>
-#include <linebreakdef.h>
-}
-
 #include <algorithm>
 #include <charconv>
+
+#include "engine/text/LineBreaks.h"
 
 namespace bf {
 namespace {
@@ -104,8 +101,9 @@ Markup::Markup(std::string_view text, bool rich, float fontSize) {
     };
     for (size_t at = 0; at < text.size();) {
         const size_t start = at;
-        const utf32_t code = lb_get_next_char_utf8(reinterpret_cast<const utf8_t*>(text.data()), text.size(), &at);
-        if (code == EOS) break;
+        const std::optional<char32_t> letter = line_breaks::NextLetter(text, at);
+        if (!letter) break;
+        const char32_t code = *letter;
         const size_t close = rich && code == '<' ? text.find('>', at) : text.npos;
         const std::string_view tag = close == text.npos ? "" : text.substr(at, close - at);
         if (tag == "br") add('\n', "\n");

@@ -1,9 +1,8 @@
 #include "engine/text/TextLayout.h"
 
-#include <linebreak.h>
-
 #include "engine/render/Atlas.h"
 #include "engine/text/FontFaces.h"
+#include "engine/text/LineBreaks.h"
 #include "engine/text/Markup.h"
 
 namespace bf {
@@ -106,15 +105,15 @@ private:
     float HeightOf(const Line& line) const { return line.scale * kLineHeight * format.lineSpacing; }
 
     void FindBreaks() {
-        [[maybe_unused]] static const bool ready = (init_linebreak(), true);
-        std::vector<utf32_t> codes;
+        std::vector<char32_t> codes;
         for (const Letter& letter : markup.letters) codes.push_back(letter.code);
         breaks.resize(codes.size());
-        if (!codes.empty()) set_linebreaks_utf32(codes.data(), codes.size(), nullptr, breaks.data());
+        line_breaks::Find(codes, breaks);
         // Unicode allows a break after any Korean syllable, but readers expect whole words.
         for (size_t i = 0; i + 1 < codes.size(); ++i) {
             const bool korean = IsHangul(codes[i]) || IsHangul(codes[i + 1]);
-            if (korean && IsKoreanWordPart(codes[i]) && IsKoreanWordPart(codes[i + 1])) breaks[i] = LINEBREAK_NOBREAK;
+            if (korean && IsKoreanWordPart(codes[i]) && IsKoreanWordPart(codes[i + 1]))
+                breaks[i] = line_breaks::After::NoBreak;
         }
     }
 
@@ -127,8 +126,8 @@ private:
                 splitAWord |= lastBreak == begin;
                 return lastBreak == begin ? i : lastBreak;
             }
-            if (breaks[i] == LINEBREAK_MUSTBREAK) return i + 1;
-            if (breaks[i] == LINEBREAK_ALLOWBREAK) lastBreak = i + 1;
+            if (breaks[i] == line_breaks::After::MustBreak) return i + 1;
+            if (breaks[i] == line_breaks::After::MayBreak) lastBreak = i + 1;
         }
         return glyphs.size();
     }
@@ -169,7 +168,7 @@ private:
     const TextFormat& format;
     Markup markup;
     std::vector<font_faces::Glyph> glyphs;
-    std::vector<char> breaks;  // what may happen after each letter
+    std::vector<line_breaks::After> breaks;  // what may happen after each letter
     std::vector<Line> lines;
     float size = 0;
     bool splitAWord = false;

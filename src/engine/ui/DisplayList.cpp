@@ -133,7 +133,9 @@ bool DisplayList::MasksAdmit(int mask, Vec2 point) const {
 
 const DisplayList::Entry* DisplayList::HitTest(Vec2 point) const {
     if (!Rect{{}, Screen::Size()}.Contains(point)) return nullptr;
-    for (const Entry& entry : entries | std::views::reverse) {
+    // The last drawn is on top.
+    for (auto last = entries.rbegin(); last != entries.rend(); ++last) {
+        const Entry& entry = *last;
         if (entry.graphic || !entry.context.receivesInput) continue;
         const Rect rect = entry.node->LocalRect();
         const Vec2 margin{entry.hitMargin, entry.hitMargin};

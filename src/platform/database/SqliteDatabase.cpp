@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "platform/Files.h"
 #include "platform/Worker.h"
 #include "platform/database/TreeFile.h"
 
@@ -30,10 +31,11 @@ void SqliteDatabase::Read(std::string path, Callback done) {
 void SqliteDatabase::Update(std::string path, std::vector<DatabaseChange> changes, Callback done) {
     for (DatabaseChange& change : changes) change.path = JoinPath(path, change.path);
     worker.Post([this, changes = std::move(changes), done = std::move(done)] {
-        done(Attempt([&](TreeFile& opened) {
-            opened.Apply(changes);
-            return "null";
-        }));
+        AnswerWhenStored(Attempt([&](TreeFile& opened) {
+                             opened.Apply(changes);
+                             return "null";
+                         }),
+                         done);
         std::vector<std::string> paths;
         for (const DatabaseChange& change : changes) paths.push_back(change.path);
         subscriptions.RefreshTouched(paths, readNode);
@@ -42,7 +44,7 @@ void SqliteDatabase::Update(std::string path, std::vector<DatabaseChange> change
 
 void SqliteDatabase::Transact(std::string path, std::function<std::string(const std::string&)> change, Callback done) {
     worker.Post([this, path = std::move(path), change = std::move(change), done = std::move(done)] {
-        done(Attempt([&](TreeFile& opened) { return opened.Transact(path, change); }));
+        AnswerWhenStored(Attempt([&](TreeFile& opened) { return opened.Transact(path, change); }), done);
         subscriptions.RefreshTouched({path}, readNode);
     });
 }
@@ -70,6 +72,15 @@ DatabaseResult SqliteDatabase::Attempt(const std::function<std::string(TreeFile&
         if (!file.empty()) tree.reset();
         return {failure.what()};
     }
+}
+
+/// A write is acknowledged only once the system keeps it, which a browser does some time after the file is written.
+void SqliteDatabase::AnswerWhenStored(DatabaseResult result, const Callback& done) {
+    if (result.error || file.empty()) return done(std::move(result));
+    AfterStored([result = std::move(result), done](std::optional<std::string> refusal) mutable {
+        if (refusal) result = {std::move(refusal)};
+        done(std::move(result));
+    });
 }
 
 DatabaseResult SqliteDatabase::ReadNow(const std::string& path) {

@@ -31,6 +31,7 @@ public:
 private:
     DatabaseResult Attempt(const std::function<std::string(TreeFile&)>& operation);
     DatabaseResult ReadNow(const std::string& path);
+    void AnswerWhenStored(DatabaseResult result, const Callback& done);
     void WatchOtherProcesses();
 
     std::filesystem::path file;

@@ -21,8 +21,9 @@ void Subscriptions::Add(Database::SubscriptionId id, std::string path, Database:
 
 void Subscriptions::RefreshTouched(const std::vector<std::string>& changedPaths, const Read& read) {
     for (auto& [id, entry] : entries) {
+        const std::string& path = entry.path;
         const auto touches = [&](const std::string& changed) {
-            return Contains(entry.path, changed) || Contains(changed, entry.path);
+            return Contains(path, changed) || Contains(changed, path);
         };
         if (std::ranges::any_of(changedPaths, touches)) Refresh(entry, read);
     }

@@ -28,8 +28,8 @@ public:
     static void OpenUrl(const std::string& url);
     static void OpenStorePage();
 
-    /// A desktop has nothing to vibrate.
-    static void Vibrate(HapticImpact) {}
+    /// Where the device can.
+    static void Vibrate(HapticImpact impact);
 };
 
 struct NotificationChannel {

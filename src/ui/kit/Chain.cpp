@@ -107,7 +107,7 @@ template <class Self>
 Self Chain<Self>::Fill(Insets margins) const {
     Stretch(*node, {0, 0}, {1, 1}, margins);
     ItemOf(*node).SetGivenSize({});
-    ItemOf(*node).SetIgnored(static_cast<bool>(node->Parent()->Get<Layout>()));
+    ItemOf(*node).SetIgnored(static_cast<bool>(node->Parent()->template Get<Layout>()));
     return Me();
 }
 

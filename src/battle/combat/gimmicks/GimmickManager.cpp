@@ -86,8 +86,10 @@ Ref<BaseNeutral> GimmickManager::GetNearestNeutral(const Fortress& fortress, flo
 }
 
 Vec2 GimmickManager::GetNearestAnchor(Vec2 point, const BaseNeutral& building) {
-    return std::ranges::min({building.LeftAnchor(), building.RightAnchor(), building.CenterAnchor()}, {},
-                            [point](Vec2 anchor) { return (anchor - point).SqrLength(); });
+    const auto nearer = [point](Vec2 one, Vec2 other) {
+        return (one - point).SqrLength() < (other - point).SqrLength();
+    };
+    return std::min({building.LeftAnchor(), building.RightAnchor(), building.CenterAnchor()}, nearer);
 }
 
 }  // namespace bf

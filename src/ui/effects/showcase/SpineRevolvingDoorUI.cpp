@@ -15,7 +15,7 @@ void SpineRevolvingDoorUI::OnDisable() {
 effects::Nodes SpineRevolvingDoorUI::Order() const {
     effects::Nodes order = spineSlots;
     std::erase_if(order, [](const Ref<Node>& slot) { return !slot || !slot->IsActiveInHierarchy(); });
-    std::ranges::rotate(order, std::find(order.begin(), order.end(), frontSlot));
+    std::rotate(order.begin(), std::find(order.begin(), order.end(), frontSlot), order.end());
     return order;
 }
 

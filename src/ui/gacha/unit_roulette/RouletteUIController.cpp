@@ -153,7 +153,8 @@ void RouletteUIController::SetReward() {
 
     const int jackpotDropIndex = RouletteConfig::RouletteDict.at(dropType).roulette_best_id;
     std::vector<DropOdds> drops = OddsOfGroup(WheelGroupOf(dropType));
-    std::ranges::stable_partition(drops, [&](const DropOdds& odds) { return odds.drop.idx == jackpotDropIndex; });
+    std::stable_partition(drops.begin(), drops.end(),
+                          [&](const DropOdds& odds) { return odds.drop.idx == jackpotDropIndex; });
     for (size_t slot = 0; slot < std::min(drops.size(), rewardItemList.size()); ++slot) {
         rewardItemList[slot]->dropIndex = drops[slot].drop.idx;
         rewardItemList[slot]->SetReward(drops[slot].drop.value);

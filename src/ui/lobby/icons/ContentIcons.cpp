@@ -56,9 +56,9 @@ void CollectionIcon::RefreshUI() {
     collectionButton->SetActive(HasReached(UnlockCollectionStage));
     if (!collectionButton->IsActiveSelf()) return;
     const auto& album = CollectionDataArchive::Instance()->Collection;
-    const auto books = std::views::values(album.book);
-    collectionNotiObject->SetActive(album.is_new_season || std::ranges::any_of(books, HasRewardWaiting));
-    completeObj->SetActive(std::ranges::all_of(books, &AlbumBook::IsComplete));
+    const auto book = [](const auto& entry) -> const AlbumBook& { return entry.second; };
+    collectionNotiObject->SetActive(album.is_new_season || std::ranges::any_of(album.book, HasRewardWaiting, book));
+    completeObj->SetActive(std::ranges::all_of(album.book, &AlbumBook::IsComplete, book));
 }
 
 void PatrolIcon::OnCreate() {

@@ -81,7 +81,7 @@ Action PointAt(Ref<Node> target, Action setFlag) {
 }
 
 std::vector<Link> Chain() {
-    using enum TutorialType;
+    using enum TutorialManager::TutorialType;
     using enum Enums::Dungeon;
     const auto player = PlayerDataArchive::Instance();
     const auto lobby = MainMenuUIController::Instance();

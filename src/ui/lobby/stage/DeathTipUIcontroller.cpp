@@ -27,6 +27,9 @@
 namespace bf {
 namespace {
 
+/// The value of a map's entry, for the range algorithms.
+constexpr auto kValue = [](const auto& entry) -> const auto& { return entry.second; };
+
 using namespace BFR::Constants;
 using Tab = BottomTabUIController::Tab;
 
@@ -48,14 +51,13 @@ void FollowUnitTip() {
         return UnitDataArchive::Instance()->IsUnlocked(NewCardConfig::CardDict.at(card.card_id).unit_id) &&
                card.IsUpgradable();
     };
-    const bool canUpgrade =
-        std::ranges::any_of(std::views::values(CardDataArchive::Instance()->CardDict), isUpgradable);
+    const bool canUpgrade = std::ranges::any_of(CardDataArchive::Instance()->CardDict, isUpgradable, kValue);
     GoTo(!canUpgrade && HasReached(UnlockShopStage) ? Tab::Shop : Tab::UnitHero);
 }
 
 void FollowTraitTip() {
-    const bool canUpgrade = std::ranges::any_of(std::views::values(TraitDataArchive::Instance()->TraitDict),
-                                                &TraitDataArchive::ResponseTrait::IsUpgradable);
+    const bool canUpgrade = std::ranges::any_of(TraitDataArchive::Instance()->TraitDict,
+                                                &TraitDataArchive::ResponseTrait::IsUpgradable, kValue);
     if (!canUpgrade && HasReached(UnlockConquerorDungeonStage)) return GoToDungeonOrShop(Enums::Dungeon::Conqueror);
     GoTo(Tab::Enhance);
 }
@@ -64,8 +66,7 @@ void FollowHeroTip() {
     const auto isUpgradable = [](const HeroDataArchive::HeroDataInGame& hero) {
         return hero.level < HeroUpgradeConfig::GetHeroMaxLevel() && hero.AvailableHeroUpgrade();
     };
-    const bool canUpgrade =
-        std::ranges::any_of(std::views::values(HeroDataArchive::Instance()->HeroDict), isUpgradable);
+    const bool canUpgrade = std::ranges::any_of(HeroDataArchive::Instance()->HeroDict, isUpgradable, kValue);
     if (!canUpgrade && HasReached(UnlockBossDungeonStage)) return GoToDungeonOrShop(Enums::Dungeon::Boss);
     GoTo(Tab::UnitHero);
     UnitHeroUIController::Instance()->SetTab(UnitHeroUIController::TabType::Hero);

@@ -25,6 +25,16 @@ struct Focus {
     /// The target is an object of the battlefield.
     bool isOnField = false;
 
+private:
+    // Defined before its callers, since a constant expression may call only what is defined already.
+    template <class T>
+    constexpr Focus With(T Focus::*field, T value) const {
+        Focus changed = *this;
+        changed.*field = value;
+        return changed;
+    }
+
+public:
     constexpr Focus After(float realSeconds) const { return With(&Focus::delay, realSeconds); }
     constexpr Focus AtOnce() const { return With(&Focus::seconds, 0.f); }
     constexpr Focus OnField() const { return With(&Focus::isOnField, true); }
@@ -32,14 +42,6 @@ struct Focus {
         return With(&Focus::fit, Fit::Fixed).With(&Focus::size, {width, height});
     }
     constexpr Focus Margin(float margin) const { return With(&Focus::size, {margin, margin}); }
-
-private:
-    template <class T>
-    constexpr Focus With(T Focus::*field, T value) const {
-        Focus changed = *this;
-        changed.*field = value;
-        return changed;
-    }
 };
 
 inline constexpr Focus kBox{};

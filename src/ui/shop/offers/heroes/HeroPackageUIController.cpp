@@ -91,8 +91,8 @@ void HeroPackageSpecialOfferUIController::Initialize(Enums::ProductType productT
 
 void HeroPackageSpecialOfferUIController::RefreshUI() {
     RewardList heroesFirst = totalRewardList;
-    std::ranges::stable_partition(heroesFirst,
-                                  [](const ItemCount& item) { return purchase::WithoutCharacters({item}).empty(); });
+    std::stable_partition(heroesFirst.begin(), heroesFirst.end(),
+                          [](const ItemCount& item) { return purchase::WithoutCharacters({item}).empty(); });
     rewardRow->Show(heroesFirst);
     specialOfferDiscount->Show(Product().value_tag);
 }
@@ -106,7 +106,8 @@ void HeroPackageSpecialOfferUIController::Grant() {
     ProductView::Grant();
     // The heroes go first, or their own pieces would unlock them and make them duplicates.
     RewardList grants(totalRewardList.rbegin(), totalRewardList.rend());
-    std::ranges::stable_partition(grants, [](const ItemCount& item) { return item.Kind() == Enums::ItemIndex::Hero; });
+    std::stable_partition(grants.begin(), grants.end(),
+                          [](const ItemCount& item) { return item.Kind() == Enums::ItemIndex::Hero; });
     for (const ItemCount& item : grants)
         ItemConfig::ReceiveReward(item, fmt::format("purchase_{}", EnumName(ProductType)));
 }

@@ -1,0 +1,58 @@
+#include "engine/app/Window.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/render/Painter.h"
+#include "engine/render/Screen.h"
+
+namespace bf {
+namespace {
+
+constexpr int kMinWidth = 270, kMinHeight = 480;
+constexpr int kUsualHeight = 1170;
+constexpr int kRoomForTitleBar = 80;
+
+/// With no display SDL falls back on a driver that shows nothing. That is only right when it was asked for.
+bool FellBackOnNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+}  // namespace
+
+Window::Video::Video(bool offscreen) {
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Wayland's library complains on standard error when it is tried in vain.
+    if (!offscreen && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,offscreen");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+}
+
+Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+/// A terminal has shown the message already, and a chosen video driver means a harness without a player.
+void Window::Alert(const std::string& title, const std::string& message) {
+    if (isatty(STDERR_FILENO) || std::getenv("SDL_VIDEODRIVER")) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
+Window::Window(const std::string& title) : video(false) {
+    if (FellBackOnNoDisplay()) throw std::runtime_error("there is no display to open a window on");
+    SDL_Rect desktop{0, 0, 0, kUsualHeight + kRoomForTitleBar};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const int height = std::max(desktop.h - kRoomForTitleBar, kMinHeight);
+    // A low desktop gets the squatter canvas, whose texts come out larger.
+    const float aspect = Screen::kWidth / (height >= kUsualHeight ? Screen::kMaxHeight : Screen::kMinHeight);
+    Open(title, std::lround(height * aspect), height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_SetWindowMinimumSize(window.get(), kMinWidth, kMinHeight);
+    SDL_GL_SetSwapInterval(1);
+}
+
+}  // namespace bf

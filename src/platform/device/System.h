@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "platform/device/Device.h"
+
+/// What the desktop and the browser each do their own way, for `Device`.
+namespace bf::platform::system {
+
+/// The player's locale for messages, as "en_GB" or "zh_TW", or empty when the system names none.
+std::string MessageLocale();
+/// Shows the page in the system's browser, or beside the game when the game is in one.
+void OpenInBrowser(std::string url);
+void Vibrate(HapticImpact impact);
+
+}  // namespace bf::platform::system

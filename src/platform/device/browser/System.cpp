@@ -1,0 +1,34 @@
+#include <emscripten.h>
+
+#include "platform/device/System.h"
+
+namespace bf::platform::system {
+namespace {
+
+// clang-format off
+EM_JS(void, ReadLanguage, (char* buffer, int size), {
+    stringToUTF8((navigator.language || "").replace("-", "_"), buffer, size);
+});
+
+EM_JS(void, OpenPage, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
+
+EM_JS(void, VibrateFor, (int milliseconds), {
+    if (navigator.vibrate) navigator.vibrate(milliseconds);
+});
+// clang-format on
+
+}  // namespace
+
+std::string MessageLocale() {
+    char language[64] = {};
+    ReadLanguage(language, sizeof language);
+    return language;
+}
+
+void OpenInBrowser(std::string url) { OpenPage(url.c_str()); }
+
+void Vibrate(HapticImpact impact) {
+    VibrateFor(impact == HapticImpact::Light ? 10 : impact == HapticImpact::Medium ? 20 : 40);
+}
+
+}  // namespace bf::platform::system

@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""Serves the browser build's page on 127.0.0.1 and prints its address as the last line.
+
+Usage: tools/web/serve.py PAGE_FOLDER [PORT]. Without a port, a free one is taken. Each file goes out compressed
+when the browser takes gzip, from a copy made beside it before serving begins."""
+import gzip
+import http.server
+import os
+import sys
+from functools import partial
+
+# Worth compressing; the sprite pack and sounds are packed with the rest of the content.
+COMPRESSED_TYPES = (".html", ".js", ".wasm", ".data", ".json", ".webmanifest")
+
+
+class PageHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
+                      ".js": "text/javascript", ".data": "application/octet-stream",
+                      ".webmanifest": "application/manifest+json"}
+
+    def end_headers(self):
+        # Cross-origin isolation, which the browser asks before a page may share memory between threads.
+        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
+        self.send_header("Cache-Control", "no-cache")
+        super().end_headers()
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            path = os.path.join(path, "brackenfell.html")
+            self.path = "/brackenfell.html"
+        takes_gzip = "gzip" in self.headers.get("Accept-Encoding", "")
+        if not (takes_gzip and os.path.isfile(path + ".gz")):
+            return super().send_head()
+        packed = path + ".gz"
+        self.send_response(200)
+        self.send_header("Content-Type", self.guess_type(path))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(os.path.getsize(packed)))
+        self.end_headers()
+        return open(packed, "rb")
+
+    def log_message(self, format, *args):
+        pass
+
+
+def compress(folder):
+    """Gzips each file of the folder that is worth it, again where the file is newer than its copy."""
+    for name in os.listdir(folder):
+        path = os.path.join(folder, name)
+        packed = path + ".gz"
+        if not name.endswith(COMPRESSED_TYPES) or not os.path.isfile(path):
+            continue
+        if os.path.exists(packed) and os.path.getmtime(packed) >= os.path.getmtime(path):
+            continue
+        with open(path, "rb") as source, gzip.open(packed + ".part", "wb", compresslevel=6) as target:
+            while block := source.read(1 << 20):
+                target.write(block)
+        os.replace(packed + ".part", packed)
+
+
+def main():
+    folder = sys.argv[1]
+    port = int(sys.argv[2]) if len(sys.argv) > 2 else 0
+    compress(folder)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), partial(PageHandler, directory=folder))
+    print(f"http://127.0.0.1:{server.server_address[1]}/", flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+
+
+if __name__ == "__main__":
+    main()

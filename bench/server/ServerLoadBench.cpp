@@ -8,7 +8,7 @@
 #include <random>
 #include <thread>
 
-#include "platform/database/PgDatabase.h"
+#include "platform/database/ServerDatabase.h"
 #include "platform/database/TestServer.h"
 #include "support/record/Json.h"
 
@@ -17,8 +17,8 @@ namespace {
 
 using platform::DatabaseChange;
 using platform::DatabaseResult;
-using platform::PgCaller;
-using platform::PgDatabase;
+using platform::ServerCaller;
+using platform::ServerDatabase;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kPlayers = 200;
@@ -55,11 +55,11 @@ std::string Join(const std::string& current, float roll, int& joined) {
 /// One simulated game: signs up, saves its whole record, joins the week, scores, then saves one key at a time.
 /// Answers how long each save took, in milliseconds.
 std::vector<double> Play(const std::string& address, int seed) {
-    PgCaller caller;
-    PgDatabase database(address, [&caller] { return caller; });
+    ServerCaller caller;
+    ServerDatabase database(address, platform::MakeWebSocketTransport(""), [&caller] { return caller; });
     std::promise<void> signedUp;
-    database.Call("SELECT user_id, secret FROM api.create_user()", {}, [&](auto error, auto rows) {
-        if (!error) caller = {*rows.at(0).at(0), *rows.at(0).at(1)};
+    database.Call({{"op", "create_user"}}, [&](auto error, const Json& answer) {
+        if (!error) caller = {answer.at("user"), answer.at("secret")};
         signedUp.set_value();
     });
     signedUp.get_future().wait();
@@ -94,19 +94,24 @@ std::vector<double> Play(const std::string& address, int seed) {
     return saves;
 }
 
-/// Many players at once on one server, each through a connection of its own. After them, every player must be counted
+/// Many players at once on one game server, each through a connection of its own (all from one address, so the
+/// server's limits of one address are lifted). After them, every player must be counted
 /// once in one channel, with their board entry there, and hold their last save.
 void TwoHundredPlayersAtOnce(benchmark::State& state) {
     test::TestServer& server = test::TestServer::Shared();
     for (auto _ : state) {
         const test::TestServer::Database database = server.NewDatabase();
+        const test::TestGameServer gameServer(
+            database.serverAddress,
+            R"({"database_connections": 8, "limits": {"connections_per_address": 100000,
+                "accounts_per_address_per_hour": 100000}})");
         std::mutex gathering;
         std::vector<double> saves, oneKeySaves;
         std::vector<std::thread> players;
         const auto start = Clock::now();
         for (int player = 0; player < kPlayers; ++player) {
             players.emplace_back([&, player] {
-                std::vector<double> own = Play(database.playerAddress, player);
+                std::vector<double> own = Play(gameServer.Url(), player);
                 std::lock_guard lock(gathering);
                 saves.insert(saves.end(), own.begin(), own.end());
                 oneKeySaves.insert(oneKeySaves.end(), own.begin() + 1, own.end());

@@ -2,7 +2,7 @@
 
 #include "platform/Prompts.h"
 #include "platform/Worker.h"
-#include "platform/database/PgDatabase.h"
+#include "platform/database/ServerDatabase.h"
 #include "platform/database/SqliteDatabase.h"
 #include "platform/device/Preferences.h"
 #include "platform/http/CurlHttp.h"
@@ -10,7 +10,7 @@
 #include "platform/publisher/HousePublisher.h"
 #include "platform/sign_in/AccountPicker.h"
 #include "platform/sign_in/LocalSignIn.h"
-#include "platform/sign_in/PgSignIn.h"
+#include "platform/sign_in/ServerSignIn.h"
 #include "platform/store/FreeStore.h"
 
 namespace bf::platform {
@@ -35,12 +35,14 @@ Platform::Platform(PlatformOptions platformOptions)
     prompts = std::make_unique<Prompts>();
     preferences = std::make_unique<PreferenceFile>(DataFile("preferences.json"));
     identityProvider = std::make_unique<AccountPicker>(*this, *storageWorker);
-    if (settings.databaseUrl.empty()) {
+    if (settings.serverUrl.empty()) {
         database = std::make_unique<SqliteDatabase>(DataFile(settings.databaseFile), *storageWorker);
         signIn = std::make_unique<LocalSignIn>(*this, *storageWorker, UserIdSeed());
     } else {
-        auto server = std::make_unique<PgDatabase>(settings.databaseUrl, [this] { return serverSignIn->Caller(); });
-        auto serverAccounts = std::make_unique<PgSignIn>(*this, *server);
+        auto server =
+            std::make_unique<ServerDatabase>(settings.serverUrl, MakeWebSocketTransport(settings.certificateFile),
+                                             [this] { return serverSignIn->Caller(); });
+        auto serverAccounts = std::make_unique<ServerSignIn>(*this, *server);
         serverSignIn = serverAccounts.get();
         serverDatabase = server.get();
         database = std::move(server);

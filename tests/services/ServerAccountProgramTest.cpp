@@ -38,10 +38,10 @@ std::string LinkAlder(const std::string& secret) {
 /// the second, once the second gives the secret set on the first.
 TEST(ServerAccountProgramTest, ALinkedAccountCarriesItsProgressToAnotherDeviceOnlyWithItsSecret) {
     const platform::ScratchFolder folder;
-    const std::string address = test::TestServer::Shared().NewDatabase().playerAddress;
+    const test::TestGameServer server;
     const auto play = [&](const std::string& device, const std::string& commands) {
         std::filesystem::create_directories(folder / device);
-        platform::WriteFileAtomically(folder / device / "settings.json", Json{{"database_url", address}}.dump());
+        platform::WriteFileAtomically(folder / device / "settings.json", Json{{"server_url", server.Url()}}.dump());
         const CommandResult result = RunBuiltProgram(
             fmt::format("printf '{}' | brackenfell-drive --data '{}'", commands, (folder / device).string()));
         EXPECT_EQ(result.exitCode, 0) << result.output;

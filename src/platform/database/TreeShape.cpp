@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/database/Database.h"
+#include "support/log/Log.h"
 
 namespace bf::platform::tree_shape {
 namespace {
@@ -81,6 +82,25 @@ Tree Assemble(std::vector<std::pair<std::string, Tree>> rows) {
         *place = std::move(child);
     }
     return value;
+}
+
+Tree AssembleReadable(const std::vector<std::pair<std::string, std::string>>& rows, std::string_view node) {
+    std::vector<std::pair<std::string, Tree>> readable;
+    for (const auto& [path, text] : rows) {
+        Tree value = Tree::parse(text, nullptr, false);
+        bool sound = !value.is_discarded();
+        try {
+            Names(path);
+        } catch (const std::invalid_argument&) {
+            sound = false;
+        }
+        if (!sound) {
+            log::Warn("a stored row below \"{}\" cannot be read and is left out: \"{}\"", node, path);
+            continue;
+        }
+        readable.emplace_back(path, std::move(value));
+    }
+    return Assemble(std::move(readable));
 }
 
 }  // namespace bf::platform::tree_shape

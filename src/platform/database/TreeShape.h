@@ -25,4 +25,9 @@ void RestoreLists(nlohmann::json& value);
 /// Places each (path relative to the node, stored value) row where it lies below the node.
 nlohmann::json Assemble(std::vector<std::pair<std::string, nlohmann::json>> rows);
 
+/// The same from rows whose values are JSON texts. A row that no reader could take (its path is not one of node
+/// names, or its text is not JSON within a double's range) is logged with the node's path and left out, so that one
+/// bad row cannot fail the whole read.
+nlohmann::json AssembleReadable(const std::vector<std::pair<std::string, std::string>>& rows, std::string_view node);
+
 }  // namespace bf::platform::tree_shape

@@ -1,7 +1,12 @@
 #include "platform/database/TestServer.h"
 
 #include <fmt/format.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <nlohmann/json.hpp>
+#include <thread>
 
 #include <atomic>
 #include <cstdio>
@@ -59,7 +64,7 @@ TestServer::TestServer(std::string address) : adminAddress(std::move(address)) {
 TestServer::TestServer() : folder(std::make_unique<platform::ScratchFolder>()) {
     // The server runs as an unprivileged user, who must be able to reach the folder.
     std::filesystem::permissions(folder->path, std::filesystem::perms::all);
-    LastLine(fmt::format("{} local {}/cluster 2>/dev/null", BF_SERVER_TOOL, folder->path.string()));
+    LastLine(fmt::format("{} local {}/cluster --database-only 2>/dev/null", BF_SERVER_TOOL, folder->path.string()));
     adminAddress = *platform::ReadFileIfPresent(folder->path / "cluster" / "admin_url");
     while (adminAddress.back() == '\n') adminAddress.pop_back();
     // Should this process die before its destructors run, a watcher stops the cluster all the same.
@@ -108,18 +113,77 @@ TestServer::Database TestServer::NewDatabase() {
     const std::string template_ = adminAddress.substr(adminAddress.rfind('/') + 1);
     AdminQuery("postgres", fmt::format("CREATE DATABASE {} TEMPLATE {}", name, template_));
     const std::string operatorName = "op_" + name;
+    const std::string serverName = "srv_" + name;
     const std::string password = RandomName();
     AdminQuery(name,
                fmt::format("CREATE ROLE {} LOGIN PASSWORD '{}' IN ROLE brackenfell_operator", operatorName, password));
+    AdminQuery(name,
+               fmt::format("CREATE ROLE {} LOGIN PASSWORD '{}' IN ROLE brackenfell_server", serverName, password));
+    // Settings of a role are not inherited: the game server's own are given again.
+    for (const char* setting :
+         {"statement_timeout = '15s'", "idle_in_transaction_session_timeout = '5s'", "temp_file_limit = '64MB'",
+          "lock_timeout = '10s'", "log_parameter_max_length = 0", "log_parameter_max_length_on_error = 0"})
+        AdminQuery(name, fmt::format("ALTER ROLE {} SET {}", serverName, setting));
     AdminQuery(name, fmt::format("REVOKE ALL ON DATABASE {} FROM PUBLIC", name));
-    AdminQuery(name, fmt::format("GRANT CONNECT ON DATABASE {} TO brackenfell_player, brackenfell_operator, {}", name,
-                                 operatorName));
+    AdminQuery(name, fmt::format("GRANT CONNECT ON DATABASE {} TO brackenfell_server, brackenfell_operator, {}, {}",
+                                 name, operatorName, serverName));
     AdminQuery(name, fmt::format("GRANT CREATE ON DATABASE {} TO brackenfell_owner", name));
     Database database{name};
-    database.playerAddress = WithUser(AdminAddress(name), "brackenfell_player",
-                                      AdminQuery(name, "SELECT password FROM public.players_password"));
+    database.serverAddress = WithUser(AdminAddress(name), serverName, password);
     database.operatorAddress = WithUser(AdminAddress(name), operatorName, password);
     return database;
+}
+
+TestGameServer::TestGameServer() : TestGameServer(TestServer::Shared().NewDatabase().serverAddress) {}
+
+TestGameServer::TestGameServer(const std::string& databaseAddress, const std::string& given) {
+    nlohmann::json settings = {
+        {"listen", "127.0.0.1"}, {"port", 0}, {"database_url", databaseAddress}, {"database_connections", 3}};
+    settings.update(nlohmann::json::parse(given));
+    platform::WriteFileAtomically(folder / "settings.json", settings.dump());
+    Start();
+    settings["port"] = port;
+    platform::WriteFileAtomically(folder / "settings.json", settings.dump());
+}
+
+TestGameServer::~TestGameServer() {
+    Resume();
+    Stop();
+}
+
+void TestGameServer::Start() {
+    const std::filesystem::path portFile = folder / "port";
+    std::filesystem::remove(portFile);
+    const std::string settings = (folder / "settings.json").string(), portPath = portFile.string();
+    pid = fork();
+    if (pid == 0) {
+        execl(BF_GAME_SERVER, BF_GAME_SERVER, "--settings", settings.c_str(), "--port-file", portPath.c_str(), nullptr);
+        _exit(127);
+    }
+    for (int waited = 0; waited < 200; ++waited) {
+        if (const auto written = platform::ReadFileIfPresent(portFile); written && !written->empty()) {
+            port = std::stoi(*written);
+            return;
+        }
+        if (waitpid(pid, nullptr, WNOHANG) == pid) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    throw std::runtime_error("the game server did not start");
+}
+
+void TestGameServer::Stop(int signal) {
+    if (pid <= 0) return;
+    kill(pid, signal);
+    waitpid(pid, nullptr, 0);
+    pid = 0;
+}
+
+void TestGameServer::Pause() {
+    if (pid > 0) kill(pid, SIGSTOP);
+}
+
+void TestGameServer::Resume() {
+    if (pid > 0) kill(pid, SIGCONT);
 }
 
 }  // namespace bf::test

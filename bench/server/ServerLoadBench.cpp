@@ -102,7 +102,7 @@ void TwoHundredPlayersAtOnce(benchmark::State& state) {
     for (auto _ : state) {
         const test::TestServer::Database database = server.NewDatabase();
         const test::TestGameServer gameServer(
-            database.serverAddress,
+            database,
             R"({"database_connections": 8, "limits": {"connections_per_address": 100000,
                 "accounts_per_address_per_hour": 100000}})");
         std::mutex gathering;

@@ -39,13 +39,6 @@ bool IsJoinPath(const Names& names) {
            names[3] == "channel_state";
 }
 
-int DepthOf(const json& value) {
-    int deepest = 0;
-    if (value.is_object())
-        for (const json& child : value) deepest = std::max(deepest, 1 + DepthOf(child));
-    return deepest;
-}
-
 Parameters WithCaller(const Caller& caller, Parameters rest) {
     Parameters all{caller.user.empty() ? std::nullopt : std::optional(caller.user),
                    caller.user.empty() ? std::nullopt : std::optional(caller.secret)};
@@ -120,10 +113,11 @@ std::string Requests::SubscriptionPath(const json& request, const Caller& caller
 
 json Requests::Read(platform::PgConnection& database, const json& request, const Caller& caller) const {
     const std::string path = SubscriptionPath(request, caller);
-    std::vector<std::pair<std::string, std::string>> rows;
+    std::vector<std::pair<std::string, json>> rows;
     for (const auto& row : database.Run("SELECT path, value FROM api.read($1, $2, $3)", WithCaller(caller, {path})))
-        rows.emplace_back(row.at(0).value_or(""), row.at(1).value_or("null"));
-    return {{"value", platform::tree_shape::AssembleReadable(rows, path)}};
+        if (auto value = platform::tree_shape::ReadRow(path, row.at(0).value_or(""), row.at(1).value_or("null")))
+            rows.emplace_back(row.at(0).value_or(""), std::move(*value));
+    return {{"value", platform::tree_shape::Assemble(std::move(rows))}};
 }
 
 json Requests::CheckedValue(const Names& names, const json& value) const {
@@ -133,8 +127,6 @@ json Requests::CheckedValue(const Names& names, const json& value) const {
     } catch (const std::invalid_argument& error) {
         throw Refusal(protocol::kInvalid, error.what());
     }
-    if (static_cast<int>(names.size()) + DepthOf(stored) > limits.depth)
-        throw Refusal(protocol::kInvalid, "a value is nested too deeply");
     const size_t bytes = stored.dump().size();
     const bool isMail = std::ranges::find(names, "mail_data") != names.end();
     const size_t limit = IsBoardEntry(names) ? limits.boardEntryBytes

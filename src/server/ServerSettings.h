@@ -21,7 +21,7 @@ struct Limits {
     size_t mailBytes = 16 * 1024;
     size_t channelStateBytes = 64 * 1024;
     size_t nameBytes = 128;
-    /// Of a path and the value below it together.
+    /// Of a path; a value below it nests at most as deep as the tree's stored form allows.
     int depth = 32;
     /// A connection that answers no ping within this time is closed.
     int idleSeconds = 60;

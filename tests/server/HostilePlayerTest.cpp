@@ -86,7 +86,7 @@ struct Player {
 struct HostilePlayer : testing::Test {
     test::TestServer& cluster = test::TestServer::Shared();
     test::TestServer::Database database = cluster.NewDatabase();
-    test::TestGameServer server{database.serverAddress, kSettings};
+    test::TestGameServer server{database, kSettings};
     int port = std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
     const std::string week = "ranking/ranking_live/w_5";
     Player alice{port, "203.0.113.1"};
@@ -112,7 +112,7 @@ TEST_F(HostilePlayer, EveryAttackIsRefusedAndHarmsNobodyElse) {
         return json{{"op", "update"}, {"path", path}, {"changes", json::array({json::array({"", value})})}};
     };
     json deep = 1;
-    for (int level = 0; level < 40; ++level) deep = {{"d", deep}};
+    for (int level = 0; level < 70; ++level) deep = {{"d", deep}};
     const struct {
         const char* attack;
         json request;

@@ -20,9 +20,9 @@ BEGIN
     RETURN result;
 END $$;
 
--- A value that every reader can read back: names that can be steps of a path, numbers within a double, and no
--- deeper than a path may reach.
-CREATE FUNCTION tree.require_readable(p_names text[], p_value jsonb) RETURNS void
+-- A value that every reader can read back: names that can be steps of a path, numbers within a double, and maps
+-- nested at most 65 deep. The operator's writes are not held to it: readers skip a row they cannot read.
+CREATE FUNCTION tree.require_readable(p_value jsonb) RETURNS void
 LANGUAGE plpgsql IMMUTABLE SET search_path = pg_catalog AS $$
 BEGIN
     IF p_value IS NULL OR p_value = 'null' THEN
@@ -31,8 +31,8 @@ BEGIN
     IF jsonb_path_exists(p_value, 'lax $.** ? (@.type() == "object").keyvalue() ? (@.key == "" || @.key like_regex "[/\\u0001-\\u001f]")')
             OR jsonb_path_exists(p_value, 'lax $.** ? (@.type() == "object").keyvalue() ? (@.key.size() > 128)')
             OR jsonb_path_exists(p_value, 'lax $.** ? (@.type() == "number" && (@ > 1.7976931348623157e308 || @ < -1.7976931348623157e308))')
-            OR jsonb_path_exists(p_value, format('lax $.**{%s to last}', 65 - cardinality(p_names))::jsonpath) THEN
-        RAISE EXCEPTION 'a value at "%" cannot be stored', array_to_string(p_names, '/') USING ERRCODE = '22023';
+            OR jsonb_path_exists(p_value, 'lax $.**{66 to last}') THEN
+        RAISE EXCEPTION 'a value cannot be stored: a name, a number or its depth' USING ERRCODE = '22023';
     END IF;
 END $$;
 
@@ -74,7 +74,9 @@ BEGIN
         IF NOT tree.may_write(tree.names(full_path), caller) THEN
             RAISE EXCEPTION 'permission denied for "%"', full_path USING ERRCODE = '42501';
         END IF;
-        PERFORM tree.require_readable(tree.names(full_path), change -> 1);
+        IF caller IS NOT NULL THEN
+            PERFORM tree.require_readable(change -> 1);
+        END IF;
         paths := paths || full_path;
     END LOOP;
     PERFORM tree.lock_paths(paths);
@@ -143,7 +145,9 @@ DECLARE
     joining boolean := caller IS NOT NULL AND names[1] = 'ranking';
 BEGIN
     PERFORM tree.require_transact_path(names, caller);
-    PERFORM tree.require_readable(names, p_new);
+    IF caller IS NOT NULL THEN
+        PERFORM tree.require_readable(p_new);
+    END IF;
     PERFORM tree.lock_paths(ARRAY[p_path]);
     current := tree.value_of(names);
     IF current IS DISTINCT FROM nullif(p_expected, 'null') THEN

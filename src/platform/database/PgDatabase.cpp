@@ -202,10 +202,11 @@ std::vector<std::optional<std::string>> PgDatabase::WithCaller(
 std::string PgDatabase::ReadNow(PgConnection& opened, const std::string& path, std::string* stored,
                                 const std::string& function) {
     tree_shape::Names(path);
-    std::vector<std::pair<std::string, std::string>> rows;
+    std::vector<std::pair<std::string, Tree>> rows;
     for (const auto& row : opened.Run("SELECT path, value FROM " + function + "($1, $2, $3)", WithCaller({path})))
-        rows.emplace_back(row.at(0).value_or(""), row.at(1).value_or("null"));
-    Tree value = tree_shape::AssembleReadable(rows, path);
+        if (auto value = tree_shape::ReadRow(path, row.at(0).value_or(""), row.at(1).value_or("null")))
+            rows.emplace_back(row.at(0).value_or(""), std::move(*value));
+    Tree value = tree_shape::Assemble(std::move(rows));
     if (stored) *stored = value.dump();
     tree_shape::RestoreLists(value);
     return value.dump();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,15 +20,16 @@ std::vector<std::string> Names(std::string_view path);
 /// for a name that cannot be a step of a path.
 nlohmann::json ToStored(nlohmann::json value);
 
+/// The value of a stored row read back, or nothing when the row is malformed: its path relative to the node read
+/// one that cannot be stored, its text not JSON, or its value nested deeper than a value may be written. A malformed
+/// row is skipped with a warning in the log, so that one row cannot fail, or overflow the stack of, every read that
+/// meets it.
+std::optional<nlohmann::json> ReadRow(std::string_view node, std::string_view path, std::string_view text);
+
 /// Turns the maps of a stored value that read as lists back into lists.
 void RestoreLists(nlohmann::json& value);
 
 /// Places each (path relative to the node, stored value) row where it lies below the node.
 nlohmann::json Assemble(std::vector<std::pair<std::string, nlohmann::json>> rows);
-
-/// The same from rows whose values are JSON texts. A row that no reader could take (its path is not one of node
-/// names, or its text is not JSON within a double's range) is logged with the node's path and left out, so that one
-/// bad row cannot fail the whole read.
-nlohmann::json AssembleReadable(const std::vector<std::pair<std::string, std::string>>& rows, std::string_view node);
 
 }  // namespace bf::platform::tree_shape

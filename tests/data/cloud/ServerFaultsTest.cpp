@@ -38,7 +38,7 @@ protected:
     }
 
     std::unique_ptr<test::TestServer> server = test::TestServer::Own();
-    test::TestGameServer gameServer{server->NewDatabase().serverAddress};
+    test::TestGameServer gameServer{server->NewDatabase()};
 };
 
 TEST_F(ServerFaults, ADatabaseStoppedInPlayIsError302AtTheSaveAndTheRetryOnceItIsBackLosesNothing) {

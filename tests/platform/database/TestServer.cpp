@@ -134,12 +134,12 @@ TestServer::Database TestServer::NewDatabase() {
     return database;
 }
 
-TestGameServer::TestGameServer() : TestGameServer(TestServer::Shared().NewDatabase().serverAddress) {}
+TestGameServer::TestGameServer() : TestGameServer(TestServer::Shared().NewDatabase()) {}
 
-TestGameServer::TestGameServer(const std::string& databaseAddress, const std::string& given) {
+TestGameServer::TestGameServer(TestServer::Database given, const std::string& extra) : database(std::move(given)) {
     nlohmann::json settings = {
-        {"listen", "127.0.0.1"}, {"port", 0}, {"database_url", databaseAddress}, {"database_connections", 3}};
-    settings.update(nlohmann::json::parse(given));
+        {"listen", "127.0.0.1"}, {"port", 0}, {"database_url", database.serverAddress}, {"database_connections", 3}};
+    settings.update(nlohmann::json::parse(extra));
     platform::WriteFileAtomically(folder / "settings.json", settings.dump());
     Start();
     settings["port"] = port;

@@ -52,7 +52,7 @@ private:
 class TestGameServer {
 public:
     /// `settings` is a JSON object of settings in place of the defaults.
-    explicit TestGameServer(const std::string& databaseAddress, const std::string& settings = "{}");
+    explicit TestGameServer(TestServer::Database database, const std::string& settings = "{}");
     /// A game server on a fresh database of the shared cluster.
     TestGameServer();
     ~TestGameServer();

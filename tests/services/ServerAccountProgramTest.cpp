@@ -26,11 +26,13 @@ struct Looks {
     std::vector<Json> golds;
 };
 
-/// Links Google's stand-in account "Alder" from the open settings, typing the secret into its sheet.
+/// Links Google's stand-in account "Alder Ash" from the open settings: on a shared server the player names it, then
+/// types the secret into its sheet.
 std::string LinkAlder(const std::string& secret) {
     return fmt::format(
-        "tap account\\nwait 1\\ntap Google\\nwait 1\\ntap Alder\\nwait 1\\ntap AccountSecretSheet/secret\\n"
-        "type {}\\ntap AccountSecretSheet/ok\\nwait 3\\n",
+        "tap account\\nwait 1\\ntap Google\\nwait 1\\ntap AccountPickerSheet/name\\ntype Alder Ash\\n"
+        "tap AccountPickerSheet/ok\\nwait 1\\ntap AccountSecretSheet/secret\\ntype {}\\ntap "
+        "AccountSecretSheet/ok\\nwait 3\\n",
         secret);
 }
 

@@ -219,7 +219,20 @@ void ServerDatabase::RefreshDue() {
     }
 }
 
-Tree ServerDatabase::Request(Tree request, Clock::time_point deadline) {
+/// A connection that was open before the call may have been lost since (the server restarted, or a proxy moved the
+/// game to another): then the call is made once more on a new one. Every request may be repeated: a write replaces
+/// its nodes whole, and a transaction written already is read back and finds nothing to change.
+Tree ServerDatabase::Request(const Tree& request, Clock::time_point deadline) {
+    const bool wasOpen = transport->IsOpen();
+    try {
+        return RequestOnce(request, deadline);
+    } catch (const TransportError&) {
+        if (!wasOpen || Clock::now() >= deadline) throw;
+    }
+    return RequestOnce(request, deadline);
+}
+
+Tree ServerDatabase::RequestOnce(const Tree& request, Clock::time_point deadline) {
     try {
         if (!transport->IsOpen()) OpenAndSignIn(deadline);
         ServerCaller who = caller && !IsSignUp(request) ? caller() : ServerCaller{};

@@ -57,7 +57,8 @@ private:
     void Serve();
     void WaitForWork();
     /// Answers the fields of the answer; throws `TransportError` or, for a refusal, `std::runtime_error`.
-    nlohmann::json Request(nlohmann::json request, Clock::time_point deadline);
+    nlohmann::json Request(const nlohmann::json& request, Clock::time_point deadline);
+    nlohmann::json RequestOnce(const nlohmann::json& request, Clock::time_point deadline);
     void OpenAndSignIn(Clock::time_point deadline);
     nlohmann::json Exchange(const nlohmann::json& request, Clock::time_point deadline);
     DatabaseResult Attempt(const std::function<std::string(Clock::time_point deadline)>& operation);

@@ -1,6 +1,9 @@
 #include "platform/database/TestServer.h"
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -184,6 +187,87 @@ void TestGameServer::Pause() {
 
 void TestGameServer::Resume() {
     if (pid > 0) kill(pid, SIGCONT);
+}
+
+namespace {
+
+int FreePort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (bind(probe, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        throw std::runtime_error("no free port");
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+bool Accepts(int port) {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    const bool connected = connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(probe);
+    return connected;
+}
+
+}  // namespace
+
+TestProxy::TestProxy(const std::vector<const TestGameServer*>& servers) : port(FreePort()) {
+    std::string upstream;
+    for (const TestGameServer* server : servers)
+        upstream += fmt::format("        server 127.0.0.1:{} max_fails=1 fail_timeout=2s;\n", server->Port());
+    const std::string root = folder.path.string();
+    const std::string config = fmt::format(R"(daemon off;
+pid {0}/nginx.pid;
+error_log {0}/error.log warn;
+worker_processes 1;
+worker_rlimit_nofile 16384;
+events {{ worker_connections 8192; }}
+http {{
+    access_log off;
+    client_body_temp_path {0}/body;
+    proxy_temp_path {0}/proxy;
+    fastcgi_temp_path {0}/fastcgi;
+    uwsgi_temp_path {0}/uwsgi;
+    scgi_temp_path {0}/scgi;
+    upstream game {{
+{1}    }}
+    server {{
+        listen 127.0.0.1:{2};
+        location / {{
+            proxy_pass http://game;
+            proxy_http_version 1.1;
+            proxy_set_header Upgrade $http_upgrade;
+            proxy_set_header Connection "upgrade";
+            proxy_set_header X-Forwarded-For $proxy_add_x_forwarded_for;
+            proxy_connect_timeout 2s;
+            proxy_read_timeout 120s;
+        }}
+    }}
+}}
+)",
+                                           root, upstream, port);
+    platform::WriteFileAtomically(folder / "nginx.conf", config);
+    const std::string file = (folder / "nginx.conf").string();
+    pid = fork();
+    if (pid == 0) {
+        execl("/usr/sbin/nginx", "nginx", "-q", "-p", root.c_str(), "-c", file.c_str(), nullptr);
+        _exit(127);
+    }
+    for (int waited = 0; waited < 200 && !Accepts(port); ++waited) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) throw std::runtime_error("nginx did not start: " + root);
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+}
+
+TestProxy::~TestProxy() {
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
 }
 
 }  // namespace bf::test

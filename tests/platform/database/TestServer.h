@@ -61,6 +61,7 @@ public:
 
     /// The `server_url` of the games.
     std::string Url() const { return "ws://127.0.0.1:" + std::to_string(port); }
+    int Port() const { return port; }
     const TestServer::Database& Db() const { return database; }
 
     /// Starts it again, on the same port.
@@ -72,6 +73,23 @@ public:
 
 private:
     TestServer::Database database;
+    platform::ScratchFolder folder;
+    int port = 0;
+    int pid = 0;
+};
+
+/// Debian's nginx as one address in front of several game servers, as docs/server.md sets it up, on 127.0.0.1 and a
+/// free port. A game server that refuses connections is passed over.
+class TestProxy {
+public:
+    explicit TestProxy(const std::vector<const TestGameServer*>& servers);
+    ~TestProxy();
+    TestProxy(const TestProxy&) = delete;
+    TestProxy& operator=(const TestProxy&) = delete;
+
+    std::string Url() const { return "ws://127.0.0.1:" + std::to_string(port); }
+
+private:
     platform::ScratchFolder folder;
     int port = 0;
     int pid = 0;

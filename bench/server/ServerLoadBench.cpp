@@ -8,6 +8,7 @@
 #include <random>
 #include <thread>
 
+#include "platform/database/PgConnection.h"
 #include "platform/database/ServerDatabase.h"
 #include "platform/database/TestServer.h"
 #include "support/record/Json.h"
@@ -21,7 +22,6 @@ using platform::ServerCaller;
 using platform::ServerDatabase;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kPlayers = 200;
 constexpr int kSaves = 10;
 constexpr int kRecordKeys = 37;
 /// About a late record's size, 170 kB, spread over its keys.
@@ -94,31 +94,53 @@ std::vector<double> Play(const std::string& address, int seed) {
     return saves;
 }
 
-/// Many players at once on one game server, each through a connection of its own (all from one address, so the
-/// server's limits of one address are lifted). After them, every player must be counted
-/// once in one channel, with their board entry there, and hold their last save.
-void TwoHundredPlayersAtOnce(benchmark::State& state) {
+/// Many players at once (the first argument) on one database through one game server, or through several behind one
+/// nginx address (the second), each game with a connection of its own. All come from one address, so the servers'
+/// limits of one address are lifted. After them, every player must be counted once in one channel, with their board
+/// entry there, and hold their last save.
+void PlayersAtOnce(benchmark::State& state) {
     test::TestServer& server = test::TestServer::Shared();
+    const int kPlayers = static_cast<int>(state.range(0));
     for (auto _ : state) {
         const test::TestServer::Database database = server.NewDatabase();
-        const test::TestGameServer gameServer(
-            database,
-            R"({"database_connections": 8, "limits": {"connections_per_address": 100000,
-                "accounts_per_address_per_hour": 100000}})");
+        platform::PgConnection(database.operatorAddress)
+            .Run("SELECT api.update(NULL, NULL, 'ranking/ranking_live/channel_limit', $1)",
+                 {"[[\"\", " + std::to_string(kChannelCapacity) + "]]"});
+        std::vector<std::unique_ptr<test::TestGameServer>> gameServers;
+        std::vector<const test::TestGameServer*> behindProxy;
+        for (int index = 0; index < state.range(1); ++index) {
+            gameServers.push_back(std::make_unique<test::TestGameServer>(
+                database, R"({"database_connections": 8, "limits": {"connections_per_address": 100000,
+                    "accounts_per_address_per_hour": 100000, "turns_per_address": 100000}})"));
+            behindProxy.push_back(gameServers.back().get());
+        }
+        const std::unique_ptr<test::TestProxy> proxy =
+            behindProxy.size() > 1 ? std::make_unique<test::TestProxy>(behindProxy) : nullptr;
+        const std::string url = proxy ? proxy->Url() : gameServers[0]->Url();
         std::mutex gathering;
         std::vector<double> saves, oneKeySaves;
+        std::vector<std::string> failures;
         std::vector<std::thread> players;
         const auto start = Clock::now();
         for (int player = 0; player < kPlayers; ++player) {
             players.emplace_back([&, player] {
-                std::vector<double> own = Play(gameServer.Url(), player);
-                std::lock_guard lock(gathering);
-                saves.insert(saves.end(), own.begin(), own.end());
-                oneKeySaves.insert(oneKeySaves.end(), own.begin() + 1, own.end());
+                try {
+                    std::vector<double> own = Play(url, player);
+                    std::lock_guard lock(gathering);
+                    saves.insert(saves.end(), own.begin(), own.end());
+                    oneKeySaves.insert(oneKeySaves.end(), own.begin() + 1, own.end());
+                } catch (const std::exception& error) {
+                    std::lock_guard lock(gathering);
+                    failures.emplace_back(error.what());
+                }
             });
         }
         for (std::thread& player : players) player.join();
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        if (!failures.empty()) {
+            state.SkipWithError(fmt::format("{} games failed, the first: {}", failures.size(), failures[0]).c_str());
+            return;
+        }
 
         const auto count = [&](const std::string& sql) { return std::stoi(server.AdminQuery(database.name, sql)); };
         const int counted = count(
@@ -148,7 +170,13 @@ void TwoHundredPlayersAtOnce(benchmark::State& state) {
         state.counters["one_key_save_p99_ms"] = oneKeySaves[oneKeySaves.size() * 99 / 100];
     }
 }
-BENCHMARK(TwoHundredPlayersAtOnce)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(PlayersAtOnce)
+    ->ArgNames({"players", "game_servers"})
+    ->Args({200, 1})
+    ->Args({2000, 2})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bf

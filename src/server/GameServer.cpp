@@ -52,9 +52,13 @@ std::string AddressOf(const tcp::socket& socket, const http::request<http::strin
     return last.empty() || last.size() > 64 ? peer : last;
 }
 
+/// How long a connection may hold the turn to change a node: a round trip and the change.
+constexpr auto kTurnTime = std::chrono::seconds(1);
+
 struct Shared {
     const ServerSettings& settings;
     Hub& hub;
+    Turns& turns;
     Pool& pool;
     const Requests& requests;
 };
@@ -68,6 +72,7 @@ public:
     explicit Session(Shared shared, Args&&... args) : shared(shared), ws(std::forward<Args>(args)...) {}
 
     ~Session() override {
+        if (!turn.empty()) shared.turns.Release(turn, this);
         if (!address.empty()) shared.hub.LeaveAddress(address);
         if (!caller.user.empty()) shared.hub.LeaveDevice(caller.user);
     }
@@ -186,11 +191,40 @@ private:
             }
             if (op == "create_user" && !shared.hub.TakeAccount(address))
                 throw Refusal(protocol::kLimit, "too many new players from this address: try again later");
+            if (op == "begin_transact") return AwaitTurn(id, request);
             Dispatch(id, op, request, acting);
         } catch (const Refusal& refusal) {
             Refuse(id, refusal.kind, refusal.what());
             Read();
         }
+    }
+
+    /// Reads the node once it is this connection's turn to change it.
+    void AwaitTurn(const json& id, const json& request) {
+        const std::string path =
+            TextField(request, "path", shared.settings.limits.nameBytes * shared.settings.limits.depth);
+        if (!MayTransact(CheckedNames(path, shared.settings.limits), caller.user))
+            throw Refusal(protocol::kRefused, fmt::format("permission denied for \"{}\"", path));
+        EndTurn();
+        // The wait keeps the connection; one that has gone meanwhile holds its turn until the turn's time is up.
+        const auto granted = [self = this->shared_from_this(), path, id] {
+            asio::post(self->ws.get_executor(), [self, path, id] {
+                self->turn = path;
+                self->turnTimer.expires_after(kTurnTime);
+                self->turnTimer.async_wait([self, path](beast::error_code error) {
+                    if (!error && self->turn == path) self->EndTurn();
+                });
+                self->Dispatch(id, "read", {{"op", "read"}, {"path", path}}, self->caller);
+            });
+        };
+        if (!shared.turns.Wait(path, this, address, granted))
+            throw Refusal(protocol::kSlowDown, "this address already waits to change the node");
+    }
+
+    void EndTurn() {
+        if (turn.empty()) return;
+        shared.turns.Release(std::exchange(turn, {}), this);
+        turnTimer.cancel();
     }
 
     void Dispatch(const json& id, const std::string& op, const json& request, const Caller& acting) {
@@ -202,6 +236,7 @@ private:
             [self, id, op, acting](json answer) {
                 asio::post(self->ws.get_executor(), [self, id, op, acting, answer = std::move(answer)]() mutable {
                     if (op == "hello" && !answer.contains("error")) self->SignIn(acting, answer);
+                    if (op == "transact") self->EndTurn();
                     self->Answer(id, std::move(answer));
                     self->Read();
                 });
@@ -258,6 +293,9 @@ private:
 
     Shared shared;
     websocket::stream<Stream> ws;
+    asio::steady_timer turnTimer{ws.get_executor()};
+    /// The path whose turn this connection holds.
+    std::string turn;
     beast::flat_buffer buffer;
     http::request<http::string_body> upgrade;
     std::string address;
@@ -269,6 +307,48 @@ private:
 };
 
 }  // namespace
+
+bool Turns::Wait(const std::string& path, const void* holder, const std::string& address, Granted granted) {
+    {
+        std::lock_guard lock(mutex);
+        Queue& queue = queues[path];
+        const auto sameAddress = [&](const Waiting& entry) { return entry.address == address; };
+        if ((queue.holder && queue.address == address) + std::ranges::count_if(queue.waiting, sameAddress) >=
+            perAddress)
+            return false;
+        if (queue.holder) {
+            queue.waiting.push_back({holder, address, std::move(granted)});
+            return true;
+        }
+        queue.holder = holder;
+        queue.address = address;
+    }
+    granted();
+    return true;
+}
+
+void Turns::Release(const std::string& path, const void* holder) {
+    Granted next;
+    {
+        std::lock_guard lock(mutex);
+        const auto found = queues.find(path);
+        if (found == queues.end()) return;
+        Queue& queue = found->second;
+        if (queue.holder != holder) {
+            std::erase_if(queue.waiting, [&](const Waiting& entry) { return entry.holder == holder; });
+            return;
+        }
+        if (queue.waiting.empty()) {
+            queues.erase(found);
+            return;
+        }
+        queue.holder = queue.waiting.front().holder;
+        queue.address = queue.waiting.front().address;
+        next = std::move(queue.waiting.front().granted);
+        queue.waiting.pop_front();
+    }
+    next();
+}
 
 bool Hub::EnterAddress(const std::string& address) {
     std::lock_guard lock(mutex);
@@ -330,6 +410,7 @@ struct GameServer::Parts {
     explicit Parts(ServerSettings given)
         : settings(std::move(given)),
           hub(settings.limits),
+          turns(settings.limits.turnsPerAddress),
           requests(settings.limits),
           pool(settings.databaseUrl, settings.databaseConnections, kMaxWaiting),
           acceptor(context),
@@ -354,7 +435,7 @@ struct GameServer::Parts {
         acceptor.async_accept(asio::make_strand(context), [this](beast::error_code error, tcp::socket socket) {
             if (error == asio::error::operation_aborted) return;
             if (!error) {
-                const Shared shared{settings, hub, pool, requests};
+                const Shared shared{settings, hub, turns, pool, requests};
                 if (tls) {
                     auto session = std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(
                         shared, std::move(socket), *tls);
@@ -373,6 +454,7 @@ struct GameServer::Parts {
     // In the order they may be taken apart: the pool's last answers still reach the context's connections.
     const ServerSettings settings;
     Hub hub;
+    Turns turns;
     const Requests requests;
     asio::io_context context;
     std::unique_ptr<asio::ssl::context> tls;

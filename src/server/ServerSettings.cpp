@@ -58,6 +58,7 @@ ServerSettings ServerSettings::Load(const std::filesystem::path& file) {
             {"connections_per_device", &limits.connectionsPerDevice},
             {"accounts_per_address_per_hour", &limits.accountsPerAddressPerHour},
             {"subscriptions_per_connection", &limits.subscriptionsPerConnection},
+            {"turns_per_address", &limits.turnsPerAddress},
             {"depth", &limits.depth},
             {"idle_seconds", &limits.idleSeconds}};
         const std::pair<const char*, size_t*> sizes[] = {{"change_bytes", &limits.changeBytes},

@@ -15,6 +15,8 @@ struct Limits {
     int connectionsPerDevice = 3;
     int accountsPerAddressPerHour = 20;
     int subscriptionsPerConnection = 64;
+    /// Connections of one address that hold or wait for the turn to change one node.
+    int turnsPerAddress = 4;
     /// The stored JSON text of one change of a record, of a board entry, of anything below a mailbox.
     size_t changeBytes = 512 * 1024;
     size_t boardEntryBytes = 16 * 1024;

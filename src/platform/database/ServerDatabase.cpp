@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <random>
 #include <set>
 
 #include "platform/database/ServerProtocol.h"
@@ -21,8 +22,10 @@ constexpr auto kReconnectTime = std::chrono::seconds(1);
 constexpr auto kRefreshTime = std::chrono::milliseconds(250);
 /// How long a game waits when the server asks it to slow down.
 constexpr auto kSlowDownTime = std::chrono::milliseconds(100);
-/// A transaction that keeps meeting other writes gives up after this many tries.
-constexpr int kTransactTries = 32;
+/// A transaction that meets another write waits a random time up to this long before it tries again, twice as long
+/// after each further meeting, up to the longest; it gives up at the call's deadline.
+constexpr int kTransactSpreadMilliseconds = 4;
+constexpr int kLongestTransactWait = 500;
 
 /// The server refused a request: the connection stays.
 struct Refused : std::runtime_error {
@@ -86,15 +89,23 @@ void ServerDatabase::Update(std::string path, std::vector<DatabaseChange> change
 void ServerDatabase::Transact(std::string path, std::function<std::string(const std::string&)> change, Callback done) {
     Post([this, path = std::move(path), change = std::move(change), done = std::move(done)] {
         done(Attempt([&](Clock::time_point deadline) {
-            for (int attempt = 0; attempt < kTransactTries; ++attempt) {
-                const Tree stored = ReadStored(path, deadline);
+            // The server queues the games that change the node; another game server's write may still come between.
+            Tree stored = BeginTransaction(path, deadline);
+            for (int attempt = 0;; ++attempt) {
                 const std::string written = change(ReadableText(stored));
                 const Tree next = tree_shape::ToStored(ParseValue(path, written));
-                const Tree answer =
+                Tree answer =
                     Request({{"op", "transact"}, {"path", path}, {"expected", stored}, {"value", next}}, deadline);
                 if (answer.value("written", false)) return written;
+                // Games of other game servers that change the node at the same moment meet again unless they wait
+                // apart, longer each time.
+                const int spread = std::min(kTransactSpreadMilliseconds << std::min(attempt, 8), kLongestTransactWait);
+                const auto wait = std::chrono::milliseconds(std::uniform_int_distribution<int>(0, spread)(random));
+                if (Clock::now() + wait >= deadline)
+                    throw std::runtime_error("the node \"" + path + "\" kept changing under the transaction");
+                std::this_thread::sleep_for(wait);
+                stored = BeginTransaction(path, deadline);
             }
-            throw std::runtime_error("the node \"" + path + "\" kept changing under the transaction");
         }));
     });
 }
@@ -302,6 +313,12 @@ DatabaseResult ServerDatabase::Attempt(const std::function<std::string(Clock::ti
     } catch (const std::exception& failure) {
         return {failure.what()};
     }
+}
+
+Tree ServerDatabase::BeginTransaction(const std::string& path, Clock::time_point deadline) {
+    tree_shape::Names(path);
+    Tree answer = Request({{"op", "begin_transact"}, {"path", path}}, deadline);
+    return answer.contains("value") ? std::move(answer["value"]) : Tree();
 }
 
 Tree ServerDatabase::ReadStored(const std::string& path, Clock::time_point deadline) {

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <random>
 #include <thread>
 
 #include "platform/database/Database.h"
@@ -63,6 +64,8 @@ private:
     nlohmann::json Exchange(const nlohmann::json& request, Clock::time_point deadline);
     DatabaseResult Attempt(const std::function<std::string(Clock::time_point deadline)>& operation);
     nlohmann::json ReadStored(const std::string& path, Clock::time_point deadline);
+    /// The node's stored value, once the server has given this game the turn to change it.
+    nlohmann::json BeginTransaction(const std::string& path, Clock::time_point deadline);
     void RefreshDue();
 
     const std::string address;
@@ -83,6 +86,7 @@ private:
     bool missedChanges = false;
     std::vector<std::string> changedPaths;
     Clock::time_point refreshAllowedAt;
+    std::minstd_rand random{std::random_device()()};
     Subscriptions subscriptions;
     std::map<SubscriptionId, std::string> watched;
     const Subscriptions::Read readNode = [this](const std::string& path) {

@@ -52,9 +52,9 @@ std::string Join(const std::string& current, float roll, int& joined) {
     return channels.dump();
 }
 
-/// One simulated game: signs up, saves its whole record, joins the week, scores, then saves one key at a time.
-/// Answers how long each save took, in milliseconds.
-std::vector<double> Play(const std::string& address, int seed) {
+/// One simulated game: signs up, and after a while of its own within the spread, saves its whole record, joins the
+/// week, scores, then saves one key at a time. Answers how long each save took, in milliseconds.
+std::vector<double> Play(const std::string& address, int seed, std::chrono::milliseconds spread) {
     ServerCaller caller;
     ServerDatabase database(address, platform::MakeWebSocketTransport(""), [&caller] { return caller; });
     std::promise<void> signedUp;
@@ -64,12 +64,15 @@ std::vector<double> Play(const std::string& address, int seed) {
     });
     signedUp.get_future().wait();
     if (caller.userId.empty()) throw std::runtime_error("a player could not sign up");
+    std::mt19937 random(seed);
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(std::uniform_int_distribution<int64_t>(0, spread.count())(random)));
     const std::string record = "user_data_live/" + caller.userId;
     std::vector<double> saves;
     const auto save = [&](std::vector<DatabaseChange> changes) {
         const auto start = Clock::now();
         if (const auto error = Await([&](auto done) { database.Update(record, changes, done); }).error)
-            throw std::runtime_error(*error);
+            throw std::runtime_error("a save: " + *error);
         saves.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     };
 
@@ -79,23 +82,24 @@ std::vector<double> Play(const std::string& address, int seed) {
     save(std::move(whole));
 
     int channel = 0;
-    const float roll = std::uniform_real_distribution<float>(0, 1)(*std::make_unique<std::mt19937>(seed));
+    const float roll = std::uniform_real_distribution<float>(0, 1)(random);
     const auto joined = Await([&](auto done) {
         database.Transact(
             kWeek + "/channel_state", [&](const std::string& now) { return Join(now, roll, channel); }, done);
     });
-    if (joined.error) throw std::runtime_error(*joined.error);
+    if (joined.error) throw std::runtime_error("the join: " + *joined.error);
     const auto scored = Await([&](auto done) {
         database.Write(fmt::format("{}/c_{}/{}", kWeek, channel, caller.userId), Json{{"score", seed}}.dump(), done);
     });
-    if (scored.error) throw std::runtime_error(*scored.error);
+    if (scored.error) throw std::runtime_error("the score: " + *scored.error);
 
     for (int step = 1; step <= kSaves; ++step) save({{"player", Json{{"saves", step}}.dump()}});
     return saves;
 }
 
 /// Many players at once (the first argument) on one database through one game server, or through several behind one
-/// nginx address (the second), each game with a connection of its own. All come from one address, so the servers'
+/// nginx address (the second), each game with a connection of its own, all of them signed up and connected at once and
+/// playing over the spread (the third, in milliseconds). All come from one address, so the servers'
 /// limits of one address are lifted. After them, every player must be counted once in one channel, with their board
 /// entry there, and hold their last save.
 void PlayersAtOnce(benchmark::State& state) {
@@ -125,7 +129,7 @@ void PlayersAtOnce(benchmark::State& state) {
         for (int player = 0; player < kPlayers; ++player) {
             players.emplace_back([&, player] {
                 try {
-                    std::vector<double> own = Play(url, player);
+                    std::vector<double> own = Play(url, player, std::chrono::milliseconds(state.range(2)));
                     std::lock_guard lock(gathering);
                     saves.insert(saves.end(), own.begin(), own.end());
                     oneKeySaves.insert(oneKeySaves.end(), own.begin() + 1, own.end());
@@ -171,9 +175,9 @@ void PlayersAtOnce(benchmark::State& state) {
     }
 }
 BENCHMARK(PlayersAtOnce)
-    ->ArgNames({"players", "game_servers"})
-    ->Args({200, 1})
-    ->Args({2000, 2})
+    ->ArgNames({"players", "game_servers", "spread_ms"})
+    ->Args({200, 1, 0})
+    ->Args({2000, 2, 30'000})
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);

@@ -20,7 +20,8 @@ namespace websocket = beast::websocket;
 using nlohmann::json;
 
 /// Small limits, so that breaking each takes few requests; connections from the test may say where they come from.
-constexpr const char* kSettings = R"({"trusted_proxies": ["127.0.0.1"], "limits": {"connections_per_address": 6,
+constexpr const char* kSettings = R"({"trusted_proxies": ["127.0.0.1"], "limits": {"turns_per_address": 2,
+    "connections_per_address": 6,
     "connections_per_device": 2, "accounts_per_address_per_hour": 4, "requests_per_second": 20, "request_burst": 40}})";
 
 /// A WebSocket of the attacker's own, speaking the protocol by hand, with nothing of the game in between.
@@ -37,6 +38,15 @@ public:
     json SendText(const std::string& text) {
         beast::error_code error;
         ws.write(asio::buffer(text), error);
+        return error ? json{{"kind", "closed"}} : Receive();
+    }
+    /// Sends a request without waiting for its answer.
+    void Post(json request) {
+        request["id"] = next++;
+        ws.write(asio::buffer(request.dump()));
+    }
+    json Receive() {
+        beast::error_code error;
         while (!error) {
             beast::flat_buffer buffer;
             ws.read(buffer, error);
@@ -236,6 +246,29 @@ TEST_F(HostilePlayer, WrongSecretsCannotLockTheOwnerOut) {
     EXPECT_EQ(signIn(mallory.socket, "oak-tree"), "locked");
     Socket owner(port, "198.51.100.20");
     EXPECT_EQ(signIn(owner, "oak-tree"), "ok");
+}
+
+/// A player who takes the turn to join a week and never writes holds the others up for a second at most, and one
+/// address cannot queue more than its share of turns.
+TEST_F(HostilePlayer, NobodyHoldsTheTurnToJoinAWeek) {
+    const json begin = {{"op", "begin_transact"}, {"path", week + "/channel_state"}};
+    EXPECT_EQ(mallory.socket.Outcome(begin), "ok");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(alice.socket.Outcome(begin), "ok");
+    EXPECT_EQ(alice.Join(week, nullptr, {{"0", {{"user", 1}}}, {"1", {{"user", 0}}}}), "ok");
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GT(waited, 0.5);
+    EXPECT_LT(waited, 2.5);
+
+    // One holds the turn and one waits: the third of the address is told to slow down.
+    std::vector<std::unique_ptr<Player>> queued;
+    for (int connection = 0; connection < 3; ++connection) {
+        queued.push_back(std::make_unique<Player>(port, "203.0.113.66"));
+        queued.back()->socket.Post(begin);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(queued.back()->socket.Receive().value("kind", ""), "slow_down");
+    EXPECT_EQ(queued.front()->socket.Receive().value("ok", false), true);
 }
 
 /// However fast another player writes the board a game watches, the game reads it again at most a few times a second.

@@ -54,6 +54,8 @@ std::string AddressOf(const tcp::socket& socket, const http::request<http::strin
 
 /// How long a connection may hold the turn to change a node: a round trip and the change.
 constexpr auto kTurnTime = std::chrono::seconds(1);
+/// Beyond this wait for its turn, a game has given up on its call.
+constexpr auto kLongestTurnWait = std::chrono::seconds(8);
 
 struct Shared {
     const ServerSettings& settings;
@@ -128,7 +130,7 @@ private:
 
     void Read() {
         ws.async_read(buffer, [self = this->shared_from_this()](beast::error_code error, size_t) {
-            if (error) return;
+            if (error) return self->EndTurn();
             std::string text = beast::buffers_to_string(self->buffer.data());
             self->buffer.consume(self->buffer.size());
             self->Handle(text);
@@ -207,18 +209,29 @@ private:
             throw Refusal(protocol::kRefused, fmt::format("permission denied for \"{}\"", path));
         EndTurn();
         // The wait keeps the connection; one that has gone meanwhile holds its turn until the turn's time is up.
-        const auto granted = [self = this->shared_from_this(), path, id] {
-            asio::post(self->ws.get_executor(), [self, path, id] {
+        const auto granted = [self = this->shared_from_this(), path, id, since = Clock::now()] {
+            asio::post(self->ws.get_executor(), [self, path, id, since] {
+                // The game has given up by now: its turn passes on at once.
+                if (Clock::now() - since > kLongestTurnWait) {
+                    self->shared.turns.Release(path, self.get());
+                    self->Refuse(id, protocol::kUnavailable, "the node is busy: try again");
+                    return self->Read();
+                }
                 self->turn = path;
-                self->turnTimer.expires_after(kTurnTime);
-                self->turnTimer.async_wait([self, path](beast::error_code error) {
-                    if (!error && self->turn == path) self->EndTurn();
-                });
+                self->TimeTurn();
                 self->Dispatch(id, "read", {{"op", "read"}, {"path", path}}, self->caller);
             });
         };
         if (!shared.turns.Wait(path, this, address, granted))
             throw Refusal(protocol::kSlowDown, "this address already waits to change the node");
+    }
+
+    /// The turn ends unless the game uses it within its time, which starts again with each try.
+    void TimeTurn() {
+        turnTimer.expires_after(kTurnTime);
+        turnTimer.async_wait([self = this->shared_from_this(), path = turn](beast::error_code error) {
+            if (!error && self->turn == path) self->EndTurn();
+        });
     }
 
     void EndTurn() {
@@ -236,11 +249,13 @@ private:
             [self, id, op, acting](json answer) {
                 asio::post(self->ws.get_executor(), [self, id, op, acting, answer = std::move(answer)]() mutable {
                     if (op == "hello" && !answer.contains("error")) self->SignIn(acting, answer);
-                    if (op == "transact") self->EndTurn();
+                    if (op == "transact" && answer.value("written", true)) self->EndTurn();
+                    if (op == "transact" && !self->turn.empty()) self->TimeTurn();
                     self->Answer(id, std::move(answer));
                     self->Read();
                 });
-            });
+            },
+            !turn.empty());
         if (!posted) {
             Refuse(id, protocol::kUnavailable, "the server is busy: try again");
             Read();
@@ -285,7 +300,7 @@ private:
         ws.text(true);
         ws.async_write(asio::buffer(outbox.front()),
                        [self = this->shared_from_this()](beast::error_code error, size_t) {
-                           if (error) return;
+                           if (error) return self->EndTurn();
                            self->outbox.pop_front();
                            if (!self->outbox.empty()) self->Write();
                        });

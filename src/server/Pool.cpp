@@ -51,11 +51,14 @@ Pool::~Pool() {
     for (std::thread& thread : threads) thread.join();
 }
 
-bool Pool::Post(Run run, Done done) {
+bool Pool::Post(Run run, Done done, bool urgent) {
     {
         std::lock_guard lock(mutex);
         if (waiting.size() >= maxWaiting) return false;
-        waiting.push_back({std::move(run), std::move(done)});
+        if (urgent)
+            waiting.push_front({std::move(run), std::move(done)});
+        else
+            waiting.push_back({std::move(run), std::move(done)});
     }
     ready.notify_one();
     return true;

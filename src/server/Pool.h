@@ -27,8 +27,9 @@ public:
     Pool(std::string address, int connections, size_t maxWaiting);
     ~Pool();
 
-    /// False, running nothing, when too many requests already wait.
-    bool Post(Run run, Done done);
+    /// False, running nothing, when too many requests already wait. An urgent request goes before the others: one
+    /// that holds a node's turn, which other games wait for.
+    bool Post(Run run, Done done, bool urgent = false);
 
 private:
     struct Work {

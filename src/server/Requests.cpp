@@ -176,7 +176,9 @@ json Requests::Transact(platform::PgConnection& database, const json& request, c
     const json next = CheckedValue(names, request["value"]);
     const auto rows = database.Run("SELECT api.transact($1, $2, $3, $4, $5)",
                                    WithCaller(caller, {path, expected.dump(), next.dump()}));
-    return {{"written", rows.at(0).at(0) == "t"}};
+    if (rows.at(0).at(0) == "t") return {{"written", true}};
+    // Another game server's game wrote in between: what the node holds now, for another try in the same turn.
+    return {{"written", false}, {"current", Read(database, {{"path", path}}, caller).at("value")}};
 }
 
 json Requests::Accounts(platform::PgConnection& database, const std::string& op, const json& request,

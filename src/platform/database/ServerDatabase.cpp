@@ -25,6 +25,8 @@ constexpr auto kSlowDownTime = std::chrono::milliseconds(100);
 /// A transaction that meets another write waits a random time up to this long before it tries again, twice as long
 /// after each further meeting, up to the longest; it gives up at the call's deadline.
 constexpr int kTransactSpreadMilliseconds = 4;
+/// Tries within one turn, against writes through other game servers, before the game queues again.
+constexpr int kTriesInATurn = 8;
 constexpr int kLongestTransactWait = 500;
 
 /// The server refused a request: the connection stays.
@@ -97,8 +99,11 @@ void ServerDatabase::Transact(std::string path, std::function<std::string(const 
                 Tree answer =
                     Request({{"op", "transact"}, {"path", path}, {"expected", stored}, {"value", next}}, deadline);
                 if (answer.value("written", false)) return written;
-                // Games of other game servers that change the node at the same moment meet again unless they wait
-                // apart, longer each time.
+                // A game of another game server wrote in between; this one still holds its turn here.
+                if (answer.contains("current") && attempt < kTriesInATurn) {
+                    stored = std::move(answer["current"]);
+                    continue;
+                }
                 const int spread = std::min(kTransactSpreadMilliseconds << std::min(attempt, 8), kLongestTransactWait);
                 const auto wait = std::chrono::milliseconds(std::uniform_int_distribution<int>(0, spread)(random));
                 if (Clock::now() + wait >= deadline)

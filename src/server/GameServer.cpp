@@ -91,8 +91,23 @@ public:
         }
     }
 
+    /// Called on the listening thread for every notice: only a connection that watches what changed hears of it, of
+    /// each changed path cut down to the watched one when it lies above.
     void Changed(const std::vector<std::string>& paths) override {
-        asio::post(ws.get_executor(), [self = this->shared_from_this(), paths] { self->Tell(paths); });
+        std::set<std::string> touched;
+        {
+            std::lock_guard lock(watching);
+            for (const std::string& path : paths)
+                for (const std::string& watched : subscriptions)
+                    if (Contains(watched, path))
+                        touched.insert(path);
+                    else if (Contains(path, watched))
+                        touched.insert(watched);
+        }
+        if (touched.empty()) return;
+        asio::post(ws.get_executor(), [self = this->shared_from_this(), touched = std::move(touched)] {
+            self->Send(json{{"changed", touched}}.dump());
+        });
     }
 
 private:
@@ -173,11 +188,13 @@ private:
             if (op == "subscribe" || op == "unsubscribe") {
                 const std::string path = shared.requests.SubscriptionPath(request, caller);
                 if (op == "unsubscribe") {
+                    std::lock_guard lock(watching);
                     subscriptions.erase(path);
                 } else if (static_cast<int>(subscriptions.size()) >=
                            shared.settings.limits.subscriptionsPerConnection) {
                     throw Refusal(protocol::kLimit, "too many subscriptions on one connection");
                 } else {
+                    std::lock_guard lock(watching);
                     subscriptions.insert(path);
                 }
                 Answer(id, json::object());
@@ -270,21 +287,10 @@ private:
                 return;
             }
             if (!caller.user.empty()) shared.hub.LeaveDevice(caller.user);
+            std::lock_guard lock(watching);
             subscriptions.clear();
         }
         caller = next;
-    }
-
-    /// Names the changed paths that the connection watches, each cut down to the watched path when it lies above.
-    void Tell(const std::vector<std::string>& paths) {
-        std::set<std::string> touched;
-        for (const std::string& path : paths)
-            for (const std::string& watched : subscriptions)
-                if (Contains(watched, path))
-                    touched.insert(path);
-                else if (Contains(path, watched))
-                    touched.insert(watched);
-        if (!touched.empty()) Send(json{{"changed", touched}}.dump());
     }
 
     void Send(std::string text) {
@@ -315,6 +321,8 @@ private:
     http::request<http::string_body> upgrade;
     std::string address;
     Caller caller;
+    /// Also read by the listening thread.
+    std::mutex watching;
     std::set<std::string> subscriptions;
     std::deque<std::string> outbox;
     double tokens = 0;

@@ -39,7 +39,8 @@ bool HasEnded(platform::PgConnection& connection) {
 
 Pool::Pool(std::string databaseAddress, int connections, size_t waitingLimit)
     : address(std::move(databaseAddress)), maxWaiting(waitingLimit) {
-    for (int index = 0; index < connections; ++index) threads.emplace_back([this] { Serve(); });
+    for (int index = 0; index <= connections; ++index)
+        threads.emplace_back([this, urgentOnly = index == connections] { Serve(urgentOnly); });
 }
 
 Pool::~Pool() {
@@ -54,26 +55,24 @@ Pool::~Pool() {
 bool Pool::Post(Run run, Done done, bool urgent) {
     {
         std::lock_guard lock(mutex);
-        if (waiting.size() >= maxWaiting) return false;
-        if (urgent)
-            waiting.push_front({std::move(run), std::move(done)});
-        else
-            waiting.push_back({std::move(run), std::move(done)});
+        if (waiting.size() + urgentWaiting.size() >= maxWaiting) return false;
+        (urgent ? urgentWaiting : waiting).push_back({std::move(run), std::move(done)});
     }
-    ready.notify_one();
+    ready.notify_all();
     return true;
 }
 
-void Pool::Serve() {
+void Pool::Serve(bool onlyUrgent) {
     std::unique_ptr<platform::PgConnection> connection;
     while (true) {
         Work work;
         {
             std::unique_lock lock(mutex);
-            ready.wait(lock, [this] { return finishing || !waiting.empty(); });
-            if (waiting.empty()) return;
-            work = std::move(waiting.front());
-            waiting.pop_front();
+            ready.wait(lock, [&] { return finishing || !urgentWaiting.empty() || (!onlyUrgent && !waiting.empty()); });
+            std::deque<Work>& from = !urgentWaiting.empty() ? urgentWaiting : waiting;
+            if (from.empty() || (onlyUrgent && &from == &waiting)) return;
+            work = std::move(from.front());
+            from.pop_front();
         }
         nlohmann::json answer;
         try {

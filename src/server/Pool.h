@@ -28,7 +28,8 @@ public:
     ~Pool();
 
     /// False, running nothing, when too many requests already wait. An urgent request goes before the others: one
-    /// that holds a node's turn, which other games wait for.
+    /// that holds a node's turn, which other games wait for. One connection more than asked for serves only those,
+    /// so that the turns of a week's join never wait behind large saves.
     bool Post(Run run, Done done, bool urgent = false);
 
 private:
@@ -36,13 +37,14 @@ private:
         Run run;
         Done done;
     };
-    void Serve();
+    void Serve(bool onlyUrgent);
 
     const std::string address;
     const size_t maxWaiting;
     std::mutex mutex;
     std::condition_variable ready;
     std::deque<Work> waiting;
+    std::deque<Work> urgentWaiting;
     bool finishing = false;
     std::vector<std::thread> threads;
 };

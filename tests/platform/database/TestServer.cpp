@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <netinet/in.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -160,6 +161,8 @@ void TestGameServer::Start() {
     const std::string settings = (folder / "settings.json").string(), portPath = portFile.string();
     pid = fork();
     if (pid == 0) {
+        // Should the test's process die before its destructors run, its game server ends with it.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         execl(BF_GAME_SERVER, BF_GAME_SERVER, "--settings", settings.c_str(), "--port-file", portPath.c_str(), nullptr);
         _exit(127);
     }
@@ -256,6 +259,7 @@ http {{
     const std::string file = (folder / "nginx.conf").string();
     pid = fork();
     if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         execl("/usr/sbin/nginx", "nginx", "-q", "-p", root.c_str(), "-c", file.c_str(), nullptr);
         _exit(127);
     }

@@ -10,9 +10,9 @@ namespace bf::bench {
 GameFolder::GameFolder(Backend backend) {
     Json settings = Json::object();
     if (backend == Backend::Server) {
-        const test::TestServer::Database database = test::TestServer::Shared().NewDatabase();
-        settings["database_url"] = database.playerAddress;
-        Backstage::operatorAddress = database.operatorAddress;
+        server = std::make_unique<test::TestGameServer>();
+        settings["server_url"] = server->Url();
+        Backstage::operatorAddress = server->Db().operatorAddress;
     }
     platform::WriteFileAtomically(folder / "settings.json", settings.dump());
 }

@@ -34,7 +34,7 @@ Platform::Platform(PlatformOptions platformOptions)
     prompts = std::make_unique<Prompts>();
     preferences = std::make_unique<PreferenceFile>(DataFile("preferences.json"));
     identityProvider = std::make_unique<AccountPicker>(*this, *storageWorker);
-    if (settings.databaseUrl.empty()) {
+    if (settings.serverUrl.empty()) {
         database = std::make_unique<SqliteDatabase>(DataFile(settings.databaseFile), *storageWorker);
         signIn = std::make_unique<LocalSignIn>(*this, *storageWorker, UserIdSeed());
     } else {

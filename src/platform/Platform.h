@@ -19,8 +19,8 @@ class Http;
 class IdentityProvider;
 class PreferenceFile;
 class Prompts;
-class PgDatabase;
-class PgSignIn;
+class ServerDatabase;
+class ServerSignIn;
 class Publisher;
 class SignIn;
 class Store;
@@ -88,9 +88,9 @@ private:
 
     Platform* previous;
     /// The sign-in that says who the shared server's calls act for, when there is a server.
-    PgSignIn* serverSignIn = nullptr;
+    ServerSignIn* serverSignIn = nullptr;
     /// Waited for in `Step`, when there is a server.
-    PgDatabase* serverDatabase = nullptr;
+    ServerDatabase* serverDatabase = nullptr;
 };
 
 }  // namespace bf::platform

@@ -12,7 +12,7 @@ namespace {
 
 const std::map<std::string, std::string Settings::*> kEntries = {
     {"database_file", &Settings::databaseFile},
-    {"database_url", &Settings::databaseUrl},
+    {"server_url", &Settings::serverUrl},
     {"time_page", &Settings::timePage},
     {"ip_echo_page", &Settings::ipEchoPage},
     {"store_page", &Settings::storePage},
@@ -46,6 +46,8 @@ Settings Settings::Load(const std::filesystem::path& file) {
     if (!document.is_object()) throw problem("not a JSON object");
     for (const auto& [name, value] : document.items()) {
         const auto entry = kEntries.find(name);
+        if (name == "database_url")
+            throw problem("a game no longer reaches the database itself: name the game server as \"server_url\"");
         if (entry == kEntries.end()) throw problem(fmt::format("unknown setting \"{}\"", name));
         if (!value.is_string()) throw problem(fmt::format("\"{}\" must be a text", name));
         settings.*(entry->second) = value.get<std::string>();

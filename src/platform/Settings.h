@@ -9,9 +9,8 @@ namespace bf::platform {
 /// The defaults need no network; docs/settings.md describes each entry.
 struct Settings {
     std::string databaseFile = "database.sqlite";
-    /// A PostgreSQL server's address; when set, it keeps everything instead of the file. It holds a password:
-    /// never show it.
-    std::string databaseUrl;
+    /// The game server's WebSocket address; when set, the shared world it serves keeps everything instead of the file.
+    std::string serverUrl;
     std::string timePage;
     std::string ipEchoPage;
     std::string storePage;

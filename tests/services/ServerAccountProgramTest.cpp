@@ -26,11 +26,13 @@ struct Looks {
     std::vector<Json> golds;
 };
 
-/// Links Google's stand-in account "Alder" from the open settings, typing the secret into its sheet.
+/// Links Google's stand-in account "Alder Ash" from the open settings: on a shared server the player names it, then
+/// types the secret into its sheet.
 std::string LinkAlder(const std::string& secret) {
     return fmt::format(
-        "tap account\\nwait 1\\ntap Google\\nwait 1\\ntap Alder\\nwait 1\\ntap AccountSecretSheet/secret\\n"
-        "type {}\\ntap AccountSecretSheet/ok\\nwait 3\\n",
+        "tap account\\nwait 1\\ntap Google\\nwait 1\\ntap AccountPickerSheet/name\\ntype Alder Ash\\n"
+        "tap AccountPickerSheet/ok\\nwait 1\\ntap AccountSecretSheet/secret\\ntype {}\\ntap "
+        "AccountSecretSheet/ok\\nwait 3\\n",
         secret);
 }
 
@@ -38,10 +40,10 @@ std::string LinkAlder(const std::string& secret) {
 /// the second, once the second gives the secret set on the first.
 TEST(ServerAccountProgramTest, ALinkedAccountCarriesItsProgressToAnotherDeviceOnlyWithItsSecret) {
     const platform::ScratchFolder folder;
-    const std::string address = test::TestServer::Shared().NewDatabase().playerAddress;
+    const test::TestGameServer server;
     const auto play = [&](const std::string& device, const std::string& commands) {
         std::filesystem::create_directories(folder / device);
-        platform::WriteFileAtomically(folder / device / "settings.json", Json{{"database_url", address}}.dump());
+        platform::WriteFileAtomically(folder / device / "settings.json", Json{{"server_url", server.Url()}}.dump());
         const CommandResult result = RunBuiltProgram(
             fmt::format("printf '{}' | brackenfell-drive --data '{}'", commands, (folder / device).string()));
         EXPECT_EQ(result.exitCode, 0) << result.output;

@@ -102,7 +102,7 @@ void Backstage::Attach() {
     services.analytics = std::make_unique<WatchedAnalytics>(std::move(services.analytics));
     services.database = std::make_unique<FallibleDatabase>(std::move(services.database));
     operatorDatabase.reset();
-    if (!services.settings.databaseUrl.empty() && !operatorAddress.empty())
+    if (!services.settings.serverUrl.empty() && !operatorAddress.empty())
         operatorDatabase = std::make_unique<PgDatabase>(operatorAddress, nullptr);
 }
 

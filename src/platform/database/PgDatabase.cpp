@@ -107,17 +107,6 @@ void PgDatabase::Unsubscribe(SubscriptionId id) {
     Post([this, id] { subscriptions.Remove(id); });
 }
 
-void PgDatabase::Call(std::string sql, std::vector<std::optional<std::string>> parameters, CallDone done) {
-    Post([this, sql = std::move(sql), parameters = std::move(parameters), done = std::move(done)] {
-        Rows rows;
-        const DatabaseResult result = Attempt([&](PgConnection& opened) {
-            rows = opened.Run(sql, parameters);
-            return "null";
-        });
-        done(result.error, std::move(rows));
-    });
-}
-
 void PgDatabase::Post(Job job) {
     {
         std::lock_guard lock(mutex);
@@ -127,32 +116,23 @@ void PgDatabase::Post(Job job) {
     [[maybe_unused]] const auto written = write(wakeFd, &one, sizeof one);
 }
 
-void PgDatabase::WaitUntilIdle() {
-    std::unique_lock lock(mutex);
-    idle.wait(lock, [this] { return finishing || (jobs.empty() && !busy); });
-}
-
 void PgDatabase::Serve() {
     while (true) {
         Job job;
         {
             std::lock_guard lock(mutex);
             if (finishing) break;
-            busy = !jobs.empty();
-            if (busy) {
+            if (!jobs.empty()) {
                 job = std::move(jobs.front());
                 jobs.pop_front();
             }
         }
-        if (job) {
+        if (job)
             job();
-        } else {
-            idle.notify_all();
+        else
             WaitForWork();
-        }
         TakeNotifications();
     }
-    idle.notify_all();
 }
 
 /// Sleeps until a call is asked for or the server sends a notification; with the connection lost while

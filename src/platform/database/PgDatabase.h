@@ -22,15 +22,14 @@ struct PgCaller {
     std::string secret;
 };
 
-/// The shared database on a PostgreSQL server. The server keeps the tree as rows, one per node written whole,
+/// The shared database on a PostgreSQL server, as the operator's tools reach it (games reach it through the game
+/// server). The server keeps the tree as rows, one per node written whole,
 /// and decides through its functions who may read and write each path; this side only turns values into
 /// that stored form and back. One connection on a thread of its own does all the work and also listens for
 /// the server's notice of every changed path, which refreshes the subscriptions that the path touches.
 class PgDatabase : public Database {
 public:
     using CallerSource = std::function<PgCaller()>;
-    using Rows = std::vector<PgConnection::Row>;
-    using CallDone = std::function<void(std::optional<std::string> error, Rows rows)>;
 
     /// Connects only when first needed, so that a server that is down fails calls, which can be retried.
     PgDatabase(std::string address, CallerSource caller);
@@ -42,13 +41,6 @@ public:
     void Transact(std::string path, std::function<std::string(const std::string&)> change, Callback done) override;
     SubscriptionId Subscribe(std::string path, Callback listener) override;
     void Unsubscribe(SubscriptionId id) override;
-
-    /// Runs one call of the server's functions on the connection's thread, for services that share it.
-    void Call(std::string sql, std::vector<std::optional<std::string>> parameters, CallDone done);
-    /// Runs the job on the connection's thread after the calls asked for before it.
-    void Defer(std::function<void()> job) { Post(std::move(job)); }
-    /// Waits until every call asked for has answered, for a game that steps its services frame by frame.
-    void WaitUntilIdle();
 
 private:
     using Job = std::function<void()>;
@@ -70,8 +62,6 @@ private:
 
     std::mutex mutex;
     std::deque<Job> jobs;
-    bool busy = false;
-    std::condition_variable idle;
     bool finishing = false;
     int wakeFd = -1;
 

@@ -1,13 +1,15 @@
 #include "platform/Platform.h"
-#include "platform/database/PgDatabase.h"
+#include "platform/database/ServerDatabase.h"
+#include "platform/database/ServerTransport.h"
 #include "platform/http/CurlHttp.h"
-#include "platform/sign_in/PgSignIn.h"
+#include "platform/sign_in/ServerSignIn.h"
 
 namespace bf::platform {
 
 void Platform::OpenServer() {
-    auto server = std::make_unique<PgDatabase>(settings.databaseUrl, [this] { return serverSignIn->Caller(); });
-    auto serverAccounts = std::make_unique<PgSignIn>(*this, *server);
+    auto server = std::make_unique<ServerDatabase>(settings.serverUrl, MakeWebSocketTransport(settings.certificateFile),
+                                                   [this] { return serverSignIn->Caller(); });
+    auto serverAccounts = std::make_unique<ServerSignIn>(*this, *server);
     serverSignIn = serverAccounts.get();
     serverDatabase = server.get();
     database = std::move(server);

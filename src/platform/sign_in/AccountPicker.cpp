@@ -30,7 +30,7 @@ std::optional<std::string> Rest(const Credential& credential) {
 /// On a shared server an account also needs the secret that the player set for it, which the token carries.
 void AccountPicker::RequestToken(IdentityRequest request, Callback done) {
     platform.prompts->PickAccount(request.providerId, [this, request, done](std::optional<std::string> account) {
-        if (!account || platform.settings.databaseUrl.empty()) return Answer(request, account, {}, done);
+        if (!account || platform.settings.serverUrl.empty()) return Answer(request, account, {}, done);
         platform.prompts->AskAccountSecret(request.providerId, *account,
                                            [this, request, account, done](std::optional<std::string> secret) {
                                                Answer(request, secret ? account : std::nullopt, secret, done);

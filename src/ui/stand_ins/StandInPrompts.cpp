@@ -88,11 +88,14 @@ void StandInPrompts::SetBannerVisible(bool visible) {
     });
 }
 
+/// On a shared server a few names would serve every player there, so each player names their own.
 void StandInPrompts::PickAccount(const std::string& providerId, Choice answer) {
-    const bool isApple = providerId == platform::Platform::Current().settings.appleProviderId;
+    const platform::Settings& settings = platform::Platform::Current().settings;
+    const std::string provider = providerId == settings.appleProviderId ? "Apple" : "Google";
+    if (!settings.serverUrl.empty()) return NameAccount(provider, std::move(answer));
     Present<AccountPickerSheet>([&](AccountPickerSheet& self) {
         auto popup = Popup(self, "account_picker_title", {kPopupWidth, 0}, Hue::Blue);
-        Ref<LocalizedTMP>(popup.Text({}, kBody))->Localize("account_picker_body", isApple ? "Apple" : "Google");
+        Ref<LocalizedTMP>(popup.Text({}, kBody))->Localize("account_picker_body", provider);
         auto list = popup.Column().OnInset();
         for (const auto& [name, hue] : kAccounts) {
             auto row = list.Row().OnCard(hue).Tappable(name);
@@ -103,6 +106,24 @@ void StandInPrompts::PickAccount(const std::string& providerId, Choice answer) {
         }
         self.backAnswer = [answer] { answer(std::nullopt); };
         self.AnswerOn(popup.CloseButton(), self.backAnswer);
+    });
+}
+
+void StandInPrompts::NameAccount(const std::string& provider, Choice answer) {
+    Present<AccountPickerSheet>([&](AccountPickerSheet& self) {
+        auto popup = Popup(self, "account_picker_title", {kPopupWidth, 0}, Hue::Blue);
+        Ref<LocalizedTMP>(popup.Text({}, kBody))->Localize("account_name_body", provider);
+        Ref<TextInput> field = popup.TextField("name", "account_name_placeholder");
+        field->characterLimit = 32;
+        auto buttons = popup.Row();
+        self.backAnswer = [answer] { answer(std::nullopt); };
+        self.AnswerOn(buttons.Button("cancel", "text_cancel", Hue::Blue), self.backAnswer);
+        self.AnswerOn(buttons.Button("ok", "text_ok", Hue::Green), [answer, field] {
+            std::string name = field->Text();
+            while (!name.empty() && name.back() == ' ') name.pop_back();
+            while (!name.empty() && name.front() == ' ') name.erase(0, 1);
+            answer(name.empty() ? std::nullopt : std::optional(name));
+        });
     });
 }
 

@@ -22,6 +22,9 @@ public:
     void ShowMissingPage() override;
 
 private:
+    /// The sheet in place of the picker on a shared server, where the player types the account's name.
+    static void NameAccount(const std::string& provider, Choice answer);
+
     Ref<Node> banner;
     size_t adsShown = 0;
 };

@@ -24,8 +24,8 @@ class DeepValues : public GameTest, public testing::WithParamInterface<Backend> 
 protected:
     DeepValues() {
         if (GetParam().onServer) {
-            platform::WriteFileAtomically(dataFolder / "settings.json",
-                                          Json{{"database_url", database.playerAddress}}.dump());
+            gameServer = std::make_unique<test::TestGameServer>(database);
+            platform::WriteFileAtomically(dataFolder / "settings.json", Json{{"server_url", gameServer->Url()}}.dump());
             Backstage::operatorAddress = database.operatorAddress;
         }
         Restart();
@@ -45,6 +45,7 @@ protected:
 
     test::TestServer::Database database =
         GetParam().onServer ? test::TestServer::Shared().NewDatabase() : test::TestServer::Database{};
+    std::unique_ptr<test::TestGameServer> gameServer;
 };
 
 INSTANTIATE_TEST_SUITE_P(Backends, DeepValues, testing::Values(Backend{"File", false}, Backend{"Server", true}),

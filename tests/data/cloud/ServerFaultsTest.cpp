@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include "data/cloud/BFNetworkManager.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "harness/NetworkErrorTest.h"
@@ -10,31 +12,41 @@ namespace {
 
 using Enums::ItemIndex;
 
-/// A game on a server of the test's own, which the test stops and starts under it.
+/// A game on a game server and a database of the test's own, which the test stops, pauses and starts under it.
 class ServerFaults : public NetworkErrorTest {
 protected:
     ServerFaults() {
-        PointAt(database.playerAddress);
+        PointAt(gameServer.Url());
         Restart();
     }
 
-    void PointAt(const std::string& address) {
-        platform::WriteFileAtomically(dataFolder / "settings.json", Json{{"database_url", address}}.dump());
+    void PointAt(const std::string& url) {
+        platform::WriteFileAtomically(dataFolder / "settings.json", Json{{"server_url", url}}.dump());
     }
     static void Earn(int gold) { WalletDataArchive::Of(ItemIndex::Gold).Add(gold, "test"); }
     static Json StoredGold() { return DbGet("user_data_live/$user/player/coin"); }
+    static void Save() {
+        BFNetworkManager::Instance()->SaveData(
+            Object(), [] {}, true);
+    }
+    /// The code of the error, which must come within the time a player would wait for it.
+    int AwaitErrorWithin(std::chrono::seconds most) {
+        const auto start = std::chrono::steady_clock::now();
+        const int code = AwaitError();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, most);
+        return code;
+    }
 
     std::unique_ptr<test::TestServer> server = test::TestServer::Own();
-    test::TestServer::Database database = server->NewDatabase();
+    test::TestGameServer gameServer{server->NewDatabase()};
 };
 
-TEST_F(ServerFaults, AServerStoppedInPlayIsError302AtTheSaveAndTheRetryOnceItIsBackLosesNothing) {
+TEST_F(ServerFaults, ADatabaseStoppedInPlayIsError302AtTheSaveAndTheRetryOnceItIsBackLosesNothing) {
     StartAt({.chapter = 1, .stage = 2, .balances = {{ItemIndex::Gold, 100}}});
     WaitForSaves();
     server->Stop();
     Earn(5);
-    BFNetworkManager::Instance()->SaveData(
-        Object(), [] {}, true);
+    Save();
     EXPECT_EQ(AwaitError(), 302);
     Earn(7);
     Retry();
@@ -49,7 +61,7 @@ TEST_F(ServerFaults, AServerStoppedInPlayIsError302AtTheSaveAndTheRetryOnceItIsB
     EXPECT_EQ(WalletDataArchive::Of(ItemIndex::Gold).Value(), 112);
 }
 
-TEST_F(ServerFaults, AServerDownAtLaunchIsError102AndTheGameStartsOnceItIsBack) {
+TEST_F(ServerFaults, ADatabaseDownAtLaunchIsError102AndTheGameStartsOnceItIsBack) {
     server->Stop();
     Restart();
     TapWhenReady("ConsentSheet/accept");
@@ -61,19 +73,48 @@ TEST_F(ServerFaults, AServerDownAtLaunchIsError102AndTheGameStartsOnceItIsBack) 
     EXPECT_NE(User(), "");
 }
 
-/// A refused password is the sign-in error; the password of the address reaches neither the screen nor the analytics.
-TEST_F(ServerFaults, ARefusedConnectionIsError102AndShowsNoPassword) {
-    const std::string wrong = "wrongpassword9000";
-    std::string address = database.playerAddress;
-    address.replace(address.find(':', address.find("://") + 3) + 1,
-                    address.find('@') - address.find(':', address.find("://") + 3) - 1, wrong);
-    PointAt(address);
+/// A game server that hangs (stopped, so that its port still takes connections) or is not there at all.
+TEST_F(ServerFaults, AHungGameServerIsError102AtSignInWithinFifteenSeconds) {
+    gameServer.Pause();
     Restart();
     TapWhenReady("ConsentSheet/accept");
-    EXPECT_EQ(AwaitError(), 102);
-    for (const auto& item : Items()) EXPECT_EQ(item.text.find(wrong), std::string::npos) << item.text;
-    const auto analytics = platform::ReadFileIfPresent(dataFolder / "analytics.jsonl");
-    EXPECT_EQ(analytics.value_or("").find(wrong), std::string::npos);
+    EXPECT_EQ(AwaitErrorWithin(std::chrono::seconds(15)), 102);
+    gameServer.Resume();
+    Retry();
+    WaitForPanel("ChoiceUIController_AB", 60);
+
+    PointAt("ws://127.0.0.1:1");
+    Restart();
+    EXPECT_EQ(AwaitErrorWithin(std::chrono::seconds(15)), 202);
+}
+
+TEST_F(ServerFaults, AGameServerHungInPlayIsError302WithinFifteenSecondsAndNothingIsLost) {
+    StartAt({.chapter = 1, .stage = 2, .balances = {{ItemIndex::Gold, 100}}});
+    WaitForSaves();
+    gameServer.Pause();
+    Earn(5);
+    Save();
+    EXPECT_EQ(AwaitErrorWithin(std::chrono::seconds(15)), 302);
+    gameServer.Resume();
+    Retry();
+    WaitForSaves();
+    EXPECT_EQ(StoredGold(), 105);
+}
+
+/// Killed, the game server loses no save it acknowledged; started again, the game goes on through it.
+TEST_F(ServerFaults, AGameServerKilledAndStartedAgainMidPlayLosesNothingAcknowledged) {
+    StartAt({.chapter = 1, .stage = 2, .balances = {{ItemIndex::Gold, 100}}});
+    Earn(5);
+    WaitForSaves();
+    gameServer.Stop(SIGKILL);
+    gameServer.Start();
+    Earn(7);
+    Save();
+    WaitForSaves();
+    EXPECT_EQ(StoredGold(), 112);
+    Restart();
+    WaitForPanel("MainMenuUIController");
+    EXPECT_EQ(WalletDataArchive::Of(ItemIndex::Gold).Value(), 112);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "platform/database/Database.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -15,6 +17,7 @@
 #include "platform/Worker.h"
 #include "platform/database/PgConnection.h"
 #include "platform/database/PgDatabase.h"
+#include "platform/database/ServerDatabase.h"
 #include "platform/database/SqliteDatabase.h"
 #include "platform/database/TestServer.h"
 #include "platform/database/UncheckedRows.h"
@@ -84,7 +87,65 @@ struct PgClient {
     PgDatabase database;
 };
 
-using Clients = testing::Types<SqliteClient, PgClient>;
+/// One game's connection through the game server, as a player, to a database of the test server that belongs to a
+/// folder. A player may only write their own record, so every path lies inside it.
+struct ServerClient {
+    struct Player {
+        std::unique_ptr<test::TestGameServer> server;
+        ServerCaller caller;
+    };
+
+    explicit ServerClient(const std::filesystem::path& folder)
+        : player(PlayerFor(folder)),
+          database(player.server->Url(), MakeWebSocketTransport(""), [this] { return player.caller; }),
+          record(database, "user_data_live/" + player.caller.userId) {}
+    Database& Db() { return record; }
+
+    void StoreUnchecked(const std::filesystem::path&, const std::string& path, const std::string& json) {
+        test::StoreUncheckedOnServer(player.server->Db().operatorAddress, record.At(path), json);
+    }
+
+    static const Player& PlayerFor(const std::filesystem::path& folder) {
+        static std::map<std::filesystem::path, Player> players;
+        auto [place, isNew] = players.try_emplace(folder);
+        if (isNew) {
+            place->second.server = std::make_unique<test::TestGameServer>();
+            ServerDatabase signUp(place->second.server->Url(), MakeWebSocketTransport(""), nullptr);
+            std::promise<nlohmann::json> made;
+            signUp.Call({{"op", "create_user"}}, [&](auto, nlohmann::json answer) { made.set_value(answer); });
+            const nlohmann::json answer = made.get_future().get();
+            place->second.caller = {answer.at("user"), answer.at("secret")};
+        }
+        return place->second;
+    }
+
+    /// The database with every path inside one node.
+    struct Inside : Database {
+        Inside(Database& database, std::string node) : database(database), node(std::move(node)) {}
+        std::string At(const std::string& path) const { return JoinPath(node, path); }
+        void CheckDependencies(Callback done) override { database.CheckDependencies(std::move(done)); }
+        void Read(std::string path, Callback done) override { database.Read(At(path), std::move(done)); }
+        void Update(std::string path, std::vector<DatabaseChange> changes, Callback done) override {
+            database.Update(At(path), std::move(changes), std::move(done));
+        }
+        void Transact(std::string path, std::function<std::string(const std::string&)> change, Callback done) override {
+            database.Transact(At(path), std::move(change), std::move(done));
+        }
+        SubscriptionId Subscribe(std::string path, Callback listener) override {
+            return database.Subscribe(At(path), std::move(listener));
+        }
+        void Unsubscribe(SubscriptionId id) override { database.Unsubscribe(id); }
+
+        Database& database;
+        const std::string node;
+    };
+
+    const Player& player;
+    ServerDatabase database;
+    Inside record;
+};
+
+using Clients = testing::Types<SqliteClient, PgClient, ServerClient>;
 TYPED_TEST_SUITE(DatabaseContract, Clients);
 
 TYPED_TEST(DatabaseContract, ValuesReadBackByTheStorageRules) {
@@ -191,8 +252,9 @@ std::string Increment(const std::string& current) { return std::to_string(json::
 TYPED_TEST(DatabaseContract, ATransactionWritesWhatItsChangeMakesOfTheNodeOrNothing) {
     ASSERT_TRUE(Write(this->db, "count", "4"));
     EXPECT_EQ(Transact(this->db, "count", Increment).json, "5");
-    EXPECT_EQ(Transact(this->db, "fresh", [](const std::string& current) { return current + "x"; }).error,
-              "the value for \"fresh\" is not JSON");
+    EXPECT_THAT(
+        Transact(this->db, "fresh", [](const std::string& current) { return current + "x"; }).error.value_or(""),
+        testing::EndsWith("fresh\" is not JSON"));
     EXPECT_TRUE(Transact(this->db, "count", [](const std::string&) -> std::string {
                     throw std::runtime_error("no");
                 }).error.has_value());

@@ -11,7 +11,8 @@ namespace {
 
 using Parameters = std::vector<std::optional<std::string>>;
 
-/// A game's own connection to the server, as the players' role, with nothing of the game in between.
+/// A connection as the game server's role, acting for one player: what a game server that let anything through would
+/// give a player. The database's functions stay the last line of the rules.
 struct Player {
     explicit Player(const std::string& address) : connection(address) {
         const auto row = connection.Run("SELECT user_id, secret FROM api.create_user()").at(0);
@@ -41,8 +42,8 @@ struct ServerRules : testing::Test {
     test::TestServer& server = test::TestServer::Shared();
     test::TestServer::Database database = server.NewDatabase();
     PgConnection operatorConnection{database.operatorAddress};
-    Player alice{database.playerAddress};
-    Player mallory{database.playerAddress};
+    Player alice{database.serverAddress};
+    Player mallory{database.serverAddress};
     const std::string week = "ranking/ranking_live/w_5";
 
     void OperatorWrites(const std::string& path, const std::string& json) {
@@ -146,6 +147,25 @@ TEST_F(ServerRules, APlayerWithTheSharedAddressCannotReachBeyondTheirOwn) {
     EXPECT_THROW(mallory.Write(week + "/c_2/" + mallory.id, R"({"score": 5})"), PgError);
 }
 
+/// The levers that a login has unless they are taken away are taken from the game server's role too, so that even a
+/// game server that let anything through could not hold locks, end or watch other sessions, keep large objects or
+/// temporary tables, reach the cluster's other databases or send notices of its own.
+TEST_F(ServerRules, TheGameServersRoleHasNoLeverBeyondTheApi) {
+    PgConnection role(database.serverAddress);
+    for (const char* sql : {"SELECT pg_advisory_lock(1967)", "SELECT pg_try_advisory_lock_shared(1, 2)",
+                            "SELECT pg_terminate_backend(pg_backend_pid())", "SELECT pg_cancel_backend(1)",
+                            "SELECT count(*) FROM pg_stat_activity", "SELECT count(*) FROM pg_locks",
+                            "SELECT pg_stat_get_backend_pid(1)", "SELECT lo_create(0)", "SELECT lo_from_bytea(0, 'x')",
+                            "CREATE TEMP TABLE loot (x int)", "SELECT pg_notify('tree_changed', 'ranking')",
+                            "SET temp_file_limit = -1", "SELECT tree.lock_paths('{ranking}')"}) {
+        EXPECT_THROW(role.Run(sql), PgError) << sql;
+    }
+    EXPECT_EQ(role.Run("SHOW temp_file_limit").at(0).at(0), "64MB");
+    std::string otherDatabase = database.serverAddress;
+    otherDatabase.replace(otherDatabase.rfind('/') + 1, std::string::npos, "postgres");
+    EXPECT_THROW(PgConnection{otherDatabase}, PgError);
+}
+
 TEST_F(ServerRules, TheOperatorsRecordsReachEveryPlayer) {
     OperatorWrites("user_data_live/" + alice.id + "/mail_data/mails/0", R"({"title": "for Alice"})");
     OperatorWrites("maintenance_live/maintenance", R"({"begin_at": "2026-03-02T09:00:00Z"})");
@@ -159,21 +179,25 @@ TEST_F(ServerRules, TheOperatorsRecordsReachEveryPlayer) {
     EXPECT_EQ(read(mallory, "ranking/ranking_live/channel_limit"), 50);
 }
 
-/// Guessing a linked account's secret gets nowhere: five wrong tries lock it, even against the right secret.
+/// Guessing a linked account's secret gets nowhere: five wrong tries from one address lock it there, even against the
+/// right secret.
 TEST_F(ServerRules, GuessingALinkedAccountsSecretLocksIt) {
     alice.Call("SELECT api.link($1, $2, 'google.com', 'Alder', 'oak-tree')");
-    const auto signIn = [&](const std::string& secret) {
-        return *mallory.connection.Run("SELECT status FROM api.sign_in_with('google.com', 'Alder', $1)", {secret})
+    const auto signIn = [&](const std::string& address, const std::string& secret) {
+        return *mallory.connection
+                    .Run("SELECT status FROM api.sign_in_with($1, 'google.com', 'Alder', $2)", {address, secret})
                     .at(0)
                     .at(0);
     };
-    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(signIn(fmt::format("guess{}", guess)), "wrong");
-    EXPECT_EQ(signIn("oak-tree"), "locked");
-    EXPECT_EQ(server.AdminQuery(database.name, "SELECT count(*) FROM accounts.devices"), "2");
+    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(signIn("192.0.2.7", fmt::format("guess{}", guess)), "wrong");
+    EXPECT_EQ(signIn("192.0.2.7", "oak-tree"), "locked");
+    // Only there: the owner, elsewhere, is not locked out.
+    EXPECT_EQ(signIn("198.51.100.1", "oak-tree"), "ok");
+    EXPECT_EQ(server.AdminQuery(database.name, "SELECT count(*) FROM accounts.devices"), "3");
     EXPECT_EQ(server.AdminQuery(database.name, "SELECT secret_hash LIKE '$2a$08$%' FROM accounts.links"), "t");
 
-    server.AdminQuery(database.name, "UPDATE accounts.links SET locked_until = now() - interval '1 second'");
-    EXPECT_EQ(signIn("oak-tree"), "ok");
+    server.AdminQuery(database.name, "UPDATE accounts.link_failures SET locked_until = now() - interval '1 second'");
+    EXPECT_EQ(signIn("192.0.2.7", "oak-tree"), "ok");
 }
 
 TEST_F(ServerRules, ADeletedUserTakesTheirRecordAndNothingElse) {
@@ -191,9 +215,11 @@ TEST_F(ServerRules, SettingUpAgainChangesNothing) {
     alice.Write("user_data_live/" + alice.id + "/player", R"({"coin": 750})");
     const std::string applied = "SELECT string_agg(name || applied_at, ',' ORDER BY name) FROM public.schema_files";
     const std::string before = Everything() + server.AdminQuery(database.name, applied);
-    EXPECT_EQ(server.SetUpAgain(database.name), database.playerAddress);
+    const std::string address = server.SetUpAgain(database.name);
+    EXPECT_NE(address.find("brackenfell_server:"), std::string::npos);
+    EXPECT_EQ(server.SetUpAgain(database.name), address);
     EXPECT_EQ(Everything() + server.AdminQuery(database.name, applied), before);
-    Player again(database.playerAddress);
+    Player again(database.serverAddress);
     EXPECT_EQ(alice.Call("SELECT value FROM api.read($1, $2, $3)", {"user_data_live/" + alice.id + "/player/coin"})
                   .at(0)
                   .at(0),

@@ -1,7 +1,16 @@
 #include "platform/database/TestServer.h"
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
+#include <netinet/in.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <nlohmann/json.hpp>
+#include <thread>
 
 #include <atomic>
 #include <cstdio>
@@ -59,7 +68,7 @@ TestServer::TestServer(std::string address) : adminAddress(std::move(address)) {
 TestServer::TestServer() : folder(std::make_unique<platform::ScratchFolder>()) {
     // The server runs as an unprivileged user, who must be able to reach the folder.
     std::filesystem::permissions(folder->path, std::filesystem::perms::all);
-    LastLine(fmt::format("{} local {}/cluster 2>/dev/null", BF_SERVER_TOOL, folder->path.string()));
+    LastLine(fmt::format("{} local {}/cluster --database-only 2>/dev/null", BF_SERVER_TOOL, folder->path.string()));
     adminAddress = *platform::ReadFileIfPresent(folder->path / "cluster" / "admin_url");
     while (adminAddress.back() == '\n') adminAddress.pop_back();
     // Should this process die before its destructors run, a watcher stops the cluster all the same.
@@ -108,18 +117,161 @@ TestServer::Database TestServer::NewDatabase() {
     const std::string template_ = adminAddress.substr(adminAddress.rfind('/') + 1);
     AdminQuery("postgres", fmt::format("CREATE DATABASE {} TEMPLATE {}", name, template_));
     const std::string operatorName = "op_" + name;
+    const std::string serverName = "srv_" + name;
     const std::string password = RandomName();
     AdminQuery(name,
                fmt::format("CREATE ROLE {} LOGIN PASSWORD '{}' IN ROLE brackenfell_operator", operatorName, password));
+    AdminQuery(name,
+               fmt::format("CREATE ROLE {} LOGIN PASSWORD '{}' IN ROLE brackenfell_server", serverName, password));
+    // Settings of a role are not inherited: the game server's own are given again.
+    for (const char* setting :
+         {"statement_timeout = '15s'", "idle_in_transaction_session_timeout = '5s'", "temp_file_limit = '64MB'",
+          "lock_timeout = '10s'", "log_parameter_max_length = 0", "log_parameter_max_length_on_error = 0"})
+        AdminQuery(name, fmt::format("ALTER ROLE {} SET {}", serverName, setting));
     AdminQuery(name, fmt::format("REVOKE ALL ON DATABASE {} FROM PUBLIC", name));
-    AdminQuery(name, fmt::format("GRANT CONNECT ON DATABASE {} TO brackenfell_player, brackenfell_operator, {}", name,
-                                 operatorName));
+    AdminQuery(name, fmt::format("GRANT CONNECT ON DATABASE {} TO brackenfell_server, brackenfell_operator, {}, {}",
+                                 name, operatorName, serverName));
     AdminQuery(name, fmt::format("GRANT CREATE ON DATABASE {} TO brackenfell_owner", name));
     Database database{name};
-    database.playerAddress = WithUser(AdminAddress(name), "brackenfell_player",
-                                      AdminQuery(name, "SELECT password FROM public.players_password"));
+    database.serverAddress = WithUser(AdminAddress(name), serverName, password);
     database.operatorAddress = WithUser(AdminAddress(name), operatorName, password);
     return database;
+}
+
+TestGameServer::TestGameServer() : TestGameServer(TestServer::Shared().NewDatabase()) {}
+
+TestGameServer::TestGameServer(TestServer::Database given, const std::string& extra) : database(std::move(given)) {
+    nlohmann::json settings = {
+        {"listen", "127.0.0.1"}, {"port", 0}, {"database_url", database.serverAddress}, {"database_connections", 3}};
+    settings.update(nlohmann::json::parse(extra));
+    platform::WriteFileAtomically(folder / "settings.json", settings.dump());
+    Start();
+    settings["port"] = port;
+    platform::WriteFileAtomically(folder / "settings.json", settings.dump());
+}
+
+TestGameServer::~TestGameServer() {
+    Resume();
+    Stop();
+}
+
+void TestGameServer::Start() {
+    const std::filesystem::path portFile = folder / "port";
+    std::filesystem::remove(portFile);
+    const std::string settings = (folder / "settings.json").string(), portPath = portFile.string();
+    pid = fork();
+    if (pid == 0) {
+        // Should the test's process die before its destructors run, its game server ends with it.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        execl(BF_GAME_SERVER, BF_GAME_SERVER, "--settings", settings.c_str(), "--port-file", portPath.c_str(), nullptr);
+        _exit(127);
+    }
+    for (int waited = 0; waited < 200; ++waited) {
+        if (const auto written = platform::ReadFileIfPresent(portFile); written && !written->empty()) {
+            port = std::stoi(*written);
+            return;
+        }
+        if (waitpid(pid, nullptr, WNOHANG) == pid) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    throw std::runtime_error("the game server did not start");
+}
+
+void TestGameServer::Stop(int signal) {
+    if (pid <= 0) return;
+    kill(pid, signal);
+    waitpid(pid, nullptr, 0);
+    pid = 0;
+}
+
+void TestGameServer::Pause() {
+    if (pid > 0) kill(pid, SIGSTOP);
+}
+
+void TestGameServer::Resume() {
+    if (pid > 0) kill(pid, SIGCONT);
+}
+
+namespace {
+
+int FreePort() {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (bind(probe, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        throw std::runtime_error("no free port");
+    close(probe);
+    return ntohs(address.sin_port);
+}
+
+bool Accepts(int port) {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    const bool connected = connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(probe);
+    return connected;
+}
+
+}  // namespace
+
+TestProxy::TestProxy(const std::vector<const TestGameServer*>& servers) : port(FreePort()) {
+    std::string upstream;
+    for (const TestGameServer* server : servers)
+        upstream += fmt::format("        server 127.0.0.1:{} max_fails=1 fail_timeout=2s;\n", server->Port());
+    const std::string root = folder.path.string();
+    const std::string config = fmt::format(R"(daemon off;
+pid {0}/nginx.pid;
+error_log {0}/error.log warn;
+worker_processes 1;
+worker_rlimit_nofile 16384;
+events {{ worker_connections 8192; }}
+http {{
+    access_log off;
+    client_body_temp_path {0}/body;
+    proxy_temp_path {0}/proxy;
+    fastcgi_temp_path {0}/fastcgi;
+    uwsgi_temp_path {0}/uwsgi;
+    scgi_temp_path {0}/scgi;
+    upstream game {{
+{1}    }}
+    server {{
+        listen 127.0.0.1:{2};
+        location / {{
+            proxy_pass http://game;
+            proxy_http_version 1.1;
+            proxy_set_header Upgrade $http_upgrade;
+            proxy_set_header Connection "upgrade";
+            proxy_set_header X-Forwarded-For $proxy_add_x_forwarded_for;
+            proxy_connect_timeout 2s;
+            proxy_read_timeout 120s;
+        }}
+    }}
+}}
+)",
+                                           root, upstream, port);
+    platform::WriteFileAtomically(folder / "nginx.conf", config);
+    const std::string file = (folder / "nginx.conf").string();
+    pid = fork();
+    if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        execl("/usr/sbin/nginx", "nginx", "-q", "-p", root.c_str(), "-c", file.c_str(), nullptr);
+        _exit(127);
+    }
+    for (int waited = 0; waited < 200 && !Accepts(port); ++waited) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) throw std::runtime_error("nginx did not start: " + root);
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+}
+
+TestProxy::~TestProxy() {
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
 }
 
 }  // namespace bf::test

@@ -23,12 +23,13 @@ public:
     /// A fresh database with the game's schema, roles and rules.
     struct Database {
         std::string name;
-        std::string playerAddress;
+        /// The game server's own role.
+        std::string serverAddress;
         std::string operatorAddress;
     };
     Database NewDatabase();
 
-    /// Runs the set-up on the database again and answers the players' address that it prints.
+    /// Runs the set-up on the database again and answers the game server's database address that it prints.
     std::string SetUpAgain(const std::string& database) const;
 
     std::string AdminAddress(const std::string& database) const;
@@ -45,6 +46,53 @@ private:
     std::unique_ptr<platform::ScratchFolder> folder;
     std::string adminAddress;
     std::string operatorPassword;
+};
+
+/// A game server of the test's own on one database, on 127.0.0.1 and a free port, stopped at the end.
+class TestGameServer {
+public:
+    /// `settings` is a JSON object of settings in place of the defaults.
+    explicit TestGameServer(TestServer::Database database, const std::string& settings = "{}");
+    /// A game server on a fresh database of the shared cluster.
+    TestGameServer();
+    ~TestGameServer();
+    TestGameServer(const TestGameServer&) = delete;
+    TestGameServer& operator=(const TestGameServer&) = delete;
+
+    /// The `server_url` of the games.
+    std::string Url() const { return "ws://127.0.0.1:" + std::to_string(port); }
+    int Port() const { return port; }
+    const TestServer::Database& Db() const { return database; }
+
+    /// Starts it again, on the same port.
+    void Start();
+    /// Stops it with the given signal and waits for its end.
+    void Stop(int signal = 15);
+    void Pause();
+    void Resume();
+
+private:
+    TestServer::Database database;
+    platform::ScratchFolder folder;
+    int port = 0;
+    int pid = 0;
+};
+
+/// Debian's nginx as one address in front of several game servers, as docs/server.md sets it up, on 127.0.0.1 and a
+/// free port. A game server that refuses connections is passed over.
+class TestProxy {
+public:
+    explicit TestProxy(const std::vector<const TestGameServer*>& servers);
+    ~TestProxy();
+    TestProxy(const TestProxy&) = delete;
+    TestProxy& operator=(const TestProxy&) = delete;
+
+    std::string Url() const { return "ws://127.0.0.1:" + std::to_string(port); }
+
+private:
+    platform::ScratchFolder folder;
+    int port = 0;
+    int pid = 0;
 };
 
 }  // namespace bf::test

@@ -237,9 +237,8 @@ INSTANTIATE_TEST_SUITE_P(Backends, RaidBoardProgramTest,
                                  return Json{{"database_file", (folder / "club.sqlite").string()}}.dump();
                              },
                              [](const std::filesystem::path&) {
-                                 static const std::string address =
-                                     test::TestServer::Shared().NewDatabase().playerAddress;
-                                 return Json{{"database_url", address}}.dump();
+                                 static const test::TestGameServer server;
+                                 return Json{{"server_url", server.Url()}}.dump();
                              }),
                          [](const auto& info) { return info.index == 0 ? "File" : "Server"; });
 

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "platform/database/PgDatabase.h"
+#include "platform/database/ServerDatabase.h"
 #include "platform/sign_in/KeptSession.h"
 
 namespace bf::platform {
@@ -14,9 +14,9 @@ class Platform;
 /// user and the secret that proves it in a private file of the data folder. A provider account carries a
 /// secret that the player chose when linking it, which signing in with that account on another device
 /// must repeat; the server holds only salted hashes of both and locks an account after repeated wrong tries.
-class PgSignIn : public SignIn {
+class ServerSignIn : public SignIn {
 public:
-    PgSignIn(Platform& platform, PgDatabase& server);
+    ServerSignIn(Platform& platform, ServerDatabase& server);
 
     std::optional<User> CurrentUser() const override;
     void SignInAnonymously(Callback done) override;
@@ -26,7 +26,7 @@ public:
     void DeleteUser(Callback done) override;
 
     /// Who the database's calls act for.
-    PgCaller Caller() const;
+    ServerCaller Caller() const;
 
 private:
     using Time = std::chrono::system_clock::time_point;
@@ -42,7 +42,7 @@ private:
         std::string account;
         std::string secret;
     };
-    using ProofStep = void (PgSignIn::*)(const Proof&, const Callback&);
+    using ProofStep = void (ServerSignIn::*)(const Proof&, const Callback&);
 
     void Prove(Credential credential, Callback done, ProofStep next);
     void FinishSignIn(const Proof& proof, const Callback& done);
@@ -50,15 +50,14 @@ private:
     void FinishReauthentication(const Proof& proof, const Callback& done);
 
     bool RefuseWhenOffline(const Callback& done);
-    /// Calls the server as the signed-in user; `next` gets the first row.
-    void CallAsUser(const std::string& sql, std::vector<std::optional<std::string>> parameters, const Callback& done,
-                    std::function<void(const PgConnection::Row&)> next);
+    /// Calls the server as the signed-in user; `next` gets the answer.
+    void CallAsUser(nlohmann::json request, const Callback& done, std::function<void(const nlohmann::json&)> next);
     void Keep(const Session& next, const Callback& done);
     Session Current() const { return kept.Current(); }
     void Load();
 
     Platform& platform;
-    PgDatabase& server;
+    ServerDatabase& server;
     KeptSession<Session> kept;
 };
 

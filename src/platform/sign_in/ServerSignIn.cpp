@@ -1,4 +1,4 @@
-#include "platform/sign_in/PgSignIn.h"
+#include "platform/sign_in/ServerSignIn.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,7 +23,7 @@ std::optional<AuthResult> RefusedProof(const std::string& status) {
 
 }  // namespace
 
-PgSignIn::PgSignIn(Platform& owner, PgDatabase& database)
+ServerSignIn::ServerSignIn(Platform& owner, ServerDatabase& database)
     : platform(owner), server(database), kept(owner.DataFile("sign_in.json")) {
     try {
         Load();
@@ -32,18 +32,18 @@ PgSignIn::PgSignIn(Platform& owner, PgDatabase& database)
     }
 }
 
-std::optional<User> PgSignIn::CurrentUser() const {
+std::optional<User> ServerSignIn::CurrentUser() const {
     User user = Current().user;
     return user.id.empty() ? std::nullopt : std::optional(std::move(user));
 }
 
-PgCaller PgSignIn::Caller() const {
+ServerCaller ServerSignIn::Caller() const {
     const Session current = Current();
     return {current.user.id, current.secret};
 }
 
 /// A stored sign-in that cannot be read is a failure: replacing it would orphan the player's record.
-void PgSignIn::SignInAnonymously(Callback done) {
+void ServerSignIn::SignInAnonymously(Callback done) {
     if (RefuseWhenOffline(done)) return;
     try {
         Load();
@@ -51,33 +51,33 @@ void PgSignIn::SignInAnonymously(Callback done) {
         return done(AuthFailure(AuthErrorCode::Storage, error.what()));
     }
     if (CurrentUser()) return server.Defer([done] { done({}); });
-    server.Call("SELECT user_id, secret FROM api.create_user()", {}, [this, done](auto error, auto rows) {
+    server.Call({{"op", "create_user"}}, [this, done](auto error, const nlohmann::json& answer) {
         if (error) return done(AuthFailure(AuthErrorCode::Network, *error));
-        Keep({{*rows.at(0).at(0), {}}, *rows.at(0).at(1), {}}, done);
+        Keep({{answer.value("user", ""), {}}, answer.value("secret", ""), {}}, done);
     });
 }
 
-void PgSignIn::SignInWith(Credential credential, Callback done) {
-    Prove(std::move(credential), std::move(done), &PgSignIn::FinishSignIn);
+void ServerSignIn::SignInWith(Credential credential, Callback done) {
+    Prove(std::move(credential), std::move(done), &ServerSignIn::FinishSignIn);
 }
 
-void PgSignIn::Link(Credential credential, Callback done) {
-    Prove(std::move(credential), std::move(done), &PgSignIn::FinishLink);
+void ServerSignIn::Link(Credential credential, Callback done) {
+    Prove(std::move(credential), std::move(done), &ServerSignIn::FinishLink);
 }
 
-void PgSignIn::Reauthenticate(Credential credential, Callback done) {
-    Prove(std::move(credential), std::move(done), &PgSignIn::FinishReauthentication);
+void ServerSignIn::Reauthenticate(Credential credential, Callback done) {
+    Prove(std::move(credential), std::move(done), &ServerSignIn::FinishReauthentication);
 }
 
-void PgSignIn::DeleteUser(Callback done) {
+void ServerSignIn::DeleteUser(Callback done) {
     if (RefuseWhenOffline(done)) return;
     const Session current = Current();
     if (auto refusal = RefusedDeletion(current.user, current.provedAt, Device::WallClock()))
         return server.Defer([done, refusal = *refusal] { done(refusal); });
-    CallAsUser("SELECT api.delete_user($1, $2)", {}, done, [this, done](const auto&) { Keep({}, done); });
+    CallAsUser({{"op", "delete_user"}}, done, [this, done](const auto&) { Keep({}, done); });
 }
 
-void PgSignIn::Prove(Credential credential, Callback done, ProofStep next) {
+void ServerSignIn::Prove(Credential credential, Callback done, ProofStep next) {
     if (RefuseWhenOffline(done)) return;
     if (credential.idToken.empty()) {
         const std::string providerId = credential.providerId;
@@ -92,21 +92,26 @@ void PgSignIn::Prove(Credential credential, Callback done, ProofStep next) {
     (this->*next)({credential, *account, AccountPicker::SecretOf(credential)}, done);
 }
 
-void PgSignIn::FinishSignIn(const Proof& proof, const Callback& done) {
-    server.Call("SELECT status, user_id, device_secret, array_to_json(providers) FROM api.sign_in_with($1, $2, $3)",
-                {proof.credential.providerId, proof.account, proof.secret}, [this, done](auto error, auto rows) {
-                    if (error) return done(AuthFailure(AuthErrorCode::Network, *error));
-                    const auto& row = rows.at(0);
-                    if (auto refused = RefusedProof(row.at(0).value_or(""))) return done(*refused);
-                    Keep({{*row.at(1), nlohmann::json::parse(*row.at(3))}, *row.at(2), Device::WallClock()}, done);
-                });
+void ServerSignIn::FinishSignIn(const Proof& proof, const Callback& done) {
+    const nlohmann::json request = {{"op", "sign_in_with"},
+                                    {"provider", proof.credential.providerId},
+                                    {"account", proof.account},
+                                    {"secret", proof.secret}};
+    server.Call(request, [this, done](auto error, const nlohmann::json& answer) {
+        if (error) return done(AuthFailure(AuthErrorCode::Network, *error));
+        if (auto refused = RefusedProof(answer.value("status", ""))) return done(*refused);
+        Keep({{answer.value("user", ""), answer.value("providers", nlohmann::json::array())},
+              answer.value("device_secret", ""),
+              Device::WallClock()},
+             done);
+    });
 }
 
-void PgSignIn::FinishLink(const Proof& proof, const Callback& done) {
+void ServerSignIn::FinishLink(const Proof& proof, const Callback& done) {
     const std::string& providerId = proof.credential.providerId;
-    CallAsUser("SELECT api.link($1, $2, $3, $4, $5)", {providerId, proof.account, proof.secret}, done,
-               [=, this](const PgConnection::Row& row) {
-                   const std::string status = row.at(0).value_or("");
+    CallAsUser({{"op", "link"}, {"provider", providerId}, {"account", proof.account}, {"secret", proof.secret}}, done,
+               [=, this](const nlohmann::json& answer) {
+                   const std::string status = answer.value("status", "");
                    if (status == "in_use")
                        return done(AuthFailure(AuthErrorCode::CredentialAlreadyInUse,
                                                "The account belongs to another user.", proof.credential));
@@ -121,11 +126,14 @@ void PgSignIn::FinishLink(const Proof& proof, const Callback& done) {
                });
 }
 
-void PgSignIn::FinishReauthentication(const Proof& proof, const Callback& done) {
+void ServerSignIn::FinishReauthentication(const Proof& proof, const Callback& done) {
     CallAsUser(
-        "SELECT api.reauthenticate($1, $2, $3, $4, $5)", {proof.credential.providerId, proof.account, proof.secret},
-        done, [=, this](const PgConnection::Row& row) {
-            const std::string status = row.at(0).value_or("");
+        {{"op", "reauthenticate"},
+         {"provider", proof.credential.providerId},
+         {"account", proof.account},
+         {"secret", proof.secret}},
+        done, [=, this](const nlohmann::json& answer) {
+            const std::string status = answer.value("status", "");
             if (status == "mismatch")
                 return done(AuthFailure(AuthErrorCode::UserMismatch, "The account is not that of the signed-in user."));
             if (auto refused = RefusedProof(status)) return done(*refused);
@@ -135,31 +143,30 @@ void PgSignIn::FinishReauthentication(const Proof& proof, const Callback& done) 
         });
 }
 
-bool PgSignIn::RefuseWhenOffline(const Callback& done) {
+bool ServerSignIn::RefuseWhenOffline(const Callback& done) {
     if (platform.reachable) return false;
     server.Defer([done] { done(ServiceUnreachable()); });
     return true;
 }
 
-void PgSignIn::CallAsUser(const std::string& sql, std::vector<std::optional<std::string>> parameters,
-                          const Callback& done, std::function<void(const PgConnection::Row&)> next) {
-    const Session current = Current();
-    if (current.user.id.empty()) return server.Defer([done] { done(NoUserSignedIn()); });
-    parameters.insert(parameters.begin(), {current.user.id, current.secret});
-    server.Call(sql, std::move(parameters), [done, next = std::move(next)](auto error, auto rows) {
+/// The server acts for the user whom the caller names, which is the current session's.
+void ServerSignIn::CallAsUser(nlohmann::json request, const Callback& done,
+                              std::function<void(const nlohmann::json&)> next) {
+    if (Current().user.id.empty()) return server.Defer([done] { done(NoUserSignedIn()); });
+    server.Call(std::move(request), [done, next = std::move(next)](auto error, const nlohmann::json& answer) {
         if (error) return done(AuthFailure(AuthErrorCode::Network, *error));
-        next(rows.at(0));
+        next(answer);
     });
 }
 
-void PgSignIn::Keep(const Session& next, const Callback& done) {
+void ServerSignIn::Keep(const Session& next, const Callback& done) {
     const nlohmann::json stored = {
         {"user_id", next.user.id}, {"providers", next.user.providerIds}, {"device_secret", next.secret}};
     kept.Keep(next, stored.dump(2) + "\n", done);
 }
 
 /// A proof of identity lasts while the same user stays signed in.
-void PgSignIn::Load() {
+void ServerSignIn::Load() {
     kept.Load([](const std::string& text, const Session& held) {
         const auto stored = nlohmann::json::parse(text);
         Session loaded{{stored.at("user_id"), stored.at("providers")}, stored.value("device_secret", ""), {}};

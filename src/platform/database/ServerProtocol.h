@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+/// What a game and the game server say to each other over a WebSocket: one JSON object a text message, docs/server.md
+/// describes every request. Shared by both sides, so that neither can drift from the other.
+namespace bf::platform::server_protocol {
+
+/// Raised whenever a request or an answer changes its meaning; a server refuses a `hello` of another version.
+constexpr int kVersion = 1;
+
+/// The largest request that the server accepts, and the largest answer that a game accepts: a week's board of a
+/// full channel is a few megabytes.
+constexpr size_t kMaxRequestBytes = 1 << 20;
+constexpr size_t kMaxAnswerBytes = 64 << 20;
+
+/// What an answer's "kind" says about a refusal: a request that can never succeed, one that the rules refuse, one that
+/// broke a limit and may be tried again later, and a fault of the server or of the database behind it.
+constexpr std::string_view kInvalid = "invalid";
+constexpr std::string_view kRefused = "refused";
+constexpr std::string_view kLimit = "limit";
+constexpr std::string_view kUnavailable = "unavailable";
+/// The connection asked more often than its share: a game waits a moment and asks again.
+constexpr std::string_view kSlowDown = "slow_down";
+
+}  // namespace bf::platform::server_protocol

@@ -1,0 +1,509 @@
+#include "server/GameServer.h"
+
+#include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <thread>
+
+#include "platform/database/ServerProtocol.h"
+#include "server/Pool.h"
+#include "server/Requests.h"
+#include "support/log/Log.h"
+
+namespace bf::server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+namespace protocol = platform::server_protocol;
+using tcp = asio::ip::tcp;
+using nlohmann::json;
+using Clock = std::chrono::steady_clock;
+
+/// Answers that a slow reader has not taken yet; beyond them it is cut off rather than held in memory.
+constexpr size_t kMaxOutbox = 512;
+/// Requests of all connections that wait for a database connection.
+constexpr size_t kMaxWaiting = 4096;
+constexpr size_t kMaxUserBytes = 64;
+constexpr size_t kMaxSecretBytes = 128;
+constexpr auto kHandshakeTime = std::chrono::seconds(15);
+
+bool Contains(const std::string& ancestor, const std::string& path) {
+    return ancestor.empty() || path == ancestor || path.starts_with(ancestor + "/");
+}
+
+/// The player's address: the connection's, or the last one a trusted proxy added.
+std::string AddressOf(const tcp::socket& socket, const http::request<http::string_body>& request,
+                      const std::vector<std::string>& trustedProxies) {
+    beast::error_code error;
+    const std::string peer = socket.remote_endpoint(error).address().to_string();
+    if (error) return "unknown";
+    const auto forwarded = request.find("X-Forwarded-For");
+    if (forwarded == request.end() || std::ranges::find(trustedProxies, peer) == trustedProxies.end()) return peer;
+    std::string chain(forwarded->value());
+    std::string last = chain.substr(chain.rfind(',') + 1);
+    std::erase(last, ' ');
+    return last.empty() || last.size() > 64 ? peer : last;
+}
+
+/// How long a connection may hold the turn to change a node: a round trip and the change.
+constexpr auto kTurnTime = std::chrono::seconds(1);
+/// Beyond this wait for its turn, a game has given up on its call.
+constexpr auto kLongestTurnWait = std::chrono::seconds(8);
+
+struct Shared {
+    const ServerSettings& settings;
+    Hub& hub;
+    Turns& turns;
+    Pool& pool;
+    const Requests& requests;
+};
+
+/// One game's connection. All its handlers run on its strand, one at a time; it reads the next request only once
+/// the last is answered, so that one connection never has more than one request with the database.
+template <class Stream>
+class Session : public Hub::Member, public std::enable_shared_from_this<Session<Stream>> {
+public:
+    template <class... Args>
+    explicit Session(Shared shared, Args&&... args) : shared(shared), ws(std::forward<Args>(args)...) {}
+
+    ~Session() override {
+        if (!turn.empty()) shared.turns.Release(turn, this);
+        if (!address.empty()) shared.hub.LeaveAddress(address);
+        if (!caller.user.empty()) shared.hub.LeaveDevice(caller.user);
+    }
+
+    void Start() {
+        beast::get_lowest_layer(ws).expires_after(kHandshakeTime);
+        if constexpr (std::is_same_v<Stream, beast::ssl_stream<beast::tcp_stream>>) {
+            ws.next_layer().async_handshake(asio::ssl::stream_base::server,
+                                            [self = this->shared_from_this()](beast::error_code error) {
+                                                if (!error) self->ReadUpgrade();
+                                            });
+        } else {
+            ReadUpgrade();
+        }
+    }
+
+    /// Called on the listening thread for every notice: only a connection that watches what changed hears of it, of
+    /// each changed path cut down to the watched one when it lies above.
+    void Changed(const std::vector<std::string>& paths) override {
+        std::set<std::string> touched;
+        {
+            std::lock_guard lock(watching);
+            for (const std::string& path : paths)
+                for (const std::string& watched : subscriptions)
+                    if (Contains(watched, path))
+                        touched.insert(path);
+                    else if (Contains(path, watched))
+                        touched.insert(watched);
+        }
+        if (touched.empty()) return;
+        asio::post(ws.get_executor(), [self = this->shared_from_this(), touched = std::move(touched)] {
+            self->Send(json{{"changed", touched}}.dump());
+        });
+    }
+
+private:
+    void ReadUpgrade() {
+        http::async_read(ws.next_layer(), buffer, upgrade,
+                         [self = this->shared_from_this()](beast::error_code error, size_t) {
+                             if (!error) self->Accept();
+                         });
+    }
+
+    void Accept() {
+        if (!websocket::is_upgrade(upgrade)) return;
+        const std::string from =
+            AddressOf(beast::get_lowest_layer(ws).socket(), upgrade, shared.settings.trustedProxies);
+        const bool admitted = shared.hub.EnterAddress(from);
+        if (admitted) address = from;
+        beast::get_lowest_layer(ws).expires_never();
+        websocket::stream_base::timeout timeout{kHandshakeTime,
+                                                std::chrono::seconds(shared.settings.limits.idleSeconds), true};
+        ws.set_option(timeout);
+        ws.read_message_max(protocol::kMaxRequestBytes);
+        ws.async_accept(upgrade, [self = this->shared_from_this(), admitted](beast::error_code error) {
+            if (error) return;
+            if (!admitted) {
+                log::Warn("refused a connection from {}: too many from there", self->address);
+                return self->ws.async_close(websocket::close_reason(websocket::close_code::try_again_later,
+                                                                    "too many connections from this address"),
+                                            [self](beast::error_code) {});
+            }
+            self->tokens = self->shared.settings.limits.requestBurst;
+            self->refilledAt = Clock::now();
+            self->Read();
+        });
+    }
+
+    void Read() {
+        ws.async_read(buffer, [self = this->shared_from_this()](beast::error_code error, size_t) {
+            if (error) return self->EndTurn();
+            std::string text = beast::buffers_to_string(self->buffer.data());
+            self->buffer.consume(self->buffer.size());
+            self->Handle(text);
+        });
+    }
+
+    bool TakeToken() {
+        const Limits& limits = shared.settings.limits;
+        const auto now = Clock::now();
+        tokens = std::min(limits.requestBurst,
+                          tokens + std::chrono::duration<double>(now - refilledAt).count() * limits.requestsPerSecond);
+        refilledAt = now;
+        if (tokens < 1) return false;
+        tokens -= 1;
+        return true;
+    }
+
+    void Answer(const json& id, json fields) {
+        fields["id"] = id;
+        if (!fields.contains("error")) fields["ok"] = true;
+        Send(fields.dump(-1, ' ', false, json::error_handler_t::replace));
+    }
+    void Refuse(const json& id, std::string_view kind, const std::string& message) {
+        Answer(id, {{"error", message}, {"kind", kind}});
+    }
+
+    void Handle(const std::string& text) {
+        const json request = json::parse(text, nullptr, false);
+        if (!request.is_object() || !request.contains("id") || !request["id"].is_number_unsigned()) {
+            Refuse(nullptr, protocol::kInvalid, "a request is a JSON object with a numeric \"id\"");
+            return Read();
+        }
+        const json id = request["id"];
+        if (!TakeToken()) {
+            Refuse(id, protocol::kSlowDown, "too many requests: slow down");
+            return Read();
+        }
+        try {
+            const std::string op = request.value("op", "");
+            if (op == "subscribe" || op == "unsubscribe") {
+                const std::string path = shared.requests.SubscriptionPath(request, caller);
+                if (op == "unsubscribe") {
+                    std::lock_guard lock(watching);
+                    subscriptions.erase(path);
+                } else if (static_cast<int>(subscriptions.size()) >=
+                           shared.settings.limits.subscriptionsPerConnection) {
+                    throw Refusal(protocol::kLimit, "too many subscriptions on one connection");
+                } else {
+                    std::lock_guard lock(watching);
+                    subscriptions.insert(path);
+                }
+                Answer(id, json::object());
+                return Read();
+            }
+            Caller acting = caller;
+            if (op == "hello") {
+                if (request.value("version", 0) != protocol::kVersion)
+                    throw Refusal(protocol::kInvalid, "this server speaks another version of the protocol");
+                acting = request.contains("user") ? Caller{TextField(request, "user", kMaxUserBytes),
+                                                           TextField(request, "secret", kMaxSecretBytes)}
+                                                  : Caller{};
+            }
+            if (op == "create_user" && !shared.hub.TakeAccount(address))
+                throw Refusal(protocol::kLimit, "too many new players from this address: try again later");
+            if (op == "begin_transact") return AwaitTurn(id, request);
+            Dispatch(id, op, request, acting);
+        } catch (const Refusal& refusal) {
+            Refuse(id, refusal.kind, refusal.what());
+            Read();
+        }
+    }
+
+    /// Reads the node once it is this connection's turn to change it.
+    void AwaitTurn(const json& id, const json& request) {
+        const std::string path =
+            TextField(request, "path", shared.settings.limits.nameBytes * shared.settings.limits.depth);
+        if (!MayTransact(CheckedNames(path, shared.settings.limits), caller.user))
+            throw Refusal(protocol::kRefused, fmt::format("permission denied for \"{}\"", path));
+        EndTurn();
+        // The wait keeps the connection; one that has gone meanwhile holds its turn until the turn's time is up.
+        const auto granted = [self = this->shared_from_this(), path, id, since = Clock::now()] {
+            asio::post(self->ws.get_executor(), [self, path, id, since] {
+                // The game has given up by now: its turn passes on at once.
+                if (Clock::now() - since > kLongestTurnWait) {
+                    self->shared.turns.Release(path, self.get());
+                    self->Refuse(id, protocol::kUnavailable, "the node is busy: try again");
+                    return self->Read();
+                }
+                self->turn = path;
+                self->TimeTurn();
+                self->Dispatch(id, "read", {{"op", "read"}, {"path", path}}, self->caller);
+            });
+        };
+        if (!shared.turns.Wait(path, this, address, granted))
+            throw Refusal(protocol::kSlowDown, "this address already waits to change the node");
+    }
+
+    /// The turn ends unless the game uses it within its time, which starts again with each try.
+    void TimeTurn() {
+        turnTimer.expires_after(kTurnTime);
+        turnTimer.async_wait([self = this->shared_from_this(), path = turn](beast::error_code error) {
+            if (!error && self->turn == path) self->EndTurn();
+        });
+    }
+
+    void EndTurn() {
+        if (turn.empty()) return;
+        shared.turns.Release(std::exchange(turn, {}), this);
+        turnTimer.cancel();
+    }
+
+    void Dispatch(const json& id, const std::string& op, const json& request, const Caller& acting) {
+        auto self = this->shared_from_this();
+        const bool posted = shared.pool.Post(
+            [self, request, acting](platform::PgConnection& database) {
+                return self->shared.requests.Run(database, request, acting, self->address);
+            },
+            [self, id, op, acting](json answer) {
+                asio::post(self->ws.get_executor(), [self, id, op, acting, answer = std::move(answer)]() mutable {
+                    if (op == "hello" && !answer.contains("error")) self->SignIn(acting, answer);
+                    if (op == "transact" && answer.value("written", true)) self->EndTurn();
+                    if (op == "transact" && !self->turn.empty()) self->TimeTurn();
+                    self->Answer(id, std::move(answer));
+                    self->Read();
+                });
+            },
+            !turn.empty());
+        if (!posted) {
+            Refuse(id, protocol::kUnavailable, "the server is busy: try again");
+            Read();
+        }
+    }
+
+    /// A connection acts for one user at a time; what it watched belonged to the one before.
+    void SignIn(const Caller& next, json& answer) {
+        if (next.user != caller.user) {
+            if (!next.user.empty() && !shared.hub.EnterDevice(next.user)) {
+                answer = {{"error", "too many connections of this player"}, {"kind", protocol::kLimit}};
+                return;
+            }
+            if (!caller.user.empty()) shared.hub.LeaveDevice(caller.user);
+            std::lock_guard lock(watching);
+            subscriptions.clear();
+        }
+        caller = next;
+    }
+
+    void Send(std::string text) {
+        if (outbox.size() >= kMaxOutbox) {
+            beast::get_lowest_layer(ws).cancel();
+            return;
+        }
+        outbox.push_back(std::move(text));
+        if (outbox.size() == 1) Write();
+    }
+
+    void Write() {
+        ws.text(true);
+        ws.async_write(asio::buffer(outbox.front()),
+                       [self = this->shared_from_this()](beast::error_code error, size_t) {
+                           if (error) return self->EndTurn();
+                           self->outbox.pop_front();
+                           if (!self->outbox.empty()) self->Write();
+                       });
+    }
+
+    Shared shared;
+    websocket::stream<Stream> ws;
+    asio::steady_timer turnTimer{ws.get_executor()};
+    /// The path whose turn this connection holds.
+    std::string turn;
+    beast::flat_buffer buffer;
+    http::request<http::string_body> upgrade;
+    std::string address;
+    Caller caller;
+    /// Also read by the listening thread.
+    std::mutex watching;
+    std::set<std::string> subscriptions;
+    std::deque<std::string> outbox;
+    double tokens = 0;
+    Clock::time_point refilledAt;
+};
+
+}  // namespace
+
+bool Turns::Wait(const std::string& path, const void* holder, const std::string& address, Granted granted) {
+    {
+        std::lock_guard lock(mutex);
+        Queue& queue = queues[path];
+        const auto sameAddress = [&](const Waiting& entry) { return entry.address == address; };
+        if ((queue.holder && queue.address == address) + std::ranges::count_if(queue.waiting, sameAddress) >=
+            perAddress)
+            return false;
+        if (queue.holder) {
+            queue.waiting.push_back({holder, address, std::move(granted)});
+            return true;
+        }
+        queue.holder = holder;
+        queue.address = address;
+    }
+    granted();
+    return true;
+}
+
+void Turns::Release(const std::string& path, const void* holder) {
+    Granted next;
+    {
+        std::lock_guard lock(mutex);
+        const auto found = queues.find(path);
+        if (found == queues.end()) return;
+        Queue& queue = found->second;
+        if (queue.holder != holder) {
+            std::erase_if(queue.waiting, [&](const Waiting& entry) { return entry.holder == holder; });
+            return;
+        }
+        if (queue.waiting.empty()) {
+            queues.erase(found);
+            return;
+        }
+        queue.holder = queue.waiting.front().holder;
+        queue.address = queue.waiting.front().address;
+        next = std::move(queue.waiting.front().granted);
+        queue.waiting.pop_front();
+    }
+    next();
+}
+
+bool Hub::EnterAddress(const std::string& address) {
+    std::lock_guard lock(mutex);
+    if (addresses[address] >= limits.connectionsPerAddress) return false;
+    ++addresses[address];
+    return true;
+}
+
+void Hub::LeaveAddress(const std::string& address) {
+    std::lock_guard lock(mutex);
+    if (--addresses[address] <= 0) addresses.erase(address);
+}
+
+bool Hub::EnterDevice(const std::string& user) {
+    std::lock_guard lock(mutex);
+    if (devices[user] >= limits.connectionsPerDevice) return false;
+    ++devices[user];
+    return true;
+}
+
+void Hub::LeaveDevice(const std::string& user) {
+    std::lock_guard lock(mutex);
+    if (--devices[user] <= 0) devices.erase(user);
+}
+
+bool Hub::TakeAccount(const std::string& address) {
+    std::lock_guard lock(mutex);
+    auto& made = accountsMade[address];
+    const auto now = std::chrono::steady_clock::now();
+    while (!made.empty() && made.front() < now - std::chrono::hours(1)) made.pop_front();
+    if (static_cast<int>(made.size()) >= limits.accountsPerAddressPerHour) return false;
+    made.push_back(now);
+    return true;
+}
+
+void Hub::Join(const std::shared_ptr<Member>& member) {
+    std::lock_guard lock(mutex);
+    std::erase_if(members, [](const auto& entry) { return entry.second.expired(); });
+    members[member.get()] = member;
+}
+
+void Hub::Broadcast(const std::vector<std::string>& paths) {
+    std::vector<std::shared_ptr<Member>> listening;
+    {
+        std::lock_guard lock(mutex);
+        for (auto entry = members.begin(); entry != members.end();) {
+            if (auto member = entry->second.lock()) {
+                listening.push_back(std::move(member));
+                ++entry;
+            } else {
+                entry = members.erase(entry);
+            }
+        }
+    }
+    for (const auto& member : listening) member->Changed(paths);
+}
+
+struct GameServer::Parts {
+    explicit Parts(ServerSettings given)
+        : settings(std::move(given)),
+          hub(settings.limits),
+          turns(settings.limits.turnsPerAddress),
+          requests(settings.limits),
+          pool(settings.databaseUrl, settings.databaseConnections, kMaxWaiting),
+          acceptor(context),
+          notices(settings.databaseUrl, [this](const std::vector<std::string>& paths) { hub.Broadcast(paths); }) {
+        if (!settings.certificateFile.empty()) {
+            tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
+            tls->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
+                             asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
+                             asio::ssl::context::no_tlsv1_1);
+            tls->use_certificate_chain_file(settings.certificateFile);
+            tls->use_private_key_file(settings.keyFile, asio::ssl::context::pem);
+        }
+        const tcp::endpoint endpoint(asio::ip::make_address(settings.listen), static_cast<uint16_t>(settings.port));
+        acceptor.open(endpoint.protocol());
+        acceptor.set_option(asio::socket_base::reuse_address(true));
+        acceptor.bind(endpoint);
+        acceptor.listen(asio::socket_base::max_listen_connections);
+        Accept();
+    }
+
+    void Accept() {
+        acceptor.async_accept(asio::make_strand(context), [this](beast::error_code error, tcp::socket socket) {
+            if (error == asio::error::operation_aborted) return;
+            if (!error) {
+                const Shared shared{settings, hub, turns, pool, requests};
+                if (tls) {
+                    auto session = std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(
+                        shared, std::move(socket), *tls);
+                    hub.Join(session);
+                    session->Start();
+                } else {
+                    auto session = std::make_shared<Session<beast::tcp_stream>>(shared, std::move(socket));
+                    hub.Join(session);
+                    session->Start();
+                }
+            }
+            Accept();
+        });
+    }
+
+    // In the order they may be taken apart: the pool's last answers still reach the context's connections.
+    const ServerSettings settings;
+    Hub hub;
+    Turns turns;
+    const Requests requests;
+    asio::io_context context;
+    std::unique_ptr<asio::ssl::context> tls;
+    Pool pool;
+    tcp::acceptor acceptor;
+    Notices notices;
+};
+
+GameServer::GameServer(ServerSettings settings) : parts(std::make_unique<Parts>(std::move(settings))) {}
+
+GameServer::~GameServer() = default;
+
+int GameServer::Port() const { return parts->acceptor.local_endpoint().port(); }
+
+/// Two threads carry every connection: the work of a request is the database's.
+void GameServer::Run() {
+    std::thread second([this] { parts->context.run(); });
+    parts->context.run();
+    second.join();
+}
+
+void GameServer::Stop() {
+    asio::post(parts->context, [this] {
+        parts->acceptor.close();
+        parts->context.stop();
+    });
+}
+
+}  // namespace bf::server

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace bf::platform {
+class PgConnection;
+}
+
+namespace bf::server {
+
+/// The server's few connections to the database, each on a thread of its own, which take the games' requests in
+/// turn. A connection that is lost is made again for the next request, so the server outlives a restart of the
+/// database; the requests meanwhile fail as unavailable.
+class Pool {
+public:
+    using Run = std::function<nlohmann::json(platform::PgConnection&)>;
+    /// Gets the answer's fields, or "error" and "kind" when the request failed.
+    using Done = std::function<void(nlohmann::json answer)>;
+
+    Pool(std::string address, int connections, size_t maxWaiting);
+    ~Pool();
+
+    /// False, running nothing, when too many requests already wait. An urgent request goes before the others: one
+    /// that holds a node's turn, which other games wait for. One connection more than asked for serves only those,
+    /// so that the turns of a week's join never wait behind large saves.
+    bool Post(Run run, Done done, bool urgent = false);
+
+private:
+    struct Work {
+        Run run;
+        Done done;
+    };
+    void Serve(bool onlyUrgent);
+
+    const std::string address;
+    const size_t maxWaiting;
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::deque<Work> waiting;
+    std::deque<Work> urgentWaiting;
+    bool finishing = false;
+    std::vector<std::thread> threads;
+};
+
+/// The one connection of the process that listens for the database's notices of changed paths and hands them on.
+/// After a lost connection it connects again each second, and then tells of a change at the root, since whatever
+/// changed meanwhile went unheard.
+class Notices {
+public:
+    using Heard = std::function<void(const std::vector<std::string>& paths)>;
+    Notices(std::string address, Heard heard);
+    ~Notices();
+
+private:
+    void Listen();
+
+    const std::string address;
+    const Heard heard;
+    int wakeFd = -1;
+    std::thread thread;
+};
+
+}  // namespace bf::server

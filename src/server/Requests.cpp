@@ -1,0 +1,233 @@
+#include "server/Requests.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <regex>
+
+#include "platform/database/Database.h"
+#include "platform/database/PgConnection.h"
+#include "platform/database/ServerProtocol.h"
+#include "platform/database/TreeShape.h"
+
+namespace bf::server {
+namespace {
+
+using nlohmann::json;
+namespace protocol = platform::server_protocol;
+using Names = std::vector<std::string>;
+using Parameters = std::vector<std::optional<std::string>>;
+
+/// The most changes of one update: a whole record has a few dozen keys.
+constexpr size_t kMaxChanges = 256;
+/// Provider ids and account names are node names; secrets are typed by a player.
+constexpr size_t kMaxAccountBytes = 64;
+constexpr size_t kMaxSecretBytes = 256;
+
+bool IsWeek(const std::string& name) { return std::regex_match(name, std::regex("w_[0-9]{1,9}")); }
+bool IsChannel(const std::string& name) { return std::regex_match(name, std::regex("c_[1-9][0-9]{0,5}")); }
+
+bool IsRecordOf(const Names& names, const std::string& user) {
+    return !user.empty() && names.size() >= 2 && names[0] == "user_data_live" && names[1] == user;
+}
+bool IsBoardEntry(const Names& names) {
+    return names.size() == 5 && names[0] == "ranking" && names[1] == "ranking_live" && IsWeek(names[2]) &&
+           IsChannel(names[3]);
+}
+bool IsJoinPath(const Names& names) {
+    return names.size() == 4 && names[0] == "ranking" && names[1] == "ranking_live" && IsWeek(names[2]) &&
+           names[3] == "channel_state";
+}
+
+Parameters WithCaller(const Caller& caller, Parameters rest) {
+    Parameters all{caller.user.empty() ? std::nullopt : std::optional(caller.user),
+                   caller.user.empty() ? std::nullopt : std::optional(caller.secret)};
+    all.insert(all.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
+    return all;
+}
+
+const Caller& SignedIn(const Caller& caller) {
+    if (caller.user.empty()) throw Refusal(protocol::kRefused, "nobody is signed in");
+    return caller;
+}
+
+}  // namespace
+
+std::string TextField(const json& request, const char* name, size_t maxBytes) {
+    const auto found = request.find(name);
+    if (found == request.end() || !found->is_string())
+        throw Refusal(protocol::kInvalid, fmt::format("\"{}\" must be a text", name));
+    std::string text = found->get<std::string>();
+    if (text.size() > maxBytes) throw Refusal(protocol::kInvalid, fmt::format("\"{}\" is too long", name));
+    return text;
+}
+
+Names CheckedNames(const std::string& path, const Limits& limits) {
+    Names names;
+    try {
+        names = platform::tree_shape::Names(path);
+    } catch (const std::invalid_argument&) {
+        throw Refusal(protocol::kInvalid, "a path holds a name that is empty or has \"/\" or a control character");
+    }
+    if (static_cast<int>(names.size()) > limits.depth) throw Refusal(protocol::kInvalid, "a path is too deep");
+    for (const std::string& name : names)
+        if (name.size() > limits.nameBytes) throw Refusal(protocol::kInvalid, "a name of a path is too long");
+    return names;
+}
+
+bool MayRead(const Names& names, const std::string& user) {
+    if (names.empty()) return false;
+    if (names[0] == "maintenance_live") return true;
+    if (names[0] == "user_data_live") return names.size() >= 2 && (names[1] == "mail_data" || IsRecordOf(names, user));
+    if (names[0] != "ranking" || names.size() < 3 || names[1] != "ranking_live") return false;
+    return (names.size() == 3 && names[2] == "channel_limit") || (names.size() >= 4 && IsWeek(names[2]));
+}
+
+bool MayWrite(const Names& names, const std::string& user) {
+    return IsRecordOf(names, user) || (IsBoardEntry(names) && !user.empty() && names[4] == user);
+}
+
+bool MayTransact(const Names& names, const std::string& user) {
+    return !user.empty() && ((IsRecordOf(names, user) && names.size() >= 3) || IsJoinPath(names));
+}
+
+json Requests::Run(platform::PgConnection& database, const json& request, const Caller& caller,
+                   const std::string& address) const {
+    const std::string op = request.value("op", "");
+    if (op == "read") return Read(database, request, caller);
+    if (op == "update") return Update(database, request, caller);
+    if (op == "transact") return Transact(database, request, caller);
+    if (op == "hello") {
+        if (!caller.user.empty()) database.Run("SELECT api.check_device($1, $2)", WithCaller(caller, {}));
+        return {{"user", caller.user}};
+    }
+    return Accounts(database, op, request, caller, address);
+}
+
+std::string Requests::SubscriptionPath(const json& request, const Caller& caller) const {
+    const std::string path = TextField(request, "path", limits.nameBytes * limits.depth);
+    if (!MayRead(CheckedNames(path, limits), caller.user))
+        throw Refusal(protocol::kRefused, fmt::format("permission denied for \"{}\"", path));
+    return path;
+}
+
+json Requests::Read(platform::PgConnection& database, const json& request, const Caller& caller) const {
+    const std::string path = SubscriptionPath(request, caller);
+    std::vector<std::pair<std::string, json>> rows;
+    for (const auto& row : database.Run("SELECT path, value FROM api.read($1, $2, $3)", WithCaller(caller, {path})))
+        if (auto value = platform::tree_shape::ReadRow(path, row.at(0).value_or(""), row.at(1).value_or("null")))
+            rows.emplace_back(row.at(0).value_or(""), std::move(*value));
+    return {{"value", platform::tree_shape::Assemble(std::move(rows))}};
+}
+
+json Requests::CheckedValue(const Names& names, const json& value) const {
+    json stored;
+    try {
+        stored = platform::tree_shape::ToStored(value);
+    } catch (const std::invalid_argument& error) {
+        throw Refusal(protocol::kInvalid, error.what());
+    }
+    const size_t bytes = stored.dump().size();
+    const bool isMail = std::ranges::find(names, "mail_data") != names.end();
+    const size_t limit = IsBoardEntry(names) ? limits.boardEntryBytes
+                         : IsJoinPath(names) ? limits.channelStateBytes
+                         : isMail            ? limits.mailBytes
+                                             : limits.changeBytes;
+    if (bytes > limit)
+        throw Refusal(protocol::kLimit,
+                      fmt::format("a value of {} bytes is beyond the {} bytes allowed there", bytes, limit));
+    return stored;
+}
+
+json Requests::Update(platform::PgConnection& database, const json& request, const Caller& caller) const {
+    const std::string base = TextField(request, "path", limits.nameBytes * limits.depth);
+    const Names baseNames = CheckedNames(base, limits);
+    const auto changes = request.find("changes");
+    if (changes == request.end() || !changes->is_array())
+        throw Refusal(protocol::kInvalid, "\"changes\" must be a list");
+    if (changes->size() > kMaxChanges) throw Refusal(protocol::kLimit, "too many changes at once");
+    json stored = json::array();
+    for (const json& change : *changes) {
+        if (!change.is_array() || change.size() != 2 || !change[0].is_string())
+            throw Refusal(protocol::kInvalid, "a change must be [path, value]");
+        const std::string relative = change[0].get<std::string>();
+        const std::string full = base.empty() || relative.empty() ? base + relative : base + "/" + relative;
+        const Names names = CheckedNames(full, limits);
+        if (!MayWrite(names, caller.user))
+            throw Refusal(protocol::kRefused, fmt::format("permission denied for \"{}\"", full));
+        // A write inside a board entry could grow it past its limit unseen, so an entry is written whole.
+        if (names.size() > 5 && names[0] == "ranking")
+            throw Refusal(protocol::kRefused, "a board entry is written whole");
+        stored.push_back({relative, CheckedValue(names, change[1])});
+    }
+    if (!stored.empty())
+        database.Run("SELECT api.update($1, $2, $3, $4)", WithCaller(SignedIn(caller), {base, stored.dump()}));
+    return json::object();
+}
+
+json Requests::Transact(platform::PgConnection& database, const json& request, const Caller& caller) const {
+    const std::string path = TextField(request, "path", limits.nameBytes * limits.depth);
+    const Names names = CheckedNames(path, limits);
+    if (!MayTransact(names, caller.user))
+        throw Refusal(protocol::kRefused, fmt::format("permission denied for \"{}\"", path));
+    if (!request.contains("expected") || !request.contains("value"))
+        throw Refusal(protocol::kInvalid, "a transaction names the value expected and the new one");
+    const json expected = CheckedValue(names, request["expected"]);
+    const json next = CheckedValue(names, request["value"]);
+    const auto rows = database.Run("SELECT api.transact($1, $2, $3, $4, $5)",
+                                   WithCaller(caller, {path, expected.dump(), next.dump()}));
+    if (rows.at(0).at(0) == "t") return {{"written", true}};
+    // Another game server's game wrote in between: what the node holds now, for another try in the same turn.
+    return {{"written", false}, {"current", Read(database, {{"path", path}}, caller).at("value")}};
+}
+
+json Requests::Accounts(platform::PgConnection& database, const std::string& op, const json& request,
+                        const Caller& caller, const std::string& address) const {
+    const auto account = [&](const char* field) {
+        const std::string name = TextField(request, field, kMaxAccountBytes);
+        if (!platform::Database::IsNodeName(name))
+            throw Refusal(protocol::kInvalid, fmt::format("\"{}\" is not a valid name", field));
+        return name;
+    };
+    if (op == "create_user") {
+        const auto row = database.Run("SELECT user_id, secret FROM api.create_user()").at(0);
+        return {{"user", *row.at(0)}, {"secret", *row.at(1)}};
+    }
+    if (op == "sign_in_with") {
+        const auto row =
+            database
+                .Run(
+                    "SELECT status, user_id, device_secret, array_to_json(providers) "
+                    "FROM api.sign_in_with($1, $2, $3, $4)",
+                    {address, account("provider"), account("account"), TextField(request, "secret", kMaxSecretBytes)})
+                .at(0);
+        json answer = {{"status", row.at(0).value_or("")}};
+        if (row.at(1)) {
+            answer["user"] = *row.at(1);
+            answer["device_secret"] = row.at(2).value_or("");
+            answer["providers"] = json::parse(row.at(3).value_or("[]"));
+        }
+        return answer;
+    }
+    if (op == "link") {
+        const auto rows = database.Run("SELECT api.link($1, $2, $3, $4, $5)",
+                                       WithCaller(SignedIn(caller), {account("provider"), account("account"),
+                                                                     TextField(request, "secret", kMaxSecretBytes)}));
+        return {{"status", rows.at(0).at(0).value_or("")}};
+    }
+    if (op == "reauthenticate") {
+        Parameters parameters{address};
+        for (auto& parameter : WithCaller(SignedIn(caller), {account("provider"), account("account"),
+                                                             TextField(request, "secret", kMaxSecretBytes)}))
+            parameters.push_back(std::move(parameter));
+        const auto rows = database.Run("SELECT api.reauthenticate($1, $2, $3, $4, $5, $6)", parameters);
+        return {{"status", rows.at(0).at(0).value_or("")}};
+    }
+    if (op == "delete_user") {
+        database.Run("SELECT api.delete_user($1, $2)", WithCaller(SignedIn(caller), {}));
+        return json::object();
+    }
+    throw Refusal(protocol::kInvalid, "unknown request");
+}
+
+}  // namespace bf::server

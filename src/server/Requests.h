@@ -1,0 +1,63 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "server/ServerSettings.h"
+
+namespace bf::platform {
+class PgConnection;
+}
+
+namespace bf::server {
+
+/// Who a connection acts for: the user its device proved with its secret, or nobody yet.
+struct Caller {
+    std::string user;
+    std::string secret;
+};
+
+/// A request that the server will not carry out, with what the answer's "kind" says of it.
+struct Refusal : std::runtime_error {
+    Refusal(std::string_view kind, const std::string& message) : std::runtime_error(message), kind(kind) {}
+    std::string kind;
+};
+
+/// The steps of a path, each a node name of at most `limits.nameBytes` bytes. Throws a `Refusal` otherwise.
+std::vector<std::string> CheckedNames(const std::string& path, const Limits& limits);
+
+/// The table of docs/server.md: who may read, write and change by transaction which path.
+bool MayRead(const std::vector<std::string>& names, const std::string& user);
+bool MayWrite(const std::vector<std::string>& names, const std::string& user);
+bool MayTransact(const std::vector<std::string>& names, const std::string& user);
+
+/// The requests that the database answers. Each is checked whole before anything reaches the database; the
+/// database's functions check again. Answers the answer's fields; throws a `Refusal` or a `platform::PgError`.
+class Requests {
+public:
+    explicit Requests(const Limits& limits) : limits(limits) {}
+
+    nlohmann::json Run(platform::PgConnection& database, const nlohmann::json& request, const Caller& caller,
+                       const std::string& address) const;
+    /// Checks a subscription's path, which the connection keeps.
+    std::string SubscriptionPath(const nlohmann::json& request, const Caller& caller) const;
+
+private:
+    nlohmann::json Read(platform::PgConnection& database, const nlohmann::json& request, const Caller& caller) const;
+    nlohmann::json Update(platform::PgConnection& database, const nlohmann::json& request, const Caller& caller) const;
+    nlohmann::json Transact(platform::PgConnection& database, const nlohmann::json& request,
+                            const Caller& caller) const;
+    nlohmann::json Accounts(platform::PgConnection& database, const std::string& op, const nlohmann::json& request,
+                            const Caller& caller, const std::string& address) const;
+    /// The stored form of a value bound for the path, within the limits of that kind of node.
+    nlohmann::json CheckedValue(const std::vector<std::string>& names, const nlohmann::json& value) const;
+
+    const Limits limits;
+};
+
+/// A field of the request that must be a text.
+std::string TextField(const nlohmann::json& request, const char* name, size_t maxBytes);
+
+}  // namespace bf::server

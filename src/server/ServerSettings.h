@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace bf::server {
+
+/// How much one client may ask of the server; docs/server.md gives the reasons for each default.
+struct Limits {
+    double requestsPerSecond = 20;
+    /// Requests that may come at once after a quiet spell.
+    double requestBurst = 60;
+    int connectionsPerAddress = 32;
+    int connectionsPerDevice = 3;
+    int accountsPerAddressPerHour = 20;
+    int subscriptionsPerConnection = 64;
+    /// Connections of one address that hold or wait for the turn to change one node.
+    int turnsPerAddress = 4;
+    /// The stored JSON text of one change of a record, of a board entry, of anything below a mailbox.
+    size_t changeBytes = 512 * 1024;
+    size_t boardEntryBytes = 16 * 1024;
+    size_t mailBytes = 16 * 1024;
+    size_t channelStateBytes = 64 * 1024;
+    size_t nameBytes = 128;
+    /// Of a path; a value below it nests at most as deep as the tree's stored form allows.
+    int depth = 32;
+    /// A connection that answers no ping within this time is closed.
+    int idleSeconds = 60;
+};
+
+/// The game server's settings file, a JSON object; docs/server.md describes each entry.
+struct ServerSettings {
+    std::string listen = "127.0.0.1";
+    int port = 8790;
+    /// The address of the server's own database role: a secret, never logged.
+    std::string databaseUrl;
+    int databaseConnections = 8;
+    /// With both, the server speaks TLS itself.
+    std::string certificateFile;
+    std::string keyFile;
+    /// The proxies whose X-Forwarded-For names the player's address.
+    std::vector<std::string> trustedProxies;
+    Limits limits;
+
+    /// Throws, naming the entry, when the file is missing or malformed.
+    static ServerSettings Load(const std::filesystem::path& file);
+};
+
+}  // namespace bf::server

@@ -1,0 +1,319 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <boost/asio.hpp>
+#include <boost/beast.hpp>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "platform/Answers.h"
+#include "platform/database/PgConnection.h"
+#include "platform/database/ServerDatabase.h"
+#include "platform/database/TestServer.h"
+
+namespace bf::server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using nlohmann::json;
+
+/// Small limits, so that breaking each takes few requests; connections from the test may say where they come from.
+constexpr const char* kSettings = R"({"trusted_proxies": ["127.0.0.1"], "limits": {"turns_per_address": 2,
+    "connections_per_address": 6,
+    "connections_per_device": 2, "accounts_per_address_per_hour": 4, "requests_per_second": 20, "request_burst": 40}})";
+
+/// A WebSocket of the attacker's own, speaking the protocol by hand, with nothing of the game in between.
+class Socket {
+public:
+    Socket(int port, const std::string& address) : ws(context) {
+        beast::get_lowest_layer(ws).connect({asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(port)});
+        ws.set_option(websocket::stream_base::decorator(
+            [address](websocket::request_type& request) { request.set("X-Forwarded-For", address); }));
+        ws.handshake("127.0.0.1", "/");
+    }
+
+    /// Sends a text as it stands and gives the first answer that is no notice of a change, or "closed".
+    json SendText(const std::string& text) {
+        beast::error_code error;
+        ws.write(asio::buffer(text), error);
+        return error ? json{{"kind", "closed"}} : Receive();
+    }
+    /// Sends a request without waiting for its answer.
+    void Post(json request) {
+        request["id"] = next++;
+        ws.write(asio::buffer(request.dump()));
+    }
+    json Receive() {
+        beast::error_code error;
+        while (!error) {
+            beast::flat_buffer buffer;
+            ws.read(buffer, error);
+            if (error) break;
+            json answer = json::parse(beast::buffers_to_string(buffer.data()));
+            if (!answer.contains("changed")) return answer;
+        }
+        return {{"kind", "closed"}};
+    }
+    json Send(json request) {
+        request["id"] = next++;
+        return SendText(request.dump());
+    }
+    /// What a refusal says it is, or "ok".
+    std::string Outcome(json request) {
+        const json answer = Send(std::move(request));
+        return answer.value("ok", false) ? "ok" : answer.value("kind", "?");
+    }
+
+private:
+    asio::io_context context;
+    websocket::stream<beast::tcp_stream> ws;
+    uint64_t next = 1;
+};
+
+/// A player signed up through the server, on a connection signed in as them.
+struct Player {
+    Player(int port, const std::string& address) : socket(port, address) {
+        const json made = socket.Send({{"op", "create_user"}});
+        id = made.at("user");
+        secret = made.at("secret");
+        EXPECT_EQ(socket.Outcome({{"op", "hello"}, {"version", 1}, {"user", id}, {"secret", secret}}), "ok");
+    }
+    std::string Write(const std::string& path, const json& value) {
+        return socket.Outcome({{"op", "update"}, {"path", path}, {"changes", json::array({json::array({"", value})})}});
+    }
+    std::string Join(const std::string& week, const json& before, const json& after) {
+        return socket.Outcome(
+            {{"op", "transact"}, {"path", week + "/channel_state"}, {"expected", before}, {"value", after}});
+    }
+
+    Socket socket;
+    std::string id;
+    std::string secret;
+};
+
+struct HostilePlayer : testing::Test {
+    test::TestServer& cluster = test::TestServer::Shared();
+    test::TestServer::Database database = cluster.NewDatabase();
+    test::TestGameServer server{database, kSettings};
+    int port = std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
+    const std::string week = "ranking/ranking_live/w_5";
+    Player alice{port, "203.0.113.1"};
+    Player mallory{port, "203.0.113.66"};
+
+    std::string Admin(const std::string& sql) { return cluster.AdminQuery(database.name, sql); }
+};
+
+/// Every attack of a player holding only what a game holds, each refused with nothing written; after all of them,
+/// another player's board and record read as before.
+TEST_F(HostilePlayer, EveryAttackIsRefusedAndHarmsNobodyElse) {
+    ASSERT_EQ(alice.Join(week, nullptr, {{"0", {{"user", 1}}}, {"1", {{"user", 0}}}}), "ok");
+    ASSERT_EQ(alice.Write(week + "/c_1/" + alice.id, {{"score", 900}}), "ok");
+    ASSERT_EQ(
+        mallory.Join(week, {{"0", {{"user", 1}}}, {"1", {{"user", 0}}}}, {{"0", {{"user", 2}}}, {"1", {{"user", 0}}}}),
+        "ok");
+    const std::string entry = week + "/c_1/" + mallory.id;
+    const std::string record = "user_data_live/" + mallory.id;
+    const std::string before =
+        Admin("SELECT string_agg(path || '=' || value::text, ';' ORDER BY path) FROM tree.nodes");
+
+    const auto update = [](const std::string& path, const json& value) {
+        return json{{"op", "update"}, {"path", path}, {"changes", json::array({json::array({"", value})})}};
+    };
+    json deep = 1;
+    for (int level = 0; level < 70; ++level) deep = {{"d", deep}};
+    const struct {
+        const char* attack;
+        json request;
+        std::string refused;
+    } attacks[] = {
+        {"a board entry with a name that is no node name", update(entry, {{"a/", 1}}), "invalid"},
+        {"... an empty name", update(entry, {{"", 1}}), "invalid"},
+        {"... a control character", update(entry, {{"a\x01", 1}}), "invalid"},
+        {"a write inside a board entry", update(entry + "/score", 5), "refused"},
+        {"a path with an empty step", update(record + "//x", 1), "invalid"},
+        {"a name beyond its length", update(record + "/" + std::string(200, 'n'), 1), "invalid"},
+        {"a value nested beyond its depth", update(record + "/deep", deep), "invalid"},
+        {"a board entry beyond its size", update(entry, {{"name", std::string(20'000, 'x')}}), "limit"},
+        {"a change of a record beyond its size", update(record + "/big", std::string(600'000, 'x')), "limit"},
+        {"another player's record", {{"op", "read"}, {"path", "user_data_live/" + alice.id}}, "refused"},
+        {"another player's board entry", update(week + "/c_1/" + alice.id, {{"score", 0}}), "refused"},
+        {"an entry in a channel not joined", update(week + "/c_2/" + mallory.id, {{"score", 1}}), "refused"},
+        {"the maintenance record", update("maintenance_live/maintenance", {{"begin_at", "now"}}), "refused"},
+        {"a ban of someone", update("maintenance_live/black_list/" + alice.id, {{"ban_end_at", "x"}}), "refused"},
+        {"the channel limit", update("ranking/ranking_live/channel_limit", 1), "refused"},
+        {"mail to everyone", update("user_data_live/mail_data/free", {{"title", "gems"}}), "refused"},
+        {"the whole tree", {{"op", "read"}, {"path", ""}}, "refused"},
+        {"the sign-in records", {{"op", "read"}, {"path", "sign_in"}}, "refused"},
+        {"every week's boards at once", {{"op", "read"}, {"path", "ranking"}}, "refused"},
+        {"a subscription to the whole tree", {{"op", "subscribe"}, {"path", ""}}, "refused"},
+        {"SQL of its own", {{"op", "sql"}, {"text", "SELECT pg_advisory_lock(1)"}}, "invalid"},
+        {"a notice of its own", {{"op", "notify"}, {"path", "ranking"}}, "invalid"},
+        {"a count raised by two",
+         {{"op", "transact"},
+          {"path", "ranking/ranking_live/w_6/channel_state"},
+          {"expected", nullptr},
+          {"value", {{"0", {{"user", 2}}}}}},
+         "refused"},
+        {"a new channel while the others have room",
+         {{"op", "transact"},
+          {"path", week + "/channel_state"},
+          {"expected", {{"0", {{"user", 2}}}, {"1", {{"user", 0}}}}},
+          {"value", {{"0", {{"user", 2}}}, {"1", {{"user", 0}}}, {"2", {{"user", 1}}}}}},
+         "refused"},
+        {"another user's identity",
+         {{"op", "hello"}, {"version", 1}, {"user", alice.id}, {"secret", mallory.secret}},
+         "refused"},
+    };
+    for (const auto& [attack, request, refused] : attacks) {
+        EXPECT_EQ(mallory.socket.Outcome(request), refused) << attack;
+    }
+    EXPECT_EQ(
+        mallory.socket
+            .SendText(R"({"id": 99, "op": "update", "path": ")" + entry + R"(", "changes": [["", {"score": 1e400}]]})")
+            .value("kind", ""),
+        "invalid")
+        << "a number beyond a double";
+    EXPECT_EQ(Admin("SELECT string_agg(path || '=' || value::text, ';' ORDER BY path) FROM tree.nodes"), before);
+
+    // Moving between channels is limited: after three moves the week's channel stays.
+    json counts = {{"0", {{"user", 2}}}, {"1", {{"user", 0}}}};
+    std::vector<std::string> moves;
+    for (int move = 0; move < 4; ++move) {
+        json next = counts;
+        const std::string to = move % 2 == 0 ? "1" : "0";
+        next[to]["user"] = next[to]["user"].get<int>() + 1;
+        moves.push_back(mallory.Join(week, counts, next));
+        if (moves.back() == "ok")
+            counts =
+                json::parse(Admin("SELECT value::text FROM tree.nodes WHERE path = '/" + week + "/channel_state'"));
+    }
+    EXPECT_EQ(moves, (std::vector<std::string>{"ok", "ok", "ok", "refused"}));
+    EXPECT_EQ(counts, (json{{"0", {{"user", 1}}}, {"1", {{"user", 1}}}})) << "each player counted once";
+
+    // A message beyond the largest request ends the connection, and a burst of requests is slowed down.
+    Socket flood(port, "203.0.113.66");
+    EXPECT_EQ(flood.Send(update(entry, std::string(2'000'000, 'x'))).value("kind", ""), "closed");
+    Socket burst(port, "203.0.113.66");
+    std::map<std::string, int> outcomes;
+    for (int request = 0; request < 60; ++request) ++outcomes[burst.Outcome({{"op", "read"}, {"path", week + "/c_1"}})];
+    EXPECT_EQ(outcomes["ok"] + outcomes["slow_down"], 60);
+    EXPECT_GE(outcomes["slow_down"], 10);
+
+    // Alice's board and record read as before.
+    EXPECT_EQ(alice.socket.Send({{"op", "read"}, {"path", week + "/c_1/" + alice.id}}).at("value"),
+              (json{{"score", 900}}));
+}
+
+/// Connections and accounts from one address, and connections of one player, are limited; others are not held up.
+TEST_F(HostilePlayer, OneAddressCannotTakeTheServersConnectionsOrMakeAccountsWithoutEnd) {
+    std::vector<std::unique_ptr<Socket>> held;
+    std::vector<std::string> outcomes;
+    for (int connection = 0; connection < 6; ++connection) {
+        held.push_back(std::make_unique<Socket>(port, "203.0.113.66"));
+        outcomes.push_back(held.back()->Outcome({{"op", "read"}, {"path", "maintenance_live"}}));
+    }
+    // Mallory's own connection counts too.
+    EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), "ok"), 5);
+    EXPECT_EQ(outcomes.back(), "closed");
+    EXPECT_EQ(Socket(port, "198.51.100.9").Outcome({{"op", "read"}, {"path", "maintenance_live"}}), "ok");
+    held.clear();
+
+    Socket accounts(port, "203.0.113.67");
+    std::vector<std::string> made;
+    for (int account = 0; account < 6; ++account) made.push_back(accounts.Outcome({{"op", "create_user"}}));
+    EXPECT_EQ(made, (std::vector<std::string>{"ok", "ok", "ok", "ok", "limit", "limit"}));
+
+    Socket second(port, "198.51.100.10"), third(port, "198.51.100.11");
+    const json hello = {{"op", "hello"}, {"version", 1}, {"user", alice.id}, {"secret", alice.secret}};
+    EXPECT_EQ(second.Outcome(hello), "ok");
+    EXPECT_EQ(third.Outcome(hello), "limit");
+}
+
+/// Guessing a linked account's secret from one address locks it there only: its owner, elsewhere, still signs in.
+/// A stand-in account is the one its player names, and another cannot take it without its secret.
+TEST_F(HostilePlayer, WrongSecretsCannotLockTheOwnerOut) {
+    ASSERT_EQ(alice.socket.Outcome(
+                  {{"op", "link"}, {"provider", "google.com"}, {"account", "Alice Alder"}, {"secret", "oak-tree"}}),
+              "ok");
+    const auto signIn = [&](Socket& socket, const std::string& secret) {
+        return socket
+            .Send({{"op", "sign_in_with"}, {"provider", "google.com"}, {"account", "Alice Alder"}, {"secret", secret}})
+            .value("status", "");
+    };
+    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(signIn(mallory.socket, fmt::format("guess{}", guess)), "wrong");
+    EXPECT_EQ(signIn(mallory.socket, "oak-tree"), "locked");
+    Socket owner(port, "198.51.100.20");
+    EXPECT_EQ(signIn(owner, "oak-tree"), "ok");
+}
+
+/// A player who takes the turn to join a week and never writes holds the others up for a second at most, and one
+/// address cannot queue more than its share of turns.
+TEST_F(HostilePlayer, NobodyHoldsTheTurnToJoinAWeek) {
+    const json begin = {{"op", "begin_transact"}, {"path", week + "/channel_state"}};
+    EXPECT_EQ(mallory.socket.Outcome(begin), "ok");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(alice.socket.Outcome(begin), "ok");
+    EXPECT_EQ(alice.Join(week, nullptr, {{"0", {{"user", 1}}}, {"1", {{"user", 0}}}}), "ok");
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GT(waited, 0.5);
+    EXPECT_LT(waited, 2.5);
+
+    // One holds the turn and one waits: the third of the address is told to slow down.
+    std::vector<std::unique_ptr<Player>> queued;
+    for (int connection = 0; connection < 3; ++connection) {
+        queued.push_back(std::make_unique<Player>(port, "203.0.113.66"));
+        queued.back()->socket.Post(begin);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(queued.back()->socket.Receive().value("kind", ""), "slow_down");
+    EXPECT_EQ(queued.front()->socket.Receive().value("ok", false), true);
+}
+
+/// However fast another player writes the board a game watches, the game reads it again at most a few times a second.
+TEST_F(HostilePlayer, AFloodOfChangesMakesAWatchingGameReadOnlyNowAndThen) {
+    ASSERT_EQ(alice.Join(week, nullptr, {{"0", {{"user", 1}}}, {"1", {{"user", 0}}}}), "ok");
+    ASSERT_EQ(
+        mallory.Join(week, {{"0", {{"user", 1}}}, {"1", {{"user", 0}}}}, {{"0", {{"user", 2}}}, {"1", {{"user", 0}}}}),
+        "ok");
+    platform::ServerDatabase game(server.Url(), platform::MakeWebSocketTransport(""), [&] {
+        return platform::ServerCaller{alice.id, alice.secret};
+    });
+    test::Answers<platform::DatabaseResult> heard;
+    game.Subscribe(week + "/c_1", heard.Callback());
+    heard.Next();
+    const auto start = std::chrono::steady_clock::now();
+    constexpr int kWrites = 80;
+    for (int write = 1; write <= kWrites; ++write) {
+        while (mallory.Write(week + "/c_1/" + mallory.id, {{"score", write}}) == "slow_down")
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    int reads = 0;
+    json last;
+    while (!heard.IsEmpty()) {
+        last = json::parse(heard.Next().json);
+        ++reads;
+    }
+    EXPECT_LE(reads, seconds / 0.25 + 3) << "in " << seconds << " s";
+    EXPECT_EQ(last[mallory.id]["score"], kWrites) << "the last change is heard";
+}
+
+/// What a player's data folder holds opens no connection to the database, whatever role it is tried as.
+TEST_F(HostilePlayer, APlayersCredentialsOpenNoDatabaseConnection) {
+    const std::string admin = cluster.AdminAddress(database.name);
+    const std::string hostAndDatabase = admin.substr(admin.find('@'));
+    for (const std::string& user : {alice.id, std::string("brackenfell_player"), std::string("brackenfell_server"),
+                                    std::string("brackenfell_operator"), std::string("postgres")}) {
+        for (const std::string& password : {alice.secret, std::string()}) {
+            EXPECT_THROW(platform::PgConnection(fmt::format("postgresql://{}:{}{}", user, password, hostAndDatabase)),
+                         platform::PgError)
+                << user;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace bf::server

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <future>
+#include <nlohmann/json.hpp>
+
+#include "platform/Answers.h"
+#include "platform/database/ServerDatabase.h"
+#include "platform/database/TestServer.h"
+
+namespace bf::platform {
+namespace {
+
+using nlohmann::json;
+using test::Await;
+
+/// A player of its own on a game server reached at the address.
+struct Game {
+    explicit Game(const std::string& url, ServerCaller as = {})
+        : caller(std::move(as)), database(url, MakeWebSocketTransport(""), [this] { return caller; }) {
+        if (!caller.userId.empty()) return;
+        std::promise<json> made;
+        database.Call({{"op", "create_user"}}, [&](auto, json answer) { made.set_value(std::move(answer)); });
+        const json answer = made.get_future().get();
+        caller = {answer.at("user"), answer.at("secret")};
+    }
+    std::string Record() const { return "user_data_live/" + caller.userId; }
+    std::optional<std::string> Write(const std::string& path, const std::string& value) {
+        return Await<DatabaseResult>(database, &Database::Write, path, value).error;
+    }
+    json Read(const std::string& path) {
+        const DatabaseResult result = Await<DatabaseResult>(database, &Database::Read, path);
+        return result.error ? json("failed: " + *result.error) : json::parse(result.json);
+    }
+
+    ServerCaller caller;
+    ServerDatabase database;
+};
+
+/// Two game servers on one database, behind one nginx address.
+struct TwoServers : testing::Test {
+    test::TestServer::Database database = test::TestServer::Shared().NewDatabase();
+    test::TestGameServer first{database}, second{database};
+};
+
+TEST_F(TwoServers, AChangeMadeThroughOneReachesASubscriberOfTheOther) {
+    Game writer(first.Url());
+    Game watcher(second.Url(), writer.caller);
+    test::Answers<DatabaseResult> heard;
+    watcher.database.Subscribe(writer.Record() + "/mail_data", heard.Callback());
+    EXPECT_EQ(heard.Next().json, "null");
+    ASSERT_EQ(writer.Write(writer.Record() + "/mail_data/read", "[3]"), std::nullopt);
+    EXPECT_EQ(json::parse(heard.Next(std::chrono::seconds(10)).json), json({{"read", {3}}}));
+}
+
+/// The game server that a game speaks to ends, killed; the game goes on through the other without a failed call, and
+/// loses nothing that either acknowledged.
+TEST_F(TwoServers, AGameMovedFromOneToTheOtherGoesOn) {
+    test::TestProxy proxy({&first, &second});
+    Game game(proxy.Url());
+    ASSERT_EQ(game.Write(game.Record() + "/a", "1"), std::nullopt);
+    first.Stop(SIGKILL);
+    EXPECT_EQ(game.Write(game.Record() + "/b", "2"), std::nullopt);
+    first.Start();
+    second.Stop(SIGKILL);
+    EXPECT_EQ(game.Write(game.Record() + "/c", "3"), std::nullopt);
+    EXPECT_EQ(game.Read(game.Record()), json({{"a", 1}, {"b", 2}, {"c", 3}}));
+}
+
+}  // namespace
+}  // namespace bf::platform

@@ -1,0 +1,263 @@
+-- The game server stands between the players and this database: it alone calls these functions, on behalf of
+-- the player whose device secret it passes, and adds what a database cannot see (who is connected, from where,
+-- how often). What follows stays the last line of the rules whatever the server lets through.
+
+-- A name of at most 128 bytes; paths at most 64 deep.
+CREATE OR REPLACE FUNCTION tree.names(p_path text) RETURNS text[]
+LANGUAGE plpgsql IMMUTABLE SET search_path = pg_catalog AS $$
+DECLARE
+    result text[] := CASE WHEN p_path = '' THEN '{}'::text[] ELSE string_to_array(p_path, '/') END;
+    name text;
+BEGIN
+    IF cardinality(result) > 64 THEN
+        RAISE EXCEPTION 'invalid path "%"', p_path USING ERRCODE = '22023';
+    END IF;
+    FOREACH name IN ARRAY result LOOP
+        IF name = '' OR name ~ '[\x01-\x1f]' OR octet_length(name) > 128 THEN
+            RAISE EXCEPTION 'invalid path "%"', p_path USING ERRCODE = '22023';
+        END IF;
+    END LOOP;
+    RETURN result;
+END $$;
+
+-- A value that every reader can read back: names that can be steps of a path, numbers within a double, and maps
+-- nested at most 65 deep. The operator's writes are not held to it: readers skip a row they cannot read.
+CREATE FUNCTION tree.require_readable(p_value jsonb) RETURNS void
+LANGUAGE plpgsql IMMUTABLE SET search_path = pg_catalog AS $$
+BEGIN
+    IF p_value IS NULL OR p_value = 'null' THEN
+        RETURN;
+    END IF;
+    IF jsonb_path_exists(p_value, 'lax $.** ? (@.type() == "object").keyvalue() ? (@.key == "" || @.key like_regex "[/\\u0001-\\u001f]")')
+            OR jsonb_path_exists(p_value, 'lax $.** ? (@.type() == "object").keyvalue() ? (@.key.size() > 128)')
+            OR jsonb_path_exists(p_value, 'lax $.** ? (@.type() == "number" && (@ > 1.7976931348623157e308 || @ < -1.7976931348623157e308))')
+            OR jsonb_path_exists(p_value, 'lax $.**{66 to last}') THEN
+        RAISE EXCEPTION 'a value cannot be stored: a name, a number or its depth' USING ERRCODE = '22023';
+    END IF;
+END $$;
+
+-- A player's whole record, as stored, is at most 2 MiB.
+CREATE FUNCTION tree.require_record_size(p_user text) RETURNS void
+LANGUAGE plpgsql STABLE SET search_path = pg_catalog AS $$
+DECLARE
+    key text := '/user_data_live/' || p_user;
+BEGIN
+    IF (SELECT sum(octet_length(value::text)) FROM tree.nodes
+        WHERE path = key OR (path > key || '/' AND path < key || '0')) > 2097152 THEN
+        RAISE EXCEPTION 'the record is too large' USING ERRCODE = '54000';
+    END IF;
+END $$;
+
+-- Checks the device's secret, for the game server's sign-in of a connection.
+CREATE FUNCTION api.check_device(p_user text, p_secret text) RETURNS void
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
+BEGIN
+    PERFORM accounts.signed_in_caller(p_user, p_secret);
+END $$;
+
+CREATE OR REPLACE FUNCTION api.update(p_user text, p_secret text, p_base text, p_changes jsonb) RETURNS void
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog AS $$
+DECLARE
+    caller text := accounts.signed_in_caller(p_user, p_secret);
+    change jsonb;
+    full_path text;
+    paths text[] := '{}';
+BEGIN
+    IF jsonb_typeof(p_changes) IS DISTINCT FROM 'array' THEN
+        RAISE EXCEPTION 'the changes are not a list' USING ERRCODE = '22023';
+    END IF;
+    FOR change IN SELECT * FROM jsonb_array_elements(p_changes) LOOP
+        IF jsonb_typeof(change -> 0) IS DISTINCT FROM 'string' THEN
+            RAISE EXCEPTION 'a change has no path' USING ERRCODE = '22023';
+        END IF;
+        full_path := tree.join_path(p_base, change ->> 0);
+        IF NOT tree.may_write(tree.names(full_path), caller) THEN
+            RAISE EXCEPTION 'permission denied for "%"', full_path USING ERRCODE = '42501';
+        END IF;
+        IF caller IS NOT NULL THEN
+            PERFORM tree.require_readable(change -> 1);
+        END IF;
+        paths := paths || full_path;
+    END LOOP;
+    PERFORM tree.lock_paths(paths);
+    FOR change IN SELECT * FROM jsonb_array_elements(p_changes) LOOP
+        PERFORM tree.replace(tree.names(tree.join_path(p_base, change ->> 0)), change -> 1);
+    END LOOP;
+    IF caller IS NOT NULL THEN
+        PERFORM tree.require_record_size(caller);
+    END IF;
+    PERFORM tree.notify(p_base, paths);
+END $$;
+
+-- A player may change a node by transaction in their own record, or count themselves in a week's channel.
+CREATE FUNCTION tree.require_transact_path(p_names text[], p_user text) RETURNS void
+LANGUAGE plpgsql STABLE SET search_path = pg_catalog AS $$
+BEGIN
+    IF p_user IS NOT NULL AND NOT (cardinality(p_names) >= 3 AND p_names[1] = 'user_data_live' AND p_names[2] = p_user) THEN
+        PERFORM tree.require_join_path(p_names);
+    END IF;
+END $$;
+
+CREATE OR REPLACE FUNCTION api.read_for_change(p_user text, p_secret text, p_path text) RETURNS TABLE (path text, value jsonb)
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog AS $$
+DECLARE
+    caller text := accounts.signed_in_caller(p_user, p_secret);
+    names text[] := tree.names(p_path);
+BEGIN
+    PERFORM tree.require_transact_path(names, caller);
+    PERFORM tree.lock_paths(ARRAY[p_path]);
+    RETURN QUERY SELECT * FROM tree.rows_of(names);
+END $$;
+
+-- How often a player may move to another channel within one week, after their first join.
+ALTER TABLE tree.channel_members ADD COLUMN moves integer NOT NULL DEFAULT 0;
+
+-- The most players in one channel, as the operator set it and the game reads it.
+CREATE FUNCTION tree.channel_capacity() RETURNS bigint
+LANGUAGE sql STABLE SET search_path = pg_catalog AS $$
+    SELECT coalesce((SELECT CASE WHEN jsonb_typeof(value) = 'number' THEN (value::text)::numeric::bigint END
+                     FROM tree.nodes WHERE path = '/ranking/ranking_live/channel_limit'), 2000)
+$$;
+
+-- A new channel opens only when every open one is full.
+CREATE FUNCTION tree.require_full_channels(p_old jsonb, p_channel integer) RETURNS void
+LANGUAGE plpgsql STABLE SET search_path = pg_catalog AS $$
+DECLARE
+    capacity bigint := tree.channel_capacity();
+    old_size integer := (SELECT count(*) FROM jsonb_object_keys(coalesce(p_old, '{}')));
+BEGIN
+    IF p_channel - 1 >= old_size AND old_size > 0 AND EXISTS (
+            SELECT FROM jsonb_each(p_old) AS entry WHERE (entry.value ->> 'user')::bigint < capacity) THEN
+        RAISE EXCEPTION 'a new channel opens only when the others are full' USING ERRCODE = '42501';
+    END IF;
+END $$;
+
+CREATE OR REPLACE FUNCTION api.transact(p_user text, p_secret text, p_path text, p_expected jsonb, p_new jsonb) RETURNS boolean
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog AS $$
+DECLARE
+    caller text := accounts.signed_in_caller(p_user, p_secret);
+    names text[] := tree.names(p_path);
+    current jsonb;
+    channel integer;
+    earlier integer;
+    week text := array_to_string(names[1:3], '/');
+    changed text[] := ARRAY[p_path];
+    joining boolean := caller IS NOT NULL AND names[1] = 'ranking';
+BEGIN
+    PERFORM tree.require_transact_path(names, caller);
+    IF caller IS NOT NULL THEN
+        PERFORM tree.require_readable(p_new);
+    END IF;
+    PERFORM tree.lock_paths(ARRAY[p_path]);
+    current := tree.value_of(names);
+    IF current IS DISTINCT FROM nullif(p_expected, 'null') THEN
+        RETURN false;
+    END IF;
+    IF joining THEN
+        channel := tree.joined_channel(names, caller, current, p_new);
+        PERFORM tree.require_full_channels(current, channel);
+        earlier := tree.current_membership(week, caller);
+        IF earlier = channel THEN
+            RETURN true;
+        ELSIF earlier IS NOT NULL THEN
+            IF (SELECT moves FROM tree.channel_members WHERE week_path = week AND user_id = caller) >= 3 THEN
+                RAISE EXCEPTION 'too many moves between channels this week' USING ERRCODE = '42501';
+            END IF;
+            p_new := jsonb_set(p_new, ARRAY[(earlier - 1)::text, 'user'],
+                               to_jsonb((p_new -> (earlier - 1)::text ->> 'user')::bigint - 1));
+            PERFORM tree.lock_paths(ARRAY[week || '/c_' || earlier || '/' || caller]);
+            PERFORM tree.replace(names[1:3] || ('c_' || earlier) || caller, NULL);
+            changed := changed || (week || '/c_' || earlier || '/' || caller);
+        END IF;
+        INSERT INTO tree.channel_members AS m (week_path, user_id, channel) VALUES (week, caller, channel)
+        ON CONFLICT (week_path, user_id) DO UPDATE SET channel = excluded.channel, joined_at = excluded.joined_at,
+            moves = CASE WHEN m.joined_at > now() - interval '180 days' THEN m.moves + 1 ELSE 0 END;
+    END IF;
+    PERFORM tree.replace(names, p_new);
+    IF caller IS NOT NULL AND NOT joining THEN
+        PERFORM tree.require_record_size(caller);
+    END IF;
+    PERFORM tree.notify(CASE WHEN cardinality(changed) = 1 THEN p_path ELSE week END, changed);
+    RETURN true;
+END $$;
+
+-- Wrong secrets of a linked account count per account and address: five in a row from one address lock the account
+-- for fifteen minutes there, and only there, so that nobody can lock its owner out from elsewhere.
+ALTER TABLE accounts.links DROP COLUMN failed_tries, DROP COLUMN locked_until;
+CREATE TABLE accounts.link_failures (
+    provider text NOT NULL,
+    account text NOT NULL,
+    address text NOT NULL,
+    failed_tries integer NOT NULL DEFAULT 0,
+    locked_until timestamptz,
+    PRIMARY KEY (provider, account, address),
+    FOREIGN KEY (provider, account) REFERENCES accounts.links ON DELETE CASCADE
+);
+
+DROP FUNCTION api.sign_in_with(text, text, text);
+DROP FUNCTION api.reauthenticate(text, text, text, text, text);
+DROP FUNCTION accounts.prove_link(text, text, text);
+
+CREATE FUNCTION accounts.prove_link(p_provider text, p_account text, p_secret text, p_address text) RETURNS text
+LANGUAGE plpgsql VOLATILE SET search_path = pg_catalog, ext AS $$
+DECLARE
+    link accounts.links;
+    failures accounts.link_failures;
+BEGIN
+    SELECT * INTO link FROM accounts.links WHERE provider = p_provider AND account = p_account FOR UPDATE;
+    SELECT * INTO failures FROM accounts.link_failures
+    WHERE provider = p_provider AND account = p_account AND address = p_address;
+    IF failures.locked_until > now() THEN
+        RETURN 'locked';
+    END IF;
+    IF ext.crypt(coalesce(p_secret, ''), link.secret_hash) = link.secret_hash THEN
+        DELETE FROM accounts.link_failures WHERE provider = p_provider AND account = p_account AND address = p_address;
+        RETURN 'ok';
+    END IF;
+    INSERT INTO accounts.link_failures AS f (provider, account, address, failed_tries)
+        VALUES (p_provider, p_account, p_address, 1)
+    ON CONFLICT (provider, account, address) DO UPDATE
+        SET failed_tries = CASE WHEN f.failed_tries + 1 >= 5 THEN 0 ELSE f.failed_tries + 1 END,
+            locked_until = CASE WHEN f.failed_tries + 1 >= 5 THEN now() + interval '15 minutes' END;
+    RETURN 'wrong';
+END $$;
+
+-- As before, for a device at the given network address.
+CREATE FUNCTION api.sign_in_with(p_address text, p_provider text, p_account text, p_secret text,
+                                 OUT status text, OUT user_id text, OUT device_secret text, OUT providers text[])
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, ext AS $$
+BEGIN
+    PERFORM pg_advisory_xact_lock(hashtextextended(p_provider || '/' || p_account, 2027));
+    SELECT l.user_id INTO user_id FROM accounts.links l WHERE l.provider = p_provider AND l.account = p_account;
+    IF user_id IS NULL THEN
+        IF length(coalesce(p_secret, '')) < 4 THEN
+            status := 'short';
+            RETURN;
+        END IF;
+        SELECT created.user_id INTO user_id FROM api.create_user() AS created;
+        DELETE FROM accounts.devices d WHERE d.user_id = sign_in_with.user_id;
+        INSERT INTO accounts.links (provider, account, user_id, secret_hash)
+            VALUES (p_provider, p_account, user_id, ext.crypt(p_secret, ext.gen_salt('bf', 8)));
+        status := 'ok';
+    ELSE
+        status := accounts.prove_link(p_provider, p_account, p_secret, p_address);
+        IF status <> 'ok' THEN
+            user_id := NULL;
+            RETURN;
+        END IF;
+    END IF;
+    device_secret := accounts.new_device(user_id);
+    providers := accounts.providers_of(user_id);
+END $$;
+
+CREATE FUNCTION api.reauthenticate(p_address text, p_user text, p_secret text, p_provider text, p_account text,
+                                   p_chosen text) RETURNS text
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog AS $$
+DECLARE
+    caller text := accounts.signed_in_caller(p_user, p_secret);
+BEGIN
+    IF NOT EXISTS (SELECT FROM accounts.links WHERE provider = p_provider AND account = p_account AND user_id = caller) THEN
+        RETURN 'mismatch';
+    END IF;
+    RETURN accounts.prove_link(p_provider, p_account, p_chosen, p_address);
+END $$;

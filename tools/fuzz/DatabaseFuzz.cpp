@@ -1,8 +1,8 @@
-// Random inputs against one backend of the shared database, two games' clients at once, checked against a model of
-// what the tree must hold. Writes, transactions, reads and subscriptions take paths and values of every kind,
-// malformed and hostile ones among them, and now and then a value stored past the write side's checks; on the server
-// backend the server is stopped and started during the run. Anything that does not match the model is reported; a
-// sanitizer's report ends the program.
+// Random inputs against one backend of the shared database, two games' clients at once, checked against a model of what
+// the tree must hold. Writes, transactions, reads and subscriptions take paths and values of every kind, malformed and
+// hostile ones among them, and now and then a value stored past the write side's checks; on the server backend the
+// server is stopped, or ended at once as in a crash, and started again during the run. Anything that does not match the
+// model is reported; a sanitizer's report ends the program.
 //
 //   brackenfell-fuzz-database --backend file   --inputs 100000 --seed 1
 //   brackenfell-fuzz-database --backend server --inputs 100000 --seed 1 --outages 8
@@ -316,8 +316,13 @@ private:
         ++figures.outages;
         outageUnderWay = true;
         const int downMilliseconds = 500 + inputs.Below(3000);
-        outage = std::thread([this, downMilliseconds] {
-            server->Stop();
+        // Every other outage is a crash of the server, which recovers from its log when it starts again.
+        const bool crash = figures.outages % 2 == 0;
+        outage = std::thread([this, downMilliseconds, crash] {
+            if (crash)
+                server->Crash();
+            else
+                server->Stop();
             std::this_thread::sleep_for(std::chrono::milliseconds(downMilliseconds));
             server->Start();
             outageSettled = std::chrono::steady_clock::now() + std::chrono::seconds(2);

@@ -243,6 +243,7 @@ struct Subscription {
         std::mutex mutex;
         std::optional<std::string> json;
         int count = 0;
+        int lastInput = 0;
         bool unreadable = false;
     };
     std::shared_ptr<Heard> heard = std::make_shared<Heard>();
@@ -281,6 +282,7 @@ public:
     Figures Go(int count) {
         const int betweenOutages = std::max(1, count / (outageCount + 1));
         for (int input = 0; input < count && figures.faults.size() < 20; ++input) {
+            currentInput = input;
             if (onServer && input > 0 && input % betweenOutages == 0 && figures.outages < outageCount) StartOutage();
             if (pendingIfApplied) {
                 Resolve();
@@ -305,7 +307,7 @@ private:
     }
 
     void Fault(std::string text) {
-        fprintf(stderr, "fault: %s\n", text.substr(0, 600).c_str());
+        fprintf(stderr, "fault: %s\n", text.substr(0, 20000).c_str());
         figures.faults.push_back(std::move(text));
     }
 
@@ -364,8 +366,8 @@ private:
         const Tree read = Tree::parse(result.json, nullptr, false);
         const Tree expected = Shown(model.At(*names));
         if (read != expected)
-            Fault(fmt::format("\"{}\" read {} where {} was written", path, result.json.substr(0, 300),
-                              expected.dump().substr(0, 300)));
+            Fault(fmt::format("\"{}\" read {} where {} was written", path, result.json.substr(0, 8000),
+                              expected.dump().substr(0, 8000)));
     }
 
     /// Whether the text is a value that may be written, and its kept form.
@@ -394,12 +396,11 @@ private:
         const DatabaseResult result = Await([&](auto done) { Db(client).Update(base, changes, done); });
         Model applied = model;
         for (auto& [names, kept] : expected) applied.Replace(names, kept);
-        Settle(valid, result, std::move(applied), [&] {
+        Settle(valid, result, std::move(applied), Written(expected), [&] {
             std::string all;
             for (const DatabaseChange& change : changes) all += fmt::format(" [{} = {}]", change.path, change.json());
             return fmt::format("the update at \"{}\" of{}", base, all);
         });
-        TouchPaths(expected);
     }
 
     void Remove(int client) {
@@ -408,8 +409,8 @@ private:
         Model applied = model;
         const auto names = NamesOf(path);
         if (names) applied.Replace(*names, Tree());
-        Settle(names.has_value(), result, std::move(applied), [&] { return fmt::format("removing \"{}\"", path); });
-        if (names) TouchPaths({{*names, Tree()}});
+        Settle(names.has_value(), result, std::move(applied), Written(names),
+               [&] { return fmt::format("removing \"{}\"", path); });
     }
 
     void Transact(int client) {
@@ -441,19 +442,32 @@ private:
             // A server compares the node with what it read, and a malformed row is left out of that reading, so
             // the transaction may fail there; the file's may go through. Either is sound.
             ++figures.overMalformed;
-            if (!result.error && valid) model = std::move(applied);
+            if (!result.error && valid) {
+                model = std::move(applied);
+                TouchPaths(Written(names));
+            }
         } else {
-            Settle(valid, result, std::move(applied), [&] { return fmt::format("the transaction at \"{}\"", path); });
+            Settle(valid, result, std::move(applied), Written(names),
+                   [&] { return fmt::format("the transaction at \"{}\"", path); });
             if (*seen && !InOutage() && Tree::parse(**seen, nullptr, false) != expectedCurrent)
                 Fault(fmt::format("the transaction at \"{}\" saw {} where {} was written", path, seen->value(),
                                   expectedCurrent.dump()));
         }
-        if (valid && !result.error) TouchPaths({{*names, Tree()}});
+    }
+
+    static std::vector<Names> Written(const std::optional<Names>& names) {
+        return names ? std::vector<Names>{*names} : std::vector<Names>{};
+    }
+    static std::vector<Names> Written(const std::vector<std::pair<Names, Tree>>& changes) {
+        std::vector<Names> paths;
+        for (const auto& [names, kept] : changes) paths.push_back(names);
+        return paths;
     }
 
     /// Compares an outcome with the prediction and takes it into the model. A failure during an outage leaves it
     /// open whether the write went through, which the next read of everything settles.
-    void Settle(bool valid, const DatabaseResult& result, Model applied, const std::function<std::string()>& what) {
+    void Settle(bool valid, const DatabaseResult& result, Model applied, std::vector<Names> written,
+                const std::function<std::string()>& what) {
         if (!valid) {
             if (result.error)
                 ++figures.refusedAsExpected;
@@ -463,11 +477,13 @@ private:
         }
         if (!result.error) {
             model = std::move(applied);
+            TouchPaths(written);
             return;
         }
         if (InOutage()) {
             ++figures.failedInOutage;
             pendingIfApplied = std::move(applied);
+            pendingWritten = std::move(written);
             return;
         }
         Fault(what() + " failed: " + *result.error);
@@ -484,11 +500,12 @@ private:
         if (read == Shown(pendingIfApplied->root)) {
             ++figures.uncertainApplied;
             model = std::move(*pendingIfApplied);
+            TouchPaths(pendingWritten);
         } else if (read == Shown(model.root)) {
             ++figures.uncertainNot;
         } else {
             Fault("after a write failed in the outage the tree is neither with it nor without it: " +
-                  result.json.substr(0, 300));
+                  result.json.substr(0, 8000));
             model.root = Tree();
             malformed.clear();
             Await([&](auto done) { Db(0).Remove("", done); });
@@ -497,8 +514,8 @@ private:
     }
 
     /// A write at or above a malformed row replaces it.
-    void TouchPaths(const std::vector<std::pair<Names, Tree>>& written) {
-        for (const auto& [names, value] : written)
+    void TouchPaths(const std::vector<Names>& written) {
+        for (const Names& names : written)
             std::erase_if(malformed, [&](const Names& row) { return Within(names, row); });
     }
 
@@ -521,11 +538,19 @@ private:
                 test::StoreUncheckedInFile(folder / "db", path, json);
             }
         } catch (const std::exception& failure) {
-            if (!InOutage()) Fault(fmt::format("storing past the checks at \"{}\" failed: {}", path, failure.what()));
+            if (!InOutage()) {
+                Fault(fmt::format("storing past the checks at \"{}\" failed: {}", path, failure.what()));
+                return;
+            }
+            // It may have been stored before the server went.
+            malformed.push_back(names);
+            pendingIfApplied = model;
+            pendingIfApplied->Replace(names, Tree());
+            pendingWritten = {};
             return;
         }
         model.Replace(names, Tree());
-        TouchPaths({{names, Tree()}});
+        TouchPaths({names});
         malformed.push_back(names);
     }
 
@@ -536,13 +561,15 @@ private:
         const auto names = NamesOf(subscription.path);
         if (!names) return;
         subscription.names = *names;
-        subscription.id = Db(client).Subscribe(subscription.path, [heard = subscription.heard](DatabaseResult result) {
-            std::lock_guard lock(heard->mutex);
-            ++heard->count;
-            if (result.error) return;
-            if (Tree::parse(result.json, nullptr, false).is_discarded()) heard->unreadable = true;
-            heard->json = result.json;
-        });
+        subscription.id =
+            Db(client).Subscribe(subscription.path, [this, heard = subscription.heard](DatabaseResult result) {
+                std::lock_guard lock(heard->mutex);
+                ++heard->count;
+                heard->lastInput = currentInput;
+                if (result.error) return;
+                if (Tree::parse(result.json, nullptr, false).is_discarded()) heard->unreadable = true;
+                heard->json = result.json;
+            });
         subscriptions.push_back(std::move(subscription));
     }
 
@@ -571,10 +598,15 @@ private:
                 if (!matched) std::this_thread::sleep_for(std::chrono::milliseconds(50));
             }
             if (!matched && !InOutage()) {
+                const DatabaseResult read =
+                    Await([&](auto done) { Db(subscription.client).Read(subscription.path, done); });
                 std::lock_guard lock(subscription.heard->mutex);
-                Fault(fmt::format("the subscription of \"{}\" last heard {} where {} was written", subscription.path,
-                                  subscription.heard->json.value_or("nothing").substr(0, 300),
-                                  expected.dump().substr(0, 300)));
+                Fault(fmt::format(
+                    "the subscription of \"{}\" on client {} (heard {} values, the last at input {} of "
+                    "{}) last heard {} where {} was written, and its client reads {}",
+                    subscription.path, subscription.client, subscription.heard->count, subscription.heard->lastInput,
+                    currentInput.load(), subscription.heard->json.value_or("nothing").substr(0, 8000),
+                    expected.dump().substr(0, 8000), read.error.value_or(read.json).substr(0, 8000)));
             }
         }
     }
@@ -589,10 +621,12 @@ private:
 
     Model model;
     std::optional<Model> pendingIfApplied;
+    std::vector<Names> pendingWritten;
     std::vector<Names> malformed;
     std::vector<Subscription> subscriptions;
     Figures figures;
 
+    std::atomic<int> currentInput = 0;
     std::thread outage;
     std::atomic<bool> outageUnderWay = false;
     std::atomic<std::chrono::steady_clock::time_point> outageSettled{};

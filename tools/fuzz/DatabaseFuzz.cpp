@@ -228,9 +228,10 @@ struct Client {
     std::unique_ptr<platform::Worker> worker;
     std::unique_ptr<Database> database;
 
+    /// The file's database needs its worker finished before it goes.
     ~Client() {
-        database.reset();
         if (worker) worker->Finish();
+        database.reset();
     }
 };
 

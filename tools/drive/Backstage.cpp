@@ -101,10 +101,11 @@ void Backstage::Attach() {
     Platform& services = Platform::Current();
     services.analytics = std::make_unique<WatchedAnalytics>(std::move(services.analytics));
     services.database = std::make_unique<FallibleDatabase>(std::move(services.database));
-    operatorDatabase.reset();
     if (!services.settings.databaseUrl.empty() && !operatorAddress.empty())
         operatorDatabase = std::make_unique<PgDatabase>(operatorAddress, nullptr);
 }
+
+void Backstage::Detach() { operatorDatabase.reset(); }
 
 std::string Backstage::User() { return FirebaseAuthMgr::UserId(); }
 

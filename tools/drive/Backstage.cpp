@@ -106,6 +106,8 @@ void Backstage::Attach() {
         operatorDatabase = std::make_unique<PgDatabase>(operatorAddress, nullptr);
 }
 
+void Backstage::Detach() { operatorDatabase.reset(); }
+
 std::string Backstage::User() { return FirebaseAuthMgr::UserId(); }
 
 Json Backstage::DbGet(const std::string& path) {

@@ -42,6 +42,8 @@ public:
 protected:
     /// Puts the watchers in front of the services of a game that has just started.
     static void Attach();
+    /// Lets the operator's connection go with the game that it served, while the libraries under it are still set up.
+    static void Detach();
 };
 
 }  // namespace bf

@@ -19,9 +19,10 @@ Driver::Driver(DriverOptions driverOptions)
     Restart();
 }
 
-Driver::~Driver() = default;
+Driver::~Driver() { Detach(); }
 
 void Driver::ShutDown() {
+    Detach();
     if (game) options.now = game->VirtualTime();
     game.reset();
 }

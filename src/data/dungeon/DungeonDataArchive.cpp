@@ -70,7 +70,7 @@ void Refill(DungeonData& record) {
     const int target = BFR::Constants::Dungeon_Free_Ticket + (hasVipBonus ? BFR::Constants::VIP_Dungeon_Enter : 0);
     if (record.free_ticket < target) {
         const int before = std::exchange(record.free_ticket, target);
-        KindOf(record).reportIncome(target - before, before, "refill_ticket");
+        KindOf(record).reportIncome(SaturatedCount(int64_t{target} - before), before, "refill_ticket");
     }
     record.ads_ticket = std::max(record.ads_ticket, BFR::Constants::Dungeon_Ads_Ticket);
 }

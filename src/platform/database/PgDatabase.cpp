@@ -192,19 +192,25 @@ std::string PgDatabase::ReadNow(PgConnection& opened, const std::string& path, s
     return value.dump();
 }
 
+/// A refresh reads on the same connection, which may take in further notifications while it waits for its answer;
+/// those are in no socket any more, so they are taken here before the thread sleeps.
 void PgDatabase::TakeNotifications() {
-    std::vector<std::string> changed;
-    if (connection) {
-        try {
-            changed = connection->TakeNotifications();
-        } catch (const PgError&) {
-            connection.reset();
+    while (true) {
+        std::vector<std::string> changed;
+        if (connection) {
+            try {
+                changed = connection->TakeNotifications();
+            } catch (const PgError&) {
+                connection.reset();
+            }
         }
+        if (std::exchange(missedNotifications, false))
+            subscriptions.RefreshAll(readNode);
+        else if (!changed.empty())
+            subscriptions.RefreshTouched(changed, readNode);
+        else
+            return;
     }
-    if (std::exchange(missedNotifications, false))
-        subscriptions.RefreshAll(readNode);
-    else if (!changed.empty())
-        subscriptions.RefreshTouched(changed, readNode);
 }
 
 }  // namespace bf::platform

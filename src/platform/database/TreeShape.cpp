@@ -57,6 +57,9 @@ bool ReadsAsList(const Tree& map) {
 }
 
 Tree Stored(Tree& value, int depth) {
+    // The server's JSON cannot hold that character, so neither backend takes it.
+    if (value.is_string() && value.get_ref<const std::string&>().find('\0') != std::string::npos)
+        throw std::invalid_argument("a text holds the character U+0000");
     if (!value.is_structured()) return std::move(value);
     if (depth > kMaxDepth) throw std::invalid_argument("the value is nested too deeply");
     Tree stored;

@@ -184,7 +184,8 @@ TYPED_TEST(DatabaseContract, AnUpdateReplacesItsPathsAndNothingElse) {
 
 TYPED_TEST(DatabaseContract, AnUpdateWithOneBadEntryChangesNothing) {
     Write(this->db, "u/a", "1");
-    for (const DatabaseChange& bad : Changes{{"b", "{"}, {"b//c", "1"}, {"b/", "1"}, {"b", R"({"x/y": 1})"}}) {
+    for (const DatabaseChange& bad :
+         Changes{{"b", "{"}, {"b//c", "1"}, {"b/", "1"}, {"b", R"({"x/y": 1})"}, {"b", R"({"x": "\u0000"})"}}) {
         EXPECT_FALSE(Update(this->db, "u", {{"a", "2"}, bad})) << bad.path << " " << bad.json();
         EXPECT_EQ(Read(this->db, "u"), R"({"a": 1})"_json);
     }
@@ -228,13 +229,14 @@ TYPED_TEST(DatabaseContract, ARowNestedTooDeeplyIsSkippedAndTheRestReads) {
     EXPECT_TRUE(Write(this->db, "board/deepest", deepest)) << "as deep as a value may be";
     this->client.StoreUnchecked(this->folder.path, "board/map", deepMap);
     this->client.StoreUnchecked(this->folder.path, "board/list", test::NestedLists(5000));
+    this->client.StoreUnchecked(this->folder.path, "board/over", test::NestedMaps(66));
     this->client.StoreUnchecked(this->folder.path, "board/text", R"({"name": "[[[{{{\"]]"})");
 
     const json board = Read(this->db, "board");
     EXPECT_EQ(board["fine"], R"({"score": 7})"_json);
     EXPECT_EQ(board["deepest"], json::parse(deepest));
     EXPECT_EQ(board["text"], R"({"name": "[[[{{{\"]]"})"_json) << "brackets in strings do not count";
-    EXPECT_FALSE(board.contains("map") || board.contains("list"));
+    EXPECT_FALSE(board.contains("map") || board.contains("list") || board.contains("over"));
     EXPECT_EQ(Read(this->db, "board/map"), nullptr);
     EXPECT_EQ(Read(this->db, "board/list/0"), nullptr);
     EXPECT_EQ(Read(this->db, ""), json({{"board", board}}));

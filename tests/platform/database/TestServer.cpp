@@ -89,12 +89,25 @@ TestServer::~TestServer() {
 
 void TestServer::Stop() { LastLine(fmt::format("{} stop {}/cluster", BF_SERVER_TOOL, folder->path.string())); }
 
+namespace {
+
+/// The command of the server's own tools, run as the cluster's owner.
+std::string AsOwner(const std::string& tool) {
+    return (getuid() == 0 ? "runuser -u postgres -- /usr/lib/postgresql/15/bin/" : "/usr/lib/postgresql/15/bin/") +
+           tool;
+}
+
+}  // namespace
+
+void TestServer::Crash() {
+    LastLine(
+        fmt::format("{} -D {}/cluster/data -m immediate -w stop >/dev/null", AsOwner("pg_ctl"), folder->path.string()));
+}
+
 void TestServer::Start() {
     const std::string data = (folder->path / "cluster" / "data").string();
-    LastLine(fmt::format(
-        "{}pg_ctl -D {} -l {}/cluster/server.log -w start >/dev/null",
-        getuid() == 0 ? "runuser -u postgres -- /usr/lib/postgresql/15/bin/" : "/usr/lib/postgresql/15/bin/", data,
-        folder->path.string()));
+    LastLine(fmt::format("{} -D {} -l {}/cluster/server.log -w start >/dev/null", AsOwner("pg_ctl"), data,
+                         folder->path.string()));
 }
 
 std::string TestServer::SetUpAgain(const std::string& database) const {

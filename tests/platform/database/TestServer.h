@@ -37,6 +37,8 @@ public:
     std::string AdminQuery(const std::string& database, const std::string& sql) const;
 
     void Stop();
+    /// Ends the server at once, as a crash or a power cut would: its next start recovers from its log.
+    void Crash();
     void Start();
 
 private:

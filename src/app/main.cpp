@@ -2,23 +2,53 @@
 #include <cctype>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
+#include <variant>
 
 #include "app/Game.h"
 #include "engine/app/MainLoop.h"
 #include "engine/app/Window.h"
 #include "engine/render/Sprite.h"
 #include "platform/device/DataFolder.h"
+#include "platform/device/Preferences.h"
 
 namespace {
+
+using bf::platform::PreferenceFile;
+using bf::platform::Preferences;
+
+/// Where the window was left, as preferences of this device.
+constexpr const char* kPlaceKeys[] = {"WindowX", "WindowY", "WindowWidth", "WindowHeight"};
+
+/// Read before the game starts, since the window opens first.
+std::optional<bf::WindowPlace> LeftPlace(const std::filesystem::path& dataFolder) {
+    const PreferenceFile kept(dataFolder / PreferenceFile::kName);
+    int values[std::size(kPlaceKeys)];
+    for (size_t index = 0; index < std::size(kPlaceKeys); ++index) {
+        const int* value = std::get_if<int>(kept.Find(kPlaceKeys[index]));
+        if (!value) return std::nullopt;
+        values[index] = *value;
+    }
+    return bf::WindowPlace{values[0], values[1], values[2], values[3]};
+}
+
+void KeepPlace(const bf::Window& window) {
+    if (window.IsMinimised()) return;
+    const bf::WindowPlace place = window.Place();
+    const int values[] = {place.x, place.y, place.width, place.height};
+    for (size_t index = 0; index < std::size(kPlaceKeys); ++index)
+        Preferences::SetInt(kPlaceKeys[index], values[index]);
+}
 
 void Play(std::filesystem::path dataFolder) {
     if (dataFolder.empty()) dataFolder = bf::platform::DefaultDataFolder();
     // Before the window, so that a game refused the folder does not flash one.
     const bf::platform::DataFolderLock held(dataFolder);
-    bf::Window window("Brackenfell");
+    bf::Window window("Brackenfell", LeftPlace(dataFolder));
     bf::Game game({.dataFolder = dataFolder});
     window.SetIcon("app/icon");
     bf::RunMainLoop(window, [&](float seconds) { game.RunFrame(seconds); });
+    KeepPlace(window);
 }
 
 /// A message of the command line as a sentence, for a box on the desktop.

@@ -74,20 +74,24 @@ void SwitchTextEntry(bool on) {
 
 }  // namespace
 
+FrameLoop::FrameLoop(Window& window) : window(window), last(Clock::now()) {}
+
+void FrameLoop::Step(const std::function<void(float seconds)>& frame) {
+    std::this_thread::sleep_until(last + kShortestFrame);
+    const auto now = Clock::now();
+    const std::chrono::duration<float> elapsed = now - std::exchange(last, now);
+    PassEvents(window, focused);
+    window.FitScreen();
+    frame(std::min(elapsed.count(), kLongestFrameSeconds));
+    SwitchTextEntry(Input::WantsText);
+    if (window.IsMinimised()) return;
+    window.Draw();
+    window.Present();
+}
+
 void RunMainLoop(Window& window, const std::function<void(float seconds)>& frame) {
-    bool focused = true;
-    for (auto last = Clock::now(); !Application::IsQuitting();) {
-        std::this_thread::sleep_until(last + kShortestFrame);
-        const auto now = Clock::now();
-        const std::chrono::duration<float> elapsed = now - std::exchange(last, now);
-        PassEvents(window, focused);
-        window.FitScreen();
-        frame(std::min(elapsed.count(), kLongestFrameSeconds));
-        SwitchTextEntry(Input::WantsText);
-        if (window.IsMinimised()) continue;
-        window.Draw();
-        window.Present();
-    }
+    FrameLoop loop(window);
+    while (!Application::IsQuitting()) loop.Step(frame);
 }
 
 }  // namespace bf

@@ -2,6 +2,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
+#include <variant>
 
 #include "app/Game.h"
 #include "engine/app/MainLoop.h"
@@ -9,16 +11,47 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/render/Sprite.h"
 #include "platform/device/DataFolder.h"
+#include "platform/device/Preferences.h"
 
 namespace {
+
+using bf::platform::PreferenceFile;
+using bf::platform::Preferences;
+
+/// Where the window was left, as preferences of this device.
+constexpr const char* kPlaceKeys[] = {"WindowX", "WindowY", "WindowWidth", "WindowHeight"};
+
+/// Read before the game starts, since the window opens first.
+std::optional<bf::WindowPlace> LeftPlace(const std::filesystem::path& dataFolder) {
+    const PreferenceFile kept(dataFolder / PreferenceFile::kName);
+    int values[std::size(kPlaceKeys)];
+    for (size_t index = 0; index < std::size(kPlaceKeys); ++index) {
+        const int* value = std::get_if<int>(kept.Find(kPlaceKeys[index]));
+        if (!value) return std::nullopt;
+        values[index] = *value;
+    }
+    return bf::WindowPlace{values[0], values[1], values[2], values[3]};
+}
+
+void KeepPlace(const bf::Window& window) {
+    if (window.IsMinimised()) return;
+    const bf::WindowPlace place = window.Place();
+    const int values[] = {place.x, place.y, place.width, place.height};
+    for (size_t index = 0; index < std::size(kPlaceKeys); ++index)
+        Preferences::SetInt(kPlaceKeys[index], values[index]);
+}
 
 /// What a played game holds, in the order it is made and the reverse order it ends.
 struct PlayedGame {
     explicit PlayedGame(const std::filesystem::path& dataFolder)
         // Before the window, so that a game refused the folder does not flash one.
-        : held(dataFolder), window("Brackenfell"), game({.dataFolder = dataFolder}) {
+        : held(dataFolder), window("Brackenfell", LeftPlace(dataFolder)), game({.dataFolder = dataFolder}) {
         window.SetIcon("app/icon");
     }
+    /// Where the frames end, which on a desktop is when the player quits.
+    ~PlayedGame() { KeepPlace(window); }
+    PlayedGame(const PlayedGame&) = delete;
+    PlayedGame& operator=(const PlayedGame&) = delete;
 
     const bf::platform::DataFolderLock held;
     bf::Window window;

@@ -32,7 +32,7 @@ Platform::Platform(PlatformOptions platformOptions)
         settings = Settings::Load(DataFile("settings.json"));
     }
     prompts = std::make_unique<Prompts>();
-    preferences = std::make_unique<PreferenceFile>(DataFile("preferences.json"));
+    preferences = std::make_unique<PreferenceFile>(DataFile(PreferenceFile::kName));
     identityProvider = std::make_unique<AccountPicker>(*this, *storageWorker);
     if (settings.serverUrl.empty()) {
         database = std::make_unique<SqliteDatabase>(DataFile(settings.databaseFile), *storageWorker);

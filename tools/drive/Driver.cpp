@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "drive/Png.h"
 #include "engine/app/Application.h"
+#include "engine/app/MainLoop.h"
 #include "engine/app/Window.h"
 #include "engine/input/Input.h"
 #include "engine/render/Painter.h"
@@ -16,6 +17,10 @@ namespace bf {
 Driver::Driver(DriverOptions driverOptions)
     : options(std::move(driverOptions)), monkeyRandom(options.seed), choiceRandom(~options.seed) {
     Screen::FitToWindow(options.width, options.height);
+    if (options.realWindow) {
+        window = std::make_unique<Window>("Brackenfell", WindowPlace{0, 0, options.width, options.height});
+        realWindowLoop = std::make_unique<FrameLoop>(*window);
+    }
     Restart();
 }
 
@@ -34,7 +39,19 @@ void Driver::Restart() {
 }
 
 void Driver::Frames(int count) {
-    for (int frame = 0; frame < count; ++frame) game->RunFrame(kFrame);
+    for (int frame = 0; frame < count; ++frame) {
+        if (!realWindowLoop) {
+            game->RunFrame(kFrame);
+        } else {
+            realWindowLoop->Step([this](float) { game->RunFrame(kFrame); });
+        }
+    }
+}
+
+Vec2 Driver::DesktopPoint(Vec2 pixel) const {
+    if (!realWindowLoop) throw std::runtime_error("the game has no real window");
+    const WindowPlace place = window->Place();
+    return pixel + Vec2{static_cast<float>(place.x), static_cast<float>(place.y)};
 }
 
 void Driver::Wait(double seconds) { Frames(static_cast<int>(std::min(std::round(seconds / kFrame), 1e9))); }

@@ -17,6 +17,7 @@
 
 namespace bf {
 
+class FrameLoop;
 class Game;
 class Window;
 
@@ -26,6 +27,9 @@ struct DriverOptions {
     uint64_t seed = 1;
     DateTime now{2026, 3, 2, 9, 30, 0, DateTime::Zone::Utc};
     int width = 540, height = 1170;
+    /// Shows the game in a window of the display, whose mouse and keys reach it as a player's do, a frame each
+    /// sixtieth of a second; the virtual clock still moves a sixtieth a frame.
+    bool realWindow = false;
 };
 
 /// Plays the real game without a window, on a virtual clock, through the same input as a player's. Positions are pixels
@@ -109,6 +113,9 @@ public:
     /// Those that the game asked the browser for since it started.
     const std::vector<std::string>& PagesOpened() const;
 
+    /// Where a pixel of the real window is on the desktop, for a mouse of the display's.
+    Vec2 DesktopPoint(Vec2 pixel) const;
+
     /// Writes a PNG of the screen. The first one creates the graphics context.
     void Shot(const std::filesystem::path& file);
     /// How many draw calls the last shot took.
@@ -130,6 +137,7 @@ private:
     FortressWatch fortressWatch;
     MonkeyWatch monkeyWatch;
     std::unique_ptr<Window> window;
+    std::unique_ptr<FrameLoop> realWindowLoop;
     std::unique_ptr<Game> game;
     Vec2 pointer;
     int drawCalls = 0;

@@ -151,7 +151,7 @@ void Driver::SummonHero() {
         throw std::runtime_error("no hero is ready");
     Tap("MainBattleUIController/summonHero");
     Wait(kOpeningSeconds);
-    // A level-up may have come between the press and the release.
+    // Another popup may have taken the tap.
     if (!ScreenReader::IsTappable("HeroChoiceUIController/close")) return;
     for (int index = 0; index < static_cast<int>(HeroConfig::HeroDict.size()); ++index) {
         const auto hero = HeroConfig::HeroDict.Keys()[index];

@@ -89,6 +89,7 @@ void GameManager::EnterMain(bool isSkipped) {
     BrackenfellManager::Instance()->WaveMgr->Initialized();
     OnGameEnd.Clear();
     InGameTImer.SetValue(0);
+    choicePopupsHeldUntil = 0;
     HideSkillEffects();
     if (auto skillArea = SkillAreaSpriteManager::Instance()) skillArea->ReleaseAreaSprite();
     if (!isSkipped) ShowLobby();

@@ -68,6 +68,8 @@ public:
     int openCount() const { return static_cast<int>(OnSelectChoice.size()); }
 
     static bool IsChoicePopupOpen();
+    /// Keeps the next choice popup back for a moment, so that the player sees a cast land or a hero arrive.
+    void HoldChoicePopups();
     /// How many kinds of unit a battle can unlock.
     static int OpenUnitSlotCount();
 
@@ -113,6 +115,7 @@ private:
     void AddGetChoiceEvent();
     void QueueChoicePopup(int level, int bonus_choice, bool isTraitChoice, bool isBossChoice);
     Routine OpenChoicePopups();
+    bool IsChoicePopupHeld() const;
     Routine CountDownTimerBoost();
 
     void PrepareFirstStage();
@@ -127,6 +130,8 @@ private:
 
     std::deque<Action> OnSelectChoice;
     RoutineHandle coroutineSelector;
+    /// On the battle clock.
+    float choicePopupsHeldUntil = 0;
 
     bool boostActive = false;
     float boostRemainTime = 0;

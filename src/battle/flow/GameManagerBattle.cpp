@@ -6,6 +6,7 @@
 #include "battle/flow/choices/ChoiceManager_AB.h"
 #include "battle/flow/choices/ChoiceUIController_AB.h"
 #include "battle/flow/choices/ChoiceUIController_AB_Boss.h"
+#include "battle/flow/hud/HeroChoiceUIController.h"
 #include "battle/flow/hud/MainBattleUIController.h"
 #include "battle/flow/modes/GameModeManager.h"
 #include "config/shop/AdsControllerConfig.h"
@@ -13,6 +14,7 @@
 #include "data/quests/DailyChallengeDataArchive.h"
 #include "data/quests/WeeklyChallengeDataArchive.h"
 #include "data/stage/StageDataArchive.h"
+#include "engine/input/Input.h"
 #include "engine/skeleton/SkeletonRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
@@ -83,13 +85,22 @@ void GameManager::QueueChoicePopup(int level, int bonus_choice, bool isTraitChoi
 Routine GameManager::OpenChoicePopups() {
     co_await WaitSeconds(kSecondsBeforeChoice);
     while (!OnSelectChoice.empty() && IsPlaying()) {
-        co_await WaitWhile(IsChoicePopupOpen);
+        co_await WaitWhile([this] { return IsChoicePopupHeld(); });
         const Action open = std::move(OnSelectChoice.front());
         OnSelectChoice.pop_front();
         BrackenfellManager::Instance()->IsGamePause(true);
         open();
     }
 }
+
+/// A popup that opened under the finger would pause the game before the release: the aimed skill would not be cast and
+/// the tapped button would not act. One that opened at once after a cast or a summon would hide it.
+bool GameManager::IsChoicePopupHeld() const {
+    return IsChoicePopupOpen() || HeroChoiceUIController::Instance()->IsOpen() || Input::IsPointerHeld() ||
+           InGameTImer.Value() < choicePopupsHeldUntil;
+}
+
+void GameManager::HoldChoicePopups() { choicePopupsHeldUntil = InGameTImer.Value() + kSecondsBeforeChoice; }
 
 float GameManager::CooldownSpeed() const { return boostActive ? AdsControllerConfig::TimerBoost().factor_1 : 1; }
 
@@ -123,6 +134,7 @@ void GameManager::UseSkill(Enums::Skill skill, Vec2 position) {
     DailyChallengeDataArchive::Instance()->RenewalDailyChallenge(Enums::DailyChallengeType::UseSkill, 1);
     WeeklyChallengeDataArchive::Instance()->RenewalWeeklyChallenge(Enums::WeeklyChallengeType::UseSkill, 1);
     SkillManager::Instance()->GetSkill(skill, position);
+    HoldChoicePopups();
 }
 
 void GameManager::SetOnOffSnowFx(bool isOn) {

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/render/Camera.h"
@@ -14,21 +16,51 @@
 #include "engine/ui/UiSystem.h"
 
 namespace bf {
+namespace {
+
+constexpr int kMinWidth = 270, kMinHeight = 480;
+constexpr int kUsualHeight = 1170;
+/// Above the window, which the desktop adds, and the same below so that it stands clear of a panel.
+constexpr int kRoomForTitleBar = 40;
+
+}  // namespace
 
 void Window::Fail(const char* problem) { throw std::runtime_error(fmt::format("{} ({})", problem, SDL_GetError())); }
 
-Window::Window(int width, int height) : video(true) { Open("", width, height, SDL_WINDOW_HIDDEN); }
+Window::Window(int width, int height) : video(true) {
+    Open("", {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height}, SDL_WINDOW_HIDDEN);
+}
+
+WindowPlace Window::PlaceOn(const WindowPlace& usable, std::optional<WindowPlace> left) {
+    const int roomWidth = std::max(usable.width, kMinWidth);
+    const int roomHeight = std::max(usable.height - 2 * kRoomForTitleBar, kMinHeight);
+    WindowPlace place;
+    if (left) {
+        place = *left;
+        place.width = std::clamp(place.width, kMinWidth, roomWidth);
+        place.height = std::clamp(place.height, kMinHeight, roomHeight);
+    } else {
+        // A low display gets the squatter canvas, whose texts come out larger.
+        const float tall = roomHeight >= kUsualHeight ? Screen::kMaxHeight : Screen::kMinHeight;
+        place.height = std::min(roomHeight, static_cast<int>(std::lround(roomWidth * tall / Screen::kWidth)));
+        place.width = std::min(roomWidth, static_cast<int>(std::lround(place.height * Screen::kWidth / tall)));
+        place.x = usable.x + (usable.width - place.width) / 2;
+        place.y = usable.y + kRoomForTitleBar + (roomHeight - place.height) / 2;
+    }
+    place.x = std::clamp(place.x, usable.x, usable.x + roomWidth - place.width);
+    place.y = std::clamp(place.y, usable.y + kRoomForTitleBar, usable.y + kRoomForTitleBar + roomHeight - place.height);
+    return place;
+}
 
 Window::~Window() = default;
 
-void Window::Open(const std::string& title, int width, int height, unsigned flags) {
+void Window::Open(const std::string& title, const WindowPlace& place, unsigned flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-    constexpr int kCentred = SDL_WINDOWPOS_CENTERED;
-    window = {SDL_CreateWindow(title.c_str(), kCentred, kCentred, width, height, flags | SDL_WINDOW_OPENGL),
+    window = {SDL_CreateWindow(title.c_str(), place.x, place.y, place.width, place.height, flags | SDL_WINDOW_OPENGL),
               SDL_DestroyWindow};
     if (window) context = {SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext};
     if (!context) Fail("OpenGL ES 3 is not available");
@@ -54,6 +86,13 @@ Vec2 Window::ToScreen(int x, int y) const {
     int width = 1;
     SDL_GetWindowSize(window.get(), &width, nullptr);
     return Screen::FromPixel(Vec2{x + 0.5f, y + 0.5f} * (static_cast<float>(pixelWidth) / width));
+}
+
+WindowPlace Window::Place() const {
+    WindowPlace place;
+    SDL_GetWindowPosition(window.get(), &place.x, &place.y);
+    SDL_GetWindowSize(window.get(), &place.width, &place.height);
+    return place;
 }
 
 bool Window::IsMinimised() const { return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED; }

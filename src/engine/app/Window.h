@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/Bitmap.h"
@@ -13,12 +14,20 @@ namespace bf {
 class Painter;
 class Sprite;
 
+/// Where a window stands on the desktop and how large it is, in the desktop's units, its frame left out.
+struct WindowPlace {
+    int x = 0, y = 0, width = 0, height = 0;
+    friend bool operator==(const WindowPlace&, const WindowPlace&) = default;
+};
+
 /// A window with its graphics context and painter. Making one throws, with one plain sentence, when there is no display
 /// or no OpenGL ES 3.
 class Window {
 public:
-    /// A resizable portrait window as tall as the desktop allows.
-    explicit Window(const std::string& title);
+    /// A resizable window where it was left, brought inside a display when it no longer fits; the first time, at the
+    /// game's portrait shape as large as the display's usable area allows, in its middle. A browser's canvas fills its
+    /// page instead.
+    explicit Window(const std::string& title, std::optional<WindowPlace> left = {});
     /// A surface of this many pixels that needs no display.
     Window(int width, int height);
     ~Window();
@@ -30,6 +39,10 @@ public:
     /// From a mouse position to a screen point.
     Vec2 ToScreen(int x, int y) const;
     bool IsMinimised() const;
+    /// To open the next one in the same place.
+    WindowPlace Place() const;
+    /// The first place on a display's usable area, or the place left brought inside it.
+    static WindowPlace PlaceOn(const WindowPlace& usable, std::optional<WindowPlace> left);
 
     /// Tells the player why the game cannot go on, in a box of the desktop's, for a game started from a menu that shows
     /// no terminal. Does nothing without a display, or when started from a terminal.
@@ -47,7 +60,7 @@ private:
         ~Video();
     };
 
-    void Open(const std::string& title, int width, int height, unsigned flags);
+    void Open(const std::string& title, const WindowPlace& place, unsigned flags);
     /// Throws the problem with what SDL says of it.
     [[noreturn]] static void Fail(const char* problem);
 

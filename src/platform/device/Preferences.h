@@ -24,6 +24,8 @@ public:
 class PreferenceFile {
 public:
     using Value = std::variant<int, std::string>;
+    /// In the data folder.
+    static constexpr const char* kName = "preferences.json";
 
     /// With an empty path the values are only held in memory.
     explicit PreferenceFile(std::filesystem::path file);

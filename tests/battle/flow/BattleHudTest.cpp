@@ -1,3 +1,4 @@
+#include "battle/combat/skills/SkillDrag.h"
 #include "battle/flow/BattleTest.h"
 #include "battle/flow/debug/CheatManager.h"
 #include "battle/flow/hud/SkillButton.h"
@@ -7,9 +8,13 @@
 #include "config/heroes/HeroControllerConfig.h"
 #include "config/shop/AdsControllerConfig.h"
 #include "config/units/UnitConfig.h"
+#include "data/quests/DailyChallengeDataArchive.h"
 #include "data/roster/SkillDataArchive.h"
 #include "drive/ScreenReader.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "support/record/Json.h"
 
 namespace bf {
@@ -82,6 +87,48 @@ TEST_F(BattleHud, ADraggedSkillIsCastAndThenCoolsDown) {
     EXPECT_EQ(button->skillState(), SkillButton::SkillState::Cooltime);
     EXPECT_NEAR(SecondsUntil([&] { return button->skillState() == SkillButton::SkillState::Active; }),
                 SkillDataArchive::Instance()->GetSkillCooltime(Skill::Meteor), 2);
+}
+
+TEST_F(BattleHud, ALevelUpWaitsWhileTheFingerIsDownAndShowsWhatCameOfIt) {
+    UnlockSkill(Skill::Meteor);
+    const auto ogre = Roster().GetUnit(kOgre, {1, 2.2f}, 1e6f, 1.f);
+    Frames(2);
+    const auto quests = DailyChallengeDataArchive::Instance();
+    const int usesBefore = quests->Quests.at(static_cast<int>(Enums::DailyChallengeType::UseSkill)).progress;
+    const auto button = Hud().GetSkillButton(Skill::Meteor);
+    const Vec2 from = Screen::ToPixel(Canvas::WorldToScreen(button->GetNode().Position()));
+    const Vec2 to =
+        Screen::ToPixel(Camera::Main()->WorldToScreen(ogre->GetNode().Position() - Vec2{0, SkillDrag::kLift}));
+
+    // Aiming slows the battle to a tenth, so the level's second before its popup takes ten.
+    Press(from);
+    for (int step = 1; step <= 15; ++step) MoveTo(Lerp(from, to, step / 15.f));
+    Choices().GetNextChoice();
+    Wait(15);
+    EXPECT_FALSE(GameManager::IsChoicePopupOpen());
+    Release();
+    EXPECT_EQ(button->skillState(), SkillButton::SkillState::Cooltime);
+    EXPECT_EQ(quests->Quests.at(static_cast<int>(Enums::DailyChallengeType::UseSkill)).progress, usesBefore + 1);
+    EXPECT_NEAR(SecondsUntil(GameManager::IsChoicePopupOpen), 1, 0.1);
+    EXPECT_LT(ogre->stat->Hp.Value(), ogre->stat->MaxHp);
+    Tap("ChoiceUIController_AB/card");
+
+    // A press on the hero's button that a popup came under would not be a tap.
+    Mode().enemyFortress->Hp.SetValue(Mode().enemyFortress->MaxHp / 2);
+    Hud().ActiveHeroSummonButton();
+    ASSERT_TRUE(WaitUntil([] { return IsTappable("summonHero"); }));
+    Choices().GetNextChoice();
+    Press(Screen::ToPixel(Item("summonHero").tapPoint));
+    Wait(1.5);
+    EXPECT_FALSE(GameManager::IsChoicePopupOpen());
+    Release();
+    ASSERT_TRUE(IsOpen("HeroChoiceUIController"));
+    Wait(1.5);
+    EXPECT_FALSE(GameManager::IsChoicePopupOpen());
+    Tap("HeroChoiceUIController/hero");
+    Tap("HeroChoiceUIController/summon");
+    ASSERT_TRUE(Roster().IsHeroAlive(HeroType::Hero_Knight));
+    EXPECT_NEAR(SecondsUntil(GameManager::IsChoicePopupOpen), 1, 0.1);
 }
 
 TEST_F(BattleHud, EachHeroComesOnceAndTheSummonsRunOut) {

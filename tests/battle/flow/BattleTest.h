@@ -16,6 +16,9 @@ namespace bf {
 /// A game test with short names for the battle's managers.
 class BattleTest : public GameTest {
 protected:
+    BattleTest() = default;
+    explicit BattleTest(DriverOptions options) : GameTest(std::move(options)) {}
+
     using Row = NewChoiceConfig_AB::ChoiceAll;
     using State = Enums::GameState;
 

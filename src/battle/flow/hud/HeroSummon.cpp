@@ -2,6 +2,7 @@
 
 #include "battle/combat/fortress/Fortress.h"
 #include "battle/flow/BrackenfellManager.h"
+#include "battle/flow/GameManager.h"
 #include "battle/flow/hud/HeroChoiceUIController.h"
 #include "battle/flow/hud/HeroStateObject.h"
 #include "battle/flow/hud/MainBattleUIController.h"
@@ -99,6 +100,7 @@ void MainBattleUIController::SelectHeroEvent(HeroType heroType) {
     UnitManager::Instance()->GetHero(heroType, position, [this](Vec2) { RefreshHeroSummonObject(); });
     ++heroSummonCount;
     EnterHeroState(HeroSummonState::Active);
+    GameManager::Instance()->HoldChoicePopups();
     CollectionDataArchive::Instance()->AddMissionCount(Enums::CollectionMission::HeroSummon, 1);
 }
 

@@ -39,8 +39,8 @@ void Window::Alert(const std::string& title, const std::string& message) {
 }
 
 /// The canvas fills the page, and the drawing has the screen's own pixels.
-Window::Window(const std::string& title) : video(false) {
-    Open(title, CanvasWidth(), CanvasHeight(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+Window::Window(const std::string& title, std::optional<WindowPlace>) : video(false) {
+    Open(title, {0, 0, CanvasWidth(), CanvasHeight()}, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
 }  // namespace bf

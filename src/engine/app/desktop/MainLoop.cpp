@@ -15,14 +15,18 @@ constexpr std::chrono::microseconds kShortestFrame{16'400};
 
 }  // namespace
 
+FrameLoop::FrameLoop(Window& window) : window(window), last(Clock::now()) {}
+
+void FrameLoop::Step(const std::function<void(float seconds)>& frame) {
+    std::this_thread::sleep_until(last + kShortestFrame);
+    const auto now = Clock::now();
+    const std::chrono::duration<float> elapsed = now - std::exchange(last, now);
+    RunFrame(window, frame, elapsed.count(), focused);
+}
+
 void RunMainLoop(Window& window, const std::function<void(float seconds)>& frame, std::shared_ptr<void>) {
-    bool focused = true;
-    for (auto last = Clock::now(); !Application::IsQuitting();) {
-        std::this_thread::sleep_until(last + kShortestFrame);
-        const auto now = Clock::now();
-        const std::chrono::duration<float> elapsed = now - std::exchange(last, now);
-        RunFrame(window, frame, elapsed.count(), focused);
-    }
+    FrameLoop loop(window);
+    while (!Application::IsQuitting()) loop.Step(frame);
 }
 
 }  // namespace bf

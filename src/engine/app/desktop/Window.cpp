@@ -14,8 +14,25 @@ namespace bf {
 namespace {
 
 constexpr int kMinWidth = 270, kMinHeight = 480;
-constexpr int kUsualHeight = 1170;
-constexpr int kRoomForTitleBar = 80;
+
+/// The display that holds most of the place, or the first when none does.
+int DisplayUnder(const WindowPlace& place) {
+    int best = 0, bestArea = 0;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds, within;
+        const SDL_Rect wanted{place.x, place.y, place.width, place.height};
+        if (SDL_GetDisplayBounds(display, &bounds) != 0 || !SDL_IntersectRect(&bounds, &wanted, &within)) continue;
+        if (within.w * within.h > bestArea) best = display, bestArea = within.w * within.h;
+    }
+    return best;
+}
+
+WindowPlace UsableArea(int display) {
+    // A common desktop, for a display that cannot tell its size.
+    SDL_Rect usable{0, 0, 1920, 1080};
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) SDL_GetDisplayBounds(display, &usable);
+    return {usable.x, usable.y, usable.w, usable.h};
+}
 
 /// With no display SDL falls back on a driver that shows nothing. That is only right when it was asked for.
 bool FellBackOnNoDisplay() {
@@ -43,14 +60,10 @@ void Window::Alert(const std::string& title, const std::string& message) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
-Window::Window(const std::string& title) : video(false) {
+Window::Window(const std::string& title, std::optional<WindowPlace> left) : video(false) {
     if (FellBackOnNoDisplay()) throw std::runtime_error("there is no display to open a window on");
-    SDL_Rect desktop{0, 0, 0, kUsualHeight + kRoomForTitleBar};
-    SDL_GetDisplayUsableBounds(0, &desktop);
-    const int height = std::max(desktop.h - kRoomForTitleBar, kMinHeight);
-    // A low desktop gets the squatter canvas, whose texts come out larger.
-    const float aspect = Screen::kWidth / (height >= kUsualHeight ? Screen::kMaxHeight : Screen::kMinHeight);
-    Open(title, std::lround(height * aspect), height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const int display = left ? DisplayUnder(*left) : 0;
+    Open(title, PlaceOn(UsableArea(display), left), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(window.get(), kMinWidth, kMinHeight);
     SDL_GL_SetSwapInterval(1);
 }

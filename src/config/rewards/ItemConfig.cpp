@@ -4,6 +4,7 @@
 
 #include "config/TableFill.h"
 #include "support/collections/Lists.h"
+#include "support/math/Counts.h"
 
 namespace bf {
 
@@ -26,7 +27,7 @@ RewardList ItemConfig::MergeRewards(const RewardList& list) {
             return other.idx == item.idx && other.factor == item.factor;
         };
         if (auto* same = IsSummable(item) ? FindIf(merged, isSame) : nullptr) {
-            same->cnt += item.cnt;
+            same->cnt = AddToCount(same->cnt, item.cnt);
         } else {
             merged.push_back(item);
         }

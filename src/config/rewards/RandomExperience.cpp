@@ -8,6 +8,7 @@
 #include "data/roster/SkillDataArchive.h"
 #include "data/roster/UnitDataArchive.h"
 #include "support/collections/Lists.h"
+#include "support/math/Counts.h"
 
 namespace bf {
 namespace {
@@ -109,7 +110,7 @@ RewardList NewCardConfig::RepairsReward_ToRandomCard(const RewardList& list) {
     int pooled = 0;
     for (const ItemCount& item : list) {
         if (item.Kind() == ItemIndex::Card) {
-            pooled += item.cnt;
+            pooled = AddToCount(pooled, item.cnt);
         } else {
             rewards.push_back(item);
         }

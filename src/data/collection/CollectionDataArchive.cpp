@@ -8,6 +8,7 @@
 #include "data/time/Calendar.h"
 #include "data/time/TimeEventManager.h"
 #include "support/collections/Lists.h"
+#include "support/math/Counts.h"
 
 namespace bf {
 namespace {
@@ -84,7 +85,7 @@ Archive::Reward Archive::Mission::ReceiveReward() {
 }
 
 void Archive::Mission::AddMissionCount(int count) {
-    current_count += count;
+    current_count = AddToCount(current_count, count);
     MarkDirty();
 }
 
@@ -216,7 +217,7 @@ int CollectionDataArchive::GetTotalCardCount() const {
 
 void CollectionDataArchive::AddNormalCoin(int amount) {
     if (amount == 0) return;
-    Collection.normal_coin += amount;
+    Collection.normal_coin = AddToCount(Collection.normal_coin, amount);
     if (Collection.normal_coin >= kCoinsToUnlockBoost) Collection.is_collection_boost_lock = false;
     MarkDirty();
     OnRefreshNormalCoin();
@@ -224,7 +225,7 @@ void CollectionDataArchive::AddNormalCoin(int amount) {
 
 void CollectionDataArchive::AddEpicCoin(int amount) {
     if (amount == 0) return;
-    Collection.epic_coin += amount;
+    Collection.epic_coin = AddToCount(Collection.epic_coin, amount);
     MarkDirty();
     OnRefreshEpicCoin();
 }

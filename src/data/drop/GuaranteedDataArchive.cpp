@@ -3,6 +3,7 @@
 #include "config/rewards/NewDropConfig.h"
 #include "config/rewards/RouletteConfig.h"
 #include "data/cloud/BFNetworkManager.h"
+#include "support/math/Counts.h"
 
 namespace bf {
 
@@ -20,7 +21,7 @@ std::vector<GuaranteedDataArchive::Guaranteed> GuaranteedDataArchive::GetRespons
 
 void GuaranteedDataArchive::UseDropBox(Enums::DropType dropType, int count) {
     for (const auto& [idx, rule] : NewDropConfig::GuaranteedDict) {
-        if (rule.drop_type == dropType) GuaranteedDict[idx] += count;
+        if (rule.drop_type == dropType) GuaranteedDict[idx] = AddToCount(GuaranteedDict[idx], count);
     }
     BFNetworkManager::PrepareForSave(dbkey);
 }

@@ -13,6 +13,7 @@
 #include "data/time/Calendar.h"
 #include "data/time/TimeEventManager.h"
 #include "services/analytics/PollenEventController.h"
+#include "support/math/Counts.h"
 
 namespace bf {
 namespace {
@@ -78,11 +79,11 @@ void Refill(DungeonData& record) {
 
 void DungeonDataArchive::ResponseDungeonData::AddFreeTicket(int change, const std::string& reason) {
     const int before = free_ticket;
-    free_ticket += change;
+    free_ticket = AddToCount(free_ticket, change);
     Instance()->OnTicketChange();
     MarkDirty();
     const TicketReport report = change > 0 ? KindOf(*this).reportIncome : KindOf(*this).reportOutcome;
-    report(std::abs(change), before, reason);
+    report(SaturatedCount(std::abs(int64_t{free_ticket} - before)), before, reason);
 }
 
 void DungeonDataArchive::ResponseDungeonData::EnterDungeon(int level) {

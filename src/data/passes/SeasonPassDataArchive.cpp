@@ -10,6 +10,7 @@
 #include "data/time/Calendar.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "support/collections/Lists.h"
+#include "support/math/Counts.h"
 #include "support/time/DateTime.h"
 
 namespace bf {
@@ -198,7 +199,7 @@ Archive::Steps* SeasonPassDataArchive::GetSeasonPassDict(PassType passType) {
 
 int SeasonPassDataArchive::GetSeasonPassPoint(PassType passType) const {
     const Pass* pass = FindPass(passType);
-    return pass ? this->*pass->point + this->*pass->additionalPoint : 0;
+    return pass ? AddToCount(this->*pass->point, this->*pass->additionalPoint) : 0;
 }
 
 int SeasonPassDataArchive::GetSeasonPassStep(PassType passType) const {
@@ -241,9 +242,11 @@ void SeasonPassDataArchive::SkipCurrentStep(PassType passType) {
 }
 
 void SeasonPassDataArchive::AddDailySeasonPassPoint(int points) {
-    if (CurrentSeasonPassType == PassType::Daily_Season) DailySeasonPassPoint += points;
-    if (CurrentSeasonPassType == PassType::Diamond_Pass) DiamondSeasonPassPoint += points;
-    if (CurrentGoldPassType == PassType::Gold_Pass) GoldSeasonPassPoint += points;
+    if (CurrentSeasonPassType == PassType::Daily_Season)
+        DailySeasonPassPoint = AddToCount(DailySeasonPassPoint, points);
+    if (CurrentSeasonPassType == PassType::Diamond_Pass)
+        DiamondSeasonPassPoint = AddToCount(DiamondSeasonPassPoint, points);
+    if (CurrentGoldPassType == PassType::Gold_Pass) GoldSeasonPassPoint = AddToCount(GoldSeasonPassPoint, points);
     MarkDirty();
 }
 

@@ -11,6 +11,7 @@
 #include "data/time/Calendar.h"
 #include "services/analytics/PollenEventController.h"
 #include "support/collections/Lists.h"
+#include "support/math/Counts.h"
 #include "ui/lobby/main_menu/MainMenuUIController.h"
 
 namespace bf {
@@ -107,7 +108,7 @@ void QuestBoard::Load(const std::vector<Quest>& quests, const std::vector<PointR
 void QuestBoard::Advance(int kind, int amount) {
     Quest* quest = Quests.Find(kind);
     if (!quest || quest->isClear) return;
-    quest->progress += amount;
+    quest->progress = AddToCount(quest->progress, amount);
     if (quest->progress >= RowOf(*quest).quest_value) Complete(*quest);
     MarkDirty();
     if (const auto lobby = MainMenuUIController::Instance()) lobby->RefreshChallengeIcon();

@@ -13,6 +13,7 @@
 #include "data/roster/UnitDataArchive.h"
 #include "data/shop/PurchaseDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
+#include "support/math/Counts.h"
 
 namespace bf {
 namespace {
@@ -153,7 +154,7 @@ CardData* CardDataArchive::FindByUnit(int unitId) {
 void CardDataArchive::AddCard(int cardId, int count) {
     CardData* card = CardDict.Find(cardId);
     if (!card) return;
-    card->gauge.SetValue(card->gauge.Value() + count);
+    card->gauge.SetValue(AddToCount(card->gauge.Value(), count));
     BFNetworkManager::PrepareForSave(dbkey);
     DailyChallengeDataArchive::Instance()->RenewalDailyChallenge(Enums::DailyChallengeType::GetUnitExp, count);
     WeeklyChallengeDataArchive::Instance()->RenewalWeeklyChallenge(Enums::WeeklyChallengeType::GetUnitExp, count);

@@ -7,6 +7,7 @@
 #include "data/roster/Milestone.h"
 #include "data/roster/PieceUnlock.h"
 #include "data/wallet/WalletDataArchive.h"
+#include "support/math/Counts.h"
 #include "ui/progression/unlock/UnitUnlockUIController.h"
 
 namespace bf {
@@ -34,7 +35,7 @@ void OwnedHero::Unlock() {
 }
 
 void OwnedHero::AddPiece(int count) {
-    piece += count;
+    piece = AddToCount(piece, count);
     const auto announcer = UnitUnlockUIController::Instance();
     if (UnlockWithPieces(*this, UnlockPriceOf(*this)) && announcer) announcer->AddHeroUnlockQueue(hero_type);
     BFNetworkManager::PrepareForSave(dbkey);

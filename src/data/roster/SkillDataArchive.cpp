@@ -13,6 +13,7 @@
 #include "data/stage/StageDataArchive.h"
 #include "data/trait/NewTraitDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
+#include "support/math/Counts.h"
 #include "ui/progression/unlock/UnitUnlockUIController.h"
 
 namespace bf {
@@ -45,7 +46,7 @@ void SkillData::Unlock() {
 }
 
 void SkillData::AddPiece(int count) {
-    piece += count;
+    piece = AddToCount(piece, count);
     const auto announcer = UnitUnlockUIController::Instance();
     if (UnlockWithPieces(*this, RowOf(skill_type).unlock_price) && announcer)
         announcer->AddSkillUnlockQueue(skill_type);
@@ -55,7 +56,7 @@ void SkillData::AddPiece(int count) {
 void SkillData::CheckUnlockable() { UnlockWithPieces(*this, RowOf(skill_type).unlock_price); }
 
 void SkillData::AddExp(int count) {
-    exp += count;
+    exp = AddToCount(exp, count);
     BFNetworkManager::PrepareForSave(dbkey);
 }
 

@@ -8,6 +8,7 @@
 #include "data/quests/ChallengeDataArchive.h"
 #include "data/roster/PieceUnlock.h"
 #include "data/shop/PurchaseDataArchive.h"
+#include "support/math/Counts.h"
 #include "ui/progression/unlock/UnitUnlockUIController.h"
 
 namespace bf {
@@ -43,7 +44,7 @@ void UnitData::Unlock() {
 }
 
 void UnitData::AddPiece(int count) {
-    piece += count;
+    piece = AddToCount(piece, count);
     const auto announcer = UnitUnlockUIController::Instance();
     if (UnlockWithPieces(*this, UnlockPriceOf(*this)) && announcer)
         announcer->AddUnitUnlockQueue(UnitConfig::GetUnitType(unit_id));

@@ -1,7 +1,6 @@
 #include "data/wallet/WalletDataArchive.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "data/collection/CollectionDataArchive.h"
 #include "data/player/ResponsePlayerData.h"
@@ -9,6 +8,7 @@
 #include "data/quests/DailyChallengeDataArchive.h"
 #include "data/quests/WeeklyChallengeDataArchive.h"
 #include "services/analytics/PollenEventController.h"
+#include "support/math/Counts.h"
 
 namespace bf {
 namespace {
@@ -62,12 +62,6 @@ const Currency* FindCurrency(Item kind) {
     return found != std::end(kCurrencies) ? found : nullptr;
 }
 
-/// Symmetric, so that the result can always be negated.
-int Saturate(int64_t amount) {
-    constexpr int64_t kLargest = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(amount, -kLargest, kLargest));
-}
-
 struct ExchangeRate {
     Item kind;
     int diamondsEach;
@@ -82,7 +76,7 @@ void ExchangeForDiamonds(std::initializer_list<ExchangeRate> rates, const std::s
         currency.Add(-balance, reason);
         diamonds += int64_t{balance} * diamondsEach;
     }
-    WalletDataArchive::Of(Item::Diamond).Add(Saturate(diamonds), reason);
+    WalletDataArchive::Of(Item::Diamond).Add(SaturatedCount(diamonds), reason);
 }
 
 }  // namespace
@@ -96,7 +90,7 @@ void WealthController::Load(Item kind, int balance) {
 void WealthController::Add(int amount, const std::string& param) {
     if (amount == 0) return;
     prev_wealth = current_wealth;
-    current_wealth = Saturate(int64_t{current_wealth} + amount);
+    current_wealth = AddToCount(current_wealth, amount);
 
     constexpr int kFull = BFR::Constants::AutoEnergyMax;
     if (ItemIndex == Item::Energy && prev_wealth >= kFull && current_wealth < kFull) {
@@ -104,7 +98,7 @@ void WealthController::Add(int amount, const std::string& param) {
     }
 
     const Currency& currency = *FindCurrency(ItemIndex);
-    const int size = std::abs(Saturate(amount));
+    const int size = std::abs(SaturatedCount(amount));
     if (const Sender& report = amount > 0 ? currency.reportGain : currency.reportLoss) report(size, prev_wealth, param);
     if (amount < 0) CountSpending(size);
     PlayerDataArchive::MarkDirty();
@@ -148,7 +142,7 @@ void WalletDataArchive::SetData(const PlayerRecord& record) {
     for (const Currency& currency : kCurrencies) {
         Ref<WealthController>& controller = WalletDict[currency.kind];
         if (!controller) controller = GetNode().AddChild(currency.nodeName).Add<WealthController>();
-        controller->Load(currency.kind, currency.field ? record.*currency.field : Saturate(record.coin));
+        controller->Load(currency.kind, currency.field ? record.*currency.field : SaturatedCount(record.coin));
     }
 }
 

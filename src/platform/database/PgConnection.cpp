@@ -9,6 +9,12 @@
 namespace bf::platform {
 namespace {
 
+/// Each object that libpq hands out has one owner here, which frees it on every path.
+using OwnedResult = std::unique_ptr<PGresult, decltype(&PQclear)>;
+using OwnedOptions = std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)>;
+using OwnedNotice = std::unique_ptr<PGnotify, decltype(&PQfreemem)>;
+using OwnedText = std::unique_ptr<char, decltype(&PQfreemem)>;
+
 void ReplaceEvery(std::string& text, const std::string& secret, const std::string& mask) {
     if (secret.empty()) return;
     for (size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + mask.size()))
@@ -20,13 +26,12 @@ void ReplaceEvery(std::string& text, const std::string& secret, const std::strin
 std::vector<std::string> PasswordsOf(const std::string& address) {
     std::vector<std::string> found;
     char* error = nullptr;
-    if (PQconninfoOption* options = PQconninfoParse(address.c_str(), &error)) {
-        for (PQconninfoOption* option = options; option->keyword; ++option)
+    const OwnedOptions options(PQconninfoParse(address.c_str(), &error), &PQconninfoFree);
+    const OwnedText errorOwner(error, &PQfreemem);
+    if (options)
+        for (PQconninfoOption* option = options.get(); option->keyword; ++option)
             if (std::string(option->keyword) == "password" && option->val && *option->val)
                 found.emplace_back(option->val);
-        PQconninfoFree(options);
-    }
-    PQfreemem(error);
     // An address that does not parse still shows its password between the first ':' after "//" and the '@'.
     if (const size_t scheme = address.find("://"); scheme != std::string::npos) {
         const size_t at = address.rfind('@');
@@ -55,25 +60,26 @@ PgConnection::PgConnection(std::string databaseAddress, std::string channel) : a
     const char* keywords[] = {"connect_timeout",  "keepalives_idle", "keepalives_interval",
                               "keepalives_count", "dbname",          nullptr};
     const char* values[] = {"10", "10", "5", "3", address.c_str(), nullptr};
-    handle = PQconnectdbParams(keywords, values, 1);
-    if (!handle || PQstatus(handle) != CONNECTION_OK) Throw(handle ? PQerrorMessage(handle) : "out of memory");
+    handle.reset(PQconnectdbParams(keywords, values, 1));
+    if (!handle || PQstatus(handle.get()) != CONNECTION_OK)
+        Throw(handle ? PQerrorMessage(handle.get()) : "out of memory");
     Run("SET application_name = 'brackenfell'");
     if (!channel.empty()) Run("LISTEN " + channel);
 }
 
-PgConnection::~PgConnection() { PQfinish(handle); }
+void PgConnection::Finish::operator()(pg_conn* connection) const { PQfinish(connection); }
 
 std::vector<PgConnection::Row> PgConnection::Run(const std::string& sql,
                                                  const std::vector<std::optional<std::string>>& parameters) {
     std::vector<const char*> values;
     for (const auto& parameter : parameters) values.push_back(parameter ? parameter->c_str() : nullptr);
-    const std::unique_ptr<PGresult, decltype(&PQclear)> result(
-        PQexecParams(handle, sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0),
-        &PQclear);
+    const OwnedResult result(PQexecParams(handle.get(), sql.c_str(), static_cast<int>(values.size()), nullptr,
+                                          values.data(), nullptr, nullptr, 0),
+                             &PQclear);
     const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
         const char* primary = result ? PQresultErrorField(result.get(), PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-        Throw(primary && PQstatus(handle) == CONNECTION_OK ? primary : PQerrorMessage(handle));
+        Throw(primary && PQstatus(handle.get()) == CONNECTION_OK ? primary : PQerrorMessage(handle.get()));
     }
     std::vector<Row> rows(PQntuples(result.get()));
     for (int row = 0; row < static_cast<int>(rows.size()); ++row)
@@ -84,19 +90,18 @@ std::vector<PgConnection::Row> PgConnection::Run(const std::string& sql,
     return rows;
 }
 
-int PgConnection::Socket() const { return PQsocket(handle); }
+int PgConnection::Socket() const { return PQsocket(handle.get()); }
 
 std::vector<std::string> PgConnection::TakeNotifications() {
-    if (!PQconsumeInput(handle)) Throw(PQerrorMessage(handle));
+    if (!PQconsumeInput(handle.get())) Throw(PQerrorMessage(handle.get()));
     std::vector<std::string> payloads;
-    while (PGnotify* notification = PQnotifies(handle)) {
+    while (const OwnedNotice notification{PQnotifies(handle.get()), &PQfreemem}) {
         const std::string_view payload = notification->extra;
         for (size_t start = 0; start <= payload.size();) {
             const size_t end = std::min(payload.find('\n', start), payload.size());
             payloads.emplace_back(payload.substr(start, end - start));
             start = end + 1;
         }
-        PQfreemem(notification);
     }
     return payloads;
 }
@@ -104,7 +109,7 @@ std::vector<std::string> PgConnection::TakeNotifications() {
 void PgConnection::Throw(const std::string& message) const {
     std::string text = message;
     while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-    throw PgError(RedactPassword(text, address), !handle || PQstatus(handle) != CONNECTION_OK);
+    throw PgError(RedactPassword(text, address), !handle || PQstatus(handle.get()) != CONNECTION_OK);
 }
 
 }  // namespace bf::platform

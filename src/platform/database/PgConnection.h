@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -29,7 +30,6 @@ public:
 
     /// Connects at once and listens on the channel, if one is named.
     PgConnection(std::string address, std::string channel = {});
-    ~PgConnection();
     PgConnection(const PgConnection&) = delete;
     PgConnection& operator=(const PgConnection&) = delete;
 
@@ -42,8 +42,13 @@ public:
 private:
     [[noreturn]] void Throw(const std::string& message) const;
 
+    /// Ends the connection however it fails, from the first failed attempt onwards.
+    struct Finish {
+        void operator()(pg_conn* connection) const;
+    };
+
     std::string address;
-    pg_conn* handle = nullptr;
+    std::unique_ptr<pg_conn, Finish> handle;
 };
 
 }  // namespace bf::platform

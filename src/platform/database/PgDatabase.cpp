@@ -204,7 +204,8 @@ std::string PgDatabase::ReadNow(PgConnection& opened, const std::string& path, s
     tree_shape::Names(path);
     std::vector<std::pair<std::string, Tree>> rows;
     for (const auto& row : opened.Run("SELECT path, value FROM " + function + "($1, $2, $3)", WithCaller({path})))
-        rows.emplace_back(row.at(0).value_or(""), Tree::parse(row.at(1).value_or("null")));
+        if (auto value = tree_shape::ReadRow(path, row.at(0).value_or(""), row.at(1).value_or("null")))
+            rows.emplace_back(row.at(0).value_or(""), std::move(*value));
     Tree value = tree_shape::Assemble(std::move(rows));
     if (stored) *stored = value.dump();
     tree_shape::RestoreLists(value);

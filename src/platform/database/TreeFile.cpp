@@ -34,9 +34,10 @@ std::string Checksum(std::string_view key, std::string_view json) {
     return std::to_string(sum);
 }
 
-Tree ValueOf(const Row& row) {
+/// The row's value, or nothing for a malformed row, which is skipped; a damaged one fails the read.
+std::optional<Tree> ValueOf(const Row& row) {
     if (row[2] != Checksum(row[0], row[1])) throw std::runtime_error("the node " + row[0] + " is damaged");
-    return Tree::parse(row[1]);
+    return tree_shape::ReadRow("", std::string_view(row[0]).substr(std::min<size_t>(1, row[0].size())), row[1]);
 }
 
 void Insert(SqliteConnection& sql, const std::string& key, const Tree& value) {
@@ -49,7 +50,7 @@ std::optional<Tree> FindInOneRow(SqliteConnection& sql, const std::vector<std::s
     std::string key;
     for (size_t depth = 0;; key += "/" + names[depth++]) {
         if (const auto rows = sql.Run(kSelectOne, {key}); !rows.empty()) {
-            Tree value = ValueOf(rows[0]);
+            Tree value = ValueOf(rows[0]).value_or(Tree());
             for (; depth < names.size(); ++depth)
                 value = value.contains(names[depth]) ? Tree(std::move(value[names[depth]])) : Tree();
             return value;
@@ -61,10 +62,11 @@ std::optional<Tree> FindInOneRow(SqliteConnection& sql, const std::vector<std::s
 Tree AssembleFromRowsBelow(SqliteConnection& sql, const std::string& key) {
     Tree value;
     for (const Row& row : sql.Run(kSelectBelow, {key})) {
-        Tree child = ValueOf(row);
+        std::optional<Tree> child = ValueOf(row);
+        if (!child) continue;
         Tree* place = &value;
         for (const std::string& name : Names(std::string_view(row[0]).substr(key.size() + 1))) place = &(*place)[name];
-        *place = std::move(child);
+        *place = std::move(*child);
     }
     return value;
 }
@@ -143,7 +145,8 @@ void TreeFile::SplitAncestors(const std::string& path) {
     std::string key;
     for (const std::string& name : Names(path)) {
         for (const Row& row : sql.Run(kSelectOne, {key})) {
-            const Tree value = ValueOf(row);
+            // A malformed row cannot be read, so nothing of it is kept when a write lands inside it.
+            const Tree value = ValueOf(row).value_or(Tree());
             sql.Run(kDeleteOne, {key});
             if (!value.is_object()) continue;
             for (const auto& child : value.items()) Insert(sql, key + "/" + child.key(), child.value());

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/database/Database.h"
+#include "support/log/Log.h"
 
 namespace bf::platform::tree_shape {
 namespace {
@@ -15,7 +16,32 @@ using Tree = nlohmann::json;
 
 /// Names below this always make a list; larger ones only when they fill half of it.
 constexpr size_t kSmallIndexLimit = 256;
+/// The deepest that a path or a value may nest, the value itself being at depth 0. Reading holds to the same limit as
+/// writing, since a parsed value is walked recursively.
 constexpr int kMaxDepth = 64;
+
+/// Whether the JSON text's lists and maps nest no deeper than a written value may, told from the text alone so that
+/// a deeper one is never parsed. Brackets inside strings do not count.
+bool NestsWithinLimit(std::string_view json) {
+    int open = 0;
+    bool inString = false;
+    for (size_t at = 0; at < json.size(); ++at) {
+        const char letter = json[at];
+        if (inString) {
+            if (letter == '\\')
+                ++at;
+            else if (letter == '"')
+                inString = false;
+        } else if (letter == '"') {
+            inString = true;
+        } else if (letter == '[' || letter == '{') {
+            if (++open > kMaxDepth + 1) return false;
+        } else if (letter == ']' || letter == '}') {
+            --open;
+        }
+    }
+    return true;
+}
 
 std::optional<size_t> AsIndex(const std::string& name) {
     uint32_t index = 0;
@@ -63,6 +89,29 @@ std::vector<std::string> Names(std::string_view path) {
 }
 
 Tree ToStored(Tree value) { return Stored(value, 0); }
+
+std::optional<Tree> ReadRow(std::string_view node, std::string_view path, std::string_view text) {
+    const char* problem = nullptr;
+    Tree value;
+    try {
+        Names(path);
+    } catch (const std::invalid_argument&) {
+        problem = "its path cannot be stored";
+    }
+    if (!problem && !NestsWithinLimit(text)) problem = "its value is nested too deeply";
+    if (!problem) {
+        value = Tree::parse(text, nullptr, false);
+        if (value.is_discarded()) problem = "its value is not JSON";
+    }
+    if (!problem) return value;
+    // The path is quoted as JSON, so that no control character of it reaches the log.
+    constexpr size_t kLongestLogged = 200;
+    const std::string where(node.empty() || path.empty() ? std::string(node) + std::string(path)
+                                                         : std::string(node) + "/" + std::string(path));
+    log::Warn("database: skipped the malformed stored row {}: {}",
+              Tree(where.substr(0, kLongestLogged)).dump(-1, ' ', false, Tree::error_handler_t::replace), problem);
+    return std::nullopt;
+}
 
 void RestoreLists(Tree& value) {
     if (!value.is_object()) return;

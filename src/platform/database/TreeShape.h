@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,6 +19,12 @@ std::vector<std::string> Names(std::string_view path);
 /// The stored form of a value, or null when nothing of it is kept. Throws `std::invalid_argument`
 /// for a name that cannot be a step of a path.
 nlohmann::json ToStored(nlohmann::json value);
+
+/// The value of a stored row read back, or nothing when the row is malformed: its path relative to the node read
+/// one that cannot be stored, its text not JSON, or its value nested deeper than a value may be written. A malformed
+/// row is skipped with a warning in the log, so that one row cannot fail, or overflow the stack of, every read that
+/// meets it.
+std::optional<nlohmann::json> ReadRow(std::string_view node, std::string_view path, std::string_view text);
 
 /// Turns the maps of a stored value that read as lists back into lists.
 void RestoreLists(nlohmann::json& value);

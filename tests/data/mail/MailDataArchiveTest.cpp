@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "data/FeatureTest.h"
+#include "data/dungeon/DungeonDataArchive.h"
+#include "data/roster/SkillDataArchive.h"
 #include "support/collections/Lists.h"
 
 namespace bf {
@@ -70,6 +72,29 @@ TEST_F(Mailbox, ClaimingAllMergesByKindAndOwnerAndCommitsByItself) {
                                               ItemCount(ItemIndex::Skill_Exp, 2, 2)));
     EXPECT_EQ(DbGet(UserPath("mail_data/received_mail")).size(), 2);
     EXPECT_EQ(ClaimAll(), std::nullopt);
+}
+
+/// Anyone who may send a mail may send the largest count there is, twice over; what the player holds stops there.
+TEST_F(Mailbox, CountsClaimedPastTheLargestThereIsStopAtItAndStoreSoundly) {
+    const auto tickets = [] { return DungeonDataArchive::Of(Enums::Dungeon::Raid).free_ticket; };
+    const auto skillExperience = [] { return SkillDataArchive::Instance()->SkillDict.at(Enums::Skill(1)).exp; };
+    const RewardList most = {
+        {ItemIndex::DungeonTicket_Raid, INT_MAX}, {ItemIndex::Gold, INT_MAX}, {ItemIndex::Skill_Exp, INT_MAX, 1}};
+    ASSERT_GT(tickets(), 0);
+    SendToAll(Letter("everyone", most));
+    SendToPlayer(Letter("mine", most));
+
+    EXPECT_THAT(ClaimAll().value(), testing::UnorderedElementsAre(ItemCount(ItemIndex::DungeonTicket_Raid, INT_MAX),
+                                                                  ItemCount(ItemIndex::Gold, INT_MAX),
+                                                                  ItemCount(ItemIndex::Skill_Exp, INT_MAX, 1)));
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(tickets(), INT_MAX);
+        EXPECT_EQ(Balance(ItemIndex::Gold), INT_MAX);
+        EXPECT_EQ(skillExperience(), INT_MAX);
+        Relaunch();
+    }
+    DungeonDataArchive::Of(Enums::Dungeon::Raid).EnterDungeon(1);
+    EXPECT_EQ(tickets(), INT_MAX - 1);
 }
 
 TEST_F(Mailbox, AMailIsClaimableFromItsSendingToItsExpiry) {

@@ -13,9 +13,11 @@
 #include "platform/FullDisk.h"
 #include "platform/ScratchFolder.h"
 #include "platform/Worker.h"
+#include "platform/database/PgConnection.h"
 #include "platform/database/PgDatabase.h"
 #include "platform/database/SqliteDatabase.h"
 #include "platform/database/TestServer.h"
+#include "platform/database/UncheckedRows.h"
 
 namespace bf::platform {
 namespace {
@@ -29,6 +31,10 @@ struct SqliteClient {
     explicit SqliteClient(const std::filesystem::path& folder) : database(folder / "db", worker) {}
     ~SqliteClient() { worker.Finish(); }
     Database& Db() { return database; }
+
+    void StoreUnchecked(const std::filesystem::path& folder, const std::string& path, const std::string& json) {
+        test::StoreUncheckedInFile(folder / "db", path, json);
+    }
 
     Worker worker{1};
     SqliteDatabase database;
@@ -63,6 +69,10 @@ struct DatabaseContract : testing::Test {
 struct PgClient {
     explicit PgClient(const std::filesystem::path& folder) : database(AddressFor(folder), nullptr) {}
     Database& Db() { return database; }
+
+    void StoreUnchecked(const std::filesystem::path& folder, const std::string& path, const std::string& json) {
+        test::StoreUncheckedOnServer(AddressFor(folder), path, json);
+    }
 
     static std::string AddressFor(const std::filesystem::path& folder) {
         static std::map<std::filesystem::path, std::string> addresses;
@@ -146,6 +156,30 @@ TYPED_TEST(DatabaseContract, ClientsWritingAtOnceLoseNothing) {
     }
     for (int i = 0; i < 60; ++i) EXPECT_EQ(answers.Next().error, std::nullopt);
     EXPECT_EQ(Read(this->db, "board").size(), 60u);
+}
+
+/// Values nested deeper than a value may be written, as one writer that goes round the write side's checks could store
+/// them: the read skips each such row and reads the rest.
+TYPED_TEST(DatabaseContract, ARowNestedTooDeeplyIsSkippedAndTheRestReads) {
+    const std::string deepMap = test::NestedMaps(5000), deepest = test::NestedMaps(65);
+    ASSERT_TRUE(Write(this->db, "board/fine", R"({"score": 7})"));
+    EXPECT_FALSE(Write(this->db, "board/deep", deepMap)) << "the write side refuses it";
+    EXPECT_TRUE(Write(this->db, "board/deepest", deepest)) << "as deep as a value may be";
+    this->client.StoreUnchecked(this->folder.path, "board/map", deepMap);
+    this->client.StoreUnchecked(this->folder.path, "board/list", test::NestedLists(5000));
+    this->client.StoreUnchecked(this->folder.path, "board/text", R"({"name": "[[[{{{\"]]"})");
+
+    const json board = Read(this->db, "board");
+    EXPECT_EQ(board["fine"], R"({"score": 7})"_json);
+    EXPECT_EQ(board["deepest"], json::parse(deepest));
+    EXPECT_EQ(board["text"], R"({"name": "[[[{{{\"]]"})"_json) << "brackets in strings do not count";
+    EXPECT_FALSE(board.contains("map") || board.contains("list"));
+    EXPECT_EQ(Read(this->db, "board/map"), nullptr);
+    EXPECT_EQ(Read(this->db, "board/list/0"), nullptr);
+    EXPECT_EQ(Read(this->db, ""), json({{"board", board}}));
+
+    ASSERT_TRUE(Write(this->db, "board/map/a/b", "2")) << "a write inside the row takes its place";
+    EXPECT_EQ(Read(this->db, "board/map"), R"({"a": {"b": 2}})"_json);
 }
 
 DatabaseResult Transact(Database& database, std::string path, std::function<std::string(const std::string&)> change) {

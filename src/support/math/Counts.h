@@ -1,0 +1,21 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace bf {
+
+/// The rule for the player's counts that grants from outside can raise (balances, tickets, pieces, experience, quest
+/// and pass progress, the amounts of a reward list): they are 32-bit and saturate instead of wrapping, at the largest
+/// int and at its negation, so that a count can always be negated and a stored record always reads back.
+inline constexpr int kLargestCount = std::numeric_limits<int>::max();
+
+constexpr int SaturatedCount(int64_t value) {
+    return static_cast<int>(std::clamp<int64_t>(value, -kLargestCount, kLargestCount));
+}
+
+/// The count with the change added.
+constexpr int AddToCount(int count, int change) { return SaturatedCount(int64_t{count} + change); }
+
+}  // namespace bf

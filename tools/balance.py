@@ -3,6 +3,7 @@
 
 import argparse
 import hashlib
+import itertools
 import json
 import math
 import shutil
@@ -10,6 +11,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
@@ -218,28 +220,42 @@ ROAD = sorted({stage for stage, _ in MODES.values()} | {f"{chapter}-9" for chapt
 def boss_battles(driver, seeds, jobs):
     """Each seed's road from an empty record to the end of the Normal campaign, and from records along it the first try of
     1-1 and of each boss stage in BOSS_CHAPTERS under each policy (the other policies at CHOICE_CHAPTERS only) and the
-    first level of each mode. The records are kept under RECORDS, so that the bot plays each stretch once."""
+    first level of each mode. The records are kept under RECORDS, so that the bot plays each stretch once. `jobs` roads
+    are walked at a time, and their tries run as soon as their records are made, `jobs` driver processes in all."""
     folder = RECORDS / records_key(driver)
-    with ThreadPoolExecutor(jobs) as pool:
+    drivers = threading.Semaphore(jobs)
+
+    def limited(work, *arguments):
+        with drivers:
+            return work(driver, *arguments)
+
+    with ThreadPoolExecutor(jobs) as walkers, ThreadPoolExecutor(jobs) as triers:
         tries, modes, roads = [], [], {}
 
         def walk(seed):
-            tries.extend(pool.submit(first_try, driver, seed, None, "1-1", policy) for policy in POLICIES)
+            tries.extend(triers.submit(limited, first_try, seed, None, "1-1", policy) for policy in POLICIES)
             record, road = None, []
             for goal in ROAD:
-                record = bot_record(driver, seed, goal, record, folder / f"seed-{seed}" / goal)
+                record = limited(bot_record, seed, goal, record, folder / f"seed-{seed}" / goal)
                 road += json.loads((record / "log.json").read_text())
-                modes.extend(pool.submit(mode_try, driver, seed, record, mode)
+                modes.extend(triers.submit(limited, mode_try, seed, record, mode)
                              for mode, (opens, _) in MODES.items() if opens == goal)
                 if goal.endswith("-9") and place(goal)[0] in BOSS_CHAPTERS:
                     stage = f"{place(goal)[0]}-10"
-                    tries.extend(pool.submit(first_try, driver, seed, record, stage, policy)
+                    tries.extend(triers.submit(limited, first_try, seed, record, stage, policy)
                                  for policy in POLICIES if policy == POLICIES[0] or place(goal)[0] in CHOICE_CHAPTERS)
             roads[seed] = road
 
-        for walked in [pool.submit(walk, seed) for seed in seeds]:
+        for walked in [walkers.submit(walk, seed) for seed in seeds]:
             walked.result()
         return [attempt.result() for attempt in tries], [attempt.result() for attempt in modes], roads
+
+
+def seed_list(text):
+    """'128' for seeds 1 to 128, or ranges such as '1-32,65-96'."""
+    if text.isdigit():
+        return list(range(1, int(text) + 1))
+    return [seed for part in text.split(",") for seed in range(place(part)[0], place(part)[-1] + 1)]
 
 
 def write_rosters(driver, seed):
@@ -394,39 +410,42 @@ def main():
                        "the boss stages 2-10 to 8-10 once under each choice policy, each from the bot's own record; "
                        "'rosters', to write down what the bot owns along the campaign, which `progress` gives a player; or "
                        "'progress', to play the same boss stages once as a player that `progress` makes")
-    flags.add_argument("--seeds", type=int, default=10, help="plays seeds 1 to this; for units, the rounds to average")
+    flags.add_argument("--seeds", default="10", help="plays seeds 1 to this, or for bosses ranges such as 1-32,65-96; "
+                       "for units, the rounds to average")
     flags.add_argument("--tune", type=int, default=0, help="for bosses: the seeds up to this are those tuned on, and "
-                       "each figure is given for them and for the others apart")
+                       "each figure is given for them and for the others apart, which the tuning never looks at")
     flags.add_argument("--jobs", type=int, default=2, help="games at a time")
     flags.add_argument("--stages", action="store_true", help="a row per stage instead of per chapter")
     flags.add_argument("--driver", default=DRIVER)
     flags.add_argument("--log", type=Path, help="also writes every seed's battles to this file, as JSON")
     options = flags.parse_args()
     if options.goal == "units":
-        return compare_units(options.driver, options.seeds)
+        return compare_units(options.driver, int(options.seeds))
     if options.goal == "progress":
-        battles = progress_battles(options.driver, range(1, options.seeds + 1), options.jobs)
+        battles = progress_battles(options.driver, range(1, int(options.seeds) + 1), options.jobs)
         won = {f"{chapter}-10": [battle["victory"] for battle in battles if battle["stage"] == f"{chapter}-10"]
                for chapter in BOSS_CHAPTERS}
         return print_table(["Wins", "From progress"], [[stage, f"{sum(wins)} of {len(wins)}"] for stage, wins in won.items()])
     if options.goal == "rosters":
         return write_rosters(options.driver, 1)
     if options.goal == "bosses":
-        seeds = range(1, options.seeds + 1)
-        battles, tried, roads = boss_battles(options.driver, seeds, options.jobs)
+        seeds = seed_list(options.seeds)
+        tuned, untuned = [seed for seed in seeds if seed <= options.tune], [seed for seed in seeds if seed > options.tune]
+        # The two halves in turn, so that a run cut short has played as many seeds of each.
+        order = [seed for pair in itertools.zip_longest(tuned, untuned) for seed in pair if seed is not None]
+        battles, tried, roads = boss_battles(options.driver, order, options.jobs)
         if options.log:
             options.log.write_text(json.dumps(dict(tries=battles, modes=tried, roads=roads)))
-        tuned = list(seeds[:options.tune])
-        return print_measure(battles, tried, roads, [("Tuned on", tuned), ("Never tuned on", list(seeds[options.tune:]))]
-                             if 0 < options.tune < len(seeds) else [("Seeds", list(seeds))])
+        return print_measure(battles, tried, roads, [(name, half) for name, half in
+                                                     [("Tuned on", tuned), ("Never tuned on", untuned)] if half])
     if options.goal == "modes":
         with ThreadPoolExecutor(options.jobs) as pool:
-            results = list(pool.map(lambda seed: try_modes(options.driver, seed), range(1, options.seeds + 1)))
+            results = list(pool.map(lambda seed: try_modes(options.driver, seed), range(1, int(options.seeds) + 1)))
         print_modes([outcomes for outcomes, _ in results])
         sys.exit("\n".join(error for _, error in results if error) or None)
 
     with ThreadPoolExecutor(options.jobs) as pool:
-        results = list(pool.map(lambda seed: play(options.driver, seed, options.goal), range(1, options.seeds + 1)))
+        results = list(pool.map(lambda seed: play(options.driver, seed, options.goal), range(1, int(options.seeds) + 1)))
     if options.log:
         options.log.write_text(json.dumps([battles for battles, _ in results]))
     print_road([battles for battles, _ in results], str if options.stages else lambda stage: f"Chapter {place(stage)[0]}")

@@ -2,11 +2,12 @@
 # `cmake --install` puts in place: the game, its baked content, a desktop entry and an icon.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brackenfell)
-set(CPACK_PACKAGE_CONTACT "The Brackenfell developers")
+set(CPACK_PACKAGE_CONTACT "The Brackenfell developers <developers@brackenfell.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Portrait lane-battle strategy game")
-set(CPACK_PACKAGE_DESCRIPTION "Two fortresses, troops that march on their own, and one choice in three at every \
-level-up; heroes, skills, a campaign of ten chapters, dungeons and a weekly raid. It needs no network, account or \
-graphics card.")
+# Debian shows the long description as it stands, so its lines are kept short.
+set(CPACK_PACKAGE_DESCRIPTION "Two fortresses, troops that march on their own, and one choice in three at
+every level-up; heroes, skills, a campaign of ten chapters, dungeons and a
+weekly raid. It needs no network, account or graphics card.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

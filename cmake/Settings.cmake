@@ -8,9 +8,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 set(BRACKENFELL_ENGINE_OPTIMISATION -O2 CACHE STRING "Optimisation of the engine, the support code and the tools")
 set(BRACKENFELL_GAME_OPTIMISATION -O2 CACHE STRING "Optimisation of the game's own code")
 set(BRACKENFELL_SANITIZERS "" CACHE STRING "Sanitizers to build with, as for -fsanitize=")
-# An installed game keeps its baked content here, and finds it from its own folder.
+# An installed game keeps its baked content here, and finds it from its own folder, which is where Debian puts games.
 include(GNUInstallDirs)
 set(BRACKENFELL_INSTALL_CONTENT ${CMAKE_INSTALL_DATADIR}/brackenfell)
+set(BRACKENFELL_INSTALL_PROGRAM games)
 option(BRACKENFELL_SERVICES "Build the publisher's services library, which the game itself does not use" ON)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -pipe)

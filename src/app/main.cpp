@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "engine/app/MainLoop.h"
 #include "engine/app/Window.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/render/Sprite.h"
 #include "platform/device/DataFolder.h"
 
@@ -16,6 +17,8 @@ void Play(std::filesystem::path dataFolder) {
     // Before the window, so that a game refused the folder does not flash one.
     const bf::platform::DataFolderLock held(dataFolder);
     bf::Window window("Brackenfell");
+    // Before the game, so that its sounds stop before the card closes.
+    const bf::audio::SoundCard sound;
     bf::Game game({.dataFolder = dataFolder});
     window.SetIcon("app/icon");
     bf::RunMainLoop(window, [&](float seconds) { game.RunFrame(seconds); });

@@ -81,6 +81,27 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view con
     SyncFolder(file.parent_path());
 }
 
+void MakePrivateFolder(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (folder.has_parent_path()) fs::create_directories(folder.parent_path(), error);
+    if (!error && mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) error = {errno, std::generic_category()};
+    if (error) throw fs::filesystem_error("cannot make the folder", folder, error);
+    constexpr auto others = fs::perms::group_all | fs::perms::others_all;
+    fs::permissions(folder, others, fs::perm_options::remove);
+    // A link may lead out of the folder, to what is not the game's.
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (entry.is_regular_file() && !entry.is_symlink())
+            fs::permissions(entry.path(), others, fs::perm_options::remove | fs::perm_options::nofollow);
+    }
+}
+
+void CreatePrivateFile(const std::filesystem::path& file) {
+    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0) Fail(errno, "create", file);
+    close(descriptor);
+}
+
 bool AppendLine(const std::filesystem::path& file, std::string_view line) {
     const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (descriptor < 0) return false;

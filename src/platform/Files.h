@@ -14,6 +14,15 @@ std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& file);
 /// readable by its owner only. Throws when it cannot be written.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
 
+/// Makes the folder when it is missing, and takes away what others may do with it and with each file in it, since all
+/// that the game keeps there is the player's own. A folder that a player gave the game is tightened as well as one that
+/// it made. Throws when the folder cannot be made.
+void MakePrivateFolder(const std::filesystem::path& folder);
+
+/// Creates an empty file readable by its owner only when there is none, so that whatever fills it later keeps to that.
+/// Throws when it cannot be created.
+void CreatePrivateFile(const std::filesystem::path& file);
+
 /// Adds the line and its line end to the end of the file, or nothing when it cannot be written whole. A last line that
 /// an earlier crash left unfinished is dropped first, so that every line of the file stands whole. Answers whether the
 /// line was added.

@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 
+#include "platform/Files.h"
 #include "platform/Prompts.h"
 #include "platform/Worker.h"
 #include "platform/database/PgDatabase.h"
@@ -29,7 +30,7 @@ Platform::Platform(PlatformOptions platformOptions)
       options(std::move(platformOptions)),
       previous(current) {
     if (!options.dataFolder.empty()) {
-        std::filesystem::create_directories(options.dataFolder);
+        MakePrivateFolder(options.dataFolder);
         settings = Settings::Load(DataFile("settings.json"));
     }
     prompts = std::make_unique<Prompts>();

@@ -11,7 +11,7 @@ scratch=$(mktemp -d)
 cd "$scratch"
 installed=$scratch/root/usr
 game=
-stop() { pkill -x -f "$installed/bin/brackenfell" && wait $game; }
+stop() { pkill -x -f "$installed/games/brackenfell" && wait $game; }
 trap '[ -z "$game" ] || stop; rm -rf "$scratch"' EXIT
 
 fail() {
@@ -44,13 +44,17 @@ declared() {
     names=$(dpkg-query -W -f='${Package},${Provides}' "$package" | tr ',' '\n' | sed 's/(.*)//; s/ //g' | grep .)
     grep -qxF "$depends" <<<"$names" || fail "The package does not depend on $package, which has $1."
 }
-for library in $(readelf -d "$installed/bin/brackenfell" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-    declared "$(ldd "$installed/bin/brackenfell" | awk -v name="$library" '$1 == name { print $3 }')"
+for library in $(readelf -d "$installed/games/brackenfell" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+    declared "$(ldd "$installed/games/brackenfell" | awk -v name="$library" '$1 == name { print $3 }')"
 done
+# A link is relative within its top folder, and may lead out of the package to a file of another.
 while read -r link; do
     target=$(readlink "$link")
-    if [[ $target == /* ]]; then declared "$target"; fi
+    [[ $target == /* ]] || target=$(realpath -m "$(dirname "${link#root}")/$target")
+    [ -e "root$target" ] || [ -L "root$target" ] || declared "$target"
 done < <(find root -type l)
+# Where the packages that it depends on would be installed beside it.
+ln -s /usr/share/fonts root/usr/share/fonts
 for file in applications/brackenfell.desktop icons/hicolor/scalable/apps/brackenfell.svg \
     icons/hicolor/256x256/apps/brackenfell.png brackenfell/sprites.pack; do
     [ -s "$installed/share/$file" ] || fail "The package lacks share/$file."
@@ -70,7 +74,7 @@ EOF
 }
 export HOME=$scratch/home XDG_DATA_HOME=$scratch/home/data
 xvfb-run --auto-servernum --server-args="-screen 0 720x1280x24 -fbdir $scratch/screen" \
-    strace -f -e trace=open,openat,execve -o trace "$installed/bin/brackenfell" 2>errors &
+    strace -f -e trace=open,openat,execve -o trace "$installed/games/brackenfell" 2>errors &
 game=$!
 deadline=$((SECONDS + 120))
 while ((SECONDS < deadline)); do

@@ -14,6 +14,7 @@ import synth
 
 SOUND_FONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
 MUSIC_LEVEL = 10 ** (-24 / 20)
+START_MS = 5  # how far into a loop its start may move
 
 
 def write_wav(path, samples):
@@ -53,6 +54,10 @@ def bake_music(source, target):
     # What rings on past the last bar is laid over the first, so that the loop has no seam.
     length = round(loop_seconds(Path(source).read_text()) * synth.RATE)
     loop = np.pad(played, ((0, -len(played) % length), (0, 0))).reshape(-1, length, 2).sum(axis=0)
+    # That leaves sound at the first sample, where a tune that starts from silence would click; the loop begins instead
+    # at its quietest sample of the first few milliseconds, which keeps it seamless and the tune in time.
+    quietest = np.argmin(np.abs(loop[: synth.RATE * START_MS // 1000]).max(axis=1))
+    loop = np.roll(loop, -quietest, axis=0)
     write_wav(target, loop * min(MUSIC_LEVEL / np.sqrt((loop ** 2).mean()), synth.PEAK / np.abs(loop).max()))
 
 

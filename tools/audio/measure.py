@@ -16,6 +16,7 @@ sys.path.insert(0, str(Path(__file__).parent))
 CEILING = -1.0  # dBFS that no peak may reach
 SPREAD = 3.0  # dB that a sound's loudest moment may stray from its group's level
 SHORTEST_MUSIC = 40.0  # seconds
+START = 0.01  # the largest first sample of a tune, against full scale: more clicks when the tune starts
 SEAM = 1.5  # how many times a tune's usual large step from one sample to the next (its 99th percentile) its seam may be
 
 
@@ -67,6 +68,8 @@ def main(recipes, folder):
             faults.append(f"{path.name} loops after {seconds:.1f} s")
         if jump > SEAM:
             faults.append(f"{path.name} clicks where it loops")
+        if np.abs(samples_of(path)[0][0]).max() > START:
+            faults.append(f"{path.name} clicks when it starts")
     if faults:
         sys.exit("\n".join(faults))
 

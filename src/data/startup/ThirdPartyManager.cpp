@@ -88,6 +88,9 @@ void ThirdPartyManager::RetrieveUserData() {
         log::Info("Retreive UserData Success");
         BFNetworkManager::Instance()->AdoptSignedInUser();
         GameData::InitGameData(record);
+        // Loading may change the record itself (stored pieces that cover a price unlock there); that is committed at
+        // once, so that the record never says other than the screens.
+        if (!BFNetworkManager::Instance()->DirtyKeys().empty()) BFNetworkManager::Instance()->SaveData();
         loadGameScene();
     });
 }

@@ -2,6 +2,10 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <fstream>
 #include <unordered_map>
@@ -85,22 +89,58 @@ Voice* VoiceOf(ObjectId source) {
     return found == voices.end() ? nullptr : &*found;
 }
 
+/// A voice that is cut off mid-play is silenced rather than stopped: the mixer takes its gain down over one mixing
+/// period, where a stop would break the wave off with a click. It plays on unheard until it ends or is needed again.
+void Release(Voice& voice) {
+    alSourcef(voice.handle, AL_GAIN, 0);
+    voice.source = {};
+    voice.loops = false;
+}
+
+/// A voice that is free first, then one still fading out, then the one-shot that has played longest; a loop last.
 Voice& SpareVoice() {
     auto claim = [](const Voice& voice) {
         ALint state = 0;
         alGetSourcei(voice.handle, AL_SOURCE_STATE, &state);
-        return std::tuple(state == AL_PLAYING, voice.loops, voice.startedAs);
+        const bool sounding = state == AL_PLAYING;
+        const bool heard = sounding && voice.source != ObjectId{};
+        return std::tuple(heard, sounding, voice.loops, voice.startedAs);
     };
     return *std::ranges::min_element(TheState().voices, {}, claim);
 }
+
+/// Sends what is written to the standard error to nowhere while it lives. The sound library and the system's sound
+/// layers below it complain there of every card that they look for and miss; a game without one says so once, itself.
+class Hush {
+public:
+    Hush() : kept(dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~Hush() {
+        std::fflush(stderr);
+        dup2(kept, STDERR_FILENO);
+        close(kept);
+    }
+    Hush(const Hush&) = delete;
+    Hush& operator=(const Hush&) = delete;
+
+private:
+    int kept;
+};
 
 }  // namespace
 
 bool Open() {
     auto& state = TheState();
     if (state.device) return true;
-    state.device = alcOpenDevice(nullptr);
-    state.context = state.device ? alcCreateContext(state.device, nullptr) : nullptr;
+    {
+        const Hush quiet;
+        state.device = alcOpenDevice(nullptr);
+        state.context = state.device ? alcCreateContext(state.device, nullptr) : nullptr;
+    }
     if (!state.context || !alcMakeContextCurrent(state.context)) {
         Close();
         log::Warn("no sound device: playing silently");
@@ -135,8 +175,8 @@ void StartVoice(ObjectId source, const std::string& name, bool loop, float gain,
     auto& state = TheState();
     Clip* clip = state.voices.empty() ? nullptr : FindClip(name);
     if (!clip) return;
-    Voice* own = VoiceOf(source);
-    Voice& voice = own ? *own : SpareVoice();
+    if (Voice* own = VoiceOf(source)) Release(*own);
+    Voice& voice = SpareVoice();
     voice = {voice.handle, source, ++state.starts, loop};
     alSourceStop(voice.handle);
     alSourcei(voice.handle, AL_BUFFER, static_cast<ALint>(BufferOf(name, *clip)));
@@ -153,7 +193,7 @@ void TuneVoice(ObjectId source, float gain, float pitch) {
 }
 
 void StopVoice(ObjectId source) {
-    if (const Voice* voice = VoiceOf(source)) alSourceStop(voice->handle);
+    if (Voice* voice = VoiceOf(source)) Release(*voice);
 }
 
 }  // namespace bf::audio

@@ -12,6 +12,16 @@ namespace bf::audio {
 bool Open();
 void Close();
 
+/// Holds the sound card for as long as it lives: the game a player starts is heard, while the driver and most tests,
+/// which never make one, play silently.
+class SoundCard {
+public:
+    SoundCard() { Open(); }
+    ~SoundCard() { Close(); }
+    SoundCard(const SoundCard&) = delete;
+    SoundCard& operator=(const SoundCard&) = delete;
+};
+
 /// Seconds; nothing when there is no such clip.
 std::optional<float> ClipLength(const std::string& clip);
 

@@ -1,5 +1,6 @@
 #include "platform/database/TreeFile.h"
 
+#include "platform/Files.h"
 #include "platform/database/TreeShape.h"
 
 #include <zlib.h>
@@ -73,10 +74,16 @@ Tree AssembleFromRowsBelow(SqliteConnection& sql, const std::string& key) {
 
 std::string RowKey(const std::string& path) { return path.empty() ? path : "/" + path; }
 
+/// The player's progress is theirs alone, and SQLite gives its journal files the access of the database file.
+std::string Opened(const std::filesystem::path& file) {
+    if (file.empty()) return ":memory:";
+    CreatePrivateFile(file);
+    return std::filesystem::absolute(file).string();
+}
+
 }  // namespace
 
-TreeFile::TreeFile(const std::filesystem::path& file)
-    : sql(file.empty() ? ":memory:" : std::filesystem::absolute(file).string()) {
+TreeFile::TreeFile(const std::filesystem::path& file) : sql(Opened(file)) {
     RequireSound();
     sql.SetCheckpointOnClose(true);
     sql.Run("PRAGMA synchronous = FULL");

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/Files.h"
 #include "support/log/Log.h"
 
 namespace bf::platform {
@@ -22,7 +23,7 @@ std::filesystem::path DefaultDataFolder() {
 }
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder);
+    MakePrivateFolder(folder);
     const auto file = folder / "game.lock";
     // Closed on exec, so that a browser that the game opens does not go on holding the folder after the game.
     descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);

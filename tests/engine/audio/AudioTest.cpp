@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <thread>
+
 #include "engine/Frames.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
+#include "platform/Files.h"
+#include "platform/ScratchFolder.h"
 #include "support/log/Log.h"
 
 namespace bf {
@@ -23,6 +30,56 @@ TEST(Audio, PlaysOnADevice) {
     ASSERT_TRUE(audio::Open());
     ExpectAClipToLastItsLengthOverItsPitch();
     audio::Close();
+}
+
+/// The samples that a sound card which writes what it hears to a file wrote, while `play` ran: mono 16-bit.
+std::vector<float> Recorded(const std::function<void()>& play) {
+    const platform::ScratchFolder folder;
+    platform::WriteFileAtomically(folder / "sound.conf",
+                                  "[general]\ndrivers = wave\nchannels = mono\nsample-type = int16\n"
+                                  "dither = false\n[wave]\nfile = " +
+                                      (folder / "heard.wav").string() + "\n");
+    setenv("ALSOFT_CONF", (folder / "sound.conf").c_str(), 1);
+    unsetenv("ALSOFT_DRIVERS");
+    EXPECT_TRUE(audio::Open());
+    play();
+    audio::Close();
+    unsetenv("ALSOFT_CONF");
+    const std::string file = *platform::ReadFileIfPresent(folder / "heard.wav");
+    const size_t data = file.find("data") + 8;
+    std::vector<float> samples((file.size() - data) / 2);
+    for (size_t i = 0; i < samples.size(); ++i) {
+        int16_t sample = 0;
+        std::memcpy(&sample, file.data() + data + 2 * i, 2);
+        samples[i] = sample / 32768.f;
+    }
+    return samples;
+}
+
+float Rms(std::span<const float> samples) {
+    double sum = 0;
+    for (float sample : samples) sum += sample * sample;
+    return static_cast<float>(std::sqrt(sum / static_cast<double>(samples.size())));
+}
+
+TEST(Audio, MusicThatIsStoppedFadesOutInsteadOfBreakingOffWithAClick) {
+    const auto samples = Recorded([] {
+        auto& music = scene::Root().AddChild().Add<AudioSource>("Bgm_Normal");
+        music.loop = true;
+        music.Play();
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        music.Stop();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    });
+    const auto last =
+        std::ranges::find_if(samples.rbegin(), samples.rend(), [](float sample) { return std::abs(sample) > 1e-3f; });
+    ASSERT_NE(last, samples.rend()) << "nothing was heard";
+    const size_t end = static_cast<size_t>(samples.rend() - last);
+    // 2 ms at the end of the sound against 50 ms of the music before the fade.
+    const std::span<const float> heard(samples);
+    const float tail = Rms(heard.subspan(end - 88, 88));
+    const float playing = Rms(heard.subspan(end - 4000, 2200));
+    EXPECT_LT(tail, playing / 5) << "the music ended at " << tail << " RMS, having played at " << playing;
 }
 
 TEST(Audio, BehavesTheSameWithoutADevice) {

@@ -4,6 +4,7 @@
 #include "battle/flow/GameManager.h"
 #include "battle/flow/modes/GameModeManager.h"
 #include "battle/flow/modes/RaidMode.h"
+#include "core/sound/SfxController.h"
 #include "data/dungeon/DungeonDataArchive.h"
 #include "data/ranking/RankingDataArchive.h"
 #include "data/time/Calendar.h"
@@ -98,6 +99,23 @@ TEST_F(Raid, IsEnteredByTicketAdAndGold) {
     EXPECT_EQ(purchase::Balance(ItemIndex::Gold), gold - 5000);
     EXPECT_EQ(Text(InHub("best")), "1,200");
     EXPECT_FALSE(IsTappable(InHub("gold")));
+}
+
+TEST_F(Raid, HasATuneOfItsOwnWhereABattlePlaysTheLobbysFaster) {
+    const auto music = [] {
+        const auto& bgm = *SfxController::Instance()->Bgm;
+        return std::tuple(bgm.clip, bgm.Pitch(), bgm.IsPlaying());
+    };
+    StartAt({1, 15});
+    EXPECT_EQ(music(), std::tuple("Bgm_Normal", 1.f, true));
+    StartBattle({Enums::StageDifficulty::Normal, 1, 15});
+    EXPECT_EQ(music(), std::tuple("Bgm_Normal", 1.5f, true));
+    EndBattle(true);
+    LeaveResult();
+    EXPECT_EQ(music(), std::tuple("Bgm_Normal", 1.f, true));
+    Open();
+    Enter("ticket");
+    EXPECT_EQ(music(), std::tuple("Bgm_Raid", 1.f, true));
 }
 
 TEST_F(Raid, ChainsItsBossesUpToAnEndlessOneUntilTheTimeIsUp) {

@@ -149,6 +149,45 @@ TEST_F(ArmyScreens, AHeroAndASkillAreLevelledAtTheirPricesAndStaySo) {
     EXPECT_FLOAT_EQ(HeroConfig::HeroDict.at(HeroType::Hero_Knight).GetHp(Elian().level), promised);
 }
 
+TEST_F(ArmyScreens, StoredPiecesThatCoverAPriceUnlockAtTheNextStartAndTheRecordSaysWhatTheScreenShows) {
+    StartAt({.stage = 6});
+    const int heroPrice = HeroConfig::HeroDict.at(HeroType::Hero_Whirlwind).unlock_price;
+    const int skillPrice = SkillConfig::SkillDict.at(Skill::Freeze).unlock_price;
+    // Records as another device, a grant by hand or an older game may leave them: locked, with the price in pieces.
+    const std::string hero = "user_data_live/$user/hero/hero_data/1";
+    const std::string skill = "user_data_live/$user/skill/1";
+    DbSet(hero, {{"hero_type", 2},
+                 {"is_unlocked", false},
+                 {"is_new", false},
+                 {"is_noti", false},
+                 {"level", 1},
+                 {"piece", heroPrice + 5}});
+    DbSet(skill, {{"skill_id", 2},
+                  {"is_unlocked", false},
+                  {"is_new", false},
+                  {"is_noti", false},
+                  {"level", 0},
+                  {"exp", 0},
+                  {"piece", skillPrice}});
+    Restart();
+    Launch();
+    WaitForSaves();
+
+    const Json storedHero = DbGet(hero);
+    const Json storedSkill = DbGet(skill);
+    EXPECT_THAT(std::tuple(storedHero["is_unlocked"].get<bool>(), storedHero["level"].get<int>(),
+                           storedHero["piece"].get<int>()),
+                FieldsAre(true, 1, 5));
+    EXPECT_THAT(std::tuple(storedSkill["is_unlocked"].get<bool>(), storedSkill["piece"].get<int>()),
+                FieldsAre(true, 0));
+    Press("BottomTabUIController/units");
+    Press("heroTab");
+    EXPECT_TRUE(IsVisible("owned/hero_2"));
+    EXPECT_EQ(Text("owned/hero_2/gauge/count"), fmt::format("5/{}", HeroUpgradeConfig::UpgradeDict.at(2).need_count));
+    Press("skillTab");
+    EXPECT_TRUE(IsVisible("owned/skill_2"));
+}
+
 TEST_F(ArmyScreens, AShortfallLeadsToTheGuideOnlyOnceThatIsUnlocked) {
     for (const int stage : {4, 5}) {
         OpenArmy({.stage = stage, .balances = {{ItemIndex::Gold, 0}}, .prepare = [] {

@@ -4,6 +4,8 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "harness/GameTest.h"
 
@@ -44,6 +46,30 @@ protected:
         }
     }
 
+    /// No red dot of the screen on top lies over the letters of one of its texts.
+    static void ExpectDotsClearOfTexts(const std::string& screen, const std::string& where) {
+        const Ref<PanelController> top = TopPanel();
+        if (!top || ClassName(*top) != screen.substr(0, screen.find(':'))) return;
+        const auto onScreen = [](const Node& node, const Rect& local) {
+            const Rect world = node.WorldTransform().Bounds(local);
+            return Rect{Canvas::WorldToScreen(world.min), Canvas::WorldToScreen(world.max)};
+        };
+        std::vector<Ref<Node>> dots;
+        for (const auto& image : top->GetNode().GetAllInChildren<Image>()) {
+            if (image->GetNode().name == "redDot" && image->IsActiveInHierarchy()) dots.push_back(image->GetNode());
+        }
+        for (const UiItem& item : Items()) {
+            const auto label = item.node->Get<Label>();
+            if (!item.node->IsWithin(top->GetNode()) || !label || item.text.empty()) continue;
+            const Rect letters = onScreen(*item.node, label->Lines().Bounds());
+            for (const Ref<Node>& dot : dots) {
+                if (item.node->IsWithin(*dot)) continue;
+                EXPECT_FALSE(onScreen(*dot, dot->LocalRect()).Overlaps(letters))
+                    << where << ": a red dot covers " << item.path << " \"" << item.text << "\"";
+            }
+        }
+    }
+
     static Ref<PanelController> TopPanel() {
         Ref<PanelController> top;
         for (const auto& panel : PanelController::totalPanelList) {
@@ -60,7 +86,7 @@ protected:
     }
 };
 
-TEST_P(EveryScreen, OpensFitsAndCanBeTappedInEveryLanguageOnShortAndTallWindows) {
+TEST_P(EveryScreen, OpensFitsAndCanBeTappedInEveryLanguageAtEveryShapeOfWindow) {
     using Language = LocalizationManager::LanguageType;
     const Progress veteran{.chapter = 3, .stage = 5, .ownsEverything = true, .cardLevel = 4};
     StartAt(veteran);
@@ -71,18 +97,19 @@ TEST_P(EveryScreen, OpensFitsAndCanBeTappedInEveryLanguageOnShortAndTallWindows)
             LocalizationManager::Instance()->ChangeLanguage(static_cast<Language>(language));
             OpenScreen(names[index]);
             Wait(0.6);
-            for (const int height : {960, 1170}) {
-                Screen::FitToWindow(540, height);
+            for (const auto& [width, height] : kWindowShapes) {
+                Screen::FitToWindow(width, height);
                 Frames(2);
-                ExpectReadable(
-                    fmt::format("{} in {} at {}", names[index], EnumName(static_cast<Language>(language)), height));
+                ExpectReadable(fmt::format("{} in {} at {}x{}", names[index], EnumName(static_cast<Language>(language)),
+                                           width, height));
             }
         }
         Wait(3);
-        for (const int height : {960, 1170}) {
-            Screen::FitToWindow(540, height);
+        for (const auto& [width, height] : kWindowShapes) {
+            Screen::FitToWindow(width, height);
             Frames(2);
-            ExpectWithinReach(names[index], fmt::format("{} at rest at {}", names[index], height));
+            ExpectWithinReach(names[index], fmt::format("{} at rest at {}x{}", names[index], width, height));
+            ExpectDotsClearOfTexts(names[index], fmt::format("{} at rest at {}x{}", names[index], width, height));
         }
     }
 }

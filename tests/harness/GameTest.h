@@ -8,6 +8,10 @@
 
 namespace bf {
 
+/// Windows from the tallest phone to a tablet, in pixels: 9:21, 9:19.5, 9:16 at three sizes, 3:4 at two.
+inline constexpr std::pair<int, int> kWindowShapes[] = {{540, 1260}, {540, 1170}, {540, 960},
+                                                        {720, 1280}, {768, 1024}, {1080, 1440}};
+
 /// The folder is a base of its own so that it is made before the game and removed after it.
 struct GameTestData {
     platform::ScratchFolder dataFolder;

@@ -14,7 +14,7 @@ InstantRewardUIController& InstantRewardUIController::Build(Node& parent) {
 
     auto overlay = kit::Overlay(self);
     overlay.window.Rays(1000).Over(kit::kCenter, {0, 150});
-    self.backgroundPanel = overlay.window.Image("popups/reward_band").Size(1080, background_origin_scale);
+    self.backgroundPanel = overlay.window.Image("popups/reward_band").Size(1080, background_origin_scale).Bleed();
     auto title = overlay.window.Ribbon("dungeon_clear_pu_title").Over(kit::kCenter, {0, 170});
     self.rewardTextTransform = title;
     self.rewardText = title.label;

@@ -44,8 +44,14 @@ Vec2 Camera::WorldToScreen(Vec2 world) const { return (world - View().min) * (Ta
 
 Vec2 Camera::ScreenToWorld(Vec2 point) const { return View().min + point * (View().Height() / TargetSize().y); }
 
+Rect Camera::DrawnView() const {
+    if (target) return View();
+    const Rect window = Screen::Window();
+    return {ScreenToWorld(window.min), ScreenToWorld(window.max)};
+}
+
 void Camera::Draw(Painter& painter) const {
-    painter.SetView(View());
+    painter.SetView(DrawnView());
     Renderer::DrawAll(painter, layerMask);
 }
 
@@ -63,7 +69,7 @@ void Camera::DrawAll(Painter& painter) {
         if (camera != main) painter.DrawStretched({}, painter.View(), {}, {.color = camera->background});
         camera->Draw(painter);
     }
-    painter.SetView({{}, Screen::Size()});
+    painter.SetView(Screen::Window());
 }
 
 }  // namespace bf

@@ -33,8 +33,10 @@ public:
 
     /// Width over height.
     float Aspect() const;
-    /// The part of the world that it sees.
+    /// The part of the world that it sees: what lies under the screen, or the whole target.
     Rect View() const;
+    /// The part of the world that it draws: a screen camera fills the window's margins beside the screen too.
+    Rect DrawnView() const;
     /// Screen points are canvas units from the bottom left of the screen, or of the target.
     Vec2 WorldToScreen(Vec2 world) const;
     Vec2 ScreenToWorld(Vec2 point) const;

@@ -290,9 +290,9 @@ Painter::Painter() : state(std::make_unique<State>()) {}
 Painter::~Painter() = default;
 
 void Painter::BeginScreen(Color background) {
-    state->Begin(Screen::Viewport().Size());
-    Gpu::TargetWindow(Screen::Viewport(), background);
-    SetView({{}, Screen::Size()});
+    state->Begin(Screen::WindowPixels().Size());
+    Gpu::TargetWindow(Screen::WindowPixels(), background);
+    SetView(Screen::Window());
 }
 
 void Painter::BeginTexture(RenderTexture& texture, Color background) {
@@ -375,6 +375,10 @@ void Painter::DrawRegion(const AtlasRegion& region, const Rect& rect, const Affi
 
 void Painter::PushClip(const Rect& rect, const Affine& transform) {
     state->clips.push_back(transform.Bounds(rect).Intersection(state->VisibleArea()));
+}
+
+void Painter::PushOuterClip(const Rect& rect, const Affine& transform) {
+    state->clips.push_back(transform.Bounds(rect).Intersection(state->view));
 }
 
 void Painter::PopClip() {

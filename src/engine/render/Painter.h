@@ -66,6 +66,9 @@ public:
 
     /// Until the matching pop, draws only inside the upright bounds of this rectangle and of those pushed before it.
     void PushClip(const Rect& rect, const Affine& transform);
+    /// As PushClip, but bounded by the view alone, not by the clips pushed before: for a backdrop that fills the
+    /// window's margins beside a screen whose drawing is clipped to it.
+    void PushOuterClip(const Rect& rect, const Affine& transform);
     void PopClip();
     /// Until the matching pop, draws only where the sliced sprite is opaque or, as a cut-out, only where it is not.
     /// Of nested masks the innermost holds.

@@ -5,12 +5,20 @@ namespace {
 
 Vec2 size{Screen::kWidth, Screen::kMaxHeight};
 Rect viewport{{}, size / 2};
+Rect windowPixels = viewport;
 
 }  // namespace
 
 Vec2 Screen::Size() { return size; }
 
 Rect Screen::Viewport() { return viewport; }
+
+Rect Screen::WindowPixels() { return windowPixels; }
+
+Rect Screen::Window() {
+    const Vec2 bottomLeft = FromPixel({0, windowPixels.max.y}), topRight = FromPixel({windowPixels.max.x, 0});
+    return {bottomLeft, topRight};
+}
 
 void Screen::FitToWindow(int width, int height) {
     if (width <= 0 || height <= 0) return;
@@ -19,8 +27,10 @@ void Screen::FitToWindow(int width, int height) {
     const float scale = std::min(window.x / fitted.x, window.y / fitted.y);
     const Vec2 pixels{std::max(1.f, std::round(fitted.x * scale)), std::max(1.f, std::round(fitted.y * scale))};
     const Vec2 margin{std::floor((window.x - pixels.x) / 2), std::floor((window.y - pixels.y) / 2)};
+    const Rect fittedWindow{{}, window};
     viewport = {margin, margin + pixels};
-    if (fitted == size) return;
+    if (fitted == size && fittedWindow == windowPixels) return;
+    windowPixels = fittedWindow;
     size = fitted;
     OnResized();
 }

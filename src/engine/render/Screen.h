@@ -21,11 +21,16 @@ public:
     static void FitToWindow(int width, int height);
     /// Where the screen lies in the window, in pixels.
     static Rect Viewport();
+    /// The whole window in pixels, from the origin.
+    static Rect WindowPixels();
+    /// The whole window in screen points: the screen and the margins beside it (or above and below it) that the
+    /// window has over the screen's shape. The world's cameras and the backdrops fill the margins too.
+    static Rect Window();
     /// Window pixels count from the top left.
     static Vec2 FromPixel(Vec2 pixel);
     static Vec2 ToPixel(Vec2 point);
 
-    /// Raised when Size has changed.
+    /// Raised when Size or the window's has changed.
     static inline Event<> OnResized;
 };
 

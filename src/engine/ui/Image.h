@@ -23,6 +23,10 @@ public:
     FillFrom fillFrom = FillFrom::Left;
     /// Tiles per real second, for a tiling sprite.
     Vec2 scrollSpeed;
+    /// Each side that reaches the screen's edge is drawn on to the window's, over the margins that a window of
+    /// another shape has beside or above the screen: colour, slices and tiles stretch, a picture is mirrored. For
+    /// backdrops.
+    bool bleed = false;
 
     /// Gives the node the size that the sprite was drawn at.
     void SetNativeSize();
@@ -31,6 +35,8 @@ public:
 
 private:
     Rect PictureRect() const;
+    Rect BledRect(const Rect& rect, const Affine& transform) const;
+    void DrawPicture(Painter& painter, const Rect& rect, const Affine& transform, const Paint& basePaint);
     float BorderScale(const Rect& rect) const;
     Vec2 ScrollOffset() const;
 };

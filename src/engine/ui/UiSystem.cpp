@@ -60,8 +60,12 @@ void UiSystem::ProcessInput() {
 }
 
 void UiSystem::Draw(Painter& painter) {
-    painter.SetView({{}, Screen::Size()});
+    painter.SetView(Screen::Window());
+    // Only backdrops that bleed reach into the window's margins; all else stays on the screen, as what slides in
+    // from beyond its edges is meant to.
+    painter.PushClip({{}, Screen::Size()}, {});
     DisplayList(DisplayList::Purpose::Drawing).Draw(painter);
+    painter.PopClip();
 }
 
 Ref<Node> UiSystem::HitTest(Vec2 point) {

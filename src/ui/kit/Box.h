@@ -129,6 +129,8 @@ public:
     Box RedDot() const;
     /// Darkens the box and shows a sprite, hidden: "kit/lock", "kit/check".
     Widget Cover(Sprite mark) const;
+    /// As Cover, with the mark small on the top left corner: for a box whose own text stays readable, such as a tab.
+    Widget CornerCover(Sprite mark) const;
     /// A bright frame, hidden.
     Box Selection() const;
     /// A text across the bottom edge, as under the lobby's icons.
@@ -207,6 +209,9 @@ public:
     Self Wrap() const;
     /// Cuts off what reaches outside it.
     Self Clip() const;
+    /// The node's picture goes on over the window's margins wherever it reaches the screen's edge: for what stands
+    /// behind a whole screen.
+    Self Bleed() const;
     /// Adds a `SpriteChangeController` or a `ColorChangeController`.
     Self Sprites(std::vector<Sprite> sprites) const;
     Self Colors(std::vector<Color> colors) const;

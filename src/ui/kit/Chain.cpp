@@ -196,6 +196,12 @@ Self Chain<Self>::Tint(Color color) const {
 }
 
 template <class Self>
+Self Chain<Self>::Bleed() const {
+    Need(node->Get<bf::Image>(), *node, "a picture").bleed = true;
+    return Me();
+}
+
+template <class Self>
 Self Chain<Self>::FontSize(float size) const {
     LabelIn(*node).SetFontSize(size);
     return Me();

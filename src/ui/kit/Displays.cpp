@@ -105,6 +105,13 @@ Widget Parent::Cover(Sprite mark) const {
     return cover;
 }
 
+Widget Parent::CornerCover(Sprite mark) const {
+    Widget cover = Cover(mark);
+    // Over the corner, as a red dot stands on the other one, and clear of a text in the middle.
+    cover.icon.Size(56, 56).Over(kTopLeft, {14, -10});
+    return cover;
+}
+
 Box Parent::Selection() const { return Box(node).Image("kit/selection").Name("selection").Fill(-8).Hidden(); }
 
 Box Parent::Caption(const std::string& key) const {

@@ -12,7 +12,7 @@ constexpr float kTitleRoom = 104;
 /// Whatever dims the game is a popup, as against a tab screen.
 Box Dimmed(const Box& panel) {
     if (const auto controller = panel->Get<PanelController>()) controller->PopupType = Enums::PopupType::PopupUI;
-    return Bare(panel).On({}).Tint(kDim).Blocking();
+    return Bare(panel).On({}).Tint(kDim).Blocking().Bleed();
 }
 
 Frame Assemble(const Box& backdrop, const Box& window, const Box& body) {
@@ -28,7 +28,8 @@ void PaintBackground(const Box& backdrop, Hue hue) {
     auto& wash = backdrop.Add<Image>();
     wash.gradient = PaintGradient{.from = Lerp(kNight, base, 0.62f), .to = Lerp(kNight, base, 0.12f)};
     wash.blocksInput = true;
-    const Ref<Image> pattern = backdrop.Image("kit/pattern").Tint(kWhite.WithAlpha(0.05f));
+    wash.bleed = true;
+    const Ref<Image> pattern = backdrop.Image("kit/pattern").Tint(kWhite.WithAlpha(0.05f)).Bleed();
     pattern->scrollSpeed = {0.05f, 0.05f};
 }
 

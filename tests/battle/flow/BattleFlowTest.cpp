@@ -184,9 +184,9 @@ TEST_F(BattleFlow, TheCameraZoomsInOnBothFortressesAndComesBackFromAShake) {
     StartAt({1, 3});
     const auto camera = Camera::Main();
     StartBare(Normal(1, 4));
-    EXPECT_NEAR(camera->orthographicSize, 9 * 1.3f, 0.01f);
+    const float zoomedIn = camera->orthographicSize;
     Wait(5);
-    EXPECT_FLOAT_EQ(camera->orthographicSize, 9);
+    EXPECT_NEAR(zoomedIn, 1.3f * camera->orthographicSize, 0.01f);
     EXPECT_TRUE(camera->View().Contains(Mode().myFortress->GetBarricadePoint()));
     EXPECT_TRUE(camera->View().Contains(Mode().enemyFortress->GetBarricadePoint()));
 

@@ -165,6 +165,24 @@ TEST_F(BattleHud, TheUnitListKeepsEachUnitsLatestSpawnAndTheEnemiesOnRequest) {
     EXPECT_EQ(SpecRows(), std::vector<std::string>());
 }
 
+TEST_F(BattleHud, GainsInQuickSuccessionRiseOneAtATime) {
+    const auto gainsShown = [] {
+        std::vector<std::string> gains;
+        for (const auto& item : ScreenReader::Items()) {
+            if (item.path.find("experience/gains") != std::string::npos && !item.text.empty())
+                gains.push_back(item.text);
+        }
+        return gains;
+    };
+    Hud().AddExpList(1);
+    Wait(0.2);
+    Hud().AddExpList(2);
+    Wait(0.3);
+    EXPECT_EQ(gainsShown().size(), 1u);
+    Wait(1);
+    EXPECT_TRUE(gainsShown().empty());
+}
+
 TEST_F(BattleHud, TheCrowPaysForAnAdAndOtherwiseFallsAtTheCastle) {
     const auto crow = AdCrow::Instance();
     crow->Fly(2);

@@ -8,6 +8,8 @@
 #include "data/roster/HeroDataArchive.h"
 #include "data/time/Calendar.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "ui/lobby/offer_icons/IconScrollView.h"
 #include "ui/shop/offers/card_offers/CardOfferPopup.h"
 #include "ui/shop/offers/shared/Offers.h"
@@ -57,6 +59,25 @@ void ExpectCaptionsUncovered(const std::string& where) {
             if (caption.node->IsWithin(*other.node)) continue;
             EXPECT_FALSE(other.rect.Overlaps(caption.rect))
                 << where << ": " << other.path << " covers " << caption.path;
+        }
+    }
+}
+
+/// No text of the lobby outside the column lies under the column's icons, captions or folder button.
+void ExpectLobbyTextsClearOfTheColumn(const std::string& where) {
+    const Node& column = offers::Icons()->GetNode();
+    std::vector<UiItem> inside, texts;
+    for (const UiItem& item : ScreenReader::Items()) {
+        if (item.node->IsWithin(column)) {
+            // The list's own area reaches past its icons, so that their dots and captions show whole.
+            if (!item.node->Get<ScrollView>()) inside.push_back(item);
+        } else if (item.node->Get<Label>() && !item.text.empty() && !item.rect.IsEmpty()) {
+            texts.push_back(item);
+        }
+    }
+    for (const UiItem& text : texts) {
+        for (const UiItem& item : inside) {
+            EXPECT_FALSE(item.rect.Overlaps(text.rect)) << where << ": " << item.path << " covers " << text.path;
         }
     }
 }
@@ -280,7 +301,7 @@ TEST_F(OffersTest, ASixthCountedIconTurnsTheColumnIntoAFolder) {
     EXPECT_TRUE(IsTappable("offers/unfold"));
 }
 
-TEST_F(OffersTest, TheUnfoldedColumnShowsItsCaptionsWholeInEveryLanguageOnShortAndTallWindows) {
+TEST_F(OffersTest, TheUnfoldedColumnShowsItsCaptionsWholeAndCoversNoTextInEveryLanguageOnShortAndTallWindows) {
     using Language = LocalizationManager::LanguageType;
     const Action withTimedPackage = [] {
         StartPromotion();
@@ -294,7 +315,9 @@ TEST_F(OffersTest, TheUnfoldedColumnShowsItsCaptionsWholeInEveryLanguageOnShortA
             for (const int height : {960, 1170}) {
                 Screen::FitToWindow(540, height);
                 Frames(2);
-                ExpectCaptionsUncovered(fmt::format("{} at {}", EnumName(static_cast<Language>(language)), height));
+                const auto where = fmt::format("{} at {}", EnumName(static_cast<Language>(language)), height);
+                ExpectCaptionsUncovered(where);
+                ExpectLobbyTextsClearOfTheColumn(where);
             }
         }
     }

@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kShowSeconds = 0.8f;
 constexpr float kPopSeconds = 0.2f;
+constexpr float kGiveWaySeconds = 0.12f;
 // Canvas units
 constexpr float kRise = 40;
 constexpr Vec2 kSize{170, 60};
@@ -36,6 +37,15 @@ void GainFxController::SetUI(int count, FxType fxType) {
     tween::Kill(this);
     countText->SetText(GainText(count, fxType));
     tween::Delay(this, kShowSeconds, [this] {
+        if (OnRelease) OnRelease();
+    });
+}
+
+void GainFxController::GiveWay() {
+    tween::Kill(this);
+    tween::Kill(countText);
+    tween::Fade(countText, 0, kGiveWaySeconds);
+    tween::Delay(this, kGiveWaySeconds, [this] {
         if (OnRelease) OnRelease();
     });
 }

@@ -19,6 +19,8 @@ public:
     Action OnRelease;
 
     void SetUI(int count, FxType fxType);
+    /// Fades out at once, for a newer label that rises in the same place.
+    void GiveWay();
 
 protected:
     void OnEnable() override;

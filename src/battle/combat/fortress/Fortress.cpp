@@ -21,6 +21,8 @@ namespace bf {
 namespace {
 
 constexpr float kChampionFirstAttackDelay = 2;
+/// Damage numbers rise from above the HP gauge, clear of its figure, which they would otherwise pile onto.
+constexpr Vec2 kNumberAboveGauge{0, 0.42f};
 constexpr float kAppearanceFxSeconds = 1.33f;  // real
 
 bool IsNormalMode() { return GameModeManager::Instance()->CurrentGameMode() == Enums::GameMode::NormalMode; }
@@ -138,7 +140,7 @@ void Fortress::PlayRuin() {
 
 void Fortress::PlayDamageFx(int damage, Enums::DamageColor damageColor) {
     if (damage <= 0) return;
-    FxManager::Instance()->PlayDamageTextFx(HpCont->GetNode().Position() + Vec2{0, 0.2f}, damage, damageColor);
+    FxManager::Instance()->PlayDamageTextFx(HpCont->GetNode().Position() + kNumberAboveGauge, damage, damageColor);
 }
 
 void Fortress::SummonChampionAtThreshold(float hpBefore) {

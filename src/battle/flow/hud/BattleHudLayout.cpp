@@ -92,7 +92,7 @@ struct BattleHudLayout {
     }
 
     void ArmyBar() const {
-        Box bar = screen.Image("kit/panel").Name("army").Dock(kBottom, kArmyBarHeight + 40, {-20, 0, -20, -40});
+        Box bar = screen.Image("kit/panel").Name("army").Dock(kBottom, kArmyBarHeight + 40, {-20, 0, -20, -40}).Bleed();
         Box slots = bar.Row(12).Dock(kTop, UnitSlot::kSize.y, {0, 26, 0, 0});
         for (int i = 0; i < BFR::Constants::MaxSelectedUnitCount; ++i)
             self.unitSummonButtonList.push_back(UnitSummonButton::Build(slots));

@@ -176,6 +176,10 @@ void MainBattleUIController::ShowGainedExp() {
 
     const auto number = gainedExpFxList[currentGainedExpListIndex];
     currentGainedExpListIndex = (currentGainedExpListIndex + 1) % gainedExpFxList.size();
+    // The numbers rise from one place: one still rising fades as the next comes, so that no two are read as one.
+    for (const auto& other : gainedExpFxList) {
+        if (other != number && other->IsActiveSelf()) other->GiveWay();
+    }
     number->SetActive(false);
     number->OnRelease = [number] { number->SetActive(false); };
     number->SetUI(sum, GainFxController::FxType::Exp);

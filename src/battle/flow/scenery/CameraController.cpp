@@ -54,8 +54,12 @@ void CameraSizeToResolution::OnCreate() {
 
 void CameraSizeToResolution::ChangeScreenRatio() {
     if (!mainCam) return;
-    const float wideness = (Screen::Width() / Screen::Height() - MIN_RATIO) / (MAX_RATIO - MIN_RATIO);
-    mainCam->orthographicSize = Lerp(MAX_SIZE, MIN_SIZE, Clamp01(wideness));
+    // The camera fills the whole window, of which the screen may be only the middle or only a band.
+    const Rect window = Screen::Window();
+    const float wideness = (window.Width() / window.Height() - MIN_RATIO) / (MAX_RATIO - MIN_RATIO);
+    // Both fortresses stay whole at any shape: the size is half the screen's height, seen across the window's width.
+    const float wholeField = field::kFieldHalfWidth * Screen::Height() / window.Width();
+    mainCam->orthographicSize = std::max(Lerp(MAX_SIZE, MIN_SIZE, Clamp01(wideness)), wholeField);
     CameraController::Instance()->SetOrthographicSize(mainCam->orthographicSize);
 }
 

@@ -12,6 +12,8 @@ inline constexpr Vec2 kCameraPosition{0, 1};
 inline constexpr Vec2 kLaneCenter{0, 2.2f};
 /// From the middle of the lane to the wall on either side of it.
 inline constexpr float kLaneHalfHeight = 1.3f;
+/// From the middle to a little beyond the outer wall of either fortress: the battle camera always shows this much.
+inline constexpr float kFieldHalfWidth = 5.05f;
 /// The enemy's barricade; the player's is at its negative.
 inline constexpr float kBarricadeX = 3.3f;
 /// Where pooled units wait.

@@ -21,6 +21,8 @@ public:
 
     /// Also shows or hides the widget.
     void RefreshUI(int chapter);
+    /// The lowest point of its plate, in world units.
+    float Bottom() const;
 
 private:
     static constexpr float kGaugeLength = 380;

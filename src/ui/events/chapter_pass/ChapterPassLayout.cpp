@@ -134,6 +134,8 @@ ChapterPassUnlockUIController& ChapterPassUnlockUIController::Build(Node& parent
     return self;
 }
 
+float ChapterPassIcon::Bottom() const { return chapterPassButton->GetNode().WorldRect().min.y; }
+
 ChapterPassIcon& ChapterPassIcon::Build(Node& parent) {
     constexpr float kPlateBelowGround = 216;
     auto widget = Box(parent).Group("ChapterPassIcon");

@@ -12,6 +12,8 @@ namespace {
 using namespace kit;
 
 constexpr float kRewardSize = 112;
+/// Beside a text, for the red dot on its box's top right corner.
+constexpr float kDotRoom = 30;
 
 RewardItem& SmallReward(Node& parent) { return RewardItem::BuildSized(parent, kRewardSize); }
 
@@ -51,7 +53,8 @@ SevenDays_DayTabUI& SevenDays_DayTabUI::Build(Node& parent) {
     self.selectedObject = tab.on;
     self.completeObject = tab.Icon("kit/check", 72).Over(kCenter, {0, 4});
     self.unlockObject = tab.Icon("kit/lock", 52).Over(kTop, {0, -4});
-    self.notiObject = tab.RedDot();
+    // Out on the corner, clear of the day's name, which fills the tab.
+    self.notiObject = tab.RedDot().Over(kTopRight, {-2, 2});
     return self;
 }
 
@@ -69,6 +72,7 @@ SevenDays_QuestUI& SevenDays_QuestUI::Build(Node& parent) {
 
     auto action = row.Group().Size(kButton);
     auto receive = action.Button("claim", "text_claim", Hue::Green).Size(kButton);
+    receive.label.Fill({16, 8, kDotRoom, 22});
     receive.RedDot()->SetActive(true);
     self.receiveButton = receive;
     auto status = action.Button("status", {}, Hue::Grey).Size(kButton);

@@ -97,7 +97,7 @@ TopUIController& TopUIController::Build(Node& parent) {
 
 BottomTabUIController& BottomTabUIController::Build(Node& parent) {
     auto& self = Panel<BottomTabUIController>(parent, SortingOrder::kBottomBar);
-    auto bar = Bare(self).Image("lobby/tab_bar").Dock(kBottom, kBottomBarHeight).Blocking();
+    auto bar = Bare(self).Image("lobby/tab_bar").Dock(kBottom, kBottomBarHeight).Blocking().Bleed();
 
     const auto tab = [&](Tab which, const char* name, const char* picture) -> TabInfoUI& {
         const float x = (ToInt(which) - ToInt(Tab::Battle)) * kTabWidth;

@@ -21,9 +21,14 @@ public:
     void CancelGuide();
     /// Cancels the guide if there is a manager and its hand shows.
     static void Interrupt();
+    /// What the hand points at while it shows, and what its picture covers, in world units.
+    Ref<Node> HandTarget() const { return isGuidePlay ? pointedAt : Ref<Node>(); }
+    Rect HandCover() const { return handCover; }
 
 private:
     bool isGuidePlay = false;
+    Ref<Node> pointedAt;
+    Rect handCover;
 };
 
 /// The guide's hand.

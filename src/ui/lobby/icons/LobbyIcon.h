@@ -5,6 +5,8 @@
 namespace bf::kit {
 
 inline constexpr float kLobbyIconSize = 136;
+/// Of a column of lobby icons, whose captions may be a little wider than the icons.
+inline constexpr float kLobbyColumnWidth = 150;
 /// Between the icons of a column, with room for a caption.
 inline constexpr float kLobbyIconGap = 34;
 

@@ -26,6 +26,8 @@ constexpr Vec2 kGround{0, -240};
 constexpr float kProfileRow = -kTopBarHeight;
 constexpr float kColumnsTop = kProfileRow - 180;
 constexpr float kColumnMargin = 24;
+/// The stage's tip keeps between the two columns of icons, which reach down beside it on a short screen.
+constexpr float kTipWidth = 1080 - 2 * (kColumnMargin + kLobbyColumnWidth + kGap);
 // The title and the Play row keep to a share of the screen's height.
 constexpr Vec2 kTitlePoint{0.5f, 0.802f};
 constexpr Vec2 kPlayPoint{0.5f, 0.195f};
@@ -38,8 +40,8 @@ MainMenuUIController& MainMenuUIController::Build(Node& parent) {
     auto screen = Bare(self).Blocking();
 
     // The scenery, back to front
-    self.bgSpriteCont = screen.Image().Size(1080, 2400).Over(kCenter).Sprites(ChapterScenery::Backgrounds());
-    self.artworkBGImage = screen.Image().Size(1080, 672).Over(kCenter, kGround + Vec2{0, 466});
+    self.bgSpriteCont = screen.Image().Size(1080, 2400).Over(kCenter).Bleed().Sprites(ChapterScenery::Backgrounds());
+    self.artworkBGImage = screen.Image().Size(1080, 672).Over(kCenter, kGround + Vec2{0, 466}).Bleed();
     auto artwork = screen.Group("artwork").Over(kCenter, kGround);
     self.chapterArtwork = artwork.Add<SkeletonGraphic>();
     self.chapterArtwork->SetData("chapter_artwork");
@@ -60,7 +62,7 @@ MainMenuUIController& MainMenuUIController::Build(Node& parent) {
     self.hardNotiObject = stage.Badge("main_stage_hard").At(kLeft, {-150, -2}).Width(170).Hidden();
 
     auto playRow = screen.Group().Size(1080, 220).Over(kPlayPoint);
-    auto tip = playRow.Row().Width(860).At(kTop).Pivot(kBottom).Pad({0, 0, 0, 14});
+    auto tip = playRow.Row().Width(kTipWidth).At(kTop).Pivot(kBottom).Pad({0, 0, 0, 14});
     self.tipTMP = tip.Text({}, kSmall).FontSize(36).Wrap();
     auto play = playRow.Button("play", "main_play_bt").Size(500, 210).At(kCenter);
     play.label.FontSize(92).Fill({30, 14, 30, 84});
@@ -76,8 +78,10 @@ MainMenuUIController& MainMenuUIController::Build(Node& parent) {
 
     self.iconScrollView = IconScrollView::Build(screen, {kColumnMargin, kColumnsTop});
 
-    auto features =
-        screen.Column(kLobbyIconGap).Name("features").Width(150).At(kTopRight, {-kColumnMargin, kColumnsTop});
+    auto features = screen.Column(kLobbyIconGap)
+                        .Name("features")
+                        .Width(kLobbyColumnWidth)
+                        .At(kTopRight, {-kColumnMargin, kColumnsTop});
     self.challengeIcon = ChallengeIcon::Build(features);
     self.collectionIcon = CollectionIcon::Build(features);
     self.sevenDaysQuestIcon = SevenDaysQuestIcon::Build(features);

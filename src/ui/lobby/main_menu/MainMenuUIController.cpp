@@ -153,6 +153,15 @@ void MainMenuUIController::RefreshTip() {
         fmt::format("{}{}", kPrefixes[battle->random_tip], Random::Cosmetic().Pick(battle->stage_tip)));
 }
 
+// On a short screen the chapter pass's plate comes down over the stage's tip, which then fades and gives way to it.
+// The tip keeps its place, so that the test stays the same from frame to frame.
+void MainMenuUIController::OnLateFrame() {
+    Label& tip = *tipTMP->Text();
+    const Rect letters = tip.GetNode().WorldTransform().Bounds(tip.Lines().Bounds());
+    const bool isCovered = chapterPassIcon->IsActiveInHierarchy() && letters.max.y > chapterPassIcon->Bottom();
+    tip.color.a = isCovered ? 0 : 1;
+}
+
 void MainMenuUIController::RefreshHardNoti() { hardNotiObject->SetActive(BattleConfig::IsStageHard(CurrentStage())); }
 
 void MainMenuUIController::RefreshChapter() {

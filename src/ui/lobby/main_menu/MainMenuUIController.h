@@ -66,6 +66,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnLateFrame() override;
 
 private:
     void Play();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/lobby/icons/LobbyIcon.h"
 #include "ui/lobby/offer_icons/OfferIcons.h"
 
 namespace bf {
@@ -28,7 +29,7 @@ public:
     void SetOnOffLeftScrollView();
 
 private:
-    static constexpr Vec2 kFoldedSize{150, 775}, kUnfoldedSize{150, 1025};
+    static constexpr Vec2 kFoldedSize{kit::kLobbyColumnWidth, 775}, kUnfoldedSize{kit::kLobbyColumnWidth, 1025};
 
     void OnCreate() override;
     void SetFolderOpen(bool isOpen);

@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutItem.h"
+#include "ui/lobby/guide/Fingertip.h"
 #include "ui/lobby/tutorial/TutorialManager.h"
 
 namespace bf {
@@ -16,6 +17,16 @@ constexpr Vec2 kHandButtonSize{150, 150};
 // In world units
 constexpr float kHandSpeed = 7;
 constexpr float kArrivalDistance = 0.1f;
+/// What the hand's picture covers below its fingertip as it taps, hanging to the right and down. The finger's own tip
+/// is narrow, and leaves what it touches readable.
+constexpr Rect kHandReach{{-0.3f, -2.2f}, {1.6f, -0.2f}};
+
+/// The hand's reach from this fingertip, turned by -1 on either axis.
+Rect Covered(Vec2 tip, Vec2 turn) {
+    const Vec2 a = tip + Vec2{kHandReach.min.x * turn.x, kHandReach.min.y * turn.y};
+    const Vec2 b = tip + Vec2{kHandReach.max.x * turn.x, kHandReach.max.y * turn.y};
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
 
 }  // namespace
 
@@ -106,6 +117,7 @@ TutorialUIController& TutorialUIController::SetHand(Ref<Node> target, float dela
                                                     float animSpeed) {
     Open();
     handObj->SetActive(false);
+    handTarget = {};
     handAnimator->timeScale = animSpeed;
     SetIsHandTouch(true);
     SetHandButtonScale(buttonSize);
@@ -113,15 +125,25 @@ TutorialUIController& TutorialUIController::SetHand(Ref<Node> target, float dela
     After(delay, [this, target] {
         if (!Require(target)) return;
         RebuildLayout(*target);
-        const Vec2 tip = target->WorldRect().Center();
         // A target outside the window, such as one scrolled away, can never be tapped: the tutorial ends as if it
         // were missing, rather than hold every tap.
-        if (!panel->WorldRect().Contains(tip)) isAborted = true;
+        if (!panel->WorldRect().Contains(target->WorldRect().Center())) isAborted = true;
+        handTarget = target;
+        const Fingertip place = FingertipOn(*target);
         handObj->SetActive(true);
-        handObj->SetPosition(tip);
-        TurnHandInwards();
+        handObj->SetPosition(place.tip);
+        handAnimator->GetNode().SetScale(HandTurn(place.tip, place.isAbove));
     });
     return *this;
+}
+
+// The hand hangs down from a fingertip clear of the target's texts or, failing that, up.
+TutorialUIController::Fingertip TutorialUIController::FingertipOn(const Node& target) const {
+    const Vec2 middle = target.WorldRect().Center();
+    const Rect down = Covered({}, HandTurn(middle, false));
+    if (const auto tip = FingertipClearOfTexts(target, down)) return {*tip, false};
+    if (const auto tip = FingertipClearOfTexts(target, Upturned(down))) return {*tip, true};
+    return {middle, false};
 }
 
 // A bubble must not hide what it speaks of: it moves just below the hole, or above it where there is no room below.
@@ -136,20 +158,20 @@ void TutorialUIController::KeepBubbleOffFocus() {
     speechBubble->SetPosition({speechBubble->Position().x, y});
 }
 
-void TutorialUIController::TurnHandInwards() {
-    // The hand hangs this far to the right of its fingertip and below it, in world units.
-    constexpr float kReach = 2.2f;
+Vec2 TutorialUIController::HandTurn(Vec2 tip, bool isAbove) const {
     const Rect screen = panel->WorldRect();
-    const Vec2 tip = handObj->Position();
-    handAnimator->GetNode().SetScale(
-        {tip.x + kReach > screen.max.x ? -1.f : 1.f, tip.y - kReach < screen.min.y ? -1.f : 1.f});
+    return {tip.x + kHandReach.max.x > screen.max.x ? -1.f : 1.f,
+            isAbove || tip.y + kHandReach.min.y < screen.min.y ? -1.f : 1.f};
 }
+
+Rect TutorialUIController::HandCover() const { return Covered(handObj->Position(), handAnimator->GetNode().Scale()); }
 
 TutorialUIController& TutorialUIController::SetHandMove(Ref<Node> target1, Ref<Node> target2) {
     if (!Require(target1) || !Require(target2)) return *this;
     Open();
     handAnimator->timeScale = 0;
     handAnimator->SetTrackTime(0);
+    handTarget = {};
     SetIsHandTouch(false);
     handObj->SetActive(true);
     handObj->SetPosition(target1->WorldRect().Center());

@@ -44,6 +44,9 @@ public:
     bool IsOpen() const { return panel->IsActiveSelf(); }
     /// Where the hand can be touched; empty while it cannot.
     Ref<Node> HandTouchTarget() const;
+    /// What the hand points at while it shows, and what its picture covers, in world units; empty while it is hidden.
+    Ref<Node> HandTarget() const { return handObj->IsActiveInHierarchy() ? handTarget : Ref<Node>(); }
+    Rect HandCover() const;
     /// The control and the battle's object between which the hand travels; empty while it does not.
     std::pair<Ref<Node>, Ref<Node>> HandTravel() const {
         return isHandMove ? std::pair(fromTarget, toTarget) : std::pair<Ref<Node>, Ref<Node>>();
@@ -63,7 +66,14 @@ private:
     void PrepareFocus(bool isCircle);
     void ShrinkFocus(Vec2 position, Vec2 maskSize, float duration);
     void CenterScreenPanel();
-    void TurnHandInwards();
+    /// Which way the hand hangs from its fingertip: -1 on an axis turns it left or up, as it must by the screen's
+    /// edges or to hang above its target.
+    Vec2 HandTurn(Vec2 tip, bool isAbove = false) const;
+    struct Fingertip {
+        Vec2 tip;
+        bool isAbove;
+    };
+    Fingertip FingertipOn(const Node& target) const;
     void KeepBubbleOffFocus();
 
     Ref<Node> panel;
@@ -72,6 +82,7 @@ private:
     Ref<Mask> focusMask;
     Ref<Node> handObj;
     Ref<SkeletonGraphic> handAnimator;
+    Ref<Node> handTarget;
     Ref<Button> handButton;
     Ref<Button> touchPanel;
     Ref<ColorChangeController> touchPanelColorCont;

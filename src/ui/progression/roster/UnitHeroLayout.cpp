@@ -22,12 +22,12 @@ UnitHeroUIController& UnitHeroUIController::Build(Node& parent) {
     auto heroes = tabs.Tab("heroTab", "roster_tab_heroes");
     self.heroTabButton = heroes;
     self.heroTabActiveObject = heroes.on;
-    self.heroTabLockObject = heroes.Cover("kit/lock");
+    self.heroTabLockObject = heroes.CornerCover("kit/lock");
     self.heroUINotiObject = heroes.RedDot();
     auto skills = tabs.Tab("skillTab", "roster_tab_skills");
     self.skillTabButton = skills;
     self.skillTabActiveObject = skills.on;
-    self.skillTabLockObject = skills.Cover("kit/lock");
+    self.skillTabLockObject = skills.CornerCover("kit/lock");
     self.skillUINotiObject = skills.RedDot();
 
     auto lists = page.Group("lists").Grow();

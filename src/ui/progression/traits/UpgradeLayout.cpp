@@ -61,7 +61,7 @@ UpgradeUIController& UpgradeUIController::Build(Node& parent) {
     self.rowParent = content.Group("rows").Fill();
     self.TraitInfo = UpgradeTraitInfo::Build(content);
 
-    auto shade = page.window.Image().Dock(kTop, kTopBarHeight + 200);
+    auto shade = page.window.Image().Dock(kTop, kTopBarHeight + 200).Bleed();
     shade.As<Image>().gradient = PaintGradient{.from = kNight, .to = kNight.WithAlpha(0)};
     self.SimpleInfoUI = UpgradeSimpleInfoUI::Build(page.window);
     return self;

@@ -31,9 +31,9 @@ ShopUIController& ShopUIController::Build(Node& parent) {
         self.tabs.push_back({.type = type,
                              .content = content,
                              .button = tab,
-                             .topObj = page.backdrop.Image(awning).Dock(kTop, kAwningHeight).Hidden(),
+                             .topObj = page.backdrop.Image(awning).Dock(kTop, kAwningHeight).Bleed().Hidden(),
                              .activeObj = tab.on,
-                             .lockObj = tab.Cover("kit/lock")});
+                             .lockObj = tab.CornerCover("kit/lock")});
     };
     addTab(TabType::Normal, self.NormalTabUI, normal, "shop/awning_red");
     addTab(TabType::Package, self.PackageTabUI, package, "shop/awning_blue");

@@ -3,6 +3,7 @@
 #include "battle/flow/GameManager.h"
 #include "config/units/UnitConfig.h"
 #include "core/Constants.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/panel/PanelController.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/roster/SkillDataArchive.h"
@@ -11,11 +12,15 @@
 #include "data/wallet/WalletDataArchive.h"
 #include "drive/Hand.h"
 #include "engine/time/Random.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "harness/GameTest.h"
 #include "support/collections/Lists.h"
 #include "support/record/Json.h"
 #include "ui/lobby/bars/BottomTabUIController.h"
+#include "ui/lobby/guide/GuideManager.h"
 #include "ui/lobby/tutorial/TutorialController.h"
+#include "ui/lobby/tutorial/TutorialUIController.h"
 
 namespace bf {
 namespace {
@@ -31,6 +36,9 @@ constexpr const char* kObviousButtons[] = {"next", "receive", "details/upgrade",
 class NewPlayerRoad : public GameTest {
 protected:
     static constexpr double kGlanceSeconds = 0.5;
+
+    /// Looks at each situation before the player acts in it.
+    std::function<void(const std::string& situation)> beforeActing;
 
     static bool HasPlayed(int stage) {
         return StageDataArchive::Instance()->IsStagePlayed({Enums::StageDifficulty::Normal, 1, stage});
@@ -82,6 +90,7 @@ protected:
             last = situation;
             ASSERT_LT(sameGlances, GameManager::IsPlaying() ? kPatience : 60) << "stuck at " << situation;
             ASSERT_LT(glances, 8 * kPatience) << "going round in circles at " << situation;
+            if (beforeActing) beforeActing(situation);
             afterGlance(situation, Act());
         }
     }
@@ -125,6 +134,33 @@ TEST_F(NewPlayerRoad, TheHandLeadsFromTheIntroToTheFifthStage) {
     };
     EXPECT_EQ(funnels, expected);
 }
+
+class HandInEveryLanguage : public NewPlayerRoad, public testing::WithParamInterface<int> {};
+
+TEST_P(HandInEveryLanguage, HidesNoTextOfWhatItPointsAt) {
+    using Language = LocalizationManager::LanguageType;
+    Launch();
+    LocalizationManager::Instance()->ChangeLanguage(static_cast<Language>(GetParam()));
+    std::set<std::string> steps;
+    beforeActing = [&](const std::string& situation) {
+        const auto overlay = TutorialUIController::Instance();
+        const auto guide = GuideManager::Instance();
+        const bool isTutorial = static_cast<bool>(overlay->HandTarget());
+        const Ref<Node> target = isTutorial ? overlay->HandTarget() : guide->HandTarget();
+        if (!target || !steps.insert(situation).second) return;
+        const Rect cover = isTutorial ? overlay->HandCover() : guide->HandCover();
+        const Rect hand{Canvas::WorldToScreen(cover.min), Canvas::WorldToScreen(cover.max)};
+        for (const UiItem& item : Items()) {
+            if (!item.node->IsWithin(*target) || !item.node->Get<Label>() || item.text.empty()) continue;
+            EXPECT_FALSE(item.rect.Overlaps(hand)) << situation << ": the hand hides " << item.path;
+        }
+    };
+    Walk([](auto&&...) {});
+    EXPECT_GT(steps.size(), 10u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HandInEveryLanguage,
+                         testing::Range(0, ToInt(LocalizationManager::LanguageType::Count)));
 
 TEST_F(NewPlayerRoad, QuittingBeforeAndAfterEveryStepLeavesNobodyStuck) {
     std::map<std::string, int> visits;

@@ -3,12 +3,15 @@
 
 import argparse
 import hashlib
+import itertools
 import json
+import math
 import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
@@ -18,7 +21,8 @@ DRIVER = BUILD / "brackenfell-drive"
 RECORDS = BUILD / "balance-records"
 # The driver's choice policies, the bot's first.
 POLICIES = ["worth", "random", "leftmost", "reversed"]
-BOSS_CHAPTERS = [2, 4, 6, 8]
+BOSS_CHAPTERS = range(2, 10)
+CHOICE_CHAPTERS = [2, 4, 6, 8]  # where `bosses` also tries the other policies
 # Bounds a single run of the driver, in seconds: the bot to the ninth stage of chapter 8 takes a few minutes.
 LONGEST_RUN = 1500
 NEAR_MISS = 0.2  # the enemy fortress's share of HP left, below which a loss was nearly a win
@@ -163,7 +167,7 @@ def records_key(driver):
 
 def bot_record(driver, seed, goal, before, folder):
     """The bot's record once it has cleared `goal`, going on from the record `before` (or an empty one): a folder that
-    holds the game's data and the virtual time it reached."""
+    holds the game's data, the virtual time it reached and the battles on the way, each with its day on this road."""
     if (folder / "now").exists():
         return folder
     shutil.rmtree(folder, ignore_errors=True)
@@ -173,7 +177,10 @@ def bot_record(driver, seed, goal, before, folder):
         shutil.copytree(before / "data", work / "data")
     else:
         (work / "data").mkdir(parents=True)
-    _, now = run_driver(driver, seed, work / "data", [f"bot {goal}"], before and (before / "now").read_text())
+    [answer], now = run_driver(driver, seed, work / "data", [f"bot {goal}"], before and (before / "now").read_text())
+    days = float((before / "days").read_text()) if before else 0
+    (work / "log.json").write_text(json.dumps([dict(battle, days=days + battle["days"]) for battle in answer["log"]]))
+    (work / "days").write_text(str(days + answer["days"]))
     (work / "now").write_text(now)
     work.rename(folder)
     print(f"seed {seed}: the bot has cleared {goal}", file=sys.stderr)
@@ -181,31 +188,74 @@ def bot_record(driver, seed, goal, before, folder):
 
 
 def first_try(driver, seed, record, stage, policy):
-    """The bot's first battle at this stage from its record, picking choices by this policy."""
+    """The bot's first battle at this stage from its record (or an empty one), picking choices by this policy."""
     with tempfile.TemporaryDirectory() as scratch:
-        shutil.copytree(record / "data", Path(scratch) / "data")
+        if record:
+            shutil.copytree(record / "data", Path(scratch) / "data")
+        else:
+            (Path(scratch) / "data").mkdir()
         [answer], _ = run_driver(driver, seed, Path(scratch) / "data", [f"bot {stage} choices={policy} tries=1"],
-                                 (record / "now").read_text())
+                                 record and (record / "now").read_text())
     battle = next(battle for battle in answer["log"] if battle["stage"] == stage)
     return dict(battle, seed=seed, policy=policy)
 
 
+def mode_try(driver, seed, record, mode):
+    """The first level of a mode, played once from the record of the stage that opens it."""
+    with tempfile.TemporaryDirectory() as scratch:
+        shutil.copytree(record / "data", Path(scratch) / "data")
+        answers, _ = run_driver(driver, seed, Path(scratch) / "data",
+                                # The bot's own command, with the stage already cleared, brings the lobby to rest.
+                                [f"bot {MODES[mode][0]}"] + [command for tap in MODES[mode][1] for command in (tap, "wait 1")]
+                                + ["play"],
+                                (record / "now").read_text())
+    return dict(answers[-1], seed=seed, mode=mode)
+
+
+# Where the road of `bosses` keeps a record: where each mode opens, before each boss stage measured, and the campaign's end.
+ROAD = sorted({stage for stage, _ in MODES.values()} | {f"{chapter}-9" for chapter in BOSS_CHAPTERS} | {"10-20"},
+              key=place)
+
+
 def boss_battles(driver, seeds, jobs):
-    """The first try of each boss stage in BOSS_CHAPTERS under each policy, from the bot's own record on each seed. The
-    record of each stretch is kept under RECORDS and goes on to the next, so that the bot plays each stretch once."""
+    """Each seed's road from an empty record to the end of the Normal campaign, and from records along it the first try of
+    1-1 and of each boss stage in BOSS_CHAPTERS under each policy (the other policies at CHOICE_CHAPTERS only) and the
+    first level of each mode. The records are kept under RECORDS, so that the bot plays each stretch once. `jobs` roads
+    are walked at a time, and their tries run as soon as their records are made, `jobs` driver processes in all."""
     folder = RECORDS / records_key(driver)
-    with ThreadPoolExecutor(jobs) as pool:
-        tries = []
+    drivers = threading.Semaphore(jobs)
+
+    def limited(work, *arguments):
+        with drivers:
+            return work(driver, *arguments)
+
+    with ThreadPoolExecutor(jobs) as walkers, ThreadPoolExecutor(jobs) as triers:
+        tries, modes, roads = [], [], {}
 
         def walk(seed):
-            record = None
-            for chapter in BOSS_CHAPTERS:
-                record = bot_record(driver, seed, f"{chapter}-9", record, folder / f"seed-{seed}" / f"{chapter}-9")
-                tries.extend(pool.submit(first_try, driver, seed, record, f"{chapter}-10", policy) for policy in POLICIES)
+            tries.extend(triers.submit(limited, first_try, seed, None, "1-1", policy) for policy in POLICIES)
+            record, road = None, []
+            for goal in ROAD:
+                record = limited(bot_record, seed, goal, record, folder / f"seed-{seed}" / goal)
+                road += json.loads((record / "log.json").read_text())
+                modes.extend(triers.submit(limited, mode_try, seed, record, mode)
+                             for mode, (opens, _) in MODES.items() if opens == goal)
+                if goal.endswith("-9") and place(goal)[0] in BOSS_CHAPTERS:
+                    stage = f"{place(goal)[0]}-10"
+                    tries.extend(triers.submit(limited, first_try, seed, record, stage, policy)
+                                 for policy in POLICIES if policy == POLICIES[0] or place(goal)[0] in CHOICE_CHAPTERS)
+            roads[seed] = road
 
-        for walked in [pool.submit(walk, seed) for seed in seeds]:
+        for walked in [walkers.submit(walk, seed) for seed in seeds]:
             walked.result()
-        return [attempt.result() for attempt in tries]
+        return [attempt.result() for attempt in tries], [attempt.result() for attempt in modes], roads
+
+
+def seed_list(text):
+    """'128' for seeds 1 to 128, or ranges such as '1-32,65-96'."""
+    if text.isdigit():
+        return list(range(1, int(text) + 1))
+    return [seed for part in text.split(",") for seed in range(place(part)[0], place(part)[-1] + 1)]
 
 
 def write_rosters(driver, seed):
@@ -236,34 +286,121 @@ def share(count, total):
     return f"{count / total:.0%}" if total else "-"
 
 
+# The 90% intervals: a proportion's by Wilson's score, a median's by the order statistics that cover it.
+Z90 = 1.645
+
+
+def proportion(count, total):
+    """As 'k of n (p%, lo-hi%)'."""
+    if not total:
+        return "-"
+    p, z2n = count / total, Z90 * Z90 / total
+    middle = (p + z2n / 2) / (1 + z2n)
+    half = Z90 * math.sqrt(p * (1 - p) / total + z2n / (4 * total)) / (1 + z2n)
+    return f"{count} of {total} ({p:.0%}, {max(0, middle - half):.0%}-{min(1, middle + half):.0%})"
+
+
+def median(values, form="{:.0f}"):
+    """As 'm (lo-hi)'."""
+    values = sorted(values)
+    if not values:
+        return "-"
+    n = len(values)
+    below = max(0, math.floor(n / 2 - Z90 * math.sqrt(n) / 2))
+    above = min(n - 1, math.ceil(n / 2 + Z90 * math.sqrt(n) / 2) - 1)
+    return f"{form.format(statistics.median(values))} ({form.format(values[below])}-{form.format(values[above])})"
+
+
 def print_bosses(battles):
-    stages = [f"{chapter}-10" for chapter in BOSS_CHAPTERS]
+    stages = sorted({battle["stage"] for battle in battles}, key=place)
     won = {(stage, policy): [battle["victory"] for battle in battles if (battle["stage"], battle["policy"]) == (stage, policy)]
            for stage in stages for policy in POLICIES}
-    print_table(["Wins", *POLICIES], [[stage, *(f"{sum(won[stage, policy])} of {len(won[stage, policy])}"
-                                                 for policy in POLICIES)] for stage in stages] +
-                [["All", *(share(sum(sum(won[stage, policy]) for stage in stages),
-                                 sum(len(won[stage, policy]) for stage in stages)) for policy in POLICIES)]])
+    print_table(["First try", *POLICIES], [[stage, *(proportion(sum(won[stage, policy]), len(won[stage, policy]))
+                                                      for policy in POLICIES)] for stage in stages])
     print()
-    rows = []
-    for name, chosen in [("The bot's choices", ["worth"]), ("Every policy", POLICIES)]:
-        picked = [battle for battle in battles if battle["policy"] in chosen]
-        wins = [battle["fortresses"] for battle in picked if battle["victory"]]
-        losses = [battle for battle in picked if not battle["victory"]]
-        def moment(key):
-            """The median share of a lost battle's length at which the player's fortress took the first hit or blow."""
-            shares = [battle["fortresses"][key] / battle["seconds"] for battle in losses if battle["fortresses"][key] is not None]
-            return f"{statistics.median(shares):.0%}" if shares else "-"
+    # The other policies are tried at CHOICE_CHAPTERS only; the bot's is set beside them on the same stages.
+    compared = [f"{chapter}-10" for chapter in CHOICE_CHAPTERS]
+    print_table(["At " + ", ".join(compared), *POLICIES],
+                [["All", *(proportion(sum(sum(won[stage, policy]) for stage in compared),
+                                      sum(len(won[stage, policy]) for stage in compared)) for policy in POLICIES)]])
+    print()
+    picked = [battle for battle in battles if battle["policy"] == POLICIES[0]]
+    wins = [battle for battle in picked if battle["victory"]]
+    losses = [battle for battle in picked if not battle["victory"]]
+    hit = [battle["fortresses"]["first_hit"] / battle["seconds"] for battle in losses
+           if battle["fortresses"]["first_hit"] is not None]
+    print_table(["The bot's choices at every boss stage", "Figure"], [
+        ["Wins in which the fortress was hit", proportion(sum(win["fortresses"]["first_hit"] is not None for win in wins),
+                                                           len(wins))],
+        ["Wins in which it lost a tenth", proportion(sum(win["fortresses"]["first_blow"] is not None for win in wins),
+                                                      len(wins))],
+        ["Fortress left in a win", median([win["fortresses"]["mine"] * 100 for win in wins], "{:.0f}%")],
+        ["Losses that were near misses", proportion(sum(loss["fortresses"]["enemy"] < NEAR_MISS for loss in losses),
+                                                    len(losses))],
+        ["A loss's first hit, of its length", median([share_ * 100 for share_ in hit], "{:.0f}%")],
+        ["Enemy fortress left in a loss", median([loss["fortresses"]["enemy"] * 100 for loss in losses], "{:.0f}%")]])
+    print()
 
-        enemy = [battle["fortresses"]["enemy"] for battle in losses]
-        rows.append([name, len(wins), share(sum(win["first_hit"] is not None for win in wins), len(wins)),
-                     share(sum(win["first_blow"] is not None for win in wins), len(wins)),
-                     f"{statistics.median(win['mine'] for win in wins):.0%}" if wins else "-",
-                     share(sum(win["mine"] < 0.5 for win in wins), len(wins)), len(losses), moment("first_hit"),
-                     moment("first_blow"), f"{statistics.median(enemy):.0%}" if enemy else "-",
-                     share(sum(left < NEAR_MISS for left in enemy), len(enemy))])
-    print_table(["", "Wins", "Fortress hit", "A blow", "Fortress left", "Below half", "Losses", "First hit at", "First blow at",
-                 "Enemy fortress left", "Near misses"], rows)
+    def moments(stage, key, among):
+        return median([battle["fortresses"][key] for battle in among if battle["stage"] == stage
+                       and battle["fortresses"].get(key) is not None])
+
+    print_table(["Seconds (bot's choices)", "The boss came", "A win turned (the wall at its lowest)", "A loss ended"],
+                [[stage, moments(stage, "boss", picked), moments(stage, "lowest", wins),
+                  median([loss["seconds"] for loss in losses if loss["stage"] == stage])] for stage in stages])
+
+
+def print_journey(roads, first_tries):
+    """1-1 under each policy, chapter 1, the campaign, and the longest run of defeats at one stage."""
+    opening = [battle for battle in first_tries if battle["stage"] == "1-1"]
+    rows = [[f"1-1 with {policy} choices", proportion(sum(b["victory"] for b in opening if b["policy"] == policy),
+                                                       sum(b["policy"] == policy for b in opening)),
+             median([b["seconds"] for b in opening if b["policy"] == policy and b["victory"]])] for policy in POLICIES]
+
+    def cleared(stage):
+        return {seed: next((b["days"] for b in road if b["stage"] == stage and b["victory"]), None)
+                for seed, road in roads.items()}
+
+    for stage, name in [("1-20", "Chapter 1 cleared, on day"), ("10-20", "Normal campaign cleared, on day")]:
+        days = [day for day in cleared(stage).values() if day is not None]
+        rows.append([name, f"{len(days)} of {len(roads)}", median(days, "{:.1f}")])
+    runs = {}
+    for seed, road in roads.items():
+        run, longest = 0, (0, "-")
+        for before, battle in zip([None] + road, road):
+            run = 0 if battle["victory"] else run + 1 if before and before["stage"] == battle["stage"] else 1
+            longest = max(longest, (run, battle["stage"]))
+        runs[seed] = longest
+    worst = max(runs, key=lambda seed: runs[seed][0])
+    rows.append(["Most defeats in a row at one stage", f"{sum(run > 20 for run, _ in runs.values())} seeds above 20",
+                 f"{runs[worst][0]} (seed {worst} at {runs[worst][1]})"])
+    defeats = [sum(not b["victory"] for b in road) for road in roads.values()]
+    rows.append(["Defeats on the whole road", "", median(defeats)])
+    print_table(["The road", "Seeds", "Median (90%) or worst"], rows)
+
+
+def print_tried_modes(tried):
+    rows = []
+    for mode in MODES:
+        played = [outcome for outcome in tried if outcome["mode"] == mode]
+        won = [outcome for outcome in played if outcome.get("victory") or outcome.get("bosses_beaten", 0) > 0]
+        rows.append([mode, MODES[mode][0], proportion(len(won), len(played)),
+                     median([outcome["seconds"] for outcome in won]),
+                     median([outcome["bosses_beaten"] for outcome in played]) if mode == "Raid" else ""])
+    print_table(["", "Opens after", "First level won", "Seconds to win", "Bosses beaten"], rows)
+
+
+def print_measure(battles, tried, roads, halves):
+    for name, seeds in halves:
+        chosen = set(seeds)
+        print(f"### {name}: seeds {seeds[0]} to {seeds[-1]}\n")
+        print_bosses([battle for battle in battles if battle["seed"] in chosen])
+        print()
+        print_journey({seed: road for seed, road in roads.items() if seed in chosen},
+                   [battle for battle in battles if battle["seed"] in chosen])
+        print()
+        print_tried_modes([outcome for outcome in tried if outcome["seed"] in chosen])
+        print()
 
 
 def main():
@@ -273,34 +410,42 @@ def main():
                        "the boss stages 2-10 to 8-10 once under each choice policy, each from the bot's own record; "
                        "'rosters', to write down what the bot owns along the campaign, which `progress` gives a player; or "
                        "'progress', to play the same boss stages once as a player that `progress` makes")
-    flags.add_argument("--seeds", type=int, default=10, help="plays seeds 1 to this; for units, the rounds to average")
+    flags.add_argument("--seeds", default="10", help="plays seeds 1 to this, or for bosses ranges such as 1-32,65-96; "
+                       "for units, the rounds to average")
+    flags.add_argument("--tune", type=int, default=0, help="for bosses: the seeds up to this are those tuned on, and "
+                       "each figure is given for them and for the others apart, which the tuning never looks at")
     flags.add_argument("--jobs", type=int, default=2, help="games at a time")
     flags.add_argument("--stages", action="store_true", help="a row per stage instead of per chapter")
     flags.add_argument("--driver", default=DRIVER)
     flags.add_argument("--log", type=Path, help="also writes every seed's battles to this file, as JSON")
     options = flags.parse_args()
     if options.goal == "units":
-        return compare_units(options.driver, options.seeds)
+        return compare_units(options.driver, int(options.seeds))
     if options.goal == "progress":
-        battles = progress_battles(options.driver, range(1, options.seeds + 1), options.jobs)
+        battles = progress_battles(options.driver, range(1, int(options.seeds) + 1), options.jobs)
         won = {f"{chapter}-10": [battle["victory"] for battle in battles if battle["stage"] == f"{chapter}-10"]
                for chapter in BOSS_CHAPTERS}
         return print_table(["Wins", "From progress"], [[stage, f"{sum(wins)} of {len(wins)}"] for stage, wins in won.items()])
     if options.goal == "rosters":
         return write_rosters(options.driver, 1)
     if options.goal == "bosses":
-        battles = boss_battles(options.driver, range(1, options.seeds + 1), options.jobs)
+        seeds = seed_list(options.seeds)
+        tuned, untuned = [seed for seed in seeds if seed <= options.tune], [seed for seed in seeds if seed > options.tune]
+        # The two halves in turn, so that a run cut short has played as many seeds of each.
+        order = [seed for pair in itertools.zip_longest(tuned, untuned) for seed in pair if seed is not None]
+        battles, tried, roads = boss_battles(options.driver, order, options.jobs)
         if options.log:
-            options.log.write_text(json.dumps(battles))
-        return print_bosses(battles)
+            options.log.write_text(json.dumps(dict(tries=battles, modes=tried, roads=roads)))
+        return print_measure(battles, tried, roads, [(name, half) for name, half in
+                                                     [("Tuned on", tuned), ("Never tuned on", untuned)] if half])
     if options.goal == "modes":
         with ThreadPoolExecutor(options.jobs) as pool:
-            results = list(pool.map(lambda seed: try_modes(options.driver, seed), range(1, options.seeds + 1)))
+            results = list(pool.map(lambda seed: try_modes(options.driver, seed), range(1, int(options.seeds) + 1)))
         print_modes([outcomes for outcomes, _ in results])
         sys.exit("\n".join(error for _, error in results if error) or None)
 
     with ThreadPoolExecutor(options.jobs) as pool:
-        results = list(pool.map(lambda seed: play(options.driver, seed, options.goal), range(1, options.seeds + 1)))
+        results = list(pool.map(lambda seed: play(options.driver, seed, options.goal), range(1, int(options.seeds) + 1)))
     if options.log:
         options.log.write_text(json.dumps([battles for battles, _ in results]))
     print_road([battles for battles, _ in results], str if options.stages else lambda stage: f"Chapter {place(stage)[0]}")

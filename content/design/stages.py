@@ -27,14 +27,30 @@ ELITE_BONUS = 1.08  # every fifth stage carries the hard label; a boss is hard e
 FOG_RELIEF = 0.7  # fog halves the reach of the shooters, on whom the player depends more than the monsters do
 # A boss stage is decided by its boss, who comes when the fortress falls to a third. A boss hits hard enough to break the
 # line and carry the fight to the player's wall, which is built to outlast that (castle.py); the battle then turns on
-# whether the army wins the lane back before the closing waves. So the whole stage is weaker than the curve, and its
-# waves, which decide the end, press harder.
-BOSS_RELIEF = 0.8
+# whether the army wins the lane back before the closing waves. So the whole stage is weaker than the curve, which is
+# what the road's player has, and its waves, which decide the end, press harder. The odds of winning one are steep in its
+# strength: a few per cent turn them.
+BOSS_RELIEF = 0.84
 BOSS_WAVE_PRESSURE = 1.5
-# Boss stages whose first try the bot's players found harder or easier than their place on the curve, set by hand: the
-# odds of winning one are steep in its strength, so that a few per cent turn them.
-BY_HAND = {(Difficulty.Normal, 2, 10): 1.14, (Difficulty.Normal, 4, 10): 1.14, (Difficulty.Normal, 6, 10): 0.99,
-           (Difficulty.Normal, 8, 10): 1.05}
+# The waves spend their budget by the monsters' threat, which prices a heavy kind (it comes one at a time and shields the
+# rest) below what it costs the player. So from chapter 2 on a boss stage is weaker by RELIEF_PER_THREAT for each point by
+# which the threats of its kinds add up above ROSTER_THREAT, and stronger for each point below.
+ROSTER_THREAT = 13
+RELIEF_PER_THREAT = 0.008
+
+
+@dataclass(frozen=True)
+class Tempo:
+    """When a boss stage turns. `fortress` multiplies the enemy fortress's HP, and so sets how soon the boss comes, at a
+    third of it; `growing_waves` is how many waves grow before the closing ones, twelve seconds each."""
+    fortress: float
+    growing_waves: int
+
+
+# The boss stages from chapter 2 on take these in turn, so that no two in a row, nor a chapter's two, turn at the same
+# moments. Where the boss comes later the closing waves wait for it, and the stage is about as hard.
+TEMPOS = [Tempo(fortress=0.8, growing_waves=12), Tempo(fortress=1, growing_waves=GROWING_WAVES),
+          Tempo(fortress=1.3, growing_waves=14)]
 
 KIND_BY_NUMBER = {7: Kind.HeroAppearance, 9: Kind.CannonFortress, 12: Kind.RescueInjured, 17: Kind.ChaseThief}
 REINFORCEMENTS = [u.KNIGHT, u.RIDER, u.SAMURAI, u.LANCER, u.WOLF_RIDER]
@@ -65,10 +81,15 @@ class Stage:
         self.has_boss = self.number % 10 == 0
         self.is_foggy = self.number in FOGGY_NUMBERS and self.rank > STAGES_PER_CHAPTER
         self.kind = KIND_BY_NUMBER.get(self.number, Kind.Common)
-        self.strength = round(strength_at(self.rank) * (ELITE_BONUS if self.is_elite and not self.has_boss else 1)
-                              * (FOG_RELIEF if self.is_foggy else 1) * (BOSS_RELIEF if self.has_boss else 1)
-                              * BY_HAND.get((self.difficulty, self.chapter, self.number), 1), 2)
         self.roster = pick_roster(self.rank, seed=self.index)
+        self.strength = round(strength_at(self.rank) * (ELITE_BONUS if self.is_elite and not self.has_boss else 1)
+                              * (FOG_RELIEF if self.is_foggy else 1) * (self.boss_relief() if self.has_boss else 1), 2)
+        # A new player's first boss stages keep the usual tempo and BOSS_RELIEF as it stands: their rosters are short.
+        self.tempo = cycle(TEMPOS, self.rank // 10) if self.has_boss and self.rank > STAGES_PER_CHAPTER else TEMPOS[1]
+
+    def boss_relief(self):
+        threat = sum(kind.threat for kind in self.roster) if self.rank > STAGES_PER_CHAPTER else ROSTER_THREAT
+        return BOSS_RELIEF * (1 - RELIEF_PER_THREAT * (threat - ROSTER_THREAT))
 
     def address(self):
         return dict(difficulty_idx=self.difficulty, chapter_id=self.chapter, battle_id=self.number)
@@ -101,8 +122,9 @@ def champions(stage):
 def fortress(stage):
     base_hp = {1: 11000, 2: 10000}.get(stage.rank, 22000 if stage.kind == Kind.CannonFortress else 14000)
     return dict(castle_type=Castle.Enemy_Castle_Lv1 if stage.rank <= 100 else Castle.Enemy_Castle_Lv2, castle_tower=2,
-                hp=nice(base_hp * stage.strength), atk=round((6 if stage.rank < 3 else 12) * stage.strength),
-                atk_speed=0.4, atk_range=1.8, factor_1=0.45, factor_2=0.5)
+                hp=nice(base_hp * stage.strength * stage.tempo.fortress),
+                atk=round((6 if stage.rank < 3 else 12) * stage.strength), atk_speed=0.4, atk_range=1.8, factor_1=0.45,
+                factor_2=0.5)
 
 
 def first_clear_reward(stage):
@@ -154,7 +176,7 @@ def is_surge(number):
 def waves(stage):
     """Waves grow as the player's army does, with a surge now and then."""
     opening, growth = {1: (3, 1.0), 2: (4, 1.2), 3: (4, 1.3)}.get(stage.rank, (4.5, 1.45))
-    fury = [1] * GROWING_WAVES + (CLOSING_WAVES if stage.rank > 3 else [])
+    fury = [1] * stage.tempo.growing_waves + (CLOSING_WAVES if stage.rank > 3 else [])
     numbers = range(len(fury))
     budgets = [(opening + growth * min(number, GROWING_WAVES - 1)) * (1.3 if is_surge(number) else 1) for number in numbers]
     pressure = BOSS_WAVE_PRESSURE if stage.has_boss else 1

@@ -124,7 +124,7 @@ TEST_F(DriverTest, AStartedPlayerLikeTheBotHasTheBotsRosterOfThatStage) {
     }
 }
 
-TEST_F(DriverTest, WatchesWhenThePlayersFortressIsFirstHitAndFirstLosesATenthAndHowMuchOfEachIsLeft) {
+TEST_F(DriverTest, WatchesWhenThePlayersFortressIsHitAndLowestAndWhenTheBossComes) {
     StartAt({1, 5});
     StartBattle({Enums::StageDifficulty::Normal, 1, 6});
     PlayBattle(3);
@@ -148,11 +148,24 @@ TEST_F(DriverTest, WatchesWhenThePlayersFortressIsFirstHitAndFirstLosesATenthAnd
     EXPECT_NEAR(*Fortresses().firstBlow, blowAt, 0.3);
     EXPECT_NEAR(Fortresses().mine, 0.73, 0.05);
     EXPECT_NEAR(Fortresses().enemy, 0.5, 0.05);
+    EXPECT_NEAR(*Fortresses().lowest, blowAt, 0.3);
+
+    // The first champion came at two thirds; the second, a boss stage's boss, comes at a third, once the fortress has
+    // shaken off the first one's shield.
+    EXPECT_FALSE(Fortresses().boss);
+    PlayBattle(Fortress::fortressBuffDuration + 1);
+    mode->enemyFortress->SetDamage(mode->enemyFortress->Hp.Value() - mode->enemyFortress->MaxHp * 0.3);
+    const double bossAt = clock();
+    PlayBattle(1);
+    ASSERT_TRUE(Fortresses().boss);
+    EXPECT_NEAR(*Fortresses().boss, bossAt, 0.3);
 
     StartBattle({Enums::StageDifficulty::Normal, 1, 6});
     PlayBattle(1);
     EXPECT_FALSE(Fortresses().firstHit);
     EXPECT_FALSE(Fortresses().firstBlow);
+    EXPECT_FALSE(Fortresses().boss);
+    EXPECT_FALSE(Fortresses().lowest);
     EXPECT_EQ(Fortresses().mine, 1);
 }
 

@@ -88,7 +88,9 @@ Json DescribeFortresses(const FortressWatch& fortresses) {
     return {{"mine", std::round(fortresses.mine * 1000) / 1000},
             {"enemy", std::round(fortresses.enemy * 1000) / 1000},
             {"first_hit", moment(fortresses.firstHit)},
-            {"first_blow", moment(fortresses.firstBlow)}};
+            {"first_blow", moment(fortresses.firstBlow)},
+            {"boss", moment(fortresses.boss)},
+            {"lowest", moment(fortresses.lowest)}};
 }
 
 std::vector<Command> BattleCommands() {

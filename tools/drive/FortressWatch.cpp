@@ -28,6 +28,11 @@ void FortressWatch::Look() {
     enemy = ShareLeft(mode->enemyFortress).value_or(enemy);
     if (mine < 1 && !firstHit) firstHit = clock;
     if (mine < kBlow && !firstBlow) firstBlow = clock;
+    if (mine < least) {
+        least = mine;
+        lowest = clock;
+    }
+    if (mode->enemyFortress && mode->enemyFortress->championSummonCount >= 2 && !boss) boss = clock;
 }
 
 }  // namespace bf

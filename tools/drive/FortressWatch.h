@@ -20,9 +20,14 @@ public:
     /// empty until then.
     std::optional<double> firstBlow;
     static constexpr double kBlow = 0.9;
+    /// When the enemy's second champion, a boss stage's boss, came; empty until then.
+    std::optional<double> boss;
+    /// When the player's fortress last fell to its lowest share so far: in a win, where the battle turned.
+    std::optional<double> lowest;
 
 private:
     double lastClock = -1;
+    double least = 1;
 };
 
 }  // namespace bf

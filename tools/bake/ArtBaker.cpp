@@ -9,7 +9,10 @@
 #include <cmath>
 #include <cstring>
 #include <future>
+#include <regex>
+#include <set>
 #include <thread>
+#include <unordered_map>
 
 namespace bf::bake {
 namespace {
@@ -149,6 +152,44 @@ void DrawContactCell(cairo_t* context, const SpriteSource& source, int cellSize)
     DrawSprite(context, source, width, height);
 }
 
+/// The sheet whose sprites the rig baker draws: one portrait or one figure's part each.
+constexpr std::string_view kRigSheet = "portrait";
+
+/// Which part each sprite's pixels go to: what a figure is drawn from goes with the first figure (by file name) that
+/// uses it, a portrait with the others of its subject ("unit_4_A" and "unit_4_A_framed" as "portrait-unit_4"), and
+/// everything else with its sheet.
+std::vector<std::string> PartsOf(const std::vector<SpriteSource>& sources, const fs::path& skeletonFolder) {
+    std::unordered_map<std::string_view, std::string> figures;
+    for (const SpriteSource& source : sources) figures.emplace(source.name, std::string());
+    const auto skeletons = skeletonFolder.empty() ? std::vector<fs::path>() : FindFiles(skeletonFolder, ".json");
+    for (const fs::path& skeleton : skeletons) {
+        const std::string text = ReadFile(skeleton).value_or("");
+        for (size_t start = text.find('"'); start != std::string::npos;) {
+            const size_t end = text.find('"', start + 1);
+            if (end == std::string::npos) break;
+            const auto sprite = figures.find(std::string_view(text).substr(start + 1, end - start - 1));
+            if (sprite != figures.end() && sprite->second.empty())
+                sprite->second = "figure-" + skeleton.stem().string();
+            start = text.find('"', end + 1);
+        }
+    }
+    static const std::regex subject(R"(^([a-z]+_[0-9]+))");
+    std::vector<std::string> parts;
+    for (const SpriteSource& source : sources) {
+        const std::string sheet = source.name.substr(0, source.name.find('/'));
+        const std::string id = source.name.substr(sheet.size() + 1);
+        std::smatch match;
+        if (const std::string& figure = figures.at(source.name); !figure.empty()) {
+            parts.push_back(figure);
+        } else if (sheet == kRigSheet && std::regex_search(id, match, subject)) {
+            parts.push_back(sheet + "-" + match[1].str());
+        } else {
+            parts.push_back(sheet);
+        }
+    }
+    return parts;
+}
+
 }  // namespace
 
 void DrawSprite(cairo_t* context, const SpriteSource& source, double width, double height) {
@@ -165,9 +206,13 @@ void DrawSprite(cairo_t* context, const SpriteSource& source, double width, doub
     throw SourceError(source.file, source.line, message);
 }
 
-void BakeArt(const std::vector<SpriteSource>& sources, const fs::path& cacheFolder, const fs::path& packFile) {
+void BakeArt(const std::vector<SpriteSource>& sources, const fs::path& cacheFolder, const fs::path& packFile,
+             const fs::path& skeletonFolder) {
     const std::vector<std::string> baked = BakeInParallel(sources, cacheFolder);
-    std::string entries, names, pixels;
+    const std::vector<std::string> parts = PartsOf(sources, skeletonFolder);
+    const std::set<std::string> partNames(parts.begin(), parts.end());
+    std::vector<std::string> pixels(partNames.size());  // by part, in the order of their names
+    std::string entries, names;
     for (size_t i = 0; i < sources.size(); ++i) {
         Trim trim;
         std::memcpy(&trim, baked[i].data(), sizeof trim);
@@ -178,16 +223,27 @@ void BakeArt(const std::vector<SpriteSource>& sources, const fs::path& cacheFold
         entry.trimHeight = trim.height;
         entry.nameOffset = names.size();
         entry.nameLength = sources[i].name.size();
-        entry.dataOffset = pixels.size();
+        entry.part = static_cast<uint32_t>(std::distance(partNames.begin(), partNames.find(parts[i])));
+        std::string& part = pixels[entry.part];
+        entry.dataOffset = part.size();
         entry.dataLength = baked[i].size() - sizeof trim;
         Append(entries, entry);
         names += sources[i].name;
-        pixels.append(baked[i], sizeof trim);
+        part.append(baked[i], sizeof trim);
+    }
+    std::string partList;
+    const fs::path folder = packFile.parent_path();
+    fs::remove_all(folder / "sprites");
+    for (size_t part = 0; const std::string& name : partNames) {
+        partList += name + '\0';
+        WriteFile(folder / sprite_pack::PartFile(name), pixels[part++]);
     }
     std::string header;
     Append(header, sprite_pack::Header{.spriteCount = static_cast<uint32_t>(sources.size()),
-                                       .nameBytes = static_cast<uint32_t>(names.size())});
-    WriteFile(packFile, header + entries + names + pixels);
+                                       .nameBytes = static_cast<uint32_t>(names.size()),
+                                       .partCount = static_cast<uint32_t>(pixels.size()),
+                                       .partNameBytes = static_cast<uint32_t>(partList.size())});
+    WriteFile(packFile, header + entries + names + partList);
 }
 
 void WriteContactSheet(const std::vector<SpriteSource>& sources, int cellSize, const fs::path& pngFile) {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
-#include <zlib.h>
+#include <zstd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -18,7 +18,10 @@ namespace bf::bake {
 namespace {
 
 /// Raise it when the same source would bake to other pixels, so that cached sprites are drawn again.
-constexpr int kCacheVersion = 1;
+constexpr int kCacheVersion = 2;
+/// zstd's strongest ordinary level: a fifth smaller than zlib's streams, drawn once per sprite into the cache, and read
+/// as fast at any level.
+constexpr int kCompressionLevel = 19;
 
 /// The game halves sprites that it draws small; this much empty margin keeps their edges soft.
 constexpr int kTrimMargin = 4;
@@ -72,17 +75,19 @@ Trim FindTrim(const Picture& picture, const sprite_pack::Entry& entry) {
 }
 
 std::string CompressedPixels(const Picture& picture, const Trim& trim) {
-    std::vector<Bytef> rgba;
+    std::vector<uint8_t> rgba;
     rgba.reserve(size_t{4} * trim.width * trim.height);
     for (int y = trim.y; y < trim.y + trim.height; ++y) {
         for (int x = trim.x; x < trim.x + trim.width; ++x) {
             const uint32_t argb = picture.Argb(x, y);
-            for (const int shift : {16, 8, 0, 24}) rgba.push_back(static_cast<Bytef>(argb >> shift));
+            for (const int shift : {16, 8, 0, 24}) rgba.push_back(static_cast<uint8_t>(argb >> shift));
         }
     }
-    uLongf length = compressBound(rgba.size());
-    std::string compressed(length, '\0');
-    compress(reinterpret_cast<Bytef*>(compressed.data()), &length, rgba.data(), rgba.size());
+    std::string compressed(ZSTD_compressBound(rgba.size()), '\0');
+    const size_t length =
+        ZSTD_compress(compressed.data(), compressed.size(), rgba.data(), rgba.size(), kCompressionLevel);
+    if (ZSTD_isError(length))
+        throw std::runtime_error(std::string("error: cannot compress: ") + ZSTD_getErrorName(length));
     compressed.resize(length);
     return compressed;
 }

@@ -1,6 +1,6 @@
 #include "engine/render/SpritePack.h"
 
-#include <zlib.h>
+#include <zstd.h>
 
 #include <stdexcept>
 
@@ -70,13 +70,13 @@ std::istream& SpritePack::Part(uint32_t part) {
 Bitmap SpritePack::ReadPixels(const PackedSprite& sprite) {
     const std::string file = sprite_pack::PartFile(partNames[sprite.part]);
     std::istream& part = Part(sprite.part);
-    std::vector<Bytef> compressed(sprite.dataLength);
+    std::vector<char> compressed(sprite.dataLength);
     part.clear();
     part.seekg(sprite.dataOffset);
     Read(part, compressed.data(), compressed.size(), file);
     Bitmap bitmap(sprite.trimWidth, sprite.trimHeight);
-    uLongf length = bitmap.pixels.size() * sizeof(Bitmap::Pixel);
-    if (uncompress(bitmap.pixels.front().data(), &length, compressed.data(), compressed.size()) != Z_OK) {
+    const size_t bytes = bitmap.pixels.size() * sizeof(Bitmap::Pixel);
+    if (ZSTD_decompress(bitmap.pixels.front().data(), bytes, compressed.data(), compressed.size()) != bytes) {
         FailToRead(file);
     }
     return bitmap;

@@ -4,13 +4,13 @@
 #include <string>
 
 /// The files that the baker writes and the game reads. The index, "sprites.pack", is a Header, one Entry per sprite,
-/// the sprites' names and then the parts' names. Each sprite's pixels lie in one part, "sprites/<part>.pack", as a zlib
-/// stream of premultiplied RGBA rows, top row first. A part holds what is needed together (a sheet, or what one figure
+/// the sprites' names and then the parts' names. Each sprite's pixels lie in one part, "sprites/<part>.pack", as a zstd
+/// frame of premultiplied RGBA rows, top row first. A part holds what is needed together (a sheet, or what one figure
 /// or one portrait is drawn from), so that a game that fetches its content reads a part only when it first draws from
 /// it.
 namespace bf::sprite_pack {
 
-inline constexpr uint32_t kMagic = 0x32534642;  // "BFS2"
+inline constexpr uint32_t kMagic = 0x33534642;  // "BFS3"
 inline constexpr int kMaxSide = 2560;           // pixels
 
 struct Header {

@@ -102,5 +102,14 @@ void SpritesWithBareGl(benchmark::State& state) {
 }
 BENCHMARK(SpritesWithBareGl)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+/// Reading and decompressing every baked sprite's pixels, as the atlas does when it first draws each one.
+void ReadEverySprite(benchmark::State& state) {
+    SpritePack& pack = SpritePack::Shared();
+    for (auto _ : state) {
+        for (const auto& [name, sprite] : pack.Sprites()) benchmark::DoNotOptimize(pack.ReadPixels(sprite));
+    }
+}
+BENCHMARK(ReadEverySprite)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace bf

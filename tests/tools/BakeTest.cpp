@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "harness/Command.h"
@@ -43,6 +44,31 @@ TEST(BakeTest, AFaultyTextFailsWithItsLine) {
         const std::string sound = "a: {en: x, ko: x, ja: x, tw: x, cn: x, de: x, fr: x}\n";
         ExpectRefused("text", "feature.yaml", sound + text, message);
     }
+}
+
+/// A figure's pictures are fetched together, apart from the rest of their sheet, and a portrait with its subject's.
+TEST(BakeTest, SpritesArePartedByWhatIsDrawnTogether) {
+    const platform::ScratchFolder folder;
+    std::filesystem::create_directories(folder.path / "art");
+    std::filesystem::create_directories(folder.path / "skeletons");
+    std::ofstream(folder.path / "art" / "icons.svg") << "<svg><svg id='gold' viewBox='0 0 9 9'/>"
+                                                        "<svg id='sword' viewBox='0 0 9 9'/></svg>";
+    std::ofstream(folder.path / "art" / "portrait.svg") << "<svg><svg id='unit_4_A' viewBox='0 0 9 9'/>"
+                                                           "<svg id='unit_4_A_framed' viewBox='0 0 9 9'/>"
+                                                           "<svg id='unit_40_A' viewBox='0 0 9 9'/></svg>";
+    std::ofstream(folder.path / "skeletons" / "knight.json") << R"({"slots": [{"attachment": "icons/sword"}]})";
+    std::ofstream(folder.path / "skeletons" / "rogue.json") << R"({"slots": [{"attachment": "icons/sword"}]})";
+    const auto result =
+        RunBuiltProgram(fmt::format("brackenfell-bake art {0}/out/sprites.pack {0}/art --skeletons "
+                                    "{0}/skeletons --cache {0}/cache",
+                                    folder.path.string()));
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    std::vector<std::string> parts;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path / "out" / "sprites")) {
+        parts.push_back(entry.path().filename());
+    }
+    EXPECT_THAT(parts, testing::UnorderedElementsAre("icons.pack", "figure-knight.pack", "portrait-unit_4.pack",
+                                                     "portrait-unit_40.pack"));
 }
 
 }  // namespace

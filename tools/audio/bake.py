@@ -1,4 +1,5 @@
-"""Bakes content/audio into WAV files: bake.py sounds RECIPES FOLDER, or bake.py music TUNE.abc OUT.wav."""
+"""Bakes content/audio into WAV files, each with an Ogg Vorbis twin for where the download must be small:
+bake.py sounds RECIPES FOLDER, or bake.py music TUNE.abc OUT.wav."""
 import re
 import runpy
 import subprocess
@@ -13,6 +14,7 @@ import numpy as np
 import synth
 
 SOUND_FONT = "/usr/share/sounds/sf2/TimGM6mb.sf2"
+VORBIS_QUALITY = 4  # sox's scale of 0 to 10; a tune's quiet ends ring clean from here up
 MUSIC_LEVEL = 10 ** (-24 / 20)
 START_MS = 5  # how far into a loop its start may move
 
@@ -22,6 +24,7 @@ def write_wav(path, samples):
     with wave.open(str(path), "wb") as out:
         out.setparams((samples.ndim, 2, synth.RATE, 0, "NONE", ""))
         out.writeframes((samples * 32767).astype("<i2").tobytes())
+    subprocess.run(["sox", str(path), "-C", str(VORBIS_QUALITY), str(Path(path).with_suffix(".ogg"))], check=True)
 
 
 def bake_sounds(recipes, folder):

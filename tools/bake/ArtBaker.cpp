@@ -2,20 +2,26 @@
 
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
-#include <zlib.h>
+#include <zstd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
 #include <future>
+#include <regex>
+#include <set>
 #include <thread>
+#include <unordered_map>
 
 namespace bf::bake {
 namespace {
 
 /// Raise it when the same source would bake to other pixels, so that cached sprites are drawn again.
-constexpr int kCacheVersion = 1;
+constexpr int kCacheVersion = 2;
+/// zstd's strongest ordinary level: a fifth smaller than zlib's streams, drawn once per sprite into the cache, and read
+/// as fast at any level.
+constexpr int kCompressionLevel = 19;
 
 /// The game halves sprites that it draws small; this much empty margin keeps their edges soft.
 constexpr int kTrimMargin = 4;
@@ -69,17 +75,19 @@ Trim FindTrim(const Picture& picture, const sprite_pack::Entry& entry) {
 }
 
 std::string CompressedPixels(const Picture& picture, const Trim& trim) {
-    std::vector<Bytef> rgba;
+    std::vector<uint8_t> rgba;
     rgba.reserve(size_t{4} * trim.width * trim.height);
     for (int y = trim.y; y < trim.y + trim.height; ++y) {
         for (int x = trim.x; x < trim.x + trim.width; ++x) {
             const uint32_t argb = picture.Argb(x, y);
-            for (const int shift : {16, 8, 0, 24}) rgba.push_back(static_cast<Bytef>(argb >> shift));
+            for (const int shift : {16, 8, 0, 24}) rgba.push_back(static_cast<uint8_t>(argb >> shift));
         }
     }
-    uLongf length = compressBound(rgba.size());
-    std::string compressed(length, '\0');
-    compress(reinterpret_cast<Bytef*>(compressed.data()), &length, rgba.data(), rgba.size());
+    std::string compressed(ZSTD_compressBound(rgba.size()), '\0');
+    const size_t length =
+        ZSTD_compress(compressed.data(), compressed.size(), rgba.data(), rgba.size(), kCompressionLevel);
+    if (ZSTD_isError(length))
+        throw std::runtime_error(std::string("error: cannot compress: ") + ZSTD_getErrorName(length));
     compressed.resize(length);
     return compressed;
 }
@@ -149,6 +157,44 @@ void DrawContactCell(cairo_t* context, const SpriteSource& source, int cellSize)
     DrawSprite(context, source, width, height);
 }
 
+/// The sheet whose sprites the rig baker draws: one portrait or one figure's part each.
+constexpr std::string_view kRigSheet = "portrait";
+
+/// Which part each sprite's pixels go to: what a figure is drawn from goes with the first figure (by file name) that
+/// uses it, a portrait with the others of its subject ("unit_4_A" and "unit_4_A_framed" as "portrait-unit_4"), and
+/// everything else with its sheet.
+std::vector<std::string> PartsOf(const std::vector<SpriteSource>& sources, const fs::path& skeletonFolder) {
+    std::unordered_map<std::string_view, std::string> figures;
+    for (const SpriteSource& source : sources) figures.emplace(source.name, std::string());
+    const auto skeletons = skeletonFolder.empty() ? std::vector<fs::path>() : FindFiles(skeletonFolder, ".json");
+    for (const fs::path& skeleton : skeletons) {
+        const std::string text = ReadFile(skeleton).value_or("");
+        for (size_t start = text.find('"'); start != std::string::npos;) {
+            const size_t end = text.find('"', start + 1);
+            if (end == std::string::npos) break;
+            const auto sprite = figures.find(std::string_view(text).substr(start + 1, end - start - 1));
+            if (sprite != figures.end() && sprite->second.empty())
+                sprite->second = "figure-" + skeleton.stem().string();
+            start = text.find('"', end + 1);
+        }
+    }
+    static const std::regex subject(R"(^([a-z]+_[0-9]+))");
+    std::vector<std::string> parts;
+    for (const SpriteSource& source : sources) {
+        const std::string sheet = source.name.substr(0, source.name.find('/'));
+        const std::string id = source.name.substr(sheet.size() + 1);
+        std::smatch match;
+        if (const std::string& figure = figures.at(source.name); !figure.empty()) {
+            parts.push_back(figure);
+        } else if (sheet == kRigSheet && std::regex_search(id, match, subject)) {
+            parts.push_back(sheet + "-" + match[1].str());
+        } else {
+            parts.push_back(sheet);
+        }
+    }
+    return parts;
+}
+
 }  // namespace
 
 void DrawSprite(cairo_t* context, const SpriteSource& source, double width, double height) {
@@ -165,9 +211,13 @@ void DrawSprite(cairo_t* context, const SpriteSource& source, double width, doub
     throw SourceError(source.file, source.line, message);
 }
 
-void BakeArt(const std::vector<SpriteSource>& sources, const fs::path& cacheFolder, const fs::path& packFile) {
+void BakeArt(const std::vector<SpriteSource>& sources, const fs::path& cacheFolder, const fs::path& packFile,
+             const fs::path& skeletonFolder) {
     const std::vector<std::string> baked = BakeInParallel(sources, cacheFolder);
-    std::string entries, names, pixels;
+    const std::vector<std::string> parts = PartsOf(sources, skeletonFolder);
+    const std::set<std::string> partNames(parts.begin(), parts.end());
+    std::vector<std::string> pixels(partNames.size());  // by part, in the order of their names
+    std::string entries, names;
     for (size_t i = 0; i < sources.size(); ++i) {
         Trim trim;
         std::memcpy(&trim, baked[i].data(), sizeof trim);
@@ -178,16 +228,27 @@ void BakeArt(const std::vector<SpriteSource>& sources, const fs::path& cacheFold
         entry.trimHeight = trim.height;
         entry.nameOffset = names.size();
         entry.nameLength = sources[i].name.size();
-        entry.dataOffset = pixels.size();
+        entry.part = static_cast<uint32_t>(std::distance(partNames.begin(), partNames.find(parts[i])));
+        std::string& part = pixels[entry.part];
+        entry.dataOffset = part.size();
         entry.dataLength = baked[i].size() - sizeof trim;
         Append(entries, entry);
         names += sources[i].name;
-        pixels.append(baked[i], sizeof trim);
+        part.append(baked[i], sizeof trim);
+    }
+    std::string partList;
+    const fs::path folder = packFile.parent_path();
+    fs::remove_all(folder / "sprites");
+    for (size_t part = 0; const std::string& name : partNames) {
+        partList += name + '\0';
+        WriteFile(folder / sprite_pack::PartFile(name), pixels[part++]);
     }
     std::string header;
     Append(header, sprite_pack::Header{.spriteCount = static_cast<uint32_t>(sources.size()),
-                                       .nameBytes = static_cast<uint32_t>(names.size())});
-    WriteFile(packFile, header + entries + names + pixels);
+                                       .nameBytes = static_cast<uint32_t>(names.size()),
+                                       .partCount = static_cast<uint32_t>(pixels.size()),
+                                       .partNameBytes = static_cast<uint32_t>(partList.size())});
+    WriteFile(packFile, header + entries + names + partList);
 }
 
 void WriteContactSheet(const std::vector<SpriteSource>& sources, int cellSize, const fs::path& pngFile) {

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     app.require_subcommand();
     std::vector<fs::path> folders{"content/art"};
     std::vector<std::string> prefixes;
-    fs::path output, cache;
+    fs::path output, cache, skeletons;
     int cellSize = 160;
     std::string spriteName, iconName;
     std::vector<int> iconSizes{48, 64, 128, 256};
@@ -39,7 +39,9 @@ int main(int argc, char** argv) {
     art->add_option("output", output)->required();
     art->add_option("folders", folders)->required();
     art->add_option("--cache", cache, "Where drawn sprites are kept")->envname("BRACKENFELL_BAKE_CACHE");
-    art->callback([&] { BakeArt(ReadArt(folders), cache.empty() ? output.parent_path() / "cache" : cache, output); });
+    art->add_option("--skeletons", skeletons, "The baked skeletons, which say what each figure is drawn from");
+    art->callback(
+        [&] { BakeArt(ReadArt(folders), cache.empty() ? output.parent_path() / "cache" : cache, output, skeletons); });
 
     auto* contact = app.add_subcommand("contact", "Draws labelled sprites into one PNG");
     contact->add_option("output", output)->required();

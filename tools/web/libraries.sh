@@ -5,7 +5,7 @@ set -euo pipefail
 mkdir -p "$1" && prefix=$(readlink -f "$1")
 work="$prefix.work"
 jobs=${BRACKENFELL_WEB_JOBS:-4}
-mkdir -p "$prefix" "$work"
+mkdir -p "$prefix" "$work/build"
 export EM_CACHE_READONLY=1
 # The distribution's emscripten runs the node that is first in PATH; its optimiser needs the distribution's modules.
 export NODE_PATH=/usr/share/nodejs
@@ -107,6 +107,17 @@ if ! built sqlite3; then
     emar rcs "$prefix/lib/libsqlite3.a" "$work/build/sqlite3/sqlite3.o"
     cp "$work/build/sqlite3/sqlite3.h" "$work/build/sqlite3/sqlite3ext.h" "$prefix/include/"
     done_with sqlite3
+fi
+
+# Only the library, without the assembly that the host's processors would take.
+if ! built zstd; then
+    source=$(fetch libzstd) || exit 1
+    rm -rf "$work/build/zstd" && cp -r "$source" "$work/build/zstd"
+    (cd "$work/build/zstd/lib" && CFLAGS="$flags" emmake make -j"$jobs" libzstd.a ZSTD_NO_ASM=1 >"$work/zstd.log" 2>&1)
+    mkdir -p "$prefix/include" "$prefix/lib"
+    cp "$work/build/zstd/lib/libzstd.a" "$prefix/lib/"
+    cp "$work/build/zstd/lib/zstd.h" "$work/build/zstd/lib/zstd_errors.h" "$prefix/include/"
+    done_with zstd
 fi
 
 # Only the digest and the random source are used, so only the library of algorithms is built.

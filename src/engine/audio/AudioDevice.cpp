@@ -7,11 +7,13 @@
 
 #include <cstdio>
 
-#include <fstream>
+#include <iterator>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
-#include "support/content/ContentPath.h"
+#include "engine/audio/Vorbis.h"
+#include "support/content/ContentFile.h"
 #include "support/log/Log.h"
 
 namespace bf::audio {
@@ -19,7 +21,7 @@ namespace {
 
 constexpr size_t kVoiceCount = 32;
 
-/// The start of a baked clip: a WAV file of 16-bit samples with no optional chunks.
+/// The start of a baked WAV clip: 16-bit samples with no optional chunks.
 struct WavHeader {
     char riff[4];
     uint32_t fileBytes;
@@ -35,8 +37,14 @@ struct WavHeader {
     uint32_t sampleBytes;
 };
 
+/// A clip is baked as WAV, which plays at once, or as Ogg Vorbis, which is an eighth of the size but is decoded when
+/// first played; the loader takes whichever the bake made.
 struct Clip {
-    WavHeader header;
+    std::string file;
+    bool vorbis = false;
+    int channels = 0;
+    int rate = 0;
+    uint64_t frames = 0;
     ALuint buffer = 0;
 };
 
@@ -60,26 +68,54 @@ State& TheState() {
     return state;
 }
 
-std::ifstream OpenFile(const std::string& name) {
-    return std::ifstream(ContentPath("audio/" + name + ".wav"), std::ios::binary);
+std::string ReadAll(std::istream& stream) { return {std::istreambuf_iterator<char>(stream), {}}; }
+
+std::optional<Clip> ReadWav(const std::string& file) {
+    const auto stream = OpenContent(file);
+    WavHeader header{};
+    if (!stream || !stream->read(reinterpret_cast<char*>(&header), sizeof header)) return std::nullopt;
+    if (std::string_view(header.data, 4) != "data" || header.frameBytes == 0 || header.bytesPerSecond == 0) {
+        return std::nullopt;
+    }
+    return Clip{file, false, header.channels, static_cast<int>(header.rate), header.sampleBytes / header.frameBytes};
+}
+
+std::optional<Clip> ReadVorbis(const std::string& file) {
+    const auto stream = OpenContent(file);
+    if (!stream) return std::nullopt;
+    const std::string bytes = ReadAll(*stream);
+    std::optional<Clip> clip;
+    if (const auto decoder = vorbis::Open(bytes))
+        clip = Clip{file, true, decoder->channels, decoder->rate, decoder->frames};
+    return clip;
 }
 
 Clip* FindClip(const std::string& name) {
     auto& clips = TheState().clips;
     if (auto known = clips.find(name); known != clips.end()) return &known->second;
-    WavHeader header{};
-    const bool read = !OpenFile(name).read(reinterpret_cast<char*>(&header), sizeof header).fail();
-    if (!read || std::string_view(header.data, 4) != "data" || header.bytesPerSecond == 0) return nullptr;
-    return &(clips[name] = {header});
+    auto clip = ReadWav("audio/" + name + ".wav");
+    if (!clip) clip = ReadVorbis("audio/" + name + ".ogg");
+    if (!clip || clip->rate <= 0 || (clip->channels != 1 && clip->channels != 2)) return nullptr;
+    return &(clips[name] = std::move(*clip));
 }
 
-ALuint BufferOf(const std::string& name, Clip& clip) {
+/// 16-bit samples, the channels interleaved; empty when the file cannot be read.
+std::vector<int16_t> SamplesOf(const Clip& clip) {
+    const auto stream = OpenContent(clip.file);
+    if (!stream) return {};
+    if (clip.vorbis) return vorbis::Decode(ReadAll(*stream));
+    std::vector<int16_t> samples(clip.frames * clip.channels);
+    stream->seekg(sizeof(WavHeader)).read(reinterpret_cast<char*>(samples.data()), std::ssize(samples) * 2);
+    return samples;
+}
+
+ALuint BufferOf(Clip& clip) {
     if (clip.buffer) return clip.buffer;
-    std::vector<char> samples(clip.header.sampleBytes);
-    OpenFile(name).seekg(sizeof clip.header).read(samples.data(), std::ssize(samples));
+    const std::vector<int16_t> samples = SamplesOf(clip);
+    if (samples.empty()) log::Error("the sound {} is damaged", clip.file);
     alGenBuffers(1, &clip.buffer);
-    alBufferData(clip.buffer, clip.header.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
-                 static_cast<ALsizei>(samples.size()), static_cast<ALsizei>(clip.header.rate));
+    alBufferData(clip.buffer, clip.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * 2), clip.rate);
     return clip.buffer;
 }
 
@@ -168,7 +204,7 @@ void Close() {
 std::optional<float> ClipLength(const std::string& name) {
     const Clip* clip = FindClip(name);
     if (!clip) return std::nullopt;
-    return static_cast<float>(clip->header.sampleBytes) / static_cast<float>(clip->header.bytesPerSecond);
+    return static_cast<float>(clip->frames) / static_cast<float>(clip->rate);
 }
 
 void StartVoice(ObjectId source, const std::string& name, bool loop, float gain, float pitch) {
@@ -179,7 +215,7 @@ void StartVoice(ObjectId source, const std::string& name, bool loop, float gain,
     Voice& voice = SpareVoice();
     voice = {voice.handle, source, ++state.starts, loop};
     alSourceStop(voice.handle);
-    alSourcei(voice.handle, AL_BUFFER, static_cast<ALint>(BufferOf(name, *clip)));
+    alSourcei(voice.handle, AL_BUFFER, static_cast<ALint>(BufferOf(*clip)));
     alSourcei(voice.handle, AL_LOOPING, loop);
     TuneVoice(source, gain, pitch);
     alSourcePlay(voice.handle);

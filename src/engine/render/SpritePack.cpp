@@ -1,9 +1,10 @@
 #include "engine/render/SpritePack.h"
 
-#include <zlib.h>
+#include <zstd.h>
 
 #include <stdexcept>
 
+#include "support/content/ContentFile.h"
 #include "support/content/ContentPath.h"
 
 namespace bf {
@@ -16,45 +17,67 @@ Rect StoredPart(const sprite_pack::Entry& entry) {
             {(entry.trimX + entry.trimWidth) * pixel.x, (bottom + entry.trimHeight) * pixel.y}};
 }
 
-[[noreturn]] void FailToRead(const std::string& path) {
-    throw std::runtime_error("the baked art is missing or damaged: " + path);
+[[noreturn]] void FailToRead(const std::string& name) {
+    throw std::runtime_error("the baked art is missing or damaged: " + ContentPath(name));
+}
+
+void Read(std::istream& stream, void* destination, size_t bytes, const std::string& name) {
+    if (!stream.read(static_cast<char*>(destination), static_cast<std::streamsize>(bytes))) FailToRead(name);
 }
 
 }  // namespace
 
 SpritePack& SpritePack::Shared() {
-    static SpritePack pack(ContentPath("sprites.pack"));
+    static SpritePack pack("sprites.pack");
     return pack;
 }
 
-SpritePack::SpritePack(const std::string& path) : path(path), file(path, std::ios::binary) {
+SpritePack::SpritePack(std::string name) : name(std::move(name)) {
+    const auto index = OpenContent(this->name);
+    if (!index) FailToRead(this->name);
     sprite_pack::Header header;
-    Read(&header, sizeof header);
-    if (header.magic != sprite_pack::kMagic) FailToRead(path);
+    Read(*index, &header, sizeof header, this->name);
+    if (header.magic != sprite_pack::kMagic) FailToRead(this->name);
     std::vector<sprite_pack::Entry> entries(header.spriteCount);
-    Read(entries.data(), entries.size() * sizeof(sprite_pack::Entry));
+    Read(*index, entries.data(), entries.size() * sizeof(sprite_pack::Entry), this->name);
     std::string names(header.nameBytes, '\0');
-    Read(names.data(), names.size());
-    pixelsStart = file.tellg();
-    for (uint32_t index = 0; const sprite_pack::Entry& entry : entries) {
-        const std::string name = names.substr(entry.nameOffset, entry.nameLength);
-        sprites.emplace(name, PackedSprite{entry, name, index++, StoredPart(entry)});
+    Read(*index, names.data(), names.size(), this->name);
+    std::string partList(header.partNameBytes, '\0');
+    Read(*index, partList.data(), partList.size(), this->name);
+    for (size_t start = 0; start < partList.size() && partNames.size() < header.partCount;) {
+        const size_t end = partList.find('\0', start);
+        if (end == std::string::npos) FailToRead(this->name);
+        partNames.push_back(partList.substr(start, end - start));
+        start = end + 1;
+    }
+    if (partNames.size() != header.partCount) FailToRead(this->name);
+    parts.resize(partNames.size());
+    for (uint32_t number = 0; const sprite_pack::Entry& entry : entries) {
+        if (entry.part >= header.partCount || entry.nameOffset + entry.nameLength > names.size()) {
+            FailToRead(this->name);
+        }
+        const std::string sprite = names.substr(entry.nameOffset, entry.nameLength);
+        sprites.emplace(sprite, PackedSprite{entry, sprite, number++, StoredPart(entry)});
     }
 }
 
-void SpritePack::Read(void* destination, size_t bytes) {
-    if (!file.read(static_cast<char*>(destination), static_cast<std::streamsize>(bytes))) FailToRead(path);
+std::istream& SpritePack::Part(uint32_t part) {
+    if (!parts[part]) parts[part] = OpenContent(sprite_pack::PartFile(partNames[part]));
+    if (!parts[part]) FailToRead(sprite_pack::PartFile(partNames[part]));
+    return *parts[part];
 }
 
 Bitmap SpritePack::ReadPixels(const PackedSprite& sprite) {
-    std::vector<Bytef> compressed(sprite.dataLength);
-    file.clear();
-    file.seekg(pixelsStart + sprite.dataOffset);
-    Read(compressed.data(), compressed.size());
+    const std::string file = sprite_pack::PartFile(partNames[sprite.part]);
+    std::istream& part = Part(sprite.part);
+    std::vector<char> compressed(sprite.dataLength);
+    part.clear();
+    part.seekg(sprite.dataOffset);
+    Read(part, compressed.data(), compressed.size(), file);
     Bitmap bitmap(sprite.trimWidth, sprite.trimHeight);
-    uLongf length = bitmap.pixels.size() * sizeof(Bitmap::Pixel);
-    if (uncompress(bitmap.pixels.front().data(), &length, compressed.data(), compressed.size()) != Z_OK) {
-        FailToRead(path);
+    const size_t bytes = bitmap.pixels.size() * sizeof(Bitmap::Pixel);
+    if (ZSTD_decompress(bitmap.pixels.front().data(), bytes, compressed.data(), compressed.size()) != bytes) {
+        FailToRead(file);
     }
     return bitmap;
 }

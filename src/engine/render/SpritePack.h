@@ -1,8 +1,10 @@
 #pragma once
 
-#include <fstream>
+#include <istream>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/SpritePackFormat.h"
@@ -17,7 +19,8 @@ struct PackedSprite : sprite_pack::Entry {
     Rect stored;
 };
 
-/// The baked file of all sprites. Its index is kept in memory; pixels are read on request.
+/// The baked sprites. The index is read at start and kept in memory; a part of the pixels is opened when a sprite in it
+/// is first read, and a sprite's pixels are read on request.
 class SpritePack {
 public:
     using Index = std::map<std::string, PackedSprite, std::less<>>;
@@ -29,12 +32,13 @@ public:
     Bitmap ReadPixels(const PackedSprite& sprite);
 
 private:
-    explicit SpritePack(const std::string& path);
-    void Read(void* destination, size_t bytes);
+    explicit SpritePack(std::string name);
+    /// The part's file, opened on first use; throws when it is missing.
+    std::istream& Part(uint32_t part);
 
-    std::string path;
-    std::ifstream file;
-    std::streamoff pixelsStart = 0;
+    std::string name;
+    std::vector<std::string> partNames;
+    std::vector<std::unique_ptr<std::istream>> parts;
     Index sprites;
 };
 

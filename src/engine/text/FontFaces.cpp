@@ -5,11 +5,13 @@
 #include FT_ADVANCES_H
 #include FT_STROKER_H
 
+#include <iterator>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <unordered_map>
 
-#include "support/content/ContentPath.h"
+#include "support/content/ContentFile.h"
 
 namespace bf::font_faces {
 namespace {
@@ -20,13 +22,15 @@ struct FaceSource {
     float scale;  // evens out how large the faces look side by side
 };
 
-/// The Latin face, then one CJK face for each FontRegion.
-constexpr FaceSource kFaces[] = {{"fonts/Dosis-ExtraBold.otf", 0, 1},
-                                 {"fonts/NotoSansCJK-Bold.ttc", 0, 0.88f},
-                                 {"fonts/NotoSansCJK-Bold.ttc", 1, 0.88f},
-                                 {"fonts/NotoSansCJK-Bold.ttc", 2, 0.88f},
-                                 {"fonts/NotoSansCJK-Bold.ttc", 3, 0.88f}};
-constexpr int kLatinFace = 0;
+/// The Latin face, then one CJK face for each FontRegion: first as baked, cut down to the characters that the game's
+/// texts hold, then whole, which is opened only when a character outside the subset first appears (a typed name).
+constexpr FaceSource kFaces[] = {
+    {"fonts/Dosis-ExtraBold.subset.otf", 0, 1},      {"fonts/NotoSansCJK-Bold.subset.ttc", 0, 0.88f},
+    {"fonts/NotoSansCJK-Bold.subset.ttc", 1, 0.88f}, {"fonts/NotoSansCJK-Bold.subset.ttc", 2, 0.88f},
+    {"fonts/NotoSansCJK-Bold.subset.ttc", 3, 0.88f}, {"fonts/Dosis-ExtraBold.otf", 0, 1},
+    {"fonts/NotoSansCJK-Bold.ttc", 0, 0.88f},        {"fonts/NotoSansCJK-Bold.ttc", 1, 0.88f},
+    {"fonts/NotoSansCJK-Bold.ttc", 2, 0.88f},        {"fonts/NotoSansCJK-Bold.ttc", 3, 0.88f}};
+constexpr int kLatinFace = 0, kWholeFaces = 5;
 /// In ems. Outlines swallow the Latin face's own narrow gaps.
 constexpr float kLetterSpacing = 0.012f, kWordSpacing = 0.05f;
 
@@ -42,16 +46,26 @@ struct Library {
 
     FT_Face Face(int face) {
         if (faces[face]) return faces[face];
-        const std::string path = ContentPath(kFaces[face].file);
-        if (FT_New_Face(handle, path.c_str(), kFaces[face].indexInFile, &faces[face]) != 0) {
-            throw std::runtime_error("cannot open the font " + path);
+        const std::string& bytes = Bytes(kFaces[face].file);
+        if (FT_New_Memory_Face(handle, reinterpret_cast<const FT_Byte*>(bytes.data()),
+                               static_cast<FT_Long>(bytes.size()), kFaces[face].indexInFile, &faces[face]) != 0) {
+            throw std::runtime_error(std::string("cannot open the font ") + kFaces[face].file);
         }
         return faces[face];
+    }
+
+    /// A font file's bytes, read once through the content seam and kept for as long as FreeType reads from them.
+    const std::string& Bytes(const std::string& file) {
+        if (const auto known = files.find(file); known != files.end()) return known->second;
+        const auto stream = OpenContent(file);
+        if (!stream) throw std::runtime_error("cannot open the font " + file);
+        return files[file] = std::string(std::istreambuf_iterator<char>(*stream), {});
     }
 
     FT_Library handle = nullptr;
     FT_Stroker stroker = nullptr;
     FT_Face faces[std::size(kFaces)] = {};
+    std::unordered_map<std::string, std::string> files;
     std::unordered_map<uint32_t, Glyph> glyphs;
 };
 
@@ -106,8 +120,14 @@ Glyph Find(char32_t character, FontRegion region) {
     const uint32_t key = character << 2 | static_cast<uint32_t>(region);
     auto& glyphs = Shared().glyphs;
     if (const auto known = glyphs.find(key); known != glyphs.end()) return known->second;
-    const Glyph latin = FindIn(kLatinFace, character);
-    return glyphs[key] = latin.index != 0 ? latin : FindIn(kLatinFace + 1 + static_cast<int>(region), character);
+    Glyph found;
+    for (const int first : {0, kWholeFaces}) {
+        for (const int face : {first + kLatinFace, first + kLatinFace + 1 + static_cast<int>(region)}) {
+            found = FindIn(face, character);
+            if (found.index != 0) return glyphs[key] = found;
+        }
+    }
+    return glyphs[key] = found;
 }
 
 GlyphImage Render(int face, unsigned index, int pixelSize, float spread) {

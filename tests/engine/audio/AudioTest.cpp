@@ -2,14 +2,17 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
 #include "engine/Frames.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Vorbis.h"
 #include "platform/Files.h"
 #include "platform/ScratchFolder.h"
+#include "support/content/ContentPath.h"
 #include "support/log/Log.h"
 
 namespace bf {
@@ -103,6 +106,41 @@ TEST(Audio, ASinglePlayEndsAtTheListenerVolumeItStartedWithWhileALoopFollowsAtOn
     AudioSource::SetListenerVolume(1);
     EXPECT_EQ(single.Gain(), 0);
     EXPECT_EQ(looping.Gain(), 1);
+}
+
+/// The WAV's 16-bit samples, past its header.
+std::vector<float> WavSamples(const std::string& file) {
+    const std::string bytes = *platform::ReadFileIfPresent(file);
+    std::vector<float> samples((bytes.size() - 44) / 2);
+    for (size_t i = 0; i < samples.size(); ++i) {
+        int16_t sample = 0;
+        std::memcpy(&sample, bytes.data() + 44 + 2 * i, 2);
+        samples[i] = sample / 32768.f;
+    }
+    return samples;
+}
+
+TEST(Audio, EveryClipsOggTwinSoundsLikeItsWav) {
+    size_t clips = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(ContentPath("audio"))) {
+        if (entry.path().extension() != ".wav") continue;
+        ++clips;
+        const auto twin = platform::ReadFileIfPresent(std::filesystem::path(entry.path()).replace_extension(".ogg"));
+        ASSERT_TRUE(twin) << entry.path() << " has no Ogg twin";
+        const auto info = audio::vorbis::Open(*twin);
+        ASSERT_TRUE(info) << entry.path();
+        const std::vector<float> wav = WavSamples(entry.path());
+        EXPECT_EQ(info->frames * info->channels, wav.size()) << entry.path();
+        // A tune and a short sound are decoded whole: what is heard differs from the WAV by far less than it sounds.
+        const std::string name = entry.path().stem();
+        if (name != "Bgm_Normal" && name != "Sfx_Battle_Win") continue;
+        const std::vector<int16_t> decoded = audio::vorbis::Decode(*twin);
+        ASSERT_EQ(decoded.size(), wav.size()) << name;
+        std::vector<float> difference(wav.size());
+        for (size_t i = 0; i < wav.size(); ++i) difference[i] = decoded[i] / 32768.f - wav[i];
+        EXPECT_LT(Rms(difference), Rms(wav) / 10) << name;
+    }
+    EXPECT_GT(clips, 100u);
 }
 
 TEST(Audio, AnUnknownClipIsAnError) {

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/text/FontFaces.h"
+#include "engine/text/Markup.h"
+#include "platform/Files.h"
+#include "support/content/ContentPath.h"
+
 namespace bf {
 namespace {
 
@@ -54,6 +61,28 @@ TEST(TextLayoutTest, FindsTheLinkUnderAPoint) {
 TEST(FontsTest, CoverTheSevenLanguages) {
     EXPECT_TRUE(Fonts::Covers("Größe, cœur «é»\n요새 とりで 關卡 关卡 ×…"));
     EXPECT_FALSE(Fonts::Covers("قلعة"));
+}
+
+/// The baked fonts hold only what the texts show; a typed name can hold more, which the whole font draws.
+TEST(FontsTest, DrawEveryTextFromTheSubsetAndATypedNameBeyondItFromTheWholeFont) {
+    const font_faces::Glyph subsetLatin = font_faces::Find('A', FontRegion::Japanese);
+    const font_faces::Glyph subsetCjk = font_faces::Find(U'关', FontRegion::SimplifiedChinese);
+    const int subsetTraditional = font_faces::Find(U'關', FontRegion::TraditionalChinese).face;
+    for (const auto& entry : std::filesystem::directory_iterator(ContentPath("text"))) {
+        const std::string text = *platform::ReadFileIfPresent(entry.path());
+        for (const Letter& letter : Markup(text, false).letters) {
+            if (IsInvisible(letter.code) || letter.code == '\t') continue;
+            const font_faces::Glyph glyph = font_faces::Find(letter.code, FontRegion::TraditionalChinese);
+            EXPECT_NE(glyph.index, 0u) << entry.path() << " U+" << std::hex << static_cast<uint32_t>(letter.code);
+            EXPECT_TRUE(glyph.face == subsetLatin.face || glyph.face == subsetTraditional) << entry.path();
+        }
+    }
+    for (const auto& [character, subset] : {std::pair{U'Ő', subsetLatin}, std::pair{U'龘', subsetCjk}}) {
+        const font_faces::Glyph whole = font_faces::Find(character, FontRegion::SimplifiedChinese);
+        EXPECT_NE(whole.index, 0u);
+        EXPECT_NE(whole.face, subset.face);
+        EXPECT_GT(font_faces::Render(whole.face, whole.index, 40, 0).bitmap.width, 10);
+    }
 }
 
 }  // namespace

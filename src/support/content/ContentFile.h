@@ -1,0 +1,14 @@
+#pragma once
+
+#include <istream>
+#include <memory>
+#include <string_view>
+
+namespace bf {
+
+/// Opens a baked file such as "fonts/NotoSansCJK-Bold.ttc" for reading, or answers null when there is none. Content
+/// that the game needs only now and then (a whole font, a part of the sprite pack) is opened through this alone, so
+/// that a platform that does not have every file at hand can fetch one when it is first asked for.
+std::unique_ptr<std::istream> OpenContent(std::string_view name);
+
+}  // namespace bf

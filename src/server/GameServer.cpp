@@ -263,17 +263,39 @@ private:
             [self, request, acting](platform::PgConnection& database) {
                 return self->shared.requests.Run(database, request, acting, self->address);
             },
-            [self, id, op, acting](json answer) {
-                asio::post(self->ws.get_executor(), [self, id, op, acting, answer = std::move(answer)]() mutable {
-                    if (op == "hello" && !answer.contains("error")) self->SignIn(acting, answer);
-                    if (op == "transact" && answer.value("written", true)) self->EndTurn();
-                    if (op == "transact" && !self->turn.empty()) self->TimeTurn();
-                    self->Answer(id, std::move(answer));
-                    self->Read();
-                });
+            [self, id, op, request, acting](json answer) {
+                asio::post(self->ws.get_executor(),
+                           [self, id, op, request, acting, answer = std::move(answer)]() mutable {
+                               if (op == "hello" && !answer.contains("error")) self->SignIn(acting, answer);
+                               if (op == "transact" && answer.value("written", true)) self->EndTurn();
+                               if (op == "transact" && !self->turn.empty()) self->TimeTurn();
+                               if (answer.value("joined", false)) return self->AnswerOnceJoined(id, request.at("path"));
+                               answer.erase("joined");
+                               self->Answer(id, std::move(answer));
+                               self->Read();
+                           });
             },
             !turn.empty());
         if (!posted) {
+            Refuse(id, protocol::kUnavailable, "the server is busy: try again");
+            Read();
+        }
+    }
+
+    /// Answers a join once it is told of and on disk. The node's turn has passed on already, so that the next game's
+    /// join need not wait for the disk; this waits among the other requests.
+    void AnswerOnceJoined(const json& id, const std::string& path) {
+        auto self = this->shared_from_this();
+        const bool posted = shared.pool.Post(
+            [self, path](platform::PgConnection& database) { return self->shared.requests.Joined(database, path); },
+            [self, id](json answer) {
+                asio::post(self->ws.get_executor(), [self, id, answer = std::move(answer)]() mutable {
+                    self->Answer(id, std::move(answer));
+                    self->Read();
+                });
+            });
+        if (!posted) {
+            // Written but perhaps not yet on disk: the game asks again and finds its join there, or makes it again.
             Refuse(id, protocol::kUnavailable, "the server is busy: try again");
             Read();
         }

@@ -176,9 +176,15 @@ json Requests::Transact(platform::PgConnection& database, const json& request, c
     const json next = CheckedValue(names, request["value"]);
     const auto rows = database.Run("SELECT api.transact($1, $2, $3, $4, $5)",
                                    WithCaller(caller, {path, expected.dump(), next.dump()}));
-    if (rows.at(0).at(0) == "t") return {{"written", true}};
+    // A join's commit does not wait for the disk; its answer must (see `Requests::Joined`).
+    if (rows.at(0).at(0) == "t") return {{"written", true}, {"joined", IsJoinPath(names)}};
     // Another game server's game wrote in between: what the node holds now, for another try in the same turn.
     return {{"written", false}, {"current", Read(database, {{"path", path}}, caller).at("value")}};
+}
+
+json Requests::Joined(platform::PgConnection& database, const std::string& path) const {
+    database.Run("SELECT api.joined($1)", {path});
+    return {{"written", true}};
 }
 
 json Requests::Accounts(platform::PgConnection& database, const std::string& op, const json& request,

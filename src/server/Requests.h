@@ -41,6 +41,10 @@ public:
 
     nlohmann::json Run(platform::PgConnection& database, const nlohmann::json& request, const Caller& caller,
                        const std::string& address) const;
+    /// Tells of a join to the week's channels and waits until it is on disk. A join commits without waiting for the
+    /// disk, or for the other commits that tell of changes, so that the joins of a week follow each other at the
+    /// database's pace; its answer waits for this instead, once the node's turn has passed on.
+    nlohmann::json Joined(platform::PgConnection& database, const std::string& path) const;
     /// Checks a subscription's path, which the connection keeps.
     std::string SubscriptionPath(const nlohmann::json& request, const Caller& caller) const;
 

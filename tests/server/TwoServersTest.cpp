@@ -53,6 +53,24 @@ TEST_F(TwoServers, AChangeMadeThroughOneReachesASubscriberOfTheOther) {
     EXPECT_EQ(json::parse(heard.Next(std::chrono::seconds(10)).json), json({{"read", {3}}}));
 }
 
+/// A week's join is told of only once it is on disk, apart from its write: a game watching the week's channels through
+/// the other server still hears each join, with what it wrote.
+TEST_F(TwoServers, AJoinThroughOneReachesAWatcherOfTheWeekOnTheOther) {
+    const std::string channels = "ranking/ranking_live/w_9/channel_state";
+    Game watcher(second.Url());
+    test::Answers<DatabaseResult> heard;
+    watcher.database.Subscribe(channels, heard.Callback());
+    EXPECT_EQ(heard.Next().json, "null");
+    for (const json& joined :
+         {json::array({{{"user", 1}}, {{"user", 0}}}), json::array({{{"user", 1}}, {{"user", 1}}})}) {
+        Game joiner(first.Url());
+        const DatabaseResult result = Await<DatabaseResult>(joiner.database, &Database::Transact, channels,
+                                                            [&](const std::string&) { return joined.dump(); });
+        ASSERT_EQ(result.error, std::nullopt);
+        EXPECT_EQ(json::parse(heard.Next(std::chrono::seconds(10)).json), joined);
+    }
+}
+
 /// The game server that a game speaks to ends, killed; the game goes on through the other without a failed call, and
 /// loses nothing that either acknowledged.
 TEST_F(TwoServers, AGameMovedFromOneToTheOtherGoesOn) {

@@ -20,23 +20,6 @@ CREATE TABLE tree.channel_members (
     PRIMARY KEY (week_path, user_id)
 );
 
-CREATE FUNCTION tree.names(p_path text) RETURNS text[]
-LANGUAGE plpgsql IMMUTABLE SET search_path = pg_catalog AS $$
-DECLARE
-    result text[] := CASE WHEN p_path = '' THEN '{}'::text[] ELSE string_to_array(p_path, '/') END;
-    name text;
-BEGIN
-    IF cardinality(result) > 64 THEN
-        RAISE EXCEPTION 'invalid path "%"', p_path USING ERRCODE = '22023';
-    END IF;
-    FOREACH name IN ARRAY result LOOP
-        IF name = '' OR name ~ '[\x01-\x1f]' THEN
-            RAISE EXCEPTION 'invalid path "%"', p_path USING ERRCODE = '22023';
-        END IF;
-    END LOOP;
-    RETURN result;
-END $$;
-
 CREATE FUNCTION tree.row_key(p_names text[]) RETURNS text
 LANGUAGE sql IMMUTABLE SET search_path = pg_catalog AS $$
     SELECT CASE WHEN cardinality(p_names) = 0 THEN '' ELSE '/' || array_to_string(p_names, '/') END

@@ -2,7 +2,8 @@
 -- the player whose device secret it passes, and adds what a database cannot see (who is connected, from where,
 -- how often). What follows stays the last line of the rules whatever the server lets through.
 
--- A name of at most 128 bytes; paths at most 64 deep.
+-- The steps of a path, on which every function of the tree relies: none empty or holding a control character, each
+-- at most 128 bytes, at most 64 of them.
 CREATE OR REPLACE FUNCTION tree.names(p_path text) RETURNS text[]
 LANGUAGE plpgsql IMMUTABLE SET search_path = pg_catalog AS $$
 DECLARE
@@ -55,6 +56,7 @@ BEGIN
     PERFORM accounts.signed_in_caller(p_user, p_secret);
 END $$;
 
+-- Replaces each node of the list [[path relative to p_base, value or null], ...], all or none.
 CREATE OR REPLACE FUNCTION api.update(p_user text, p_secret text, p_base text, p_changes jsonb) RETURNS void
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog AS $$
 DECLARE
@@ -98,6 +100,8 @@ BEGIN
     END IF;
 END $$;
 
+-- Reads a node that the caller means to change by api.transact in the same transaction, and holds off every other
+-- write of it until that transaction ends, so that many games joining a week at once take turns.
 CREATE OR REPLACE FUNCTION api.read_for_change(p_user text, p_secret text, p_path text) RETURNS TABLE (path text, value jsonb)
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog AS $$
 DECLARE
@@ -132,6 +136,16 @@ BEGIN
     END IF;
 END $$;
 
+-- Replaces the node with p_new if it still holds p_expected (both in the stored form, null for none), and
+-- answers whether it did. A player may only count themselves in one of a week's channels this way, once: a
+-- game that joins the same week again (its record lost the join) moves them, taking back the earlier count
+-- and the entry on the earlier channel's board.
+--
+-- Every game of a week joins by changing the one channel-state node, one after another. Were each join's commit to
+-- wait for the disk, the joins of a week could come no faster than the disk flushes, however many game servers take
+-- them; so a join commits without waiting, holding the node only while its function runs, and the game server waits
+-- for api.joined before it tells the game that the join is done. A join that the disk has not yet taken can only be
+-- followed by joins that were made after it and are flushed after it, so a crash loses only joins not yet answered.
 CREATE OR REPLACE FUNCTION api.transact(p_user text, p_secret text, p_path text, p_expected jsonb, p_new jsonb) RETURNS boolean
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog AS $$
 DECLARE
@@ -154,6 +168,7 @@ BEGIN
         RETURN false;
     END IF;
     IF joining THEN
+        PERFORM set_config('synchronous_commit', 'off', true);
         channel := tree.joined_channel(names, caller, current, p_new);
         PERFORM tree.require_full_channels(current, channel);
         earlier := tree.current_membership(week, caller);
@@ -177,8 +192,20 @@ BEGIN
     IF caller IS NOT NULL AND NOT joining THEN
         PERFORM tree.require_record_size(caller);
     END IF;
-    PERFORM tree.notify(CASE WHEN cardinality(changed) = 1 THEN p_path ELSE week END, changed);
+    -- A join's notice is api.joined's: a notice holds every other notifying commit off until its own commit is on disk.
+    IF NOT joining OR cardinality(changed) > 1 THEN
+        PERFORM tree.notify(CASE WHEN cardinality(changed) = 1 THEN p_path ELSE week END, changed);
+    END IF;
     RETURN true;
+END $$;
+
+-- Tells of a join made by api.transact, and answers once it is on disk: the notice gives the transaction an id, so
+-- that its commit waits for the log to be flushed up to it, and with it every commit that came before.
+CREATE FUNCTION api.joined(p_path text) RETURNS void
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog AS $$
+BEGIN
+    PERFORM tree.require_join_path(tree.names(p_path));
+    PERFORM tree.notify(p_path, ARRAY[p_path]);
 END $$;
 
 -- Wrong secrets of a linked account count per account and address: five in a row from one address lock the account
@@ -194,10 +221,13 @@ CREATE TABLE accounts.link_failures (
     FOREIGN KEY (provider, account) REFERENCES accounts.links ON DELETE CASCADE
 );
 
-DROP FUNCTION api.sign_in_with(text, text, text);
-DROP FUNCTION api.reauthenticate(text, text, text, text, text);
-DROP FUNCTION accounts.prove_link(text, text, text);
+-- Where a database was set up before the game server, its linked accounts were proved without the address.
+DROP FUNCTION IF EXISTS api.sign_in_with(text, text, text);
+DROP FUNCTION IF EXISTS api.reauthenticate(text, text, text, text, text);
+DROP FUNCTION IF EXISTS accounts.prove_link(text, text, text);
 
+-- Proving a provider account from a device at p_address: the secret chosen when it was linked. Answers 'ok', 'wrong'
+-- or 'locked'.
 CREATE FUNCTION accounts.prove_link(p_provider text, p_account text, p_secret text, p_address text) RETURNS text
 LANGUAGE plpgsql VOLATILE SET search_path = pg_catalog, ext AS $$
 DECLARE
@@ -222,7 +252,8 @@ BEGIN
     RETURN 'wrong';
 END $$;
 
--- As before, for a device at the given network address.
+-- Signs a device at p_address in with a provider account: the account's user when the secret proves it, else a new
+-- user who owns the account from now on with that secret. The device gets a secret of its own.
 CREATE FUNCTION api.sign_in_with(p_address text, p_provider text, p_account text, p_secret text,
                                  OUT status text, OUT user_id text, OUT device_secret text, OUT providers text[])
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, ext AS $$
@@ -250,6 +281,8 @@ BEGIN
     providers := accounts.providers_of(user_id);
 END $$;
 
+-- Proves again, from a device at p_address, that the signed-in user owns the provider account. Answers as
+-- accounts.prove_link does, or 'mismatch' when the account is not the user's.
 CREATE FUNCTION api.reauthenticate(p_address text, p_user text, p_secret text, p_provider text, p_account text,
                                    p_chosen text) RETURNS text
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog AS $$

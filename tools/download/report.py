@@ -1,12 +1,16 @@
-"""Reports how many bytes a game that fetches its content needs from the network: for its first frame, for its first
-battle and for everything, each file gzipped as a web server sends it. What the first frame and the first battle need is
-what the driver opens on the way there; a WAV clip counts as its Ogg twin, which is what a download carries.
+"""Reports how many bytes the browser build's page needs from the network: for its first frame, for its first battle
+and for everything, each file gzipped as the page's server sends it (what gzip cannot shrink goes as it is). What the
+first frame and the first battle need is what the driver opens on the way there; a WAV clip counts as its Ogg twin,
+which is what the page carries.
 
-    tools/download/report.py [--build build] [--also FILE ...]
+    tools/download/report.py [--build build] [--page build-web/page]
 
-`--also` adds files that every figure needs, such as the program itself."""
+With `--page`, the figures are what that page fetches: its program and its data file (what the first frame reads,
+packed), which every figure needs, then each file of its content folder that the driver opens on the way. Without it,
+every content file counts as a file of its own, as the page would fetch it."""
 import argparse
 import gzip
+import json
 import re
 import subprocess
 import sys
@@ -24,8 +28,17 @@ NOT_SENT = re.compile(r"^(cache|rig-sheets|CMakeFiles)/|\.sources$|\.cmake$")
 WHOLE_FONTS = {"fonts/Dosis-ExtraBold.otf", "fonts/NotoSansCJK-Bold.ttc"}
 
 
+# The page's own files, which its server sends gzipped.
+PROGRAM = ["brackenfell.html", "brackenfell.js", "brackenfell.wasm", "linebreaks.js", "manifest.webmanifest",
+           "content/files.json"]
+# The page's server gzips what shrinks; the rest goes as it is.
+SHRINKS = re.compile(r"\.(html|js|wasm|data|json|webmanifest|otf|ttc|yaml|txt)$")
+
+
 def sent(path):
-    return len(gzip.compress(path.read_bytes(), 9, mtime=0))
+    if not SHRINKS.search(path.name):
+        return path.stat().st_size
+    return len(gzip.compress(path.read_bytes(), 6, mtime=0))
 
 
 def as_downloaded(name):
@@ -53,32 +66,55 @@ def opened(build, commands):
     return names
 
 
+def page_sizes(page):
+    """What each content file of the page costs to fetch, the program and the data file that every figure needs, and
+    the names of the whole fonts, which are fetched only for a character that the subsets lack."""
+    listing = json.loads((page / "content" / "files.json").read_text())["files"]
+    sizes = {file["name"]: sent(page / "content" / file["name"]) for file in listing if file["background"]}
+    whole = {file["name"]: sent(page / "content" / file["name"]) for file in listing if not file["background"]}
+    start = sent(page / "brackenfell.data")
+    program = sum(sent(page / name) for name in PROGRAM)
+    return sizes, whole, program, start
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", type=Path, default=Path("build"))
-    parser.add_argument("--also", type=Path, nargs="*", default=[])
+    parser.add_argument("--page", type=Path)
+    parser.add_argument("--also", type=Path, nargs="*", default=[],
+                        help="without --page, files that every figure needs, such as the program itself")
     arguments = parser.parse_args()
     content = arguments.build / "content"
     everything = {str(path.relative_to(content)): path for path in sorted(content.rglob("*"))
                   if path.is_file() and not NOT_SENT.search(str(path.relative_to(content)))}
-    sizes = {name: sent(path) for name, path in everything.items() if name not in WHOLE_FONTS
-             and not name.endswith(".wav")}
-    also = sum(sent(path) for path in arguments.also)
+    if arguments.page:
+        sizes, whole, program, start = page_sizes(arguments.page)
+        # Packed in the data file: what the page fetches before the program starts.
+        packed = {name for name in everything if name not in sizes and name not in whole and not name.endswith(".wav")}
+        also = program + start
+        print(f"{'the program':<14} {program / 1e6:7.1f} MB  the page, its script, WebAssembly and line breaker")
+        print(f"{'the data file':<14} {start / 1e6:7.1f} MB  {len(packed):4} files that the first frame reads")
+    else:
+        sizes = {name: sent(path) for name, path in everything.items() if name not in WHOLE_FONTS
+                 and not name.endswith(".wav")}
+        whole = {name: sent(content / name) for name in WHOLE_FONTS}
+        packed = set()
+        also = sum(sent(path) for path in arguments.also)
 
     def report(label, names):
-        missing = sorted(set(names) - set(sizes) - WHOLE_FONTS)
+        missing = sorted(set(names) - set(sizes) - set(whole) - packed)
         if missing:
             sys.exit(f"{label}: opened files that are not sent: {missing}")
-        total = also + sum(sizes[name] for name in names if name in sizes)
-        print(f"{label:<14} {total / 1e6:7.1f} MB  {len(names):4} files")
+        fetched = [name for name in names if name in sizes]
+        total = also + sum(sizes[name] for name in fetched)
+        print(f"{label:<14} {total / 1e6:7.1f} MB  {len(fetched):4} files fetched on the way")
 
     report("first frame", opened(arguments.build, FIRST_FRAME))
     report("first battle", opened(arguments.build, FIRST_BATTLE))
     report("everything", set(sizes))
-    whole = sum(sent(content / name) for name in WHOLE_FONTS)
-    print(f"{'whole fonts':<14} {whole / 1e6:7.1f} MB  fetched only for a character that the subsets lack")
+    print(f"{'whole fonts':<14} {sum(whole.values()) / 1e6:7.1f} MB  fetched only for a character that the subsets lack")
     print()
-    print("everything, by kind:")
+    print("everything, by kind:" if not arguments.page else "what comes after the data file, by kind:")
     kinds = {}
     for name, size in sizes.items():
         kind = name.split("/")[0] if "/" in name else name

@@ -9,14 +9,15 @@ import os
 import sys
 from functools import partial
 
-# Worth compressing; the sprite pack and sounds are packed with the rest of the content.
-COMPRESSED_TYPES = (".html", ".js", ".wasm", ".data", ".json", ".webmanifest")
+# Worth compressing; the sprite parts (zstd already) and the sounds (Ogg) go out as they are.
+COMPRESSED_TYPES = (".html", ".js", ".wasm", ".data", ".json", ".webmanifest", ".otf", ".ttc")
 
 
 class PageHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
                       ".js": "text/javascript", ".data": "application/octet-stream",
-                      ".webmanifest": "application/manifest+json"}
+                      ".webmanifest": "application/manifest+json", ".pack": "application/octet-stream",
+                      ".otf": "font/otf", ".ttc": "font/collection", ".ogg": "audio/ogg"}
 
     def end_headers(self):
         # Cross-origin isolation, which the browser asks before a page may share memory between threads.
@@ -46,11 +47,10 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
 
 
 def compress(folder):
-    """Gzips each file of the folder that is worth it, again where the file is newer than its copy."""
-    for name in os.listdir(folder):
-        path = os.path.join(folder, name)
+    """Gzips each file below the folder that is worth it, again where the file is newer than its copy."""
+    for path in (os.path.join(root, name) for root, _, names in os.walk(folder) for name in names):
         packed = path + ".gz"
-        if not name.endswith(COMPRESSED_TYPES) or not os.path.isfile(path):
+        if not path.endswith(COMPRESSED_TYPES):
             continue
         if os.path.exists(packed) and os.path.getmtime(packed) >= os.path.getmtime(path):
             continue

@@ -70,7 +70,9 @@ void Window::Open(const std::string& title, const WindowPlace& place, unsigned f
 
 void Window::SetIcon(Sprite sprite) {
     if (!sprite) return;
-    Bitmap icon = SpritePack::Shared().ReadPixels(*sprite.Packed());
+    std::optional<Bitmap> pixels = SpritePack::Shared().ReadPixels(*sprite.Packed());
+    if (!pixels) return;
+    Bitmap& icon = *pixels;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
                                                               icon.width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window.get(), surface);

@@ -45,6 +45,7 @@ void Atlas::Clear() {
     regions.clear();
     stbrp_init_target(&packer->context, side, side, packer->nodes.data(), side);
     white.uv = Upload(Bitmap(2, 2, {255, 255, 255, 255}), {2, 2}, false);
+    clear = {Upload(Bitmap(2, 2, {0, 0, 0, 0}), {2, 2}, false), {}, true};
 }
 
 void Atlas::MakeRoom() {
@@ -75,7 +76,9 @@ AtlasRegion Atlas::RegionOf(const PackedSprite& sprite, float texelsPerPixel) {
     const uint64_t key = uint64_t{sprite.index} * (kMaxHalvings + 1) + halvings;
     if (const AtlasRegion* known = Find(key)) return *known;
 
-    Bitmap bitmap = SpritePack::Shared().ReadPixels(sprite);
+    std::optional<Bitmap> pixels = SpritePack::Shared().ReadPixels(sprite);
+    if (!pixels) return clear;
+    Bitmap bitmap = std::move(*pixels);
     const Vec2 exactSize = SizeOf(bitmap) / static_cast<float>(1 << halvings);
     for (int i = 0; i < halvings; ++i) bitmap = bitmap.Halved();
     const AtlasRegion region{Upload(bitmap, sprite.tiles ? SizeOf(bitmap) : exactSize, sprite.tiles), {}};

@@ -14,8 +14,9 @@ struct PackedSprite;
 
 /// Where a picture lies in the atlas.
 struct AtlasRegion {
-    Rect uv;     // min is the texture coordinate of the picture's bottom left corner, max of its top right
-    Rect place;  // kept for whoever added the picture: a glyph's rectangle around its origin
+    Rect uv;               // min is the texture coordinate of the picture's bottom left corner, max of its top right
+    Rect place;            // kept for whoever added the picture: a glyph's rectangle around its origin
+    bool standIn = false;  // clear, in place of a sprite whose pixels are on their way
 };
 
 /// The one texture that everything is drawn from, so that a whole frame can be a single draw call. Sprites and glyphs
@@ -35,7 +36,8 @@ public:
     int Generation() const { return generation; }
 
     AtlasRegion White() const { return white; }
-    /// The sprite's stored pixels, halved until about one is left for each `texelsPerPixel` of them.
+    /// The sprite's stored pixels, halved until about one is left for each `texelsPerPixel` of them. While they are
+    /// on their way, a clear region that draws nothing; the sprite is looked up again when it is next drawn.
     AtlasRegion RegionOf(const PackedSprite& sprite, float texelsPerPixel);
 
     const AtlasRegion* Find(uint64_t key) const;
@@ -52,7 +54,7 @@ private:
     std::function<void()> beforeClear;
     std::unique_ptr<Packer> packer;
     std::unordered_map<uint64_t, AtlasRegion> regions;
-    AtlasRegion white;
+    AtlasRegion white, clear;
     unsigned texture = 0;
     int side = 0;
     std::optional<int64_t> filledAtFrame;

@@ -67,6 +67,7 @@ struct Source {
     unsigned texture;
     Rect uv;
     Rect stored = kUnitRect;
+    bool standIn = false;
 };
 
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); }
@@ -198,7 +199,8 @@ struct Painter::State {
         const PackedSprite* packed = sprite.Packed();
         if (!packed) return {atlas.Texture(), atlas.White().uv};
         const float texelsPerUnit = std::min(packed->fullWidth / size.x, packed->fullHeight / size.y);
-        return {atlas.Texture(), atlas.RegionOf(*packed, texelsPerUnit / PixelsPerUnit(transform)).uv, packed->stored};
+        const AtlasRegion region = atlas.RegionOf(*packed, texelsPerUnit / PixelsPerUnit(transform));
+        return {atlas.Texture(), region.uv, packed->stored, region.standIn};
     }
 
     static Vec2 DrawnSize(Sprite sprite, const Rect& rect, const Slicing& slicing) {
@@ -218,7 +220,8 @@ struct Painter::State {
                       source.uv,
                       cutOut};
         if (rect.IsEmpty() || transform.Determinant() == 0) batch.mask->fromTarget = {{}, {}, {-1, -1}};
-        maskGeneration = atlas.Generation();
+        // A mask whose pixels are on their way is looked up again until they have come.
+        maskGeneration = source.standIn ? 0 : atlas.Generation();
     }
 
     /// Has both the sprite and the current mask in the atlas.

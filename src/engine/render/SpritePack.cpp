@@ -61,19 +61,23 @@ SpritePack::SpritePack(std::string name) : name(std::move(name)) {
     }
 }
 
-std::istream& SpritePack::Part(uint32_t part) {
-    if (!parts[part]) parts[part] = OpenContent(sprite_pack::PartFile(partNames[part]));
-    if (!parts[part]) FailToRead(sprite_pack::PartFile(partNames[part]));
-    return *parts[part];
+std::istream* SpritePack::Part(uint32_t part) {
+    if (parts[part]) return parts[part].get();
+    const std::string file = sprite_pack::PartFile(partNames[part]);
+    if (ContentComing(file)) return nullptr;
+    parts[part] = OpenContent(file);
+    if (!parts[part]) FailToRead(file);
+    return parts[part].get();
 }
 
-Bitmap SpritePack::ReadPixels(const PackedSprite& sprite) {
+std::optional<Bitmap> SpritePack::ReadPixels(const PackedSprite& sprite) {
     const std::string file = sprite_pack::PartFile(partNames[sprite.part]);
-    std::istream& part = Part(sprite.part);
+    std::istream* part = Part(sprite.part);
+    if (!part) return std::nullopt;
     std::vector<char> compressed(sprite.dataLength);
-    part.clear();
-    part.seekg(sprite.dataOffset);
-    Read(part, compressed.data(), compressed.size(), file);
+    part->clear();
+    part->seekg(sprite.dataOffset);
+    Read(*part, compressed.data(), compressed.size(), file);
     Bitmap bitmap(sprite.trimWidth, sprite.trimHeight);
     const size_t bytes = bitmap.pixels.size() * sizeof(Bitmap::Pixel);
     if (ZSTD_decompress(bitmap.pixels.front().data(), bytes, compressed.data(), compressed.size()) != bytes) {

@@ -3,6 +3,7 @@
 #include <istream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,8 @@ struct PackedSprite : sprite_pack::Entry {
 };
 
 /// The baked sprites. The index is read at start and kept in memory; a part of the pixels is opened when a sprite in it
-/// is first read, and a sprite's pixels are read on request.
+/// is first read, and a sprite's pixels are read on request. Where content is fetched as it is needed, a part may not
+/// have come yet: its sprites then have no pixels until it has.
 class SpritePack {
 public:
     using Index = std::map<std::string, PackedSprite, std::less<>>;
@@ -29,12 +31,13 @@ public:
     static SpritePack& Shared();
 
     const Index& Sprites() const { return sprites; }
-    Bitmap ReadPixels(const PackedSprite& sprite);
+    /// Nothing while the sprite's part is on its way; throws when the part is missing or damaged.
+    std::optional<Bitmap> ReadPixels(const PackedSprite& sprite);
 
 private:
     explicit SpritePack(std::string name);
-    /// The part's file, opened on first use; throws when it is missing.
-    std::istream& Part(uint32_t part);
+    /// The part's file, opened on first use; null while it is on its way, and throws when it is missing.
+    std::istream* Part(uint32_t part);
 
     std::string name;
     std::vector<std::string> partNames;

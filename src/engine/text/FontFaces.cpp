@@ -7,10 +7,13 @@
 
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
 
+#include "engine/time/Time.h"
 #include "support/content/ContentFile.h"
 
 namespace bf::font_faces {
@@ -44,22 +47,29 @@ struct Library {
         FT_Done_FreeType(handle);
     }
 
+    /// Null while the face's file is on its way.
     FT_Face Face(int face) {
         if (faces[face]) return faces[face];
-        const std::string& bytes = Bytes(kFaces[face].file);
-        if (FT_New_Memory_Face(handle, reinterpret_cast<const FT_Byte*>(bytes.data()),
-                               static_cast<FT_Long>(bytes.size()), kFaces[face].indexInFile, &faces[face]) != 0) {
+        const std::string* bytes = Bytes(kFaces[face].file);
+        if (!bytes) return nullptr;
+        if (FT_New_Memory_Face(handle, reinterpret_cast<const FT_Byte*>(bytes->data()),
+                               static_cast<FT_Long>(bytes->size()), kFaces[face].indexInFile, &faces[face]) != 0) {
             throw std::runtime_error(std::string("cannot open the font ") + kFaces[face].file);
         }
         return faces[face];
     }
 
-    /// A font file's bytes, read once through the content seam and kept for as long as FreeType reads from them.
-    const std::string& Bytes(const std::string& file) {
-        if (const auto known = files.find(file); known != files.end()) return known->second;
+    /// A font file's bytes, read once through the content seam and kept for as long as FreeType reads from them; null
+    /// while the file is on its way.
+    const std::string* Bytes(const std::string& file) {
+        if (const auto known = files.find(file); known != files.end()) return &known->second;
+        if (ContentComing(file)) {
+            awaited.insert(file);
+            return nullptr;
+        }
         const auto stream = OpenContent(file);
         if (!stream) throw std::runtime_error("cannot open the font " + file);
-        return files[file] = std::string(std::istreambuf_iterator<char>(*stream), {});
+        return &(files[file] = std::string(std::istreambuf_iterator<char>(*stream), {}));
     }
 
     FT_Library handle = nullptr;
@@ -67,6 +77,11 @@ struct Library {
     FT_Face faces[std::size(kFaces)] = {};
     std::unordered_map<std::string, std::string> files;
     std::unordered_map<uint32_t, Glyph> glyphs;
+    /// Font files on their way, looked at once a frame: when one has come, the generation grows, so that the texts
+    /// that missed it are laid out again and look for their characters anew.
+    std::set<std::string> awaited;
+    int64_t awaitedAtFrame = -1;
+    int generation = 0;
 };
 
 Library& Shared() {
@@ -74,13 +89,15 @@ Library& Shared() {
     return library;
 }
 
-Glyph FindIn(int face, char32_t character) {
+/// Nothing while the face's file is on its way.
+std::optional<Glyph> FindIn(int face, char32_t character) {
     const FT_Face handle = Shared().Face(face);
+    if (!handle) return std::nullopt;
     const FT_UInt index = FT_Get_Char_Index(handle, character);
     FT_Fixed advance = 0;
     FT_Get_Advance(handle, index, FT_LOAD_NO_SCALE, &advance);
     const float spacing = character == ' ' ? kWordSpacing : kLetterSpacing;
-    return {face, index, kFaces[face].scale * advance / handle->units_per_EM + spacing};
+    return Glyph{face, index, kFaces[face].scale * advance / handle->units_per_EM + spacing};
 }
 
 using GlyphPointer = std::unique_ptr<FT_GlyphRec, void (*)(FT_Glyph)>;
@@ -123,15 +140,29 @@ Glyph Find(char32_t character, FontRegion region) {
     Glyph found;
     for (const int first : {0, kWholeFaces}) {
         for (const int face : {first + kLatinFace, first + kLatinFace + 1 + static_cast<int>(region)}) {
-            found = FindIn(face, character);
+            const std::optional<Glyph> inFace = FindIn(face, character);
+            // The face that may have it is on its way: the character is looked for again once a face has come.
+            if (!inFace) return found;
+            found = *inFace;
             if (found.index != 0) return glyphs[key] = found;
         }
     }
     return glyphs[key] = found;
 }
 
+int Generation() {
+    Library& library = Shared();
+    if (!library.awaited.empty() && library.awaitedAtFrame != Time::Frame()) {
+        library.awaitedAtFrame = Time::Frame();
+        if (std::erase_if(library.awaited, [](const std::string& file) { return !ContentComing(file); }) > 0)
+            ++library.generation;
+    }
+    return library.generation;
+}
+
 GlyphImage Render(int face, unsigned index, int pixelSize, float spread) {
     const FT_Face handle = Shared().Face(face);
+    if (!handle) return {};
     FT_Set_Char_Size(handle, 0, std::lround(pixelSize * kFaces[face].scale * 64), 72, 72);
     if (FT_Load_Glyph(handle, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
 

@@ -18,7 +18,13 @@ struct GlyphImage {
     Rect place;           // around the glyph's origin, in ems
 };
 
+/// The first face that has the character: the subsets cut to the game's texts, then the whole fonts. While a face that
+/// is to be looked in is on its way, the character is missing (index 0) until a face has come.
 Glyph Find(char32_t character, FontRegion region);
+
+/// Grows when a font file that was on its way has come: a text laid out before may lack characters that can be drawn
+/// now.
+int Generation();
 
 /// Draws a glyph `pixelSize` to the em, thickened all round by `spread` pixels.
 GlyphImage Render(int face, unsigned index, int pixelSize, float spread);

@@ -14,4 +14,6 @@ bool Fonts::Covers(std::string_view text) {
                                [](const Letter& letter) { return IsInvisible(letter.code) || HasGlyph(letter.code); });
 }
 
+int Fonts::Generation() { return font_faces::Generation(); }
+
 }  // namespace bf

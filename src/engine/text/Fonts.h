@@ -16,6 +16,8 @@ public:
     static bool HasGlyph(char32_t character);
     /// True when every character of the UTF-8 text can be drawn.
     static bool Covers(std::string_view text);
+    /// Grows when a face comes that was on its way: a text laid out before may lack characters that can be drawn now.
+    static int Generation();
 };
 
 }  // namespace bf

@@ -9,10 +9,11 @@ void WorldText::Draw(Painter& painter) {
     wanted.wrap = false;
     wanted.minSize = 0;
     wanted.region = format.region.value_or(Fonts::Region);
-    if (text != laidOutText || wanted != laidOutFormat) {
+    if (text != laidOutText || wanted != laidOutFormat || laidOutFonts != Fonts::Generation()) {
         layout = TextLayout(text, wanted, {});
         laidOutText = text;
         laidOutFormat = wanted;
+        laidOutFonts = Fonts::Generation();
     }
     layout.Draw(painter, GetNode().WorldTransform() * Affine::From({}, 0, Vec2{1, 1} / kArtUnitsPerWorldUnit), look);
 }

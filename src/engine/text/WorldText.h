@@ -19,6 +19,7 @@ private:
     TextLayout layout;
     std::string laidOutText;
     TextFormat laidOutFormat;
+    int laidOutFonts = 0;  // the fonts' generation
 };
 
 }  // namespace bf

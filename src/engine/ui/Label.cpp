@@ -78,8 +78,8 @@ const TextLayout& Label::Lines() const {
     Rect box = GetNode().LocalRect();
     box.min.x += Margin();
     box.max.x -= Margin();
-    if (!typeset || typeset->box != box || typeset->region != Fonts::Region) {
-        typeset = Typeset{TextLayout(text, format, box), box, Fonts::Region};
+    if (!typeset || typeset->box != box || typeset->region != Fonts::Region || typeset->fonts != Fonts::Generation()) {
+        typeset = Typeset{TextLayout(text, format, box), box, Fonts::Region, Fonts::Generation()};
     }
     return typeset->lines;
 }

@@ -47,6 +47,7 @@ private:
         TextLayout lines;
         Rect box;
         FontRegion region;
+        int fonts;  // the fonts' generation
     };
 
     void OnAttach() override;

@@ -11,4 +11,9 @@ namespace bf {
 /// that a platform that does not have every file at hand can fetch one when it is first asked for.
 std::unique_ptr<std::istream> OpenContent(std::string_view name);
 
+/// True while a baked file is on its way: a platform that fetches its content asks for a file that it does not have
+/// yet and answers true until it has come. The caller then draws a stand-in and asks again on a later frame, since the
+/// program never waits. Where every file is at hand (the desktop) it is always false.
+bool ContentComing(std::string_view name);
+
 }  // namespace bf

@@ -1,0 +1,8 @@
+#include "support/content/ContentFile.h"
+
+namespace bf {
+
+/// The desktop has its content beside the program: a file is either there or missing.
+bool ContentComing(std::string_view) { return false; }
+
+}  // namespace bf

@@ -1,0 +1,58 @@
+#!/usr/bin/env python3
+"""Lays out a desktop build's baked content for the page, as the browser build does, and checks that every file the
+game reads reaches the page once: packed for the first frame or served to be fetched later, with no WAV clip and no
+whole font among what is packed, and nothing left in the served folder that the content no longer has.
+
+    tests/tools/page_content.py CONTENT"""
+import json
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+LAYOUT = Path(__file__).resolve().parents[2] / "tools/web/content.py"
+# Made by the build beside the content, and never read by the game.
+NOT_READ = ("cache/", "rig-sheets/", "CMakeFiles/")
+NOT_READ_SUFFIXES = (".sources", ".cmake")
+
+
+def lay_out(content, scratch):
+    subprocess.run(["/usr/bin/python3", str(LAYOUT), str(content), str(scratch / "start"), str(scratch / "page")],
+                   check=True)
+    packed = {str(path.relative_to(scratch / "start")) for path in (scratch / "start").rglob("*") if path.is_file()}
+    listing = json.loads((scratch / "page/content/files.json").read_text())["files"]
+    return packed, {file["name"] for file in listing}
+
+
+def main():
+    content = Path(sys.argv[1])
+    read = {str(path.relative_to(content)) for path in content.rglob("*") if path.is_file()}
+    read = {name for name in read if not name.startswith(NOT_READ) and not name.endswith(NOT_READ_SUFFIXES)}
+    # The page carries each clip's Ogg twin in place of its WAV.
+    read = {name for name in read if not (name.endswith(".wav") and name[:-4] + ".ogg" in read)}
+    failures = []
+    with tempfile.TemporaryDirectory() as folder:
+        scratch = Path(folder)
+        stale = scratch / "page/content/sprites/gone.pack"
+        stale.parent.mkdir(parents=True)
+        stale.write_bytes(b"art that the content no longer has")
+        packed, served = lay_out(content, scratch)
+        if lost := sorted(read - packed - served):
+            failures.append(f"read by the game but neither packed nor served: {lost}")
+        if twice := sorted(packed & served):
+            failures.append(f"both packed and served: {twice}")
+        if heavy := sorted(name for name in packed if name.endswith(".wav") or name.startswith("sprites/")
+                           or name in ("fonts/Dosis-ExtraBold.otf", "fonts/NotoSansCJK-Bold.ttc")):
+            failures.append(f"packed for the first frame, though fetched later: {heavy}")
+        if stale.exists():
+            failures.append("a file that the content no longer has is still served")
+        if missing := sorted(name for name in served if not (scratch / "page/content" / name).is_file()):
+            failures.append(f"listed but not in the served folder: {missing}")
+    for failure in failures:
+        print(failure)
+    print(f"{len(read)} files read by the game: {'ok' if not failures else 'FAILED'}")
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()

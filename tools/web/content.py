@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""Lays out the baked content for the page: what the first frame reads, packed into the program's data file, and the
+rest as files of their own that the page fetches when the game first asks for one or in the background.
+
+    tools/web/content.py CONTENT START PAGE
+
+CONTENT is a desktop build's baked content. START becomes a copy of what the first frame reads (the program's data file
+is packed from it), and START.list, rewritten only when that changes, names its files for the link to depend on;
+PAGE/content gets the rest, with PAGE/content/files.json, which lists each of those files and its
+size in the order that the page fetches them in the background. A file that gzip shrinks gets its gzipped copy beside
+it, which a server sends to a browser that takes gzip."""
+import gzip
+import json
+import os
+import re
+import shutil
+import sys
+from pathlib import Path
+
+# Read before the first frame: the design data, the texts, the rigs, the sprite pack's index, the Latin face, and the
+# sounds in their compressed twins (the battle's timing reads a clip's length, and the first tap's click must be heard).
+START = re.compile(r"^(design\.json|remote_config\.json|forbidden_words\.txt|sprites\.pack|text/[^/]+\.yaml"
+                   r"|skeletons/[^/]+\.json|fonts/Dosis-ExtraBold\.subset\.otf|audio/[^/]+\.ogg)$")
+# Fetched when first needed or in the background, in this order: the CJK subset, the art of the screens, then the
+# figures and portraits, each kind smallest first so that the most files are at hand soonest.
+LATER = [re.compile(r"^fonts/NotoSansCJK-Bold\.subset\.ttc$"), re.compile(r"^sprites/(?!figure-|portrait-)[^/]+\.pack$"),
+         re.compile(r"^sprites/[^/]+\.pack$")]
+# Fetched only when a character outside the subsets first appears (a typed or another player's name).
+ON_DEMAND = re.compile(r"^fonts/(Dosis-ExtraBold\.otf|NotoSansCJK-Bold\.ttc)$")
+# What gzip shrinks; the sprite parts are zstd already.
+SHRINKS = re.compile(r"\.(otf|ttc)$")
+
+
+def mirror(files, content, target):
+    """Makes `target` hold exactly the given files of `content`, linked where the file system allows it."""
+    wanted = {target / name for name in files}
+    if target.exists():
+        for path in sorted(target.rglob("*"), reverse=True):
+            if path.is_file() and path not in wanted and path.with_suffix("") not in wanted:
+                path.unlink()
+            elif path.is_dir() and not any(path.iterdir()):
+                path.rmdir()
+    for name in files:
+        source, copy = (content / name).resolve(), target / name
+        if copy.is_file() and not copy.is_symlink() and copy.stat().st_mtime >= source.stat().st_mtime \
+                and copy.stat().st_size == source.stat().st_size:
+            continue
+        copy.parent.mkdir(parents=True, exist_ok=True)
+        copy.unlink(missing_ok=True)
+        try:
+            os.link(source, copy)
+        except OSError:
+            shutil.copy2(source, copy)
+
+
+def gzipped(path):
+    packed = path.with_name(path.name + ".gz")
+    if packed.exists() and packed.stat().st_mtime >= path.stat().st_mtime:
+        return
+    with open(path, "rb") as source, gzip.GzipFile(packed.with_name(packed.name + ".part"), "wb", 6, mtime=0) as target:
+        shutil.copyfileobj(source, target, 1 << 20)
+    packed.with_name(packed.name + ".part").replace(packed)
+
+
+def main():
+    content, start, page = (Path(argument) for argument in sys.argv[1:4])
+    names = sorted(str(path.relative_to(content)) for path in content.rglob("*") if path.is_file())
+    first = [name for name in names if START.match(name)]
+    later = []
+    for kind in LATER:
+        later += sorted((name for name in names if kind.match(name) and name not in later),
+                        key=lambda name: (content / name).stat().st_size)
+    on_demand = [name for name in names if ON_DEMAND.match(name)]
+    mirror(first, content, start)
+    stamp = start.with_name(start.name + ".list")
+    listed = "".join(f"{name} {(content / name).stat().st_size} {(content / name).stat().st_mtime_ns}\n" for name in first)
+    if not stamp.exists() or stamp.read_text() != listed:
+        stamp.write_text(listed)
+    served = page / "content"
+    mirror(later + on_demand, content, served)
+    for name in later + on_demand:
+        if SHRINKS.search(name):
+            gzipped(served / name)
+    listing = {"files": [{"name": name, "bytes": (content / name).stat().st_size, "background": name in later}
+                         for name in later + on_demand]}
+    (served / "files.json").write_text(json.dumps(listing, indent=0) + "\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,152 @@
+// The content that the first frame does not read: fetched when the game first asks for a file, and otherwise in the
+// background once the first frame is shown. The program never waits for a file: it asks `Module.contentComing(name)`,
+// which answers true while the file is on its way (and asks for it, ahead of the background), and draws a stand-in until
+// the answer is false. A fetch that fails is tried again; one that keeps failing says so on the page, and goes on trying.
+// (No `??` here: the distribution's emscripten loses the brackets around it when it packs the script.)
+Module.content = (() => {
+  const folder = "/content";
+  const listingFile = "content/files.json";
+  // Seconds before each new try; the last goes on repeating.
+  const retryAfter = [1, 2, 4, 8, 15];
+  // A file still missing after this many tries is reported on the page.
+  const triesBeforeTelling = 3;
+  const inFlightAtOnce = 4;
+  // Milliseconds that the game may wait for a file that it asked for before the page says that it is loading.
+  const quietWait = 400;
+
+  const listed = new Map();  // name: { bytes, background }
+  const here = new Set();
+  const wanted = [], background = [];  // names not yet asked for, the game's first
+  const flying = new Set();
+  const tries = new Map();  // name: failed tries so far
+  const asked = new Map();  // name: when the game first asked, for the names that it waits for
+  const fetched = [];  // { name, bytes, asked, started, done, background }, for whoever measures the page
+  let inFlight = 0, backgroundStarted = false, firstFrameAt = null;
+
+  const element = (id, style) => {
+    let found = document.getElementById(id);
+    if (!found) {
+      found = document.createElement("div");
+      found.id = id;
+      found.style.cssText = style;
+      document.body.appendChild(found);
+    }
+    return found;
+  };
+  const badge = () => element("fetching", "position:fixed;top:max(8px,env(safe-area-inset-top));left:50%;" +
+    "transform:translateX(-50%);padding:4px 14px;border-radius:14px;background:rgba(27,42,58,0.8);color:#fff;" +
+    "font:600 14px sans-serif;pointer-events:none;display:none");
+  const trouble = () => element("fetch-trouble", "position:fixed;left:0;right:0;bottom:0;padding:12px 16px max(12px,env(safe-area-inset-bottom));" +
+    "background:#a3332b;color:#fff;font:600 15px sans-serif;text-align:center;pointer-events:none;display:none");
+
+  function showState() {
+    const now = performance.now();
+    const waiting = [...asked.values()].some((since) => now - since > quietWait);
+    badge().textContent = "Loading…";
+    badge().style.display = waiting && firstFrameAt !== null ? "block" : "none";
+    const failing = [...tries.entries()].some(([name, count]) => count >= triesBeforeTelling && !here.has(name));
+    trouble().textContent = "The game's files cannot be downloaded. Check the connection: it keeps trying.";
+    trouble().style.display = failing ? "block" : "none";
+  }
+
+  function store(name, bytes) {
+    const path = `${folder}/${name}`;
+    FS.mkdirTree(path.substring(0, path.lastIndexOf("/")));
+    FS.writeFile(path, bytes);
+    here.add(name);
+  }
+
+  function fetchOne(name, inBackground) {
+    ++inFlight;
+    flying.add(name);
+    const started = performance.now();
+    fetch(`content/${name}`)
+      .then((response) => {
+        if (!response.ok) throw new Error(`${response.status} ${response.statusText}`);
+        return response.arrayBuffer();
+      })
+      .then((buffer) => {
+        store(name, new Uint8Array(buffer));
+        fetched.push({ name, bytes: buffer.byteLength, asked: asked.has(name) ? asked.get(name) : null, started,
+                       done: performance.now(), background: inBackground });
+        asked.delete(name);
+        tries.delete(name);
+      })
+      .catch((error) => {
+        const count = tries.has(name) ? tries.get(name) + 1 : 1;
+        tries.set(name, count);
+        console.warn(`could not fetch ${name} (try ${count}): ${error.message}`);
+        const delay = retryAfter[Math.min(count, retryAfter.length) - 1];
+        setTimeout(() => { (asked.has(name) ? wanted : background).unshift(name); next(); }, delay * 1000);
+      })
+      .finally(() => { --inFlight; flying.delete(name); showState(); next(); });
+  }
+
+  // The game's files first, as many at once as the connection takes well; the background's one at a time, and only
+  // while the game waits for nothing.
+  function next() {
+    while (inFlight < inFlightAtOnce && wanted.length) fetchOne(wanted.shift(), false);
+    if (backgroundStarted && inFlight === 0 && !wanted.length) {
+      while (background.length && (here.has(background[0]) || asked.has(background[0]))) background.shift();
+      if (background.length) fetchOne(background.shift(), true);
+    }
+  }
+
+  function comingNow(name) {
+    if (here.has(name) || !listed.has(name)) return false;
+    if (!asked.has(name)) {
+      asked.set(name, performance.now());
+      const queued = background.indexOf(name);
+      if (queued >= 0) background.splice(queued, 1);
+      if (!tries.has(name) && !flying.has(name)) wanted.push(name);
+      next();
+    }
+    return true;
+  }
+
+  // The listing is read before the program starts, so that it can tell a file to come from one that there is not.
+  function readListing() {
+    addRunDependency("content listing");
+    const attempt = (count) => fetch(listingFile)
+      .then((response) => {
+        if (!response.ok) throw new Error(`${response.status} ${response.statusText}`);
+        return response.json();
+      })
+      .then((listing) => {
+        for (const file of listing.files) {
+          listed.set(file.name, file);
+          if (file.background) background.push(file.name);
+        }
+        removeRunDependency("content listing");
+      })
+      .catch((error) => {
+        console.warn(`could not fetch the content's listing (try ${count}): ${error.message}`);
+        tries.set(listingFile, count);
+        showState();
+        setTimeout(() => attempt(count + 1), retryAfter[Math.min(count, retryAfter.length) - 1] * 1000);
+      });
+    attempt(1);
+  }
+
+  // The page's cover stays until the game has drawn a frame that waits for no file, which is its first whole frame;
+  // the background fetching starts then.
+  function coverUntilWhole() {
+    let quietFrames = 0;
+    const look = () => {
+      quietFrames = asked.size === 0 && wanted.length === 0 ? quietFrames + 1 : 0;
+      if (quietFrames < 3) return requestAnimationFrame(look);
+      firstFrameAt = performance.now();
+      const cover = document.getElementById("loading");
+      if (cover) cover.style.display = "none";
+      backgroundStarted = true;
+      next();
+    };
+    requestAnimationFrame(look);
+    setInterval(showState, 250);
+  }
+
+  Module.preRun = [].concat(Module.preRun || [], [readListing]);
+  Module.postRun = [].concat(Module.postRun || [], [coverUntilWhole]);
+  Module.contentComing = comingNow;
+  return { fetched, firstFrameAt: () => firstFrameAt, everythingHere: () => background.length === 0 && inFlight === 0 };
+})();

@@ -21,10 +21,11 @@ from pathlib import Path
 # sounds in their compressed twins (the battle's timing reads a clip's length, and the first tap's click must be heard).
 START = re.compile(r"^(design\.json|remote_config\.json|forbidden_words\.txt|sprites\.pack|text/[^/]+\.yaml"
                    r"|skeletons/[^/]+\.json|fonts/Dosis-ExtraBold\.subset\.otf|audio/[^/]+\.ogg)$")
-# Fetched when first needed or in the background, in this order: the CJK subset, the art of the screens, then the
-# figures and portraits, each kind smallest first so that the most files are at hand soonest.
-LATER = [re.compile(r"^fonts/NotoSansCJK-Bold\.subset\.ttc$"), re.compile(r"^sprites/(?!figure-|portrait-)[^/]+\.pack$"),
-         re.compile(r"^sprites/[^/]+\.pack$")]
+# Fetched when first needed or in the background, in this order: the art of the screens, the figures and portraits, each
+# kind smallest first so that the most files are at hand soonest, then the CJK subset, which a game in a Latin language
+# needs only for another player's name.
+LATER = [re.compile(r"^sprites/(?!figure-|portrait-)[^/]+\.pack$"), re.compile(r"^sprites/[^/]+\.pack$"),
+         re.compile(r"^fonts/NotoSansCJK-Bold\.subset\.ttc$")]
 # Fetched only when a character outside the subsets first appears (a typed or another player's name).
 ON_DEMAND = re.compile(r"^fonts/(Dosis-ExtraBold\.otf|NotoSansCJK-Bold\.ttc)$")
 # What gzip shrinks; the sprite parts are zstd already.

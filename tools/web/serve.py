@@ -35,10 +35,22 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
         if not (takes_gzip and os.path.isfile(path + ".gz")):
             return super().send_head()
         packed = path + ".gz"
+        # A browser that has the file asks again with its tag or date, and is told that it is the same, without the
+        # bytes.
+        tag = f'"{os.stat(packed).st_mtime_ns:x}-{os.path.getsize(packed):x}"'
+        modified = self.date_time_string(int(os.stat(packed).st_mtime))
+        if self.headers.get("If-None-Match") == tag or self.headers.get("If-Modified-Since") == modified:
+            self.send_response(304)
+            self.send_header("ETag", tag)
+            self.end_headers()
+            return None
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
         self.send_header("Content-Encoding", "gzip")
         self.send_header("Content-Length", str(os.path.getsize(packed)))
+        self.send_header("ETag", tag)
+        self.send_header("Last-Modified", modified)
+        self.send_header("Vary", "Accept-Encoding")
         self.end_headers()
         return open(packed, "rb")
 

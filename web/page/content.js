@@ -33,17 +33,24 @@ Module.content = (() => {
     }
     return found;
   };
-  const badge = () => element("fetching", "position:fixed;top:max(8px,env(safe-area-inset-top));left:50%;" +
+  // Art that the game waits for dims the screen, which takes no taps until the art has come, since the controls may
+  // be among what is missing; a font only tells, at the top, since the rest of the screen is whole.
+  const cover = () => element("fetching-art", "position:fixed;inset:0;padding-top:45vh;background:rgba(27,42,58,0.6);" +
+    "color:#fff;font:1.2em sans-serif;text-align:center;display:none");
+  const badge = () => element("fetching-text", "position:fixed;top:max(8px,env(safe-area-inset-top));left:50%;" +
     "transform:translateX(-50%);padding:4px 14px;border-radius:14px;background:rgba(27,42,58,0.8);color:#fff;" +
     "font:600 14px sans-serif;pointer-events:none;display:none");
-  const trouble = () => element("fetch-trouble", "position:fixed;left:0;right:0;bottom:0;padding:12px 16px max(12px,env(safe-area-inset-bottom));" +
-    "background:#a3332b;color:#fff;font:600 15px sans-serif;text-align:center;pointer-events:none;display:none");
+  const trouble = () => element("fetch-trouble", "position:fixed;left:0;right:0;bottom:0;" +
+    "padding:12px 16px max(12px,env(safe-area-inset-bottom));background:#a3332b;color:#fff;font:600 15px sans-serif;text-align:center;pointer-events:none;display:none");
 
   function showState() {
     const now = performance.now();
-    const waiting = [...asked.values()].some((since) => now - since > quietWait);
+    const waiting = [...asked.entries()].filter(([, since]) => now - since > quietWait && firstFrameAt !== null);
+    const art = waiting.some(([name]) => name.startsWith("sprites/"));
+    cover().textContent = "Loading…";
+    cover().style.display = art ? "block" : "none";
     badge().textContent = "Loading…";
-    badge().style.display = waiting && firstFrameAt !== null ? "block" : "none";
+    badge().style.display = waiting.length && !art ? "block" : "none";
     const failing = [...tries.entries()].some(([name, count]) => count >= triesBeforeTelling && !here.has(name));
     trouble().textContent = "The game's files cannot be downloaded. Check the connection: it keeps trying.";
     trouble().style.display = failing ? "block" : "none";

@@ -28,9 +28,8 @@ NOT_SENT = re.compile(r"^(cache|rig-sheets|CMakeFiles)/|\.sources$|\.cmake$")
 WHOLE_FONTS = {"fonts/Dosis-ExtraBold.otf", "fonts/NotoSansCJK-Bold.ttc"}
 
 
-# The page's own files, which its server sends gzipped.
-PROGRAM = ["brackenfell.html", "brackenfell.js", "brackenfell.wasm", "linebreaks.js", "manifest.webmanifest",
-           "content/files.json"]
+# What the page fetches before the program starts, beside its data file.
+PROGRAM = ["brackenfell.html", "brackenfell.js", "brackenfell.wasm", "linebreaks.js", "content/files.json"]
 # The page's server gzips what shrinks; the rest goes as it is.
 SHRINKS = re.compile(r"\.(html|js|wasm|data|json|webmanifest|otf|ttc|yaml|txt)$")
 
@@ -107,7 +106,7 @@ def main():
             sys.exit(f"{label}: opened files that are not sent: {missing}")
         fetched = [name for name in names if name in sizes]
         total = also + sum(sizes[name] for name in fetched)
-        print(f"{label:<14} {total / 1e6:7.1f} MB  {len(fetched):4} files fetched on the way")
+        print(f"{label:<14} {total / 1e6:7.1f} MB  {len(fetched):4} files fetched besides the data file")
 
     report("first frame", opened(arguments.build, FIRST_FRAME))
     report("first battle", opened(arguments.build, FIRST_BATTLE))

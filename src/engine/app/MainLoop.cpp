@@ -3,6 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
+#include <thread>
+#include <utility>
 
 #include "engine/app/Application.h"
 #include "engine/app/Window.h"
@@ -12,8 +16,12 @@
 namespace bf {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 /// After a stall the game slows down rather than jumps.
 constexpr float kLongestFrameSeconds = 0.1f;
+/// Just under a sixtieth of a second, so that a display that paces the frames itself is never missed.
+constexpr std::chrono::microseconds kShortestFrame{16'400};
 
 void PassKey(const SDL_KeyboardEvent& event) {
     const SDL_Keycode key = event.keysym.sym;
@@ -31,9 +39,28 @@ void PassKey(const SDL_KeyboardEvent& event) {
 }
 
 void PassButton(const Window& window, const SDL_MouseButtonEvent& event) {
-    if (event.button != SDL_BUTTON_LEFT) return;
+    if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID) return;
     const auto post = event.state == SDL_PRESSED ? Input::PostPointerDown : Input::PostPointerUp;
     post(window.ToScreen(event.x, event.y));
+}
+
+void PassMotion(const Window& window, const SDL_MouseMotionEvent& event) {
+    if (event.which != SDL_TOUCH_MOUSEID) Input::PostPointerMove(window.ToScreen(event.x, event.y));
+}
+
+/// The first finger down is the pointer until it lifts; the others, which would be a second pointer, are left out. A
+/// mouse button that SDL makes of a finger is left out as well, so that a tap is one press.
+void PassFinger(const Window& window, const SDL_TouchFingerEvent& event) {
+    static std::optional<SDL_FingerID> pointer;
+    if (event.type == SDL_FINGERDOWN && !pointer) pointer = event.fingerId;
+    if (pointer != event.fingerId) return;
+    const Vec2 position = window.FingerToScreen(event.x, event.y);
+    if (event.type == SDL_FINGERDOWN) Input::PostPointerDown(position);
+    if (event.type == SDL_FINGERMOTION) Input::PostPointerMove(position);
+    if (event.type == SDL_FINGERUP) {
+        Input::PostPointerUp(position);
+        pointer.reset();
+    }
 }
 
 void PassWheel(const Window& window, const SDL_MouseWheelEvent& event) {
@@ -54,10 +81,13 @@ void PassEvents(const Window& window, bool& focused) {
             case SDL_WINDOWEVENT: PassFocus(event.window, focused); break;
             case SDL_KEYDOWN: PassKey(event.key); break;
             case SDL_TEXTINPUT: Input::PostText(event.text.text); break;
-            case SDL_MOUSEMOTION: Input::PostPointerMove(window.ToScreen(event.motion.x, event.motion.y)); break;
+            case SDL_MOUSEMOTION: PassMotion(window, event.motion); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: PassButton(window, event.button); break;
             case SDL_MOUSEWHEEL: PassWheel(window, event.wheel); break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: PassFinger(window, event.tfinger); break;
         }
     }
 }
@@ -68,6 +98,15 @@ void SwitchTextEntry(bool on) {
 }
 
 }  // namespace
+
+FrameLoop::FrameLoop(Window& window) : window(window), last(Clock::now()) {}
+
+void FrameLoop::Step(const std::function<void(float seconds)>& frame) {
+    std::this_thread::sleep_until(last + kShortestFrame);
+    const auto now = Clock::now();
+    const std::chrono::duration<float> elapsed = now - std::exchange(last, now);
+    RunFrame(window, frame, elapsed.count(), focused);
+}
 
 void RunFrame(Window& window, const std::function<void(float seconds)>& frame, float seconds, bool& focused) {
     PassEvents(window, focused);

@@ -8,7 +8,8 @@ namespace bf {
 
 class Window;
 
-/// One pass at a time of the desktop's main loop, for a harness that looks at the game between passes.
+/// One pass at a time of the desktop's main loop, for a harness that looks at the game between passes. A browser shows
+/// what was drawn only once the harness gives the page back.
 class FrameLoop {
 public:
     explicit FrameLoop(Window& window);

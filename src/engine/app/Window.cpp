@@ -90,6 +90,10 @@ Vec2 Window::ToScreen(int x, int y) const {
     return Screen::FromPixel(Vec2{x + 0.5f, y + 0.5f} * (static_cast<float>(pixelWidth) / width));
 }
 
+Vec2 Window::FingerToScreen(float x, float y) const {
+    return Screen::FromPixel(Vec2{x * static_cast<float>(pixelWidth), y * static_cast<float>(pixelHeight)});
+}
+
 WindowPlace Window::Place() const {
     WindowPlace place;
     SDL_GetWindowPosition(window.get(), &place.x, &place.y);

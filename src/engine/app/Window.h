@@ -38,6 +38,8 @@ public:
     void FitScreen();
     /// From a mouse position to a screen point.
     Vec2 ToScreen(int x, int y) const;
+    /// From a finger's place, in fractions of the window's width and height from its top left, to a screen point.
+    Vec2 FingerToScreen(float x, float y) const;
     bool IsMinimised() const;
     /// To open the next one in the same place.
     WindowPlace Place() const;

@@ -201,6 +201,15 @@ void Close() {
     state = {};
 }
 
+void Pause(bool paused) {
+    ALCdevice* device = TheState().device;
+    if (!device || !alcIsExtensionPresent(device, "ALC_SOFT_pause_device")) return;
+    using Switch = void (*)(ALCdevice*);
+    const auto change =
+        reinterpret_cast<Switch>(alcGetProcAddress(device, paused ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT"));
+    if (change) change(device);
+}
+
 std::optional<float> ClipLength(const std::string& name) {
     const Clip* clip = FindClip(name);
     if (!clip) return std::nullopt;

@@ -11,6 +11,8 @@ namespace bf::audio {
 /// Without a sound device, warns and answers false.
 bool Open();
 void Close();
+/// Silences every voice where it stands, and lets them go on from there, for a game that the player has put away.
+void Pause(bool paused);
 
 /// Holds the sound card for as long as it lives: the game a player starts is heard, while the driver and most tests,
 /// which never make one, play silently.

@@ -1,11 +1,15 @@
+#include <SDL.h>
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <exception>
 
 #include "engine/app/Application.h"
 #include "engine/app/MainLoop.h"
 #include "engine/app/Window.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
 
 namespace bf {
 namespace {
@@ -26,7 +30,20 @@ Loop& TheLoop() {
 
 void Stop(Loop& loop) {
     emscripten_cancel_main_loop();
+    loop.window = nullptr;
     loop.owner.reset();
+}
+
+/// Runs the game's own work, and stops the frames with the reason when it throws.
+template <typename Work>
+void Guarded(Loop& loop, const Work& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        Window::Alert("Brackenfell", error.what());
+        return Stop(loop);
+    }
+    if (Application::IsQuitting()) Stop(loop);
 }
 
 void RunBrowserFrame() {
@@ -34,13 +51,30 @@ void RunBrowserFrame() {
     const double now = emscripten_get_now();
     const double seconds = (now - loop.lastMilliseconds) / 1000;
     loop.lastMilliseconds = now;
-    try {
-        RunFrame(*loop.window, loop.frame, static_cast<float>(seconds), loop.focused);
-    } catch (const std::exception& error) {
-        Window::Alert("Brackenfell", error.what());
-        return Stop(loop);
-    }
-    if (Application::IsQuitting()) Stop(loop);
+    Guarded(loop, [&] { RunFrame(*loop.window, loop.frame, static_cast<float>(seconds), loop.focused); });
+}
+
+// Copies what the game has written to the browser's storage; the page answers no one.
+// clang-format off
+EM_JS(void, StoreWrittenFiles, (), { if (Module.storeFiles) Module.storeFiles(() => {}); });
+// clang-format on
+
+/// A hidden page is a phone's game put away: no frames come while it is hidden, and it may be closed without a word.
+/// So at once the game hears that it lost the focus, its sound stops, and what it wrote is stored; shown again, the
+/// sound and the game go on from where they were.
+EM_BOOL ChangeVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+    Loop& loop = TheLoop();
+    const bool shown = !event->hidden;
+    if (!loop.window || loop.focused == shown) return EM_FALSE;
+    audio::Pause(!shown);
+    loop.focused = shown;
+    Guarded(loop, [&] { scene::SetFocus(shown); });
+    if (!shown) return StoreWrittenFiles(), EM_FALSE;
+    // What the window said of its focus while hidden is older than this.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
+    loop.lastMilliseconds = emscripten_get_now();
+    return EM_FALSE;
 }
 
 }  // namespace
@@ -52,6 +86,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void bf_PressBack() { Input::PostKey(Key::Back);
 void RunMainLoop(Window& window, const std::function<void(float seconds)>& frame, std::shared_ptr<void> owner) {
     Loop& loop = TheLoop();
     loop = {&window, frame, std::move(owner), true, emscripten_get_now()};
+    emscripten_set_visibilitychange_callback(nullptr, false, ChangeVisibility);
     emscripten_set_main_loop(RunBrowserFrame, 0, false);
 }
 

@@ -1,0 +1,73 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/app/MainLoop.h"
+#include "engine/app/Window.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+
+namespace bf {
+namespace {
+
+using Type = InputEvent::Type;
+
+void Touch(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event event{};
+    event.tfinger = {.type = type, .touchId = 1, .fingerId = finger, .x = x, .y = y, .pressure = 1};
+    SDL_PushEvent(&event);
+}
+
+/// The button that SDL makes of a finger, which comes with the finger's own events.
+void ButtonMadeOfAFinger(Uint32 type) {
+    SDL_Event event{};
+    event.button = {.type = type, .which = SDL_TOUCH_MOUSEID, .button = SDL_BUTTON_LEFT, .clicks = 1, .x = 10, .y = 10};
+    event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&event);
+}
+
+/// What the game sees of the window's input in one frame.
+std::vector<InputEvent> NextFrame(Window& window) {
+    std::vector<InputEvent> seen;
+    bool focused = true;
+    const auto look = [&](float) {
+        Input::BeginFrame();
+        seen = Input::Events();
+    };
+    RunFrame(window, look, 1 / 60.f, focused);
+    return seen;
+}
+
+// A tap is one press and one release where the finger was; a second finger down at the same time, and the mouse
+// button made of the first, are left out.
+TEST(Fingers, TheFirstFingerDownIsThePointerAndATapIsOnePress) {
+    Window window{540, 1170};
+    Touch(SDL_FINGERDOWN, 7, 0.25f, 0.5f);
+    ButtonMadeOfAFinger(SDL_MOUSEBUTTONDOWN);
+    Touch(SDL_FINGERDOWN, 8, 0.9f, 0.9f);
+    Touch(SDL_FINGERMOTION, 8, 0.8f, 0.8f);
+    Touch(SDL_FINGERMOTION, 7, 0.5f, 0.5f);
+    Touch(SDL_FINGERUP, 8, 0.8f, 0.8f);
+    Touch(SDL_FINGERUP, 7, 0.5f, 0.5f);
+    ButtonMadeOfAFinger(SDL_MOUSEBUTTONUP);
+    const std::vector<InputEvent> seen = NextFrame(window);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].type, Type::PointerDown);
+    EXPECT_EQ(seen[0].position, Screen::FromPixel({135, 585}));
+    EXPECT_EQ(seen[1].type, Type::PointerMove);
+    EXPECT_EQ(seen[2].type, Type::PointerUp);
+    EXPECT_EQ(seen[2].position, Screen::FromPixel({270, 585}));
+
+    // Once the first has lifted, the next finger down is the pointer.
+    Touch(SDL_FINGERDOWN, 8, 0.5f, 0.25f);
+    const std::vector<InputEvent> next = NextFrame(window);
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(next[0].type, Type::PointerDown);
+    EXPECT_EQ(next[0].position, Screen::FromPixel({270, 292.5f}));
+    Touch(SDL_FINGERUP, 8, 0.5f, 0.25f);
+    NextFrame(window);
+}
+
+}  // namespace
+}  // namespace bf

@@ -12,8 +12,10 @@ EM_JS(void, ReadLanguage, (char* buffer, int size), {
 
 EM_JS(void, OpenPage, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
 
+// A browser refuses, with a warning each time, to vibrate for a page that the player has not yet touched.
 EM_JS(void, VibrateFor, (int milliseconds), {
-    if (navigator.vibrate) navigator.vibrate(milliseconds);
+    const touched = !navigator.userActivation || navigator.userActivation.hasBeenActive;
+    if (navigator.vibrate && touched) navigator.vibrate(milliseconds);
 });
 // clang-format on
 

@@ -3,9 +3,9 @@
 #include <deque>
 #include <future>
 
+#include "drive/OperatorDatabase.h"
 #include "platform/Platform.h"
 #include "platform/database/Database.h"
-#include "platform/database/PgDatabase.h"
 #include "platform/publisher/Analytics.h"
 #include "services/account/FirebaseAuthMgr.h"
 #include "support/record/Json.h"
@@ -70,7 +70,7 @@ private:
 };
 
 /// On a shared server, the operator's connection when the driver was given its address.
-std::unique_ptr<PgDatabase> operatorDatabase;
+std::unique_ptr<Database> operatorDatabase;
 
 Database& RealDatabase() {
     if (operatorDatabase) return *operatorDatabase;
@@ -103,7 +103,7 @@ void Backstage::Attach() {
     services.database = std::make_unique<FallibleDatabase>(std::move(services.database));
     operatorDatabase.reset();
     if (!services.settings.serverUrl.empty() && !operatorAddress.empty())
-        operatorDatabase = std::make_unique<PgDatabase>(operatorAddress, nullptr);
+        operatorDatabase = OpenOperatorDatabase(operatorAddress);
 }
 
 void Backstage::Detach() { operatorDatabase.reset(); }

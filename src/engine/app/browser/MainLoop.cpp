@@ -54,22 +54,27 @@ void RunBrowserFrame() {
     Guarded(loop, [&] { RunFrame(*loop.window, loop.frame, static_cast<float>(seconds), loop.focused); });
 }
 
-// Copies what the game has written to the browser's storage; the page answers no one.
+// Copies what the game has written to the browser's storage, with nothing waiting for the answer.
 // clang-format off
 EM_JS(void, StoreWrittenFiles, (), { if (Module.storeFiles) Module.storeFiles(() => {}); });
 // clang-format on
 
 /// A hidden page is a phone's game put away: no frames come while it is hidden, and it may be closed without a word.
-/// So at once the game hears that it lost the focus, its sound stops, and what it wrote is stored; shown again, the
-/// sound and the game go on from where they were.
+/// So at once its sound stops, the game hears that it lost the focus (unless the window's own focus said so first),
+/// and what it wrote is stored; shown again, the sound and the game go on from where they were.
 EM_BOOL ChangeVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
     Loop& loop = TheLoop();
+    if (!loop.window) return EM_FALSE;
     const bool shown = !event->hidden;
-    if (!loop.window || loop.focused == shown) return EM_FALSE;
     audio::Pause(!shown);
-    loop.focused = shown;
-    Guarded(loop, [&] { scene::SetFocus(shown); });
-    if (!shown) return StoreWrittenFiles(), EM_FALSE;
+    if (loop.focused != shown) {
+        loop.focused = shown;
+        Guarded(loop, [&] { scene::SetFocus(shown); });
+    }
+    if (!shown) {
+        StoreWrittenFiles();
+        return EM_FALSE;
+    }
     // What the window said of its focus while hidden is older than this.
     SDL_PumpEvents();
     SDL_FlushEvent(SDL_WINDOWEVENT);

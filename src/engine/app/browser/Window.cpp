@@ -24,7 +24,8 @@ EM_JS(int, CanvasHeight, (), { return Module.canvas.clientHeight || window.inner
 
 // SDL sizes the drawing as the page's size times the device's pixel ratio cut down to whole pixels, a pixel short of
 // the screen where the ratio is fractional, which blurs every line. The screen's pixels under the canvas are its edges
-// in device pixels, each rounded to the nearest; this follows each change of the layout before the page is shown.
+// in device pixels, each rounded to the nearest; this follows each change of the layout before the page is shown, and
+// each change of the window after SDL's own (which a new pixel ratio alone brings).
 EM_JS(void, MatchScreenPixels, (), {
     const canvas = Module.canvas;
     const match = () => {
@@ -35,6 +36,7 @@ EM_JS(void, MatchScreenPixels, (), {
         if (canvas.height !== height) canvas.height = height;
     };
     new ResizeObserver(match).observe(canvas);
+    window.addEventListener("resize", match);
     match();
 });
 // clang-format on

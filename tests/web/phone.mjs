@@ -16,7 +16,8 @@ export const pageFolder = process.env.BRACKENFELL_WEB_PAGE || path.join(root, "b
 /// Where the tests leave their screenshots.
 export const shotFolder = process.env.BRACKENFELL_WEB_SHOTS || path.join(root, "build-web-test/shots");
 
-const phone = { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
+/// A common phone's screen: 412 by 915 of the page's pixels, each 2.625 of the screen's, and a touch screen.
+export const phone = { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
 // Long enough for a slow machine to load the page and for a battle to play out.
 const patience = 180_000;
 

@@ -124,20 +124,28 @@ export class Phone {
     }
   }
 
-  /// Where a finger would touch the item of this path, in the page's pixels.
-  async placeOf(path) {
-    await this.waitFor(path);
+  /// Where a finger would touch the item of this path now, in the page's pixels, or null when a tap would not reach it.
+  reachablePlace(path) {
     return this.page.evaluate((path) => {
-      const [x, y] = Module.door.tapPixel(path);
-      const scale = Module.door.scale();
-      return { x: x / scale, y: y / scale };
+      try {
+        const [x, y] = Module.door.tapPixel(path);
+        return { x: x / Module.door.scale(), y: y / Module.door.scale() };
+      } catch {
+        return null;
+      }
     }, path);
   }
 
   /// A finger's tap on the item of this path, once it shows and a tap would reach it.
   async tap(path) {
-    const { x, y } = await this.placeOf(path);
-    await this.touch(x, y);
+    while (!(await this.tapIfReachable(path))) await this.waitFor(path);
+  }
+
+  /// A finger's tap on the item of this path if a tap would reach it now; false, with nothing done, when not.
+  async tapIfReachable(path) {
+    const place = await this.reachablePlace(path);
+    if (place) await this.touch(place.x, place.y);
+    return Boolean(place);
   }
 
   /// A finger's tap at this place of the page.

@@ -38,10 +38,7 @@ async function playToResult(phone, { atChoice, inBattle } = {}) {
     }
     if (await phone.followHand()) return false;
     if (choice) {
-      if (canChoose) {
-        await phone.tap(`${choice}/card`);
-        ++choices;
-      }
+      if (await phone.tapIfReachable(`${choice}/card`)) ++choices;
       return false;
     }
     if (!lookedAtBattle && choices >= 3 && panels.length === 0) {
@@ -73,15 +70,17 @@ describe("A new player on a phone", () => {
     // The lobby tells of the shop that the victory opened.
     await phone.tap("ContentsOpenGuideUIController/close");
     await phone.until(async () => (await phone.panels()).join() === "MainMenuUIController");
-    await phone.waitFor("MainMenuUIController/play");
+    await phone.waitFor("MainMenuUIController/play", { tappable: false });
     assert.ok(await shows(phone, "Stage 2"), "the lobby offers the second stage");
+    // Once the loading veil has faded.
+    await phone.page.waitForTimeout(1000);
     await shot(phone, "lobby");
     assert.deepEqual(phone.problems, []);
   });
 
   test("finds the progress again after reloading the page", async () => {
     await phone.reload();
-    await phone.waitFor("MainMenuUIController/play");
+    await phone.waitFor("MainMenuUIController/play", { tappable: false });
     assert.ok(await shows(phone, "Stage 2"), "the lobby still offers the second stage");
     assert.equal(await phone.item("ConsentSheet/accept"), null, "no second consent");
   });
@@ -108,6 +107,9 @@ describe("A player whose browser refuses to store the game", () => {
     await phone.page.evaluate(() => (window.storageRefused = true));
     await phone.tap("ConsentSheet/accept");
     await phone.waitFor("NetworkErrorUIController/retry");
+    const told = (await phone.ui()).items.map((item) => item.text).join("\n");
+    assert.match(told, /Not Saved/);
+    assert.match(told, /could not be saved/);
     await shot(phone, "save-error");
 
     await phone.page.evaluate(() => (window.storageRefused = false));

@@ -25,22 +25,12 @@
 // Usage: node tools/web/phone.mjs ADDRESS STEP...  (NODE_PATH must reach playwright-core; LANGUAGE_TAG, such as ja-JP,
 // sets the browser's language)
 import { readFileSync, readdirSync } from "node:fs";
-import { createRequire } from "node:module";
 import { join } from "node:path";
-
-// Through require, which looks in NODE_PATH.
-const { chromium } = createRequire(import.meta.url)("playwright-core");
+import { phone, startBrowser } from "../../tests/web/phone.mjs";
 
 const [address, ...steps] = process.argv.slice(2);
-const browser = await chromium.launch({
-    executablePath: "/usr/bin/chromium",
-    // Software WebGL 2, as on a machine without a graphics card.
-    args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist"],
-});
-const context = await browser.newContext({
-    viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true,
-    locale: process.env.LANGUAGE_TAG || "en-US",
-});
+const browser = await startBrowser();
+const context = await browser.newContext({ ...phone, locale: process.env.LANGUAGE_TAG || "en-US" });
 // What the page asks of the phone's vibrator and sound, as the steps report them.
 await context.addInitScript(() => {
     window.askedVibrations = [];

@@ -112,9 +112,9 @@ SPECIALS = {
 # up to seven unlock the deck's units and skills; for the same reason an Epic special is drawn one time in five
 # (`choice_tier_weight`).
 PLAIN = {
-    Choice.Atk_Up: (Stat.Atk, 0.7, 0.9, 100, 0),
-    Choice.Hp_Up: (Stat.Hp, 0.7, 0.9, 100, 0),
-    Choice.AtkSpd_Up: (Stat.AtkSpd, 0.4, None, 70, 3),
+    Choice.Atk_Up: (Stat.Atk, 0.9, 1.2, 100, 0),
+    Choice.Hp_Up: (Stat.Hp, 0.9, 1.2, 100, 0),
+    Choice.AtkSpd_Up: (Stat.AtkSpd, 0.5, None, 70, 3),
     Choice.CoolTime_Down: (Stat.CoolTime, -0.15, -0.2, 60, 2),
     Choice.MoveSpd_Up: (Stat.MoveSpd, 0.5, None, 20, 1),
 }
@@ -199,7 +199,7 @@ def skill_options(skill, gain):
 
 def experience_for(level):
     """The first levels come after a kill or two, so that an army forms quickly; each later one needs more, so that once
-    the army stands a choice stops the battle every fifteen to twenty seconds, not every few."""
+    the army stands a choice stops the battle every twelve to fifteen seconds, not every few."""
     return round(10 + 12 * max(level - 2, 0) + 1.5 * max(level - 2, 0) ** 2)
 
 

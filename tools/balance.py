@@ -341,7 +341,7 @@ def print_bosses(battles):
                 [["All", *(proportion(sum(sum(won[stage, policy]) for stage in compared),
                                       sum(len(won[stage, policy]) for stage in compared)) for policy in POLICIES)]])
     print()
-    picked = [battle for battle in battles if battle["policy"] == POLICIES[0]]
+    picked = [battle for battle in battles if battle["policy"] == POLICIES[0] and battle["stage"] != "1-1"]
     wins = [battle for battle in picked if battle["victory"]]
     losses = [battle for battle in picked if not battle["victory"]]
     hit = [battle["fortresses"]["first_hit"] / battle["seconds"] for battle in losses

@@ -26,6 +26,9 @@ CHOICE_CHAPTERS = [2, 4, 6, 8]  # where `bosses` also tries the other policies
 # Bounds a single run of the driver, in seconds: the bot to the ninth stage of chapter 8 takes a few minutes.
 LONGEST_RUN = 1500
 NEAR_MISS = 0.2  # the enemy fortress's share of HP left, below which a loss was nearly a win
+# Seconds of battle between two choices, below which the second followed the first without battle between them: the
+# clock stands still while a popup is open.
+NO_BATTLE_BETWEEN = 0.5
 BOT_ROSTERS = Path(__file__).resolve().parent / "drive" / "bot" / "rosters.json"
 # Where `progress` takes the bot's roster from: every fifth stage, and the one before each boss.
 ROSTER_STAGES = [f"{chapter}-{number}" for chapter in range(1, 11) for number in (5, 9, 10, 15, 19, 20)]
@@ -56,12 +59,25 @@ def spread(values, digits=0):
     return middle if low == high else f"{middle} ({low}-{high})"
 
 
+def in_a_row(moments):
+    """The most choices that followed each other without battle between them."""
+    longest = run = 0
+    for before, moment in zip([None] + moments, moments):
+        run = run + 1 if before is not None and moment - before < NO_BATTLE_BETWEEN else 1
+        longest = max(longest, run)
+    return longest
+
+
 def row(name, runs):
     """`runs` holds each seed's battles on one stretch of the road."""
-    wins = [battle["seconds"] for run in runs for battle in run if battle["victory"]]
+    won = [battle for run in runs for battle in run if battle["victory"]]
+    wins = [battle["seconds"] for battle in won]
     return [name, len(runs), spread([sum(not battle["victory"] for battle in run) for run in runs]), spread(wins),
             f"{sum(120 <= seconds <= 240 for seconds in wins) / len(wins):.0%}", spread([run[-1]["days"] for run in runs], 1),
-            spread([run[-1]["card_level"] for run in runs], 1), spread([run[-1]["trait_grade"] for run in runs])]
+            spread([run[-1]["card_level"] for run in runs], 1), spread([run[-1]["trait_grade"] for run in runs]),
+            spread([len(battle["choices"]) for battle in won]),
+            spread([battle["seconds"] / len(battle["choices"]) for battle in won if battle["choices"]]),
+            max(in_a_row(battle["choices"]) for run in runs for battle in run)]
 
 
 def print_table(head, rows):
@@ -74,7 +90,8 @@ def print_road(runs, stretch_of):
     for seed, battles in enumerate(runs):
         for battle in battles:
             stretches.setdefault(stretch_of(battle["stage"]), {}).setdefault(seed, []).append(battle)
-    print_table(["", "Seeds", "Defeats", "Seconds to win", "Wins in 2-4 min", "Day", "Card level", "Trait grade"],
+    print_table(["", "Seeds", "Defeats", "Seconds to win", "Wins in 2-4 min", "Day", "Card level", "Trait grade",
+                 "Choices in a win", "Seconds a choice", "Most in a row"],
                 [row(name, list(seeds.values())) for name, seeds in stretches.items()])
 
 
@@ -324,7 +341,7 @@ def print_bosses(battles):
                 [["All", *(proportion(sum(sum(won[stage, policy]) for stage in compared),
                                       sum(len(won[stage, policy]) for stage in compared)) for policy in POLICIES)]])
     print()
-    picked = [battle for battle in battles if battle["policy"] == POLICIES[0]]
+    picked = [battle for battle in battles if battle["policy"] == POLICIES[0] and battle["stage"] != "1-1"]
     wins = [battle for battle in picked if battle["victory"]]
     losses = [battle for battle in picked if not battle["victory"]]
     hit = [battle["fortresses"]["first_hit"] / battle["seconds"] for battle in losses

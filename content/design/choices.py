@@ -107,13 +107,16 @@ SPECIALS = {
     u.DRAGON_FIGHTER: (3, might(0.4, 0.4, stronger=[0.6, 0.6]), special(0.9, 0.8, stronger=[0.9, 1.2]), special(0.12)),
 }
 
-# The plain upgrades: stat, amount, amount once the card's ability has improved it, weight, most picks per battle.
+# The plain upgrades: stat, amount, amount once the card's ability has improved it, weight, most picks per battle. They
+# are large because a battle of two to four minutes offers only twelve to seventeen choices (`experience_for`), of which
+# up to seven unlock the deck's units and skills; for the same reason an Epic special is drawn one time in five
+# (`choice_tier_weight`).
 PLAIN = {
-    Choice.Atk_Up: (Stat.Atk, 0.30, 0.40, 100, 0),
-    Choice.Hp_Up: (Stat.Hp, 0.30, 0.40, 100, 0),
-    Choice.AtkSpd_Up: (Stat.AtkSpd, 0.25, None, 70, 3),
-    Choice.CoolTime_Down: (Stat.CoolTime, -0.10, -0.15, 60, 2),
-    Choice.MoveSpd_Up: (Stat.MoveSpd, 0.30, None, 20, 1),
+    Choice.Atk_Up: (Stat.Atk, 0.9, 1.2, 100, 0),
+    Choice.Hp_Up: (Stat.Hp, 0.9, 1.2, 100, 0),
+    Choice.AtkSpd_Up: (Stat.AtkSpd, 0.5, None, 70, 3),
+    Choice.CoolTime_Down: (Stat.CoolTime, -0.15, -0.2, 60, 2),
+    Choice.MoveSpd_Up: (Stat.MoveSpd, 0.5, None, 20, 1),
 }
 
 # What one Skill_Upgrade adds.
@@ -195,15 +198,16 @@ def skill_options(skill, gain):
 
 
 def experience_for(level):
-    """The first levels come after a kill or two, so that an army forms quickly; later ones about every ten seconds."""
-    return round(10 + 6 * max(level - 2, 0) + 0.2 * max(level - 2, 0) ** 2)
+    """The first levels come after a kill or two, so that an army forms quickly; each later one needs more, so that once
+    the army stands a choice stops the battle every twelve to fifteen seconds, not every few."""
+    return round(10 + 12 * max(level - 2, 0) + 1.5 * max(level - 2, 0) ** 2)
 
 
 TABLES = {
     "choice_all": [row for unit in u.ARMY for row in unit_options(unit)]
     + [row for skill, gain in SKILL_GAINS.items() for row in skill_options(skill, gain)],
     "choice_tier_weight": [dict(choice_tier=rarity, tier_weight=weight, min_level=level)
-                           for rarity, weight, level in [(Rarity.Normal, 80, 0), (Rarity.Rare, 10, 3), (Rarity.Epic, 10, 0)]],
+                           for rarity, weight, level in [(Rarity.Normal, 80, 0), (Rarity.Rare, 10, 3), (Rarity.Epic, 20, 0)]],
     # The skill tutorial draws composition 2: two scripted units, then the meteor, the only skill owned by then.
     "choice_composition": [dict(composition_id=1, composition=[UNIT, UNIT, UNIT], weight=60),
                            dict(composition_id=2, composition=[UNIT, UNIT, SKILL], weight=40)],

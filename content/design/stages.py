@@ -30,7 +30,7 @@ FOG_RELIEF = 0.7  # fog halves the reach of the shooters, on whom the player dep
 # whether the army wins the lane back before the closing waves. So the whole stage is weaker than the curve, which is
 # what the road's player has, and its waves, which decide the end, press harder. The odds of winning one are steep in its
 # strength: a few per cent turn them.
-BOSS_RELIEF = 0.84
+BOSS_RELIEF = 0.83
 BOSS_WAVE_PRESSURE = 1.5
 # The waves spend their budget by the monsters' threat, which prices a heavy kind (it comes one at a time and shields the
 # rest) below what it costs the player. So from chapter 2 on a boss stage is weaker by RELIEF_PER_THREAT for each point by
@@ -42,15 +42,19 @@ RELIEF_PER_THREAT = 0.008
 @dataclass(frozen=True)
 class Tempo:
     """When a boss stage turns. `fortress` multiplies the enemy fortress's HP, and so sets how soon the boss comes, at a
-    third of it; `growing_waves` is how many waves grow before the closing ones, twelve seconds each."""
+    third of it; `growing_waves` is how many waves grow before the closing ones, twelve seconds each; `strength`
+    multiplies the stage's."""
     fortress: float
     growing_waves: int
+    strength: float = 1
 
 
 # The boss stages from chapter 2 on take these in turn, so that no two in a row, nor a chapter's two, turn at the same
-# moments. Where the boss comes later the closing waves wait for it, and the stage is about as hard.
-TEMPOS = [Tempo(fortress=0.8, growing_waves=12), Tempo(fortress=1, growing_waves=GROWING_WAVES),
-          Tempo(fortress=1.3, growing_waves=14)]
+# moments. Where the boss comes later the closing waves wait for it. A later boss faces an army that has had more waves
+# to grow against but fewer choices for each of them, since each level needs more experience than the one before, so
+# the late tempo is weaker and the early one stronger.
+TEMPOS = [Tempo(fortress=0.8, growing_waves=12, strength=1.01), Tempo(fortress=1, growing_waves=GROWING_WAVES),
+          Tempo(fortress=1.3, growing_waves=14, strength=0.98)]
 
 KIND_BY_NUMBER = {7: Kind.HeroAppearance, 9: Kind.CannonFortress, 12: Kind.RescueInjured, 17: Kind.ChaseThief}
 REINFORCEMENTS = [u.KNIGHT, u.RIDER, u.SAMURAI, u.LANCER, u.WOLF_RIDER]
@@ -82,14 +86,16 @@ class Stage:
         self.is_foggy = self.number in FOGGY_NUMBERS and self.rank > STAGES_PER_CHAPTER
         self.kind = KIND_BY_NUMBER.get(self.number, Kind.Common)
         self.roster = pick_roster(self.rank, seed=self.index)
+        # A new player's first boss stages keep the usual tempo and BOSS_RELIEF alone: their rosters are short.
+        self.tempo = cycle(TEMPOS, self.rank // 10) if self.has_boss and self.rank > STAGES_PER_CHAPTER else TEMPOS[1]
         self.strength = round(strength_at(self.rank) * (ELITE_BONUS if self.is_elite and not self.has_boss else 1)
                               * (FOG_RELIEF if self.is_foggy else 1) * (self.boss_relief() if self.has_boss else 1), 2)
-        # A new player's first boss stages keep the usual tempo and BOSS_RELIEF as it stands: their rosters are short.
-        self.tempo = cycle(TEMPOS, self.rank // 10) if self.has_boss and self.rank > STAGES_PER_CHAPTER else TEMPOS[1]
 
     def boss_relief(self):
-        threat = sum(kind.threat for kind in self.roster) if self.rank > STAGES_PER_CHAPTER else ROSTER_THREAT
-        return BOSS_RELIEF * (1 - RELIEF_PER_THREAT * (threat - ROSTER_THREAT))
+        if self.rank <= STAGES_PER_CHAPTER:
+            return BOSS_RELIEF
+        threat = sum(kind.threat for kind in self.roster)
+        return BOSS_RELIEF * (1 - RELIEF_PER_THREAT * (threat - ROSTER_THREAT)) * self.tempo.strength
 
     def address(self):
         return dict(difficulty_idx=self.difficulty, chapter_id=self.chapter, battle_id=self.number)

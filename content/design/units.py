@@ -157,14 +157,16 @@ def boss(unit_id, name, kind, atk, hp, **changes):
 OGRE_KING = boss(10001, "Ogre King", OGRE, 142, 3900, factors=(0.9, 0.6))
 LICH = boss(10002, "Lich", SHAMAN, 112, 2600, factors=(0.8, 0.6))
 # It waddles up to lob its spawn at close range, where the wall's tower answers; from further off it held the army at bay.
-TOAD_KING = boss(10003, "Toad King", TOAD, 135, 3640, rate=0.45, reach=1.35, factors=(0.8, 0.6, FROGLET.id))
+TOAD_KING = boss(10003, "Toad King", TOAD, 122, 3280, rate=0.45, reach=1.35, factors=(0.8, 0.6, FROGLET.id))
 SPIDER_QUEEN = boss(10004, "Spider Queen", SPIDER, 105, 3120, rate=0.9)
-DREAD_KNIGHT = boss(10005, "Dread Knight", ORC, 98, 3770, factors=(0.8, 0.5))
+DREAD_KNIGHT = boss(10005, "Dread Knight", ORC, 91, 3510, factors=(0.8, 0.5))
 FROST_TROLL = boss(10006, "Frost Troll", OGRE, 150, 4290, factors=(0.9, 0.6))
-WARLORD = boss(10007, "Orc Warlord", BOAR_RIDER, 102, 3510, factors=(0.8, 0.5))
+WARLORD = boss(10007, "Orc Warlord", BOAR_RIDER, 122, 4210, factors=(0.8, 0.5))
 NIGHT_LORD = boss(10008, "Night Lord", VAMPIRE_BAT, 135, 2470, rate=0.7)
 # One at every tenth stage of the campaign, in turn. The Dread Knight and the Orc Warlord walk in and break the line; they
-# hold the tenth stage of each even chapter, whose first try docs/balance.md measures.
+# hold the tenth stage of each even chapter. Each boss's attack and HP are set so that its stages are won at first try
+# about as often as the others' (docs/balance.md): a stage multiplies them by its strength. The Warlord, who reaches the
+# wall soonest, has more of both than the Dread Knight.
 BOSSES = [OGRE_KING, LICH, DREAD_KNIGHT, SPIDER_QUEEN, TOAD_KING, FROST_TROLL, WARLORD, NIGHT_LORD]
 
 

@@ -4,6 +4,7 @@
 
 #include "app/Scenes.h"
 #include "battle/flow/GameManager.h"
+#include "battle/flow/choices/ChoiceManager_AB.h"
 #include "battle/flow/modes/GameModeManager.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/roster/CardDataArchive.h"
@@ -83,6 +84,11 @@ void Bot::EnterBattle() {
 }
 
 void Bot::Fight() {
+    const auto& taken = ChoiceManager_AB::Instance()->ChoiceList;
+    choices.clear();
+    const auto noteChoices = [&] {
+        while (choices.size() < taken.size()) choices.push_back(BattleClock());
+    };
     for (double standstill = 0; GameManager::IsPlaying();) {
         const double before = BattleClock();
         const auto hand = FindHand();
@@ -98,6 +104,7 @@ void Bot::Fight() {
             driver.PlayBattle(kGlanceSeconds);
         }
         driver.WatchFortresses();
+        noteChoices();
         standstill = BattleClock() == before ? standstill + kGlanceSeconds : 0;
         if (standstill > kLongestStandstillSeconds) Navigator::GiveUp("the battle stands still");
         if (BattleClock() > kLongestBattleSeconds) Navigator::GiveUp("neither fortress falls");
@@ -112,7 +119,8 @@ void Bot::Record() {
                        .days = Days(),
                        .cardLevel = MeanCardLevel(),
                        .traitGrade = NewTraitDataArchive::Instance()->CurrentTrait.normal_trait_grade,
-                       .fortresses = driver.Fortresses()});
+                       .fortresses = driver.Fortresses(),
+                       .choices = choices});
     defeatsInARow = isVictory ? 0 : defeatsInARow + 1;
     if (defeatsInARow == kMostDefeatsInARow) Navigator::GiveUp(fmt::format("{} defeats in a row", defeatsInARow));
 }

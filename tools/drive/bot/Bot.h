@@ -25,6 +25,9 @@ public:
         double cardLevel = 0;
         int traitGrade = 0;
         FortressWatch fortresses;
+        /// On the battle's clock, when each choice was taken. The clock stands still while a popup is open, so choices
+        /// that followed each other without battle between them share a moment.
+        std::vector<double> choices;
     };
 
     /// Plays the start-up through, if that is still to do.
@@ -47,6 +50,7 @@ private:
     Navigator navigator;
     DateTime start;
     std::vector<Battle> battles;
+    std::vector<double> choices;
     int defeatsInARow = 0;
 };
 

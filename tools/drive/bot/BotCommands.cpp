@@ -15,13 +15,16 @@ namespace {
 double Rounded(double value) { return std::round(value * 100) / 100; }
 
 Json Describe(const Bot::Battle& battle) {
+    std::vector<double> choices;
+    for (const double moment : battle.choices) choices.push_back(Rounded(moment));
     return {{"stage", fmt::format("{}-{}", battle.stage.chapter_id, battle.stage.stage_id)},
             {"victory", battle.isVictory},
             {"seconds", std::lround(battle.seconds)},
             {"days", Rounded(battle.days)},
             {"card_level", Rounded(battle.cardLevel)},
             {"trait_grade", battle.traitGrade},
-            {"fortresses", DescribeFortresses(battle.fortresses)}};
+            {"fortresses", DescribeFortresses(battle.fortresses)},
+            {"choices", choices}};
 }
 
 void PlayThrough(Driver& driver, Arguments& arguments, Json& answer) {

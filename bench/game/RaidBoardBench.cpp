@@ -9,7 +9,7 @@
 #include "data/ranking/RankingDataArchive.h"
 #include "drive/Backstage.h"
 #include "drive/Driver.h"
-#include "drive/ScreenReader.h"
+#include "drive/view/ScreenReader.h"
 #include "platform/database/Database.h"
 #include "server/GameFolder.h"
 #include "support/record/Json.h"

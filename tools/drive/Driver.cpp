@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "drive/Png.h"
+#include "drive/view/ScreenView.h"
 #include "engine/app/Application.h"
 #include "engine/app/MainLoop.h"
 #include "engine/app/Window.h"
@@ -95,12 +96,7 @@ void Driver::Tap(Vec2 pixel) {
     Release();
 }
 
-void Driver::Tap(std::string_view path) {
-    const UiItem item = ScreenReader::Item(path);
-    if (item.tappable) return Tap(Screen::ToPixel(item.tapPoint));
-    const auto panels = ScreenReader::Panels();
-    throw std::runtime_error(fmt::format("a tap would not reach '{}' (open: {})", item.path, fmt::join(panels, ", ")));
-}
+void Driver::Tap(std::string_view path) { Tap(TapPixel(path)); }
 
 void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
     const int steps = std::max(1, static_cast<int>(std::lround(seconds / kFrame)));
@@ -115,11 +111,8 @@ void Driver::Back() {
 }
 
 void Driver::Type(std::string_view text) {
-    while (!text.empty()) {
-        const size_t run = std::min(text.find_first_of("\b\n"), text.size());
-        if (run > 0) Input::PostText(std::string(text.substr(0, run)));
-        if (run == 0) Input::PostKey(text.front() == '\b' ? Key::Backspace : Key::Enter);
-        text.remove_prefix(std::max<size_t>(run, 1));
+    for (const InputEvent& event : TypedInput(text)) {
+        Post(event);
         Frames(1);
     }
 }

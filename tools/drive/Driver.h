@@ -11,7 +11,7 @@
 #include "drive/FortressWatch.h"
 #include "drive/MonkeyWatch.h"
 #include "drive/Progress.h"
-#include "drive/ScreenReader.h"
+#include "drive/view/ScreenReader.h"
 #include "engine/time/Random.h"
 #include "support/time/DateTime.h"
 

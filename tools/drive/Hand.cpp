@@ -1,26 +1,12 @@
 #include "drive/Hand.h"
 
 #include "drive/Commands.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
-#include "engine/ui/Canvas.h"
-#include "ui/lobby/guide/GuideManager.h"
-#include "ui/lobby/tutorial/TutorialUIController.h"
 #include "ui/lobby/tutorial_scripts/LobbyScripts.h"
 
 namespace bf {
 namespace {
 
-Vec2 PixelOf(Vec2 uiPosition) { return Screen::ToPixel(Canvas::WorldToScreen(uiPosition)); }
-
-Json Whole(Vec2 pixel) { return {std::lround(pixel.x), std::lround(pixel.y)}; }
-
-void Hand(Driver&, Arguments&, Json& answer) {
-    const auto hand = FindHand();
-    answer["tutorial"] = TutorialManager::Instance() && TutorialManager::Instance()->IsTutorialPlay();
-    answer["hand"] = hand ? Whole(hand->at) : Json();
-    if (hand && hand->dragTo) answer["drag_to"] = Whole(*hand->dragTo);
-}
+void Hand(Driver&, Arguments&, Json& answer) { answer.update(DescribeHand()); }
 
 void Follow(Driver& driver, Arguments&, Json&) {
     if (!driver.WaitUntil([] { return FindHand().has_value(); }, 10)) throw std::runtime_error("no hand shows");
@@ -41,19 +27,6 @@ void StartScript(Driver& driver, Arguments& arguments, Json&) {
 }
 
 }  // namespace
-
-std::optional<HandHint> FindHand() {
-    const auto overlay = TutorialUIController::Instance();
-    if (!overlay) return {};
-    if (const auto target = overlay->HandTouchTarget()) return HandHint{PixelOf(target->Position())};
-    if (const auto [from, to] = overlay->HandTravel(); from && to) {
-        return HandHint{PixelOf(from->WorldRect().Center()),
-                        Screen::ToPixel(Camera::Main()->WorldToScreen(to->Position()))};
-    }
-    const auto guide = GuideUIController::Instance();
-    if (guide->IsHandShow()) return HandHint{.at = PixelOf(guide->HandPosition()), .isTutorial = false};
-    return {};
-}
 
 bool FollowHand(Driver& driver) {
     const auto hand = FindHand();

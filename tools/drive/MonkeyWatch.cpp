@@ -4,7 +4,7 @@
 
 #include "battle/flow/GameManager.h"
 #include "data/wallet/WalletDataArchive.h"
-#include "drive/ScreenReader.h"
+#include "drive/view/ScreenReader.h"
 #include "engine/ui/PointerHandler.h"
 
 namespace bf {

@@ -1,26 +1,12 @@
 #include "core/localization/LocalizationManager.h"
 #include "drive/Commands.h"
 #include "drive/openers/Openers.h"
-#include "engine/render/Screen.h"
+#include "drive/view/ScreenView.h"
 
 namespace bf {
 namespace {
 
-Json Describe(const UiItem& item) {
-    const Rect at{Screen::ToPixel({item.rect.min.x, item.rect.max.y}),
-                  Screen::ToPixel({item.rect.max.x, item.rect.min.y})};
-    return {{"path", item.path},
-            {"text", item.text},
-            {"rect", {std::lround(at.min.x), std::lround(at.min.y), std::lround(at.Width()), std::lround(at.Height())}},
-            {"tappable", item.tappable},
-            {"overflow", item.overflow}};
-}
-
-void Ui(Driver&, Arguments&, Json& answer) {
-    answer["panels"] = ScreenReader::Panels();
-    answer["items"] = Json::array();
-    for (const UiItem& item : ScreenReader::Items()) answer["items"].push_back(Describe(item));
-}
+void Ui(Driver&, Arguments&, Json& answer) { answer.update(DescribeScreen()); }
 
 void Shot(Driver& driver, Arguments& arguments, Json& answer) {
     driver.Shot(arguments.Rest());

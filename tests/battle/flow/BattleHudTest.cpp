@@ -10,7 +10,7 @@
 #include "config/units/UnitConfig.h"
 #include "data/quests/DailyChallengeDataArchive.h"
 #include "data/roster/SkillDataArchive.h"
-#include "drive/ScreenReader.h"
+#include "drive/view/ScreenReader.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"

@@ -1,4 +1,4 @@
-#include "drive/ScreenReader.h"
+#include "drive/view/ScreenReader.h"
 
 #include <fmt/format.h>
 

@@ -1,0 +1,62 @@
+#include <emscripten.h>
+
+#include "drive/view/ScreenView.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+
+// The test build's door: the page's tests ask the game what the driver's `ui` and `hand` show and act on it, in the
+// window's pixels from the top left. What is posted reaches the game at its next frame.
+
+namespace bf {
+namespace {
+
+/// Valid until the next answer, which the page copies at once.
+const char* Answer(const Json& answer) {
+    static std::string text;
+    text = answer.dump();
+    return text.c_str();
+}
+
+template <typename Asking>
+const char* Answering(const Asking& ask) {
+    try {
+        return Answer(ask());
+    } catch (const std::exception& error) {
+        return Answer({{"error", error.what()}});
+    }
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* bf_door_ui() { return Answering(DescribeScreen); }
+
+EMSCRIPTEN_KEEPALIVE const char* bf_door_hand() { return Answering(DescribeHand); }
+
+EMSCRIPTEN_KEEPALIVE const char* bf_door_item(const char* path) {
+    return Answering([path] { return DescribeItem(path); });
+}
+
+/// Where a tap on this path lands, or why none would reach it.
+EMSCRIPTEN_KEEPALIVE const char* bf_door_tap_pixel(const char* path) {
+    return Answering([path] {
+        const Vec2 at = TapPixel(path);
+        return Json{{"at", {at.x, at.y}}};
+    });
+}
+
+EMSCRIPTEN_KEEPALIVE void bf_door_press(float x, float y) { Input::PostPointerDown(Screen::FromPixel({x, y})); }
+
+EMSCRIPTEN_KEEPALIVE void bf_door_move(float x, float y) { Input::PostPointerMove(Screen::FromPixel({x, y})); }
+
+EMSCRIPTEN_KEEPALIVE void bf_door_release(float x, float y) { Input::PostPointerUp(Screen::FromPixel({x, y})); }
+
+/// Into the text field that has the focus, as the driver's `type` reads the text.
+EMSCRIPTEN_KEEPALIVE void bf_door_type(const char* text) {
+    for (const InputEvent& event : TypedInput(text)) Post(event);
+}
+
+}  // extern "C"
+
+}  // namespace bf

@@ -26,18 +26,19 @@ public:
         return session;
     }
 
-    /// Writes `text`, the stored form of `next`, and then takes `next`; answers `done` either way.
+    /// Writes `text`, the stored form of `next`, and then takes `next`; answers `done` either way. A browser copies the
+    /// file to its storage first: a sign-in that a closed tab could lose would orphan the player's record.
     void Keep(const Session& next, const std::string& text, const SignIn::Callback& done) {
         try {
             if (!file.empty()) WriteFileAtomically(file, text);
         } catch (const std::exception& error) {
             return done(AuthFailure(AuthErrorCode::Storage, error.what()));
         }
-        {
-            std::lock_guard lock(mutex);
-            session = next;
-        }
-        done({});
+        if (file.empty()) return Take(next, done);
+        AfterStored([this, next, done](std::optional<std::string> refusal) {
+            if (refusal) return done(AuthFailure(AuthErrorCode::Storage, *refusal));
+            Take(next, done);
+        });
     }
 
     /// Takes what `decode` makes of the stored text and of the session held until now, when there is a file.
@@ -55,6 +56,14 @@ public:
     }
 
 private:
+    void Take(const Session& next, const SignIn::Callback& done) {
+        {
+            std::lock_guard lock(mutex);
+            session = next;
+        }
+        done({});
+    }
+
     const std::filesystem::path file;
     mutable std::mutex mutex;
     Session session;

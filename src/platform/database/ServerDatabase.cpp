@@ -7,6 +7,7 @@
 
 #include "platform/database/ServerProtocol.h"
 #include "platform/database/TreeShape.h"
+#include "support/log/Log.h"
 
 namespace bf::platform {
 namespace {
@@ -203,7 +204,12 @@ Pending<> ServerDatabase::Serve() {
             }
         }
         if (job) {
-            co_await job();
+            // A caller's answer that throws must not end the calls of all the others.
+            try {
+                co_await job();
+            } catch (const std::exception& error) {
+                log::Error("an answer of the game server failed: {}", error.what());
+            }
         } else {
             idle.notify_all();
             co_await WaitForWork();

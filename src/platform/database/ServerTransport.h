@@ -16,9 +16,10 @@ struct TransportError : std::runtime_error {
 };
 
 /// A WebSocket to the game server as the game's side needs it: text messages both ways, each wait with a deadline.
-/// Each wait tells its end to its callback: a transport that blocks does so before it returns, one that hears of its
-/// socket's events does so from the event, never before it returns. A failure is a `TransportError`. All but `Wake`
-/// are called from one thread. Small on purpose, so that any platform's WebSocket can stand behind it.
+/// Each wait tells its end to its callback once: a transport that blocks does so before it returns, one that hears of
+/// its socket's events does so from the event, or before it returns when the wait has ended already. A failure is a
+/// `TransportError`. All but `Wake` are called from one thread. Small on purpose, so that any platform's WebSocket can
+/// stand behind it.
 class ServerTransport {
 public:
     using Clock = std::chrono::steady_clock;
@@ -38,7 +39,8 @@ public:
     virtual void Receive(Clock::time_point deadline, Received done) = 0;
     /// Calls back at the deadline, or after a `Wake` when `wakeable`, with the connection left as it is.
     virtual void Pause(Clock::time_point deadline, bool wakeable, std::function<void()> done) = 0;
-    /// From any thread: ends the wait of `Receive` or of a wakeable `Pause`, or the next one.
+    /// From any thread: ends the wait of `Receive` or of a wakeable `Pause`, or the next one; never before it returns,
+    /// as whoever asks for a call wakes the transport, perhaps from the end of another.
     virtual void Wake() = 0;
 };
 

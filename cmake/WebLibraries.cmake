@@ -1,6 +1,11 @@
 # The libraries of the browser build: those that tools/web/libraries.sh built from the distribution's sources, the
 # distribution's header-only ones, and what emscripten itself brings (OpenGL ES 3 over WebGL 2, OpenAL, the files).
-set(web ${BRACKENFELL_WEB_LIBRARIES})
+# The compiler sees them through a folder of this build's own, so that a build in another folder (the tests' build)
+# gives it the same commands and shares the cached objects.
+set(web ${CMAKE_BINARY_DIR}/libraries)
+if(NOT EXISTS ${web})
+    file(CREATE_LINK ${BRACKENFELL_WEB_LIBRARIES} ${web} SYMBOLIC)
+endif()
 list(PREPEND CMAKE_FIND_ROOT_PATH ${web})
 
 # Header-only libraries come from the host's include folder, through a folder of their own so that nothing else of

@@ -101,6 +101,19 @@ TEST_F(Popups, SecondNetworkFailureHoldsRetryBackForTenRealSeconds) {
     EXPECT_TRUE(IsTappable("retry"));
 }
 
+TEST_F(Popups, AFailedSaveSaysSoWhereOtherFailuresSayTheServerWasNotReached) {
+    const std::pair<int, const char*> failures[] = {
+        {301, "Not Saved"}, {302, "Not Saved"}, {104, "Connection Lost"}, {202, "Connection Lost"}};
+    for (const auto& [code, title] : failures) {
+        NetworkErrorUIController::ProcessNetworkError(0, "", {});
+        NetworkErrorUIController::ProcessNetworkError(code, "", [] {});
+        Wait(0.5);
+        EXPECT_TRUE(Shows(title)) << code;
+        EXPECT_EQ(Shows("could not be saved"), code / 100 == 3) << code;
+        TapWhenReady("retry", 1);
+    }
+}
+
 TEST_F(Popups, MessageRunsEachActionOnceAndForgetsItsButtonsOnClosing) {
     const auto popup = DefaultPopup::Instance();
     std::string answers;

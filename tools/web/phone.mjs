@@ -3,20 +3,11 @@
 // the page's pixels), `shot FILE`, `reload` (the page, keeping the browser's storage), `turn WIDTH HEIGHT` (the
 // viewport, as a phone turned or a window resized).
 // Usage: node tools/web/phone.mjs ADDRESS STEP...  (NODE_PATH must reach playwright-core)
-import { createRequire } from "node:module";
-
-// Through require, which looks in NODE_PATH.
-const { chromium } = createRequire(import.meta.url)("playwright-core");
+import { phone, startBrowser } from "../../tests/web/phone.mjs";
 
 const [address, ...steps] = process.argv.slice(2);
-const browser = await chromium.launch({
-    executablePath: "/usr/bin/chromium",
-    // Software WebGL 2, as on a machine without a graphics card.
-    args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist"],
-});
-const context = await browser.newContext({
-    viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true,
-});
+const browser = await startBrowser();
+const context = await browser.newContext(phone);
 const page = await context.newPage();
 page.on("console", (message) => console.log(`page: ${message.text()}`));
 page.on("pageerror", (error) => console.log(`page error: ${error.message}`));

@@ -11,7 +11,8 @@ NetworkErrorUIController& NetworkErrorUIController::Build(Node& parent) {
     auto popup = kit::Popup(self, "network_error_pu_title");
     auto message = popup.Column().OnInset().Pad(36);
     message.Icon("popups/offline", 220);
-    message.Text("network_error_pu_body", kit::kBody);
+    self.titleText = popup.title;
+    self.bodyText = message.Text("network_error_pu_body", kit::kBody);
 
     auto buttons = popup.Row();
     self.quitButton = buttons.Button("quit", "network_error_pu_quit_bt", kit::Hue::Red);

@@ -16,7 +16,7 @@ void NetworkErrorUIController::OnCreate() {
 void NetworkErrorUIController::ProcessNetworkError(int errorCode, const std::string& e, Action retry) {
     const auto popup = Instance();
     if (errorCode != 0) {
-        if (popup) popup->ShowFailure(std::move(retry));
+        if (popup) popup->ShowFailure(errorCode, std::move(retry));
         PollenEventController::SendEventNetworkError(errorCode, e);
     } else if (popup) {
         popup->isRetry = false;
@@ -24,7 +24,11 @@ void NetworkErrorUIController::ProcessNetworkError(int errorCode, const std::str
     }
 }
 
-void NetworkErrorUIController::ShowFailure(Action retry) {
+void NetworkErrorUIController::ShowFailure(int errorCode, Action retry) {
+    // A save fails on the device's storage as well as on the way to the server.
+    const bool isSave = errorCode / 100 == 3;
+    titleText->ChangeKey(isSave ? "network_error_pu_save_title" : "network_error_pu_title");
+    bodyText->ChangeKey(isSave ? "network_error_pu_save_body" : "network_error_pu_body");
     retryAction = std::move(retry);
     HoldRetryBack(isRetry ? retryCoolTime : 0);
     SetOnUI_CustomSortingOrder();

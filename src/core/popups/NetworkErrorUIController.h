@@ -10,7 +10,8 @@ class NetworkErrorUIController : public SinglePanel<NetworkErrorUIController> {
 public:
     static NetworkErrorUIController& Build(Node& parent);
 
-    /// Code 0 reports a success. Any other opens the popup; it and `e` reach only analytics.
+    /// Code 0 reports a success. Any other opens the popup, which tells a failed save (codes 300 to 399) from any other
+    /// failure; the code and `e` reach analytics.
     static void ProcessNetworkError(int errorCode, const std::string& e, Action retry);
 
 protected:
@@ -20,10 +21,12 @@ private:
     static constexpr float retryCoolTime = 10;
 
     void OnFrame() override;
-    void ShowFailure(Action retry);
+    void ShowFailure(int errorCode, Action retry);
     void HoldRetryBack(float seconds);
     void Retry();
 
+    Ref<LocalizedTMP> titleText;
+    Ref<LocalizedTMP> bodyText;
     Ref<Button> retryButton;
     Ref<Node> disabledButton;
     Ref<LocalizedTMP> disabledText;

@@ -1,0 +1,204 @@
+// A phone's browser on the test build's page, for the browser tests: it opens the page as a phone (412 x 915 at 2.625
+// device pixels, touch), reads what the game shows through the test build's door, as the driver's `ui` tells it, and
+// taps, drags and types as a player's finger and keyboard do, at the place of the item that a path names.
+import { spawn } from "node:child_process";
+import { createRequire } from "node:module";
+import { once } from "node:events";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+// Through require, which looks in NODE_PATH.
+const { chromium } = createRequire(import.meta.url)("playwright-core");
+
+export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+/// The tests' build of the page, with its door.
+export const pageFolder = process.env.BRACKENFELL_WEB_PAGE || path.join(root, "build-web-test/page");
+/// Where the tests leave their screenshots.
+export const shotFolder = process.env.BRACKENFELL_WEB_SHOTS || path.join(root, "build-web-test/shots");
+
+/// A common phone's screen: 412 by 915 of the page's pixels, each 2.625 of the screen's, and a touch screen.
+export const phone = { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
+// Long enough for a slow machine to load the page and for a battle to play out.
+const patience = 180_000;
+
+/// Serves the page on 127.0.0.1 and a free port until `stop`.
+export async function servePage(folder = pageFolder) {
+  const server = spawn("python3", [path.join(root, "tools/web/serve.py"), folder], { stdio: ["ignore", "pipe", "inherit"] });
+  let printed = "";
+  for await (const chunk of server.stdout) {
+    printed += chunk;
+    if (printed.includes("\n")) break;
+  }
+  const address = printed.trim().split("\n").pop();
+  if (!address.startsWith("http")) throw new Error(`the page's server did not start: ${printed}`);
+  return {
+    address,
+    stop: async () => {
+      server.kill();
+      if (server.exitCode === null && server.signalCode === null) await once(server, "exit");
+    },
+  };
+}
+
+/// Headless Chromium with software WebGL 2, as on a machine without a graphics card.
+export function startBrowser() {
+  return chromium.launch({
+    executablePath: process.env.BRACKENFELL_CHROMIUM || "/usr/bin/chromium",
+    args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist"],
+  });
+}
+
+export class Phone {
+  /// A phone of its own (its own storage), on the page. `beforeStart` is a script that runs in the page before its own.
+  static async open(browser, address, { beforeStart } = {}) {
+    const context = await browser.newContext(phone);
+    if (beforeStart) await context.addInitScript(beforeStart);
+    const opened = new Phone(context, await context.newPage(), address);
+    await opened.load(() => opened.page.goto(address));
+    return opened;
+  }
+
+  constructor(context, page, address) {
+    this.context = context;
+    this.page = page;
+    this.address = address;
+    this.problems = [];
+    page.on("pageerror", (error) => this.problems.push(error.message));
+    page.on("console", (message) => {
+      if (message.type() === "error") this.problems.push(message.text());
+    });
+  }
+
+  async load(going) {
+    await going();
+    await this.page.waitForFunction(() => window.Module && Module.calledRun && Module.door, null,
+                                    { timeout: patience, polling: 100 });
+  }
+
+  /// The page again, as a player reloads it: the game starts afresh on what the browser stored.
+  reload() { return this.load(() => this.page.reload()); }
+
+  close() { return this.context.close(); }
+
+  /// What the driver's `ui` answers: the open panels, bottom first, and the items, their rectangles in the page's
+  /// pixels.
+  async ui() {
+    const { panels, items, scale } = await this.page.evaluate(() => ({ ...Module.door.ui(), scale: Module.door.scale() }));
+    for (const item of items) item.rect = item.rect.map((value) => value / scale);
+    return { panels, items };
+  }
+
+  async panels() { return (await this.ui()).panels; }
+
+  /// The item of this path (as the driver reads one), or null while nothing visible matches.
+  item(path) {
+    return this.page.evaluate((path) => {
+      try {
+        return Module.door.item(path);
+      } catch {
+        return null;
+      }
+    }, path);
+  }
+
+  async text(path) { return (await this.waitFor(path, { tappable: false })).text; }
+
+  /// Until the path shows (and a tap would reach it, unless `tappable` is false). Answers its item.
+  async waitFor(path, { tappable = true, timeout = patience } = {}) {
+    const end = Date.now() + timeout;
+    for (let reason; (reason = await this.whyNot(path, tappable));) {
+      if (Date.now() > end) throw new Error(`${path} did not show${tappable ? " tappable" : ""} in ${timeout / 1000} s: ${reason}`);
+      await this.page.waitForTimeout(100);
+    }
+    return this.item(path);
+  }
+
+  /// Until the answer is no longer null or false; rejects after the timeout.
+  async until(answer, timeout = patience) {
+    const end = Date.now() + timeout;
+    for (;;) {
+      const answered = await answer();
+      if (answered) return answered;
+      if (Date.now() > end) throw new Error(`nothing came in ${timeout / 1000} s`);
+      await this.page.waitForTimeout(100);
+    }
+  }
+
+  /// Where a finger would touch the item of this path now, in the page's pixels, or null when a tap would not reach it.
+  reachablePlace(path) {
+    return this.page.evaluate((path) => {
+      try {
+        const [x, y] = Module.door.tapPixel(path);
+        return { x: x / Module.door.scale(), y: y / Module.door.scale() };
+      } catch {
+        return null;
+      }
+    }, path);
+  }
+
+  /// A finger's tap on the item of this path, once it shows and a tap would reach it.
+  async tap(path) {
+    while (!(await this.tapIfReachable(path))) await this.waitFor(path);
+  }
+
+  /// A finger's tap on the item of this path if a tap would reach it now; false, with nothing done, when not.
+  async tapIfReachable(path) {
+    const place = await this.reachablePlace(path);
+    if (place) await this.touch(place.x, place.y);
+    return Boolean(place);
+  }
+
+  /// A finger's tap at this place of the page.
+  touch(x, y) { return this.page.touchscreen.tap(x, y); }
+
+  /// A finger pressed at one place, moved to another over a quarter of a second, and lifted.
+  async drag(from, to) {
+    const session = await this.context.newCDPSession(this.page);
+    const touch = (type, at) => session.send("Input.dispatchTouchEvent", { type, touchPoints: at ? [at] : [] });
+    await touch("touchStart", from);
+    const steps = 15;
+    for (let step = 1; step <= steps; ++step) {
+      await this.page.waitForTimeout(250 / steps);
+      await touch("touchMove", { x: from.x + ((to.x - from.x) * step) / steps, y: from.y + ((to.y - from.y) * step) / steps });
+    }
+    await touch("touchEnd");
+    await session.detach();
+  }
+
+  /// The hand of a tutorial or guide as the driver's `hand` tells it, in the page's pixels: `at`, and `dragTo` for a
+  /// drag; null while none shows.
+  async hand() {
+    return this.page.evaluate(() => {
+      const { hand, drag_to: dragTo } = Module.door.hand();
+      const scale = Module.door.scale();
+      const place = (pixel) => pixel && { x: pixel[0] / scale, y: pixel[1] / scale };
+      return hand && { at: place(hand), dragTo: place(dragTo) };
+    });
+  }
+
+  /// Does as the hand shows, with a finger; false when none shows.
+  async followHand() {
+    const hand = await this.hand();
+    if (!hand) return false;
+    await (hand.dragTo ? this.drag(hand.at, hand.dragTo) : this.touch(hand.at.x, hand.at.y));
+    return true;
+  }
+
+  /// Typed on the phone's keyboard into the field that has the focus.
+  type(text) { return this.page.keyboard.type(text); }
+
+  /// A picture of the page as the phone shows it, at the phone's own pixels.
+  shot(file) { return this.page.screenshot({ path: file }); }
+
+  /// Why a tap on the path would not reach it, or why it does not show; empty when it would.
+  whyNot(path, tappable = true) {
+    return this.page.evaluate(({ path, tappable }) => {
+      try {
+        tappable ? Module.door.tapPixel(path) : Module.door.item(path);
+        return "";
+      } catch (error) {
+        return error.message;
+      }
+    }, { path, tappable });
+  }
+}

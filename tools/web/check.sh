@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# The browser part of ./check: the browser build, the tests' build of it (with the door through which the browser tests
+# read the screen), and those tests, in headless Chromium as a phone. Arguments go to node's test runner.
+cd "$(dirname "$(readlink -f "$0")")/../.." && source tools/setup.sh
+build_web
+cmake --preset web-test --log-level=WARNING >/dev/null
+cmake --build build-web-test --parallel "$(nproc)"
+NODE_PATH="$PWD/build-web-test/npm/node_modules" node --test --test-reporter=spec "$@" tests/web/

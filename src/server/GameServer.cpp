@@ -187,6 +187,7 @@ private:
         response.set("Cross-Origin-Embedder-Policy", "require-corp");
         response.set("Cross-Origin-Resource-Policy", "same-origin");
         response.set("X-Content-Type-Options", "nosniff");
+        response.set(PageFiles::kServerHeader, std::to_string(protocol::kVersion));
         if (response.result() == http::status::method_not_allowed) response.set(http::field::allow, "GET, HEAD");
         if (response.result() == http::status::too_many_requests) response.set(http::field::retry_after, "1");
     }

@@ -8,7 +8,6 @@ namespace {
 
 /// The page's first file, when the address names none.
 constexpr std::string_view kFirstFile = "brackenfell.html";
-constexpr std::string_view kNoticeName = "game-server.json";
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kTypes = {{
     {".html", "text/html; charset=utf-8"},
@@ -75,17 +74,7 @@ PageAnswer PageFiles::Answer(std::string_view method, std::string_view target, s
     if (folder.empty()) return Refusal(404, "Not Found: this game server serves no page");
     if (method != "GET" && method != "HEAD") return Refusal(405, "Method Not Allowed: the page is only read");
     const std::optional<std::filesystem::path> file = Find(target);
-    if (!file) {
-        const std::string_view path = target.substr(0, target.find_first_of("?#"));
-        if (path == "/" + std::string(kNoticeName)) {
-            PageAnswer notice;
-            notice.status = 200;
-            notice.contentType = TypeOf(".json");
-            notice.text = kServerNotice;
-            return notice;
-        }
-        return Refusal(404, "Not Found");
-    }
+    if (!file) return Refusal(404, "Not Found");
     PageAnswer answer;
     answer.status = 200;
     answer.file = *file;

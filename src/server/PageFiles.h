@@ -23,8 +23,8 @@ struct PageAnswer {
 /// followed is served, asked for by a name without dot folders, control characters or encoded slashes.
 class PageFiles {
 public:
-    /// What `game-server.json` holds, by which the page knows that a game server served it.
-    static constexpr std::string_view kServerNotice = R"({"game_server": true, "protocol": 1})";
+    /// The header of every answer, by which the page knows that a game server served it: the protocol's version.
+    static constexpr std::string_view kServerHeader = "Brackenfell-Game-Server";
 
     /// No folder serves nothing.
     explicit PageFiles(const std::filesystem::path& folder);

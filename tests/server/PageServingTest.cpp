@@ -106,9 +106,7 @@ TEST(PageServing, APhoneOpensThePageAtTheGameServersAddressWithTheHeadersItNeeds
     EXPECT_EQ(head.headers["Content-Length"], "41");
 
     // The page learns that a game server served it, and plays in its world over a WebSocket at the same address.
-    const Reply notice = phone.Get("/game-server.json");
-    EXPECT_EQ(notice.status, 200);
-    EXPECT_TRUE(nlohmann::json::parse(notice.body).value("game_server", false));
+    EXPECT_EQ(head.headers["Brackenfell-Game-Server"], "1");
     asio::io_context context;
     websocket::stream<beast::tcp_stream> game(context);
     beast::get_lowest_layer(game).connect({asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(server.Port())});
@@ -186,7 +184,7 @@ TEST(PageServing, OneAddressAsksForThePageOnlyAsOftenAndOverAsManyConnectionsAsA
 TEST(PageServing, AGameServerWithoutAPageServesNoFile) {
     PageFolder folder;
     test::TestGameServer server;
-    for (const std::string target : {"/", "/brackenfell.html", "/game-server.json", "/../secret.txt"})
+    for (const std::string target : {"/", "/brackenfell.html", "/../secret.txt"})
         EXPECT_EQ(Browser(server.Port()).Get(target).status, 404) << target;
 }
 

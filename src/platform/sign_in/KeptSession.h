@@ -18,23 +18,25 @@ namespace bf::platform {
 template <typename Session>
 class KeptSession {
 public:
-    /// With an empty path nothing outlives the process.
-    explicit KeptSession(std::filesystem::path file) : file(std::move(file)) {}
+    /// With an empty path nothing outlives the process. A session that `untilStored` is taken only once the platform
+    /// has stored the file, which a browser does after copying it to its storage: one whose record lives elsewhere
+    /// would be orphaned by a sign-in that a closed tab lost. Otherwise it goes along with the next stored write.
+    explicit KeptSession(std::filesystem::path file, bool untilStored = false)
+        : file(std::move(file)), untilStored(untilStored) {}
 
     Session Current() const {
         std::lock_guard lock(mutex);
         return session;
     }
 
-    /// Writes `text`, the stored form of `next`, and then takes `next`; answers `done` either way. A browser copies the
-    /// file to its storage first: a sign-in that a closed tab could lose would orphan the player's record.
+    /// Writes `text`, the stored form of `next`, and then takes `next`; answers `done` either way.
     void Keep(const Session& next, const std::string& text, const SignIn::Callback& done) {
         try {
             if (!file.empty()) WriteFileAtomically(file, text);
         } catch (const std::exception& error) {
             return done(AuthFailure(AuthErrorCode::Storage, error.what()));
         }
-        if (file.empty()) return Take(next, done);
+        if (file.empty() || !untilStored) return Take(next, done);
         AfterStored([this, next, done](std::optional<std::string> refusal) {
             if (refusal) return done(AuthFailure(AuthErrorCode::Storage, *refusal));
             Take(next, done);
@@ -65,6 +67,7 @@ private:
     }
 
     const std::filesystem::path file;
+    const bool untilStored;
     mutable std::mutex mutex;
     Session session;
 };

@@ -3,6 +3,8 @@
 #include "platform/Files.h"
 #include "platform/Prompts.h"
 #include "platform/Worker.h"
+#include "platform/database/ServerDatabase.h"
+#include "platform/database/ServerTransport.h"
 #include "platform/database/SqliteDatabase.h"
 #include "platform/device/Preferences.h"
 #include "platform/http/Http.h"
@@ -10,6 +12,7 @@
 #include "platform/publisher/HousePublisher.h"
 #include "platform/sign_in/AccountPicker.h"
 #include "platform/sign_in/LocalSignIn.h"
+#include "platform/sign_in/ServerSignIn.h"
 #include "platform/store/FreeStore.h"
 
 namespace bf::platform {
@@ -30,6 +33,7 @@ Platform::Platform(PlatformOptions platformOptions)
     if (!options.dataFolder.empty()) {
         MakePrivateFolder(options.dataFolder);
         settings = Settings::Load(DataFile("settings.json"));
+        if (settings.serverUrl.empty()) settings.serverUrl = HostServerUrl();
     }
     prompts = std::make_unique<Prompts>();
     preferences = std::make_unique<PreferenceFile>(DataFile(PreferenceFile::kName));
@@ -45,6 +49,16 @@ Platform::Platform(PlatformOptions platformOptions)
     publisher = std::make_unique<HousePublisher>(*this);
     store = std::make_unique<FreeStore>(*this);
     current = this;
+}
+
+void Platform::OpenServer() {
+    auto server = std::make_unique<ServerDatabase>(settings.serverUrl, MakeWebSocketTransport(settings.certificateFile),
+                                                   [this] { return serverSignIn->Caller(); });
+    auto serverAccounts = std::make_unique<ServerSignIn>(*this, *server);
+    serverSignIn = serverAccounts.get();
+    serverDatabase = server.get();
+    database = std::move(server);
+    signIn = std::move(serverAccounts);
 }
 
 Platform::~Platform() {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/database/ServerProtocol.h"
+#include "server/PageFiles.h"
 #include "server/Pool.h"
 #include "server/Requests.h"
 #include "support/log/Log.h"
@@ -33,6 +34,12 @@ constexpr size_t kMaxWaiting = 4096;
 constexpr size_t kMaxUserBytes = 64;
 constexpr size_t kMaxSecretBytes = 128;
 constexpr auto kHandshakeTime = std::chrono::seconds(15);
+/// A request's line and headers: a browser's are below 2 KiB. A request for the page has no body.
+constexpr uint32_t kMaxHeaderBytes = 8 * 1024;
+/// A file of the page goes out within this time and a second more for each of these: a phone on a slow network
+/// takes the largest in a minute or two.
+constexpr auto kPageTime = std::chrono::seconds(15);
+constexpr uintmax_t kPageBytesPerSecond = 256 * 1024;
 
 bool Contains(const std::string& ancestor, const std::string& path) {
     return ancestor.empty() || path == ancestor || path.starts_with(ancestor + "/");
@@ -63,6 +70,7 @@ struct Shared {
     Turns& turns;
     Pool& pool;
     const Requests& requests;
+    const PageFiles& page;
 };
 
 /// One game's connection. All its handlers run on its strand, one at a time; it reads the next request only once
@@ -111,19 +119,115 @@ public:
     }
 
 private:
+    /// Reads the next request of the connection: the upgrade to a WebSocket, or one for the page.
     void ReadUpgrade() {
-        http::async_read(ws.next_layer(), buffer, upgrade,
-                         [self = this->shared_from_this()](beast::error_code error, size_t) {
-                             if (!error) self->Accept();
-                         });
+        beast::get_lowest_layer(ws).expires_after(kHandshakeTime);
+        parser.emplace();
+        parser->header_limit(kMaxHeaderBytes);
+        parser->body_limit(0);
+        http::async_read(
+            ws.next_layer(), buffer, *parser, [self = this->shared_from_this()](beast::error_code error, size_t) {
+                if (!error) {
+                    self->upgrade = self->parser->release();
+                    if (websocket::is_upgrade(self->upgrade)) return self->Accept();
+                    return self->ServePage();
+                }
+                // A connection that ended or went quiet gets no answer; a malformed request does.
+                if (error.category() != http::make_error_code(http::error::bad_target).category() ||
+                    error == http::error::end_of_stream || error == http::error::partial_message)
+                    return;
+                self->SendRefusal(error == http::error::body_limit     ? http::status::payload_too_large
+                                  : error == http::error::header_limit ? http::status::request_header_fields_too_large
+                                                                       : http::status::bad_request);
+            });
+    }
+
+    /// Answers a request for the page, counted with the connection's address and its requests as a game's are.
+    void ServePage() {
+        if (address.empty()) {
+            const std::string from =
+                AddressOf(beast::get_lowest_layer(ws).socket(), upgrade, shared.settings.trustedProxies);
+            if (!shared.hub.EnterAddress(from)) return SendRefusal(http::status::service_unavailable);
+            address = from;
+            tokens = shared.settings.limits.requestBurst;
+            refilledAt = Clock::now();
+        }
+        if (!TakeToken()) return SendRefusal(http::status::too_many_requests);
+        const PageAnswer answer =
+            shared.page.Answer(std::string_view(upgrade.method_string()), std::string_view(upgrade.target()),
+                               std::string_view(upgrade[http::field::accept_encoding]));
+        const auto status = static_cast<http::status>(answer.status);
+        if (answer.file.empty()) return SendText(status, answer.contentType, answer.text, upgrade.keep_alive());
+        beast::error_code error;
+        http::file_body::value_type file;
+        file.open(answer.file.c_str(), beast::file_mode::scan, error);
+        if (error) return SendRefusal(http::status::not_found);
+        const uintmax_t size = file.size();
+        if (upgrade.method() == http::verb::head) {
+            auto response = std::make_shared<http::response<http::empty_body>>(status, upgrade.version());
+            Describe(*response, answer);
+            response->content_length(size);
+            return SendPage(response, upgrade.keep_alive(), 0);
+        }
+        auto response = std::make_shared<http::response<http::file_body>>(status, upgrade.version());
+        Describe(*response, answer);
+        response->body() = std::move(file);
+        response->prepare_payload();
+        SendPage(response, upgrade.keep_alive(), size);
+    }
+
+    /// The headers of every answer about the page: what it is, and the cross-origin isolation that the page asks.
+    template <class Response>
+    static void Describe(Response& response, const PageAnswer& answer) {
+        response.set(http::field::content_type, answer.contentType);
+        if (answer.gzip) response.set(http::field::content_encoding, "gzip");
+        if (!answer.file.empty()) response.set(http::field::vary, "Accept-Encoding");
+        response.set(http::field::cache_control, "no-cache");
+        response.set("Cross-Origin-Opener-Policy", "same-origin");
+        response.set("Cross-Origin-Embedder-Policy", "require-corp");
+        response.set("Cross-Origin-Resource-Policy", "same-origin");
+        response.set("X-Content-Type-Options", "nosniff");
+        response.set(PageFiles::kServerHeader, std::to_string(protocol::kVersion));
+        if (response.result() == http::status::method_not_allowed) response.set(http::field::allow, "GET, HEAD");
+        if (response.result() == http::status::too_many_requests) response.set(http::field::retry_after, "1");
+    }
+
+    /// A refusal ends the connection, whose next request may not be told apart from what came before.
+    void SendRefusal(http::status status) {
+        PageAnswer answer;
+        answer.status = static_cast<int>(status);
+        SendText(status, answer.contentType, std::string(http::obsolete_reason(status)) + "\n", false);
+    }
+
+    void SendText(http::status status, const std::string& type, const std::string& text, bool keepAlive) {
+        auto response = std::make_shared<http::response<http::string_body>>(status, upgrade.version());
+        PageAnswer answer;
+        answer.contentType = type;
+        Describe(*response, answer);
+        if (upgrade.method() != http::verb::head) response->body() = text;
+        response->prepare_payload();
+        if (upgrade.method() == http::verb::head) response->content_length(text.size());
+        SendPage(response, keepAlive && status == http::status::ok, 0);
+    }
+
+    template <class Response>
+    void SendPage(const std::shared_ptr<Response>& response, bool keepAlive, uintmax_t bytes) {
+        response->keep_alive(keepAlive);
+        beast::get_lowest_layer(ws).expires_after(kPageTime + std::chrono::seconds(bytes / kPageBytesPerSecond));
+        http::async_write(ws.next_layer(), *response,
+                          [self = this->shared_from_this(), response, keepAlive](beast::error_code error, size_t) {
+                              if (error) return;
+                              if (keepAlive) return self->ReadUpgrade();
+                              beast::get_lowest_layer(self->ws).socket().shutdown(tcp::socket::shutdown_send, error);
+                          });
     }
 
     void Accept() {
-        if (!websocket::is_upgrade(upgrade)) return;
         const std::string from =
             AddressOf(beast::get_lowest_layer(ws).socket(), upgrade, shared.settings.trustedProxies);
-        const bool admitted = shared.hub.EnterAddress(from);
-        if (admitted) address = from;
+        // A connection that asked for the page before is counted already.
+        const bool admitted = !address.empty() || shared.hub.EnterAddress(from);
+        if (admitted && address.empty()) address = from;
         beast::get_lowest_layer(ws).expires_never();
         websocket::stream_base::timeout timeout{kHandshakeTime,
                                                 std::chrono::seconds(shared.settings.limits.idleSeconds), true};
@@ -340,6 +444,7 @@ private:
     /// The path whose turn this connection holds.
     std::string turn;
     beast::flat_buffer buffer;
+    std::optional<http::request_parser<http::string_body>> parser;
     http::request<http::string_body> upgrade;
     std::string address;
     Caller caller;
@@ -480,7 +585,7 @@ struct GameServer::Parts {
         acceptor.async_accept(asio::make_strand(context), [this](beast::error_code error, tcp::socket socket) {
             if (error == asio::error::operation_aborted) return;
             if (!error) {
-                const Shared shared{settings, hub, turns, pool, requests};
+                const Shared shared{settings, hub, turns, pool, requests, page};
                 if (tls) {
                     auto session = std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(
                         shared, std::move(socket), *tls);
@@ -501,6 +606,7 @@ struct GameServer::Parts {
     Hub hub;
     Turns turns;
     const Requests requests;
+    const PageFiles page{settings.pageFolder};
     asio::io_context context;
     std::unique_ptr<asio::ssl::context> tls;
     Pool pool;

@@ -32,8 +32,8 @@ ServerSettings ServerSettings::Load(const std::filesystem::path& file) {
     const json document = json::parse(text.str(), nullptr, false);
     if (!document.is_object()) throw std::runtime_error(fmt::format("{}: not a JSON object", file.string()));
     static const std::vector<std::string> kKnown = {
-        "listen",           "port",     "database_url",    "database_connections",
-        "certificate_file", "key_file", "trusted_proxies", "limits"};
+        "listen",          "port",   "database_url", "database_connections", "certificate_file", "key_file",
+        "trusted_proxies", "limits", "page_folder"};
     for (const auto& [name, value] : document.items())
         if (std::ranges::find(kKnown, name) == kKnown.end())
             throw std::runtime_error(fmt::format("{}: unknown setting \"{}\"", file.string(), name));
@@ -46,6 +46,7 @@ ServerSettings ServerSettings::Load(const std::filesystem::path& file) {
     Take(document, "certificate_file", settings.certificateFile, file);
     Take(document, "key_file", settings.keyFile, file);
     Take(document, "trusted_proxies", settings.trustedProxies, file);
+    Take(document, "page_folder", settings.pageFolder, file);
     if (document.contains("limits")) {
         const json& given = document["limits"];
         if (!given.is_object())
@@ -76,6 +77,8 @@ ServerSettings ServerSettings::Load(const std::filesystem::path& file) {
         throw std::runtime_error(fmt::format("{}: \"database_url\" is missing", file.string()));
     if (settings.certificateFile.empty() != settings.keyFile.empty())
         throw std::runtime_error(fmt::format("{}: \"certificate_file\" and \"key_file\" go together", file.string()));
+    if (!settings.pageFolder.empty() && !std::filesystem::is_directory(settings.pageFolder))
+        throw std::runtime_error(fmt::format("{}: \"page_folder\" is not a folder", file.string()));
     if (settings.databaseConnections < 1)
         throw std::runtime_error(fmt::format("{}: \"database_connections\" must be at least 1", file.string()));
     return settings;

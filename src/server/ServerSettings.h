@@ -41,6 +41,8 @@ struct ServerSettings {
     std::string keyFile;
     /// The proxies whose X-Forwarded-For names the player's address.
     std::vector<std::string> trustedProxies;
+    /// The browser build's page, served at the server's own address; none when empty.
+    std::string pageFolder;
     Limits limits;
 
     /// Throws, naming the entry, when the file is missing or malformed.

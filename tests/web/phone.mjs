@@ -40,11 +40,11 @@ export async function servePage(folder = pageFolder) {
   };
 }
 
-/// Headless Chromium with software WebGL 2, as on a machine without a graphics card.
-export function startBrowser() {
+/// Headless Chromium with software WebGL 2, as on a machine without a graphics card, and any further switches.
+export function startBrowser(...args) {
   return chromium.launch({
     executablePath: process.env.BRACKENFELL_CHROMIUM || "/usr/bin/chromium",
-    args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist"],
+    args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist", ...args],
   });
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/database/ServerProtocol.h"
 #include "platform/database/TreeShape.h"
+#include "support/log/Log.h"
 
 namespace bf::platform {
 namespace {
@@ -48,113 +49,133 @@ bool IsSignUp(const Tree& request) {
 
 }  // namespace
 
+// The coroutines below await only in a statement of its own, `co_await X;` or `T x = co_await X;`, with every lambda
+// and braced list named before: GCC 12 destroys a lambda made inside the expression twice, and a value awaited inside
+// an aggregate's braces, and refuses a braced list there.
+
 ServerDatabase::ServerDatabase(std::string serverAddress, std::unique_ptr<ServerTransport> serverTransport,
                                CallerSource callerSource)
     : address(std::move(serverAddress)), transport(std::move(serverTransport)), caller(std::move(callerSource)) {
-    thread = std::thread([this] { Serve(); });
+    StartServing();
 }
 
-/// Finishes the calls already asked for, so that a write on its way is not lost at exit.
-ServerDatabase::~ServerDatabase() {
-    Post([this] {
-        std::lock_guard lock(mutex);
-        finishing = true;
-    });
-    thread.join();
-}
+ServerDatabase::~ServerDatabase() { StopServing(); }
 
 void ServerDatabase::CheckDependencies(Callback done) {
-    Post([done = std::move(done)] { done({}); });
+    Post([done = std::move(done)] { return RunNow([done] { done({}); }); });
 }
 
 void ServerDatabase::Read(std::string path, Callback done) {
-    Post([this, path = std::move(path), done = std::move(done)] { done(readNode(path)); });
+    Post([this, path = std::move(path), done = std::move(done)] { return Reply(ReadNode(path), done); });
 }
 
 void ServerDatabase::Update(std::string path, std::vector<DatabaseChange> changes, Callback done) {
-    Post([this, path = std::move(path), changes = std::move(changes), done = std::move(done)] {
-        done(Attempt([&](Clock::time_point deadline) {
-            Tree list = Tree::array();
-            for (const DatabaseChange& change : changes) {
-                tree_shape::Names(change.path);
-                list.push_back(
-                    {change.path, tree_shape::ToStored(ParseValue(JoinPath(path, change.path), change.json()))});
-            }
-            if (!list.empty()) Request({{"op", "update"}, {"path", path}, {"changes", std::move(list)}}, deadline);
-            return "null";
-        }));
+    // Each job runs once: what it holds moves on into its coroutine.
+    Post([this, path = std::move(path), changes = std::move(changes), done = std::move(done)]() mutable {
+        return Reply(Attempt([this, path = std::move(path), changes = std::move(changes)](auto deadline) {
+                         return WriteChanges(path, changes, deadline);
+                     }),
+                     std::move(done));
+    });
+}
+
+Pending<std::string> ServerDatabase::WriteChanges(std::string path, std::vector<DatabaseChange> changes,
+                                                  Clock::time_point deadline) {
+    Tree list = Tree::array();
+    for (const DatabaseChange& change : changes) {
+        tree_shape::Names(change.path);
+        list.push_back({change.path, tree_shape::ToStored(ParseValue(JoinPath(path, change.path), change.json()))});
+    }
+    if (list.empty()) co_return std::string("null");
+    Tree request = {{"op", "update"}, {"path", path}, {"changes", std::move(list)}};
+    co_await Request(std::move(request), deadline);
+    co_return std::string("null");
+}
+
+void ServerDatabase::Transact(std::string path, std::function<std::string(const std::string&)> change, Callback done) {
+    Post([this, path = std::move(path), change = std::move(change), done = std::move(done)]() mutable {
+        return Reply(Attempt([this, path = std::move(path), change = std::move(change)](auto deadline) {
+                         return TransactNow(path, change, deadline);
+                     }),
+                     std::move(done));
     });
 }
 
 /// The server cannot run the change, so it is made here of the value read and written only if the node still holds
 /// that value; a write of another game in between makes it try again with what that wrote.
-void ServerDatabase::Transact(std::string path, std::function<std::string(const std::string&)> change, Callback done) {
-    Post([this, path = std::move(path), change = std::move(change), done = std::move(done)] {
-        done(Attempt([&](Clock::time_point deadline) {
-            // The server queues the games that change the node; another game server's write may still come between.
-            Tree stored = BeginTransaction(path, deadline);
-            for (int attempt = 0;; ++attempt) {
-                const std::string written = change(ReadableText(stored));
-                const Tree next = tree_shape::ToStored(ParseValue(path, written));
-                Tree answer =
-                    Request({{"op", "transact"}, {"path", path}, {"expected", stored}, {"value", next}}, deadline);
-                if (answer.value("written", false)) return written;
-                // A game of another game server wrote in between; this one still holds its turn here.
-                if (answer.contains("current") && attempt < kTriesInATurn) {
-                    stored = std::move(answer["current"]);
-                    continue;
-                }
-                const int spread = std::min(kTransactSpreadMilliseconds << std::min(attempt, 8), kLongestTransactWait);
-                const auto wait = std::chrono::milliseconds(std::uniform_int_distribution<int>(0, spread)(random));
-                if (Clock::now() + wait >= deadline)
-                    throw std::runtime_error("the node \"" + path + "\" kept changing under the transaction");
-                std::this_thread::sleep_for(wait);
-                stored = BeginTransaction(path, deadline);
-            }
-        }));
-    });
+Pending<std::string> ServerDatabase::TransactNow(std::string path,
+                                                 std::function<std::string(const std::string&)> change,
+                                                 Clock::time_point deadline) {
+    // The server queues the games that change the node; another game server's write may still come between.
+    Tree stored = co_await BeginTransaction(path, deadline);
+    for (int attempt = 0;; ++attempt) {
+        const std::string written = change(ReadableText(stored));
+        const Tree next = tree_shape::ToStored(ParseValue(path, written));
+        Tree request = {{"op", "transact"}, {"path", path}, {"expected", stored}, {"value", next}};
+        Tree answer = co_await Request(std::move(request), deadline);
+        if (answer.value("written", false)) co_return written;
+        // A game of another game server wrote in between; this one still holds its turn here.
+        if (answer.contains("current") && attempt < kTriesInATurn) {
+            stored = std::move(answer["current"]);
+            continue;
+        }
+        const int spread = std::min(kTransactSpreadMilliseconds << std::min(attempt, 8), kLongestTransactWait);
+        const auto wait = std::chrono::milliseconds(std::uniform_int_distribution<int>(0, spread)(random));
+        if (Clock::now() + wait >= deadline)
+            throw std::runtime_error("the node \"" + path + "\" kept changing under the transaction");
+        co_await Paused(Clock::now() + wait, false);
+        stored = co_await BeginTransaction(path, deadline);
+    }
 }
 
 Database::SubscriptionId ServerDatabase::Subscribe(std::string path, Callback listener) {
     const SubscriptionId id = nextId++;
-    Post([this, id, path = std::move(path), listener = std::move(listener)] {
-        watched[id] = path;
-        // Should the server be down, the subscription is sent again with the next connection.
-        Attempt([&](Clock::time_point deadline) {
-            Request({{"op", "subscribe"}, {"path", path}}, deadline);
-            return "null";
-        });
-        subscriptions.Add(id, path, listener, readNode);
+    Post([this, id, path = std::move(path), listener = std::move(listener)]() mutable {
+        return SubscribeNow(id, std::move(path), std::move(listener));
     });
     return id;
 }
 
+Pending<> ServerDatabase::SubscribeNow(SubscriptionId id, std::string path, Callback listener) {
+    watched[id] = path;
+    // Should the server be down, the subscription is sent again with the next connection.
+    Operation subscribe = [this, path](auto deadline) { return Ask({{"op", "subscribe"}, {"path", path}}, deadline); };
+    co_await Attempt(std::move(subscribe));
+    subscriptions.Add(id, path, std::move(listener));
+    const DatabaseResult first = co_await ReadNode(path);
+    subscriptions.Report(id, first);
+}
+
 void ServerDatabase::Unsubscribe(SubscriptionId id) {
-    Post([this, id] {
-        subscriptions.Remove(id);
-        const auto found = watched.find(id);
-        if (found == watched.end()) return;
-        const std::string path = found->second;
-        watched.erase(found);
-        for (const auto& [other, otherPath] : watched)
-            if (otherPath == path) return;
-        if (transport->IsOpen())
-            Attempt([&](Clock::time_point deadline) {
-                Request({{"op", "unsubscribe"}, {"path", path}}, deadline);
-                return "null";
-            });
-    });
+    Post([this, id] { return UnsubscribeNow(id); });
+}
+
+Pending<> ServerDatabase::UnsubscribeNow(SubscriptionId id) {
+    subscriptions.Remove(id);
+    const auto found = watched.find(id);
+    if (found == watched.end()) co_return;
+    const std::string path = found->second;
+    watched.erase(found);
+    for (const auto& [other, otherPath] : watched)
+        if (otherPath == path) co_return;
+    if (!transport->IsOpen()) co_return;
+    Operation unsubscribe = [this, path](auto deadline) {
+        return Ask({{"op", "unsubscribe"}, {"path", path}}, deadline);
+    };
+    co_await Attempt(std::move(unsubscribe));
 }
 
 void ServerDatabase::Call(Tree request, CallDone done) {
-    Post([this, request = std::move(request), done = std::move(done)] {
-        Tree answer;
-        const DatabaseResult result = Attempt([&](Clock::time_point deadline) {
-            answer = Request(request, deadline);
-            return "null";
-        });
-        done(result.error, std::move(answer));
+    Post([this, request = std::move(request), done = std::move(done)]() mutable {
+        return CallNow(std::move(request), std::move(done));
     });
+}
+
+Pending<> ServerDatabase::CallNow(Tree request, CallDone done) {
+    Tree answer;
+    Operation ask = [this, request, &answer](auto deadline) { return Ask(request, deadline, &answer); };
+    const DatabaseResult result = co_await Attempt(std::move(ask));
+    done(result.error, std::move(answer));
 }
 
 void ServerDatabase::Post(Job job) {
@@ -162,7 +183,6 @@ void ServerDatabase::Post(Job job) {
         std::lock_guard lock(mutex);
         jobs.push_back(std::move(job));
     }
-    wake.notify_all();
     transport->Wake();
 }
 
@@ -171,7 +191,7 @@ void ServerDatabase::WaitUntilIdle() {
     idle.wait(lock, [this] { return finishing || (jobs.empty() && !busy); });
 }
 
-void ServerDatabase::Serve() {
+Pending<> ServerDatabase::Serve() {
     while (true) {
         Job job;
         {
@@ -184,24 +204,35 @@ void ServerDatabase::Serve() {
             }
         }
         if (job) {
-            job();
+            // A caller's answer that throws must not end the calls of all the others.
+            try {
+                co_await job();
+            } catch (const std::exception& error) {
+                log::Error("an answer of the game server failed: {}", error.what());
+            }
         } else {
             idle.notify_all();
-            WaitForWork();
+            co_await WaitForWork();
         }
-        RefreshDue();
+        co_await RefreshDue();
     }
     transport->Close();
     idle.notify_all();
 }
 
+bool ServerDatabase::HasWork() {
+    std::lock_guard lock(mutex);
+    return finishing || !jobs.empty();
+}
+
 /// Waits for a call to be asked for or the server to tell of a change; with the connection lost while something is
 /// subscribed, connects again now and then.
-void ServerDatabase::WaitForWork() {
+Pending<> ServerDatabase::WaitForWork() {
     if (transport->IsOpen()) {
         const auto until = changedPaths.empty() ? Clock::now() + std::chrono::hours(1) : refreshAllowedAt;
         try {
-            if (const auto message = transport->Receive(until)) {
+            const std::optional<std::string> message = co_await Received(until);
+            if (message) {
                 const Tree pushed = Tree::parse(*message, nullptr, false);
                 if (pushed.is_object() && pushed.contains("changed") && pushed["changed"].is_array())
                     for (const Tree& path : pushed["changed"])
@@ -210,47 +241,56 @@ void ServerDatabase::WaitForWork() {
         } catch (const TransportError&) {
             signedInAs.reset();
         }
-        return;
+        co_return;
     }
-    std::unique_lock lock(mutex);
-    const auto waiting = [this] { return finishing || !jobs.empty(); };
-    if (subscriptions.IsEmpty()) return wake.wait(lock, waiting);
-    if (wake.wait_for(lock, kReconnectTime, waiting)) return;
-    lock.unlock();
-    Attempt([this](Clock::time_point deadline) {
-        OpenAndSignIn(deadline);
-        return "null";
-    });
+    const bool reconnecting = !subscriptions.IsEmpty();
+    const auto until = Clock::now() + (reconnecting ? kReconnectTime : std::chrono::hours(24));
+    while (!HasWork() && Clock::now() < until) co_await Paused(until, true);
+    if (!reconnecting || HasWork()) co_return;
+    Operation reconnect = [this](auto deadline) -> Pending<std::string> {
+        co_await OpenAndSignIn(deadline);
+        co_return std::string("null");
+    };
+    co_await Attempt(std::move(reconnect));
 }
 
-void ServerDatabase::RefreshDue() {
+Pending<> ServerDatabase::RefreshDue() {
     if (std::exchange(missedChanges, false)) {
         changedPaths.clear();
-        subscriptions.RefreshAll(readNode);
+        co_await Refresh(subscriptions.All());
         refreshAllowedAt = Clock::now() + kRefreshTime;
     } else if (!changedPaths.empty() && Clock::now() >= refreshAllowedAt) {
         const std::vector<std::string> changed = std::exchange(changedPaths, {});
-        subscriptions.RefreshTouched(changed, readNode);
+        co_await Refresh(subscriptions.Touched(changed));
         refreshAllowedAt = Clock::now() + kRefreshTime;
+    }
+}
+
+Pending<> ServerDatabase::Refresh(std::vector<Subscriptions::Due> due) {
+    for (const Subscriptions::Due& each : due) {
+        const DatabaseResult result = co_await ReadNode(each.path);
+        subscriptions.Report(each.id, result);
     }
 }
 
 /// A connection that was open before the call may have been lost since (the server restarted, or a proxy moved the
 /// game to another): then the call is made once more on a new one. Every request may be repeated: a write replaces
 /// its nodes whole, and a transaction written already is read back and finds nothing to change.
-Tree ServerDatabase::Request(const Tree& request, Clock::time_point deadline) {
+Pending<Tree> ServerDatabase::Request(Tree request, Clock::time_point deadline) {
     const bool wasOpen = transport->IsOpen();
     try {
-        return RequestOnce(request, deadline);
+        Tree answer = co_await RequestOnce(request, deadline);
+        co_return answer;
     } catch (const TransportError&) {
         if (!wasOpen || Clock::now() >= deadline) throw;
     }
-    return RequestOnce(request, deadline);
+    Tree answer = co_await RequestOnce(std::move(request), deadline);
+    co_return answer;
 }
 
-Tree ServerDatabase::RequestOnce(const Tree& request, Clock::time_point deadline) {
+Pending<Tree> ServerDatabase::RequestOnce(Tree request, Clock::time_point deadline) {
     try {
-        if (!transport->IsOpen()) OpenAndSignIn(deadline);
+        if (!transport->IsOpen()) co_await OpenAndSignIn(deadline);
         ServerCaller who = caller && !IsSignUp(request) ? caller() : ServerCaller{};
         if (!signedInAs || signedInAs->userId != who.userId || signedInAs->secret != who.secret) {
             Tree hello = {{"op", "hello"}, {"version", server_protocol::kVersion}};
@@ -258,17 +298,19 @@ Tree ServerDatabase::RequestOnce(const Tree& request, Clock::time_point deadline
                 hello["user"] = who.userId;
                 hello["secret"] = who.secret;
             }
-            Exchange(hello, deadline);
+            co_await Exchange(std::move(hello), deadline);
             signedInAs = std::move(who);
             // The server forgets what a connection watched when it signs in as another user.
             std::set<std::string> paths;
             for (const auto& [id, path] : watched) paths.insert(path);
             for (const std::string& path : paths) try {
-                    Exchange({{"op", "subscribe"}, {"path", path}}, deadline);
+                    Tree subscribe = {{"op", "subscribe"}, {"path", path}};
+                    co_await Exchange(std::move(subscribe), deadline);
                 } catch (const Refused&) {
                 }
         }
-        return Exchange(request, deadline);
+        Tree answer = co_await Exchange(std::move(request), deadline);
+        co_return answer;
     } catch (const TransportError&) {
         transport->Close();
         signedInAs.reset();
@@ -277,19 +319,20 @@ Tree ServerDatabase::RequestOnce(const Tree& request, Clock::time_point deadline
 }
 
 /// A new connection has missed whatever changed while there was none, so every subscription looks again.
-void ServerDatabase::OpenAndSignIn(Clock::time_point deadline) {
-    transport->Open(address, deadline);
+Pending<> ServerDatabase::OpenAndSignIn(Clock::time_point deadline) {
+    co_await Opened(deadline);
     signedInAs.reset();
     missedChanges = true;
 }
 
-Tree ServerDatabase::Exchange(const Tree& request, Clock::time_point deadline) {
+Pending<Tree> ServerDatabase::Exchange(Tree request, Clock::time_point deadline) {
     const uint64_t id = nextRequest++;
     Tree sent = request;
     sent["id"] = id;
-    transport->Send(sent.dump(), deadline);
+    std::string text = sent.dump();
+    co_await Sent(std::move(text), deadline);
     while (true) {
-        const auto message = transport->Receive(deadline);
+        const auto message = co_await Received(deadline);
         if (!message) {
             if (Clock::now() < deadline) continue;
             throw TransportError("the game server did not answer in time");
@@ -303,33 +346,84 @@ Tree ServerDatabase::Exchange(const Tree& request, Clock::time_point deadline) {
         }
         if (answer.value("id", Tree()) != id) continue;
         if (answer.value("kind", "") == server_protocol::kSlowDown && Clock::now() + kSlowDownTime < deadline) {
-            std::this_thread::sleep_for(kSlowDownTime);
-            return Exchange(request, deadline);
+            co_await Paused(Clock::now() + kSlowDownTime, false);
+            Tree again = co_await Exchange(std::move(request), deadline);
+            co_return again;
         }
         if (answer.contains("error"))
             throw Refused(answer["error"].is_string() ? answer["error"].get<std::string>() : "refused");
-        return answer;
+        co_return answer;
     }
 }
 
-DatabaseResult ServerDatabase::Attempt(const std::function<std::string(Clock::time_point deadline)>& operation) {
+Pending<DatabaseResult> ServerDatabase::Attempt(Operation operation) {
     try {
-        return {std::nullopt, operation(Clock::now() + kCallTime)};
+        std::string json = co_await operation(Clock::now() + kCallTime);
+        co_return DatabaseResult{std::nullopt, std::move(json)};
     } catch (const std::exception& failure) {
-        return {failure.what()};
+        co_return DatabaseResult{failure.what()};
     }
 }
 
-Tree ServerDatabase::BeginTransaction(const std::string& path, Clock::time_point deadline) {
-    tree_shape::Names(path);
-    Tree answer = Request({{"op", "begin_transact"}, {"path", path}}, deadline);
-    return answer.contains("value") ? std::move(answer["value"]) : Tree();
+Pending<std::string> ServerDatabase::Ask(Tree request, Clock::time_point deadline, Tree* answer) {
+    Tree answered = co_await Request(std::move(request), deadline);
+    if (answer) *answer = std::move(answered);
+    co_return std::string("null");
 }
 
-Tree ServerDatabase::ReadStored(const std::string& path, Clock::time_point deadline) {
+Pending<Tree> ServerDatabase::BeginTransaction(std::string path, Clock::time_point deadline) {
     tree_shape::Names(path);
-    Tree answer = Request({{"op", "read"}, {"path", path}}, deadline);
-    return answer.contains("value") ? std::move(answer["value"]) : Tree();
+    Tree request = {{"op", "begin_transact"}, {"path", path}};
+    Tree answer = co_await Request(std::move(request), deadline);
+    co_return answer.contains("value") ? std::move(answer["value"]) : Tree();
+}
+
+Pending<Tree> ServerDatabase::ReadStored(std::string path, Clock::time_point deadline) {
+    tree_shape::Names(path);
+    Tree request = {{"op", "read"}, {"path", path}};
+    Tree answer = co_await Request(std::move(request), deadline);
+    co_return answer.contains("value") ? std::move(answer["value"]) : Tree();
+}
+
+Pending<DatabaseResult> ServerDatabase::ReadNode(std::string path) {
+    return Attempt([this, path](auto deadline) { return ReadText(path, deadline); });
+}
+
+Pending<std::string> ServerDatabase::ReadText(std::string path, Clock::time_point deadline) {
+    Tree stored = co_await ReadStored(std::move(path), deadline);
+    co_return ReadableText(std::move(stored));
+}
+
+Reported<Nothing> ServerDatabase::Opened(Clock::time_point deadline) {
+    return Reported<>([this, deadline](auto report) {
+        transport->Open(address, deadline, [report](std::exception_ptr failure) { report(failure, {}); });
+    });
+}
+
+Reported<Nothing> ServerDatabase::Sent(std::string text, Clock::time_point deadline) {
+    return Reported<>([this, text = std::move(text), deadline](auto report) {
+        transport->Send(text, deadline, [report](std::exception_ptr failure) { report(failure, {}); });
+    });
+}
+
+Reported<std::optional<std::string>> ServerDatabase::Received(Clock::time_point deadline) {
+    return Reported<std::optional<std::string>>(
+        [this, deadline](auto report) { transport->Receive(deadline, report); });
+}
+
+Reported<Nothing> ServerDatabase::Paused(Clock::time_point until, bool wakeable) {
+    return Reported<>(
+        [this, until, wakeable](auto report) { transport->Pause(until, wakeable, [report] { report(nullptr, {}); }); });
+}
+
+Pending<> ServerDatabase::Reply(Pending<DatabaseResult> result, Callback done) {
+    const DatabaseResult answer = co_await result;
+    done(answer);
+}
+
+Pending<> ServerDatabase::RunNow(std::function<void()> job) {
+    job();
+    co_return;
 }
 
 std::string ServerDatabase::ReadableText(Tree stored) {

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "platform/database/Database.h"
+#include "platform/database/Pending.h"
 #include "platform/database/ServerTransport.h"
 #include "platform/database/Subscriptions.h"
 
@@ -24,9 +25,11 @@ struct ServerCaller {
     std::string secret;
 };
 
-/// The shared world through the game server, which checks every request and alone holds the database. One thread
+/// The shared world through the game server, which checks every request and alone holds the database. One coroutine
 /// makes the calls in turn, each within a deadline, over one WebSocket that it opens again whenever it was lost; the
-/// server tells it which watched paths changed, and it reads those again, each at most once a short interval.
+/// server tells it which watched paths changed, and it reads those again, each at most once a short interval. On the
+/// desktop it runs on a thread of its own, through a transport that blocks; in a browser, which has one thread, it
+/// goes on from the events of the page's WebSocket and answers there.
 class ServerDatabase : public Database {
 public:
     using CallerSource = std::function<ServerCaller()>;
@@ -46,27 +49,53 @@ public:
     /// Sends one request of the protocol on the connection's thread, for the sign-in that shares it.
     void Call(nlohmann::json request, CallDone done);
     /// Runs the job on the connection's thread after the calls asked for before it.
-    void Defer(std::function<void()> job) { Post(std::move(job)); }
+    void Defer(std::function<void()> job) {
+        Post([job = std::move(job)] { return RunNow(job); });
+    }
     /// Waits until every call asked for has answered, for a game that steps its services frame by frame.
     void WaitUntilIdle();
 
 private:
-    using Job = std::function<void()>;
+    using Job = std::function<Pending<>()>;
     using Clock = ServerTransport::Clock;
+    using Operation = std::function<Pending<std::string>(Clock::time_point deadline)>;
 
     void Post(Job job);
-    void Serve();
-    void WaitForWork();
+    /// Starts the coroutine that makes the calls, and ends it having made those asked for, as the platform allows.
+    void StartServing();
+    void StopServing();
+    Pending<> Serve();
+    Pending<> WaitForWork();
+    bool HasWork();
     /// Answers the fields of the answer; throws `TransportError` or, for a refusal, `std::runtime_error`.
-    nlohmann::json Request(const nlohmann::json& request, Clock::time_point deadline);
-    nlohmann::json RequestOnce(const nlohmann::json& request, Clock::time_point deadline);
-    void OpenAndSignIn(Clock::time_point deadline);
-    nlohmann::json Exchange(const nlohmann::json& request, Clock::time_point deadline);
-    DatabaseResult Attempt(const std::function<std::string(Clock::time_point deadline)>& operation);
-    nlohmann::json ReadStored(const std::string& path, Clock::time_point deadline);
+    Pending<nlohmann::json> Request(nlohmann::json request, Clock::time_point deadline);
+    Pending<nlohmann::json> RequestOnce(nlohmann::json request, Clock::time_point deadline);
+    Pending<> OpenAndSignIn(Clock::time_point deadline);
+    Pending<nlohmann::json> Exchange(nlohmann::json request, Clock::time_point deadline);
+    Pending<DatabaseResult> Attempt(Operation operation);
+    /// Makes the request and answers "null", keeping its answer where one is given.
+    Pending<std::string> Ask(nlohmann::json request, Clock::time_point deadline, nlohmann::json* answer = nullptr);
+    Pending<std::string> WriteChanges(std::string path, std::vector<DatabaseChange> changes,
+                                      Clock::time_point deadline);
+    Pending<std::string> TransactNow(std::string path, std::function<std::string(const std::string&)> change,
+                                     Clock::time_point deadline);
+    Pending<> SubscribeNow(SubscriptionId id, std::string path, Callback listener);
+    Pending<> UnsubscribeNow(SubscriptionId id);
+    Pending<> CallNow(nlohmann::json request, CallDone done);
+    Pending<nlohmann::json> ReadStored(std::string path, Clock::time_point deadline);
+    Pending<DatabaseResult> ReadNode(std::string path);
+    Pending<std::string> ReadText(std::string path, Clock::time_point deadline);
     /// The node's stored value, once the server has given this game the turn to change it.
-    nlohmann::json BeginTransaction(const std::string& path, Clock::time_point deadline);
-    void RefreshDue();
+    Pending<nlohmann::json> BeginTransaction(std::string path, Clock::time_point deadline);
+    Pending<> RefreshDue();
+    Pending<> Refresh(std::vector<Subscriptions::Due> due);
+    Reported<Nothing> Opened(Clock::time_point deadline);
+    Reported<Nothing> Sent(std::string text, Clock::time_point deadline);
+    Reported<std::optional<std::string>> Received(Clock::time_point deadline);
+    Reported<Nothing> Paused(Clock::time_point until, bool wakeable);
+    static Pending<> Reply(Pending<DatabaseResult> result, Callback done);
+    static Pending<> RunNow(std::function<void()> job);
+    static std::string ReadableText(nlohmann::json stored);
 
     const std::string address;
     const std::unique_ptr<ServerTransport> transport;
@@ -74,13 +103,12 @@ private:
     std::atomic<SubscriptionId> nextId = 1;
 
     std::mutex mutex;
-    std::condition_variable wake;
     std::deque<Job> jobs;
     bool busy = false;
     std::condition_variable idle;
     bool finishing = false;
 
-    // Touched on the connection's thread only.
+    // Touched by the serving coroutine only.
     uint64_t nextRequest = 1;
     std::optional<ServerCaller> signedInAs;
     bool missedChanges = false;
@@ -89,14 +117,8 @@ private:
     std::minstd_rand random{std::random_device()()};
     Subscriptions subscriptions;
     std::map<SubscriptionId, std::string> watched;
-    const Subscriptions::Read readNode = [this](const std::string& path) {
-        return Attempt([&](Clock::time_point deadline) {
-            nlohmann::json value = ReadStored(path, deadline);
-            return ReadableText(std::move(value));
-        });
-    };
-    static std::string ReadableText(nlohmann::json stored);
 
+    std::optional<Pending<>> serving;
     std::thread thread;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -14,27 +16,36 @@ struct TransportError : std::runtime_error {
 };
 
 /// A WebSocket to the game server as the game's side needs it: text messages both ways, each wait with a deadline.
-/// All but `Wake` are called from one thread. Small on purpose, so that any platform's WebSocket can stand behind it.
+/// Each wait tells its end to its callback once: a transport that blocks does so before it returns, one that hears of
+/// its socket's events does so from the event, or before it returns when the wait has ended already. A failure is a
+/// `TransportError`. All but `Wake` are called from one thread. Small on purpose, so that any platform's WebSocket can
+/// stand behind it.
 class ServerTransport {
 public:
     using Clock = std::chrono::steady_clock;
+    using Done = std::function<void(std::exception_ptr failure)>;
+    /// The next message, or nothing at the deadline or after `Wake`.
+    using Received = std::function<void(std::exception_ptr failure, std::optional<std::string> message)>;
 
     virtual ~ServerTransport() = default;
 
     /// Opens the connection to a "ws://HOST:PORT/PATH" or "wss://..." address by the deadline.
-    virtual void Open(const std::string& address, Clock::time_point deadline) = 0;
+    virtual void Open(const std::string& address, Clock::time_point deadline, Done done) = 0;
     virtual bool IsOpen() const = 0;
+    /// Also drops the callback of a wait under way, which is then never called.
     virtual void Close() = 0;
-    virtual void Send(const std::string& text, Clock::time_point deadline) = 0;
-    /// The next message, or nothing at the deadline or after `Wake`. Throws when the connection is lost, also when the
-    /// server stops answering its pings.
-    virtual std::optional<std::string> Receive(Clock::time_point deadline) = 0;
-    /// From any thread: ends the wait of `Receive`, or the next one.
+    virtual void Send(const std::string& text, Clock::time_point deadline, Done done) = 0;
+    /// Fails when the connection is lost, also when the server stops answering its pings.
+    virtual void Receive(Clock::time_point deadline, Received done) = 0;
+    /// Calls back at the deadline, or after a `Wake` when `wakeable`, with the connection left as it is.
+    virtual void Pause(Clock::time_point deadline, bool wakeable, std::function<void()> done) = 0;
+    /// From any thread: ends the wait of `Receive` or of a wakeable `Pause`, or the next one; never before it returns,
+    /// as whoever asks for a call wakes the transport, perhaps from the end of another.
     virtual void Wake() = 0;
 };
 
-/// A WebSocket of the desktop game. With a certificate file, a "wss://" server is checked against it instead of the
-/// system's authorities.
+/// A WebSocket of the platform. With a certificate file, a "wss://" server is checked against it instead of the
+/// system's authorities; a browser checks with its own.
 std::unique_ptr<ServerTransport> MakeWebSocketTransport(std::string certificateFile);
 
 }  // namespace bf::platform

@@ -18,6 +18,11 @@ std::string JoinPath(const std::string& parent, const std::string& child);
 class Subscriptions {
 public:
     using Read = std::function<DatabaseResult(const std::string& path)>;
+    /// A subscription whose node is to be read again.
+    struct Due {
+        Database::SubscriptionId id;
+        std::string path;
+    };
 
     void Add(Database::SubscriptionId id, std::string path, Database::Callback listener, const Read& read);
     void Remove(Database::SubscriptionId id) { entries.erase(id); }
@@ -27,6 +32,13 @@ public:
     void RefreshTouched(const std::vector<std::string>& changedPaths, const Read& read);
     void RefreshAll(const Read& read);
 
+    // The same for a database that reads while the others wait: it adds a subscription that has heard nothing, reads
+    // what is due and reports each value read.
+    void Add(Database::SubscriptionId id, std::string path, Database::Callback listener);
+    std::vector<Due> Touched(const std::vector<std::string>& changedPaths) const;
+    std::vector<Due> All() const;
+    void Report(Database::SubscriptionId id, const DatabaseResult& result);
+
 private:
     struct Entry {
         std::string path;
@@ -35,6 +47,7 @@ private:
     };
 
     static void Refresh(Entry& entry, const Read& read);
+    static void Report(Entry& entry, const DatabaseResult& result);
 
     std::map<Database::SubscriptionId, Entry> entries;
 };

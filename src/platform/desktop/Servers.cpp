@@ -1,20 +1,11 @@
 #include "platform/Platform.h"
 #include "platform/database/ServerDatabase.h"
-#include "platform/database/ServerTransport.h"
 #include "platform/http/CurlHttp.h"
-#include "platform/sign_in/ServerSignIn.h"
 
 namespace bf::platform {
 
-void Platform::OpenServer() {
-    auto server = std::make_unique<ServerDatabase>(settings.serverUrl, MakeWebSocketTransport(settings.certificateFile),
-                                                   [this] { return serverSignIn->Caller(); });
-    auto serverAccounts = std::make_unique<ServerSignIn>(*this, *server);
-    serverSignIn = serverAccounts.get();
-    serverDatabase = server.get();
-    database = std::move(server);
-    signIn = std::move(serverAccounts);
-}
+/// A desktop game plays alone unless its settings name a game server.
+std::string Platform::HostServerUrl() { return {}; }
 
 void Platform::OpenHttp() { http = std::make_unique<CurlHttp>(*networkWorker, settings.certificateFile); }
 

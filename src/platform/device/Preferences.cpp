@@ -65,8 +65,13 @@ void PreferenceFile::Save() const {
             std::visit([&, &key = key](const auto& held) { document[key] = held; }, value);
         WriteFileAtomically(file, document.dump(2) + "\n");
     } catch (const std::exception& error) {
-        log::Warn("Preferences were not saved: {}", error.what());
+        return log::Warn("Preferences were not saved: {}", error.what());
     }
+    // A browser keeps the file only once it has copied it to its storage; a game on a server writes nothing else
+    // that would take it along.
+    AfterStored([](std::optional<std::string> refusal) {
+        if (refusal) log::Warn("Preferences were not saved: {}", *refusal);
+    });
 }
 
 }  // namespace bf::platform

@@ -18,8 +18,11 @@ namespace bf::platform {
 template <typename Session>
 class KeptSession {
 public:
-    /// With an empty path nothing outlives the process.
-    explicit KeptSession(std::filesystem::path file) : file(std::move(file)) {}
+    /// With an empty path nothing outlives the process. A session that `untilStored` is taken only once the platform
+    /// has stored the file, which a browser does after copying it to its storage: one whose record lives elsewhere
+    /// would be orphaned by a sign-in that a closed tab lost. Otherwise it goes along with the next stored write.
+    explicit KeptSession(std::filesystem::path file, bool untilStored = false)
+        : file(std::move(file)), untilStored(untilStored) {}
 
     Session Current() const {
         std::lock_guard lock(mutex);
@@ -33,11 +36,11 @@ public:
         } catch (const std::exception& error) {
             return done(AuthFailure(AuthErrorCode::Storage, error.what()));
         }
-        {
-            std::lock_guard lock(mutex);
-            session = next;
-        }
-        done({});
+        if (file.empty() || !untilStored) return Take(next, done);
+        AfterStored([this, next, done](std::optional<std::string> refusal) {
+            if (refusal) return done(AuthFailure(AuthErrorCode::Storage, *refusal));
+            Take(next, done);
+        });
     }
 
     /// Takes what `decode` makes of the stored text and of the session held until now, when there is a file.
@@ -55,7 +58,16 @@ public:
     }
 
 private:
+    void Take(const Session& next, const SignIn::Callback& done) {
+        {
+            std::lock_guard lock(mutex);
+            session = next;
+        }
+        done({});
+    }
+
     const std::filesystem::path file;
+    const bool untilStored;
     mutable std::mutex mutex;
     Session session;
 };

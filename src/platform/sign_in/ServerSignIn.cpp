@@ -24,7 +24,7 @@ std::optional<AuthResult> RefusedProof(const std::string& status) {
 }  // namespace
 
 ServerSignIn::ServerSignIn(Platform& owner, ServerDatabase& database)
-    : platform(owner), server(database), kept(owner.DataFile("sign_in.json")) {
+    : platform(owner), server(database), kept(owner.DataFile("sign_in.json"), true) {
     try {
         Load();
     } catch (const std::exception& error) {

@@ -4,6 +4,7 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 #include <regex>
+#include <thread>
 #include <variant>
 
 #include "platform/database/ServerProtocol.h"
@@ -38,12 +39,65 @@ Address Parse(const std::string& text) {
     return address;
 }
 
+/// Runs the step and tells its end, with the error it threw.
+template <class Step>
+std::exception_ptr Trying(Step step) {
+    try {
+        step();
+        return nullptr;
+    } catch (...) {
+        return std::current_exception();
+    }
+}
+
+/// Blocks in each wait, running the connection's own context until it ends, and tells its end before returning.
 class WebSocketTransport : public ServerTransport {
 public:
     explicit WebSocketTransport(std::string certificateFile) : certificates(std::move(certificateFile)) {}
     ~WebSocketTransport() override { Close(); }
 
-    void Open(const std::string& text, Clock::time_point deadline) override {
+    void Open(const std::string& address, Clock::time_point deadline, Done done) override {
+        done(Trying([&] { OpenNow(address, deadline); }));
+    }
+
+    void Send(const std::string& text, Clock::time_point deadline, Done done) override {
+        done(Trying([&] { SendNow(text, deadline); }));
+    }
+
+    void Receive(Clock::time_point deadline, Received done) override {
+        std::optional<std::string> message;
+        const std::exception_ptr failure = Trying([&] { message = ReceiveNow(deadline); });
+        done(failure, std::move(message));
+    }
+
+    void Pause(Clock::time_point deadline, bool wakeable, std::function<void()> done) override {
+        if (wakeable) {
+            RunUntil(deadline, [&] { return woken; });
+            woken = false;
+        } else {
+            std::this_thread::sleep_until(deadline);
+        }
+        done();
+    }
+
+    bool IsOpen() const override { return !std::holds_alternative<std::monostate>(socket); }
+
+    void Close() override {
+        if (!IsOpen()) return;
+        Visit([](auto& stream) { beast::get_lowest_layer(stream).close(); });
+        // The pending read ends with the closed socket; its handler must run before the stream goes.
+        RunUntil(Clock::now() + std::chrono::seconds(1), [&] { return !reading; });
+        socket = std::monostate{};
+        buffer.clear();
+        readError.reset();
+    }
+
+    void Wake() override {
+        asio::post(context, [this] { woken = true; });
+    }
+
+private:
+    void OpenNow(const std::string& text, Clock::time_point deadline) {
         Close();
         const Address address = Parse(text);
         asio::ip::tcp::resolver resolver(context);
@@ -82,19 +136,7 @@ public:
         }
     }
 
-    bool IsOpen() const override { return !std::holds_alternative<std::monostate>(socket); }
-
-    void Close() override {
-        if (!IsOpen()) return;
-        Visit([](auto& stream) { beast::get_lowest_layer(stream).close(); });
-        // The pending read ends with the closed socket; its handler must run before the stream goes.
-        RunUntil(Clock::now() + std::chrono::seconds(1), [&] { return !reading; });
-        socket = std::monostate{};
-        buffer.clear();
-        readError.reset();
-    }
-
-    void Send(const std::string& text, Clock::time_point deadline) override {
+    void SendNow(const std::string& text, Clock::time_point deadline) {
         if (!IsOpen()) throw TransportError("not connected");
         Visit([&](auto& stream) {
             stream.text(true);
@@ -105,7 +147,7 @@ public:
         });
     }
 
-    std::optional<std::string> Receive(Clock::time_point deadline) override {
+    std::optional<std::string> ReceiveNow(Clock::time_point deadline) {
         if (!IsOpen()) throw TransportError("not connected");
         if (!reading) {
             reading = true;
@@ -132,11 +174,6 @@ public:
         return text;
     }
 
-    void Wake() override {
-        asio::post(context, [this] { woken = true; });
-    }
-
-private:
     template <class Visitor>
     void Visit(Visitor&& visit) {
         if (auto* plain = std::get_if<std::unique_ptr<Plain>>(&socket)) return visit(**plain);

@@ -1,0 +1,118 @@
+#include "server/PageFiles.h"
+
+#include <array>
+#include <utility>
+
+namespace bf::server {
+namespace {
+
+/// The page's first file, when the address names none.
+constexpr std::string_view kFirstFile = "brackenfell.html";
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kTypes = {{
+    {".html", "text/html; charset=utf-8"},
+    {".js", "text/javascript; charset=utf-8"},
+    {".wasm", "application/wasm"},
+    {".data", "application/octet-stream"},
+    {".json", "application/json"},
+    {".webmanifest", "application/manifest+json"},
+    {".svg", "image/svg+xml"},
+    {".png", "image/png"},
+    {".ogg", "audio/ogg"},
+    {".zst", "application/zstd"},
+    {".gz", "application/gzip"},
+}};
+
+std::string TypeOf(const std::filesystem::path& file) {
+    const std::string extension = file.extension().string();
+    for (const auto& [known, type] : kTypes)
+        if (extension == known) return std::string(type);
+    return "application/octet-stream";
+}
+
+int HexDigit(char letter) {
+    if (letter >= '0' && letter <= '9') return letter - '0';
+    if (letter >= 'a' && letter <= 'f') return letter - 'a' + 10;
+    if (letter >= 'A' && letter <= 'F') return letter - 'A' + 10;
+    return -1;
+}
+
+/// The path of the target with its escapes undone, or nothing for a malformed one or one that hides a slash, a
+/// backslash or a control character in an escape.
+std::optional<std::string> Decoded(std::string_view path) {
+    std::string decoded;
+    for (size_t at = 0; at < path.size(); ++at) {
+        char letter = path[at];
+        if (letter == '%') {
+            if (at + 2 >= path.size()) return std::nullopt;
+            const int high = HexDigit(path[at + 1]), low = HexDigit(path[at + 2]);
+            if (high < 0 || low < 0) return std::nullopt;
+            letter = static_cast<char>(high * 16 + low);
+            if (letter == '/') return std::nullopt;
+            at += 2;
+        }
+        if (static_cast<unsigned char>(letter) < 0x20 || letter == 0x7f || letter == '\\') return std::nullopt;
+        decoded.push_back(letter);
+    }
+    return decoded;
+}
+
+PageAnswer Refusal(int status, std::string text) {
+    PageAnswer answer;
+    answer.status = status;
+    answer.text = std::move(text) + "\n";
+    return answer;
+}
+
+}  // namespace
+
+PageFiles::PageFiles(const std::filesystem::path& given) {
+    if (!given.empty()) folder = std::filesystem::canonical(given);
+}
+
+PageAnswer PageFiles::Answer(std::string_view method, std::string_view target, std::string_view acceptEncoding) const {
+    if (folder.empty()) return Refusal(404, "Not Found: this game server serves no page");
+    if (method != "GET" && method != "HEAD") return Refusal(405, "Method Not Allowed: the page is only read");
+    const std::optional<std::filesystem::path> file = Find(target);
+    if (!file) return Refusal(404, "Not Found");
+    PageAnswer answer;
+    answer.status = 200;
+    answer.file = *file;
+    answer.contentType = TypeOf(*file);
+    // The browser asks with "gzip" among the codings it takes; a q of 0 refusing it is not worth telling apart.
+    if (acceptEncoding.find("gzip") != std::string_view::npos)
+        if (const auto packed = Inside(file->string() + ".gz")) {
+            answer.file = *packed;
+            answer.gzip = true;
+        }
+    return answer;
+}
+
+std::optional<std::filesystem::path> PageFiles::Find(std::string_view target) const {
+    if (target.empty() || target.front() != '/') return std::nullopt;
+    const std::optional<std::string> path = Decoded(target.substr(0, target.find_first_of("?#")));
+    if (!path) return std::nullopt;
+    if (*path == "/") return Inside(folder / kFirstFile);
+    std::filesystem::path relative;
+    for (size_t start = 1; start <= path->size();) {
+        const size_t end = std::min(path->find('/', start), path->size());
+        const std::string_view step = std::string_view(*path).substr(start, end - start);
+        // Nor an empty step, nor one of a dot's: "..", ".", hidden files.
+        if (step.empty() || step.front() == '.') return std::nullopt;
+        relative /= std::string(step);
+        start = end + 1;
+    }
+    return Inside(folder / relative);
+}
+
+/// The regular file at the path once its links are followed, if it lies inside the folder.
+std::optional<std::filesystem::path> PageFiles::Inside(const std::filesystem::path& path) const {
+    std::error_code error;
+    const std::filesystem::path real = std::filesystem::canonical(path, error);
+    if (error || !std::filesystem::is_regular_file(real, error)) return std::nullopt;
+    const auto [inFolder, inPath] = std::mismatch(folder.begin(), folder.end(), real.begin(), real.end());
+    if (inFolder != folder.end()) return std::nullopt;
+    return real;
+}
+
+}  // namespace bf::server

@@ -149,10 +149,10 @@ private:
                 AddressOf(beast::get_lowest_layer(ws).socket(), upgrade, shared.settings.trustedProxies);
             if (!shared.hub.EnterAddress(from)) return SendRefusal(http::status::service_unavailable);
             address = from;
-            tokens = shared.settings.limits.requestBurst;
+            tokens = PageBurst();
             refilledAt = Clock::now();
         }
-        if (!TakeToken()) return SendRefusal(http::status::too_many_requests);
+        if (!TakeToken(PageBurst())) return SendRefusal(http::status::too_many_requests);
         const PageAnswer answer =
             shared.page.Answer(std::string_view(upgrade.method_string()), std::string_view(upgrade.target()),
                                std::string_view(upgrade[http::field::accept_encoding]));
@@ -256,10 +256,18 @@ private:
         });
     }
 
-    bool TakeToken() {
+    /// A connection may fetch the whole page at once, as a first visit does, and then as many files a second as a game
+    /// makes requests.
+    double PageBurst() const {
+        return std::max(shared.settings.limits.requestBurst, static_cast<double>(shared.page.Files()));
+    }
+
+    bool TakeToken() { return TakeToken(shared.settings.limits.requestBurst); }
+
+    bool TakeToken(double burst) {
         const Limits& limits = shared.settings.limits;
         const auto now = Clock::now();
-        tokens = std::min(limits.requestBurst,
+        tokens = std::min(burst,
                           tokens + std::chrono::duration<double>(now - refilledAt).count() * limits.requestsPerSecond);
         refilledAt = now;
         if (tokens < 1) return false;

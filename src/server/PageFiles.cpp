@@ -67,7 +67,11 @@ PageAnswer Refusal(int status, std::string text) {
 }  // namespace
 
 PageFiles::PageFiles(const std::filesystem::path& given) {
-    if (!given.empty()) folder = std::filesystem::canonical(given);
+    if (given.empty()) return;
+    folder = std::filesystem::canonical(given);
+    // A compressed copy stands in for its file, and is not asked for besides.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() != ".gz") ++files;
 }
 
 PageAnswer PageFiles::Answer(std::string_view method, std::string_view target, std::string_view acceptEncoding) const {

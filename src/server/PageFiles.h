@@ -31,12 +31,16 @@ public:
 
     PageAnswer Answer(std::string_view method, std::string_view target, std::string_view acceptEncoding) const;
 
+    /// The files that a page's download asks for, each once: a browser's first visit fetches them all in a few seconds.
+    size_t Files() const { return files; }
+
 private:
     /// The file of the folder that the target names, if there is one.
     std::optional<std::filesystem::path> Find(std::string_view target) const;
     std::optional<std::filesystem::path> Inside(const std::filesystem::path& path) const;
 
     std::filesystem::path folder;
+    size_t files = 0;
 };
 
 }  // namespace bf::server

@@ -71,8 +71,9 @@ export class Phone {
 
   async load(going) {
     await going();
-    await this.page.waitForFunction(() => window.Module && Module.calledRun && Module.door, null,
-                                    { timeout: patience, polling: 100 });
+    // Until the game has drawn its first frame that waits for no file: a tap before it goes to a screen still loading.
+    await this.page.waitForFunction(() => window.Module && Module.calledRun && Module.door &&
+                                    Module.content.firstFrameAt() !== null, null, { timeout: patience, polling: 100 });
   }
 
   /// The page again, as a player reloads it: the game starts afresh on what the browser stored.
@@ -129,7 +130,9 @@ export class Phone {
     return this.page.evaluate((path) => {
       try {
         const [x, y] = Module.door.tapPixel(path);
-        return { x: x / Module.door.scale(), y: y / Module.door.scale() };
+        const place = { x: x / Module.door.scale(), y: y / Module.door.scale() };
+        // The page's own covers (while it loads, or while the game waits for art) take the touch instead.
+        return document.elementFromPoint(place.x, place.y) === Module.canvas ? place : null;
       } catch {
         return null;
       }

@@ -5,4 +5,4 @@ cd "$(dirname "$(readlink -f "$0")")/../.." && source tools/setup.sh
 build_web
 cmake --preset web-test --log-level=WARNING >/dev/null
 cmake --build build-web-test --parallel "$(nproc)"
-NODE_PATH="$PWD/build-web-test/npm/node_modules" node --test --test-reporter=spec "$@" tests/web/
+NODE_PATH="$PWD/build-web-test/npm/node_modules" node --test --test-concurrency=1 --test-reporter=spec "$@" tests/web/

@@ -41,8 +41,8 @@ EM_JS(void, MatchScreenPixels, (), {
 });
 
 // What a phone's notch and rounded corners leave clear of the canvas, in its pixels, as the page's probe measures it
-// (its padding is the page's safe-area insets), kept in the page at the start and after each change of the window, as
-// a turn of the phone brings. A page without the probe has nothing over the canvas.
+// (its padding is the page's safe-area insets), kept in the page at the start and after each change of the window or
+// of the insets, as a turn of the phone brings. A page without the probe has nothing over the canvas.
 EM_JS(void, WatchSafeArea, (), {
     const probe = document.getElementById("safe-area");
     if (!probe) return;
@@ -56,6 +56,8 @@ EM_JS(void, WatchSafeArea, (), {
             edge(Math.min(box.height, innerHeight - inset("bottom") - box.top))
         ];
     };
+    // The probe's content shrinks when its padding grows, so this also sees insets that the browser makes known late.
+    new ResizeObserver(measure).observe(probe);
     window.addEventListener("resize", measure);
     window.addEventListener("orientationchange", measure);
     measure();

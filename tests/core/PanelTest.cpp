@@ -5,7 +5,9 @@
 #include "core/widgets/CurrencyButtonItem.h"
 #include "core/widgets/CustomUIAlignController.h"
 #include "core/widgets/NotiController.h"
+#include "core/widgets/SafeAreaHelper.h"
 #include "core/widgets/UIGrayscaleManager.h"
+#include "engine/render/Screen.h"
 
 namespace bf {
 namespace {
@@ -174,6 +176,32 @@ TEST_F(Widgets, RowClosesUpAroundAHiddenElement) {
     EXPECT_EQ(row.uiRectTransform[0]->AnchoredPosition().x, -95);
     row.uiRectTransform[1]->SetActive(false);
     EXPECT_EQ(row.uiRectTransform[2]->AnchoredPosition().x, 60);
+}
+
+// A screen whose safe area ends 88 pixels below the top, on a canvas 2400 pixels and 1920 units high.
+TEST_F(Widgets, AnchorsComeDownOnceByHalfOfWhatANotchCovers) {
+    const auto anchored = [&] {
+        Ref<Node> bar = canvas->AddChild();
+        bar->SetAnchoredPosition({10, -50});
+        canvas->AddChild().Add<SafeAreaHelper>(std::vector{bar});
+        return bar;
+    };
+    Screen::FitToWindow(1350, 2400, Rect{{0, 88}, {1350, 2400}});
+    const auto underTheNotch = anchored();
+    Frames(1);
+    Screen::FitToWindow(1350, 2400);
+    const auto inAWindow = anchored();
+    Frames(1);
+    EXPECT_FLOAT_EQ(underTheNotch->AnchoredPosition().y, -50 - 35.2f);
+    EXPECT_EQ(underTheNotch->AnchoredPosition().x, 10);
+    EXPECT_EQ(inAWindow->AnchoredPosition(), (Vec2{10, -50}));
+
+    // Turned or resized later, nothing moves again.
+    Screen::FitToWindow(1350, 2400, Rect{{0, 200}, {1350, 2400}});
+    Frames(1);
+    EXPECT_FLOAT_EQ(underTheNotch->AnchoredPosition().y, -50 - 35.2f);
+    EXPECT_EQ(inAWindow->AnchoredPosition(), (Vec2{10, -50}));
+    Screen::FitToWindow(540, 1170);
 }
 
 TEST_F(Widgets, TutorialOverlaysLetOnlyTheTargetBeTapped) {

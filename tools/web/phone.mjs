@@ -9,6 +9,8 @@
 //   refuse PATTERN     fails every request for a URL that the glob matches, as a lost connection would; given first,
 //                      from the page's own load on
 //   allow              ends the refusals
+//   notch PIXELS       a phone whose notch covers that many of the page's pixels at its top, as the page's
+//                      safe-area insets tell; given first, from the page's own load on
 //   wait SECONDS
 //   tap X Y            a finger's tap, in the page's pixels
 //   drag X Y X2 Y2     a finger pressed at the first place, moved to the second over half a second, and lifted
@@ -58,10 +60,11 @@ const finger = (type, x, y) =>
 const throttle = (mbit) => network.send("Network.emulateNetworkConditions", {
     offline: false, latency: 40, downloadThroughput: (mbit * 1e6) / 8, uploadThroughput: (mbit * 1e6) / 32 });
 const refuse = (pattern) => page.route(pattern, (route) => route.abort("internetdisconnected"));
+const notch = async (top) =>
+    (await context.newCDPSession(page)).send("Emulation.setSafeAreaInsetsOverride", { insets: { top } });
+const before = { throttle: (mbit) => throttle(Number(mbit)), refuse, notch: (top) => notch(Number(top)) };
 let first = 0;
-for (; steps[first] === "throttle" || steps[first] === "refuse"; first += 2) {
-    await (steps[first] === "throttle" ? throttle(Number(steps[first + 1])) : refuse(steps[first + 1]));
-}
+for (; before[steps[first]]; first += 2) await before[steps[first]](steps[first + 1]);
 const started = Date.now();
 const seconds = () => ((Date.now() - started) / 1000).toFixed(2);
 await page.goto(address);

@@ -1,26 +1,32 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Node.h"
 
 namespace bf {
 
-/// Moves nodes down, once, by half of what a notch covers at the top of the screen.
+class Canvas;
+
+/// Moves the nodes at the top of a screen down, once, by half of what the device covers of the canvas's top (a phone's
+/// notch), so that they stand clear of it. A window that nothing covers leaves them where they are.
 class SafeAreaHelper : public Component {
 public:
-    /// How much of the screen's top the device covers, in canvas units. A window has no notch.
-    static inline float TopInset = 0;
+    explicit SafeAreaHelper(std::vector<Ref<Node>> anchor = {}) : anchor(std::move(anchor)) {}
 
-    explicit SafeAreaHelper(std::vector<Ref<Node>> anchor) : anchor(std::move(anchor)) {}
+    /// What moves; a layout may add to it until the screen is first shown.
+    std::vector<Ref<Node>> anchor;
 
-    void ApplySafeArea() {
-        for (const auto& node : anchor) node->SetAnchoredPosition(node->AnchoredPosition() - Vec2{0, TopInset / 2});
-    }
+    /// In the canvas's units.
+    float Shift() const;
+    void ApplySafeArea();
 
 protected:
+    void OnCreate() override;
     void OnStart() override { ApplySafeArea(); }
 
 private:
-    std::vector<Ref<Node>> anchor;
+    Ref<Canvas> canvas;
 };
 
 }  // namespace bf

@@ -81,7 +81,7 @@ void Window::SetIcon(Sprite sprite) {
 
 void Window::FitScreen() {
     SDL_GL_GetDrawableSize(window.get(), &pixelWidth, &pixelHeight);
-    Screen::FitToWindow(pixelWidth, pixelHeight);
+    Screen::FitToWindow(pixelWidth, pixelHeight, SafeArea());
 }
 
 Vec2 Window::ToScreen(int x, int y) const {

@@ -63,6 +63,8 @@ private:
     };
 
     void Open(const std::string& title, const WindowPlace& place, unsigned flags);
+    /// The part of the drawing, in its pixels, that the device leaves clear; empty for all of it.
+    std::optional<Rect> SafeArea() const;
     /// Throws the problem with what SDL says of it.
     [[noreturn]] static void Fail(const char* problem);
 

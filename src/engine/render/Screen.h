@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "support/event/Event.h"
 #include "support/math/Geometry.h"
 
@@ -17,12 +19,15 @@ public:
     static float Width() { return kWidth; }
     static float Height() { return Size().y; }
 
-    /// Fits the screen into a window of this many pixels, centred.
-    static void FitToWindow(int width, int height);
+    /// Fits the screen into a window of this many pixels, centred. `safeArea`, in window pixels, is the part of the
+    /// window that the device leaves clear (of a notch, for one); by default the whole window.
+    static void FitToWindow(int width, int height, std::optional<Rect> safeArea = {});
     /// Where the screen lies in the window, in pixels.
     static Rect Viewport();
     /// The whole window in pixels, from the origin.
     static Rect WindowPixels();
+    /// The part of the window that the device leaves clear, in window pixels.
+    static Rect SafeArea();
     /// The whole window in screen points: the screen and the margins beside it (or above and below it) that the
     /// window has over the screen's shape. The world's cameras and the backdrops fill the margins too.
     static Rect Window();

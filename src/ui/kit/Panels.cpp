@@ -1,4 +1,5 @@
 #include "core/panel/PanelController.h"
+#include "core/widgets/SafeAreaHelper.h"
 #include "ui/kit/Kit.h"
 
 namespace bf::kit {
@@ -67,6 +68,7 @@ Frame Page(Box panel, const PageOptions& options) {
                    .Justify(Align::Start)
                    .Fill({options.sides, options.top, options.sides, options.bottom + kGap});
     Frame page = Assemble(backdrop, backdrop, body);
+    backdrop.Add<SafeAreaHelper>().anchor.push_back(body);
     if (!options.titleKey.empty()) page.title = body.Ribbon(options.titleKey).label;
     return page;
 }
@@ -75,7 +77,9 @@ Widget Frame::CloseButton() const {
     Widget close = window.IconButton("close", "kit/close", Hue::Red, 96);
     close.As<bf::Button>().hitMargin = 16;
     const bool onScreenCorner = window->AnchorMin() != window->AnchorMax();
-    return onScreenCorner ? close.At(kTopRight, {-kMargin, -kMargin}) : close.Over(kTopRight, {-30, -24});
+    if (!onScreenCorner) return close.Over(kTopRight, {-30, -24});
+    if (const auto helper = window->Get<SafeAreaHelper>()) helper->anchor.push_back(close);
+    return close.At(kTopRight, {-kMargin, -kMargin});
 }
 
 Widget Frame::BackButton() const {

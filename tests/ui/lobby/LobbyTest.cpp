@@ -5,6 +5,7 @@
 #include "data/player/PlayerDataArchive.h"
 #include "data/stage/StageDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
+#include "engine/render/Screen.h"
 #include "harness/GameTest.h"
 #include "ui/lobby/bars/BottomTabUIController.h"
 #include "ui/lobby/bars/TopUIController.h"
@@ -136,6 +137,37 @@ TEST_F(Lobby, PauseHoldsTheBattleAndLeadsOut) {
     Back();
     TapWhenReady("ExitUIController/exit");
     EXPECT_TRUE(WaitUntil([] { return IsTappable("MainMenuUIController/play"); }));
+}
+
+// A phone whose notch covers the top 74 of its 1170 pixels, 148 of the screen's 2340 points: the lobby's bar and what
+// hangs under it, a full-screen page's header and the battle's top row come down by half of that, and still take taps.
+TEST_F(Lobby, TopsOfTheScreensComeDownClearOfANotch) {
+    const auto topsOnA = [&](std::optional<Rect> safeArea) {
+        Screen::FitToWindow(540, 1170, safeArea);
+        StartAt({3, 5});
+        std::vector<float> tops;
+        const auto look = [&](std::initializer_list<const char*> paths) {
+            for (const char* path : paths) {
+                EXPECT_TRUE(WaitUntil([&] { return IsTappable(path); }, 5)) << path;
+                tops.push_back(Item(path).rect.max.y);
+            }
+        };
+        look({"TopUIController/gold", "TopUIController/menu/open", "MainMenuUIController/seasonPass",
+              "MainMenuUIController/userProfile/portrait", "MainMenuUIController/features/quests"});
+        TapWhenReady("BottomTabUIController/shop");
+        WaitForPanel("ShopUIController");
+        look({"ShopUIController/package", "ShopUIController/premium"});
+        TapWhenReady("BottomTabUIController/battle");
+        PressPlay();
+        EXPECT_TRUE(WaitUntil([&] { return AnswerChoice(); }));
+        look({"MainBattleUIController/pause", "MainBattleUIController/speed/speedOff"});
+        return tops;
+    };
+    const std::vector<float> inAWindow = topsOnA({});
+    const std::vector<float> underANotch = topsOnA(Rect{{0, 74}, {540, 1170}});
+    Screen::FitToWindow(540, 1170);
+    ASSERT_EQ(underANotch.size(), inAWindow.size());
+    for (size_t item = 0; item < inAWindow.size(); ++item) EXPECT_FLOAT_EQ(inAWindow[item] - underANotch[item], 74);
 }
 
 TEST_F(Lobby, DefeatTipsRetryAndComeAtMostEverySixMinutes) {

@@ -11,6 +11,7 @@
 #include "core/Constants.h"
 #include "core/assets/ItemSpriteContainer.h"
 #include "core/widgets/NoAdsTicketIcon.h"
+#include "core/widgets/SafeAreaHelper.h"
 #include "core/widgets/SpriteChangeController.h"
 #include "ui/events/raid/PVE_TopUIController.h"
 #include "ui/kit/Kit.h"
@@ -149,6 +150,14 @@ struct BattleHudLayout {
         }
     }
 
+    /// What stands at the top moves clear of a notch.
+    void ClearOfTheNotch() const {
+        auto& helper = screen.Add<SafeAreaHelper>();
+        for (const char* name :
+             {"pause", "title", "speed", "raidTop", "experience", "timer", "cannon", "skillInformation", "developer"})
+            helper.anchor.push_back(screen->Find(name));
+    }
+
     void DeveloperTools() const {
         Box tools = screen.Column(8).Name("developer").Dock(kTop, 0, {12, 370, 12, 0});
         Box buttons = tools.Row(8);
@@ -179,6 +188,7 @@ MainBattleUIController& MainBattleUIController::Build(Node& parent) {
     layout.Skills();
     layout.ArmyBar();
     layout.DeveloperTools();
+    layout.ClearOfTheNotch();
     self.selectedChoiceOverviewUI = SelectedChoiceOverviewUIController::Build(parent);
     self.timerBoostUI = ReduceCooltimeAdsUIController::Build(parent);
     return self;

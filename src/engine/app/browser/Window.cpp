@@ -39,6 +39,36 @@ EM_JS(void, MatchScreenPixels, (), {
     window.addEventListener("resize", match);
     match();
 });
+
+// What a phone's notch and rounded corners leave clear of the canvas, in its pixels, as the page's probe measures it
+// (its padding is the page's safe-area insets), kept in the page at the start and after each change of the window or
+// of the insets, as a turn of the phone brings. A page without the probe has nothing over the canvas.
+EM_JS(void, WatchSafeArea, (), {
+    const probe = document.getElementById("safe-area");
+    if (!probe) return;
+    const measure = () => {
+        const style = getComputedStyle(probe), box = Module.canvas.getBoundingClientRect();
+        const inset = (side) => parseFloat(style.getPropertyValue("padding-" + side)) || 0;
+        const edge = (place) => Math.round(place * devicePixelRatio);
+        Module.safeArea = [
+            edge(Math.max(0, inset("left") - box.left)), edge(Math.max(0, inset("top") - box.top)),
+            edge(Math.min(box.width, innerWidth - inset("right") - box.left)),
+            edge(Math.min(box.height, innerHeight - inset("bottom") - box.top))
+        ];
+    };
+    // The probe's content shrinks when its padding grows, so this also sees insets that the browser makes known late.
+    new ResizeObserver(measure).observe(probe);
+    window.addEventListener("resize", measure);
+    window.addEventListener("orientationchange", measure);
+    measure();
+});
+
+// Left, top, right and bottom; false when the page has not measured them.
+EM_JS(int, ReadSafeArea, (int* edges), {
+    if (!Module.safeArea) return 0;
+    Module.safeArea.forEach((edge, index) => { HEAP32[(edges >> 2) + index] = edge; });
+    return 1;
+});
 // clang-format on
 
 }  // namespace
@@ -59,8 +89,16 @@ void Window::Alert(const std::string& title, const std::string& message) {
 
 /// The canvas fills the page, and the drawing has the screen's own pixels.
 Window::Window(const std::string& title, std::optional<WindowPlace>) : video(false) {
+    WatchSafeArea();
     Open(title, {0, 0, CanvasWidth(), CanvasHeight()}, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     MatchScreenPixels();
+}
+
+std::optional<Rect> Window::SafeArea() const {
+    int edges[4] = {};
+    if (!ReadSafeArea(edges)) return {};
+    const auto at = [&](int x, int y) { return Vec2{static_cast<float>(edges[x]), static_cast<float>(edges[y])}; };
+    return Rect{at(0, 1), at(2, 3)};
 }
 
 }  // namespace bf

@@ -68,4 +68,7 @@ Window::Window(const std::string& title, std::optional<WindowPlace> left) : vide
     SDL_GL_SetSwapInterval(1);
 }
 
+/// Nothing of a desktop covers a window.
+std::optional<Rect> Window::SafeArea() const { return {}; }
+
 }  // namespace bf

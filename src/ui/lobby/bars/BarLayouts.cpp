@@ -1,6 +1,7 @@
 #include "core/assets/ItemSpriteContainer.h"
 #include "core/panel/SortingOrder.h"
 #include "core/widgets/NotiObject.h"
+#include "core/widgets/SafeAreaHelper.h"
 #include "core/widgets/SpriteChangeController.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "ui/kit/Kit.h"
@@ -52,6 +53,8 @@ Widget MenuEntry(Box menu, std::string name, Sprite icon, const std::string& key
 TopUIController& TopUIController::Build(Node& parent) {
     auto& self = Panel<TopUIController>(parent, SortingOrder::kTopBar);
     auto screen = Bare(self);
+    // The whole bar moves, since its counters have places of their own in battle and in the lobby.
+    self.GetNode().Add<SafeAreaHelper>().anchor.push_back(screen);
 
     self.counterCorner = screen.Group().At(kTopLeft);
     auto row = Box(self.counterCorner)

@@ -1,5 +1,6 @@
 #include "core/panel/SortingOrder.h"
 #include "core/widgets/ColorChangeController.h"
+#include "core/widgets/SafeAreaHelper.h"
 #include "core/widgets/SpriteChangeController.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "ui/events/chapter_pass/ChapterPassIcon.h"
@@ -95,6 +96,10 @@ MainMenuUIController& MainMenuUIController::Build(Node& parent) {
         developer.Button("clearTo19", "main_cheat_clear_19", Hue::Grey).Size(kSmallButton).Hidden();
 
     self.userProfile = UserProfile_MainMenu::Build(screen, {kColumnMargin, kProfileRow});
+
+    // What hangs under the top bar follows it clear of a notch.
+    screen.Add<SafeAreaHelper>(std::vector<Ref<Node>>{self.seasonPassIcon->GetNode(), self.iconScrollView->GetNode(),
+                                                      features, developer, self.userProfile->GetNode()});
     return self;
 }
 

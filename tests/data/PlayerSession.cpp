@@ -62,7 +62,7 @@ void PlayerSession::Start() {
         if (adjustTables) adjustTables();
         BFNetworkManager::Instance()->RetrieveUserData(Owner::Process(), distribute);
     };
-    FirebaseAuthMgr::AnonySignIn(Owner::Process(), load, [](const std::string& error) { ADD_FAILURE() << error; });
+    FirebaseAuthMgr::AnonySignIn(Owner::Process(), load, [](const auto& failure) { ADD_FAILURE() << failure.text; });
     RunUntil(isLoaded);
     scene::LoadNow(GameData::GameSceneName, [](Node&) {});
 }

@@ -76,6 +76,23 @@ export class Phone {
                                     Module.content.firstFrameAt() !== null, null, { timeout: patience, polling: 100 });
   }
 
+  /// What the game on this phone keeps of its sign-in once it has signed in at a game server (the user and the
+  /// device's secret, nothing else of the account), as the text of its file.
+  async signIn() {
+    const found = await this.page.waitForFunction(() => {
+      try {
+        const text = FS.readFile("/data/brackenfell/sign_in.json", { encoding: "utf8" });
+        return JSON.parse(text).user_id && text;
+      } catch {
+        return false;
+      }
+    }, null, { timeout: patience, polling: 250 });
+    return found.jsonValue();
+  }
+
+  /// The player that the game on this phone signed in as, once it has.
+  async player() { return JSON.parse(await this.signIn()).user_id; }
+
   /// The page again, as a player reloads it: the game starts afresh on what the browser stored.
   reload() { return this.load(() => this.page.reload()); }
 
@@ -139,9 +156,19 @@ export class Phone {
     }, path);
   }
 
-  /// A finger's tap on the item of this path, once it shows and a tap would reach it.
+  /// A finger's tap on the item of this path, once it shows, a tap would reach it and it has come to rest: a popup
+  /// grows into its place, and a finger's tap lands a frame or two after the door has told where. One that never rests
+  /// (it bobs) is tapped where it is after a while.
   async tap(path) {
-    while (!(await this.tapIfReachable(path))) await this.waitFor(path);
+    const end = Date.now() + patience;
+    for (let tries = 1; ; ++tries) {
+      await this.waitFor(path);
+      const place = await this.reachablePlace(path);
+      await this.page.waitForTimeout(150);
+      const now = await this.reachablePlace(path);
+      if (now && ((place && place.x === now.x && place.y === now.y) || tries >= 10)) return this.touch(now.x, now.y);
+      if (Date.now() > end) throw new Error(`a tap would not reach ${path} in ${patience / 1000} s`);
+    }
   }
 
   /// A finger's tap on the item of this path if a tap would reach it now; false, with nothing done, when not.
@@ -185,6 +212,40 @@ export class Phone {
     if (!hand) return false;
     await (hand.dragTo ? this.drag(hand.at, hand.dragTo) : this.touch(hand.at.x, hand.at.y));
     return true;
+  }
+
+  /// Plays the running battle as a new player does: follows the hand, and otherwise takes the first card of each
+  /// choice, until `ended` answers true. `atChoice` and `inBattle` look at the first choice and at the battle under way.
+  async playBattle({ ended, atChoice, inBattle, timeout = patience }) {
+    let lookedAtChoice = false, lookedAtBattle = false, choices = 0;
+    await this.until(async () => {
+      if (await ended()) return true;
+      const panels = await this.panels();
+      const choice = panels.find((panel) => panel.startsWith("ChoiceUIController"));
+      const canChoose = choice && (await this.whyNot(`${choice}/card`)) === "";
+      if (canChoose && !lookedAtChoice) {
+        lookedAtChoice = true;
+        // Once the cards have come in.
+        await this.page.waitForTimeout(1500);
+        await atChoice?.();
+      }
+      if (await this.followHand()) return false;
+      // A battle may offer its time boost for free, and show an advertisement, which the player watches to its end.
+      if (panels.includes("ReduceCooltimeAdsUIController")) {
+        await this.tapIfReachable("ReduceCooltimeAdsUIController/free");
+        return false;
+      }
+      if (await this.tapIfReachable("HouseAdSheet/finish")) return false;
+      if (choice) {
+        if (await this.tapIfReachable(`${choice}/card`)) ++choices;
+        return false;
+      }
+      if (!lookedAtBattle && choices >= 3 && panels.length === 0) {
+        lookedAtBattle = true;
+        await inBattle?.();
+      }
+      return false;
+    }, timeout);
   }
 
   /// Typed on the phone's keyboard into the field that has the focus.

@@ -4,6 +4,7 @@ import { mkdirSync } from "node:fs";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
+import { Club } from "./club.mjs";
 import { Phone, servePage, shotFolder, startBrowser } from "./phone.mjs";
 
 let server, browser;
@@ -21,33 +22,9 @@ after(async () => {
 
 const shot = (phone, name) => phone.shot(path.join(shotFolder, `${name}.png`));
 
-/// Plays the running battle as a new player does: follows the hand, and otherwise takes the first card of each choice,
-/// until the result shows. `atChoice` and `inBattle` look at the first choice and the battle under way.
-async function playToResult(phone, { atChoice, inBattle } = {}) {
-  let lookedAtChoice = false, lookedAtBattle = false, choices = 0;
-  await phone.until(async () => {
-    if (await phone.item("StagePlayRewardUIController/next")) return true;
-    const panels = await phone.panels();
-    const choice = panels.find((panel) => panel.startsWith("ChoiceUIController"));
-    const canChoose = choice && (await phone.whyNot(`${choice}/card`)) === "";
-    if (canChoose && !lookedAtChoice) {
-      lookedAtChoice = true;
-      // Once the cards have come in.
-      await phone.page.waitForTimeout(1500);
-      await atChoice?.();
-    }
-    if (await phone.followHand()) return false;
-    if (choice) {
-      if (await phone.tapIfReachable(`${choice}/card`)) ++choices;
-      return false;
-    }
-    if (!lookedAtBattle && choices >= 3 && panels.length === 0) {
-      lookedAtBattle = true;
-      await inBattle?.();
-    }
-    return false;
-  });
-}
+/// Until the stage's result shows.
+const playToResult = (phone, looks) =>
+  phone.playBattle({ ...looks, ended: async () => Boolean(await phone.item("StagePlayRewardUIController/next")) });
 
 /// Whether any visible text is this one.
 async function shows(phone, text) {
@@ -97,32 +74,43 @@ function refusableStorage() {
   };
 }
 
-describe("A player whose browser refuses to store the game", () => {
-  let phone;
+// Playing alone, the first write that the browser refuses is the first save; at a game server it is the sign-in, which
+// the game keeps in the browser's storage too.
+for (const where of ["alone", "at a game server"]) {
+  describe(`A player ${where} whose browser refuses to store the game`, () => {
+    let club, phone;
 
-  after(() => phone?.close());
+    before(() => {
+      if (where !== "alone") club = Club.open();
+    });
 
-  test("sees the save error, and its retry saves once the browser stores again", async () => {
-    phone = await Phone.open(browser, server.address, { beforeStart: refusableStorage });
-    await phone.page.evaluate(() => (window.storageRefused = true));
-    await phone.tap("ConsentSheet/accept");
-    await phone.waitFor("NetworkErrorUIController/retry");
-    const told = (await phone.ui()).items.map((item) => item.text).join("\n");
-    assert.match(told, /Not Saved/);
-    assert.match(told, /could not be saved/);
-    await shot(phone, "save-error");
+    after(async () => {
+      await phone?.close();
+      await club?.stop();
+    });
 
-    await phone.page.evaluate(() => (window.storageRefused = false));
-    await phone.tap("NetworkErrorUIController/retry");
-    await phone.until(async () => !(await phone.panels()).includes("NetworkErrorUIController"));
-    await phone.tap("IntroAnimationUIController/skip");
-    await phone.until(async () => (await phone.panels()).length === 0);
+    test("sees the save error, and its retry saves once the browser stores again", async () => {
+      phone = await Phone.open(browser, club ? club.address : server.address, { beforeStart: refusableStorage });
+      await phone.page.evaluate(() => (window.storageRefused = true));
+      await phone.tap("ConsentSheet/accept");
+      await phone.waitFor("NetworkErrorUIController/retry");
+      const told = (await phone.ui()).items.map((item) => item.text).join("\n");
+      assert.match(told, /Not Saved/);
+      assert.match(told, /could not be saved/);
+      await shot(phone, `save-error-${where.replaceAll(" ", "-")}`);
 
-    await phone.reload();
-    await phone.until(async () => (await phone.panels()).length > 0 || (await phone.item("army/slot")));
-    const panels = await phone.panels();
-    assert.ok(!panels.includes("ConsentSheet"), "the same player, who consented before");
-    assert.ok(!panels.includes("IntroAnimationUIController"), "the intro was seen, and that was kept");
-    assert.ok(!panels.includes("NetworkErrorUIController"));
+      await phone.page.evaluate(() => (window.storageRefused = false));
+      await phone.tap("NetworkErrorUIController/retry");
+      await phone.until(async () => !(await phone.panels()).includes("NetworkErrorUIController"));
+      await phone.tap("IntroAnimationUIController/skip");
+      await phone.until(async () => (await phone.panels()).length === 0);
+
+      await phone.reload();
+      await phone.until(async () => (await phone.panels()).length > 0 || (await phone.item("army/slot")));
+      const panels = await phone.panels();
+      assert.ok(!panels.includes("ConsentSheet"), "the same player, who consented before");
+      assert.ok(!panels.includes("IntroAnimationUIController"), "the intro was seen, and that was kept");
+      assert.ok(!panels.includes("NetworkErrorUIController"));
+    });
   });
-});
+}

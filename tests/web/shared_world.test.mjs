@@ -3,59 +3,29 @@
 // reaches the server by a name in the network, as a phone on the same network does, where the page is no secure
 // context.
 import assert from "node:assert/strict";
-import { execFileSync, spawnSync } from "node:child_process";
-import { chmodSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
-import os from "node:os";
+import { mkdirSync } from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
 
-import { Phone, pageFolder, root, shotFolder, startBrowser } from "./phone.mjs";
+import { Club } from "./club.mjs";
+import { Phone, shotFolder, startBrowser } from "./phone.mjs";
 
 // A name in the network for this machine, as a phone would type it; the browser takes it to 127.0.0.1.
 const networkName = "brackenfell-club.lan";
-const patience = 180_000;
 
-let work, address, browser;
+let club, address, browser;
 
 before(async () => {
-  work = mkdtempSync(path.join(os.tmpdir(), "brackenfell-club-"));
-  // The database server runs as another user, who must reach its folder.
-  chmodSync(work, 0o755);
   mkdirSync(shotFolder, { recursive: true });
-  // A throwaway shared world whose game server serves the page; it prints its `server_url` last.
-  const printed = execFileSync(path.join(root, "tools/server"), ["local", path.join(work, "club"), "--page", pageFolder],
-                               { encoding: "utf8", stdio: ["ignore", "pipe", "inherit"] }).trim().split("\n");
-  address = printed.at(-1).replace(/^ws:/, "http:") + "/";
+  club = Club.open();
+  address = club.address;
   browser = await startBrowser(`--host-resolver-rules=MAP ${networkName} 127.0.0.1`);
 });
 
 after(async () => {
   await browser?.close();
-  if (work) {
-    spawnSync(path.join(root, "tools/server"), ["stop", path.join(work, "club")], { stdio: "inherit" });
-    rmSync(work, { recursive: true, force: true });
-  }
+  await club?.stop();
 });
-
-/// The player that the game on this phone signed in as, once it has: the browser keeps the user and the device's
-/// secret, nothing else of the account.
-async function signedInPlayer(phone) {
-  const found = await phone.page.waitForFunction(() => {
-    try {
-      return JSON.parse(FS.readFile("/data/brackenfell/sign_in.json", { encoding: "utf8" })).user_id;
-    } catch {
-      return false;
-    }
-  }, null, { timeout: patience, polling: 250 });
-  return found.jsonValue();
-}
-
-/// Asks the shared world's database as its administrator.
-function query(sql) {
-  const adminUrl = readFileSync(path.join(work, "club/admin_url"), "utf8").trim();
-  return execFileSync("runuser", ["-u", "postgres", "--", "psql", "-Atq", adminUrl, "-c", sql], { encoding: "utf8" })
-    .trim();
-}
 
 test("two phones at the game server's address play in its shared world, also one on the network", async () => {
   const near = await Phone.open(browser, address);
@@ -67,20 +37,20 @@ test("two phones at the game server's address play in its shared world, also one
 
     // Each consents, and its game signs in there as a player of its own.
     for (const phone of [near, far]) await phone.tap("ConsentSheet/accept");
-    const nearPlayer = await signedInPlayer(near);
-    const farPlayer = await signedInPlayer(far);
+    const nearPlayer = await near.player();
+    const farPlayer = await far.player();
     assert.notEqual(nearPlayer, farPlayer);
-    assert.equal(query(`SELECT count(*) FROM accounts.devices WHERE user_id IN ('${nearPlayer}', '${farPlayer}')`), "2");
+    assert.equal(club.query(`SELECT count(*) FROM accounts.devices WHERE user_id IN ('${nearPlayer}', '${farPlayer}')`), "2");
 
     // What the player does is kept in the shared world: the intro seen, the first record written there.
     for (const phone of [near, far]) await phone.tap("IntroAnimationUIController/skip");
-    const kept = (player) => query(`SELECT count(*) FROM tree.nodes WHERE path LIKE '/user_data_live/${player}/%'`);
+    const kept = (player) => club.query(`SELECT count(*) FROM tree.nodes WHERE path LIKE '/user_data_live/${player}/%'`);
     await near.until(() => kept(nearPlayer) !== "0" && kept(farPlayer) !== "0");
     await near.shot(path.join(shotFolder, "shared-world-after-the-intro.png"));
 
     // A reload is the same player, who consented and saw the intro before.
     await far.reload();
-    assert.equal(await signedInPlayer(far), farPlayer);
+    assert.equal(await far.player(), farPlayer);
     await far.page.waitForTimeout(5000);
     assert.equal(await far.item("ConsentSheet/accept"), null);
     assert.equal(await far.item("IntroAnimationUIController/skip"), null);

@@ -19,6 +19,7 @@ namespace {
 constexpr float kIntroSeconds = 2;
 constexpr float kMailLinkDelaySeconds = 0.1f;
 constexpr int kSignInFailed = 102;
+constexpr int kNotSaved = 302;
 constexpr int kReadWithoutInternet = 201;
 
 }  // namespace
@@ -50,8 +51,10 @@ void ThirdPartyManager::AuthorizeToFirebase() {
         log::Info("Log In Success");
         RequestServerTime();
     };
-    FirebaseAuthMgr::AnonySignIn(this, signedIn, [this](const std::string& error) {
-        NetworkErrorUIController::ProcessNetworkError(kSignInFailed, error,
+    // A sign-in that this device's storage refused to keep is a save that failed, with the save error's advice.
+    FirebaseAuthMgr::AnonySignIn(this, signedIn, [this](const FirebaseAuthMgr::SignInFailure& failure) {
+        NetworkErrorUIController::ProcessNetworkError(failure.refusedByStorage ? kNotSaved : kSignInFailed,
+                                                      failure.text,
                                                       Owner(this).Bind([this] { AuthorizeToFirebase(); }));
     });
 }

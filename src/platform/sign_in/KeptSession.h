@@ -31,15 +31,29 @@ public:
 
     /// Writes `text`, the stored form of `next`, and then takes `next`; answers `done` either way.
     void Keep(const Session& next, const std::string& text, const SignIn::Callback& done) {
+        std::optional<std::string> before;
         try {
-            if (!file.empty()) WriteFileAtomically(file, text);
+            if (!file.empty()) {
+                before = ReadFileIfPresent(file);
+                WriteFileAtomically(file, text);
+            }
         } catch (const std::exception& error) {
-            return done(AuthFailure(AuthErrorCode::Storage, error.what()));
+            return done(AuthFailure(AuthErrorCode::NotKept, error.what()));
         }
         if (file.empty() || !untilStored) return Take(next, done);
-        AfterStored([this, next, done](std::optional<std::string> refusal) {
-            if (refusal) return done(AuthFailure(AuthErrorCode::Storage, *refusal));
-            Take(next, done);
+        AfterStored([this, next, done, before = std::move(before)](std::optional<std::string> refusal) {
+            if (!refusal) return Take(next, done);
+            // What a later load reads must be what the storage holds, or a retry would take a session never stored.
+            try {
+                if (before) {
+                    WriteFileAtomically(file, *before);
+                } else {
+                    std::filesystem::remove(file);
+                }
+            } catch (const std::exception& error) {
+                *refusal += std::string("; ") + error.what();
+            }
+            done(AuthFailure(AuthErrorCode::NotKept, *refusal));
         });
     }
 

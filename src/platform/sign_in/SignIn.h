@@ -36,6 +36,8 @@ enum class AuthErrorCode {
     UserMismatch = 7,
     RequiresRecentLogin = 8,
     WebFlowCancelled = 9,
+    /// The device's storage would not keep the new sign-in: full, or refused.
+    NotKept = 10,
 };
 
 struct AuthError {

@@ -112,7 +112,7 @@ bool FirebaseAuthMgr::IsAuthenticated() {
     return true;
 }
 
-void FirebaseAuthMgr::AnonySignIn(Owner owner, Action success, std::function<void(const std::string&)> failed) {
+void FirebaseAuthMgr::AnonySignIn(Owner owner, Action success, std::function<void(const SignInFailure&)> failed) {
     if (IsAuthenticated()) return owner.Run(success);
     log::Info("Start Anony Sign In!!");
     Auth().SignInAnonymously(OnMainThread([=](const AuthResult& result) {
@@ -121,7 +121,7 @@ void FirebaseAuthMgr::AnonySignIn(Owner owner, Action success, std::function<voi
                                  : result.cancelled ? "SignInAnonymouslyAsync was canceled."
                                                     : ErrorText(result);
         log::Warn("{}", text);
-        owner.Run(failed, text);
+        owner.Run(failed, SignInFailure{text, FindError(result, AuthErrorCode::NotKept) != nullptr});
     }));
 }
 

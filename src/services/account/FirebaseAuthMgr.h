@@ -27,8 +27,14 @@ public:
     /// Whether a user is signed in; if so, rebuilds `ProviderList`.
     static bool IsAuthenticated();
 
+    /// Why a sign-in failed: the service's error text, and whether it was this device's storage that refused to keep
+    /// the sign-in, which is no fault of the network.
+    struct SignInFailure {
+        std::string text;
+        bool refusedByStorage = false;
+    };
     /// Succeeds at once for a player who is already signed in.
-    static void AnonySignIn(Owner owner, Action success, std::function<void(const std::string&)> failed);
+    static void AnonySignIn(Owner owner, Action success, std::function<void(const SignInFailure&)> failed);
     /// `onComplete` also runs when the identity belongs to another user, who is then signed in instead.
     static void AnonyToGoogle(Owner owner, Action onComplete, Action onCanceled, Action onFailed);
     static void AnonyToApple(Owner owner, Action onComplete, Action onCanceled, Action onFailed);

@@ -4,6 +4,7 @@
 #include "data/wallet/WalletDataArchive.h"
 #include "harness/NetworkErrorTest.h"
 #include "platform/Files.h"
+#include "platform/FullDisk.h"
 #include "platform/database/TestServer.h"
 #include "support/log/Log.h"
 
@@ -69,6 +70,18 @@ TEST_F(ServerFaults, ADatabaseDownAtLaunchIsError102AndTheGameStartsOnceItIsBack
     server->Start();
     Retry();
     // A new player begins in the first battle.
+    WaitForPanel("ChoiceUIController_AB", 60);
+    EXPECT_NE(User(), "");
+}
+
+/// The device keeps its sign-in at a shared world too: a disk that cannot take it is no fault of the network.
+TEST_F(ServerFaults, AFullDiskAtSignInIsTheSaveError302AndTheRetrySignsInOnceThereIsRoom) {
+    {
+        const test::FullDisk full;
+        TapWhenReady("ConsentSheet/accept");
+        EXPECT_EQ(AwaitError(), 302);
+    }
+    Retry();
     WaitForPanel("ChoiceUIController_AB", 60);
     EXPECT_NE(User(), "");
 }

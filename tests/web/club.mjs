@@ -1,0 +1,105 @@
+// A throwaway shared world for the browser tests: a database and a game server that serves the tests' page, on
+// 127.0.0.1 and free ports, and what its operator can do to it (ask its database, stop its game server and start it
+// again), until `stop`.
+import { execFileSync, spawn, spawnSync } from "node:child_process";
+import { chmodSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { once } from "node:events";
+import os from "node:os";
+import path from "node:path";
+
+import { pageFolder, root } from "./phone.mjs";
+
+const patience = 180_000;
+
+export class Club {
+  /// Starts one; the page is then at `address`, and the games' `server_url` is `serverUrl`.
+  static open() {
+    const work = mkdtempSync(path.join(os.tmpdir(), "brackenfell-club-"));
+    // The database server runs as another user, who must reach its folder.
+    chmodSync(work, 0o755);
+    const club = new Club(work);
+    // It prints the game server's `server_url` last.
+    club.serverUrl = execFileSync(path.join(root, "tools/server"), ["local", club.folder, "--page", pageFolder],
+                                  { encoding: "utf8", stdio: ["ignore", "pipe", "inherit"] }).trim().split("\n").at(-1);
+    club.address = club.serverUrl.replace(/^ws:/, "http:") + "/";
+    return club;
+  }
+
+  constructor(work) {
+    this.work = work;
+    this.folder = path.join(work, "club");
+  }
+
+  async stop() {
+    // One this process started itself is its own to end: the tool would wait for it until this process took its exit.
+    if (this.gameServer) await this.stopGameServer();
+    spawnSync(path.join(root, "tools/server"), ["stop", this.folder], { stdio: "inherit" });
+    rmSync(this.work, { recursive: true, force: true });
+  }
+
+  /// Asks the shared world's database as its administrator, or as another of its roles: "operator".
+  query(sql, role = "admin") {
+    const url = readFileSync(path.join(this.folder, `${role}_url`), "utf8").trim();
+    return execFileSync("runuser", ["-u", "postgres", "--", "psql", "-Atq", url, "-c", sql], { encoding: "utf8" }).trim();
+  }
+
+  /// Ends the game server, as a crash or an operator's restart does; the database stays.
+  async stopGameServer() {
+    if (this.gameServer) {
+      const server = this.gameServer;
+      this.gameServer = null;
+      if (server.exitCode === null && server.signalCode === null) {
+        server.kill("SIGTERM");
+        await once(server, "exit");
+      }
+      return;
+    }
+    const pid = Number(readFileSync(path.join(this.folder, "game_server.pid"), "utf8"));
+    process.kill(pid, "SIGTERM");
+    for (const end = Date.now() + patience; this.#alive(pid);) {
+      if (Date.now() > end) throw new Error("the game server did not stop");
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+  }
+
+  /// Starts the game server again on the port it had, with its settings.
+  async startGameServer() {
+    const settings = JSON.parse(readFileSync(path.join(this.folder, "game_server.json"), "utf8"));
+    settings.port = Number(new URL(this.serverUrl).port);
+    const settingsFile = path.join(this.folder, "game_server_again.json");
+    writeFileSync(settingsFile, JSON.stringify(settings), { mode: 0o600 });
+    const portFile = path.join(this.folder, "game_server_again.port");
+    rmSync(portFile, { force: true });
+    const program = process.env.BRACKENFELL_SERVER_PROGRAM || path.join(root, "build/brackenfell-server");
+    this.gameServer = spawn(program, ["--settings", settingsFile, "--port-file", portFile], { stdio: "ignore" });
+    for (const end = Date.now() + patience; !this.#read(portFile);) {
+      if (Date.now() > end || this.gameServer.exitCode !== null) throw new Error("the game server did not start again");
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+  }
+
+  /// A data folder of a desktop game at this shared world, signed in as the player whose `sign_in.json` this is.
+  desktopFolder(signIn) {
+    const folder = mkdtempSync(path.join(this.work, "desktop-"));
+    writeFileSync(path.join(folder, "settings.json"), JSON.stringify({ server_url: this.serverUrl }));
+    writeFileSync(path.join(folder, "sign_in.json"), signIn, { mode: 0o600 });
+    return folder;
+  }
+
+  #alive(pid) {
+    try {
+      process.kill(pid, 0);
+      return true;
+    } catch {
+      return false;
+    }
+  }
+
+  #read(file) {
+    try {
+      return readFileSync(file, "utf8").trim();
+    } catch {
+      return "";
+    }
+  }
+}

@@ -1,0 +1,184 @@
+// Two new players on phones at one game server come as far as the weekly raid; one of them loses the server while
+// claiming a reward and goes on once it is back; then each fights the raid and finds the other on the raid board that
+// the server gives both.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdirSync } from "node:fs";
+import path from "node:path";
+import { after, before, describe, test } from "node:test";
+
+import { Club } from "./club.mjs";
+import { Phone, root, shotFolder, startBrowser } from "./phone.mjs";
+
+const hub = "PVE_DungeonEnterPopupUIController";
+// The raid opens after the first chapter's fifteenth stage.
+const raidOpensAfter = "1-15";
+// A raid lasts two minutes of battle, after five choices; a slow machine draws it slower than the wall clock.
+const raidPatience = 600_000;
+
+let club, browser;
+
+before(async () => {
+  mkdirSync(shotFolder, { recursive: true });
+  club = Club.open();
+  browser = await startBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  await club?.stop();
+});
+
+const shot = (phone, name) => phone.shot(path.join(shotFolder, `${name}.png`));
+
+/// Gives the player signed in on this phone the progress of one who has won up to `stage`, as the driver's `progress`
+/// does, and a name: a desktop game on the same sign-in writes them into the shared world, while the page has left the
+/// game so that nothing it holds overwrites the record, and then the page opens the game again on it.
+async function giveProgress(phone, stage, name) {
+  const folder = club.desktopFolder(await phone.signIn());
+  await phone.page.goto("about:blank");
+  // On the page's clock, which is the wall clock, rather than the driver's own.
+  const now = new Date().toISOString().replace(/\.\d+Z$/, "Z");
+  const commands = `progress ${stage}\nwait 1\ndb set user_data_live/$user/player/nickname ${JSON.stringify(name)}\n`;
+  const answers = execFileSync(path.join(root, "build/brackenfell-drive"), ["--data", folder, "--now", now],
+                               { input: commands, encoding: "utf8" });
+  for (const answer of answers.trim().split("\n")) assert.ok(JSON.parse(answer).ok, answer);
+  await phone.load(() => phone.page.goto(phone.address));
+  await phone.waitFor("MainMenuUIController/play", { tappable: false });
+}
+
+/// What the shared world keeps at this path of the player's record, as text.
+function kept(player, key) {
+  return club.query(`SELECT value #>> '{}' FROM api.read(NULL, NULL, 'user_data_live/${player}/${key}')`, "operator");
+}
+
+/// The texts shown now, one a line.
+async function shownTexts(phone) {
+  return (await phone.ui()).items.map((item) => item.text).filter(Boolean).join("\n");
+}
+
+/// Fights the week's raid from the lobby with the week's free ticket, taking the first card of each choice, and
+/// leaves its result; answers the score that the result showed.
+async function fightRaid(phone, name) {
+  await phone.tap("MainMenuUIController/raid");
+  await phone.tap(`${hub}/ticket`);
+  await phone.tap("DeployUIController/battle");
+  const result = "PVE_ResultPopupUIController/receive";
+  try {
+    await phone.playBattle({ ended: async () => (await phone.whyNot(result)) === "", timeout: raidPatience });
+  } catch (error) {
+    await shot(phone, `raid-unfinished-${name.toLowerCase()}`);
+    throw error;
+  }
+  const score = await phone.text("PVE_ResultPopupUIController/score");
+  await shot(phone, `raid-result-${name.toLowerCase()}`);
+  await phone.tap(result);
+  // Its entry again.
+  await phone.waitFor(`${hub}/close`);
+  return score;
+}
+
+describe("Two new players at a game server", () => {
+  let near, far, nearPlayer, farPlayer;
+
+  after(async () => {
+    await near?.close();
+    await far?.close();
+  });
+
+  test("come as far as the raid, each a player of its own with a name of its own", async () => {
+    near = await Phone.open(browser, club.address);
+    far = await Phone.open(browser, club.address);
+    for (const phone of [near, far]) await phone.tap("ConsentSheet/accept");
+    nearPlayer = await near.player();
+    farPlayer = await far.player();
+    assert.notEqual(nearPlayer, farPlayer);
+    await giveProgress(near, raidOpensAfter, "Rowan");
+    await giveProgress(far, raidOpensAfter, "Isolde");
+    assert.deepEqual([kept(nearPlayer, "player/nickname"), kept(farPlayer, "player/nickname")], ["Rowan", "Isolde"]);
+    // The background fetching is done, so that what follows needs no more of the page's content.
+    for (const phone of [near, far]) await phone.until(() => phone.page.evaluate(() => Module.content.everythingHere()));
+  });
+
+  test("a save while the game server is down shows the save error, and its retry saves once it is back", async () => {
+    const reward = "ChapterPassUIController/bgImage/list/section/stage_15/free";
+    const claimed = "chapter_pass/1/15/normalReward";
+    await far.tap("MainMenuUIController/chapterPass");
+    await club.stopGameServer();
+    await far.tap(reward);
+    await far.waitFor("NetworkErrorUIController/retry");
+    const told = await shownTexts(far);
+    assert.match(told, /Not Saved/);
+    assert.match(told, /could not be saved/);
+    await shot(far, "server-lost");
+
+    // Still down: the retry meets the same error.
+    await far.tap("NetworkErrorUIController/retry");
+    await far.until(async () => (await far.whyNot("NetworkErrorUIController/retry")) !== "");
+    await far.waitFor("NetworkErrorUIController/retry");
+    assert.match(await shownTexts(far), /Not Saved/);
+    assert.notEqual(kept(farPlayer, claimed), "true");
+
+    await club.startGameServer();
+    await far.tap("NetworkErrorUIController/retry");
+    await far.until(async () => !(await far.panels()).includes("NetworkErrorUIController"));
+    await far.until(() => kept(farPlayer, claimed) === "true");
+    await far.page.waitForTimeout(1000);
+    await shot(far, "server-back");
+    // The page went on without a reload, as the desktop game does.
+    await far.until(async () => {
+      await far.tapIfReachable("InstantRewardUIController/outside");
+      return far.tapIfReachable("ChapterPassUIController/close");
+    });
+    await far.waitFor("MainMenuUIController/raid");
+    // The browser reports each connection that the game tried while the server was down; nothing else failed.
+    const tried = (problem) => /WebSocket connection to .* failed/.test(problem);
+    assert.deepEqual(far.problems.filter((problem) => !tried(problem)), []);
+    assert.deepEqual(near.problems.filter((problem) => !tried(problem)), []);
+  });
+
+  test("fight the raid, and each finds the other on the raid board", async () => {
+    // Each player joins the week's board at the raid's first opening, in one of the week's first channels at random:
+    // the operator fills the others once the first has joined, as a week that has room in only one would be.
+    await near.tap("MainMenuUIController/raid");
+    await near.waitFor(`${hub}/ranking`);
+    fillChannelsButOne();
+    await near.tap(`${hub}/close`);
+
+    const [nearScore, farScore] = await Promise.all([fightRaid(near, "Rowan"), fightRaid(far, "Isolde")]);
+    // Each opens the game again, as a player who comes back later does, and finds the board as the server has it now.
+    for (const [phone, name, score, rival, rivalScore] of [[near, "Rowan", nearScore, "Isolde", farScore],
+                                                            [far, "Isolde", farScore, "Rowan", nearScore]]) {
+      await phone.reload();
+      await phone.tap("MainMenuUIController/raid");
+      await phone.tap(`${hub}/ranking`);
+      await phone.until(async () => (await boardRows(phone)).length === 2);
+      const rows = await boardRows(phone);
+      assert.deepEqual(rows.map((row) => row.name).sort(), [name, rival].sort());
+      assert.equal(rows.find((row) => row.name === rival).score, rivalScore);
+      assert.equal(rows.find((row) => row.name === name).score, score);
+      await phone.page.waitForTimeout(1000);
+      await shot(phone, `raid-board-${name.toLowerCase()}`);
+    }
+  });
+});
+
+/// The rows of the raid board that show an entry, top first: the player's name and score. The n-th of a path is the
+/// n-th row's.
+async function boardRows(phone) {
+  const { items } = await phone.ui();
+  const shown = (pattern) => items.filter((item) => pattern.test(item.path)).map((item) => item.text);
+  const names = shown(/^PVE_RankBoardUIController\/.*\/list\/row\/profile\/nickname\/value(#\d+)?$/);
+  const scores = shown(/^PVE_RankBoardUIController\/.*\/list\/row\/score(#\d+)?$/);
+  return names.map((name, index) => ({ name, score: scores[index] }));
+}
+
+/// Lets only the channel that someone joined this week take more players.
+function fillChannelsButOne() {
+  const [channelPath, stored] = club.query(
+    "SELECT path, value FROM tree.nodes WHERE path LIKE '/ranking/ranking_live/w_%/channel_state'").split("|");
+  const channels = JSON.parse(stored);
+  for (const channel of Object.values(channels)) if (channel.user === 0) channel.user = 2000;
+  const changes = JSON.stringify([["", channels]]).replaceAll("'", "''");
+  club.query(`SELECT api.update(NULL, NULL, '${channelPath.slice(1)}', '${changes}')`, "operator");
+}

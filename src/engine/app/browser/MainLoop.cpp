@@ -7,6 +7,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/MainLoop.h"
 #include "engine/app/Window.h"
+#include "engine/app/browser/TextEntry.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
@@ -51,7 +52,10 @@ void RunBrowserFrame() {
     const double now = emscripten_get_now();
     const double seconds = (now - loop.lastMilliseconds) / 1000;
     loop.lastMilliseconds = now;
-    Guarded(loop, [&] { RunFrame(*loop.window, loop.frame, static_cast<float>(seconds), loop.focused); });
+    Guarded(loop, [&] {
+        RunFrame(*loop.window, loop.frame, static_cast<float>(seconds), loop.focused);
+        FollowTextEntry();
+    });
 }
 
 // Copies what the game has written to the browser's storage, with nothing waiting for the answer.

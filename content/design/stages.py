@@ -30,7 +30,7 @@ FOG_RELIEF = 0.7  # fog halves the reach of the shooters, on whom the player dep
 # whether the army wins the lane back before the closing waves. So the whole stage is weaker than the curve, which is
 # what the road's player has, and its waves, which decide the end, press harder. The odds of winning one are steep in its
 # strength: a few per cent turn them.
-BOSS_RELIEF = 0.85
+BOSS_RELIEF = 0.86
 # From chapter 2 on each chapter deepens the relief by RELIEF_PER_CHAPTER: each boss comes back four chapters on, and at
 # the same relief its stage there was won 5 to 18 points less often than its first. A new player's first boss stages,
 # whose rosters are short, take FIRST_BOSS_RELIEF alone.
@@ -39,7 +39,8 @@ FIRST_BOSS_RELIEF = 0.83
 BOSS_WAVE_PRESSURE = 1.5
 # The waves spend their budget by the monsters' threat, which prices a heavy kind (it comes one at a time and shields the
 # rest) below what it costs the player. So from chapter 2 on a hard stage, elite or boss, is weaker by RELIEF_PER_THREAT
-# for each point by which the threats of its kinds add up above ROSTER_THREAT, and stronger for each point below.
+# for each point by which the threats of its kinds add up above ROSTER_THREAT. A light roster is not made stronger for
+# it: made so, 2-10, the lightest, was the boss stage won least often.
 ROSTER_THREAT = 13
 RELIEF_PER_THREAT = 0.008
 
@@ -101,7 +102,7 @@ class Stage:
             return 1
         if self.rank <= STAGES_PER_CHAPTER:
             return FIRST_BOSS_RELIEF if self.has_boss else ELITE_BONUS
-        roster_relief = 1 - RELIEF_PER_THREAT * (sum(kind.threat for kind in self.roster) - ROSTER_THREAT)
+        roster_relief = 1 - RELIEF_PER_THREAT * max(0, sum(kind.threat for kind in self.roster) - ROSTER_THREAT)
         if not self.has_boss:
             return ELITE_BONUS * roster_relief
         chapters_on = (self.rank - 1) // STAGES_PER_CHAPTER - 1  # on the curve, where Hard starts further up

@@ -23,7 +23,7 @@ CLOSING_WAVES = [1, 1, 1, 1, 1.25, 1.7, 2.4, 3.5]
 # Rank: multiplier of the monsters' attack and HP, with straight lines in between. An army at about 0.8 of it wins in two
 # to three minutes; at 0.65 it often loses. docs/balance.md tells how to measure a change.
 STRENGTH_CURVE = {1: 0.75, 3: 0.95, 5: 1.36, 10: 1.65, 20: 2.15, 40: 2.65, 70: 3.7, 100: 4.5, 200: 7.7, 230: 8.8}
-ELITE_BONUS = 1.05  # every fifth stage carries the hard label; a boss is hard enough without the bonus
+ELITE_BONUS = 1.03  # every fifth stage carries the hard label; a boss is hard enough without the bonus
 FOG_RELIEF = 0.7  # fog halves the reach of the shooters, on whom the player depends more than the monsters do
 # A boss stage is decided by its boss, who comes when the fortress falls to a third. A boss hits hard enough to break the
 # line and carry the fight to the player's wall, which is built to outlast that (castle.py); the battle then turns on

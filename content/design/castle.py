@@ -14,8 +14,10 @@ PERKS = [(3, Perk.Hp, 200, 0, 0), (6, Perk.Atk, 5, 0, 0), (10, Perk.Add_Tower, 1
 # The tower covers only the wall's approaches (the lane is about six long): what slips past the front line lands hits that
 # the player sees and can answer, rather than falling to the tower until the line itself gives way. The wall outlasts a
 # boss who breaks through, long enough for the army to form again; at half the HP the fast bosses felled it in seconds.
+# The bosses grow with the campaign and the wall does not, so it is built for the later ones: at 7,200 HP the Orc
+# Warlord of 8-10 felled it about 25 s after his first blow, and a lost battle was a sudden fall rather than a siege.
 TABLES = {
-    "castle": [dict(castle_hp=7200, castle_atk=20, atk_spd=0.55, atk_range=1.2, factor_1=0.5, factor_2=0.5)],
+    "castle": [dict(castle_hp=10800, castle_atk=20, atk_spd=0.55, atk_range=1.2, factor_1=0.5, factor_2=0.5)],
     "castle_upgrade": [dict(upgrade_type=track, upgrade_lv=level, castle_upgrade_value=gain * level,
                             castle_upgrade_cost=[item(Item.Stone, 10 * level), gold(200 * level)])
                        for track, gain in [(Track.Hp, 50), (Track.Atk, 1)] for level in LEVELS],

@@ -23,18 +23,24 @@ CLOSING_WAVES = [1, 1, 1, 1, 1.25, 1.7, 2.4, 3.5]
 # Rank: multiplier of the monsters' attack and HP, with straight lines in between. An army at about 0.8 of it wins in two
 # to three minutes; at 0.65 it often loses. docs/balance.md tells how to measure a change.
 STRENGTH_CURVE = {1: 0.75, 3: 0.95, 5: 1.36, 10: 1.65, 20: 2.15, 40: 2.65, 70: 3.7, 100: 4.5, 200: 7.7, 230: 8.8}
-ELITE_BONUS = 1.08  # every fifth stage carries the hard label; a boss is hard enough without the bonus
+ELITE_BONUS = 1.03  # every fifth stage carries the hard label; a boss is hard enough without the bonus
 FOG_RELIEF = 0.7  # fog halves the reach of the shooters, on whom the player depends more than the monsters do
 # A boss stage is decided by its boss, who comes when the fortress falls to a third. A boss hits hard enough to break the
 # line and carry the fight to the player's wall, which is built to outlast that (castle.py); the battle then turns on
 # whether the army wins the lane back before the closing waves. So the whole stage is weaker than the curve, which is
 # what the road's player has, and its waves, which decide the end, press harder. The odds of winning one are steep in its
 # strength: a few per cent turn them.
-BOSS_RELIEF = 0.83
+BOSS_RELIEF = 0.86
+# From chapter 2 on each chapter deepens the relief by RELIEF_PER_CHAPTER: each boss comes back four chapters on, and at
+# the same relief its stage there was won 5 to 18 points less often than its first. A new player's first boss stages,
+# whose rosters are short, take FIRST_BOSS_RELIEF alone.
+RELIEF_PER_CHAPTER = 0.0044
+FIRST_BOSS_RELIEF = 0.83
 BOSS_WAVE_PRESSURE = 1.5
 # The waves spend their budget by the monsters' threat, which prices a heavy kind (it comes one at a time and shields the
-# rest) below what it costs the player. So from chapter 2 on a boss stage is weaker by RELIEF_PER_THREAT for each point by
-# which the threats of its kinds add up above ROSTER_THREAT, and stronger for each point below.
+# rest) below what it costs the player. So from chapter 2 on a hard stage, elite or boss, is weaker by RELIEF_PER_THREAT
+# for each point by which the threats of its kinds add up above ROSTER_THREAT. A light roster is not made stronger for
+# it: made so, 2-10, the lightest, was the boss stage won least often.
 ROSTER_THREAT = 13
 RELIEF_PER_THREAT = 0.008
 
@@ -86,16 +92,21 @@ class Stage:
         self.is_foggy = self.number in FOGGY_NUMBERS and self.rank > STAGES_PER_CHAPTER
         self.kind = KIND_BY_NUMBER.get(self.number, Kind.Common)
         self.roster = pick_roster(self.rank, seed=self.index)
-        # A new player's first boss stages keep the usual tempo and BOSS_RELIEF alone: their rosters are short.
+        # A new player's first boss stages keep the usual tempo.
         self.tempo = cycle(TEMPOS, self.rank // 10) if self.has_boss and self.rank > STAGES_PER_CHAPTER else TEMPOS[1]
-        self.strength = round(strength_at(self.rank) * (ELITE_BONUS if self.is_elite and not self.has_boss else 1)
-                              * (FOG_RELIEF if self.is_foggy else 1) * (self.boss_relief() if self.has_boss else 1), 2)
+        self.strength = round(strength_at(self.rank) * (FOG_RELIEF if self.is_foggy else 1) * self.hardness(), 2)
 
-    def boss_relief(self):
+    def hardness(self):
+        """What a hard stage's strength takes from the curve's."""
+        if not self.is_elite and not self.has_boss:
+            return 1
         if self.rank <= STAGES_PER_CHAPTER:
-            return BOSS_RELIEF
-        threat = sum(kind.threat for kind in self.roster)
-        return BOSS_RELIEF * (1 - RELIEF_PER_THREAT * (threat - ROSTER_THREAT)) * self.tempo.strength
+            return FIRST_BOSS_RELIEF if self.has_boss else ELITE_BONUS
+        roster_relief = 1 - RELIEF_PER_THREAT * max(0, sum(kind.threat for kind in self.roster) - ROSTER_THREAT)
+        if not self.has_boss:
+            return ELITE_BONUS * roster_relief
+        chapters_on = (self.rank - 1) // STAGES_PER_CHAPTER - 1  # on the curve, where Hard starts further up
+        return BOSS_RELIEF * (1 - RELIEF_PER_CHAPTER * chapters_on) * roster_relief * self.tempo.strength
 
     def address(self):
         return dict(difficulty_idx=self.difficulty, chapter_id=self.chapter, battle_id=self.number)

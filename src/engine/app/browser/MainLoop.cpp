@@ -88,6 +88,11 @@ EM_BOOL ChangeVisibility(int, const EmscriptenVisibilityChangeEvent* event, void
 
 }  // namespace
 
+/// A tap that has just ended, which the game takes at once in a frame of its own (see `InstallTextEntry`).
+extern "C" EMSCRIPTEN_KEEPALIVE void bf_TakeTap() {
+    if (TheLoop().window) RunBrowserFrame();
+}
+
 /// The phone's back gesture or button, which the page turns into a call.
 extern "C" EMSCRIPTEN_KEEPALIVE void bf_PressBack() { Input::PostKey(Key::Back); }
 
@@ -96,6 +101,7 @@ void RunMainLoop(Window& window, const std::function<void(float seconds)>& frame
     Loop& loop = TheLoop();
     loop = {&window, frame, std::move(owner), true, emscripten_get_now()};
     emscripten_set_visibilitychange_callback(nullptr, false, ChangeVisibility);
+    InstallTextEntry();
     emscripten_set_main_loop(RunBrowserFrame, 0, false);
 }
 

@@ -136,6 +136,12 @@ describe("A new player on a phone", () => {
     await keyboard.detach();
     await nameBecomes("Zoë 勇気");
     await shot(phone, "rename-typing");
+    // A tap on the field while typing keeps the keyboard, and brings it back where the player hid it without leaving
+    // the field.
+    await tapNameAtEnd();
+    assert.equal(await focusedInTap(), true);
+    await phone.page.waitForTimeout(500);
+    assert.equal(await typing(), true, "still typing after a tap on the field");
 
     await phone.page.keyboard.press("Enter");
     await phone.until(async () => !(await typing()));

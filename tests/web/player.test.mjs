@@ -5,7 +5,7 @@ import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
 import { Club } from "./club.mjs";
-import { Phone, servePage, shotFolder, startBrowser } from "./phone.mjs";
+import { Phone, phone as phoneScreen, servePage, shotFolder, startBrowser } from "./phone.mjs";
 
 let server, browser;
 
@@ -60,6 +60,98 @@ describe("A new player on a phone", () => {
     await phone.waitFor("MainMenuUIController/play", { tappable: false });
     assert.ok(await shows(phone, "Stage 2"), "the lobby still offers the second stage");
     assert.equal(await phone.item("ConsentSheet/accept"), null, "no second consent");
+  });
+
+  test("follows the lobby's guide, then renames itself on the phone's keyboard, partly in an input method", async () => {
+    // The guide's hand leads into the shop and opens its first chest, which brings new units, each in a popup.
+    await phone.until(async () => {
+      if ((await phone.panels()).includes("UnitUnlockUIController")) return true;
+      if (await phone.followHand()) await phone.page.waitForTimeout(1500);
+      return false;
+    });
+    while ((await phone.whyNot("UnitUnlockUIController/close")) === "") {
+      await phone.tap("UnitUnlockUIController/close");
+      await phone.page.waitForTimeout(1500);
+    }
+    await phone.tap("GachaResultUIController/close");
+    await phone.tap("menu/open");
+    await phone.tap("menu/settings");
+    await phone.tap("SettingPopupUIController/rename");
+
+    const name = "ChangeNickNameUIController/name";
+    const typing = () => phone.page.evaluate(() => document.activeElement?.id === "text-entry");
+    // Whether the page's field for typing had the focus by the end of each tap's own handler, as some phones need
+    // to open their keyboard.
+    await phone.page.evaluate(() => {
+      window.focusedInTap = [];
+      window.addEventListener("touchend", () => window.focusedInTap.push(document.activeElement?.id === "text-entry"));
+    });
+    const focusedInTap = () => phone.page.evaluate(() => window.focusedInTap.at(-1));
+    // At the end of the name, where the caret goes, once the popup has grown into its place.
+    const tapNameAtEnd = async () => {
+      const rect = await phone.until(async () => {
+        const before = (await phone.waitFor(name)).rect;
+        await phone.page.waitForTimeout(150);
+        const now = (await phone.item(name))?.rect;
+        return now?.every((value, index) => value === before[index]) && now;
+      });
+      const scale = await phone.page.evaluate(() => Module.door.scale());
+      await phone.touch((rect[0] + rect[2] - 8) / scale, (rect[1] + rect[3] / 2) / scale);
+    };
+    const nameBecomes = async (text) => {
+      await phone.until(async () => (await phone.text(name)) === text, 30_000).catch(() => {});
+      assert.equal(await phone.text(name), text);
+    };
+    assert.equal(await typing(), false, "no keyboard before the field is tapped");
+    await tapNameAtEnd();
+    assert.equal(await focusedInTap(), true, "the field was focused within the tap");
+
+    // The keyboard takes the lower part of the screen, and the page shrinks above it; the page's field follows the
+    // game's.
+    await phone.page.setViewportSize({ width: phoneScreen.viewport.width, height: 520 });
+    await phone.until(async () => {
+      const { rect } = await phone.item(name);
+      const [scale, box] = await phone.page.evaluate(() => [Module.door.scale(), document.activeElement.getBoundingClientRect()]);
+      return Math.abs(box.left - rect[0] / scale) < 1 && Math.abs(box.top - rect[1] / scale) < 1;
+    });
+    for (const _ of "Commander") await phone.page.keyboard.press("Backspace");
+    await phone.type("Zoë ");
+    await nameBecomes("Zoë ");
+    assert.equal(await typing(), true, "the keyboard stays while the page resizes");
+
+    // The keyboard's own key puts it away, which ends the editing as Enter would: the name loses its trailing blank.
+    await phone.page.evaluate(() => document.activeElement.blur());
+    await nameBecomes("Zoë");
+    assert.equal(await typing(), false);
+    // A tap on the field brings the keyboard back, and a word composed there is chosen among its candidates.
+    await tapNameAtEnd();
+    assert.equal(await focusedInTap(), true);
+    await phone.type(" ");
+    const keyboard = await phone.context.newCDPSession(phone.page);
+    for (const composed of ["ゆ", "ゆう", "ゆうき"]) {
+      const end = composed.length;
+      await keyboard.send("Input.imeSetComposition", { text: composed, selectionStart: end, selectionEnd: end });
+    }
+    await keyboard.send("Input.insertText", { text: "勇気" });
+    await keyboard.detach();
+    await nameBecomes("Zoë 勇気");
+    await shot(phone, "rename-typing");
+    // A tap on the field while typing keeps the keyboard, and brings it back where the player hid it without leaving
+    // the field.
+    await tapNameAtEnd();
+    assert.equal(await focusedInTap(), true);
+    await phone.page.waitForTimeout(500);
+    assert.equal(await typing(), true, "still typing after a tap on the field");
+
+    await phone.page.keyboard.press("Enter");
+    await phone.until(async () => !(await typing()));
+    await phone.page.setViewportSize(phoneScreen.viewport);
+    await phone.tap("ChangeNickNameUIController/change");
+    await phone.until(async () => (await phone.panels()).join() === "ShopUIController,SettingPopupUIController");
+    assert.equal(await phone.text("SettingPopupUIController/value"), "Zoë 勇気", "the settings show the new name");
+    await phone.page.waitForTimeout(1000);
+    await shot(phone, "renamed");
+    assert.deepEqual(phone.problems, []);
   });
 });
 

@@ -2,13 +2,12 @@
 // claiming a reward and goes on once it is back; then each fights the raid and finds the other on the raid board that
 // the server gives both.
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
 import { mkdirSync } from "node:fs";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
 import { Club } from "./club.mjs";
-import { Phone, root, shotFolder, startBrowser } from "./phone.mjs";
+import { Phone, shotFolder, startBrowser } from "./phone.mjs";
 
 const hub = "PVE_DungeonEnterPopupUIController";
 // The raid opens after the first chapter's fifteenth stage.
@@ -30,22 +29,6 @@ after(async () => {
 });
 
 const shot = (phone, name) => phone.shot(path.join(shotFolder, `${name}.png`));
-
-/// Gives the player signed in on this phone the progress of one who has won up to `stage`, as the driver's `progress`
-/// does, and a name: a desktop game on the same sign-in writes them into the shared world, while the page has left the
-/// game so that nothing it holds overwrites the record, and then the page opens the game again on it.
-async function giveProgress(phone, stage, name) {
-  const folder = club.desktopFolder(await phone.signIn());
-  await phone.page.goto("about:blank");
-  // On the page's clock, which is the wall clock, rather than the driver's own.
-  const now = new Date().toISOString().replace(/\.\d+Z$/, "Z");
-  const commands = `progress ${stage}\nwait 1\ndb set user_data_live/$user/player/nickname ${JSON.stringify(name)}\n`;
-  const answers = execFileSync(path.join(root, "build/brackenfell-drive"), ["--data", folder, "--now", now],
-                               { input: commands, encoding: "utf8" });
-  for (const answer of answers.trim().split("\n")) assert.ok(JSON.parse(answer).ok, answer);
-  await phone.load(() => phone.page.goto(phone.address));
-  await phone.waitFor("MainMenuUIController/play", { tappable: false });
-}
 
 /// What the shared world keeps at this path of the player's record, as text.
 function kept(player, key) {
@@ -93,8 +76,8 @@ describe("Two new players at a game server", () => {
     nearPlayer = await near.player();
     farPlayer = await far.player();
     assert.notEqual(nearPlayer, farPlayer);
-    await giveProgress(near, raidOpensAfter, "Rowan");
-    await giveProgress(far, raidOpensAfter, "Isolde");
+    await club.giveProgress(near, raidOpensAfter, "Rowan");
+    await club.giveProgress(far, raidOpensAfter, "Isolde");
     assert.deepEqual([kept(nearPlayer, "player/nickname"), kept(farPlayer, "player/nickname")], ["Rowan", "Isolde"]);
     // The background fetching is done, so that what follows needs no more of the page's content.
     for (const phone of [near, far]) await phone.until(() => phone.page.evaluate(() => Module.content.everythingHere()));

@@ -7,6 +7,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/MainLoop.h"
 #include "engine/app/Window.h"
+#include "engine/app/browser/TextEntry.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
@@ -51,7 +52,10 @@ void RunBrowserFrame() {
     const double now = emscripten_get_now();
     const double seconds = (now - loop.lastMilliseconds) / 1000;
     loop.lastMilliseconds = now;
-    Guarded(loop, [&] { RunFrame(*loop.window, loop.frame, static_cast<float>(seconds), loop.focused); });
+    Guarded(loop, [&] {
+        RunFrame(*loop.window, loop.frame, static_cast<float>(seconds), loop.focused);
+        FollowTextEntry();
+    });
 }
 
 // Copies what the game has written to the browser's storage, with nothing waiting for the answer.
@@ -84,6 +88,11 @@ EM_BOOL ChangeVisibility(int, const EmscriptenVisibilityChangeEvent* event, void
 
 }  // namespace
 
+/// A tap that has just ended, which the game takes at once in a frame of its own (see `InstallTextEntry`).
+extern "C" EMSCRIPTEN_KEEPALIVE void bf_TakeTap() {
+    if (TheLoop().window) RunBrowserFrame();
+}
+
 /// The phone's back gesture or button, which the page turns into a call.
 extern "C" EMSCRIPTEN_KEEPALIVE void bf_PressBack() { Input::PostKey(Key::Back); }
 
@@ -92,6 +101,7 @@ void RunMainLoop(Window& window, const std::function<void(float seconds)>& frame
     Loop& loop = TheLoop();
     loop = {&window, frame, std::move(owner), true, emscripten_get_now()};
     emscripten_set_visibilitychange_callback(nullptr, false, ChangeVisibility);
+    InstallTextEntry();
     emscripten_set_main_loop(RunBrowserFrame, 0, false);
 }
 

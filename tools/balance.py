@@ -423,8 +423,9 @@ def print_measure(battles, tried, roads, halves):
 def main():
     flags = argparse.ArgumentParser(description=__doc__)
     flags.add_argument("goal", help="the last Normal stage, such as 1-20; 'units', to compare the units; 'modes', to "
-                       "try the first level of each dungeon, the raid and Hard 1-1 when they open; or 'bosses', to try "
-                       "the boss stages 2-10 to 8-10 once under each choice policy, each from the bot's own record; "
+                       "try the first level of each dungeon, the raid and Hard 1-1 when they open; 'bosses', to try 1-1 "
+                       "under each choice policy, the boss stages 2-10 to 9-10 with the bot's choices and the even ones "
+                       "under the other policies too, each from the bot's own record, and each mode's first level; "
                        "'rosters', to write down what the bot owns along the campaign, which `progress` gives a player; or "
                        "'progress', to play the same boss stages once as a player that `progress` makes")
     flags.add_argument("--seeds", default="10", help="plays seeds 1 to this, or for bosses ranges such as 1-32,65-96; "

@@ -34,7 +34,7 @@ BOSS_RELIEF = 0.86
 # From chapter 2 on each chapter deepens the relief by RELIEF_PER_CHAPTER: each boss comes back four chapters on, and at
 # the same relief its stage there was won 5 to 18 points less often than its first. A new player's first boss stages,
 # whose rosters are short, take FIRST_BOSS_RELIEF alone.
-RELIEF_PER_CHAPTER = 0.0044
+RELIEF_PER_CHAPTER = 0.0058
 FIRST_BOSS_RELIEF = 0.83
 BOSS_WAVE_PRESSURE = 1.5
 # The waves spend their budget by the monsters' threat, which prices a heavy kind (it comes one at a time and shields the

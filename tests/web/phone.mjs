@@ -90,6 +90,19 @@ export class Phone {
     return found.jsonValue();
   }
 
+  /// The analytics events of this name that the game on this phone has recorded, oldest first, each with its fields.
+  recorded(name) {
+    return this.page.evaluate((name) => {
+      let lines;
+      try {
+        lines = FS.readFile("/data/brackenfell/analytics.jsonl", { encoding: "utf8" }).split("\n");
+      } catch {
+        return [];
+      }
+      return lines.filter(Boolean).map((line) => JSON.parse(line)).filter((event) => event.name === name);
+    }, name);
+  }
+
   /// The player that the game on this phone signed in as, once it has.
   async player() { return JSON.parse(await this.signIn()).user_id; }
 

@@ -35,6 +35,13 @@ function kept(player, key) {
   return club.query(`SELECT value #>> '{}' FROM api.read(NULL, NULL, 'user_data_live/${player}/${key}')`, "operator");
 }
 
+/// How often the game has told of a failed write to the server, as its analytics recorded it.
+async function saveErrors(phone) {
+  const events = await phone.recorded("network_error_code");
+  assert.deepEqual(events.filter((event) => !event.tag.endsWith(" - 302")), []);
+  return events.length;
+}
+
 /// The texts shown now, one a line.
 async function shownTexts(phone) {
   return (await phone.ui()).items.map((item) => item.text).filter(Boolean).join("\n");
@@ -93,12 +100,17 @@ describe("Two new players at a game server", () => {
     const told = await shownTexts(far);
     assert.match(told, /Not Saved/);
     assert.match(told, /could not be saved/);
+    assert.equal(await saveErrors(far), 1);
     await shot(far, "server-lost");
 
-    // Still down: the retry meets the same error.
+    // Still down: the retry meets the same error, whose own retry is offered at once. Retry waits ten seconds only
+    // after a failure with no success since the one before, and each try of a save first sets the game's clock, which
+    // goes on from its last fetch while the page has not been away: a step that succeeds in between.
     await far.tap("NetworkErrorUIController/retry");
-    await far.until(async () => (await far.whyNot("NetworkErrorUIController/retry")) !== "");
-    await far.waitFor("NetworkErrorUIController/retry");
+    await far.until(async () => (await saveErrors(far)) === 2);
+    await far.until(async () => (await far.item("NetworkErrorUIController/countdown")) ||
+                                (await far.whyNot("NetworkErrorUIController/retry")) === "");
+    assert.equal(await far.item("NetworkErrorUIController/countdown"), null);
     assert.match(await shownTexts(far), /Not Saved/);
     assert.notEqual(kept(farPlayer, claimed), "true");
 

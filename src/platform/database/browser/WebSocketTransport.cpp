@@ -93,8 +93,9 @@ public:
         Begin(deadline, [this, done](bool late) -> Ending {
             if (SocketIsOpen(handle)) return [done] { done(nullptr); };
             if (!lost && !late) return nullptr;
-            Close();
+            // Before closing, which forgets that the socket was lost.
             const char* why = lost ? "the server cannot be reached" : "the server did not answer in time";
+            Close();
             return [done, why] { done(std::make_exception_ptr(TransportError(why))); };
         });
     }

@@ -55,6 +55,25 @@ describe("A new player on a phone", () => {
     assert.deepEqual(phone.problems, []);
   });
 
+  test("can add the game to the home screen, to open full screen and upright with the game's icons", async () => {
+    const manifest = await phone.page.evaluate(async () => {
+      const address = document.querySelector("link[rel=manifest]").href;
+      const answer = await fetch(address);
+      if (!answer.ok) return { status: answer.status };
+      const { display, orientation, start_url, icons } = await answer.json();
+      const images = await Promise.all(icons.map(async ({ src }) => {
+        const image = await fetch(new URL(src, address));
+        return `${image.status} ${image.headers.get("content-type")}`;
+      }));
+      return { status: answer.status, display, orientation, start: new URL(start_url, address).href, images };
+    });
+    assert.equal(manifest.status, 200, "the page's manifest is served");
+    assert.equal(manifest.display, "fullscreen");
+    assert.equal(manifest.orientation, "portrait");
+    assert.equal(manifest.start, server.address);
+    assert.deepEqual(manifest.images, ["200 image/svg+xml", "200 image/png", "200 image/png", "200 image/png"]);
+  });
+
   test("finds the progress again after reloading the page", async () => {
     await phone.reload();
     await phone.waitFor("MainMenuUIController/play", { tappable: false });

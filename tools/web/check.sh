@@ -4,5 +4,6 @@
 cd "$(dirname "$(readlink -f "$0")")/../.." && source tools/setup.sh
 build_web
 cmake --preset web-test --log-level=WARNING >/dev/null
-cmake --build build-web-test --parallel "$(nproc)"
+# The page as ./play --web builds it, and so nothing that only a whole build would make.
+cmake --build build-web-test --parallel "$(nproc)" --target brackenfell
 NODE_PATH="$PWD/build-web-test/npm/node_modules" node --test --test-concurrency=1 --test-reporter=spec "$@" tests/web/

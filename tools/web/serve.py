@@ -3,10 +3,10 @@
 
 Usage: tools/web/serve.py PAGE_FOLDER [PORT]. Without a port, a free one is taken. Each file goes out compressed
 when the browser takes gzip, from a copy made beside it before serving begins."""
+import argparse
 import gzip
 import http.server
 import os
-import sys
 from functools import partial
 
 # Worth compressing; the sprite parts (zstd already) and the sounds (Ogg) go out as they are.
@@ -73,8 +73,13 @@ def compress(folder):
 
 
 def main():
-    folder = sys.argv[1]
-    port = int(sys.argv[2]) if len(sys.argv) > 2 else 0
+    flags = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    flags.add_argument("folder", help="the page's folder, such as build-web/page")
+    flags.add_argument("port", nargs="?", type=int, default=0, help="the port on 127.0.0.1; a free one without it")
+    options = flags.parse_args()
+    if not os.path.isfile(os.path.join(options.folder, "brackenfell.html")):
+        flags.error(f"{options.folder} holds no page: build it with ./play --web")
+    folder, port = options.folder, options.port
     compress(folder)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", port), partial(PageHandler, directory=folder))
     print(f"http://127.0.0.1:{server.server_address[1]}/", flush=True)

@@ -54,8 +54,7 @@ void FreeTokenItem::Take() {
 }
 
 void TokenPackageUI::OnCreate() {
-    OnTap(buyButton, this, &TokenPackageUI::BuyFromStore);
-    ListenToStore();
+    OnTap(buyButton, this, &TokenPackageUI::Buy);
 }
 
 void TokenPackageUI::Initialized(Enums::ProductType product) {

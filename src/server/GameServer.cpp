@@ -59,6 +59,22 @@ std::string AddressOf(const tcp::socket& socket, const http::request<http::strin
     return last.empty() || last.size() > 64 ? peer : last;
 }
 
+/// Whether a trusted proxy says that the player reached it over TLS.
+bool ForwardedOverTls(const tcp::socket& socket, const http::request<http::string_body>& request,
+                      const std::vector<std::string>& trustedProxies) {
+    beast::error_code error;
+    const std::string peer = socket.remote_endpoint(error).address().to_string();
+    const auto proto = request.find("X-Forwarded-Proto");
+    return !error && proto != request.end() && std::ranges::find(trustedProxies, peer) != trustedProxies.end() &&
+           beast::iequals(proto->value(), "https");
+}
+
+bool IsLoopback(const std::string& address) {
+    beast::error_code error;
+    const auto parsed = asio::ip::make_address(address, error);
+    return !error && parsed.is_loopback();
+}
+
 /// How long a connection may hold the turn to change a node: a round trip and the change.
 constexpr auto kTurnTime = std::chrono::seconds(1);
 /// Beyond this wait for its turn, a game has given up on its call.
@@ -223,8 +239,15 @@ private:
     }
 
     void Accept() {
-        const std::string from =
-            AddressOf(beast::get_lowest_layer(ws).socket(), upgrade, shared.settings.trustedProxies);
+        const tcp::socket& socket = beast::get_lowest_layer(ws).socket();
+        const std::string from = AddressOf(socket, upgrade, shared.settings.trustedProxies);
+        // A game's hello carries its device's secret: in the clear, only within this machine.
+        constexpr bool kOverTls = std::is_same_v<Stream, beast::ssl_stream<beast::tcp_stream>>;
+        if (!kOverTls && !shared.settings.allowPlainFromNetwork && !IsLoopback(from) &&
+            !ForwardedOverTls(socket, upgrade, shared.settings.trustedProxies)) {
+            log::Warn("refused plain ws:// from {}: only TLS is taken from the network", from);
+            return SendRefusal(http::status::forbidden);
+        }
         // A connection that asked for the page before is counted already.
         const bool admitted = !address.empty() || shared.hub.EnterAddress(from);
         if (admitted && address.empty()) address = from;
@@ -320,8 +343,6 @@ private:
                                                            TextField(request, "secret", kMaxSecretBytes)}
                                                   : Caller{};
             }
-            if (op == "create_user" && !shared.hub.TakeAccount(address))
-                throw Refusal(protocol::kLimit, "too many new players from this address: try again later");
             if (op == "begin_transact") return AwaitTurn(id, request);
             Dispatch(id, op, request, acting);
         } catch (const Refusal& refusal) {
@@ -530,16 +551,6 @@ bool Hub::EnterDevice(const std::string& user) {
 void Hub::LeaveDevice(const std::string& user) {
     std::lock_guard lock(mutex);
     if (--devices[user] <= 0) devices.erase(user);
-}
-
-bool Hub::TakeAccount(const std::string& address) {
-    std::lock_guard lock(mutex);
-    auto& made = accountsMade[address];
-    const auto now = std::chrono::steady_clock::now();
-    while (!made.empty() && made.front() < now - std::chrono::hours(1)) made.pop_front();
-    if (static_cast<int>(made.size()) >= limits.accountsPerAddressPerHour) return false;
-    made.push_back(now);
-    return true;
 }
 
 void Hub::Join(const std::shared_ptr<Member>& member) {

@@ -13,8 +13,8 @@
 
 namespace bf::server {
 
-/// What all connections of the process share: how many come from each address and device, the accounts made
-/// from each address, and the connections to tell of changed paths. Safe from any thread.
+/// What all connections of the process share: how many come from each address and device, and the connections to tell
+/// of changed paths. Safe from any thread.
 class Hub {
 public:
     class Member {
@@ -30,8 +30,6 @@ public:
     void LeaveAddress(const std::string& address);
     bool EnterDevice(const std::string& user);
     void LeaveDevice(const std::string& user);
-    /// Counts an account made from the address, or answers false when it has made too many this hour.
-    bool TakeAccount(const std::string& address);
 
     void Join(const std::shared_ptr<Member>& member);
     void Broadcast(const std::vector<std::string>& paths);
@@ -41,7 +39,6 @@ private:
     std::mutex mutex;
     std::map<std::string, int> addresses;
     std::map<std::string, int> devices;
-    std::map<std::string, std::deque<std::chrono::steady_clock::time_point>> accountsMade;
     std::map<const Member*, std::weak_ptr<Member>> members;
 };
 

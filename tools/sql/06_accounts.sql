@@ -95,9 +95,8 @@ BEGIN
     providers := accounts.providers_of(user_id);
 END $$;
 
--- Proves again, from a device signed in as the user, that they own the provider account. Their own device is not
--- slowed by others' guesses, and its own wrong secrets count as anyone's. Answers as accounts.prove_link does, or
--- 'mismatch' when the account is not the user's.
+-- Proves again, from a device signed in as the user, that they own the provider account; its wrong secrets count with
+-- everyone's. Answers as accounts.prove_link does, or 'mismatch' when the account is not the user's.
 DROP FUNCTION IF EXISTS api.reauthenticate(text, text, text, text, text, text);
 CREATE FUNCTION api.reauthenticate(p_user text, p_secret text, p_provider text, p_account text, p_chosen text)
 RETURNS text

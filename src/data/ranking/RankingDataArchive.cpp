@@ -47,7 +47,8 @@ std::string ChannelPath(int week, int channel) { return fmt::format("{}/c_{}", W
 Board ReadBoard(const DataSnapshot& node) {
     Board board = shared_node::ReadChildren<Entry>(node.Value());
     for (auto& [user, entry] : board)
-        entry.score = std::isfinite(entry.score) ? std::min(entry.score, RankingDataArchive::kHighestScore) : kJoiningScore;
+        entry.score =
+            std::isfinite(entry.score) ? std::min(entry.score, RankingDataArchive::kHighestScore) : kJoiningScore;
     return board;
 }
 

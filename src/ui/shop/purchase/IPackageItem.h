@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "core/Enums.h"
 
 namespace bf {

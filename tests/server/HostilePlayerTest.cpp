@@ -403,7 +403,7 @@ TEST_F(HostilePlayer, AGameThatReadsNoAnswersIsCutOff) {
     for (int read = 0; read < kReads; ++read) deaf.Post({{"op", "read"}, {"path", "user_data_live/" + mallory.id}});
     std::this_thread::sleep_for(std::chrono::seconds(1));
     int answers = 0;
-    while (deaf.Receive().value("ok", false)) ++answers;
+    while (answers < kReads && deaf.Receive().value("ok", false)) ++answers;
     EXPECT_LT(answers, kReads / 2);
     EXPECT_EQ(mallory.socket.Outcome({{"op", "read"}, {"path", "maintenance_live"}}), "ok");
 }

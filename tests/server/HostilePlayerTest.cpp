@@ -369,17 +369,28 @@ TEST_F(HostilePlayer, NoMessageEndsTheServerOrItsConnection) {
 
 /// Deep texts as fast as the server takes them, from several addresses, leave a game elsewhere saving as usual.
 TEST_F(HostilePlayer, AFloodOfDeepTextsLeavesAnotherGameSavingAsUsual) {
-    std::vector<std::unique_ptr<Player>> flooders;
-    for (const char* address : {"203.0.113.70", "203.0.113.71", "203.0.113.72"})
-        flooders.push_back(std::make_unique<Player>(port, address));
+    // Two connections of each address's player, as many as one player may hold.
+    std::vector<std::unique_ptr<Player>> players;
+    std::vector<std::unique_ptr<Socket>> flooders;
+    for (const char* address : {"203.0.113.70", "203.0.113.71", "203.0.113.72"}) {
+        players.push_back(std::make_unique<Player>(port, address));
+        flooders.push_back(std::make_unique<Socket>(port, address));
+        EXPECT_EQ(
+            flooders.back()->Outcome(
+                {{"op", "hello"}, {"version", 1}, {"user", players.back()->id}, {"secret", players.back()->secret}}),
+            "ok");
+    }
     const std::string flood = std::string(platform::server_protocol::kMaxRequestBytes - 16, '[');
     std::atomic<bool> flooding = true;
     std::vector<std::thread> threads;
-    for (auto& flooder : flooders)
-        threads.emplace_back([&, socket = &flooder->socket] {
+    const auto floodFrom = [&](Socket* socket) {
+        threads.emplace_back([&, socket] {
             while (flooding && socket->SendText(flood).value("kind", "") != "closed") {
             }
         });
+    };
+    for (auto& player : players) floodFrom(&player->socket);
+    for (auto& flooder : flooders) floodFrom(flooder.get());
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     double slowest = 0;
     for (int save = 0; save < 10; ++save) {

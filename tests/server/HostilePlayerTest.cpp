@@ -372,7 +372,7 @@ TEST_F(HostilePlayer, AFloodOfDeepTextsLeavesAnotherGameSavingAsUsual) {
     // Two connections of each address's player, as many as one player may hold.
     std::vector<std::unique_ptr<Player>> players;
     std::vector<std::unique_ptr<Socket>> flooders;
-    for (const char* address : {"203.0.113.70", "203.0.113.71", "203.0.113.72"}) {
+    for (const char* address : {"203.0.113.70", "203.0.113.71", "203.0.113.72", "203.0.113.73", "203.0.113.74"}) {
         players.push_back(std::make_unique<Player>(port, address));
         flooders.push_back(std::make_unique<Socket>(port, address));
         EXPECT_EQ(

@@ -182,8 +182,6 @@ void Exchange::Take(const std::string& text) {
                      ? Caller{TextField(request, "user", kMaxUserBytes), TextField(request, "secret", kMaxSecretBytes)}
                      : Caller{};
     }
-    if (op == "create_user" && !shared.hub.TakeAccount(address))
-        throw Refusal(protocol::kLimit, "too many new players from this address: try again later");
     if (op == "begin_transact") return AwaitTurn(step, request);
     Dispatch(step, op, std::move(request), acting);
 }

@@ -55,16 +55,6 @@ void Hub::LeaveDevice(const std::string& user) {
     if (--devices[user] <= 0) devices.erase(user);
 }
 
-bool Hub::TakeAccount(const std::string& address) {
-    std::lock_guard lock(mutex);
-    auto& made = accountsMade[address];
-    const auto now = std::chrono::steady_clock::now();
-    while (!made.empty() && made.front() < now - std::chrono::hours(1)) made.pop_front();
-    if (static_cast<int>(made.size()) >= limits.accountsPerAddressPerHour) return false;
-    made.push_back(now);
-    return true;
-}
-
 void Hub::Join(const std::shared_ptr<Member>& member) {
     std::lock_guard lock(mutex);
     std::erase_if(members, [](const auto& entry) { return entry.second.expired(); });

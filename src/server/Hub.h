@@ -32,8 +32,8 @@ private:
     std::chrono::steady_clock::time_point at;
 };
 
-/// What all connections of the process share: how many come from each address and device, the accounts made
-/// from each address, and the connections to tell of changed paths. Safe from any thread.
+/// What all connections of the process share: how many come from each address and device, the bytes each address
+/// may still send, and the connections to tell of changed paths. Safe from any thread.
 class Hub {
 public:
     class Member {
@@ -49,8 +49,6 @@ public:
     void LeaveAddress(const std::string& address);
     bool EnterDevice(const std::string& user);
     void LeaveDevice(const std::string& user);
-    /// Counts an account made from the address, or answers false when it has made too many this hour.
-    bool TakeAccount(const std::string& address);
 
     /// Spends bytes of the address's share and answers how long the message waits for them.
     std::chrono::steady_clock::duration SpendBytes(const std::string& address, size_t bytes);
@@ -64,7 +62,6 @@ private:
     std::map<std::string, int> addresses;
     std::map<std::string, ByteAllowance> addressBytes;
     std::map<std::string, int> devices;
-    std::map<std::string, std::deque<std::chrono::steady_clock::time_point>> accountsMade;
     std::map<const Member*, std::weak_ptr<Member>> members;
 };
 

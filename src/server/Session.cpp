@@ -50,6 +50,22 @@ std::string AddressOf(const tcp::socket& socket, const http::request<http::strin
     return last.empty() || last.size() > 64 ? peer : last;
 }
 
+/// Whether a trusted proxy says that the player reached it over TLS.
+bool ForwardedOverTls(const tcp::socket& socket, const http::request<http::string_body>& request,
+                      const std::vector<std::string>& trustedProxies) {
+    beast::error_code error;
+    const std::string peer = socket.remote_endpoint(error).address().to_string();
+    const auto proto = request.find("X-Forwarded-Proto");
+    return !error && proto != request.end() && std::ranges::find(trustedProxies, peer) != trustedProxies.end() &&
+           beast::iequals(proto->value(), "https");
+}
+
+bool IsLoopback(const std::string& address) {
+    beast::error_code error;
+    const auto parsed = asio::ip::make_address(address, error);
+    return !error && parsed.is_loopback();
+}
+
 /// One game's connection: the TLS and WebSocket handshakes, the page's files, and the messages in and out of its
 /// `Exchange`. All its handlers run on its strand, one at a time; it reads the next message only once the last is
 /// answered, so that one connection never has more than one request with the database.
@@ -200,9 +216,17 @@ private:
     }
 
     void Accept() {
+        const tcp::socket& socket = beast::get_lowest_layer(ws).socket();
+        const std::string from = AddressOf(socket, upgrade, shared.settings.trustedProxies);
+        // A game's hello carries its device's secret: in the clear, only within this machine.
+        constexpr bool kOverTls = std::is_same_v<Stream, beast::ssl_stream<beast::tcp_stream>>;
+        if (!kOverTls && !shared.settings.allowPlainFromNetwork && !IsLoopback(from) &&
+            !ForwardedOverTls(socket, upgrade, shared.settings.trustedProxies)) {
+            log::Warn("refused plain ws:// from {}: only TLS is taken from the network", from);
+            return SendRefusal(http::status::forbidden);
+        }
         // A connection straight from a player is counted already.
-        const bool admitted = !Address().empty() || Enter(AddressOf(beast::get_lowest_layer(ws).socket(), upgrade,
-                                                                    shared.settings.trustedProxies));
+        const bool admitted = !Address().empty() || Enter(from);
         beast::get_lowest_layer(ws).expires_never();
         websocket::stream_base::timeout timeout{HandshakeTime(),
                                                 std::chrono::seconds(shared.settings.limits.idleSeconds), true};

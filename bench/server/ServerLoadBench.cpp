@@ -239,11 +239,16 @@ BENCHMARK(PlayersAtOnce)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
 
-/// So many games signed up at once; none when one could not sign up, which skips the benchmark.
+/// So many games signed up at once, each trying again twice as a player would; none when one could not sign up, which
+/// skips the benchmark.
 std::vector<std::unique_ptr<SignedUp>> SignUp(const World& world, int count, benchmark::State& state) {
     std::vector<std::unique_ptr<SignedUp>> games(count);
     const auto signUp = [&](int game) {
-        games[game] = std::make_unique<SignedUp>(world.Url());
+        for (int tries = 1; !games[game]; ++tries) try {
+                games[game] = std::make_unique<SignedUp>(world.Url());
+            } catch (const std::runtime_error&) {
+                if (tries == 3) throw;
+            }
         return std::vector<double>();
     };
     if (!EachOnItsThread(count, signUp).Succeeded(state)) return {};

@@ -4,17 +4,22 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace bf::server {
 
-/// What the server answers a request for the page: a file of its folder, a text of its own, or a refusal.
+/// What the server answers a request for the page: a file of its folder, a text of its own, a "not modified" (304) to a
+/// browser that has the file already, or a refusal.
 struct PageAnswer {
     int status = 404;
-    /// The file to send; none for a text or a refusal.
+    /// The file to send; none for a text, a refusal or a "not modified".
     std::filesystem::path file;
     std::string contentType = "text/plain; charset=utf-8";
     /// The file is the gzip copy beside the one asked for.
     bool gzip = false;
+    /// The entity tag of the file sent, or of the one that the browser has: it changes whenever the file is written.
+    std::string tag;
     std::string text;
 };
 
@@ -26,10 +31,17 @@ public:
     /// The header of every answer, by which the page knows that a game server served it: the protocol's version.
     static constexpr std::string_view kServerHeader = "Brackenfell-Game-Server";
 
+    /// The headers of every answer about the page besides its own: cross-origin isolation, which the page asks; what
+    /// the page may do (scripts and WebAssembly of its own only, connections to its own address, no frames); and a
+    /// cache that asks again at each use, which a file that did not change answers with a "not modified".
+    static const std::vector<std::pair<std::string_view, std::string_view>>& Headers();
+
     /// No folder serves nothing.
     explicit PageFiles(const std::filesystem::path& folder);
 
-    PageAnswer Answer(std::string_view method, std::string_view target, std::string_view acceptEncoding) const;
+    /// `ifNoneMatch` is the request's header of that name: the tags of the copies that the browser has.
+    PageAnswer Answer(std::string_view method, std::string_view target, std::string_view acceptEncoding,
+                      std::string_view ifNoneMatch = {}) const;
 
     /// The files that a page's download asks for, each once: a browser's first visit fetches them all in a few seconds.
     size_t Files() const { return files; }

@@ -1,8 +1,12 @@
 #include "server/PageFiles.h"
 
+#include "platform/Crypto.h"
+
 #include <fmt/format.h>
 
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <utility>
 
 namespace bf::server {
@@ -10,6 +14,8 @@ namespace {
 
 /// The page's first file, when the address names none.
 constexpr std::string_view kFirstFile = "brackenfell.html";
+/// Of a content file's hash in its address.
+constexpr size_t kHashDigits = 16;
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kTypes = {{
     {".html", "text/html; charset=utf-8"},
@@ -131,11 +137,30 @@ PageAnswer PageFiles::Answer(std::string_view method, std::string_view target, s
             answer.gzip = true;
         }
     answer.tag = TagOf(answer.file);
+    // The page asks for a content file at `content/NAME?HASH`, its listing's hash of the file.
+    if (const size_t mark = target.find('?'); mark != std::string_view::npos && target.starts_with("/content/")) {
+        const std::string_view asked = target.substr(mark + 1);
+        answer.immutable = asked.size() == kHashDigits && asked == HashOf(*file, TagOf(*file));
+    }
     if (Names(ifNoneMatch, answer.tag)) {
         answer.status = 304;
         answer.file.clear();
     }
     return answer;
+}
+
+std::string PageFiles::HashOf(const std::filesystem::path& file, const std::string& tag) const {
+    {
+        std::lock_guard lock(hashing);
+        if (const auto known = hashes.find(file); known != hashes.end() && known->second.first == tag)
+            return known->second.second;
+    }
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string hash = in.bad() ? std::string() : platform::Sha256Hex(bytes).substr(0, kHashDigits);
+    std::lock_guard lock(hashing);
+    hashes[file] = {tag, hash};
+    return hash;
 }
 
 std::optional<std::filesystem::path> PageFiles::Find(std::string_view target) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +22,9 @@ struct PageAnswer {
     bool gzip = false;
     /// The entity tag of the file sent, or of the one that the browser has: it changes whenever the file is written.
     std::string tag;
+    /// Asked for at an address that carries the file's hash, which another file never has: the browser may keep it
+    /// without asking again.
+    bool immutable = false;
     std::string text;
 };
 
@@ -35,6 +40,8 @@ public:
     /// the page may do (scripts and WebAssembly of its own only, connections to its own address, no frames); and a
     /// cache that asks again at each use, which a file that did not change answers with a "not modified".
     static const std::vector<std::pair<std::string_view, std::string_view>>& Headers();
+    /// In place of Headers' cache control for an answer that is `immutable`: kept a year.
+    static constexpr std::string_view kKeptForGood = "public, max-age=31536000, immutable";
 
     /// No folder serves nothing.
     explicit PageFiles(const std::filesystem::path& folder);
@@ -50,9 +57,15 @@ private:
     /// The file of the folder that the target names, if there is one.
     std::optional<std::filesystem::path> Find(std::string_view target) const;
     std::optional<std::filesystem::path> Inside(const std::filesystem::path& path) const;
+    /// The content listing's hash of the file (sixteen hexadecimal digits of its SHA-256), made again only when the
+    /// file's tag changes.
+    std::string HashOf(const std::filesystem::path& file, const std::string& tag) const;
 
     std::filesystem::path folder;
     size_t files = 0;
+    mutable std::mutex hashing;
+    /// By file: its tag and hash when last hashed.
+    mutable std::map<std::filesystem::path, std::pair<std::string, std::string>> hashes;
 };
 
 }  // namespace bf::server

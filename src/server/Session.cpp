@@ -185,6 +185,7 @@ private:
             response.set(http::field::vary, "Accept-Encoding");
         }
         for (const auto& [name, value] : PageFiles::Headers()) response.set(name, value);
+        if (answer.immutable) response.set(http::field::cache_control, PageFiles::kKeptForGood);
         response.set(PageFiles::kServerHeader, std::to_string(protocol::kVersion));
         if (response.result() == http::status::method_not_allowed) response.set(http::field::allow, "GET, HEAD");
         if (response.result() == http::status::too_many_requests) response.set(http::field::retry_after, "1");

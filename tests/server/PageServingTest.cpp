@@ -125,6 +125,8 @@ TEST(PageServing, APhoneOpensThePageAtTheGameServersAddressWithTheHeadersItNeeds
 
 TEST(PageServing, ARevisitIsToldThatEachFileItHasIsNotModifiedWithoutItsBytes) {
     PageFolder folder;
+    std::filesystem::create_directories(folder.page / "content");
+    platform::WriteFileAtomically(folder.page / "content" / "art.pack", "art");
     test::TestGameServer server(test::TestServer::Shared().NewDatabase(), folder.Settings("{}"));
     Browser phone(server.Port());
     // The plain file and its gzip copy are tagged each on its own, and a tag is the file's until it is written again.
@@ -140,6 +142,14 @@ TEST(PageServing, ARevisitIsToldThatEachFileItHasIsNotModifiedWithoutItsBytes) {
         EXPECT_EQ(again.headers["Cross-Origin-Embedder-Policy"], "require-corp");
         EXPECT_EQ(phone.Get("/brackenfell.wasm", coding + "If-None-Match: \"other\"\r\n").status, 200) << coding;
     }
+    // A content file at the address that carries its hash (the first sixteen digits of its SHA-256) is kept for good;
+    // at any other, it is asked about again.
+    EXPECT_EQ(phone.Get("/content/art.pack?d3cec99112255db9").headers["Cache-Control"],
+              "public, max-age=31536000, immutable");
+    for (const std::string target : {"/content/art.pack?0123456789abcdef", "/content/art.pack",
+                                     "/content/art.pack?d3cec99112255db9&more", "/brackenfell.html?d3cec99112255db9"})
+        EXPECT_EQ(phone.Get(target).headers["Cache-Control"], "no-cache") << target;
+
     const std::string before = phone.Get("/brackenfell.html").headers["ETag"];
     std::filesystem::last_write_time(
         folder.page / "brackenfell.html",

@@ -33,19 +33,24 @@ describe("The page's own server", () => {
       { address: "", status: 200, body: "<!doctype html><title>Brackenfell</title>" },
       { address: "?from=home-screen", status: 200, body: "<!doctype html><title>Brackenfell</title>" },
       { address: "brackenfell.js", status: 200, type: "text/javascript" },
-      { address: "content/sprites/album.pack?549f56a0", status: 200, body: "art" },
+      // At the address that carries its hash, a content file is kept without asking again; at any other, asked again.
+      { address: "content/sprites/album.pack?d3cec99112255db9", status: 200, body: "art", caching: "immutable" },
+      { address: "content/sprites/album.pack?0123456789abcdef", status: 200, body: "art", caching: "no-cache" },
+      { address: "content/sprites/album.pack", status: 200, body: "art", caching: "no-cache" },
+      { address: "brackenfell.js?d3cec99112255db9", status: 200, caching: "no-cache" },
       { address: "content/", status: 404 },
       { address: "content", status: 404 },
       { address: "content/sprites/", status: 404 },
       { address: "brackenfell.html/", status: 404 },
       { address: "missing.js", status: 404 },
     ];
-    for (const { address, status, body, type } of cases) {
+    for (const { address, status, body, type, caching } of cases) {
       const answer = await fetch(server.address + address);
       const text = await answer.text();
       assert.equal(answer.status, status, address);
       if (body) assert.equal(text, body, address);
       if (type) assert.equal(answer.headers.get("content-type"), type, address);
+      if (caching) assert.match(answer.headers.get("cache-control"), new RegExp(caching), address);
       assert.doesNotMatch(text, /Directory listing/, address);
       // Every answer, a refusal too, says what the page may do.
       const policy = answer.headers.get("content-security-policy") || "";

@@ -9,9 +9,13 @@ import argparse
 import gzip
 import http.server
 import os
+import re
 import sys
+import threading
 import urllib.parse
 from functools import partial
+
+from content import hash_of
 
 # Worth compressing; the sprite parts (zstd already) and the sounds (Ogg) go out as they are.
 COMPRESSED_TYPES = (".html", ".js", ".wasm", ".data", ".json", ".webmanifest", ".otf", ".ttc")
@@ -31,10 +35,28 @@ PAGE_HEADERS = {
     "Content-Security-Policy": CONTENT_SECURITY_POLICY,
     "X-Content-Type-Options": "nosniff",
     "Referrer-Policy": "no-referrer",
-    # Kept, but asked about again at each use: a new build's file is taken at once, an unchanged one costs a "not
-    # modified".
-    "Cache-Control": "no-cache",
 }
+# Kept, but asked about again at each use: a new build's file is taken at once, an unchanged one costs a "not modified".
+ASK_AGAIN = "no-cache"
+# A content file asked for at the address that carries its hash (`content/NAME?HASH`, as the page's listing gives it)
+# is never another file at that address.
+KEPT_FOR_GOOD = "public, max-age=31536000, immutable"
+HASH = re.compile(r"[0-9a-f]{16}")
+
+hashes, hashing = {}, threading.Lock()
+
+
+def listed_hash(path):
+    """The content listing's hash of the file, made again only when the file changes."""
+    facts = os.stat(path)
+    stamp = (facts.st_mtime_ns, facts.st_size)
+    with hashing:
+        if path in hashes and hashes[path][0] == stamp:
+            return hashes[path][1]
+    made = hash_of(path)
+    with hashing:
+        hashes[path] = (stamp, made)
+    return made
 
 
 def tag_of(path):
@@ -61,6 +83,7 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
 
     def setup(self):
         super().setup()
+        self.caching = ASK_AGAIN
         # Counted for the log: every byte of the answers, headers and all.
         self.sent = 0
         write = self.wfile.write
@@ -74,14 +97,18 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
     def end_headers(self):
         for name, value in PAGE_HEADERS.items():
             self.send_header(name, value)
+        self.send_header("Cache-Control", self.caching)
         super().end_headers()
 
     def send_head(self):
-        address = urllib.parse.urlsplit(self.path).path
+        address, query = urllib.parse.urlsplit(self.path)[2:4]
+        self.caching = ASK_AGAIN
         path = os.path.join(self.directory, self.first_file) if address == "/" else self.translate_path(self.path)
         if not os.path.isfile(path):
             self.send_error(404, "Not Found")
             return None
+        if address.startswith("/content/") and HASH.fullmatch(query) and listed_hash(path) == query:
+            self.caching = KEPT_FOR_GOOD
         takes_gzip = "gzip" in self.headers.get("Accept-Encoding", "")
         packed = takes_gzip and os.path.isfile(path + ".gz")
         sent = path + ".gz" if packed else path

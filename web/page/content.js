@@ -91,8 +91,7 @@ Module.content = (() => {
   }
 
   // The game's files first, as many at once as the connection takes well; the background's one at a time, and only
-  // while the game waits for nothing.
-  // Once everything has come, the page may keep it (`Module.everythingFetched`).
+  // while the game waits for nothing. Once everything has come, the page may keep it (`Module.everythingFetched`).
   function next() {
     while (inFlight < inFlightAtOnce && wanted.length) fetchOne(wanted.shift(), false);
     if (backgroundStarted && inFlight === 0 && !wanted.length) {

@@ -164,8 +164,13 @@ Pending<> ServerDatabase::SubscribeNow(SubscriptionId id, std::string path, Call
     watched[id] = path;
     // Should the server be down, the subscription is sent again with the next connection.
     Operation subscribe = [this, path](auto deadline) { return Ask({{"op", "subscribe"}, {"path", path}}, deadline); };
-    co_await Attempt(std::move(subscribe));
+    const DatabaseResult subscribed = co_await Attempt(std::move(subscribe));
     subscriptions.Add(id, path, std::move(listener));
+    // A server found gone is told to the subscription at once; the next connection reads its node.
+    if (subscribed.error && !transport->IsOpen()) {
+        subscriptions.Report(id, subscribed);
+        co_return;
+    }
     const DatabaseResult first = co_await ReadNode(path);
     subscriptions.Report(id, first);
 }
@@ -306,10 +311,13 @@ Pending<> ServerDatabase::RefreshDue() {
     }
 }
 
+/// Once a read finds the server gone, the others are left to the next connection, which reads them all again, so that
+/// a call asked for meanwhile waits for one deadline at most before its own.
 Pending<> ServerDatabase::Refresh(std::vector<Subscriptions::Due> due) {
     for (const Subscriptions::Due& each : due) {
         const DatabaseResult result = co_await ReadNode(each.path);
         subscriptions.Report(each.id, result);
+        if (result.error && !transport->IsOpen()) break;
     }
 }
 

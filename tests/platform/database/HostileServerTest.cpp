@@ -130,6 +130,33 @@ TEST_P(HostileServer, FailsTheReadAsAnUnreachableServerAndTheGameGoesOn) {
     EXPECT_EQ(again.json, kHonestValue);
 }
 
+/// A server that falls silent while the game watches several paths, after telling it that all of them changed: the
+/// game's next call fails after one deadline of the refresh under way and one of its own, however many paths it
+/// watches.
+TEST(HostileServerSilence, FailsTheNextCallWithinTwoDeadlinesHoweverManyPathsAreWatched) {
+    std::atomic<bool> silent = false;
+    test::ScriptedGameServer server([&](const std::string& text) {
+        const json request = json::parse(text);
+        return silent ? Reply{{R"({"changed":["a","b","c","d"]})"}, Then::Stall} : Honest(request);
+    });
+    ServerDatabase game(server.Url(), MakeWebSocketTransport(""), [] { return ServerCaller{"u_1", "secret"}; });
+    test::Answers<DatabaseResult> heard;
+    for (const char* path : {"a", "b", "c", "d"}) {
+        game.Subscribe(path, heard.Callback());
+        ASSERT_FALSE(heard.Next(kPatience).error);
+    }
+    silent = true;
+    const auto read = [&] {
+        test::Answers<DatabaseResult> answers;
+        game.Read("shared", answers.Callback());
+        return answers.Next(std::chrono::seconds(90));
+    };
+    EXPECT_TRUE(read().error);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(read().error);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(35));
+}
+
 /// The answer to a sign-in whose user or secret is not such as a server gives: the sign-in fails as a network error,
 /// and the device keeps no sign-in.
 TEST(HostileServerSignIn, AnAnswerWithoutAUsableUserFailsTheSignIn) {

@@ -32,8 +32,8 @@ ServerSettings ServerSettings::Load(const std::filesystem::path& file) {
     const json document = json::parse(text.str(), nullptr, false);
     if (!document.is_object()) throw std::runtime_error(fmt::format("{}: not a JSON object", file.string()));
     static const std::vector<std::string> kKnown = {
-        "listen",          "port",   "database_url", "database_connections", "certificate_file", "key_file",
-        "trusted_proxies", "limits", "page_folder"};
+        "listen",          "port",   "database_url", "database_connections",    "certificate_file", "key_file",
+        "trusted_proxies", "limits", "page_folder",  "allow_plain_from_network"};
     for (const auto& [name, value] : document.items())
         if (std::ranges::find(kKnown, name) == kKnown.end())
             throw std::runtime_error(fmt::format("{}: unknown setting \"{}\"", file.string(), name));
@@ -47,6 +47,7 @@ ServerSettings ServerSettings::Load(const std::filesystem::path& file) {
     Take(document, "key_file", settings.keyFile, file);
     Take(document, "trusted_proxies", settings.trustedProxies, file);
     Take(document, "page_folder", settings.pageFolder, file);
+    Take(document, "allow_plain_from_network", settings.allowPlainFromNetwork, file);
     if (document.contains("limits")) {
         const json& given = document["limits"];
         if (!given.is_object())

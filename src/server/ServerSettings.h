@@ -41,6 +41,9 @@ struct ServerSettings {
     std::string keyFile;
     /// The proxies whose X-Forwarded-For names the player's address.
     std::vector<std::string> trustedProxies;
+    /// Whether a player elsewhere than this machine may speak plain `ws://`, which carries the device's secret in
+    /// the clear. Without it, such a player needs TLS: the server's own, or a trusted proxy's that says so.
+    bool allowPlainFromNetwork = false;
     /// The browser build's page, served at the server's own address; none when empty.
     std::string pageFolder;
     Limits limits;

@@ -24,13 +24,16 @@ constexpr const char* kSettings = R"({"trusted_proxies": ["127.0.0.1"], "limits"
     "connections_per_address": 6,
     "connections_per_device": 2, "accounts_per_address_per_hour": 4, "requests_per_second": 20, "request_burst": 40}})";
 
-/// A WebSocket of the attacker's own, speaking the protocol by hand, with nothing of the game in between.
+/// A WebSocket of the attacker's own, speaking the protocol by hand, with nothing of the game in between. It comes
+/// through the trusted proxy, which says where from, and over TLS unless told otherwise.
 class Socket {
 public:
-    Socket(int port, const std::string& address) : ws(context) {
+    Socket(int port, const std::string& address, bool overTls = true) : ws(context) {
         beast::get_lowest_layer(ws).connect({asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(port)});
-        ws.set_option(websocket::stream_base::decorator(
-            [address](websocket::request_type& request) { request.set("X-Forwarded-For", address); }));
+        ws.set_option(websocket::stream_base::decorator([address, overTls](websocket::request_type& request) {
+            request.set("X-Forwarded-For", address);
+            if (overTls) request.set("X-Forwarded-Proto", "https");
+        }));
         ws.handshake("127.0.0.1", "/");
     }
 
@@ -220,10 +223,20 @@ TEST_F(HostilePlayer, OneAddressCannotTakeTheServersConnectionsOrMakeAccountsWit
     EXPECT_EQ(Socket(port, "198.51.100.9").Outcome({{"op", "read"}, {"path", "maintenance_live"}}), "ok");
     held.clear();
 
+    // Every way of making a player counts: anonymously, and by signing in with a stand-in account never seen. Signing
+    // in with one that exists makes nobody.
     Socket accounts(port, "203.0.113.67");
+    const auto signUp = [&](const std::string& name) {
+        const json answer = accounts.Send(
+            {{"op", "sign_in_with"}, {"provider", "google.com"}, {"account", name}, {"secret", "made-up-1"}});
+        return answer.value("ok", false) ? answer.value("status", "?") : answer.value("kind", "?");
+    };
     std::vector<std::string> made;
-    for (int account = 0; account < 6; ++account) made.push_back(accounts.Outcome({{"op", "create_user"}}));
-    EXPECT_EQ(made, (std::vector<std::string>{"ok", "ok", "ok", "ok", "limit", "limit"}));
+    for (int account = 0; account < 2; ++account) made.push_back(accounts.Outcome({{"op", "create_user"}}));
+    for (int account = 0; account < 3; ++account) made.push_back(signUp(fmt::format("Made Up {}", account)));
+    made.push_back(accounts.Outcome({{"op", "create_user"}}));
+    made.push_back(signUp("Made Up 0"));
+    EXPECT_EQ(made, (std::vector<std::string>{"ok", "ok", "ok", "ok", "limit", "limit", "ok"}));
 
     Socket second(port, "198.51.100.10"), third(port, "198.51.100.11");
     const json hello = {{"op", "hello"}, {"version", 1}, {"user", alice.id}, {"secret", alice.secret}};
@@ -231,21 +244,64 @@ TEST_F(HostilePlayer, OneAddressCannotTakeTheServersConnectionsOrMakeAccountsWit
     EXPECT_EQ(third.Outcome(hello), "limit");
 }
 
-/// Guessing a linked account's secret from one address locks it there only: its owner, elsewhere, still signs in.
-/// A stand-in account is the one its player names, and another cannot take it without its secret.
-TEST_F(HostilePlayer, WrongSecretsCannotLockTheOwnerOut) {
+/// Guessing a linked account's secret from many addresses is slowed per account: after a few wrong guesses, the
+/// account's sign-in waits, wherever the guesses come from, while the owner's signed-in device plays on.
+TEST_F(HostilePlayer, GuessesFromManyAddressesAreSlowedPerAccount) {
     ASSERT_EQ(alice.socket.Outcome(
                   {{"op", "link"}, {"provider", "google.com"}, {"account", "Alice Alder"}, {"secret", "oak-tree"}}),
               "ok");
-    const auto signIn = [&](Socket& socket, const std::string& secret) {
-        return socket
-            .Send({{"op", "sign_in_with"}, {"provider", "google.com"}, {"account", "Alice Alder"}, {"secret", secret}})
-            .value("status", "");
+    std::map<std::string, int> outcomes;
+    for (int address = 0; address < 20; ++address) {
+        Socket guesser(port, fmt::format("198.51.100.{}", 100 + address));
+        for (int guess = 0; guess < 5; ++guess)
+            ++outcomes[guesser
+                           .Send({{"op", "sign_in_with"},
+                                  {"provider", "google.com"},
+                                  {"account", "Alice Alder"},
+                                  {"secret", fmt::format("guess-{}-{}", address, guess)}})
+                           .value("status", "?")];
+    }
+    EXPECT_LE(outcomes["wrong"], 10) << "five free guesses, then one after each wait";
+    EXPECT_EQ(outcomes["wrong"] + outcomes["locked"], 100);
+    EXPECT_EQ(alice.socket.Outcome({{"op", "read"}, {"path", "user_data_live/" + alice.id}}), "ok");
+    Socket again(port, "203.0.113.1");
+    EXPECT_EQ(again.Outcome({{"op", "hello"}, {"version", 1}, {"user", alice.id}, {"secret", alice.secret}}), "ok");
+}
+
+/// Secrets that guessing or a look at the database would give away: a new linked account's secret below the floor, a
+/// device that stays signed in after its account moved, a device's secret kept in the clear, and plain ws:// from the
+/// network, which carries the device's secret in the clear.
+TEST_F(HostilePlayer, SecretsCannotBeGuessedOrKeptOrSeen) {
+    const auto status = [](Socket& socket, const std::string& op, const std::string& account,
+                           const std::string& secret) {
+        return socket.Send({{"op", op}, {"provider", "google.com"}, {"account", account}, {"secret", secret}})
+            .value("status", "?");
     };
-    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(signIn(mallory.socket, fmt::format("guess{}", guess)), "wrong");
-    EXPECT_EQ(signIn(mallory.socket, "oak-tree"), "locked");
-    Socket owner(port, "198.51.100.20");
-    EXPECT_EQ(signIn(owner, "oak-tree"), "ok");
+    const std::pair<const char*, const char*> weak[] = {
+        {"sign_in_with", "oak"}, {"sign_in_with", "abcdefgh"}, {"link", "12345678"}};
+    for (const auto& [op, secret] : weak)
+        EXPECT_EQ(status(mallory.socket, op, "Mallory Moss", secret), "short") << secret;
+
+    ASSERT_EQ(status(alice.socket, "link", "Alice Alder", "oak-tree"), "ok");
+    Socket phone(port, "198.51.100.30");
+    const json moved = phone.Send(
+        {{"op", "sign_in_with"}, {"provider", "google.com"}, {"account", "Alice Alder"}, {"secret", "oak-tree"}});
+    ASSERT_EQ(moved.value("status", ""), "ok");
+    EXPECT_EQ(alice.socket.Outcome({{"op", "read"}, {"path", "user_data_live/" + alice.id}}), "refused")
+        << "the device that the account left";
+    EXPECT_EQ(Socket(port, "203.0.113.1")
+                  .Outcome({{"op", "hello"}, {"version", 1}, {"user", alice.id}, {"secret", alice.secret}}),
+              "refused");
+
+    const std::string stored = Admin(
+        "SELECT concat((SELECT string_agg(d::text, ';') FROM accounts.devices d), (SELECT string_agg(l::text, ';') "
+        "FROM accounts.links l), (SELECT string_agg(n::text, ';') FROM tree.nodes n))");
+    for (const std::string& secret :
+         {mallory.secret, moved.at("device_secret").get<std::string>(), std::string("oak-tree")})
+        EXPECT_EQ(stored.find(secret), std::string::npos) << "a secret in the clear";
+
+    EXPECT_THROW(Socket(port, "198.51.100.31", false), boost::system::system_error) << "plain ws:// from the network";
+    EXPECT_EQ(Socket(port, "127.0.0.1", false).Outcome({{"op", "read"}, {"path", "maintenance_live"}}), "ok");
 }
 
 /// A player who takes the turn to join a week and never writes holds the others up for a second at most, and one

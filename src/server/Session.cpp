@@ -246,10 +246,10 @@ private:
                                                 std::chrono::seconds(shared.settings.limits.idleSeconds), true};
         ws.set_option(timeout);
         ws.read_message_max(protocol::kMaxRequestBytes);
-        ws.async_accept(upgrade, [self = this->shared_from_this(), admitted](beast::error_code error) {
+        ws.async_accept(upgrade, [self = this->shared_from_this(), admitted, from](beast::error_code error) {
             if (error) return;
             if (!admitted) {
-                log::Warn("refused a connection from {}: too many from there", self->address);
+                log::Warn("refused a connection from {}: too many from there", from);
                 return self->ws.async_close(websocket::close_reason(websocket::close_code::try_again_later,
                                                                     "too many connections from this address"),
                                             [self](beast::error_code) {});

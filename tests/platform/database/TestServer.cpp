@@ -1,6 +1,7 @@
 #include "platform/database/TestServer.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -169,16 +170,22 @@ TestGameServer::TestGameServer(TestServer::Database given, const std::string& ex
 TestGameServer::~TestGameServer() {
     Resume();
     Stop();
+    fputs(Log().c_str(), stderr);
 }
+
+std::string TestGameServer::Log() const { return platform::ReadFileIfPresent(folder / "server.log").value_or(""); }
 
 void TestGameServer::Start() {
     const std::filesystem::path portFile = folder / "port";
     std::filesystem::remove(portFile);
-    const std::string settings = (folder / "settings.json").string(), portPath = portFile.string();
+    const std::string settings = (folder / "settings.json").string(), portPath = portFile.string(),
+                      logPath = (folder / "server.log").string();
     pid = fork();
     if (pid == 0) {
         // Should the test's process die before its destructors run, its game server ends with it.
         prctl(PR_SET_PDEATHSIG, SIGTERM);
+        const int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        if (log >= 0) dup2(log, STDERR_FILENO);
         execl(BF_GAME_SERVER, BF_GAME_SERVER, "--settings", settings.c_str(), "--port-file", portPath.c_str(), nullptr);
         _exit(127);
     }

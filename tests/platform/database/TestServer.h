@@ -72,6 +72,9 @@ public:
     int Port() const { return port; }
     const TestServer::Database& Db() const { return database; }
 
+    /// What it has logged so far. Its log goes to the test's own at the end.
+    std::string Log() const;
+
     /// Starts it again, on the same port.
     void Start();
     /// Stops it with the given signal and waits for its end.

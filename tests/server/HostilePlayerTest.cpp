@@ -148,6 +148,8 @@ TEST_F(HostilePlayer, EveryAttackIsRefusedAndHarmsNobodyElse) {
         {"a write inside a board entry", update(entry + "/score", 5), "refused"},
         {"a path with an empty step", update(record + "//x", 1), "invalid"},
         {"a name beyond its length", update(record + "/" + std::string(200, 'n'), 1), "invalid"},
+        {"a name within a value beyond its length", update(record + "/x", {{"a", {{std::string(129, 'n'), 1}}}}),
+         "invalid"},
         {"a value nested beyond its depth", update(record + "/deep", deep), "invalid"},
         {"a board entry beyond its size", update(entry, {{"name", std::string(20'000, 'x')}}), "limit"},
         {"a change of a record beyond its size", update(record + "/big", std::string(600'000, 'x')), "limit"},
@@ -231,6 +233,7 @@ TEST_F(HostilePlayer, OneAddressCannotTakeTheServersConnectionsOrMakeAccountsWit
     // Mallory's own connection counts too.
     EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), "ok"), 5);
     EXPECT_EQ(outcomes.back(), "closed");
+    EXPECT_NE(server.Log().find("refused a connection from 203.0.113.66: too many"), std::string::npos);
     EXPECT_EQ(Socket(port, "198.51.100.9").Outcome({{"op", "read"}, {"path", "maintenance_live"}}), "ok");
     held.clear();
 

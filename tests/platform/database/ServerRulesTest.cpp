@@ -74,6 +74,10 @@ TEST_F(ServerRules, APlayerWithTheSharedAddressCannotReachBeyondTheirOwn) {
     const std::string before = Everything();
 
     const std::string counts = R"({"0": {"user": 1}, "1": {"user": 1}})";
+    const std::string malloryRecord = "user_data_live/" + mallory.id;
+    // 43 characters, 129 bytes.
+    std::string longInBytes;
+    for (int letter = 0; letter < 43; ++letter) longInBytes += "漢";
     const std::string entry = R"([["", {"score": 99999}]])";
     const std::pair<std::string, Parameters> attempts[] = {
         // Another player's record and mail.
@@ -91,6 +95,11 @@ TEST_F(ServerRules, APlayerWithTheSharedAddressCannotReachBeyondTheirOwn) {
         {"SELECT api.update($1, $2, $3, $4)", {week + "/c_1", entry}},
         {"SELECT api.update($1, $2, $3, $4)", {week + "/c_1/" + mallory.id, entry}},
         {"SELECT api.update($1, $2, $3, $4)", {week, fmt::format(R"([["c_1/{}", {{"score": 1}}]])", mallory.id)}},
+        // Names within a value longer than a step of a path may be, counted in bytes.
+        {"SELECT api.update($1, $2, $3, $4)",
+         {malloryRecord, fmt::format(R"([["player", {{"{}": 1}}]])", std::string(129, 'n'))}},
+        {"SELECT api.update($1, $2, $3, $4)",
+         {malloryRecord, fmt::format(R"([["player", {{"a": [{{"{}": 1}}]}}]])", longInBytes)}},
         // Changing the counts other than by joining once.
         {"SELECT api.transact($1, $2, $3, $4, $5)",
          {"ranking/ranking_live/w_6/channel_state", "null", R"({"0": {"user": 3}})"}},
@@ -145,6 +154,8 @@ TEST_F(ServerRules, APlayerWithTheSharedAddressCannotReachBeyondTheirOwn) {
         "1");
     EXPECT_EQ(admin("SELECT count(*) FROM tree.nodes WHERE path LIKE '%/c_2/%'"), "0");
     EXPECT_THROW(mallory.Write(week + "/c_2/" + mallory.id, R"({"score": 5})"), PgError);
+    // A name as long as a step may be is stored.
+    EXPECT_NO_THROW(mallory.Write(malloryRecord + "/player", fmt::format(R"({{"{}": 1}})", std::string(128, 'n'))));
 }
 
 /// The levers that a login has unless they are taken away are taken from the game server's role too, so that even a

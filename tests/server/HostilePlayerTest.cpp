@@ -246,6 +246,9 @@ TEST_F(HostilePlayer, AForgedScoreMovesNoRealPlayersRank) {
             << forgery;
     }
     EXPECT_EQ(mallory.Write(week + "/c_1/" + mallory.id, {{"nickname", "mallory"}}), "refused") << "no score";
+    EXPECT_EQ(mallory.Write(week + "/c_1/" + mallory.id, {{"score", 1}, {"rank", 0.5}}), "refused") << "a part rank";
+    EXPECT_EQ(mallory.Write(week + "/c_1/" + mallory.id, {{"score", 1}, {"hero", {{"lv", 1e12}}}}), "refused")
+        << "a level beyond the game's";
 
     const json board = alice.socket.Send({{"op", "read"}, {"path", week + "/c_1"}}).at("value");
     EXPECT_EQ(board.at(mallory.id).at("score"), 300'000) << "the forger's real entry is kept";

@@ -5,7 +5,8 @@
 CREATE TABLE tree.design_limits (name text PRIMARY KEY, value numeric NOT NULL);
 
 -- A player writes their board entry whole, with a score of -1 (joined and not played) or from 0 up to the most damage
--- a raid battle can deal. With no highest score stored, no score passes.
+-- a raid battle can deal, and its other numbers (levels, kinds, the rank) whole. With no highest score stored, no
+-- score passes.
 CREATE FUNCTION tree.require_board_entry(p_names text[], p_value jsonb) RETURNS void
 LANGUAGE plpgsql STABLE SET search_path = pg_catalog AS $$
 DECLARE
@@ -21,6 +22,10 @@ BEGIN
     IF NOT coalesce(jsonb_typeof(score) = 'number'
                     AND (score::numeric = -1 OR score::numeric BETWEEN 0 AND highest), false) THEN
         RAISE EXCEPTION 'no raid battle scores that: a score is -1 or from 0 to %', highest USING ERRCODE = '22023';
+    END IF;
+    IF jsonb_path_exists(p_value - 'score',
+            'lax $.** ? (@.type() == "number" && (@ != @.floor() || @ > 2147483647 || @ < -2147483648))') THEN
+        RAISE EXCEPTION 'the levels and kinds of a board entry are whole numbers' USING ERRCODE = '22023';
     END IF;
 END $$;
 

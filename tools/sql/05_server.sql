@@ -185,7 +185,7 @@ BEGIN
     IF caller IS NOT NULL AND NOT joining THEN
         PERFORM tree.require_record_size(caller);
     END IF;
-    -- A join's notice is api.joined's: a notice holds every other notifying commit off until its own commit is on disk.
+    -- A join's notice is api.joined's, which tells of it once it is on disk.
     IF NOT joining OR cardinality(changed) > 1 THEN
         PERFORM tree.notify(CASE WHEN cardinality(changed) = 1 THEN p_path ELSE week END, changed);
     END IF;

@@ -167,6 +167,8 @@ TEST_F(ServerRules, TheGameServersRoleHasNoLeverBeyondTheApi) {
                             "SELECT count(*) FROM pg_stat_activity", "SELECT count(*) FROM pg_locks",
                             "SELECT pg_stat_get_backend_pid(1)", "SELECT lo_create(0)", "SELECT lo_from_bytea(0, 'x')",
                             "CREATE TEMP TABLE loot (x int)", "SELECT pg_notify('tree_changed', 'ranking')",
+                            "SELECT pg_logical_emit_message(true, 'tree_changed', 'ranking')",
+                            "SELECT pg_create_logical_replication_slot('loot', 'pgoutput', true)",
                             "SET temp_file_limit = -1", "SELECT tree.lock_paths('{ranking}')"}) {
         EXPECT_THROW(role.Run(sql), PgError) << sql;
     }

@@ -104,6 +104,50 @@ void TestServer::Crash() {
         fmt::format("{} -D {}/cluster/data -m immediate -w stop >/dev/null", AsOwner("pg_ctl"), folder->path.string()));
 }
 
+namespace {
+
+/// A process's state and parent from /proc, "pid (command) state ppid ...", where the command may hold anything.
+std::optional<std::pair<char, pid_t>> StateOf(const std::filesystem::path& process) {
+    const auto stat = platform::ReadFileIfPresent(process / "stat");
+    if (!stat || stat->rfind(')') == std::string::npos) return std::nullopt;
+    char state = 0;
+    int parent = 0;
+    if (sscanf(stat->c_str() + stat->rfind(')') + 1, " %c %d", &state, &parent) != 2) return std::nullopt;
+    return std::pair(state, parent);
+}
+
+}  // namespace
+
+void TestServer::Kill() {
+    const auto lock = platform::ReadFileIfPresent(folder->path / "cluster" / "data" / "postmaster.pid");
+    if (!lock) throw std::runtime_error("the cluster is not running");
+    const pid_t postmaster = std::stoi(*lock);
+    // The children first, since once their parent is gone they no longer name it.
+    std::vector<pid_t> processes;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (const auto state = StateOf(entry.path()); state && state->second == postmaster)
+            processes.push_back(std::stoi(name));
+    }
+    processes.push_back(postmaster);
+    for (const pid_t process : processes) kill(process, SIGKILL);
+    // Gone, or dead and waiting for whoever reaps it.
+    for (const pid_t process : processes)
+        while (const auto state = StateOf("/proc/" + std::to_string(process)))
+            if (state->first == 'Z')
+                break;
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // A dead postmaster that nobody has reaped yet still answers for its process id, so that its lock files would keep
+    // the next one from starting; after a power cut, no process would answer for them.
+    if (!StateOf("/proc/" + std::to_string(postmaster))) return;
+    std::filesystem::remove(folder->path / "cluster" / "data" / "postmaster.pid");
+    for (const auto& entry : std::filesystem::directory_iterator(folder->path / "cluster"))
+        if (const std::string name = entry.path().filename(); name.starts_with(".s.PGSQL.") && name.ends_with(".lock"))
+            std::filesystem::remove(entry.path());
+}
+
 void TestServer::Start() {
     const std::string data = (folder->path / "cluster" / "data").string();
     LastLine(fmt::format("{} -D {} -l {}/cluster/server.log -w start >/dev/null", AsOwner("pg_ctl"), data,

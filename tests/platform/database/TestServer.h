@@ -39,6 +39,8 @@ public:
     void Stop();
     /// Ends the server at once, as a crash or a power cut would: its next start recovers from its log.
     void Crash();
+    /// Kills the server's every process outright, its postmaster and each of its children, as a power cut would.
+    void Kill();
     void Start();
 
 private:

@@ -79,6 +79,9 @@ TEST_F(ServerRules, APlayerWithTheSharedAddressCannotReachBeyondTheirOwn) {
     std::string longInBytes;
     for (int letter = 0; letter < 43; ++letter) longInBytes += "漢";
     const std::string entry = R"([["", {"score": 99999}]])";
+    const std::string ownEntry = week + "/c_2/" + mallory.id;
+    const long long highest =
+        std::stoll(server.AdminQuery(database.name, "SELECT value FROM tree.design_limits WHERE name = 'raid_score'"));
     const std::pair<std::string, Parameters> attempts[] = {
         // Another player's record and mail.
         {"SELECT * FROM api.read($1, $2, $3)", {aliceRecord}},
@@ -100,6 +103,13 @@ TEST_F(ServerRules, APlayerWithTheSharedAddressCannotReachBeyondTheirOwn) {
          {malloryRecord, fmt::format(R"([["player", {{"{}": 1}}]])", std::string(129, 'n'))}},
         {"SELECT api.update($1, $2, $3, $4)",
          {malloryRecord, fmt::format(R"([["player", {{"a": [{{"{}": 1}}]}}]])", longInBytes)}},
+        // One's own entry with a score that no raid battle reaches, or written in part.
+        {"SELECT api.update($1, $2, $3, $4)", {ownEntry, R"([["", {"score": 1e308}]])"}},
+        {"SELECT api.update($1, $2, $3, $4)", {ownEntry, fmt::format(R"([["", {{"score": {}}}]])", highest + 1)}},
+        {"SELECT api.update($1, $2, $3, $4)", {ownEntry, R"([["", {"score": -5}]])"}},
+        {"SELECT api.update($1, $2, $3, $4)", {ownEntry, R"([["", {"score": "5"}]])"}},
+        {"SELECT api.update($1, $2, $3, $4)", {ownEntry, R"([["", {"nickname": "m"}]])"}},
+        {"SELECT api.update($1, $2, $3, $4)", {ownEntry + "/score", R"([["", 5]])"}},
         // Changing the counts other than by joining once.
         {"SELECT api.transact($1, $2, $3, $4, $5)",
          {"ranking/ranking_live/w_6/channel_state", "null", R"({"0": {"user": 3}})"}},
@@ -251,7 +261,7 @@ TEST_F(ServerRules, TheOperatorRevokesDevicesAndRemovesPlayers) {
     alice.Join(week, "null", R"({"0": {"user": 1}, "1": {"user": 0}})");
     alice.Write(week + "/c_1/" + alice.id, R"({"score": 900})");
     mallory.Join(week, R"({"0": {"user": 1}, "1": {"user": 0}})", R"({"0": {"user": 2}, "1": {"user": 0}})");
-    mallory.Write(week + "/c_1/" + mallory.id, R"({"score": 1e9})");
+    mallory.Write(week + "/c_1/" + mallory.id, R"({"score": 2000000})");
     mallory.Write("user_data_live/" + mallory.id + "/player", R"({"coin": 5})");
     for (const char* sql : {"SELECT * FROM api.devices($1) WHERE $2 <> ''",
                             "SELECT api.revoke_devices($1, NULL) "

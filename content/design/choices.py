@@ -109,8 +109,8 @@ SPECIALS = {
 }
 
 # The plain upgrades: stat, amount, amount once the card's ability has improved it, weight, most picks per battle. They
-# are large because a battle of two to four minutes offers only twelve to seventeen choices (`experience_for`), of which
-# up to seven unlock the deck's units and skills; for the same reason an Epic special is drawn one time in five
+# are large because a battle of two to four minutes offers only eight to fourteen choices (`experience_for`), of which
+# up to seven unlock the deck's units and skills; for the same reason an Epic special is drawn one time in four
 # (`choice_tier_weight`).
 PLAIN = {
     Choice.Atk_Up: (Stat.Atk, 2.1, 2.8, 100, 0),
@@ -199,9 +199,10 @@ def skill_options(skill, gain):
 
 
 def experience_for(level):
-    """The first kill brings the second choice, so that the army starts to form at once. Each later level needs
-    THIRD_LEVEL_NEED and NEED_STEP more for each level after the third: the waves give experience ever faster until their
-    growth stops, so that a choice stops the battle about every sixteen seconds from first to last."""
+    """The first few kills bring the second choice, so that the army forms from the first wave on. Each later level
+    needs THIRD_LEVEL_NEED and NEED_STEP more for each level after the third, as the waves give experience ever faster
+    until their growth stops: a choice stops the battle about every sixteen seconds from first to last, and two levels
+    seldom come within five seconds of each other."""
     return SECOND_LEVEL_NEED if level <= 2 else THIRD_LEVEL_NEED + NEED_STEP * (level - 3)
 
 

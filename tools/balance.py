@@ -77,9 +77,11 @@ def in_a_row(moments):
     return longest
 
 
-def gaps(moments):
-    """The seconds of battle between each choice and the one before, leaving out the prescribed pair at the start."""
-    return [moment - before for before, moment in zip(moments, moments[1:]) if moment >= START_CHOICES]
+def gaps(moments, boss_choice=None):
+    """The seconds of battle between each choice and the one before, leaving out the prescribed pair at the start, and
+    those beside the boss choice when its moment is given: the first champion's fall brings it whenever that comes."""
+    return [moment - before for before, moment in zip(moments, moments[1:])
+            if moment >= START_CHOICES and boss_choice not in (before, moment)]
 
 
 def choice_cells(battles):
@@ -453,13 +455,16 @@ def print_choices(roads):
 
     def cells(among):
         between = [gap for battle in among for gap in gaps(battle["choices"])]
+        levels = [gap for battle in among for gap in gaps(battle["choices"], battle.get("boss_choice", -1))]
         won = [battle for battle in among if battle["victory"]]
         return [median(between, "{:.1f}"), proportion(sum(gap < CLOSE_CHOICES for gap in between), len(between)),
+                proportion(sum(gap < CLOSE_CHOICES for gap in levels), len(levels)),
                 median([len(battle["choices"]) for battle in won])]
 
     chapters = sorted({place(battle["stage"])[0] for battle in battles})
-    print_table(["Choices on the road", "Seconds between two, normal stages", f"Within {CLOSE_CHOICES} s",
-                 "Choices in a win", "Seconds between two, boss stages", f"Within {CLOSE_CHOICES} s", "Choices in a win"],
+    close, aside = f"Within {CLOSE_CHOICES} s", f"Within {CLOSE_CHOICES} s, the boss choice aside"
+    print_table(["Choices on the road", "Seconds between two, normal stages", close, aside, "Choices in a win",
+                 "Seconds between two, boss stages", close, aside, "Choices in a win"],
                 [[f"Chapter {chapter}", *cells([b for b in battles if place(b["stage"])[0] == chapter
                                                 and place(b["stage"])[1] % 10]),
                   *cells([b for b in battles if place(b["stage"])[0] == chapter and not place(b["stage"])[1] % 10])]

@@ -17,7 +17,7 @@ Stat = game_enum("StatType")
 UNIT, SKILL = 1, 2
 ANY_LEVEL = 999
 HIGHEST_BATTLE_LEVEL = 200
-SECOND_LEVEL_NEED, THIRD_LEVEL_NEED, NEED_STEP = 30, 70, 40  # experience, a threat point of a killed monster giving ten
+SECOND_LEVEL_NEED, THIRD_LEVEL_NEED, NEED_STEP = 30, 70, 45  # experience, a threat point of a killed monster giving ten
 
 # The card levels of the abilities.
 FIRST_UPGRADE_LEVEL, LATE_SPECIAL_LEVEL, HP_UPGRADE_LEVEL, SPECIAL_UPGRADE_LEVELS = 2, 5, 8, (11, 14)

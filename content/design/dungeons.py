@@ -25,7 +25,9 @@ def strength_of(level):
 
 def gold_rush(level):
     reward = nice(900 + 450 * level)
-    base_hp = min(11000 + 2500 * level, 26000)  # the first levels meet an army that has few kinds of unit yet
+    # The first levels meet an army that has few kinds of unit yet, and that grows by six choices in a level and those of
+    # its kills.
+    base_hp = min(8000 + 2000 * level, 20000)
     return dict(dungeon_level=level, resource_type=(level - 1) // 10 + 1, goldmine_hp=nice(base_hp * strength_of(level)),
                 HPBreakpoints=BREAKPOINTS, minimum_reward=reward // 5, reward_gold=reward)
 

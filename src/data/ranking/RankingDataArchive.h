@@ -80,6 +80,9 @@ public:
 
     ResponseRankingServerData rankingServerData;
     int channelUserMax = 2000;
+    /// The highest score that a board shows, and ranks by.
+    static constexpr double kHighestScore = 999'999'999'999;
+
     /// The loaded board, highest score first.
     std::vector<ResponseData> RankingList;
     /// The player's entry in `RankingList`; null before the board is loaded and in a new week.
@@ -119,7 +122,8 @@ private:
     void StartNewWeek();
     void EnterBoard();
     void RetrieveChannelLimit();
-    void JoinToChannel(Action onSuccess);
+    /// Joins the channel, counted from 1, if the week has it, or else one with room.
+    void JoinToChannel(int channel, Action onSuccess);
     void RetrievePrevRankingServerData(Action onSuccess);
     void ReceiveRankingReward(OnReward onComplete);
     void SaveIfBetter(ResponseData entry, std::function<void(bool)> onSuccess);

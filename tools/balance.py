@@ -22,13 +22,22 @@ RECORDS = BUILD / "balance-records"
 # The driver's choice policies, the bot's first.
 POLICIES = ["worth", "random", "leftmost", "reversed"]
 BOSS_CHAPTERS = range(2, 10)
+# The boss stage whose first try `bosses` plays from each record: chapter 1's two, and the first of each of BOSS_CHAPTERS.
+BOSS_AFTER = {"1-9": "1-10", "1-19": "1-20"} | {f"{chapter}-9": f"{chapter}-10" for chapter in BOSS_CHAPTERS}
 CHOICE_CHAPTERS = [2, 4, 6, 8]  # where `bosses` also tries the other policies
 # Bounds a single run of the driver, in seconds: the bot to the ninth stage of chapter 8 takes a few minutes.
 LONGEST_RUN = 1500
 NEAR_MISS = 0.2  # the enemy fortress's share of HP left, below which a loss was nearly a win
+CLOSE_WIN = 0.7  # the player's wall's share of HP left, below which a win was a close one
 # Seconds of battle between two choices, below which the second followed the first without battle between them: the
 # clock stands still while a popup is open.
 NO_BATTLE_BETWEEN = 0.5
+# Seconds of battle between two choices, below which the second interrupted the battle that the first had just given
+# back: fewer than this is a choice that cuts into the last one's decision.
+CLOSE_CHOICES = 5
+# The battle's clock by which the prescribed choices of the start have come (the first and a trait's), which follow one
+# another by the game's rules; the gaps between choices are counted from the last of them.
+START_CHOICES = 2
 BOT_ROSTERS = Path(__file__).resolve().parent / "drive" / "bot" / "rosters.json"
 # Where `progress` takes the bot's roster from: every fifth stage, and the one before each boss.
 ROSTER_STAGES = [f"{chapter}-{number}" for chapter in range(1, 11) for number in (5, 9, 10, 15, 19, 20)]
@@ -68,6 +77,21 @@ def in_a_row(moments):
     return longest
 
 
+def gaps(moments, boss_choice=None):
+    """The seconds of battle between each choice and the one before, leaving out the prescribed pair at the start, and
+    those beside the boss choice when its moment is given: the first champion's fall brings it whenever that comes."""
+    return [moment - before for before, moment in zip(moments, moments[1:])
+            if moment >= START_CHOICES and boss_choice not in (before, moment)]
+
+
+def choice_cells(battles):
+    """The median seconds between two choices and the share of them that came within CLOSE_CHOICES of the one before."""
+    between = [gap for battle in battles for gap in gaps(battle["choices"])]
+    if not between:
+        return ["-", "-"]
+    return [f"{statistics.median(between):.1f}", f"{sum(gap < CLOSE_CHOICES for gap in between) / len(between):.0%}"]
+
+
 def row(name, runs):
     """`runs` holds each seed's battles on one stretch of the road."""
     won = [battle for run in runs for battle in run if battle["victory"]]
@@ -77,7 +101,8 @@ def row(name, runs):
             spread([run[-1]["card_level"] for run in runs], 1), spread([run[-1]["trait_grade"] for run in runs]),
             spread([len(battle["choices"]) for battle in won]),
             spread([battle["seconds"] / len(battle["choices"]) for battle in won if battle["choices"]]),
-            max(in_a_row(battle["choices"]) for run in runs for battle in run)]
+            max(in_a_row(battle["choices"]) for run in runs for battle in run),
+            *choice_cells([battle for run in runs for battle in run])]
 
 
 def print_table(head, rows):
@@ -85,13 +110,19 @@ def print_table(head, rows):
         print("|", " | ".join(map(str, cells)), "|")
 
 
+# The names of the modes into which a guide may lead the bot, for its rows of the road.
+MODE_NAMES = {"GoldRushMode": "Gold rush", "ConquerorMode": "Conqueror", "BossMode": "Boss dungeon", "RaidMode": "Raid"}
+
+
 def print_road(runs, stretch_of):
     stretches = {}
     for seed, battles in enumerate(runs):
         for battle in battles:
-            stretches.setdefault(stretch_of(battle["stage"]), {}).setdefault(seed, []).append(battle)
+            name = MODE_NAMES.get(battle.get("mode"), None) or stretch_of(battle["stage"])
+            stretches.setdefault(name, {}).setdefault(seed, []).append(battle)
     print_table(["", "Seeds", "Defeats", "Seconds to win", "Wins in 2-4 min", "Day", "Card level", "Trait grade",
-                 "Choices in a win", "Seconds a choice", "Most in a row"],
+                 "Choices in a win", "Seconds a choice", "Most in a row", "Seconds between choices",
+                 f"Within {CLOSE_CHOICES} s"],
                 [row(name, list(seeds.values())) for name, seeds in stretches.items()])
 
 
@@ -204,6 +235,21 @@ def bot_record(driver, seed, goal, before, folder):
     return folder
 
 
+def kept(work):
+    """`work`, whose answer is kept in the JSON file named by its first argument, so that a run cut short and started
+    again plays only what it had not played."""
+    def keeping(kept_in, *arguments):
+        if kept_in.exists():
+            return json.loads(kept_in.read_text())
+        answer = work(*arguments)
+        kept_in.parent.mkdir(parents=True, exist_ok=True)
+        kept_in.with_suffix(".partial").write_text(json.dumps(answer))
+        kept_in.with_suffix(".partial").rename(kept_in)
+        return answer
+    return keeping
+
+
+@kept
 def first_try(driver, seed, record, stage, policy):
     """The bot's first battle at this stage from its record (or an empty one), picking choices by this policy."""
     with tempfile.TemporaryDirectory() as scratch:
@@ -217,6 +263,7 @@ def first_try(driver, seed, record, stage, policy):
     return dict(battle, seed=seed, policy=policy)
 
 
+@kept
 def mode_try(driver, seed, record, mode):
     """The first level of a mode, played once from the record of the stage that opens it."""
     with tempfile.TemporaryDirectory() as scratch:
@@ -230,8 +277,7 @@ def mode_try(driver, seed, record, mode):
 
 
 # Where the road of `bosses` keeps a record: where each mode opens, before each boss stage measured, and the campaign's end.
-ROAD = sorted({stage for stage, _ in MODES.values()} | {f"{chapter}-9" for chapter in BOSS_CHAPTERS} | {"10-20"},
-              key=place)
+ROAD = sorted({stage for stage, _ in MODES.values()} | set(BOSS_AFTER) | {"10-20"}, key=place)
 
 
 def boss_battles(driver, seeds, jobs):
@@ -246,20 +292,24 @@ def boss_battles(driver, seeds, jobs):
         with drivers:
             return work(driver, *arguments)
 
+    def tried(work, seed, name, *arguments):
+        with drivers:
+            return work(folder / f"seed-{seed}" / "tries" / f"{name}.json", driver, seed, *arguments)
+
     with ThreadPoolExecutor(jobs) as walkers, ThreadPoolExecutor(jobs) as triers:
         tries, modes, roads = [], [], {}
 
         def walk(seed):
-            tries.extend(triers.submit(limited, first_try, seed, None, "1-1", policy) for policy in POLICIES)
+            tries.extend(triers.submit(tried, first_try, seed, f"1-1 {policy}", None, "1-1", policy) for policy in POLICIES)
             record, road = None, []
             for goal in ROAD:
                 record = limited(bot_record, seed, goal, record, folder / f"seed-{seed}" / goal)
                 road += json.loads((record / "log.json").read_text())
-                modes.extend(triers.submit(limited, mode_try, seed, record, mode)
+                modes.extend(triers.submit(tried, mode_try, seed, mode, record, mode)
                              for mode, (opens, _) in MODES.items() if opens == goal)
-                if goal.endswith("-9") and place(goal)[0] in BOSS_CHAPTERS:
-                    stage = f"{place(goal)[0]}-10"
-                    tries.extend(triers.submit(limited, first_try, seed, record, stage, policy)
+                if goal in BOSS_AFTER:
+                    stage = BOSS_AFTER[goal]
+                    tries.extend(triers.submit(tried, first_try, seed, f"{stage} {policy}", record, stage, policy)
                                  for policy in POLICIES if policy == POLICIES[0] or place(goal)[0] in CHOICE_CHAPTERS)
             roads[seed] = road
 
@@ -351,6 +401,8 @@ def print_bosses(battles):
                                                            len(wins))],
         ["Wins in which it lost a tenth", proportion(sum(win["fortresses"]["first_blow"] is not None for win in wins),
                                                       len(wins))],
+        [f"Wins in which it fell below {CLOSE_WIN:.0%}", proportion(sum(win["fortresses"]["mine"] < CLOSE_WIN
+                                                                     for win in wins), len(wins))],
         ["Fortress left in a win", median([win["fortresses"]["mine"] * 100 for win in wins], "{:.0f}%")],
         ["Losses that were near misses", proportion(sum(loss["fortresses"]["enemy"] < NEAR_MISS for loss in losses),
                                                     len(losses))],
@@ -396,6 +448,31 @@ def print_journey(roads, first_tries):
     print_table(["The road", "Seeds", "Median (90%) or worst"], rows)
 
 
+def print_choices(roads):
+    """How often a choice stopped the battle on each chapter's stages but its boss stages, and on its boss stages, on
+    the whole road."""
+    battles = [battle for road in roads.values() for battle in road if battle.get("mode", "NormalMode") == "NormalMode"]
+
+    def cells(among):
+        between = [gap for battle in among for gap in gaps(battle["choices"])]
+        levels = [gap for battle in among for gap in gaps(battle["choices"], battle.get("boss_choice", -1))]
+        won = [battle for battle in among if battle["victory"]]
+        return [median(between, "{:.1f}"), proportion(sum(gap < CLOSE_CHOICES for gap in between), len(between)),
+                proportion(sum(gap < CLOSE_CHOICES for gap in levels), len(levels)),
+                median([len(battle["choices"]) for battle in won])]
+
+    chapters = sorted({place(battle["stage"])[0] for battle in battles})
+    close, aside = f"Within {CLOSE_CHOICES} s", f"Within {CLOSE_CHOICES} s, the boss choice aside"
+    print_table(["Choices on the road", "Seconds between two, normal stages", close, aside, "Choices in a win",
+                 "Seconds between two, boss stages", close, aside, "Choices in a win"],
+                [[f"Chapter {chapter}", *cells([b for b in battles if place(b["stage"])[0] == chapter
+                                                and place(b["stage"])[1] % 10]),
+                  *cells([b for b in battles if place(b["stage"])[0] == chapter and not place(b["stage"])[1] % 10])]
+                 for chapter in chapters]
+                + [["All", *cells([b for b in battles if place(b["stage"])[1] % 10]),
+                    *cells([b for b in battles if not place(b["stage"])[1] % 10])]])
+
+
 def print_tried_modes(tried):
     rows = []
     for mode in MODES:
@@ -415,6 +492,8 @@ def print_measure(battles, tried, roads, halves):
         print()
         print_journey({seed: road for seed, road in roads.items() if seed in chosen},
                    [battle for battle in battles if battle["seed"] in chosen])
+        print()
+        print_choices({seed: road for seed, road in roads.items() if seed in chosen})
         print()
         print_tried_modes([outcome for outcome in tried if outcome["seed"] in chosen])
         print()

@@ -17,6 +17,7 @@ Stat = game_enum("StatType")
 UNIT, SKILL = 1, 2
 ANY_LEVEL = 999
 HIGHEST_BATTLE_LEVEL = 200
+SECOND_LEVEL_NEED, THIRD_LEVEL_NEED, NEED_STEP = 30, 70, 45  # experience, a threat point of a killed monster giving ten
 
 # The card levels of the abilities.
 FIRST_UPGRADE_LEVEL, LATE_SPECIAL_LEVEL, HP_UPGRADE_LEVEL, SPECIAL_UPGRADE_LEVELS = 2, 5, 8, (11, 14)
@@ -108,13 +109,13 @@ SPECIALS = {
 }
 
 # The plain upgrades: stat, amount, amount once the card's ability has improved it, weight, most picks per battle. They
-# are large because a battle of two to four minutes offers only twelve to seventeen choices (`experience_for`), of which
-# up to seven unlock the deck's units and skills; for the same reason an Epic special is drawn one time in five
+# are large because a battle of two to four minutes offers only eight to fourteen choices (`experience_for`), of which
+# up to seven unlock the deck's units and skills; for the same reason an Epic special is drawn one time in four
 # (`choice_tier_weight`).
 PLAIN = {
-    Choice.Atk_Up: (Stat.Atk, 0.9, 1.2, 100, 0),
-    Choice.Hp_Up: (Stat.Hp, 0.9, 1.2, 100, 0),
-    Choice.AtkSpd_Up: (Stat.AtkSpd, 0.5, None, 70, 3),
+    Choice.Atk_Up: (Stat.Atk, 2.1, 2.8, 100, 0),
+    Choice.Hp_Up: (Stat.Hp, 2.1, 2.8, 100, 0),
+    Choice.AtkSpd_Up: (Stat.AtkSpd, 0.8, None, 70, 3),
     Choice.CoolTime_Down: (Stat.CoolTime, -0.15, -0.2, 60, 2),
     Choice.MoveSpd_Up: (Stat.MoveSpd, 0.5, None, 20, 1),
 }
@@ -198,16 +199,18 @@ def skill_options(skill, gain):
 
 
 def experience_for(level):
-    """The first levels come after a kill or two, so that an army forms quickly; each later one needs more, so that once
-    the army stands a choice stops the battle every twelve to fifteen seconds, not every few."""
-    return round(10 + 12 * max(level - 2, 0) + 1.5 * max(level - 2, 0) ** 2)
+    """The first few kills bring the second choice, so that the army forms from the first wave on. Each later level
+    needs THIRD_LEVEL_NEED and NEED_STEP more for each level after the third, as the waves give experience ever faster
+    until their growth stops: a choice stops the battle about every sixteen seconds from first to last, and two levels
+    seldom come within five seconds of each other."""
+    return SECOND_LEVEL_NEED if level <= 2 else THIRD_LEVEL_NEED + NEED_STEP * (level - 3)
 
 
 TABLES = {
     "choice_all": [row for unit in u.ARMY for row in unit_options(unit)]
     + [row for skill, gain in SKILL_GAINS.items() for row in skill_options(skill, gain)],
     "choice_tier_weight": [dict(choice_tier=rarity, tier_weight=weight, min_level=level)
-                           for rarity, weight, level in [(Rarity.Normal, 80, 0), (Rarity.Rare, 10, 3), (Rarity.Epic, 20, 0)]],
+                           for rarity, weight, level in [(Rarity.Normal, 80, 0), (Rarity.Rare, 10, 3), (Rarity.Epic, 30, 0)]],
     # The skill tutorial draws composition 2: two scripted units, then the meteor, the only skill owned by then.
     "choice_composition": [dict(composition_id=1, composition=[UNIT, UNIT, UNIT], weight=60),
                            dict(composition_id=2, composition=[UNIT, UNIT, SKILL], weight=40)],

@@ -8,6 +8,9 @@ from waves import WAVE_SECONDS, muster, pick_roster
 LEVELS = range(1, 31)
 CANNON_SECONDS = 55  # four shots fell the player's fortress
 CONQUEROR_WAVES = 18
+# The gold mine's shares of HP, in per cent, at each of which it grants a choice: about every twelve seconds of a level won
+# in a minute and a half, with the kills' own.
+BREAKPOINTS = [96, 88, 76, 60, 40, 20]
 
 
 def rank_of(level):
@@ -22,9 +25,11 @@ def strength_of(level):
 
 def gold_rush(level):
     reward = nice(900 + 450 * level)
-    base_hp = min(11000 + 2500 * level, 26000)  # the first levels meet an army that has few kinds of unit yet
+    # The first levels meet an army that has few kinds of unit yet, and that grows by six choices in a level and those of
+    # its kills.
+    base_hp = min(8000 + 2000 * level, 20000)
     return dict(dungeon_level=level, resource_type=(level - 1) // 10 + 1, goldmine_hp=nice(base_hp * strength_of(level)),
-                HPBreakpoints=[99, 98, 96, 93, 89, 84, 78, 70, 60, 48, 34, 18], minimum_reward=reward // 5, reward_gold=reward)
+                HPBreakpoints=BREAKPOINTS, minimum_reward=reward // 5, reward_gold=reward)
 
 
 def conqueror(level):

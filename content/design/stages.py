@@ -22,7 +22,7 @@ CLOSING_WAVES = [1, 1, 1, 1, 1.25, 1.7, 2.4, 3.5]
 
 # Rank: multiplier of the monsters' attack and HP, with straight lines in between. An army at about 0.8 of it wins in two
 # to three minutes; at 0.65 it often loses. docs/balance.md tells how to measure a change.
-STRENGTH_CURVE = {1: 0.75, 3: 0.95, 5: 1.36, 10: 1.65, 20: 2.15, 40: 2.65, 70: 3.7, 100: 4.5, 200: 7.7, 230: 8.8}
+STRENGTH_CURVE = {1: 0.73, 3: 0.92, 5: 1.32, 10: 1.56, 20: 2.04, 40: 2.57, 70: 3.59, 100: 4.37, 200: 7.47, 230: 8.54}
 ELITE_BONUS = 1.03  # every fifth stage carries the hard label; a boss is hard enough without the bonus
 FOG_RELIEF = 0.7  # fog halves the reach of the shooters, on whom the player depends more than the monsters do
 # A boss stage is decided by its boss, who comes when the fortress falls to a third. A boss hits hard enough to break the
@@ -30,12 +30,12 @@ FOG_RELIEF = 0.7  # fog halves the reach of the shooters, on whom the player dep
 # whether the army wins the lane back before the closing waves. So the whole stage is weaker than the curve, which is
 # what the road's player has, and its waves, which decide the end, press harder. The odds of winning one are steep in its
 # strength: a few per cent turn them.
-BOSS_RELIEF = 0.86
+BOSS_RELIEF = 0.89
 # From chapter 2 on each chapter deepens the relief by RELIEF_PER_CHAPTER: each boss comes back four chapters on, and at
 # the same relief its stage there was won 5 to 18 points less often than its first. A new player's first boss stages,
 # whose rosters are short, take FIRST_BOSS_RELIEF alone.
 RELIEF_PER_CHAPTER = 0.0058
-FIRST_BOSS_RELIEF = 0.83
+FIRST_BOSS_RELIEF = 0.78
 BOSS_WAVE_PRESSURE = 1.5
 # The waves spend their budget by the monsters' threat, which prices a heavy kind (it comes one at a time and shields the
 # rest) below what it costs the player. So from chapter 2 on a hard stage, elite or boss, is weaker by RELIEF_PER_THREAT

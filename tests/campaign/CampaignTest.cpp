@@ -17,6 +17,21 @@ using testing::Le;
 
 constexpr Stage Normal(int chapter, int stage) { return {Enums::StageDifficulty::Normal, chapter, stage}; }
 
+/// Seconds of battle between each choice of the Normal battles and the one before it, leaving out the pair that the
+/// rules open at the start.
+std::vector<double> SecondsBetweenChoices(const std::vector<Bot::Battle>& battles) {
+    constexpr double kStartChoices = 2;
+    std::vector<double> gaps;
+    for (const auto& battle : battles) {
+        if (battle.mode != Enums::GameMode::NormalMode) continue;
+        for (size_t index = 1; index < battle.choices.size(); ++index) {
+            if (battle.choices[index] >= kStartChoices)
+                gaps.push_back(battle.choices[index] - battle.choices[index - 1]);
+        }
+    }
+    return gaps;
+}
+
 using BotPlay = GameTest;
 
 TEST_F(BotPlay, ANewPlayerClearsTheFirstChapterWithinThreeDaysWithoutPaying) {
@@ -31,6 +46,13 @@ TEST_F(BotPlay, ANewPlayerClearsTheFirstChapterWithinThreeDaysWithoutPaying) {
         return battle.isVictory && battle.seconds >= 120 && battle.seconds <= 240;
     });
     EXPECT_GT(wellPaced, 10);
+
+    // A choice stops the battle every fifteen seconds or more, seldom sooner than five after the one before.
+    auto gaps = SecondsBetweenChoices(bot.Battles());
+    ASSERT_FALSE(gaps.empty());
+    std::ranges::nth_element(gaps, gaps.begin() + gaps.size() / 2);
+    EXPECT_GE(gaps[gaps.size() / 2], 15);
+    EXPECT_LE(std::ranges::count_if(gaps, [](double gap) { return gap < 5; }), gaps.size() / 10);
 
     Restart();
     Launch();

@@ -5,6 +5,7 @@
 #include "app/Scenes.h"
 #include "battle/flow/GameManager.h"
 #include "battle/flow/choices/ChoiceManager_AB.h"
+#include "battle/flow/choices/ChoiceUIController_AB_Boss.h"
 #include "battle/flow/modes/GameModeManager.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/roster/CardDataArchive.h"
@@ -86,11 +87,15 @@ void Bot::EnterBattle() {
 void Bot::Fight() {
     const auto& taken = ChoiceManager_AB::Instance()->ChoiceList;
     choices.clear();
-    const auto noteChoices = [&] {
+    bossChoice.reset();
+    // A glance answers one popup at most, so a choice taken while the boss's popup was open is the boss choice.
+    const auto noteChoices = [&](bool wasBossChoiceOpen) {
+        if (wasBossChoiceOpen && choices.size() < taken.size()) bossChoice = BattleClock();
         while (choices.size() < taken.size()) choices.push_back(BattleClock());
     };
     for (double standstill = 0; GameManager::IsPlaying();) {
         const double before = BattleClock();
+        const bool isBossChoiceOpen = ChoiceUIController_AB_Boss::Instance()->IsOpen();
         const auto hand = FindHand();
         // Over a choice, a drag or a guide's hand points at what the popup covers: the card comes first.
         if (hand && !(GameManager::IsChoicePopupOpen() && (hand->dragTo || !hand->isTutorial))) {
@@ -104,7 +109,7 @@ void Bot::Fight() {
             driver.PlayBattle(kGlanceSeconds);
         }
         driver.WatchFortresses();
-        noteChoices();
+        noteChoices(isBossChoiceOpen);
         standstill = BattleClock() == before ? standstill + kGlanceSeconds : 0;
         if (standstill > kLongestStandstillSeconds) Navigator::GiveUp("the battle stands still");
         if (BattleClock() > kLongestBattleSeconds) Navigator::GiveUp("neither fortress falls");
@@ -114,13 +119,15 @@ void Bot::Fight() {
 void Bot::Record() {
     const bool isVictory = GameModeManager::Instance()->CurrentModeController()->IsVictory();
     battles.push_back({.stage = GameManager::Instance()->CurrentStage(),
+                       .mode = GameModeManager::Instance()->CurrentGameMode(),
                        .isVictory = isVictory,
                        .seconds = BattleClock(),
                        .days = Days(),
                        .cardLevel = MeanCardLevel(),
                        .traitGrade = NewTraitDataArchive::Instance()->CurrentTrait.normal_trait_grade,
                        .fortresses = driver.Fortresses(),
-                       .choices = choices});
+                       .choices = choices,
+                       .bossChoice = bossChoice});
     defeatsInARow = isVictory ? 0 : defeatsInARow + 1;
     if (defeatsInARow == kMostDefeatsInARow) Navigator::GiveUp(fmt::format("{} defeats in a row", defeatsInARow));
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <vector>
 
+#include "core/Enums.h"
 #include "core/Stage.h"
 #include "drive/FortressWatch.h"
 #include "drive/bot/Navigator.h"
@@ -16,6 +18,8 @@ class Bot {
 public:
     struct Battle {
         Stage stage;
+        /// A guide may lead the bot into another mode, which keeps the stage of the last Normal battle.
+        Enums::GameMode mode = Enums::GameMode::NormalMode;
         bool isVictory = false;
         /// On the battle's clock, which stands still during choices.
         double seconds = 0;
@@ -28,6 +32,8 @@ public:
         /// On the battle's clock, when each choice was taken. The clock stands still while a popup is open, so choices
         /// that followed each other without battle between them share a moment.
         std::vector<double> choices;
+        /// When the boss choice, which the first champion's fall brings, was taken; empty in a battle without one.
+        std::optional<double> bossChoice;
     };
 
     /// Plays the start-up through, if that is still to do.
@@ -51,6 +57,7 @@ private:
     DateTime start;
     std::vector<Battle> battles;
     std::vector<double> choices;
+    std::optional<double> bossChoice;
     int defeatsInARow = 0;
 };
 

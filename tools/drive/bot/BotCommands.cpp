@@ -18,13 +18,15 @@ Json Describe(const Bot::Battle& battle) {
     std::vector<double> choices;
     for (const double moment : battle.choices) choices.push_back(Rounded(moment));
     return {{"stage", fmt::format("{}-{}", battle.stage.chapter_id, battle.stage.stage_id)},
+            {"mode", EnumName(battle.mode)},
             {"victory", battle.isVictory},
             {"seconds", std::lround(battle.seconds)},
             {"days", Rounded(battle.days)},
             {"card_level", Rounded(battle.cardLevel)},
             {"trait_grade", battle.traitGrade},
             {"fortresses", DescribeFortresses(battle.fortresses)},
-            {"choices", choices}};
+            {"choices", choices},
+            {"boss_choice", battle.bossChoice ? Json(Rounded(*battle.bossChoice)) : Json()}};
 }
 
 void PlayThrough(Driver& driver, Arguments& arguments, Json& answer) {

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "core/QuenUtility.h"
+#include "data/cloud/BFNetworkManager.h"
 #include "data/record/ResponseUserData.h"
+#include "data/record/SaveKeys.h"
 #include "engine/scene/Scene.h"
 #include "platform/device/Preferences.h"
 #include "support/record/Record.h"
@@ -58,12 +60,18 @@ void GameData::InitGameData(const ResponseUserData& userData) {
 }
 
 void GameData::SetData(const ResponseUserData& userData) {
-    if (!LoadRosterAndStages(userData)) return SetData({});
+    if (!LoadRosterAndStages(userData)) return DropDamagedRecord();
     LoadPlayerAndFeatures(userData);
     // An ended pass pays out what was not claimed, which any archive may have to receive.
     SeasonPassDataArchive::Instance()->CheckPassDate();
     isDataFilled = true;
     MailDataArchive::Instance()->RefreshMailList();
+}
+
+void GameData::DropDamagedRecord() {
+    SetData({});
+    // The new player's record replaces every stored key, so that the damaged rows are not read at the next start.
+    BFNetworkManager::PrepareForSave(AllSaveKeys());
 }
 
 GameData::ResponseUserData GameData::GetLocalSavedData() {

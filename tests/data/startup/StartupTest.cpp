@@ -182,6 +182,23 @@ TEST_F(Startup, AnUnreadableRecordIsError202AndIsNotOverwritten) {
     RetryAndExpectTheSavedPlayer();
 }
 
+TEST_F(Startup, AStageRowOfChapterZeroMakesANewPlayerOnceWhoseGoldLastsThroughTheNextStart) {
+    StartAt({.chapter = 1, .stage = 2, .balances = {{ItemIndex::Gold, kSavedGold}}});
+    DbSet("user_data_live/$user/stage/0/chapter_idx", 0);
+    Restart();
+    Launch();
+    WaitForSaves();
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_EQ(DbGet("user_data_live/$user/player/coin"), 0);
+
+    WalletDataArchive::Of(ItemIndex::Gold).Add(70, "test");
+    BFNetworkManager::Instance()->SaveData();
+    WaitForSaves();
+    Restart();
+    Launch();
+    EXPECT_EQ(Gold(), 70);
+}
+
 TEST_F(Startup, ADamagedDatabaseFileIsError202AndIsNotOverwritten) {
     Return();
     ShutDown();

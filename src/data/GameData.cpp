@@ -60,18 +60,15 @@ void GameData::InitGameData(const ResponseUserData& userData) {
 }
 
 void GameData::SetData(const ResponseUserData& userData) {
-    if (!LoadRosterAndStages(userData)) return DropDamagedRecord();
+    if (!LoadRosterAndStages(userData)) return SetData({});
     LoadPlayerAndFeatures(userData);
     // An ended pass pays out what was not claimed, which any archive may have to receive.
     SeasonPassDataArchive::Instance()->CheckPassDate();
+    // Whatever loading repaired or added is written back, so that the record says what the screens show. A record
+    // dropped for a new player's is thereby replaced key by key.
+    BFNetworkManager::PrepareForSave(KeysChangedSince(userData));
     isDataFilled = true;
     MailDataArchive::Instance()->RefreshMailList();
-}
-
-void GameData::DropDamagedRecord() {
-    SetData({});
-    // The new player's record replaces every stored key, so that the damaged rows are not read at the next start.
-    BFNetworkManager::PrepareForSave(AllSaveKeys());
 }
 
 GameData::ResponseUserData GameData::GetLocalSavedData() {

@@ -37,9 +37,6 @@ public:
     static bool IsDataFilled() { return isDataFilled; }
 
 private:
-    /// Starts as a new player and marks the whole record for the next commit.
-    static void DropDamagedRecord();
-
     static inline bool isDataFilled = false;
 };
 

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "core/QuenUtility.h"
+#include "data/cloud/BFNetworkManager.h"
 #include "data/record/ResponseUserData.h"
+#include "data/record/SaveKeys.h"
 #include "engine/scene/Scene.h"
 #include "platform/device/Preferences.h"
 #include "support/record/Record.h"
@@ -62,6 +64,9 @@ void GameData::SetData(const ResponseUserData& userData) {
     LoadPlayerAndFeatures(userData);
     // An ended pass pays out what was not claimed, which any archive may have to receive.
     SeasonPassDataArchive::Instance()->CheckPassDate();
+    // Whatever loading repaired or added is written back, so that the record says what the screens show. A record
+    // dropped for a new player's is thereby replaced key by key.
+    BFNetworkManager::PrepareForSave(KeysChangedSince(userData));
     isDataFilled = true;
     MailDataArchive::Instance()->RefreshMailList();
 }

@@ -26,7 +26,8 @@ public:
 
     /// Distributes the record and arranges for a reset when the game scene unloads.
     static void InitGameData(const ResponseUserData& userData);
-    /// Loads every archive. A record whose stage rows are damaged is dropped whole, for a new player's.
+    /// Loads every archive. A record whose stage rows are damaged is dropped whole, for a new player's, which the next
+    /// commit stores in its place.
     static void SetData(const ResponseUserData& userData);
     /// The record for an account that has none in the database: the device's copy, else an empty one.
     static ResponseUserData GetLocalSavedData();

@@ -168,8 +168,10 @@ void GameManager::ShowContentChangeNotices() {
 
 Routine GameManager::PlayIntro(bool thenFirstStage) {
     co_await WaitFrame();
-    IntroAnimationUIController::Instance()->SetOnUI_CustomSortingOrder();
-    co_await WaitUntil([] { return PlayerDataArchive::Instance()->IsIntroShowed; });
+    const auto intro = IntroAnimationUIController::Instance();
+    intro->SetOnUI_CustomSortingOrder();
+    // The intro closes once its end is saved, after any retries; the first stage must not begin beneath it.
+    co_await WaitUntil([intro] { return !intro->IsOpen(); });
     if (thenFirstStage) StartFirstStage();
 }
 

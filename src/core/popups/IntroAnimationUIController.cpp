@@ -56,8 +56,12 @@ Routine IntroAnimationUIController::PlayToEnd() {
 
     PlayerDataArchive::Instance()->SetIsIntroShowed();
     BFNetworkManager::Instance()->SaveData(
-        this, [this] { CloseUI(); }, true);
-    ReportStep("030_open_scene_end");
+        this,
+        [this] {
+            ReportStep("030_open_scene_end");
+            CloseUI();
+        },
+        true);
 }
 
 }  // namespace bf

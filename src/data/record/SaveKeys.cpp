@@ -2,6 +2,8 @@
 
 #include "core/Constants.h"
 #include "data/record/ResponseUserData.h"
+#include "platform/database/TreeShape.h"
+#include "support/log/Log.h"
 #include "support/record/Json.h"
 
 namespace bf {
@@ -58,9 +60,41 @@ const OrderedMap<std::string, RecordCopy (*)()> kSaveKeys = {
     {"mail_data/received_mail", Current<&MailDataArchive::ReceivedMailList>},
 };
 
+Json At(const Json& record, const std::string& key) {
+    const Json::json_pointer at("/" + key);
+    return record.contains(at) ? record.at(at) : Json();
+}
+
+/// What a start would read after a commit of every key: the database keeps no nulls nor empty lists, and a field that
+/// is absent reads as its default.
+Json AsReadBack(const Json& record) {
+    nlohmann::json stored = platform::tree_shape::ToStored(nlohmann::json::parse(record.dump()));
+    platform::tree_shape::RestoreLists(stored);
+    return ToJson(FromJson<GameData::ResponseUserData>(stored.is_null() ? Json::object() : Json::parse(stored.dump())));
+}
+
 }  // namespace
 
 std::vector<std::string> AllSaveKeys() { return kSaveKeys.Keys(); }
+
+std::vector<std::string> KeysChangedSince(const GameData::ResponseUserData& loaded) {
+    Json current;
+    for (const std::string& key : AllSaveKeys()) current[Json::json_pointer("/" + key)] = CopySaveKey(key)();
+    const Json before = ToJson(loaded);
+    Json after;
+    try {
+        after = AsReadBack(current);
+    } catch (const std::exception& error) {
+        // The commit of such a record fails and says so; there is nothing to compare.
+        log::Warn("The loaded record cannot be compared with its stored form: {}", error.what());
+        return {};
+    }
+    std::vector<std::string> changed;
+    for (const std::string& key : AllSaveKeys()) {
+        if (At(before, key) != At(after, key)) changed.push_back(key);
+    }
+    return changed;
+}
 
 RecordCopy CopySaveKey(const std::string& key) {
     const auto* current = kSaveKeys.Find(key);

@@ -67,6 +67,30 @@ TEST_F(BattleFlow, ANewPlayerSeesTheIntroWinsTheFirstStageAndReachesTheLobby) {
     EXPECT_EQ(Gold(), rewarded);
 }
 
+TEST_F(BattleFlow, TheFirstStageWaitsUntilTheIntrosEndIsSaved) {
+    const auto takeSteps = [] {
+        std::vector<std::string> steps;
+        for (const Json& event : TakeEvents("TrackTutorialStep")) steps.push_back(event.at("step"));
+        return steps;
+    };
+    Launch();
+    WaitForPanel("IntroAnimationUIController");
+    SetReachable(false);
+    TapWhenReady("IntroAnimationUIController/skip");
+    WaitForPanel("NetworkErrorUIController");
+    Wait(5);
+    EXPECT_TRUE(IsOpen("IntroAnimationUIController"));
+    EXPECT_FALSE(IsOpen("ChoiceUIController_AB"));
+    EXPECT_NE(Flow().CurrentGameState(), State::Play);
+    EXPECT_THAT(takeSteps(), ElementsAre("010_open_scene_start", "020_open_scene_skip"));
+
+    SetReachable(true);
+    TapWhenReady("NetworkErrorUIController/retry");
+    WaitForChoice();
+    EXPECT_FALSE(IsOpen("IntroAnimationUIController"));
+    EXPECT_THAT(takeSteps(), testing::Contains("030_open_scene_end"));
+}
+
 TEST_F(BattleFlow, LosingTheFirstStagePaysAndReplaysIt) {
     StartAt({1, 0});
     const int gold = Gold();

@@ -77,6 +77,7 @@ protected:
         SaveEveryKey();
         const Json before = Stored();
         Restart();
+        EXPECT_THAT(DirtyKeys(), testing::IsEmpty()) << "a sound record needs no repair";
         SaveEveryKey();
         EXPECT_EQ(Diff(before, Stored()), "[]");
     }

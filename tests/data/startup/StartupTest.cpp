@@ -182,6 +182,48 @@ TEST_F(Startup, AnUnreadableRecordIsError202AndIsNotOverwritten) {
     RetryAndExpectTheSavedPlayer();
 }
 
+TEST_F(Startup, AStageRowOfChapterZeroMakesANewPlayerOnceWhoseGoldLastsThroughTheNextStart) {
+    StartAt({.chapter = 1, .stage = 2, .balances = {{ItemIndex::Gold, kSavedGold}}});
+    DbSet("user_data_live/$user/stage/0/chapter_idx", 0);
+    Restart();
+    Launch();
+    WaitForSaves();
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_EQ(DbGet("user_data_live/$user/player/coin"), 0);
+
+    WalletDataArchive::Of(ItemIndex::Gold).Add(70, "test");
+    BFNetworkManager::Instance()->SaveData();
+    WaitForSaves();
+    Restart();
+    Launch();
+    EXPECT_EQ(Gold(), 70);
+}
+
+TEST_F(Startup, WhatLoadingRepairsIsStoredAsItIsShown) {
+    StartAt({.chapter = 3, .stage = 5});
+    const std::string node = "user_data_live/$user/";
+    const std::pair<std::string, Json> damages[] = {
+        {"player/coin", -50},
+        {"dungeon/0/best_level", 40},
+        {"dungeon/0/last_level", 41},
+        {"dungeon/1/best_level", 5},
+        {"dungeon/1/last_level", 9},
+        {"profile/equipped_trophy_idx", 0},
+        {"profile/equipped_profile_image_idx", 102},
+    };
+    for (const auto& [path, value] : damages) DbSet(node + path, value);
+    Restart();
+    Launch();
+    WaitForSaves();
+    EXPECT_EQ(Gold(), 0);
+    for (const auto& [path, value] : damages) {
+        const size_t slash = path.find('/');
+        const Json shown =
+            BFNetworkManager::GetResponseData(path.substr(0, slash))[Json::json_pointer(path.substr(slash))];
+        EXPECT_EQ(DbGet(node + path), shown) << path;
+    }
+}
+
 TEST_F(Startup, ADamagedDatabaseFileIsError202AndIsNotOverwritten) {
     Return();
     ShutDown();

@@ -30,6 +30,7 @@
 #include "ui/effects/showcase/UnitPackageIconRevolvingAnimation.h"
 #include "ui/effects/showcase/UnitPromotionEffect.h"
 #include "ui/kit/Kit.h"
+#include "ui/lobby/offer_icons/OfferIcons.h"
 
 namespace bf {
 namespace {
@@ -590,6 +591,28 @@ TEST_F(EffectsInGame, ThePackageIconStepsItsUnitsAlongTheLine) {
     EXPECT_EQ(figures[2]->SiblingIndex(), 2);
     icon.Play({});
     EXPECT_FALSE(icon.IsActiveSelf());
+}
+
+TEST_F(EffectsInGame, TheLobbysPackageIconSwapsTwoUnitsAtTheirScales) {
+    StartAt({1, 16});
+    const auto carousel = scene::Find<UnitPackageIconRevolvingAnimation>();
+    ASSERT_TRUE(carousel);
+    scene::Find<UnitPackageIcon>()->RefreshUI();
+    std::vector<Ref<Node>> figures;
+    for (const auto& figure : carousel->GetNode().Children()) {
+        if (figure->IsActiveSelf()) figures.push_back(figure);
+    }
+    ASSERT_EQ(figures.size(), 2u);
+    std::ranges::sort(figures, {}, [](const auto& figure) { return figure->Scale().x; });
+    const Ref<Node> rear = figures[0], front = figures[1];
+    // At rest both show, one in front of the other.
+    EXPECT_FLOAT_EQ(front->Scale().x, 2);
+    EXPECT_FLOAT_EQ(rear->Scale().x, 1.7f);
+    EXPECT_GT(front->SiblingIndex(), rear->SiblingIndex());
+    Wait(0.5 + 0.3);
+    EXPECT_GT(rear->SiblingIndex(), front->SiblingIndex()) << "the incoming one comes in front half-way";
+    Wait(0.5);
+    EXPECT_FLOAT_EQ(rear->Scale().x, 2);
 }
 
 TEST_F(EffectsInGame, OverlaysFadeForAsLongAsAListIsDragged) {

@@ -7,10 +7,15 @@
 #include "data/wallet/WalletDataArchive.h"
 #include "engine/render/Screen.h"
 #include "harness/GameTest.h"
+#include "ui/events/dungeons/DungeonTabUIController.h"
 #include "ui/lobby/bars/BottomTabUIController.h"
 #include "ui/lobby/bars/TopUIController.h"
+#include "ui/lobby/main_menu/MainMenuUIController.h"
 #include "ui/lobby/stage/StageInfoUIController.h"
 #include "ui/lobby/stage/StagePlayRewardUIController.h"
+#include "ui/progression/roster/UnitHeroUIController.h"
+#include "ui/progression/traits/UpgradeUIController.h"
+#include "ui/shop/window/ShopUIController.h"
 
 namespace bf {
 namespace {
@@ -115,6 +120,23 @@ TEST_F(Lobby, BarsOpenUpWithProgress) {
     EXPECT_THAT(Counters(), testing::SizeIs(4));
     top->SetEnergyRefillRemainTime(TimeSpan::FromSeconds(75));
     EXPECT_TRUE(Shows("01:15"));
+}
+
+TEST_F(Lobby, EachTabOpensTheScreenThatTheBarNamesAndClosesTheOthers) {
+    using Bar = BottomTabUIController;
+    const std::pair<const char*, Ref<PanelController> (*)()> tabs[] = {
+        {"shop", []() -> Ref<PanelController> { return Bar::ShopUI(); }},
+        {"units", []() -> Ref<PanelController> { return Bar::untiHeroUI(); }},
+        {"enhance", []() -> Ref<PanelController> { return Bar::UpgradeUI(); }},
+        {"dungeon", []() -> Ref<PanelController> { return Bar::DungeonTabUI(); }},
+        {"battle", []() -> Ref<PanelController> { return MainMenuUIController::Instance(); }},
+    };
+    StartAt({1, 6});
+    for (const auto& [tapped, opened] : tabs) {
+        TapWhenReady(std::string("BottomTabUIController/") + tapped);
+        Wait(0.5);
+        for (const auto& [tab, screen] : tabs) EXPECT_EQ(screen()->IsOpen(), screen == opened) << tapped << ": " << tab;
+    }
 }
 
 TEST_F(Lobby, PauseHoldsTheBattleAndLeadsOut) {

@@ -85,7 +85,7 @@ int UnitPackageIconRevolvingAnimation::PlaceOf(int slot) const {
 
 effects::Pose UnitPackageIconRevolvingAnimation::PoseOf(int slot) const {
     if (slots.size() == 1) return {slot3_center, {frontScale, frontScale}};
-    if (slots.size() == 2) return {slot2_center, Vec2{1, 1} * (PlaceOf(slot) == 0 ? frontScale : 0)};
+    if (slots.size() == 2) return {slot2_center, Vec2{1, 1} * (PlaceOf(slot) == 0 ? frontScale : backScale)};
     const float along = static_cast<float>(PlaceOf(slot)) / static_cast<float>(slots.size() - 1);
     return {Lerp(slot3_left, slot3_right, along), Vec2{1, 1} * Lerp(frontScale, backScale, 2 * std::abs(along - 0.5f))};
 }

@@ -41,28 +41,28 @@ struct TabRow {
     const char* lockedToast = "";
 };
 
-template <class Screen>
+template <auto screen>
 Ref<PanelController> ScreenOf() {
-    return Screen::Instance();
+    return screen();
 }
 
 /// In the order of `Tab`.
 const TabRow kTabs[] = {
-    {.screen = ScreenOf<ShopUIController>,
+    {.screen = ScreenOf<&BottomTabUIController::ShopUI>,
      .open = &PanelController::SetOnUI_CustomSortingOrder,
      .unlockStage = UnlockShopStage,
      .announced = &PlayerData_1_13::is_shop_content_open,
      .lockedToast = "pu_text_content_open_stage"},
-    {.screen = ScreenOf<UnitHeroUIController>,
+    {.screen = ScreenOf<&BottomTabUIController::untiHeroUI>,
      .open = &PanelController::SetOnUI_CustomSortingOrder,
      .unlockStage = UnlockUnitStage,
      .lockedToast = "card_pu_text_ability_open"},
-    {.screen = ScreenOf<MainMenuUIController>},
-    {.screen = ScreenOf<UpgradeUIController>,
+    {.screen = ScreenOf<&MainMenuUIController::Instance>},
+    {.screen = ScreenOf<&BottomTabUIController::UpgradeUI>,
      .unlockStage = UnlockTraitStage,
      .announced = &PlayerData_1_13::is_enhance_content_open,
      .lockedToast = "card_pu_text_ability_open"},
-    {.screen = ScreenOf<DungeonTabUIController>,
+    {.screen = ScreenOf<&BottomTabUIController::DungeonTabUI>,
      .open = &PanelController::SetOnUI_CustomSortingOrder,
      .unlockStage = UnlockDungeonStage,
      .announced = &PlayerData_1_13::is_dungeon_content_open,
@@ -115,6 +115,14 @@ void ReportReturnToBattleTab() {
 }
 
 }  // namespace
+
+Ref<ShopUIController> BottomTabUIController::ShopUI() { return ShopUIController::Instance(); }
+
+Ref<UnitHeroUIController> BottomTabUIController::untiHeroUI() { return UnitHeroUIController::Instance(); }
+
+Ref<UpgradeUIController> BottomTabUIController::UpgradeUI() { return UpgradeUIController::Instance(); }
+
+Ref<DungeonTabUIController> BottomTabUIController::DungeonTabUI() { return DungeonTabUIController::Instance(); }
 
 void BottomTabUIController::OnCreate() {
     for (const Tab tab : EnumValues<Tab>()) ViewOf(tab)->Initialized(tab);

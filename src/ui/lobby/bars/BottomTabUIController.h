@@ -6,10 +6,14 @@
 namespace bf {
 
 class Button;
+class DungeonTabUIController;
 class NotiObject;
+class ShopUIController;
 class SkeletonGraphic;
 class SpriteChangeController;
 class TabInfoUI;
+class UnitHeroUIController;
+class UpgradeUIController;
 
 /// The lobby's five tabs. Selecting one opens its screen and closes the others'. Tabs unlock as the player advances,
 /// and show a dot while something waits behind them.
@@ -20,6 +24,12 @@ public:
     static BottomTabUIController& Build(Node& parent);
 
     Ref<TabInfoUI> shopTab, unitHeroTab, battleTab, traitTab, dungeonTab;
+
+    // The screens that the tabs open; the Battle tab opens the lobby's main menu.
+    static Ref<ShopUIController> ShopUI();
+    static Ref<UnitHeroUIController> untiHeroUI();
+    static Ref<UpgradeUIController> UpgradeUI();
+    static Ref<DungeonTabUIController> DungeonTabUI();
 
     Tab CurrentTab() const { return currentTab; }
     /// Selects a tab whether or not it is locked. `isGameEnd` leaves the guide step to the automatic popups.

@@ -39,9 +39,8 @@ NoAdsIcon& BuildNoAds(const IconMaker& icons) {
 UnitPackageIcon& BuildUnits(const IconMaker& icons) {
     auto [self, face] = icons.Make<UnitPackageIcon>("unitOffer", {}, "main_icon_units", Hue::Orange);
     auto& carousel = face.icon.Group().Add<UnitPackageIconRevolvingAnimation>();
-    carousel.spinePrefab = [](Node& parent) -> Ref<SkeletonGraphic> { return LiveFigure(parent, 108).Over(kCenter); };
-    carousel.frontScale = 1.05f;
-    carousel.backScale = 0.62f;
+    // Drawn at the carousel's own scales, 2 in front and 1.7 behind, the figure in front fills the icon.
+    carousel.spinePrefab = [](Node& parent) -> Ref<SkeletonGraphic> { return LiveFigure(parent, 57).Over(kCenter); };
     carousel.slot2_left = carousel.slot3_left = {-38, 0};
     carousel.slot2_right = carousel.slot3_right = {38, 0};
     self.revolvingAnimation = carousel;

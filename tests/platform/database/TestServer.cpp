@@ -12,9 +12,12 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 
 #include "platform/Crypto.h"
@@ -108,6 +111,30 @@ void TestServer::Start() {
     const std::string data = (folder->path / "cluster" / "data").string();
     LastLine(fmt::format("{} -D {} -l {}/cluster/server.log -w start >/dev/null", AsOwner("pg_ctl"), data,
                          folder->path.string()));
+}
+
+void TestServer::Pause() { Signal(SIGSTOP); }
+
+void TestServer::Resume() { Signal(SIGCONT); }
+
+void TestServer::Signal(int signal) const {
+    const auto written = platform::ReadFileIfPresent(folder->path / "cluster" / "data" / "postmaster.pid");
+    if (!written) throw std::runtime_error("the cluster is not running");
+    const int postmaster = std::stoi(*written);
+    kill(postmaster, signal);
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string pid = entry.path().filename().string();
+        if (!std::ranges::all_of(pid, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) continue;
+        // pid (name) state parent ...: the name may hold spaces, but not the last parenthesis. A process may end
+        // meanwhile, leaving nothing to read.
+        std::ifstream file(entry.path() / "stat");
+        const std::string stat(std::istreambuf_iterator<char>(file), {});
+        int parent = 0;
+        if (const size_t name = stat.rfind(')'); name != std::string::npos &&
+                                                 sscanf(stat.c_str() + name + 1, " %*c %d", &parent) == 1 &&
+                                                 parent == postmaster)
+            kill(std::stoi(pid), signal);
+    }
 }
 
 std::string TestServer::SetUpAgain(const std::string& database) const {

@@ -40,9 +40,14 @@ public:
     /// Ends the server at once, as a crash or a power cut would: its next start recovers from its log.
     void Crash();
     void Start();
+    /// Stops the server and all its processes where they are, as a machine that hangs would, until `Resume`.
+    void Pause();
+    void Resume();
 
 private:
     explicit TestServer(std::string adminAddress);
+    /// Sends the signal to the server's main process and to each process that it started.
+    void Signal(int signal) const;
     TestServer();
 
     std::unique_ptr<platform::ScratchFolder> folder;

@@ -1,5 +1,6 @@
 #include "ui/lobby/tutorial/TutorialUIController.h"
 
+#include "battle/flow/GameManager.h"
 #include "core/panel/Controls.h"
 #include "core/widgets/ColorChangeController.h"
 #include "engine/render/Camera.h"
@@ -189,6 +190,8 @@ void TutorialUIController::OnLateFrame() {
     }
     KeepBubbleOffFocus();
     if (!isHandMove || !Require(fromTarget) || !Require(toTarget)) return;
+    // A drag shown over a popup would lead the finger onto the popup's cards.
+    handObj->SetActive(!GameManager::IsChoicePopupOpen());
 
     const Vec2 goal = Canvas::ScreenToWorld(Camera::Main()->WorldToScreen(toTarget->Position()));
     const bool hasArrived = Distance(handObj->Position(), goal) < kArrivalDistance;

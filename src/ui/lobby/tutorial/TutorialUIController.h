@@ -47,10 +47,14 @@ public:
     /// What the hand points at while it shows, and what its picture covers, in world units; empty while it is hidden.
     Ref<Node> HandTarget() const { return handObj->IsActiveInHierarchy() ? handTarget : Ref<Node>(); }
     Rect HandCover() const;
-    /// The control and the battle's object between which the hand travels; empty while it does not.
+    /// The control and the battle's object between which the hand travels; empty while it does not, also while a
+    /// choice popup hides it.
     std::pair<Ref<Node>, Ref<Node>> HandTravel() const {
-        return isHandMove ? std::pair(fromTarget, toTarget) : std::pair<Ref<Node>, Ref<Node>>();
+        return isHandMove && handObj->IsActiveSelf() ? std::pair(fromTarget, toTarget)
+                                                     : std::pair<Ref<Node>, Ref<Node>>();
     }
+    /// Whether the hand shows a drag that the player has yet to make: a choice popup then waits for it.
+    bool IsDragAwaited() const { return isHandMove; }
 
     void SetIsHandTouch(bool isOn);
     void SetOnOffNoAdsTicket(bool isOn) { noadsTicketObj->SetActive(isOn); }

@@ -10,6 +10,7 @@
 #include "server/Requests.h"
 #include "server/Session.h"
 #include "server/Turns.h"
+#include "support/log/Log.h"
 
 namespace bf::server {
 namespace {
@@ -19,6 +20,7 @@ using tcp = asio::ip::tcp;
 
 /// Requests of all connections that wait for a database connection.
 constexpr size_t kMaxWaiting = 4096;
+constexpr auto kAcceptBackOff = std::chrono::milliseconds(100);
 
 }  // namespace
 
@@ -47,11 +49,23 @@ struct GameServer::Parts {
         Accept();
     }
 
+    /// Out of descriptors, or any other fault of accepting, the listener waits a moment rather than trying again at
+    /// once for as long as the fault lasts, and says so once.
     void Accept() {
         acceptor.async_accept(asio::make_strand(context), [this](boost::system::error_code error, tcp::socket socket) {
             if (error == asio::error::operation_aborted) return;
-            if (!error) StartSession({settings, hub, turns, pool, requests, page}, std::move(socket), tls.get());
-            Accept();
+            if (!error) {
+                starved = false;
+                StartSession({settings, hub, turns, pool, requests, page}, std::move(socket), tls.get());
+                return Accept();
+            }
+            if (!std::exchange(starved, true))
+                log::Warn("accepting a connection: {}; trying again every {} ms", error.message(),
+                          kAcceptBackOff.count());
+            backOff.expires_after(kAcceptBackOff);
+            backOff.async_wait([this](boost::system::error_code error) {
+                if (!error) Accept();
+            });
         });
     }
 
@@ -65,6 +79,8 @@ struct GameServer::Parts {
     std::unique_ptr<asio::ssl::context> tls;
     Pool pool;
     tcp::acceptor acceptor;
+    asio::steady_timer backOff{context};
+    bool starved = false;
     Notices notices;
 };
 

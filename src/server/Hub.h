@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -10,8 +12,28 @@
 
 namespace bf::server {
 
-/// What all connections of the process share: how many come from each address and device, and the connections to tell
-/// of changed paths. Safe from any thread.
+/// A share of bytes a second that may be spent two seconds ahead. What is spent beyond it is owed, and the spender
+/// waits until it is paid; so does the next one, behind it.
+class ByteAllowance {
+public:
+    explicit ByteAllowance(double perSecond)
+        : perSecond(perSecond), left(2 * perSecond), at(std::chrono::steady_clock::now()) {}
+
+    /// Spends the bytes and answers how long the spender waits for them.
+    std::chrono::steady_clock::duration Spend(double bytes);
+    /// Whether nothing is owed.
+    bool Paid();
+
+private:
+    void Refill();
+
+    double perSecond;
+    double left;
+    std::chrono::steady_clock::time_point at;
+};
+
+/// What all connections of the process share: how many come from each address and device, the bytes each address
+/// may still send, and the connections to tell of changed paths. Safe from any thread.
 class Hub {
 public:
     class Member {
@@ -28,6 +50,9 @@ public:
     bool EnterDevice(const std::string& user);
     void LeaveDevice(const std::string& user);
 
+    /// Spends bytes of the address's share and answers how long the message waits for them.
+    std::chrono::steady_clock::duration SpendBytes(const std::string& address, size_t bytes);
+
     void Join(const std::shared_ptr<Member>& member);
     void Broadcast(const std::vector<std::string>& paths);
 
@@ -35,6 +60,7 @@ private:
     const Limits limits;
     std::mutex mutex;
     std::map<std::string, int> addresses;
+    std::map<std::string, ByteAllowance> addressBytes;
     std::map<std::string, int> devices;
     std::map<const Member*, std::weak_ptr<Member>> members;
 };

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "platform/database/ServerProtocol.h"
+#include "server/Exchange.h"
 #include "server/Hub.h"
 #include "server/PageFiles.h"
 #include "server/Pool.h"
@@ -28,21 +29,12 @@ using tcp = asio::ip::tcp;
 using nlohmann::json;
 using Clock = std::chrono::steady_clock;
 
-/// Answers that a slow reader has not taken yet; beyond them it is cut off rather than held in memory.
-constexpr size_t kMaxOutbox = 512;
-constexpr size_t kMaxUserBytes = 64;
-constexpr size_t kMaxSecretBytes = 128;
-constexpr auto kHandshakeTime = std::chrono::seconds(15);
 /// A request's line and headers: a browser's are below 2 KiB. A request for the page has no body.
 constexpr uint32_t kMaxHeaderBytes = 8 * 1024;
 /// A file of the page goes out within this time and a second more for each of these: a phone on a slow network
 /// takes the largest in a minute or two.
 constexpr auto kPageTime = std::chrono::seconds(15);
 constexpr uintmax_t kPageBytesPerSecond = 256 * 1024;
-
-bool Contains(const std::string& ancestor, const std::string& path) {
-    return ancestor.empty() || path == ancestor || path.starts_with(ancestor + "/");
-}
 
 /// The player's address: the connection's, or the last one a trusted proxy added.
 std::string AddressOf(const tcp::socket& socket, const http::request<http::string_body>& request,
@@ -74,90 +66,85 @@ bool IsLoopback(const std::string& address) {
     return !error && parsed.is_loopback();
 }
 
-/// How long a connection may hold the turn to change a node: a round trip and the change.
-constexpr auto kTurnTime = std::chrono::seconds(1);
-/// Beyond this wait for its turn, a game has given up on its call.
-constexpr auto kLongestTurnWait = std::chrono::seconds(8);
-
-/// One game's connection. All its handlers run on its strand, one at a time; it reads the next request only once
-/// the last is answered, so that one connection never has more than one request with the database.
+/// One game's connection: the TLS and WebSocket handshakes, the page's files, and the messages in and out of its
+/// `Exchange`. All its handlers run on its strand, one at a time; it reads the next message only once the last is
+/// answered, so that one connection never has more than one request with the database.
 template <class Stream>
-class Session : public Hub::Member, public std::enable_shared_from_this<Session<Stream>> {
+class Session final : public Exchange {
 public:
     template <class... Args>
-    explicit Session(Shared shared, Args&&... args) : shared(shared), ws(std::forward<Args>(args)...) {}
+    explicit Session(const Shared& shared, asio::any_io_executor strand, Args&&... args)
+        : Exchange(shared, strand), ws(std::forward<Args>(args)...) {}
 
-    ~Session() override {
-        if (!turn.empty()) shared.turns.Release(turn, this);
-        if (!address.empty()) shared.hub.LeaveAddress(address);
-        if (!caller.user.empty()) shared.hub.LeaveDevice(caller.user);
-    }
-
+    /// A connection straight from a player counts toward its address from the start; one through a trusted proxy
+    /// once its headers name the player's.
     void Start() {
-        beast::get_lowest_layer(ws).expires_after(kHandshakeTime);
+        beast::error_code error;
+        const std::string peer = beast::get_lowest_layer(ws).socket().remote_endpoint(error).address().to_string();
+        if (error) return;
+        const auto& proxies = shared.settings.trustedProxies;
+        if (std::ranges::find(proxies, peer) == proxies.end() && !Enter(peer)) return TurnAway();
+        beast::get_lowest_layer(ws).expires_after(HandshakeTime());
         if constexpr (std::is_same_v<Stream, beast::ssl_stream<beast::tcp_stream>>) {
-            ws.next_layer().async_handshake(asio::ssl::stream_base::server,
-                                            [self = this->shared_from_this()](beast::error_code error) {
-                                                if (!error) self->ReadUpgrade();
-                                            });
+            ws.next_layer().async_handshake(asio::ssl::stream_base::server, [self = Self()](beast::error_code error) {
+                if (!error) self->ReadUpgrade();
+            });
         } else {
             ReadUpgrade();
         }
     }
 
-    /// Called on the listening thread for every notice: only a connection that watches what changed hears of it, of
-    /// each changed path cut down to the watched one when it lies above.
-    void Changed(const std::vector<std::string>& paths) override {
-        std::set<std::string> touched;
-        {
-            std::lock_guard lock(watching);
-            for (const std::string& path : paths)
-                for (const std::string& watched : subscriptions)
-                    if (Contains(watched, path))
-                        touched.insert(path);
-                    else if (Contains(path, watched))
-                        touched.insert(watched);
+private:
+    /// Ends a connection beyond its address's count at once, with a refusal that a browser or a game can read when
+    /// it speaks plain HTTP, and without waiting for anything from it.
+    void TurnAway() {
+        auto& socket = beast::get_lowest_layer(ws).socket();
+        beast::error_code error;
+        if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
+            static constexpr std::string_view kBusy =
+                "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+            // What came already is taken, so that closing sends no reset in place of the refusal.
+            std::array<char, 4096> arrived;
+            socket.non_blocking(true, error);
+            socket.read_some(asio::buffer(arrived), error);
+            socket.write_some(asio::buffer(kBusy), error);
+            socket.shutdown(tcp::socket::shutdown_both, error);
         }
-        if (touched.empty()) return;
-        asio::post(ws.get_executor(), [self = this->shared_from_this(), touched = std::move(touched)] {
-            self->Send(json{{"changed", touched}}.dump());
-        });
+        socket.close(error);
     }
 
-private:
+    std::shared_ptr<Session> Self() { return std::static_pointer_cast<Session>(shared_from_this()); }
+
+    std::chrono::seconds HandshakeTime() const { return std::chrono::seconds(shared.settings.limits.handshakeSeconds); }
+
     /// Reads the next request of the connection: the upgrade to a WebSocket, or one for the page.
     void ReadUpgrade() {
-        beast::get_lowest_layer(ws).expires_after(kHandshakeTime);
+        beast::get_lowest_layer(ws).expires_after(HandshakeTime());
         parser.emplace();
         parser->header_limit(kMaxHeaderBytes);
         parser->body_limit(0);
-        http::async_read(
-            ws.next_layer(), buffer, *parser, [self = this->shared_from_this()](beast::error_code error, size_t) {
-                if (!error) {
-                    self->upgrade = self->parser->release();
-                    if (websocket::is_upgrade(self->upgrade)) return self->Accept();
-                    return self->ServePage();
-                }
-                // A connection that ended or went quiet gets no answer; a malformed request does.
-                if (error.category() != http::make_error_code(http::error::bad_target).category() ||
-                    error == http::error::end_of_stream || error == http::error::partial_message)
-                    return;
-                self->SendRefusal(error == http::error::body_limit     ? http::status::payload_too_large
-                                  : error == http::error::header_limit ? http::status::request_header_fields_too_large
-                                                                       : http::status::bad_request);
-            });
+        http::async_read(ws.next_layer(), buffer, *parser, [self = Self()](beast::error_code error, size_t) {
+            if (!error) {
+                self->upgrade = self->parser->release();
+                if (websocket::is_upgrade(self->upgrade)) return self->Accept();
+                return self->ServePage();
+            }
+            // A connection that ended or went quiet gets no answer; a malformed request does.
+            if (error.category() != http::make_error_code(http::error::bad_target).category() ||
+                error == http::error::end_of_stream || error == http::error::partial_message)
+                return;
+            self->SendRefusal(error == http::error::body_limit     ? http::status::payload_too_large
+                              : error == http::error::header_limit ? http::status::request_header_fields_too_large
+                                                                   : http::status::bad_request);
+        });
     }
 
     /// Answers a request for the page, counted with the connection's address and its requests as a game's are.
     void ServePage() {
-        if (address.empty()) {
-            const std::string from =
-                AddressOf(beast::get_lowest_layer(ws).socket(), upgrade, shared.settings.trustedProxies);
-            if (!shared.hub.EnterAddress(from)) return SendRefusal(http::status::service_unavailable);
-            address = from;
-            tokens = PageBurst();
-            refilledAt = Clock::now();
-        }
+        if (Address().empty() &&
+            !Enter(AddressOf(beast::get_lowest_layer(ws).socket(), upgrade, shared.settings.trustedProxies)))
+            return SendRefusal(http::status::service_unavailable);
+        if (!std::exchange(servedPage, true)) Refill(PageBurst());
         if (!TakeToken(PageBurst())) return SendRefusal(http::status::too_many_requests);
         const PageAnswer answer =
             shared.page.Answer(std::string_view(upgrade.method_string()), std::string_view(upgrade.target()),
@@ -221,7 +208,7 @@ private:
         response->keep_alive(keepAlive);
         beast::get_lowest_layer(ws).expires_after(kPageTime + std::chrono::seconds(bytes / kPageBytesPerSecond));
         http::async_write(ws.next_layer(), *response,
-                          [self = this->shared_from_this(), response, keepAlive](beast::error_code error, size_t) {
+                          [self = Self(), response, keepAlive](beast::error_code error, size_t) {
                               if (error) return;
                               if (keepAlive) return self->ReadUpgrade();
                               beast::get_lowest_layer(self->ws).socket().shutdown(tcp::socket::shutdown_send, error);
@@ -238,36 +225,40 @@ private:
             log::Warn("refused plain ws:// from {}: only TLS is taken from the network", from);
             return SendRefusal(http::status::forbidden);
         }
-        // A connection that asked for the page before is counted already.
-        const bool admitted = !address.empty() || shared.hub.EnterAddress(from);
-        if (admitted && address.empty()) address = from;
+        // A connection straight from a player is counted already.
+        const bool admitted = !Address().empty() || Enter(from);
         beast::get_lowest_layer(ws).expires_never();
-        websocket::stream_base::timeout timeout{kHandshakeTime,
+        websocket::stream_base::timeout timeout{HandshakeTime(),
                                                 std::chrono::seconds(shared.settings.limits.idleSeconds), true};
         ws.set_option(timeout);
-        ws.read_message_max(protocol::kMaxRequestBytes);
-        ws.async_accept(upgrade, [self = this->shared_from_this(), admitted](beast::error_code error) {
+        ws.read_message_max(MessageLimit());
+        ws.async_accept(upgrade, [self = Self(), admitted](beast::error_code error) {
             if (error) return;
             if (!admitted) {
-                log::Warn("refused a connection from {}: too many from there", self->address);
+                log::Warn("refused a connection from {}: too many from there",
+                          AddressOf(beast::get_lowest_layer(self->ws).socket(), self->upgrade,
+                                    self->shared.settings.trustedProxies));
                 return self->ws.async_close(websocket::close_reason(websocket::close_code::try_again_later,
                                                                     "too many connections from this address"),
                                             [self](beast::error_code) {});
             }
-            self->tokens = self->shared.settings.limits.requestBurst;
-            self->refilledAt = Clock::now();
+            self->Refill(self->shared.settings.limits.requestBurst);
             self->Read();
         });
     }
 
+    /// The frame's limit is the connection's of the moment: a message beyond it ends the connection unread.
     void Read() {
-        ws.async_read(buffer, [self = this->shared_from_this()](beast::error_code error, size_t) {
-            if (error) return self->EndTurn();
+        ws.read_message_max(MessageLimit());
+        ws.async_read(buffer, [self = Self()](beast::error_code error, size_t) {
+            if (error) return self->Ended();
             std::string text = beast::buffers_to_string(self->buffer.data());
             self->buffer.consume(self->buffer.size());
-            self->Handle(text);
+            self->Handle(std::move(text));
         });
     }
+
+    void Next() override { Read(); }
 
     /// A connection may fetch the whole page at once, as a first visit does, and then as many files a second as a game
     /// makes requests.
@@ -275,214 +266,48 @@ private:
         return std::max(shared.settings.limits.requestBurst, static_cast<double>(shared.page.Files()));
     }
 
-    bool TakeToken() { return TakeToken(shared.settings.limits.requestBurst); }
-
-    bool TakeToken(double burst) {
-        const Limits& limits = shared.settings.limits;
-        const auto now = Clock::now();
-        tokens = std::min(burst,
-                          tokens + std::chrono::duration<double>(now - refilledAt).count() * limits.requestsPerSecond);
-        refilledAt = now;
-        if (tokens < 1) return false;
-        tokens -= 1;
-        return true;
-    }
-
-    void Answer(const json& id, json fields) {
-        fields["id"] = id;
-        if (!fields.contains("error")) fields["ok"] = true;
-        Send(fields.dump(-1, ' ', false, json::error_handler_t::replace));
-    }
-    void Refuse(const json& id, std::string_view kind, const std::string& message) {
-        Answer(id, {{"error", message}, {"kind", kind}});
-    }
-
-    void Handle(const std::string& text) {
-        const json request = json::parse(text, nullptr, false);
-        if (!request.is_object() || !request.contains("id") || !request["id"].is_number_unsigned()) {
-            Refuse(nullptr, protocol::kInvalid, "a request is a JSON object with a numeric \"id\"");
-            return Read();
-        }
-        const json id = request["id"];
-        if (!TakeToken()) {
-            Refuse(id, protocol::kSlowDown, "too many requests: slow down");
-            return Read();
-        }
-        try {
-            const std::string op = request.value("op", "");
-            if (op == "subscribe" || op == "unsubscribe") {
-                const std::string path = shared.requests.SubscriptionPath(request, caller);
-                if (op == "unsubscribe") {
-                    std::lock_guard lock(watching);
-                    subscriptions.erase(path);
-                } else if (static_cast<int>(subscriptions.size()) >=
-                           shared.settings.limits.subscriptionsPerConnection) {
-                    throw Refusal(protocol::kLimit, "too many subscriptions on one connection");
-                } else {
-                    std::lock_guard lock(watching);
-                    subscriptions.insert(path);
-                }
-                Answer(id, json::object());
-                return Read();
-            }
-            Caller acting = caller;
-            if (op == "hello") {
-                if (request.value("version", 0) != protocol::kVersion)
-                    throw Refusal(protocol::kInvalid, "this server speaks another version of the protocol");
-                acting = request.contains("user") ? Caller{TextField(request, "user", kMaxUserBytes),
-                                                           TextField(request, "secret", kMaxSecretBytes)}
-                                                  : Caller{};
-            }
-            if (op == "begin_transact") return AwaitTurn(id, request);
-            Dispatch(id, op, request, acting);
-        } catch (const Refusal& refusal) {
-            Refuse(id, refusal.kind, refusal.what());
-            Read();
-        }
-    }
-
-    /// Reads the node once it is this connection's turn to change it.
-    void AwaitTurn(const json& id, const json& request) {
-        const std::string path =
-            TextField(request, "path", shared.settings.limits.nameBytes * shared.settings.limits.depth);
-        if (!MayTransact(CheckedNames(path, shared.settings.limits), caller.user))
-            throw Refusal(protocol::kRefused, fmt::format("permission denied for \"{}\"", path));
-        EndTurn();
-        // The wait keeps the connection; one that has gone meanwhile holds its turn until the turn's time is up.
-        const auto granted = [self = this->shared_from_this(), path, id, since = Clock::now()] {
-            asio::post(self->ws.get_executor(), [self, path, id, since] {
-                // The game has given up by now: its turn passes on at once.
-                if (Clock::now() - since > kLongestTurnWait) {
-                    self->shared.turns.Release(path, self.get());
-                    self->Refuse(id, protocol::kUnavailable, "the node is busy: try again");
-                    return self->Read();
-                }
-                self->turn = path;
-                self->TimeTurn();
-                self->Dispatch(id, "read", {{"op", "read"}, {"path", path}}, self->caller);
-            });
-        };
-        if (!shared.turns.Wait(path, this, address, granted))
-            throw Refusal(protocol::kSlowDown, "this address already waits to change the node");
-    }
-
-    /// The turn ends unless the game uses it within its time, which starts again with each try.
-    void TimeTurn() {
-        turnTimer.expires_after(kTurnTime);
-        turnTimer.async_wait([self = this->shared_from_this(), path = turn](beast::error_code error) {
-            if (!error && self->turn == path) self->EndTurn();
-        });
-    }
-
-    void EndTurn() {
-        if (turn.empty()) return;
-        shared.turns.Release(std::exchange(turn, {}), this);
-        turnTimer.cancel();
-    }
-
-    void Dispatch(const json& id, const std::string& op, const json& request, const Caller& acting) {
-        auto self = this->shared_from_this();
-        const bool posted = shared.pool.Post(
-            [self, request, acting](platform::PgConnection& database) {
-                return self->shared.requests.Run(database, request, acting, self->address);
-            },
-            [self, id, op, request, acting](json answer) {
-                asio::post(self->ws.get_executor(),
-                           [self, id, op, request, acting, answer = std::move(answer)]() mutable {
-                               if (op == "hello" && !answer.contains("error")) self->SignIn(acting, answer);
-                               if (op == "transact" && answer.value("written", true)) self->EndTurn();
-                               if (op == "transact" && !self->turn.empty()) self->TimeTurn();
-                               if (answer.value("joined", false)) return self->AnswerOnceJoined(id, request.at("path"));
-                               answer.erase("joined");
-                               self->Answer(id, std::move(answer));
-                               self->Read();
-                           });
-            },
-            !turn.empty());
-        if (!posted) {
-            Refuse(id, protocol::kUnavailable, "the server is busy: try again");
-            Read();
-        }
-    }
-
-    /// Answers a join once it is told of and on disk. The node's turn has passed on already, so that the next game's
-    /// join need not wait for the disk; this waits among the other requests.
-    void AnswerOnceJoined(const json& id, const std::string& path) {
-        auto self = this->shared_from_this();
-        const bool posted = shared.pool.Post(
-            [self, path](platform::PgConnection& database) { return self->shared.requests.Joined(database, path); },
-            [self, id](json answer) {
-                asio::post(self->ws.get_executor(), [self, id, answer = std::move(answer)]() mutable {
-                    self->Answer(id, std::move(answer));
-                    self->Read();
-                });
-            });
-        if (!posted) {
-            // Written but perhaps not yet on disk: the game asks again and finds its join there, or makes it again.
-            Refuse(id, protocol::kUnavailable, "the server is busy: try again");
-            Read();
-        }
-    }
-
-    /// A connection acts for one user at a time; what it watched belonged to the one before.
-    void SignIn(const Caller& next, json& answer) {
-        if (next.user != caller.user) {
-            if (!next.user.empty() && !shared.hub.EnterDevice(next.user)) {
-                answer = {{"error", "too many connections of this player"}, {"kind", protocol::kLimit}};
-                return;
-            }
-            if (!caller.user.empty()) shared.hub.LeaveDevice(caller.user);
-            std::lock_guard lock(watching);
-            subscriptions.clear();
-        }
-        caller = next;
-    }
-
-    void Send(std::string text) {
-        if (outbox.size() >= kMaxOutbox) {
+    /// What a game does not read stays here, within the outbox's bytes: beyond them the game is cut off rather than
+    /// held in memory. One answer is taken whatever its size.
+    void Send(std::string text) override {
+        if (!outbox.empty() && outboxBytes + text.size() > shared.settings.limits.outboxBytes) {
             beast::get_lowest_layer(ws).cancel();
             return;
         }
+        outboxBytes += text.size();
         outbox.push_back(std::move(text));
         if (outbox.size() == 1) Write();
     }
 
     void Write() {
         ws.text(true);
-        ws.async_write(asio::buffer(outbox.front()),
-                       [self = this->shared_from_this()](beast::error_code error, size_t) {
-                           if (error) return self->EndTurn();
-                           self->outbox.pop_front();
-                           if (!self->outbox.empty()) self->Write();
-                       });
+        ws.async_write(asio::buffer(outbox.front()), [self = Self()](beast::error_code error, size_t) {
+            if (error) return self->Ended();
+            self->outboxBytes -= self->outbox.front().size();
+            self->outbox.pop_front();
+            if (!self->outbox.empty()) self->Write();
+        });
     }
 
-    Shared shared;
     websocket::stream<Stream> ws;
-    asio::steady_timer turnTimer{ws.get_executor()};
-    /// The path whose turn this connection holds.
-    std::string turn;
     beast::flat_buffer buffer;
     std::optional<http::request_parser<http::string_body>> parser;
     http::request<http::string_body> upgrade;
-    std::string address;
-    Caller caller;
-    /// Also read by the listening thread.
-    std::mutex watching;
-    std::set<std::string> subscriptions;
+    bool servedPage = false;
     std::deque<std::string> outbox;
-    double tokens = 0;
-    Clock::time_point refilledAt;
+    size_t outboxBytes = 0;
 };
 
 }  // namespace
+
 void StartSession(const Shared& shared, boost::asio::ip::tcp::socket socket, boost::asio::ssl::context* tls) {
+    const auto strand = socket.get_executor();
     if (tls) {
-        auto session = std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(shared, std::move(socket), *tls);
+        auto session =
+            std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(shared, strand, std::move(socket), *tls);
         shared.hub.Join(session);
         session->Start();
     } else {
-        auto session = std::make_shared<Session<beast::tcp_stream>>(shared, std::move(socket));
+        auto session = std::make_shared<Session<beast::tcp_stream>>(shared, strand, std::move(socket));
         shared.hub.Join(session);
         session->Start();
     }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <future>
 #include <nlohmann/json.hpp>
+#include <thread>
+#include <vector>
 
 #include "platform/Answers.h"
 #include "platform/database/ServerDatabase.h"
@@ -83,6 +86,61 @@ TEST_F(TwoServers, AGameMovedFromOneToTheOtherGoesOn) {
     second.Stop(SIGKILL);
     EXPECT_EQ(game.Write(game.Record() + "/c", "3"), std::nullopt);
     EXPECT_EQ(game.Read(game.Record()), json({{"a", 1}, {"b", 2}, {"c", 3}}));
+}
+
+/// Both game servers restart in turn (as `systemctl restart` does, one soon after the other) under games
+/// that save all the while through nginx set up as docs/server.md gives it: each save fails at most once, so that a
+/// game shows at most one Retry, nothing acknowledged is lost, and a game that only watches hears no error at all.
+TEST_F(TwoServers, EachRestartedInTurnBehindTheProxyCostsAGameAtMostOneRetry) {
+    test::TestProxy proxy({&first, &second});
+    constexpr int kGames = 12;
+    std::vector<std::unique_ptr<Game>> games;
+    for (int index = 0; index < kGames; ++index) games.push_back(std::make_unique<Game>(proxy.Url()));
+    Game watcher(proxy.Url(), games[0]->caller);
+    test::Answers<DatabaseResult> heard;
+    watcher.database.Subscribe(games[0]->Record() + "/watched", heard.Callback());
+    EXPECT_EQ(heard.Next().json, "null");
+
+    std::atomic<bool> playing = true;
+    std::vector<int> failures(kGames), acknowledged(kGames, -1), attempted(kGames, -1);
+    std::vector<std::thread> players;
+    for (int index = 0; index < kGames; ++index)
+        players.emplace_back([&, index] {
+            Game& game = *games[index];
+            for (int save = 0; playing; ++save) {
+                attempted[index] = save;
+                if (game.Write(game.Record() + "/saved", std::to_string(save)))
+                    ++failures[index];
+                else
+                    acknowledged[index] = save;
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        });
+    // One right after the other is back, as a rolling restart goes: the proxy must take the first one back by then.
+    const std::pair<test::TestGameServer*, int> restarts[] = {{&first, 3}, {&second, 1}, {&first, 3}, {&second, 1}};
+    for (const auto& [server, after] : restarts) {
+        std::this_thread::sleep_for(std::chrono::seconds(after));
+        server->Stop();
+        server->Start();
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    playing = false;
+    for (std::thread& player : players) player.join();
+
+    for (int index = 0; index < kGames; ++index) {
+        EXPECT_LE(failures[index], 1) << "game " << index;
+        EXPECT_GT(acknowledged[index], 0) << "game " << index;
+        // A save that failed may have been written all the same, but none after it.
+        const json stored = games[index]->Read(games[index]->Record() + "/saved");
+        ASSERT_TRUE(stored.is_number()) << stored;
+        EXPECT_GE(stored.get<int>(), acknowledged[index]) << "game " << index;
+        EXPECT_LE(stored.get<int>(), attempted[index]) << "game " << index;
+    }
+    ASSERT_EQ(games[0]->Write(games[0]->Record() + "/watched", "7"), std::nullopt);
+    for (DatabaseResult result = heard.Next(std::chrono::seconds(15));; result = heard.Next(std::chrono::seconds(15))) {
+        ASSERT_EQ(result.error, std::nullopt);
+        if (result.json == "7") break;
+    }
 }
 
 }  // namespace

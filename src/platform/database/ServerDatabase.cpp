@@ -19,9 +19,10 @@ using Tree = nlohmann::json;
 constexpr auto kCallTime = std::chrono::seconds(10);
 /// How often a lost connection is tried again while something is subscribed.
 constexpr auto kReconnectTime = std::chrono::seconds(1);
-/// Within a call, how soon a connection that failed is tried again: a game server restarting, or one that a proxy
-/// passes over, takes connections again within a second or two.
-constexpr auto kReopenTime = std::chrono::milliseconds(250);
+/// Within a call, how soon a connection that failed is tried again, on average: a game server restarting, or one that
+/// a proxy passes over, takes connections again within a second or two. Each game waits a random time up to twice
+/// this, so that the thousands of games of a server that ended do not all knock on the others at the same moments.
+constexpr int kReopenMilliseconds = 250;
 /// However many changes the server tells of, a watched path is read again at most this often.
 constexpr auto kRefreshTime = std::chrono::milliseconds(250);
 /// How long a game waits when the server asks it to slow down.
@@ -297,10 +298,13 @@ Pending<Tree> ServerDatabase::Request(Tree request, Clock::time_point deadline) 
             Tree answer = co_await RequestOnce(request, deadline);
             co_return answer;
         } catch (const TransportError&) {
-            if (Clock::now() + kReopenTime >= deadline) throw;
+            if (Clock::now() + std::chrono::milliseconds(kReopenMilliseconds) >= deadline) throw;
         }
         // A connection found lost is made again at once; a server that is not back yet is given a moment.
-        if (attempt > 0) co_await Paused(Clock::now() + kReopenTime, false);
+        if (attempt == 0) continue;
+        const auto wait =
+            std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 2 * kReopenMilliseconds)(random));
+        co_await Paused(std::min(Clock::now() + wait, deadline), false);
     }
 }
 

@@ -263,7 +263,7 @@ bool Accepts(int port) {
 TestProxy::TestProxy(const std::vector<const TestGameServer*>& servers) : port(FreePort()) {
     std::string upstream;
     for (const TestGameServer* server : servers)
-        upstream += fmt::format("        server 127.0.0.1:{} max_fails=1 fail_timeout=2s;\n", server->Port());
+        upstream += fmt::format("        server 127.0.0.1:{} max_fails=3 fail_timeout=2s;\n", server->Port());
     const std::string root = folder.path.string();
     const std::string config = fmt::format(R"(daemon off;
 pid {0}/nginx.pid;
@@ -287,9 +287,14 @@ http {{
             proxy_http_version 1.1;
             proxy_set_header Upgrade $http_upgrade;
             proxy_set_header Connection "upgrade";
+            proxy_set_header Host $host;
             proxy_set_header X-Forwarded-For $proxy_add_x_forwarded_for;
             proxy_connect_timeout 2s;
+            proxy_next_upstream error timeout http_502 http_503;
+            proxy_next_upstream_tries 2;
+            proxy_next_upstream_timeout 4s;
             proxy_read_timeout 120s;
+            proxy_send_timeout 120s;
         }}
     }}
 }}

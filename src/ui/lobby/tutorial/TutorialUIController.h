@@ -25,12 +25,12 @@ public:
 
     TutorialUIController& PlayFocus(bool isCircle, Ref<Node> target, Vec2 maskSize, float duration, float delay);
     TutorialUIController& PlayFocus(bool isCircle, Vec2 targetPosition, Vec2 maskSize, float duration, float delay);
+    /// A tap anywhere on the target, or within `buttonSize` of the fingertip, touches the hand.
     TutorialUIController& SetHand(Ref<Node> target, float delay, Action onHandTouch, float animSpeed = 1);
     TutorialUIController& SetHand(Ref<Node> target, float delay, Vec2 buttonSize, Action onHandTouch,
                                   float animSpeed = 1);
     /// Shows a drag, over and over, from a control to an object of the battle.
     TutorialUIController& SetHandMove(Ref<Node> target1, Ref<Node> target2);
-    TutorialUIController& SetHandButtonScale(Vec2 scale);
     TutorialUIController& SetTouchPanel(bool isBlack, float delay, Action onPanelTouch = {});
     /// `anchorPos` counts from the middle of the screen.
     TutorialUIController& SetSpeechBubble(Vec2 anchorPos, const std::string& localizedKey, float delay);
@@ -70,14 +70,9 @@ private:
     void PrepareFocus(bool isCircle);
     void ShrinkFocus(Vec2 position, Vec2 maskSize, float duration);
     void CenterScreenPanel();
-    /// Which way the hand hangs from its fingertip: -1 on an axis turns it left or up, as it must by the screen's
-    /// edges or to hang above its target.
-    Vec2 HandTurn(Vec2 tip, bool isAbove = false) const;
-    struct Fingertip {
-        Vec2 tip;
-        bool isAbove;
-    };
-    Fingertip FingertipOn(const Node& target) const;
+    /// Which way the hand would hang from this fingertip by the screen's edges: -1 on an axis turns it left or up.
+    Vec2 HandTurn(Vec2 tip) const;
+    void CoverTarget(const Node& target, Vec2 buttonSize);
     void KeepBubbleOffFocus();
 
     Ref<Node> panel;

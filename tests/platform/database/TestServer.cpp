@@ -113,12 +113,16 @@ void TestServer::Start() {
                          folder->path.string()));
 }
 
-void TestServer::Pause() { Signal(SIGSTOP); }
+std::string ServerTool(const std::string& arguments) {
+    return LastLine(fmt::format("BRACKENFELL_SERVER_PROGRAM={} {} {} 2>&1", BF_GAME_SERVER, BF_SERVER_TOOL, arguments));
+}
 
-void TestServer::Resume() { Signal(SIGCONT); }
+void TestServer::Pause() { SignalCluster(folder->path / "cluster" / "data", SIGSTOP); }
 
-void TestServer::Signal(int signal) const {
-    const auto written = platform::ReadFileIfPresent(folder->path / "cluster" / "data" / "postmaster.pid");
+void TestServer::Resume() { SignalCluster(folder->path / "cluster" / "data", SIGCONT); }
+
+void SignalCluster(const std::filesystem::path& data, int signal) {
+    const auto written = platform::ReadFileIfPresent(data / "postmaster.pid");
     if (!written) throw std::runtime_error("the cluster is not running");
     const int postmaster = std::stoi(*written);
     kill(postmaster, signal);

@@ -46,14 +46,19 @@ public:
 
 private:
     explicit TestServer(std::string adminAddress);
-    /// Sends the signal to the server's main process and to each process that it started.
-    void Signal(int signal) const;
     TestServer();
 
     std::unique_ptr<platform::ScratchFolder> folder;
     std::string adminAddress;
     std::string operatorPassword;
 };
+
+/// Runs tools/server with the arguments, with the game server of this build, and answers the last line it printed.
+/// Throws, with what it printed, when it fails.
+std::string ServerTool(const std::string& arguments);
+
+/// Sends the signal to the PostgreSQL cluster whose data folder is given: its main process and each process it started.
+void SignalCluster(const std::filesystem::path& data, int signal);
 
 /// A game server of the test's own on one database, on 127.0.0.1 and a free port, stopped at the end.
 class TestGameServer {

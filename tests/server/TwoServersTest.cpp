@@ -158,6 +158,7 @@ struct ReplicatedWorld : testing::Test {
         // The database servers run as an unprivileged user, who must be able to reach the folder.
         std::filesystem::permissions(folder.path, std::filesystem::perms::all);
         test::ServerTool("local " + world.string() + " --replicated");
+        test::StopWhenThisProcessEnds(world, world);
     }
     ~ReplicatedWorld() override {
         try {

@@ -74,11 +74,14 @@ TestServer::TestServer() : folder(std::make_unique<platform::ScratchFolder>()) {
     LastLine(fmt::format("{} local {}/cluster --database-only 2>/dev/null", BF_SERVER_TOOL, folder->path.string()));
     adminAddress = *platform::ReadFileIfPresent(folder->path / "cluster" / "admin_url");
     while (adminAddress.back() == '\n') adminAddress.pop_back();
-    // Should this process die before its destructors run, a watcher stops the cluster all the same.
+    StopWhenThisProcessEnds(folder->path / "cluster", folder->path);
+}
+
+void StopWhenThisProcessEnds(const std::filesystem::path& world, const std::filesystem::path& folder) {
     LastLine(
-        fmt::format("setsid sh -c 'while kill -0 {} 2>/dev/null; do sleep 1; done; {} stop {}/cluster; rm -rf {}' "
+        fmt::format("setsid sh -c 'while kill -0 {} 2>/dev/null; do sleep 1; done; {} stop {}; rm -rf {}' "
                     ">/dev/null 2>&1 < /dev/null &",
-                    getpid(), BF_SERVER_TOOL, folder->path.string(), folder->path.string()));
+                    getpid(), BF_SERVER_TOOL, world.string(), folder.string()));
 }
 
 TestServer::~TestServer() {

@@ -57,6 +57,10 @@ private:
 /// Throws, with what it printed, when it fails.
 std::string ServerTool(const std::string& arguments);
 
+/// Should this process die before its destructors run, a watcher stops the world of tools/server local all the same,
+/// and removes the folder.
+void StopWhenThisProcessEnds(const std::filesystem::path& world, const std::filesystem::path& folder);
+
 /// Sends the signal to the PostgreSQL cluster whose data folder is given: its main process and each process it started.
 void SignalCluster(const std::filesystem::path& data, int signal);
 

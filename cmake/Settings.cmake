@@ -8,6 +8,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 set(BRACKENFELL_ENGINE_OPTIMISATION -O2 CACHE STRING "Optimisation of the engine, the support code and the tools")
 set(BRACKENFELL_GAME_OPTIMISATION -O2 CACHE STRING "Optimisation of the game's own code")
 set(BRACKENFELL_SANITIZERS "" CACHE STRING "Sanitizers to build with, as for -fsanitize=")
+# The fuzzers' programs are built with these in a build without sanitizers: what the sanitize preset has.
+set(BRACKENFELL_FUZZ_SANITIZERS address,undefined,float-cast-overflow)
 # An installed game keeps its baked content here, and finds it from its own folder, which is where Debian puts games.
 include(GNUInstallDirs)
 set(BRACKENFELL_INSTALL_CONTENT ${CMAKE_INSTALL_DATADIR}/brackenfell)

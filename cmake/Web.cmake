@@ -5,7 +5,6 @@ set(BRACKENFELL_WEB_CONTENT "" CACHE PATH "The baked content of a desktop build,
 if(NOT BRACKENFELL_WEB_LIBRARIES OR NOT BRACKENFELL_WEB_CONTENT)
     message(FATAL_ERROR "The browser build needs BRACKENFELL_WEB_LIBRARIES and BRACKENFELL_WEB_CONTENT; ./play --web sets both")
 endif()
-option(BRACKENFELL_TEST_DOOR "Let the page's tests read the screen and act through the game, as the driver does" OFF)
 add_compile_options(-fwasm-exceptions -mtail-call)
 # The coroutine support of the browser's library has its earlier name (see web/std/coroutine).
 add_compile_options(-Wno-deprecated-experimental-coroutine)

@@ -29,7 +29,8 @@ function desktopFrame() {
 
 /// The page's server, and its address once it prints it.
 async function servePage(folder) {
-    const server = spawn("tools/web/serve.py", [folder], { stdio: ["ignore", "pipe", "inherit"] });
+    const server = spawn("tools/web/serve.py", [folder, "--page", "brackenfell-bench.html"],
+                         { stdio: ["ignore", "pipe", "inherit"] });
     for await (const line of createInterface({ input: server.stdout })) return { server, address: line.trim() };
     throw new Error("the page's server did not start");
 }
@@ -107,7 +108,7 @@ if (profileFile) {
     await session.send("Profiler.enable");
     await session.send("Profiler.start");
 }
-await page.goto(`${address}brackenfell-bench.html${size ? `?size=${size}` : ""}`);
+await page.goto(`${address}${size ? `?size=${size}` : ""}`);
 try {
     await finished;
 } finally {

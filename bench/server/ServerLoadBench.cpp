@@ -1,17 +1,20 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <future>
 #include <mutex>
 #include <random>
+#include <set>
 #include <thread>
 
 #include "platform/database/PgConnection.h"
 #include "platform/database/ServerDatabase.h"
 #include "platform/database/TestServer.h"
 #include "support/record/Json.h"
+#include "support/text/Strings.h"
 
 namespace bf {
 namespace {
@@ -52,29 +55,47 @@ std::string Join(const std::string& current, float roll, int& joined) {
     return channels.dump();
 }
 
+/// A game's own connection to a game server, with a player of its own who has just signed up.
+struct SignedUp {
+    explicit SignedUp(const std::string& address)
+        : database(address, platform::MakeWebSocketTransport(""), [this] { return caller; }) {
+        std::promise<void> signedUp;
+        database.Call({{"op", "create_user"}}, [&](auto error, const Json& answer) {
+            if (!error) caller = {answer.at("user"), answer.at("secret")};
+            signedUp.set_value();
+        });
+        signedUp.get_future().wait();
+        if (caller.userId.empty()) throw std::runtime_error("a player could not sign up");
+    }
+    std::string Record() const { return "user_data_live/" + caller.userId; }
+    /// Answers how long the save took until it was answered, in milliseconds.
+    double Save(std::vector<DatabaseChange> changes) {
+        const auto start = Clock::now();
+        if (const auto error = Await([&](auto done) { database.Update(Record(), changes, done); }).error)
+            throw std::runtime_error("a save: " + *error);
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+
+    ServerCaller caller;
+    ServerDatabase database;
+};
+
+/// A save of one small key, as a game makes after a battle.
+std::vector<DatabaseChange> OneKey(int step) {
+    return {{"player", Json{{"saves", step}, {"text", std::string(400, 'p')}}.dump()}};
+}
+
 /// One simulated game: signs up, and after a while of its own within the spread, saves its whole record, joins the
 /// week, scores, then saves one key at a time. Answers how long each save took, in milliseconds.
 std::vector<double> Play(const std::string& address, int seed, std::chrono::milliseconds spread) {
-    ServerCaller caller;
-    ServerDatabase database(address, platform::MakeWebSocketTransport(""), [&caller] { return caller; });
-    std::promise<void> signedUp;
-    database.Call({{"op", "create_user"}}, [&](auto error, const Json& answer) {
-        if (!error) caller = {answer.at("user"), answer.at("secret")};
-        signedUp.set_value();
-    });
-    signedUp.get_future().wait();
-    if (caller.userId.empty()) throw std::runtime_error("a player could not sign up");
+    SignedUp game(address);
     std::mt19937 random(seed);
     std::this_thread::sleep_for(
         std::chrono::milliseconds(std::uniform_int_distribution<int64_t>(0, spread.count())(random)));
-    const std::string record = "user_data_live/" + caller.userId;
+    ServerDatabase& database = game.database;
+    const ServerCaller& caller = game.caller;
     std::vector<double> saves;
-    const auto save = [&](std::vector<DatabaseChange> changes) {
-        const auto start = Clock::now();
-        if (const auto error = Await([&](auto done) { database.Update(record, changes, done); }).error)
-            throw std::runtime_error("a save: " + *error);
-        saves.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    };
+    const auto save = [&](std::vector<DatabaseChange> changes) { saves.push_back(game.Save(std::move(changes))); };
 
     std::vector<DatabaseChange> whole;
     for (int key = 0; key < kRecordKeys; ++key)
@@ -97,56 +118,96 @@ std::vector<double> Play(const std::string& address, int seed, std::chrono::mill
     return saves;
 }
 
+/// Runs each game's play on a thread of its own, all at once. Answers each game's saves, in milliseconds, or else the
+/// failures.
+struct Played {
+    std::vector<std::vector<double>> saves;
+    std::vector<std::string> failures;
+
+    std::vector<double> AllSorted(size_t skipFirst = 0) const {
+        std::vector<double> all;
+        for (const auto& own : saves) all.insert(all.end(), own.begin() + std::min(skipFirst, own.size()), own.end());
+        std::ranges::sort(all);
+        return all;
+    }
+    /// Skips the benchmark unless every game went through.
+    bool Succeeded(benchmark::State& state) const {
+        if (failures.empty()) return true;
+        state.SkipWithError(fmt::format("{} games failed, the first: {}", failures.size(), failures[0]).c_str());
+        return false;
+    }
+};
+Played EachOnItsThread(int games, const std::function<std::vector<double>(int game)>& play) {
+    Played played;
+    played.saves.resize(games);
+    std::mutex gathering;
+    std::vector<std::thread> threads;
+    for (int game = 0; game < games; ++game) {
+        threads.emplace_back([&, game] {
+            try {
+                played.saves[game] = play(game);
+            } catch (const std::exception& error) {
+                std::lock_guard lock(gathering);
+                played.failures.emplace_back(error.what());
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    return played;
+}
+
+/// The game servers for a benchmark on a fresh database of the test server, with the limits of one address lifted,
+/// since all the games come from one. A week's channels hold few players, so that a week opens many of them.
+struct World {
+    explicit World(int gameServers, int connections = 8) {
+        platform::PgConnection(database.operatorAddress)
+            .Run("SELECT api.update(NULL, NULL, 'ranking/ranking_live/channel_limit', $1)",
+                 {"[[\"\", " + std::to_string(kChannelCapacity) + "]]"});
+        for (int index = 0; index < gameServers; ++index) {
+            servers.push_back(std::make_unique<test::TestGameServer>(
+                database, fmt::format(R"({{"database_connections": {}, "limits": {{"connections_per_address": 100000,
+                    "accounts_per_address_per_hour": 100000, "turns_per_address": 100000}}}})",
+                                      connections)));
+            behindProxy.push_back(servers.back().get());
+        }
+        if (behindProxy.size() > 1) proxy = std::make_unique<test::TestProxy>(behindProxy);
+    }
+    std::string Url() const { return proxy ? proxy->Url() : servers[0]->Url(); }
+    std::string Query(const std::string& sql) const {
+        return test::TestServer::Shared().AdminQuery(database.name, sql);
+    }
+    int Count(const std::string& sql) const { return std::stoi(Query(sql)); }
+    /// How many players hold the save of this step as their last.
+    int LastSavesOf(int step) const {
+        return Count(
+            "SELECT count(*) FROM tree.nodes WHERE path LIKE '/user_data_live/%/player' AND value ->> 'saves' = '" +
+            std::to_string(step) + "'");
+    }
+
+    test::TestServer::Database database = test::TestServer::Shared().NewDatabase();
+    std::vector<std::unique_ptr<test::TestGameServer>> servers;
+    std::vector<const test::TestGameServer*> behindProxy;
+    std::unique_ptr<test::TestProxy> proxy;
+};
+
 /// Many players at once (the first argument) on one database through one game server, or through several behind one
 /// nginx address (the second), each game with a connection of its own, all of them signed up and connected at once and
 /// playing over the spread (the third, in milliseconds). All come from one address, so the servers'
 /// limits of one address are lifted. After them, every player must be counted once in one channel, with their board
 /// entry there, and hold their last save.
 void PlayersAtOnce(benchmark::State& state) {
-    test::TestServer& server = test::TestServer::Shared();
     const int kPlayers = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        const test::TestServer::Database database = server.NewDatabase();
-        platform::PgConnection(database.operatorAddress)
-            .Run("SELECT api.update(NULL, NULL, 'ranking/ranking_live/channel_limit', $1)",
-                 {"[[\"\", " + std::to_string(kChannelCapacity) + "]]"});
-        std::vector<std::unique_ptr<test::TestGameServer>> gameServers;
-        std::vector<const test::TestGameServer*> behindProxy;
-        for (int index = 0; index < state.range(1); ++index) {
-            gameServers.push_back(std::make_unique<test::TestGameServer>(
-                database, R"({"database_connections": 8, "limits": {"connections_per_address": 100000,
-                    "accounts_per_address_per_hour": 100000, "turns_per_address": 100000}})"));
-            behindProxy.push_back(gameServers.back().get());
-        }
-        const std::unique_ptr<test::TestProxy> proxy =
-            behindProxy.size() > 1 ? std::make_unique<test::TestProxy>(behindProxy) : nullptr;
-        const std::string url = proxy ? proxy->Url() : gameServers[0]->Url();
-        std::mutex gathering;
-        std::vector<double> saves, oneKeySaves;
-        std::vector<std::string> failures;
-        std::vector<std::thread> players;
+        const World world(static_cast<int>(state.range(1)));
+        const std::string url = world.Url();
         const auto start = Clock::now();
-        for (int player = 0; player < kPlayers; ++player) {
-            players.emplace_back([&, player] {
-                try {
-                    std::vector<double> own = Play(url, player, std::chrono::milliseconds(state.range(2)));
-                    std::lock_guard lock(gathering);
-                    saves.insert(saves.end(), own.begin(), own.end());
-                    oneKeySaves.insert(oneKeySaves.end(), own.begin() + 1, own.end());
-                } catch (const std::exception& error) {
-                    std::lock_guard lock(gathering);
-                    failures.emplace_back(error.what());
-                }
-            });
-        }
-        for (std::thread& player : players) player.join();
+        const Played played = EachOnItsThread(
+            kPlayers, [&](int player) { return Play(url, player, std::chrono::milliseconds(state.range(2))); });
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        if (!failures.empty()) {
-            state.SkipWithError(fmt::format("{} games failed, the first: {}", failures.size(), failures[0]).c_str());
-            return;
-        }
+        if (!played.Succeeded(state)) return;
+        const std::vector<double> saves = played.AllSorted(), oneKeySaves = played.AllSorted(1);
 
-        const auto count = [&](const std::string& sql) { return std::stoi(server.AdminQuery(database.name, sql)); };
+        const auto count = [&](const std::string& sql) { return world.Count(sql); };
         const int counted = count(
             "SELECT coalesce(sum((channel.value ->> 'user')::int), 0) FROM tree.nodes, jsonb_each(value) AS channel "
             "WHERE path = '/" +
@@ -155,9 +216,7 @@ void PlayersAtOnce(benchmark::State& state) {
         const int entries = count(
             "SELECT count(*) FROM tree.channel_members m JOIN tree.nodes n ON n.path = '/' || m.week_path || '/c_' || "
             "m.channel || '/' || m.user_id");
-        const int lastSaves = count(
-            "SELECT count(*) FROM tree.nodes WHERE path LIKE '/user_data_live/%/player' AND value ->> 'saves' = '" +
-            std::to_string(kSaves) + "'");
+        const int lastSaves = world.LastSavesOf(kSaves);
         if (counted != kPlayers || members != kPlayers || entries != kPlayers || lastSaves != kPlayers ||
             static_cast<int>(saves.size()) != kPlayers * (kSaves + 1)) {
             state.SkipWithError(fmt::format("lost: counted {}, members {}, entries {}, last saves {}, saves {}",
@@ -165,8 +224,6 @@ void PlayersAtOnce(benchmark::State& state) {
                                     .c_str());
             return;
         }
-        std::ranges::sort(saves);
-        std::ranges::sort(oneKeySaves);
         state.counters["players"] = kPlayers;
         state.counters["saves_per_second"] = static_cast<double>(saves.size()) / seconds;
         state.counters["save_p50_ms"] = saves[saves.size() / 2];
@@ -181,6 +238,123 @@ BENCHMARK(PlayersAtOnce)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
+
+/// So many games signed up at once, each trying again twice as a player would; none when one could not sign up, which
+/// skips the benchmark.
+std::vector<std::unique_ptr<SignedUp>> SignUp(const World& world, int count, benchmark::State& state) {
+    std::vector<std::unique_ptr<SignedUp>> games(count);
+    const auto signUp = [&](int game) {
+        for (int tries = 1; !games[game]; ++tries) try {
+                games[game] = std::make_unique<SignedUp>(world.Url());
+            } catch (const std::runtime_error&) {
+                if (tries == 3) throw;
+            }
+        return std::vector<double>();
+    };
+    if (!EachOnItsThread(count, signUp).Succeeded(state)) return {};
+    return games;
+}
+
+/// The flushes a second of the disk under the test server's cluster, by PostgreSQL's own measure: one 8 kB write and
+/// fdatasync, as the log's flush does, for a second.
+double FlushesPerSecond() {
+    const std::string folder = test::TestServer::Shared().AdminQuery("postgres", "SHOW data_directory");
+    const std::string command = fmt::format("{}/usr/lib/postgresql/15/bin/pg_test_fsync -s 1 -f {}/flush_test 2>&1",
+                                            getuid() == 0 ? "runuser -u postgres -- " : "", folder);
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) throw std::runtime_error("cannot run pg_test_fsync");
+    std::string output;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    pclose(pipe);
+    for (const auto line : Split(output, '\n'))
+        if (line.find("fdatasync") != std::string_view::npos && line.find("ops/sec") != std::string_view::npos)
+            return std::stod(std::string(line.substr(line.find("fdatasync") + 9)));
+    throw std::runtime_error("pg_test_fsync said: " + output);
+}
+
+/// Games (the first argument) on one game server with a pool of so many connections (the second), each saving one small
+/// key again as soon as its last save is answered, for ten seconds: what the game server and the database can take.
+/// Beside it, the disk's flushes a second in the same run: the saves exceed them only as far as commits share their
+/// flushes.
+void SavesAtFullSpeed(benchmark::State& state) {
+    const int kGames = static_cast<int>(state.range(0));
+    constexpr auto kDuration = std::chrono::seconds(10);
+    for (auto _ : state) {
+        World world(1, static_cast<int>(state.range(1)));
+        const std::vector<std::unique_ptr<SignedUp>> games = SignUp(world, kGames, state);
+        if (games.empty()) return;
+        const auto syncs = [&] { return std::stod(world.Query("SELECT wal_sync FROM pg_stat_wal")); };
+        const double syncsBefore = syncs();
+        const auto end = Clock::now() + kDuration;
+        std::vector<int> lastSteps(kGames);
+        const Played played = EachOnItsThread(kGames, [&](int game) {
+            std::vector<double> own;
+            for (int step = 1; Clock::now() < end; ++step) {
+                own.push_back(games[game]->Save(OneKey(step)));
+                lastSteps[game] = step;
+            }
+            return own;
+        });
+        const double seconds = std::chrono::duration<double>(kDuration).count();
+        const double walSyncs = syncs() - syncsBefore;
+        if (!played.Succeeded(state)) return;
+        int stored = 0;
+        for (const int step : std::set(lastSteps.begin(), lastSteps.end())) stored += world.LastSavesOf(step);
+        if (stored != kGames) {
+            state.SkipWithError(fmt::format("lost: {} of {} last saves stored", stored, kGames).c_str());
+            return;
+        }
+        const std::vector<double> saves = played.AllSorted();
+        const double flushes = FlushesPerSecond();
+        state.counters["saves_per_second"] = static_cast<double>(saves.size()) / seconds;
+        state.counters["flushes_per_second"] = flushes;
+        state.counters["saves_per_flush"] = static_cast<double>(saves.size()) / seconds / flushes;
+        state.counters["saves_per_log_sync"] = static_cast<double>(saves.size()) / walSyncs;
+        state.counters["save_p50_ms"] = saves[saves.size() / 2];
+        state.counters["save_p99_ms"] = saves[saves.size() * 99 / 100];
+    }
+}
+BENCHMARK(SavesAtFullSpeed)
+    ->ArgNames({"games", "connections"})
+    ->Args({200, 8})
+    ->Args({200, 32})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+
+/// Games (the first argument) all connected to one game server at once, each saving one small key every ten seconds
+/// from a moment of its own, three times.
+void ConnectedGames(benchmark::State& state) {
+    const int kGames = static_cast<int>(state.range(0));
+    constexpr int kRounds = 3;
+    constexpr auto kInterval = std::chrono::seconds(10);
+    for (auto _ : state) {
+        World world(1);
+        const std::vector<std::unique_ptr<SignedUp>> games = SignUp(world, kGames, state);
+        if (games.empty()) return;
+        const auto start = Clock::now();
+        const Played played = EachOnItsThread(kGames, [&](int game) {
+            std::vector<double> own;
+            for (int step = 1; step <= kRounds; ++step) {
+                std::this_thread::sleep_until(start + kInterval * game / kGames + kInterval * (step - 1));
+                own.push_back(games[game]->Save(OneKey(step)));
+            }
+            return own;
+        });
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        if (!played.Succeeded(state)) return;
+        if (const int stored = world.LastSavesOf(kRounds); stored != kGames) {
+            state.SkipWithError(fmt::format("lost: {} of {} last saves stored", stored, kGames).c_str());
+            return;
+        }
+        const std::vector<double> saves = played.AllSorted();
+        state.counters["saves_per_second"] = static_cast<double>(saves.size()) / seconds;
+        state.counters["save_p50_ms"] = saves[saves.size() / 2];
+        state.counters["save_p99_ms"] = saves[saves.size() * 99 / 100];
+    }
+}
+BENCHMARK(ConnectedGames)->ArgNames({"games"})->Arg(5000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bf

@@ -15,6 +15,8 @@ LEVELS = range(1, 14)
 SECONDS = 120
 WAVE_TIMES = range(10, SECONDS - 10, 20)
 FIRST_ART_ID = 20000
+# No army fells the levels before the last in less time than this; the last level never falls.
+FASTEST_FALL_SECONDS = 20
 
 # The blow's reach, its damage at level 1 and the seconds between two; the minions; the traits.
 RAIDS = {
@@ -45,6 +47,13 @@ def boss_level(boss, level):
     return dict(boss_idx=boss_id(boss, level), boss_type=boss, boss_lv=level, skin_id="ABC"[min((level - 1) // 4, 2)],
                 hp=nice(1500 * 1.5 ** (level - 1)), factor_1=reach, factor_3=round(damage * strength),
                 next_boss=boss_id(boss, min(level + 1, LEVELS[-1])), atk_multiple=strength, hp_multiple=strength, clear_reward=reward)
+
+
+def highest_score():
+    """The most damage a raid battle can deal, which the shared board holds every entry's score to: an army that fells
+    every level but the last in the fastest time, and keeps that pace on the last for the rest of the battle."""
+    fallen = max(sum(boss_level(boss, level)["hp"] for level in LEVELS[:-1]) for boss in RAIDS)
+    return round(fallen * SECONDS / FASTEST_FALL_SECONDS)
 
 
 def wave(boss, seconds):

@@ -1,6 +1,12 @@
 #include "server/PageFiles.h"
 
+#include "platform/Crypto.h"
+
+#include <fmt/format.h>
+
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <utility>
 
 namespace bf::server {
@@ -8,6 +14,8 @@ namespace {
 
 /// The page's first file, when the address names none.
 constexpr std::string_view kFirstFile = "brackenfell.html";
+/// Of a content file's hash in its address.
+constexpr size_t kHashDigits = 16;
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kTypes = {{
     {".html", "text/html; charset=utf-8"},
@@ -57,6 +65,28 @@ std::optional<std::string> Decoded(std::string_view path) {
     return decoded;
 }
 
+/// The file's entity tag: its time of writing and its size.
+std::string TagOf(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(file, error).time_since_epoch().count();
+    const auto size = std::filesystem::file_size(file, error);
+    return fmt::format("\"{:x}-{:x}\"", written, size);
+}
+
+/// Whether an If-None-Match header names the tag, compared weakly as the header's rules say.
+bool Names(std::string_view asked, std::string_view tag) {
+    for (size_t start = 0; start < asked.size();) {
+        const size_t end = std::min(asked.find(',', start), asked.size());
+        std::string_view given = asked.substr(start, end - start);
+        while (!given.empty() && given.front() == ' ') given.remove_prefix(1);
+        while (!given.empty() && given.back() == ' ') given.remove_suffix(1);
+        if (given.starts_with("W/")) given.remove_prefix(2);
+        if (given == tag || given == "*") return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 PageAnswer Refusal(int status, std::string text) {
     PageAnswer answer;
     answer.status = status;
@@ -66,6 +96,22 @@ PageAnswer Refusal(int status, std::string text) {
 
 }  // namespace
 
+const std::vector<std::pair<std::string_view, std::string_view>>& PageFiles::Headers() {
+    static const std::vector<std::pair<std::string_view, std::string_view>> headers = {
+        {"Cross-Origin-Opener-Policy", "same-origin"},
+        {"Cross-Origin-Embedder-Policy", "require-corp"},
+        {"Cross-Origin-Resource-Policy", "same-origin"},
+        {"Content-Security-Policy",
+         "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self' 'unsafe-inline'; "
+         "img-src 'self' data: blob:; connect-src 'self'; worker-src 'self'; object-src 'none'; base-uri 'none'; "
+         "form-action 'none'; frame-ancestors 'none'"},
+        {"X-Content-Type-Options", "nosniff"},
+        {"Referrer-Policy", "no-referrer"},
+        {"Cache-Control", "no-cache"},
+    };
+    return headers;
+}
+
 PageFiles::PageFiles(const std::filesystem::path& given) {
     if (given.empty()) return;
     folder = std::filesystem::canonical(given);
@@ -74,7 +120,8 @@ PageFiles::PageFiles(const std::filesystem::path& given) {
         if (entry.is_regular_file() && entry.path().extension() != ".gz") ++files;
 }
 
-PageAnswer PageFiles::Answer(std::string_view method, std::string_view target, std::string_view acceptEncoding) const {
+PageAnswer PageFiles::Answer(std::string_view method, std::string_view target, std::string_view acceptEncoding,
+                             std::string_view ifNoneMatch) const {
     if (folder.empty()) return Refusal(404, "Not Found: this game server serves no page");
     if (method != "GET" && method != "HEAD") return Refusal(405, "Method Not Allowed: the page is only read");
     const std::optional<std::filesystem::path> file = Find(target);
@@ -89,7 +136,31 @@ PageAnswer PageFiles::Answer(std::string_view method, std::string_view target, s
             answer.file = *packed;
             answer.gzip = true;
         }
+    answer.tag = TagOf(answer.file);
+    // The page asks for a content file at `content/NAME?HASH`, its listing's hash of the file.
+    if (const size_t mark = target.find('?'); mark != std::string_view::npos && target.starts_with("/content/")) {
+        const std::string_view asked = target.substr(mark + 1);
+        answer.immutable = asked.size() == kHashDigits && asked == HashOf(*file, TagOf(*file));
+    }
+    if (Names(ifNoneMatch, answer.tag)) {
+        answer.status = 304;
+        answer.file.clear();
+    }
     return answer;
+}
+
+std::string PageFiles::HashOf(const std::filesystem::path& file, const std::string& tag) const {
+    {
+        std::lock_guard lock(hashing);
+        if (const auto known = hashes.find(file); known != hashes.end() && known->second.first == tag)
+            return known->second.second;
+    }
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string hash = in.bad() ? std::string() : platform::Sha256Hex(bytes).substr(0, kHashDigits);
+    std::lock_guard lock(hashing);
+    hashes[file] = {tag, hash};
+    return hash;
 }
 
 std::optional<std::filesystem::path> PageFiles::Find(std::string_view target) const {

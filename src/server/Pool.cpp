@@ -16,6 +16,10 @@ namespace {
 
 namespace protocol = platform::server_protocol;
 
+/// How often the feed of notices is read: a change reaches the games that watch it this long after its commit is on
+/// disk, at most. A read that finds nothing costs the database half a millisecond.
+constexpr int kFeedMilliseconds = 10;
+
 nlohmann::json Failure(std::string_view kind, const std::string& message) {
     return {{"error", message}, {"kind", kind}};
 }
@@ -27,7 +31,7 @@ bool HasEnded(platform::PgConnection& connection) {
         for (int tries = 0; tries < 4; ++tries) {
             pollfd wait = {connection.Socket(), POLLIN, 0};
             if (poll(&wait, 1, 0) <= 0) return false;
-            connection.TakeNotifications();
+            connection.TakeInput();
         }
         return false;
     } catch (const platform::PgError&) {
@@ -110,26 +114,31 @@ Notices::~Notices() {
 
 void Notices::Listen() {
     std::unique_ptr<platform::PgConnection> connection;
-    bool missed = false;
+    bool warned = false;
     while (true) {
         if (!connection) {
             try {
-                connection = std::make_unique<platform::PgConnection>(address, "tree_changed");
-                if (std::exchange(missed, false)) heard({""});
+                auto opened = std::make_unique<platform::PgConnection>(address);
+                opened->FollowChanges();
+                connection = std::move(opened);
+                warned = false;
+                // Whatever changed before the feed began went unheard.
+                heard({""});
             } catch (const platform::PgError& failure) {
-                if (!missed) log::Warn("listening to the database: {}", failure.what());
-                missed = true;
+                if (!warned) log::Warn("listening to the database: {}", failure.what());
+                warned = true;
             }
         }
-        pollfd waits[2] = {{wakeFd, POLLIN, 0}, {connection ? connection->Socket() : -1, POLLIN, 0}};
-        if (poll(waits, 2, connection ? -1 : 1000) < 0) continue;
-        if (waits[0].revents & POLLIN) return;
+        pollfd wake = {wakeFd, POLLIN, 0};
+        if (poll(&wake, 1, connection ? kFeedMilliseconds : 1000) < 0) continue;
+        if (wake.revents & POLLIN) return;
         if (!connection) continue;
         try {
-            if (auto paths = connection->TakeNotifications(); !paths.empty()) heard(paths);
-        } catch (const platform::PgError&) {
+            if (auto paths = connection->TakeChanges(); !paths.empty()) heard(paths);
+        } catch (const platform::PgError& failure) {
+            log::Warn("listening to the database: {}", failure.what());
+            warned = true;
             connection.reset();
-            missed = true;
         }
     }
 }

@@ -49,9 +49,9 @@ private:
     std::vector<std::thread> threads;
 };
 
-/// The one connection of the process that listens for the database's notices of changed paths and hands them on.
-/// After a lost connection it connects again each second, and then tells of a change at the root, since whatever
-/// changed meanwhile went unheard.
+/// The one connection of the process that reads the database's notices of changed paths and hands them on. Once its
+/// feed has begun, and again after a lost connection, which it makes again each second, it tells of a change at the
+/// root, since whatever changed before went unheard.
 class Notices {
 public:
     using Heard = std::function<void(const std::vector<std::string>& paths)>;

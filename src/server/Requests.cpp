@@ -40,6 +40,15 @@ bool IsJoinPath(const Names& names) {
            names[3] == "channel_state";
 }
 
+/// Whether every name within the stored value, where lists are maps too, is at most so many bytes, as a step of a path
+/// must be: a value's names become steps of the paths that read into it.
+bool NamesWithin(const json& stored, size_t bytes) {
+    if (!stored.is_object()) return true;
+    for (const auto& [name, child] : stored.items())
+        if (name.size() > bytes || !NamesWithin(child, bytes)) return false;
+    return true;
+}
+
 Parameters WithCaller(const Caller& caller, Parameters rest) {
     Parameters all{caller.user.empty() ? std::nullopt : std::optional(caller.user),
                    caller.user.empty() ? std::nullopt : std::optional(caller.secret)};
@@ -128,6 +137,10 @@ json Requests::CheckedValue(const Names& names, const json& value) const {
     } catch (const std::invalid_argument& error) {
         throw Refusal(protocol::kInvalid, error.what());
     }
+    // The stored form nests no deeper than a value may, so walking it is safe.
+    if (!NamesWithin(stored, limits.nameBytes))
+        throw Refusal(protocol::kInvalid,
+                      fmt::format("a name within the value is longer than {} bytes", limits.nameBytes));
     const size_t bytes = stored.dump().size();
     const bool isMail = std::ranges::find(names, "mail_data") != names.end();
     const size_t limit = IsBoardEntry(names) ? limits.boardEntryBytes

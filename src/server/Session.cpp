@@ -148,8 +148,14 @@ private:
         if (!TakeToken(PageBurst())) return SendRefusal(http::status::too_many_requests);
         const PageAnswer answer =
             shared.page.Answer(std::string_view(upgrade.method_string()), std::string_view(upgrade.target()),
-                               std::string_view(upgrade[http::field::accept_encoding]));
+                               std::string_view(upgrade[http::field::accept_encoding]),
+                               std::string_view(upgrade[http::field::if_none_match]));
         const auto status = static_cast<http::status>(answer.status);
+        if (status == http::status::not_modified) {
+            auto response = std::make_shared<http::response<http::empty_body>>(status, upgrade.version());
+            Describe(*response, answer);
+            return SendPage(response, upgrade.keep_alive(), 0);
+        }
         if (answer.file.empty()) return SendText(status, answer.contentType, answer.text, upgrade.keep_alive());
         beast::error_code error;
         http::file_body::value_type file;
@@ -169,17 +175,20 @@ private:
         SendPage(response, upgrade.keep_alive(), size);
     }
 
-    /// The headers of every answer about the page: what it is, and the cross-origin isolation that the page asks.
+    /// The headers of every answer about the page: what it is, its tag, and those of every answer (PageFiles::Headers).
     template <class Response>
     static void Describe(Response& response, const PageAnswer& answer) {
-        response.set(http::field::content_type, answer.contentType);
-        if (answer.gzip) response.set(http::field::content_encoding, "gzip");
-        if (!answer.file.empty()) response.set(http::field::vary, "Accept-Encoding");
-        response.set(http::field::cache_control, "no-cache");
-        response.set("Cross-Origin-Opener-Policy", "same-origin");
-        response.set("Cross-Origin-Embedder-Policy", "require-corp");
-        response.set("Cross-Origin-Resource-Policy", "same-origin");
-        response.set("X-Content-Type-Options", "nosniff");
+        // A "not modified" stands for the answer that the browser has, whose type and coding it knows.
+        if (response.result() != http::status::not_modified) {
+            response.set(http::field::content_type, answer.contentType);
+            if (answer.gzip) response.set(http::field::content_encoding, "gzip");
+        }
+        if (!answer.tag.empty()) {
+            response.set(http::field::etag, answer.tag);
+            response.set(http::field::vary, "Accept-Encoding");
+        }
+        for (const auto& [name, value] : PageFiles::Headers()) response.set(name, value);
+        if (answer.immutable) response.set(http::field::cache_control, PageFiles::kKeptForGood);
         response.set(PageFiles::kServerHeader, std::to_string(protocol::kVersion));
         if (response.result() == http::status::method_not_allowed) response.set(http::field::allow, "GET, HEAD");
         if (response.result() == http::status::too_many_requests) response.set(http::field::retry_after, "1");

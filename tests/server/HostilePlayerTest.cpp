@@ -148,6 +148,8 @@ TEST_F(HostilePlayer, EveryAttackIsRefusedAndHarmsNobodyElse) {
         {"a write inside a board entry", update(entry + "/score", 5), "refused"},
         {"a path with an empty step", update(record + "//x", 1), "invalid"},
         {"a name beyond its length", update(record + "/" + std::string(200, 'n'), 1), "invalid"},
+        {"a name within a value beyond its length", update(record + "/x", {{"a", {{std::string(129, 'n'), 1}}}}),
+         "invalid"},
         {"a value nested beyond its depth", update(record + "/deep", deep), "invalid"},
         {"a board entry beyond its size", update(entry, {{"name", std::string(20'000, 'x')}}), "limit"},
         {"a change of a record beyond its size", update(record + "/big", std::string(600'000, 'x')), "limit"},
@@ -221,6 +223,42 @@ TEST_F(HostilePlayer, EveryAttackIsRefusedAndHarmsNobodyElse) {
 }
 
 /// Connections and accounts from one address, and connections of one player, are limited; others are not held up.
+/// A score that no raid battle reaches is refused and the forger's real entry kept, so a real player's rank stays.
+TEST_F(HostilePlayer, AForgedScoreMovesNoRealPlayersRank) {
+    const int64_t highest = std::stoll(Admin("SELECT value FROM tree.design_limits WHERE name = 'raid_score'"));
+    ASSERT_EQ(alice.Join(week, nullptr, {{"0", {{"user", 1}}}, {"1", {{"user", 0}}}}), "ok");
+    ASSERT_EQ(
+        mallory.Join(week, {{"0", {{"user", 1}}}, {"1", {{"user", 0}}}}, {{"0", {{"user", 2}}}, {"1", {{"user", 0}}}}),
+        "ok");
+    ASSERT_EQ(alice.Write(week + "/c_1/" + alice.id, {{"nickname", "alice"}, {"score", 500'000}}), "ok");
+    ASSERT_EQ(mallory.Write(week + "/c_1/" + mallory.id, {{"nickname", "mallory"}, {"score", 300'000}}), "ok");
+
+    const struct {
+        const char* forgery;
+        json score;
+    } forgeries[] = {
+        {"the largest double", 1e308},
+        {"one past the most a battle deals", highest + 1},
+        {"below the score of one who has not played", -5},
+        {"a text", "900000000"},
+        {"a list", json::array({1, 2})},
+    };
+    for (const auto& [forgery, score] : forgeries) {
+        EXPECT_EQ(mallory.Write(week + "/c_1/" + mallory.id, {{"nickname", "mallory"}, {"score", score}}), "refused")
+            << forgery;
+    }
+    EXPECT_EQ(mallory.Write(week + "/c_1/" + mallory.id, {{"nickname", "mallory"}}), "refused") << "no score";
+    EXPECT_EQ(mallory.Write(week + "/c_1/" + mallory.id, {{"score", 1}, {"rank", 0.5}}), "refused") << "a part rank";
+    EXPECT_EQ(mallory.Write(week + "/c_1/" + mallory.id, {{"score", 1}, {"hero", {{"lv", 1e12}}}}), "refused")
+        << "a level beyond the game's";
+
+    const json board = alice.socket.Send({{"op", "read"}, {"path", week + "/c_1"}}).at("value");
+    EXPECT_EQ(board.at(mallory.id).at("score"), 300'000) << "the forger's real entry is kept";
+    EXPECT_GT(board.at(alice.id).at("score"), board.at(mallory.id).at("score")) << "alice stays first";
+    EXPECT_EQ(mallory.Write(week + "/c_1/" + mallory.id, {{"nickname", "mallory"}, {"score", highest}}), "ok")
+        << "the most a battle deals is a battle's score";
+}
+
 TEST_F(HostilePlayer, OneAddressCannotTakeTheServersConnectionsOrMakeAccountsWithoutEnd) {
     std::vector<std::unique_ptr<Socket>> held;
     std::vector<std::string> outcomes;
@@ -231,6 +269,7 @@ TEST_F(HostilePlayer, OneAddressCannotTakeTheServersConnectionsOrMakeAccountsWit
     // Mallory's own connection counts too.
     EXPECT_EQ(std::count(outcomes.begin(), outcomes.end(), "ok"), 5);
     EXPECT_EQ(outcomes.back(), "closed");
+    EXPECT_NE(server.Log().find("refused a connection from 203.0.113.66: too many"), std::string::npos);
     EXPECT_EQ(Socket(port, "198.51.100.9").Outcome({{"op", "read"}, {"path", "maintenance_live"}}), "ok");
     held.clear();
 

@@ -89,6 +89,12 @@ TEST(PageServing, APhoneOpensThePageAtTheGameServersAddressWithTheHeadersItNeeds
     EXPECT_EQ(first.headers["Cross-Origin-Opener-Policy"], "same-origin");
     EXPECT_EQ(first.headers["Cross-Origin-Embedder-Policy"], "require-corp");
     EXPECT_EQ(first.headers["X-Content-Type-Options"], "nosniff");
+    EXPECT_EQ(first.headers["Referrer-Policy"], "no-referrer");
+    // The page's scripts and WebAssembly are its own, and it connects to its own address only.
+    const std::string policy = first.headers["Content-Security-Policy"];
+    EXPECT_NE(policy.find("script-src 'self' 'wasm-unsafe-eval';"), std::string::npos) << policy;
+    EXPECT_NE(policy.find("connect-src 'self';"), std::string::npos) << policy;
+    EXPECT_NE(policy.find("frame-ancestors 'none'"), std::string::npos) << policy;
 
     // On the same connection: the program goes out compressed to a browser that takes gzip, and plain to one that
     // does not; a file in a folder, and a query, are served too.
@@ -115,6 +121,42 @@ TEST(PageServing, APhoneOpensThePageAtTheGameServersAddressWithTheHeadersItNeeds
     beast::flat_buffer answer;
     game.read(answer);
     EXPECT_TRUE(nlohmann::json::parse(beast::buffers_to_string(answer.data())).value("ok", false));
+}
+
+TEST(PageServing, ARevisitIsToldThatEachFileItHasIsNotModifiedWithoutItsBytes) {
+    PageFolder folder;
+    std::filesystem::create_directories(folder.page / "content");
+    platform::WriteFileAtomically(folder.page / "content" / "art.pack", "art");
+    test::TestGameServer server(test::TestServer::Shared().NewDatabase(), folder.Settings("{}"));
+    Browser phone(server.Port());
+    // The plain file and its gzip copy are tagged each on its own, and a tag is the file's until it is written again.
+    for (const std::string coding : {"", "Accept-Encoding: gzip\r\n"}) {
+        Reply first = phone.Get("/brackenfell.wasm", coding);
+        const std::string tag = first.headers["ETag"];
+        ASSERT_FALSE(tag.empty()) << coding;
+        EXPECT_EQ(first.headers["Cache-Control"], "no-cache");
+        Reply again = phone.Get("/brackenfell.wasm", coding + "If-None-Match: W/\"other\", " + tag + "\r\n");
+        EXPECT_EQ(again.status, 304) << coding;
+        EXPECT_EQ(again.body, "");
+        EXPECT_EQ(again.headers["ETag"], tag);
+        EXPECT_EQ(again.headers["Cross-Origin-Embedder-Policy"], "require-corp");
+        EXPECT_EQ(phone.Get("/brackenfell.wasm", coding + "If-None-Match: \"other\"\r\n").status, 200) << coding;
+    }
+    // A content file at the address that carries its hash (the first sixteen digits of its SHA-256) is kept for good;
+    // at any other, it is asked about again.
+    EXPECT_EQ(phone.Get("/content/art.pack?d3cec99112255db9").headers["Cache-Control"],
+              "public, max-age=31536000, immutable");
+    for (const std::string target : {"/content/art.pack?0123456789abcdef", "/content/art.pack",
+                                     "/content/art.pack?d3cec99112255db9&more", "/brackenfell.html?d3cec99112255db9"})
+        EXPECT_EQ(phone.Get(target).headers["Cache-Control"], "no-cache") << target;
+
+    const std::string before = phone.Get("/brackenfell.html").headers["ETag"];
+    std::filesystem::last_write_time(
+        folder.page / "brackenfell.html",
+        std::filesystem::last_write_time(folder.page / "brackenfell.html") + std::chrono::seconds(1));
+    Reply changed = phone.Get("/", "If-None-Match: " + before + "\r\n");
+    EXPECT_EQ(changed.status, 200);
+    EXPECT_NE(changed.headers["ETag"], before);
 }
 
 TEST(PageServing, NoRequestReachesAFileOutsideThePageOrAnythingButAReadOfIt) {

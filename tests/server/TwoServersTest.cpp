@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <csignal>
-#include <future>
 #include <nlohmann/json.hpp>
 #include <thread>
 #include <vector>
@@ -12,41 +11,18 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/Answers.h"
 #include "platform/Files.h"
 #include "platform/ScratchFolder.h"
 #include "platform/database/PgConnection.h"
-#include "platform/database/ServerDatabase.h"
 #include "platform/database/TestServer.h"
+#include "server/TestGame.h"
 
 namespace bf::platform {
 namespace {
 
 using nlohmann::json;
 using test::Await;
-
-/// A player of its own on a game server reached at the address.
-struct Game {
-    explicit Game(const std::string& url, ServerCaller as = {})
-        : caller(std::move(as)), database(url, MakeWebSocketTransport(""), [this] { return caller; }) {
-        if (!caller.userId.empty()) return;
-        std::promise<json> made;
-        database.Call({{"op", "create_user"}}, [&](auto, json answer) { made.set_value(std::move(answer)); });
-        const json answer = made.get_future().get();
-        caller = {answer.at("user"), answer.at("secret")};
-    }
-    std::string Record() const { return "user_data_live/" + caller.userId; }
-    std::optional<std::string> Write(const std::string& path, const std::string& value) {
-        return Await<DatabaseResult>(database, &Database::Write, path, value).error;
-    }
-    json Read(const std::string& path) {
-        const DatabaseResult result = Await<DatabaseResult>(database, &Database::Read, path);
-        return result.error ? json("failed: " + *result.error) : json::parse(result.json);
-    }
-
-    ServerCaller caller;
-    ServerDatabase database;
-};
+using Game = TestGame;
 
 /// Two game servers on one database, behind one nginx address.
 struct TwoServers : testing::Test {

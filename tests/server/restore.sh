@@ -46,7 +46,7 @@ echo "$password" >"$work/new/password"
 [ "$(id -u)" = 0 ] && chown -R postgres: "$work/new"
 as_owner "$pg_bin/initdb" -D "$work/new/data" -U keeper --pwfile="$work/new/password" -A scram-sha-256 -E UTF8 \
     --locale=C.UTF-8 >"$work/new/initdb.log" 2>&1 || fail "initdb failed: $(cat "$work/new/initdb.log")"
-printf "listen_addresses = '127.0.0.1'\nport = %s\nunix_socket_directories = '%s'\n" "$port" "$work/new" \
+printf "listen_addresses = '127.0.0.1'\nport = %s\nunix_socket_directories = '%s'\nwal_level = logical\n" "$port" "$work/new" \
     >>"$work/new/data/postgresql.conf"
 as_owner "$pg_bin/pg_ctl" -D "$work/new/data" -l "$work/new/server.log" -w start >/dev/null
 new_host="keeper:$password@127.0.0.1:$port"
@@ -60,6 +60,8 @@ server_url=$(BRACKENFELL_OPERATOR_URL_FILE="$work/operator_url" \
 owner=$(psql -X -At -d "postgresql://$new_host/brackenfell" \
     -c "SELECT DISTINCT pg_get_userbyid(proowner) FROM pg_proc WHERE pronamespace = 'api'::regnamespace")
 [ "$owner" = brackenfell_owner ] || fail "The api's functions belong to $owner."
+owner=$(psql -X -At -d "postgresql://$new_host/brackenfell" -c "SELECT DISTINCT pg_get_userbyid(pubowner) FROM pg_publication")
+[ "$owner" = brackenfell_owner ] || fail "The notices' publication belongs to $owner."
 
 /usr/bin/python3 - "$server_url" "$work/game_server.json" <<'PY'
 import json, os, sys

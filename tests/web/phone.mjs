@@ -1,20 +1,20 @@
-// A phone's browser on the test build's page, for the browser tests: it opens the page as a phone (412 x 915 at 2.625
-// device pixels, touch), reads what the game shows through the test build's door, as the driver's `ui` tells it, and
+// A phone's browser on the page, for the browser tests: it opens the page as a phone (412 x 915 at 2.625
+// device pixels, touch), reads what the game shows through the page's door, as the driver's `ui` tells it, and
 // taps, drags and types as a player's finger and keyboard do, at the place of the item that a path names.
-import { spawn } from "node:child_process";
 import { createRequire } from "node:module";
-import { once } from "node:events";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+
+import { servePage as serve } from "./serve.mjs";
 
 // Through require, which looks in NODE_PATH.
 const { chromium } = createRequire(import.meta.url)("playwright-core");
 
 export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
-/// The tests' build of the page, with its door.
-export const pageFolder = process.env.BRACKENFELL_WEB_PAGE || path.join(root, "build-web-test/page");
+/// The page as ./play --web builds it.
+export const pageFolder = process.env.BRACKENFELL_WEB_PAGE || path.join(root, "build-web/page");
 /// Where the tests leave their screenshots.
-export const shotFolder = process.env.BRACKENFELL_WEB_SHOTS || path.join(root, "build-web-test/shots");
+export const shotFolder = process.env.BRACKENFELL_WEB_SHOTS || path.join(root, "build-web/shots");
 
 /// A common phone's screen: 412 by 915 of the page's pixels, each 2.625 of the screen's, and a touch screen.
 export const phone = { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
@@ -22,23 +22,7 @@ export const phone = { viewport: { width: 412, height: 915 }, deviceScaleFactor:
 const patience = 180_000;
 
 /// Serves the page on 127.0.0.1 and a free port until `stop`.
-export async function servePage(folder = pageFolder) {
-  const server = spawn("python3", [path.join(root, "tools/web/serve.py"), folder], { stdio: ["ignore", "pipe", "inherit"] });
-  let printed = "";
-  for await (const chunk of server.stdout) {
-    printed += chunk;
-    if (printed.includes("\n")) break;
-  }
-  const address = printed.trim().split("\n").pop();
-  if (!address.startsWith("http")) throw new Error(`the page's server did not start: ${printed}`);
-  return {
-    address,
-    stop: async () => {
-      server.kill();
-      if (server.exitCode === null && server.signalCode === null) await once(server, "exit");
-    },
-  };
-}
+export const servePage = (folder = pageFolder) => serve(folder);
 
 /// Headless Chromium with software WebGL 2, as on a machine without a graphics card, and any further switches.
 export function startBrowser(...args) {
@@ -52,6 +36,8 @@ export class Phone {
   /// A phone of its own (its own storage), on the page. `beforeStart` is a script that runs in the page before its own.
   static async open(browser, address, { beforeStart } = {}) {
     const context = await browser.newContext(phone);
+    // The page's door, through which the tests read the screen, opens for them only.
+    await context.addInitScript(() => { self.brackenfellTestDoor = true; });
     if (beforeStart) await context.addInitScript(beforeStart);
     const opened = new Phone(context, await context.newPage(), address);
     await opened.load(() => opened.page.goto(address));

@@ -74,6 +74,18 @@ describe("A new player on a phone", () => {
     assert.deepEqual(manifest.images, ["200 image/svg+xml", "200 image/png", "200 image/png", "200 image/png"]);
   });
 
+  test("has no door of the tests in a page opened as a player opens it", async () => {
+    const context = await browser.newContext(phoneScreen);
+    try {
+      const page = await context.newPage();
+      await page.goto(server.address);
+      await page.waitForFunction(() => window.Module && Module.calledRun, null, { timeout: 180_000, polling: 100 });
+      assert.equal(await page.evaluate(() => typeof Module.door), "undefined");
+    } finally {
+      await context.close();
+    }
+  });
+
   test("finds the progress again after reloading the page", async () => {
     await phone.reload();
     await phone.waitFor("MainMenuUIController/play", { tappable: false });

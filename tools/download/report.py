@@ -29,7 +29,7 @@ WHOLE_FONTS = {"fonts/Dosis-ExtraBold.otf", "fonts/NotoSansCJK-Bold.ttc"}
 
 
 # What the page fetches before the program starts, beside its data file.
-PROGRAM = ["brackenfell.html", "brackenfell.js", "brackenfell.wasm", "linebreaks.js", "content/files.json"]
+PROGRAM = ["brackenfell.html", "brackenfell.js", "brackenfell.wasm", "linebreaks.js", "page.js", "content/files.json"]
 # The page's server gzips what shrinks; the rest goes as it is.
 SHRINKS = re.compile(r"\.(html|js|wasm|data|json|webmanifest|otf|ttc|yaml|txt)$")
 

@@ -1,16 +1,22 @@
 // Random inputs against one backend of the shared database, two games' clients at once, checked against a model of what
 // the tree must hold. Writes, transactions, reads and subscriptions take paths and values of every kind, malformed and
-// hostile ones among them, and now and then a value stored past the write side's checks; on the server backend the
-// server is stopped, or ended at once as in a crash, and started again during the run. Anything that does not match the
-// model is reported; a sanitizer's report ends the program.
+// hostile ones among them, and now and then a value stored past the write side's checks; on the server backends the
+// database server is stopped, or ended at once as in a crash, and started again during the run, and so is the game
+// server. Anything that does not match the model is reported; a sanitizer's report ends the program.
 //
-//   brackenfell-fuzz-database --backend file   --inputs 100000 --seed 1
-//   brackenfell-fuzz-database --backend server --inputs 100000 --seed 1 --outages 8
+// The backends: `file`, the embedded database; `server`, PostgreSQL reached as the operator, whom its rules let write
+// anywhere; `game-server`, a game server on a free port (or the one `--game-server` names) reached as a player signed
+// up through it, within whose record every path of the run then lies.
+//
+//   brackenfell-fuzz-database --backend file        --inputs 100000 --seed 1
+//   brackenfell-fuzz-database --backend server      --inputs 100000 --seed 1 --outages 8
+//   brackenfell-fuzz-database --backend game-server --inputs 20000 --seed 1 --outages 8
 
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -21,6 +27,7 @@
 #include "platform/ScratchFolder.h"
 #include "platform/Worker.h"
 #include "platform/database/PgDatabase.h"
+#include "platform/database/ServerDatabase.h"
 #include "platform/database/SqliteDatabase.h"
 #include "platform/database/TestServer.h"
 #include "platform/database/UncheckedRows.h"
@@ -38,7 +45,8 @@ using platform::DatabaseResult;
 // The storage rules, written again from the database's contract, so that the backends are held to it rather than
 // to their own code.
 
-constexpr size_t kDeepestPath = 64;
+/// Less the steps of the player's record on the game server's backend, whose paths all lie within it.
+size_t deepestPath = 64;
 constexpr int kDeepestValue = 65;  ///< Lists and maps nested in one another, the value itself counted.
 
 bool IsName(const std::string& name) {
@@ -53,7 +61,7 @@ std::optional<Names> NamesOf(const std::string& path) {
         names.push_back(path.substr(start, end - start));
         start = end + 1;
     }
-    if (names.size() > kDeepestPath || !std::ranges::all_of(names, IsName)) return std::nullopt;
+    if (names.size() > deepestPath || !std::ranges::all_of(names, IsName)) return std::nullopt;
     return names;
 }
 
@@ -164,7 +172,7 @@ public:
     }
 
     std::string Path(int deepest) {
-        if (Chance(0.005)) return Long(Chance(0.5) ? kDeepestPath : kDeepestPath + 1);
+        if (Chance(0.005)) return Long(Chance(0.5) ? deepestPath : deepestPath + 1);
         std::string path;
         for (int depth = Below(deepest + 1); depth > 0; --depth) path = Join(path, Name());
         if (Chance(0.003)) path += Pick<std::string>({"/", "//a", "/\x7f/\x1f"});
@@ -223,6 +231,31 @@ private:
 
 // The clients and what they heard.
 
+/// A database whose paths all lie below a node of another: a player's record, for a game server lets a player write
+/// there alone. A path that cannot be stored stays one that cannot.
+class WithinRecord : public Database {
+public:
+    WithinRecord(std::string base, std::unique_ptr<Database> database)
+        : base(std::move(base)), inner(std::move(database)) {}
+
+    void CheckDependencies(Callback done) override { inner->CheckDependencies(std::move(done)); }
+    void Read(std::string path, Callback done) override { inner->Read(Join(base, path), std::move(done)); }
+    void Update(std::string path, std::vector<DatabaseChange> changes, Callback done) override {
+        inner->Update(Join(base, path), std::move(changes), std::move(done));
+    }
+    void Transact(std::string path, std::function<std::string(const std::string&)> change, Callback done) override {
+        inner->Transact(Join(base, path), std::move(change), std::move(done));
+    }
+    SubscriptionId Subscribe(std::string path, Callback listener) override {
+        return inner->Subscribe(Join(base, path), std::move(listener));
+    }
+    void Unsubscribe(SubscriptionId id) override { inner->Unsubscribe(id); }
+
+private:
+    const std::string base;
+    const std::unique_ptr<Database> inner;
+};
+
 /// One game's connection to the store.
 struct Client {
     std::unique_ptr<platform::Worker> worker;
@@ -257,18 +290,43 @@ struct Figures {
     std::vector<std::string> faults;
 };
 
+/// Generous limits, so that the run meets the rules rather than the server's guards against floods.
+constexpr const char* kGameServerSettings =
+    R"({"limits": {"requests_per_second": 100000, "request_burst": 100000, "depth": 64,
+    "connections_per_device": 16}})";
+
 class Run {
 public:
-    Run(const std::string& backend, uint64_t seed, int outages) : inputs(seed), outageCount(outages) {
+    Run(const std::string& backend, uint64_t seed, int outages, const std::string& gameServerUrl)
+        : inputs(seed), outageCount(outages) {
         onServer = backend == "server";
-        if (!onServer && backend != "file") throw std::invalid_argument("the backend is \"file\" or \"server\"");
+        throughGameServer = backend == "game-server";
+        if (!onServer && !throughGameServer && backend != "file")
+            throw std::invalid_argument("the backend is \"file\", \"server\" or \"game-server\"");
         if (onServer) {
             server = test::TestServer::Own();
             address = server->NewDatabase().operatorAddress;
         }
+        std::string url = gameServerUrl;
+        if (throughGameServer) {
+            if (url.empty()) {
+                // Outages are the run's own only on a server of its own.
+                server = test::TestServer::Own();
+                const test::TestServer::Database database = server->NewDatabase();
+                address = database.operatorAddress;
+                gameServer = std::make_unique<test::TestGameServer>(database, kGameServerSettings);
+                url = gameServer->Url();
+            }
+            SignUp(url);
+        }
         for (Client& client : clients) {
             if (onServer) {
                 client.database = std::make_unique<platform::PgDatabase>(address, nullptr);
+            } else if (throughGameServer) {
+                const platform::ServerCaller player = this->player;
+                client.database = std::make_unique<WithinRecord>(
+                    record, std::make_unique<platform::ServerDatabase>(url, platform::MakeWebSocketTransport(""),
+                                                                       [player] { return player; }));
             } else {
                 client.worker = std::make_unique<platform::Worker>(1);
                 client.database = std::make_unique<platform::SqliteDatabase>(folder / "db", *client.worker);
@@ -284,7 +342,9 @@ public:
         const int betweenOutages = std::max(1, count / (outageCount + 1));
         for (int input = 0; input < count && figures.faults.size() < 20; ++input) {
             currentInput = input;
-            if (onServer && input > 0 && input % betweenOutages == 0 && figures.outages < outageCount) StartOutage();
+            TendOutage();
+            if (HasOutages() && input > 0 && input % betweenOutages == 0 && figures.outages < outageCount)
+                StartOutage();
             if (pendingIfApplied) {
                 Resolve();
                 continue;
@@ -293,13 +353,31 @@ public:
             if (input % 250 == 249) CheckSubscriptions();
         }
         if (outage.joinable()) outage.join();
-        while (pendingIfApplied) Resolve();
+        TendOutage();
+        while (pendingIfApplied && figures.faults.size() < 20) Resolve();
         CheckSubscriptions();
         return figures;
     }
 
 private:
     Database& Db(int client) { return *clients[client].database; }
+
+    /// A new player, as a game makes one, whose record holds every path of the run.
+    void SignUp(const std::string& url) {
+        platform::ServerDatabase signUp(url, platform::MakeWebSocketTransport(""), nullptr);
+        test::Answers<Tree> made;
+        signUp.Call({{"op", "create_user"}}, [report = made.Callback()](auto error, Tree answer) {
+            report(error ? Tree{{"error", *error}} : std::move(answer));
+        });
+        const Tree answer = made.Next(std::chrono::seconds(60));
+        if (!answer.contains("user")) throw std::runtime_error("no player was made: " + answer.dump());
+        player = {answer["user"], answer["secret"]};
+        record = "user_data_live/" + player.userId;
+        deepestPath -= 2;
+    }
+
+    /// Whether this run stops and starts servers.
+    bool HasOutages() const { return server != nullptr; }
 
     DatabaseResult Await(const std::function<void(Database::Callback)>& call) {
         test::Answers<DatabaseResult> answers;
@@ -319,18 +397,38 @@ private:
         ++figures.outages;
         outageUnderWay = true;
         const int downMilliseconds = 500 + inputs.Below(3000);
-        // Every other outage is a crash of the server, which recovers from its log when it starts again.
+        // Every other outage is a crash of the server, which recovers from its log when it starts again; through a game
+        // server, every third one ends that at once instead.
         const bool crash = figures.outages % 2 == 0;
-        outage = std::thread([this, downMilliseconds, crash] {
-            if (crash)
+        const bool gameServerKilled = gameServer && figures.outages % 3 == 0;
+        outage = std::thread([this, downMilliseconds, crash, gameServerKilled] {
+            if (gameServerKilled)
+                gameServer->Stop(SIGKILL);
+            else if (crash)
                 server->Crash();
             else
                 server->Stop();
             std::this_thread::sleep_for(std::chrono::milliseconds(downMilliseconds));
+            // A game server ends with the thread that started it, so the run's own starts it again.
+            if (gameServerKilled) {
+                gameServerDown = true;
+                return;
+            }
             server->Start();
-            outageSettled = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-            outageUnderWay = false;
+            EndOutage();
         });
+    }
+
+    void EndOutage() {
+        outageSettled = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        outageUnderWay = false;
+    }
+
+    /// Starts the game server again once its outage has lasted.
+    void TendOutage() {
+        if (!gameServerDown.exchange(false)) return;
+        gameServer->Start();
+        EndOutage();
     }
 
     void Step(int input) {
@@ -433,7 +531,8 @@ private:
                 done);
         });
         const auto kept = Writable(text);
-        const bool valid = names && choice != 0 && kept;
+        // A game server lets a player change their record by transaction below its top only.
+        const bool valid = names && choice != 0 && kept && !(throughGameServer && names->empty());
         Model applied = model;
         if (valid) applied.Replace(*names, *kept);
         const bool overMalformed = names && std::ranges::any_of(malformed, [&](const Names& row) {
@@ -532,8 +631,9 @@ private:
         const std::string json = Inputs::Nested(5000, input % 2 == 0);
         if (InOutage()) return;
         try {
-            if (onServer) {
-                test::StoreUncheckedOnServer(address, path, json);
+            if (onServer || throughGameServer) {
+                if (address.empty()) return;
+                test::StoreUncheckedOnServer(address, Join(record, path), json);
             } else {
                 if (Await([&](auto done) { Db(client).Remove(path, done); }).error) return;
                 test::StoreUncheckedInFile(folder / "db", path, json);
@@ -615,9 +715,14 @@ private:
     Inputs inputs;
     const int outageCount;
     bool onServer = false;
+    bool throughGameServer = false;
     platform::ScratchFolder folder;
     std::unique_ptr<test::TestServer> server;
+    /// The operator's, for what is stored past the checks.
     std::string address;
+    std::unique_ptr<test::TestGameServer> gameServer;
+    platform::ServerCaller player;
+    std::string record;
     Client clients[2];
 
     Model model;
@@ -630,6 +735,7 @@ private:
     std::atomic<int> currentInput = 0;
     std::thread outage;
     std::atomic<bool> outageUnderWay = false;
+    std::atomic<bool> gameServerDown = false;
     std::atomic<std::chrono::steady_clock::time_point> outageSettled{};
 };
 
@@ -642,7 +748,12 @@ int main(int argc, char** argv) {
     int count = 100'000;
     uint64_t seed = 1;
     int outages = 8;
-    app.add_option("--backend", backend, "file (the embedded database) or server (a throwaway PostgreSQL)");
+    std::string gameServerUrl;
+    app.add_option("--backend", backend,
+                   "file (the embedded database), server (a throwaway PostgreSQL, as the operator) or game-server "
+                   "(through a game server, as a player)");
+    app.add_option("--game-server", gameServerUrl,
+                   "The address of a running game server for the game-server backend, in place of one of its own");
     app.add_option("--inputs", count, "How many random inputs");
     app.add_option("--seed", seed, "Seed of the inputs");
     app.add_option("--outages", outages, "How often the server is stopped and started during the run");
@@ -653,7 +764,7 @@ int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
     bf::fuzz::Figures figures;
     try {
-        figures = bf::fuzz::Run(backend, seed, outages).Go(count);
+        figures = bf::fuzz::Run(backend, seed, outages, gameServerUrl).Go(count);
     } catch (const std::exception& failure) {
         fprintf(stderr, "fault: %s\n", failure.what());
         return 2;

@@ -21,22 +21,6 @@ BEGIN
     RETURN result;
 END $$;
 
--- A value that every reader can read back: names that can be steps of a path, numbers within a double, and maps
--- nested at most 65 deep. The operator's writes are not held to it: readers skip a row they cannot read.
-CREATE FUNCTION tree.require_readable(p_value jsonb) RETURNS void
-LANGUAGE plpgsql IMMUTABLE SET search_path = pg_catalog AS $$
-BEGIN
-    IF p_value IS NULL OR p_value = 'null' THEN
-        RETURN;
-    END IF;
-    IF jsonb_path_exists(p_value, 'lax $.** ? (@.type() == "object").keyvalue() ? (@.key == "" || @.key like_regex "[/\\u0001-\\u001f]")')
-            OR jsonb_path_exists(p_value, 'lax $.** ? (@.type() == "object").keyvalue() ? (@.key.size() > 128)')
-            OR jsonb_path_exists(p_value, 'lax $.** ? (@.type() == "number" && (@ > 1.7976931348623157e308 || @ < -1.7976931348623157e308))')
-            OR jsonb_path_exists(p_value, 'lax $.**{66 to last}') THEN
-        RAISE EXCEPTION 'a value cannot be stored: a name, a number or its depth' USING ERRCODE = '22023';
-    END IF;
-END $$;
-
 -- A player's whole record, as stored, is at most 2 MiB.
 CREATE FUNCTION tree.require_record_size(p_user text) RETURNS void
 LANGUAGE plpgsql STABLE SET search_path = pg_catalog AS $$
@@ -185,7 +169,7 @@ BEGIN
     IF caller IS NOT NULL AND NOT joining THEN
         PERFORM tree.require_record_size(caller);
     END IF;
-    -- A join's notice is api.joined's: a notice holds every other notifying commit off until its own commit is on disk.
+    -- A join's notice is api.joined's, which tells of it once it is on disk.
     IF NOT joining OR cardinality(changed) > 1 THEN
         PERFORM tree.notify(CASE WHEN cardinality(changed) = 1 THEN p_path ELSE week END, changed);
     END IF;

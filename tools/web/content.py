@@ -6,10 +6,13 @@ rest as files of their own that the page fetches when the game first asks for on
 
 CONTENT is a desktop build's baked content. START becomes a copy of what the first frame reads (the program's data file
 is packed from it), and START.list, rewritten only when that changes, names its files for the link to depend on;
-PAGE/content gets the rest, with PAGE/content/files.json, which lists each of those files and its
-size in the order that the page fetches them in the background. A file that gzip shrinks gets its gzipped copy beside
+PAGE/content gets the rest, with PAGE/content/files.json, which lists each of those files, its
+size and a hash of its bytes in the order that the page fetches them in the background. The page asks for a file at an
+address that carries its hash, which a new build's copy never shares, so that what a browser kept of it is always
+right. A file that gzip shrinks gets its gzipped copy beside
 it, which a server sends to a browser that takes gzip."""
 import gzip
+import hashlib
 import json
 import os
 import re
@@ -63,6 +66,15 @@ def gzipped(path):
     packed.with_name(packed.name + ".part").replace(packed)
 
 
+def hash_of(path):
+    """Sixteen hexadecimal digits of the file's SHA-256."""
+    digest = hashlib.sha256()
+    with open(path, "rb") as source:
+        while block := source.read(1 << 20):
+            digest.update(block)
+    return digest.hexdigest()[:16]
+
+
 def main():
     content, start, page = (Path(argument) for argument in sys.argv[1:4])
     names = sorted(str(path.relative_to(content)) for path in content.rglob("*") if path.is_file())
@@ -82,9 +94,12 @@ def main():
     for name in later + on_demand:
         if SHRINKS.search(name):
             gzipped(served / name)
-    listing = {"files": [{"name": name, "bytes": (content / name).stat().st_size, "background": name in later}
-                         for name in later + on_demand]}
-    (served / "files.json").write_text(json.dumps(listing, indent=0) + "\n")
+    listing = {"files": [{"name": name, "bytes": (content / name).stat().st_size, "hash": hash_of(content / name),
+                          "background": name in later} for name in later + on_demand]}
+    listed = json.dumps(listing, indent=0) + "\n"
+    # Written only when it changes, since the page's version is made of it.
+    if not (served / "files.json").exists() or (served / "files.json").read_text() != listed:
+        (served / "files.json").write_text(listed)
 
 
 if __name__ == "__main__":

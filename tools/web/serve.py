@@ -1,61 +1,151 @@
 #!/usr/bin/env python3
 """Serves the browser build's page on 127.0.0.1 and prints its address as the last line.
 
-Usage: tools/web/serve.py PAGE_FOLDER [PORT]. Without a port, a free one is taken. Each file goes out compressed
-when the browser takes gzip, from a copy made beside it before serving begins."""
+Usage: tools/web/serve.py PAGE_FOLDER [PORT] [--page NAME] [--log]. Without a port, a free one is taken. The folder's
+own address answers with its page, brackenfell.html unless --page names another of its files; any other folder's is a
+404. Each file goes out compressed when the browser takes gzip, from a copy made beside it before serving begins, and
+with a tag by which the browser's next visit is told "not modified" without the bytes."""
 import argparse
 import gzip
 import http.server
 import os
+import re
+import sys
+import threading
+import urllib.parse
 from functools import partial
+
+from content import hash_of
 
 # Worth compressing; the sprite parts (zstd already) and the sounds (Ogg) go out as they are.
 COMPRESSED_TYPES = (".html", ".js", ".wasm", ".data", ".json", ".webmanifest", ".otf", ".ttc")
 
+# What the page may do, which keeps out whatever a file of it did not bring: scripts of its own only, WebAssembly
+# compiled from its own bytes, connections (the WebSocket of a game server's page) to its own address, no frames or
+# forms, nor a page of another site framing it.
+CONTENT_SECURITY_POLICY = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self' 'unsafe-inline'; "
+                           "img-src 'self' data: blob:; connect-src 'self'; worker-src 'self'; object-src 'none'; "
+                           "base-uri 'none'; form-action 'none'; frame-ancestors 'none'")
+
+PAGE_HEADERS = {
+    # Cross-origin isolation, which the browser asks before a page may share memory between threads.
+    "Cross-Origin-Opener-Policy": "same-origin",
+    "Cross-Origin-Embedder-Policy": "require-corp",
+    "Cross-Origin-Resource-Policy": "same-origin",
+    "Content-Security-Policy": CONTENT_SECURITY_POLICY,
+    "X-Content-Type-Options": "nosniff",
+    "Referrer-Policy": "no-referrer",
+}
+# Kept, but asked about again at each use: a new build's file is taken at once, an unchanged one costs a "not modified".
+ASK_AGAIN = "no-cache"
+# A content file asked for at the address that carries its hash (`content/NAME?HASH`, as the page's listing gives it)
+# is never another file at that address.
+KEPT_FOR_GOOD = "public, max-age=31536000, immutable"
+HASH = re.compile(r"[0-9a-f]{16}")
+
+hashes, hashing = {}, threading.Lock()
+
+
+def listed_hash(path):
+    """The content listing's hash of the file, made again only when the file changes."""
+    facts = os.stat(path)
+    stamp = (facts.st_mtime_ns, facts.st_size)
+    with hashing:
+        if path in hashes and hashes[path][0] == stamp:
+            return hashes[path][1]
+    made = hash_of(path)
+    with hashing:
+        hashes[path] = (stamp, made)
+    return made
+
+
+def tag_of(path):
+    """The file's entity tag: it changes whenever the file is written again."""
+    facts = os.stat(path)
+    return f'"{facts.st_mtime_ns:x}-{facts.st_size:x}"'
+
+
+def matches(asked, tag):
+    """Whether an If-None-Match header names the tag (weakly compared, as the header's rules say)."""
+    return any(given.strip().removeprefix("W/") in (tag, "*") for given in asked.split(","))
+
 
 class PageHandler(http.server.SimpleHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
                       ".js": "text/javascript", ".data": "application/octet-stream",
                       ".webmanifest": "application/manifest+json", ".pack": "application/octet-stream",
                       ".otf": "font/otf", ".ttc": "font/collection", ".ogg": "audio/ogg"}
 
+    def __init__(self, *args, first_file, log, **kwargs):
+        self.first_file, self.log = first_file, log
+        super().__init__(*args, **kwargs)
+
+    def setup(self):
+        super().setup()
+        self.caching = ASK_AGAIN
+        # Counted for the log: every byte of the answers, headers and all.
+        self.sent = 0
+        write = self.wfile.write
+
+        def counted(data):
+            self.sent += len(data)
+            return write(data)
+
+        self.wfile.write = counted
+
     def end_headers(self):
-        # Cross-origin isolation, which the browser asks before a page may share memory between threads.
-        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
-        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
-        self.send_header("Cache-Control", "no-cache")
+        for name, value in PAGE_HEADERS.items():
+            self.send_header(name, value)
+        self.send_header("Cache-Control", self.caching)
         super().end_headers()
 
     def send_head(self):
-        path = self.translate_path(self.path)
-        if os.path.isdir(path):
-            path = os.path.join(path, "brackenfell.html")
-            self.path = "/brackenfell.html"
+        address, query = urllib.parse.urlsplit(self.path)[2:4]
+        self.caching = ASK_AGAIN
+        path = os.path.join(self.directory, self.first_file) if address == "/" else self.translate_path(self.path)
+        if not os.path.isfile(path):
+            self.send_error(404, "Not Found")
+            return None
+        if address.startswith("/content/") and HASH.fullmatch(query) and listed_hash(path) == query:
+            self.caching = KEPT_FOR_GOOD
         takes_gzip = "gzip" in self.headers.get("Accept-Encoding", "")
-        if not (takes_gzip and os.path.isfile(path + ".gz")):
-            return super().send_head()
-        packed = path + ".gz"
-        # A browser that has the file asks again with its tag or date, and is told that it is the same, without the
-        # bytes.
-        tag = f'"{os.stat(packed).st_mtime_ns:x}-{os.path.getsize(packed):x}"'
-        modified = self.date_time_string(int(os.stat(packed).st_mtime))
-        if self.headers.get("If-None-Match") == tag or self.headers.get("If-Modified-Since") == modified:
+        packed = takes_gzip and os.path.isfile(path + ".gz")
+        sent = path + ".gz" if packed else path
+        tag = tag_of(sent)
+        if matches(self.headers.get("If-None-Match", ""), tag):
             self.send_response(304)
             self.send_header("ETag", tag)
+            self.send_header("Vary", "Accept-Encoding")
             self.end_headers()
             return None
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
-        self.send_header("Content-Encoding", "gzip")
-        self.send_header("Content-Length", str(os.path.getsize(packed)))
+        if packed:
+            self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(os.path.getsize(sent)))
         self.send_header("ETag", tag)
-        self.send_header("Last-Modified", modified)
         self.send_header("Vary", "Accept-Encoding")
         self.end_headers()
-        return open(packed, "rb")
+        return open(sent, "rb")
+
+    def log_request(self, code="-", size="-"):
+        pass
 
     def log_message(self, format, *args):
         pass
+
+    def handle_one_request(self):
+        before = self.sent
+        super().handle_one_request()
+        # One line for each answer on the standard error, with --log: the method, the address, the status and the
+        # bytes that went out.
+        if self.log and getattr(self, "command", None) and self.sent > before:
+            print(f"{self.command} {self.path} {self.status} {self.sent - before}", file=sys.stderr, flush=True)
+
+    def send_response(self, code, message=None):
+        self.status = code
+        super().send_response(code, message)
 
 
 def compress(folder):
@@ -66,7 +156,8 @@ def compress(folder):
             continue
         if os.path.exists(packed) and os.path.getmtime(packed) >= os.path.getmtime(path):
             continue
-        with open(path, "rb") as source, gzip.open(packed + ".part", "wb", compresslevel=6) as target:
+        with open(path, "rb") as source, open(packed + ".part", "wb") as raw, \
+                gzip.GzipFile(fileobj=raw, mode="wb", compresslevel=6, mtime=0) as target:
             while block := source.read(1 << 20):
                 target.write(block)
         os.replace(packed + ".part", packed)
@@ -76,12 +167,14 @@ def main():
     flags = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     flags.add_argument("folder", help="the page's folder, such as build-web/page")
     flags.add_argument("port", nargs="?", type=int, default=0, help="the port on 127.0.0.1; a free one without it")
+    flags.add_argument("--page", default="brackenfell.html", help="the file that the folder's own address answers with")
+    flags.add_argument("--log", action="store_true", help="a line for each answer on the standard error")
     options = flags.parse_args()
-    if not os.path.isfile(os.path.join(options.folder, "brackenfell.html")):
-        flags.error(f"{options.folder} holds no page: build it with ./play --web")
-    folder, port = options.folder, options.port
-    compress(folder)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), partial(PageHandler, directory=folder))
+    if not os.path.isfile(os.path.join(options.folder, options.page)):
+        flags.error(f"{options.folder} holds no {options.page}: build it with ./play --web --build")
+    compress(options.folder)
+    handler = partial(PageHandler, directory=options.folder, first_file=options.page, log=options.log)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", options.port), handler)
     print(f"http://127.0.0.1:{server.server_address[1]}/", flush=True)
     try:
         server.serve_forever()

@@ -1,6 +1,7 @@
-// The test build's door (Door.cpp), for the page's tests: `Module.door`. Pixels are the game's, which are the canvas's
-// own; `scale` is how many of them make one of the page's.
-Module.door = (() => {
+// The door (Door.cpp) for the page's tests: `Module.door`, opened only where a test has set `brackenfellTestDoor`
+// before the page runs; a player's page has none. Pixels are the game's, which are the canvas's own; `scale` is how
+// many of them make one of the page's.
+if (self.brackenfellTestDoor === true) Module.door = (() => {
   const ask = (name, ...words) => {
     const answer = JSON.parse(Module.ccall(name, "string", words.map(() => "string"), words));
     if (answer.error) throw new Error(answer.error);

@@ -14,14 +14,14 @@ Module.content = (() => {
   // Milliseconds that the game may wait for a file that it asked for before the page says that it is loading.
   const quietWait = 400;
 
-  const listed = new Map();  // name: { bytes, background }
+  const listed = new Map();  // name: { bytes, hash, background }
   const here = new Set();
   const wanted = [], background = [];  // names not yet asked for, the game's first
   const flying = new Set();
   const tries = new Map();  // name: failed tries so far
   const asked = new Map();  // name: when the game first asked, for the names that it waits for
   const fetched = [];  // { name, bytes, asked, started, done, background }, for whoever measures the page
-  let inFlight = 0, backgroundStarted = false, firstFrameAt = null;
+  let inFlight = 0, backgroundStarted = false, firstFrameAt = null, everythingTold = false;
 
   const element = (id, style) => {
     let found = document.getElementById(id);
@@ -67,7 +67,8 @@ Module.content = (() => {
     ++inFlight;
     flying.add(name);
     const started = performance.now();
-    fetch(`content/${name}`)
+    // At an address of this build's copy: the hash tells it from another build's, which a cache may still hold.
+    fetch(`content/${name}?${listed.get(name).hash}`)
       .then((response) => {
         if (!response.ok) throw new Error(`${response.status} ${response.statusText}`);
         return response.arrayBuffer();
@@ -90,12 +91,16 @@ Module.content = (() => {
   }
 
   // The game's files first, as many at once as the connection takes well; the background's one at a time, and only
-  // while the game waits for nothing.
+  // while the game waits for nothing. Once everything has come, the page may keep it (`Module.everythingFetched`).
   function next() {
     while (inFlight < inFlightAtOnce && wanted.length) fetchOne(wanted.shift(), false);
     if (backgroundStarted && inFlight === 0 && !wanted.length) {
       while (background.length && (here.has(background[0]) || asked.has(background[0]))) background.shift();
       if (background.length) fetchOne(background.shift(), true);
+      else if (!everythingTold && Module.everythingFetched) {
+        everythingTold = true;
+        Module.everythingFetched();
+      }
     }
   }
 

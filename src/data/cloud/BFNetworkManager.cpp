@@ -210,6 +210,15 @@ void BFNetworkManager::PostJsonText(const std::string& path, const std::string& 
         [=, this] { Fail(kWriteFailed, retry); });
 }
 
+void BFNetworkManager::TryPostJsonText(const std::string& path, const std::string& json, const Action& onSuccess,
+                                       const Action& onFailed) {
+    const auto succeed = [=] {
+        ReportSuccess();
+        onSuccess();
+    };
+    FirebaseDBMgr::Instance()->PostData(path, json, succeed, onFailed, onFailed);
+}
+
 /// The popup keeps only one retry, while overlapping steps can fail together: its button retries them all.
 void BFNetworkManager::Fail(int errorCode, Action retry) {
     retries.push_back(std::move(retry));

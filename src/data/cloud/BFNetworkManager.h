@@ -43,6 +43,12 @@ public:
     void PostData(Owner owner, const std::string& path, const Value& value, Action onSuccess) {
         PostJsonText(path, ToJsonText(value), owner.Bind(std::move(onSuccess)));
     }
+    /// As `PostData`, but a write that fails goes to `onFailed` and shows no error: for a caller that can mend the
+    /// cause before it writes again.
+    template <class Value>
+    void TryPostData(Owner owner, const std::string& path, const Value& value, Action onSuccess, Action onFailed) {
+        TryPostJsonText(path, ToJsonText(value), owner.Bind(std::move(onSuccess)), owner.Bind(std::move(onFailed)));
+    }
     /// Replaces the node with what `change` makes of it, with no other player's write in between. `change` runs away
     /// from the main thread, and again after a retry, so it must depend on its argument alone.
     void TransactData(Owner owner, const std::string& path, std::function<std::string(const DataSnapshot&)> change,
@@ -76,6 +82,8 @@ private:
 
     void Read(const std::string& path, const Action& retry, std::function<void(const DataSnapshot&)> onRead);
     void PostJsonText(const std::string& path, const std::string& json, const Action& onSuccess);
+    void TryPostJsonText(const std::string& path, const std::string& json, const Action& onSuccess,
+                         const Action& onFailed);
     void ServeNextRequest();
     void Fail(int errorCode, Action retry);
     void RetryFailedSteps();

@@ -105,7 +105,7 @@ void RankingDataArchive::StartNewWeek() {
     myPosition.reset();
     ReceiveRankingReward([this](int rank, int userCount, const Reward& reward) {
         OnReceiveRankingReward(rank, userCount, reward);
-        JoinToChannel([this] { Commit(this, [this] { EnterBoard(); }); });
+        JoinToChannel(0, [this] { Commit(this, [this] { EnterBoard(); }); });
     });
 }
 
@@ -125,13 +125,14 @@ void RankingDataArchive::RetrieveChannelLimit() {
 
 /// Players of other games may join at the same moment, so the count is read and raised in one transaction. The
 /// random choice is drawn here, as the transaction runs away from the game's thread.
-void RankingDataArchive::JoinToChannel(Action onSuccess) {
+void RankingDataArchive::JoinToChannel(int channel, Action onSuccess) {
     const std::string path = GetWeekPath() + "/channel_state";
     const auto joined = std::make_shared<int>(0);
     const auto join = [=, capacity = channelUserMax, roll = Random::Value()](const DataSnapshot& node) {
         auto channels = shared_node::TryRead<std::vector<ChannelState>>(node.Value(), path)
                             .value_or(std::vector<ChannelState>(kFirstChannels));
-        const int index = PickChannel(channels, capacity, roll);
+        const int index =
+            channel > 0 && channel <= Count(channels) ? channel - 1 : PickChannel(channels, capacity, roll);
         ++channels[index].user;
         *joined = index + 1;
         return ToJsonText(channels);
@@ -219,8 +220,16 @@ void RankingDataArchive::SaveIfBetter(Entry entry, std::function<void(bool)> onS
     });
 }
 
+/// The board refuses the entry of a player whom the database has not counted in the channel, though the record says
+/// so: the database lost the join, or the record came from elsewhere. The game then joins that channel again, which
+/// changes nothing where the join is held, and writes once more.
 void RankingDataArchive::WriteEntry(Entry entry, std::function<void(bool)> onSuccess) {
-    Network()->PostData(this, GetEntryPath(), entry, [=, this] { RetrieveRanking(this, [=] { onSuccess(true); }); });
+    const Action written = [=, this] { RetrieveRanking(this, [=] { onSuccess(true); }); };
+    Network()->TryPostData(this, GetEntryPath(), entry, written, [=, this] {
+        JoinToChannel(rankingServerData.channel_index, [=, this] {
+            Commit(this, [=, this] { Network()->PostData(this, GetEntryPath(), entry, written); });
+        });
+    });
 }
 
 const RaidConfig::RaidRankReward* RankingDataArchive::GetRankingReward(int rank, int userCount) const {

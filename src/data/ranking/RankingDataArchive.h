@@ -122,7 +122,8 @@ private:
     void StartNewWeek();
     void EnterBoard();
     void RetrieveChannelLimit();
-    void JoinToChannel(Action onSuccess);
+    /// Joins the channel, counted from 1, if the week has it, or else one with room.
+    void JoinToChannel(int channel, Action onSuccess);
     void RetrievePrevRankingServerData(Action onSuccess);
     void ReceiveRankingReward(OnReward onComplete);
     void SaveIfBetter(ResponseData entry, std::function<void(bool)> onSuccess);

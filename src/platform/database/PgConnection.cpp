@@ -12,7 +12,6 @@ namespace {
 /// Each object that libpq hands out has one owner here, which frees it on every path.
 using OwnedResult = std::unique_ptr<PGresult, decltype(&PQclear)>;
 using OwnedOptions = std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)>;
-using OwnedNotice = std::unique_ptr<PGnotify, decltype(&PQfreemem)>;
 using OwnedText = std::unique_ptr<char, decltype(&PQfreemem)>;
 
 void ReplaceEvery(std::string& text, const std::string& secret, const std::string& mask) {
@@ -54,7 +53,7 @@ std::string RedactPassword(std::string text, const std::string& address) {
     return text;
 }
 
-PgConnection::PgConnection(std::string databaseAddress, std::string channel) : address(std::move(databaseAddress)) {
+PgConnection::PgConnection(std::string databaseAddress) : address(std::move(databaseAddress)) {
     // A server that does not answer fails a call within seconds rather than holding the game's thread; the address may
     // say otherwise, as it comes after these.
     const char* keywords[] = {"connect_timeout",  "keepalives_idle", "keepalives_interval",
@@ -64,7 +63,6 @@ PgConnection::PgConnection(std::string databaseAddress, std::string channel) : a
     if (!handle || PQstatus(handle.get()) != CONNECTION_OK)
         Throw(handle ? PQerrorMessage(handle.get()) : "out of memory");
     Run("SET application_name = 'brackenfell'");
-    if (!channel.empty()) Run("LISTEN " + channel);
 }
 
 void PgConnection::Finish::operator()(pg_conn* connection) const { PQfinish(connection); }
@@ -92,18 +90,23 @@ std::vector<PgConnection::Row> PgConnection::Run(const std::string& sql,
 
 int PgConnection::Socket() const { return PQsocket(handle.get()); }
 
-std::vector<std::string> PgConnection::TakeNotifications() {
+void PgConnection::TakeInput() {
     if (!PQconsumeInput(handle.get())) Throw(PQerrorMessage(handle.get()));
-    std::vector<std::string> payloads;
-    while (const OwnedNotice notification{PQnotifies(handle.get()), &PQfreemem}) {
-        const std::string_view payload = notification->extra;
+}
+
+void PgConnection::FollowChanges() { Run("SELECT api.follow_changes()"); }
+
+std::vector<std::string> PgConnection::TakeChanges() {
+    std::vector<std::string> paths;
+    for (const Row& notice : Run("SELECT api.changes()")) {
+        const std::string_view payload = notice.at(0) ? std::string_view(*notice.at(0)) : std::string_view();
         for (size_t start = 0; start <= payload.size();) {
             const size_t end = std::min(payload.find('\n', start), payload.size());
-            payloads.emplace_back(payload.substr(start, end - start));
+            paths.emplace_back(payload.substr(start, end - start));
             start = end + 1;
         }
     }
-    return payloads;
+    return paths;
 }
 
 void PgConnection::Throw(const std::string& message) const {

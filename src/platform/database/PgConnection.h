@@ -22,22 +22,26 @@ struct PgError : std::runtime_error {
 std::string RedactPassword(std::string text, const std::string& address);
 
 /// One connection to a PostgreSQL server: calls with texts for parameters that give rows of texts
-/// (null as nothing), and the names of the paths that notifications brought. Every failure throws
-/// a `PgError` whose message holds no password.
+/// (null as nothing), and the paths that committed changes touched. Every failure throws a `PgError`
+/// whose message holds no password.
 class PgConnection {
 public:
     using Row = std::vector<std::optional<std::string>>;
 
-    /// Connects at once and listens on the channel, if one is named.
-    PgConnection(std::string address, std::string channel = {});
+    /// Connects at once.
+    explicit PgConnection(std::string address);
     PgConnection(const PgConnection&) = delete;
     PgConnection& operator=(const PgConnection&) = delete;
 
     std::vector<Row> Run(const std::string& sql, const std::vector<std::optional<std::string>>& parameters = {});
-    /// The socket to wait on for notifications.
+    /// The socket, which reads as ready when the server sends something unasked, such as its farewell.
     int Socket() const;
-    /// The lines of the notifications that have arrived, oldest first.
-    std::vector<std::string> TakeNotifications();
+    /// Takes in what the server sent unasked; throws once it has ended the connection.
+    void TakeInput();
+    /// Starts keeping, for this connection, the notices of the changes that transactions commit from now on.
+    void FollowChanges();
+    /// The paths that the changes committed since the last take touched, oldest first, as their notices name them.
+    std::vector<std::string> TakeChanges();
 
 private:
     [[noreturn]] void Throw(const std::string& message) const;

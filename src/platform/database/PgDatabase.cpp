@@ -14,9 +14,10 @@ namespace {
 
 using Tree = nlohmann::json;
 
-constexpr const char* kChannel = "tree_changed";
 /// How often a lost connection is tried again while something is subscribed.
 constexpr int kReconnectMilliseconds = 1000;
+/// How often the notices of changes are read while something is subscribed.
+constexpr int kFeedMilliseconds = 20;
 
 Tree ParseValue(const std::string& path, const std::string& text) {
     Tree value = Tree::parse(text, nullptr, false);
@@ -131,16 +132,17 @@ void PgDatabase::Serve() {
             job();
         else
             WaitForWork();
-        TakeNotifications();
+        TakeChanges();
     }
 }
 
-/// Sleeps until a call is asked for or the server sends a notification; with the connection lost while
-/// something is subscribed, wakes now and then to connect again.
+/// Sleeps until a call is asked for; while something is subscribed, wakes now and then to read the notices, or to
+/// connect again when the connection is lost.
 void PgDatabase::WaitForWork() {
-    pollfd waits[2] = {{wakeFd, POLLIN, 0}, {connection ? connection->Socket() : -1, POLLIN, 0}};
+    pollfd waits[1] = {{wakeFd, POLLIN, 0}};
     const bool reconnect = !connection && !subscriptions.IsEmpty();
-    if (poll(waits, 2, reconnect ? kReconnectMilliseconds : -1) < 0) return;
+    const int timeout = subscriptions.IsEmpty() ? -1 : reconnect ? kReconnectMilliseconds : kFeedMilliseconds;
+    if (poll(waits, 1, timeout) < 0) return;
     if (waits[0].revents & POLLIN) {
         uint64_t count = 0;
         [[maybe_unused]] const auto got = read(wakeFd, &count, sizeof count);
@@ -148,11 +150,10 @@ void PgDatabase::WaitForWork() {
     if (reconnect) Attempt([](PgConnection&) { return "null"; });
 }
 
-/// A new connection has missed whatever changed while there was none, so every subscription looks again.
 PgConnection& PgDatabase::Connected() {
     if (!connection) {
-        connection = std::make_unique<PgConnection>(address, kChannel);
-        missedNotifications = true;
+        connection = std::make_unique<PgConnection>(address);
+        following = false;
     }
     return *connection;
 }
@@ -192,25 +193,25 @@ std::string PgDatabase::ReadNow(PgConnection& opened, const std::string& path, s
     return value.dump();
 }
 
-/// A refresh reads on the same connection, which may take in further notifications while it waits for its answer;
-/// those are in no socket any more, so they are taken here before the thread sleeps.
-void PgDatabase::TakeNotifications() {
-    while (true) {
-        std::vector<std::string> changed;
-        if (connection) {
-            try {
-                changed = connection->TakeNotifications();
-            } catch (const PgError&) {
-                connection.reset();
-            }
+/// A feed that begins has missed whatever changed before, so every subscription looks again.
+void PgDatabase::TakeChanges() {
+    if (subscriptions.IsEmpty() || !connection) return;
+    std::vector<std::string> changed;
+    bool missed = false;
+    try {
+        if (!following) {
+            connection->FollowChanges();
+            following = missed = true;
         }
-        if (std::exchange(missedNotifications, false))
-            subscriptions.RefreshAll(readNode);
-        else if (!changed.empty())
-            subscriptions.RefreshTouched(changed, readNode);
-        else
-            return;
+        changed = connection->TakeChanges();
+    } catch (const PgError&) {
+        connection.reset();
+        return;
     }
+    if (missed)
+        subscriptions.RefreshAll(readNode);
+    else if (!changed.empty())
+        subscriptions.RefreshTouched(changed, readNode);
 }
 
 }  // namespace bf::platform

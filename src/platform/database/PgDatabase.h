@@ -25,8 +25,8 @@ struct PgCaller {
 /// The shared database on a PostgreSQL server, as the operator's tools reach it (games reach it through the game
 /// server). The server keeps the tree as rows, one per node written whole,
 /// and decides through its functions who may read and write each path; this side only turns values into
-/// that stored form and back. One connection on a thread of its own does all the work and also listens for
-/// the server's notice of every changed path, which refreshes the subscriptions that the path touches.
+/// that stored form and back. One connection on a thread of its own does all the work and, while anything is
+/// subscribed, also reads the server's notices of changed paths, which refresh the subscriptions that a path touches.
 class PgDatabase : public Database {
 public:
     using CallerSource = std::function<PgCaller()>;
@@ -54,7 +54,7 @@ private:
     /// By default through the read that anyone may make; a transaction reads through the one that locks the node.
     std::string ReadNow(PgConnection& connection, const std::string& path, std::string* stored = nullptr,
                         const std::string& function = "api.read");
-    void TakeNotifications();
+    void TakeChanges();
 
     const std::string address;
     const CallerSource caller;
@@ -67,7 +67,8 @@ private:
 
     // Touched on the connection's thread only.
     std::unique_ptr<PgConnection> connection;
-    bool missedNotifications = false;
+    /// Whether the connection keeps the notices of changes, which it begins to do once something is subscribed.
+    bool following = false;
     Subscriptions subscriptions;
     const Subscriptions::Read readNode = [this](const std::string& path) {
         return Attempt([&](PgConnection& opened) { return ReadNow(opened, path); });

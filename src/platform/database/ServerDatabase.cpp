@@ -33,6 +33,9 @@ constexpr int kTransactSpreadMilliseconds = 4;
 /// Tries within one turn, against writes through other game servers, before the game queues again.
 constexpr int kTriesInATurn = 8;
 constexpr int kLongestTransactWait = 500;
+/// Changed paths kept between two reads of the watched ones; past it every watched path is read again, so that a
+/// server's flood of notices costs no more memory than this.
+constexpr size_t kMostChangedPaths = 1024;
 
 /// The server refused a request: the connection stays.
 struct Refused : std::runtime_error {
@@ -43,6 +46,27 @@ Tree ParseValue(const std::string& path, const std::string& text) {
     Tree value = Tree::parse(text, nullptr, false);
     if (value.is_discarded()) throw std::invalid_argument("the value for \"" + path + "\" is not JSON");
     return value;
+}
+
+/// A message of the server as a map. A message that no server of the protocol sends, too deep to walk or not a map,
+/// tells of a faulty or hostile server: the connection to it is dropped, and the call fails as one whose server
+/// cannot be reached.
+Tree ServerMessage(const std::string& text) {
+    const char* fault = nullptr;
+    Tree message;
+    if (!tree_shape::NestsWithin(text, server_protocol::kMaxAnswerDepth))
+        fault = "a message nested deeper than any answer";
+    else if (message = Tree::parse(text, nullptr, false); !message.is_object())
+        fault = "a message that is not a JSON map";
+    if (!fault) return message;
+    log::Warn("the game server sent {} ({} bytes); the connection to it is dropped", fault, text.size());
+    throw TransportError(std::string("the game server sent ") + fault);
+}
+
+/// The text of an answer's field, or "" when it has none or something else there.
+std::string TextOf(const Tree& answer, const char* field) {
+    const auto found = answer.find(field);
+    return found != answer.end() && found->is_string() ? found->get<std::string>() : "";
 }
 
 /// The requests that need no signed-in user, and that should not fail when the device's stored user is gone.
@@ -147,8 +171,13 @@ Pending<> ServerDatabase::SubscribeNow(SubscriptionId id, std::string path, Call
     watched[id] = path;
     // Should the server be down, the subscription is sent again with the next connection.
     Operation subscribe = [this, path](auto deadline) { return Ask({{"op", "subscribe"}, {"path", path}}, deadline); };
-    co_await Attempt(std::move(subscribe), deadline);
+    const DatabaseResult subscribed = co_await Attempt(std::move(subscribe), deadline);
     subscriptions.Add(id, path, std::move(listener));
+    // A server found gone is told to the subscription at once; the next connection reads its node.
+    if (subscribed.error && !transport->IsOpen()) {
+        subscriptions.Report(id, subscribed);
+        co_return;
+    }
     const DatabaseResult first = co_await ReadNode(path, deadline);
     subscriptions.Report(id, first);
 }
@@ -237,16 +266,12 @@ bool ServerDatabase::HasWork() {
 /// subscribed, connects again now and then.
 Pending<> ServerDatabase::WaitForWork() {
     if (transport->IsOpen()) {
-        const auto until = changedPaths.empty() ? Clock::now() + std::chrono::hours(1) : refreshAllowedAt;
+        const auto until = ChangesWaiting() ? refreshAllowedAt : Clock::now() + std::chrono::hours(1);
         try {
             const std::optional<std::string> message = co_await Received(until);
-            if (message) {
-                const Tree pushed = Tree::parse(*message, nullptr, false);
-                if (pushed.is_object() && pushed.contains("changed") && pushed["changed"].is_array())
-                    for (const Tree& path : pushed["changed"])
-                        if (path.is_string()) changedPaths.push_back(path.get<std::string>());
-            }
+            if (message) NoteChanges(ServerMessage(*message));
         } catch (const TransportError&) {
+            transport->Close();
             signedInAs.reset();
         }
         co_return;
@@ -262,23 +287,43 @@ Pending<> ServerDatabase::WaitForWork() {
     co_await Attempt(std::move(reconnect), Clock::now() + kCallTime);
 }
 
+bool ServerDatabase::ChangesWaiting() const { return everythingChanged || !changedPaths.empty(); }
+
+bool ServerDatabase::NoteChanges(const Tree& message) {
+    const auto paths = message.find("changed");
+    if (paths == message.end() || !paths->is_array()) return false;
+    for (const Tree& path : *paths) {
+        if (everythingChanged) break;
+        if (!path.is_string()) continue;
+        changedPaths.push_back(path.get<std::string>());
+        if (changedPaths.size() > kMostChangedPaths) {
+            everythingChanged = true;
+            changedPaths.clear();
+        }
+    }
+    return true;
+}
+
 /// Only on an open connection: after a call that lost it, the game hears of the failure first, and the reads wait for
 /// the next connection, which the next call or the reconnection makes.
 Pending<> ServerDatabase::RefreshDue() {
     if (!transport->IsOpen()) co_return;
     if (std::exchange(missedChanges, false)) {
         changedPaths.clear();
+        everythingChanged = false;
         co_await Refresh(subscriptions.All());
         refreshAllowedAt = Clock::now() + kRefreshTime;
-    } else if (!changedPaths.empty() && Clock::now() >= refreshAllowedAt) {
+    } else if (ChangesWaiting() && Clock::now() >= refreshAllowedAt) {
         const std::vector<std::string> changed = std::exchange(changedPaths, {});
-        co_await Refresh(subscriptions.Touched(changed));
+        std::vector<Subscriptions::Due> due =
+            std::exchange(everythingChanged, false) ? subscriptions.All() : subscriptions.Touched(changed);
+        co_await Refresh(std::move(due));
         refreshAllowedAt = Clock::now() + kRefreshTime;
     }
 }
 
-/// The reads share one deadline, and end with the connection: whatever was not read yet is read after the next one,
-/// so that calls asked for meanwhile wait no longer than one call would.
+/// The reads share one call's time. Once a read finds the server gone, the others are left to the next connection,
+/// which reads them all again, so that a call asked for meanwhile waits for one deadline at most before its own.
 Pending<> ServerDatabase::Refresh(std::vector<Subscriptions::Due> due) {
     const auto deadline = Clock::now() + kCallTime;
     for (const Subscriptions::Due& each : due) {
@@ -352,26 +397,22 @@ Pending<Tree> ServerDatabase::Exchange(Tree request, Clock::time_point deadline)
     std::string text = sent.dump();
     co_await Sent(std::move(text), deadline);
     while (true) {
+        // However fast the server sends what is not the answer, the call ends at its deadline.
+        if (Clock::now() >= deadline) throw TransportError("the game server did not answer in time");
         const auto message = co_await Received(deadline);
-        if (!message) {
-            if (Clock::now() < deadline) continue;
-            throw TransportError("the game server did not answer in time");
-        }
-        Tree answer = Tree::parse(*message, nullptr, false);
-        if (!answer.is_object()) continue;
-        if (answer.contains("changed") && answer["changed"].is_array()) {
-            for (const Tree& path : answer["changed"])
-                if (path.is_string()) changedPaths.push_back(path.get<std::string>());
-            continue;
-        }
+        if (!message) continue;
+        Tree answer = ServerMessage(*message);
+        if (NoteChanges(answer)) continue;
         if (answer.value("id", Tree()) != id) continue;
-        if (answer.value("kind", "") == server_protocol::kSlowDown && Clock::now() + kSlowDownTime < deadline) {
+        if (TextOf(answer, "kind") == server_protocol::kSlowDown && Clock::now() + kSlowDownTime < deadline) {
             co_await Paused(Clock::now() + kSlowDownTime, false);
             Tree again = co_await Exchange(std::move(request), deadline);
             co_return again;
         }
-        if (answer.contains("error"))
-            throw Refused(answer["error"].is_string() ? answer["error"].get<std::string>() : "refused");
+        if (answer.contains("error")) {
+            const std::string error = TextOf(answer, "error");
+            throw Refused(error.empty() ? "refused" : error);
+        }
         co_return answer;
     }
 }

@@ -92,6 +92,9 @@ private:
     Pending<std::string> ReadText(std::string path, Clock::time_point deadline);
     /// The node's stored value, once the server has given this game the turn to change it.
     Pending<nlohmann::json> BeginTransaction(std::string path, Clock::time_point deadline);
+    bool ChangesWaiting() const;
+    /// Keeps the paths that the message says have changed, and tells whether it is such a notice.
+    bool NoteChanges(const nlohmann::json& message);
     Pending<> RefreshDue();
     Pending<> Refresh(std::vector<Subscriptions::Due> due);
     Reported<Nothing> Opened(Clock::time_point deadline);
@@ -118,6 +121,8 @@ private:
     std::optional<ServerCaller> signedInAs;
     bool missedChanges = false;
     std::vector<std::string> changedPaths;
+    /// More paths changed than are kept: every watched one is read again.
+    bool everythingChanged = false;
     Clock::time_point refreshAllowedAt;
     std::minstd_rand random{std::random_device()()};
     Subscriptions subscriptions;

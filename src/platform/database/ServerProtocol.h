@@ -14,6 +14,11 @@ constexpr int kVersion = 1;
 constexpr size_t kMaxRequestBytes = 1 << 20;
 constexpr size_t kMaxAnswerBytes = 64 << 20;
 
+/// The deepest that an answer's lists and maps nest in one another: a node read holds the rows below it, whose paths
+/// have at most 64 steps and whose values nest at most 65 deep, inside the answer's own map. A game refuses a deeper
+/// message unparsed.
+constexpr int kMaxAnswerDepth = 1 + 64 + 65;
+
 /// What an answer's "kind" says about a refusal: a request that can never succeed, one that the rules refuse, one that
 /// broke a limit and may be tried again later, and a fault of the server or of the database behind it.
 constexpr std::string_view kInvalid = "invalid";

@@ -20,29 +20,6 @@ constexpr size_t kSmallIndexLimit = 256;
 /// writing, since a parsed value is walked recursively.
 constexpr int kMaxDepth = 64;
 
-/// Whether the JSON text's lists and maps nest no deeper than a written value may, told from the text alone so that
-/// a deeper one is never parsed. Brackets inside strings do not count.
-bool NestsWithinLimit(std::string_view json) {
-    int open = 0;
-    bool inString = false;
-    for (size_t at = 0; at < json.size(); ++at) {
-        const char letter = json[at];
-        if (inString) {
-            if (letter == '\\')
-                ++at;
-            else if (letter == '"')
-                inString = false;
-        } else if (letter == '"') {
-            inString = true;
-        } else if (letter == '[' || letter == '{') {
-            if (++open > kMaxDepth + 1) return false;
-        } else if (letter == ']' || letter == '}') {
-            --open;
-        }
-    }
-    return true;
-}
-
 std::optional<size_t> AsIndex(const std::string& name) {
     uint32_t index = 0;
     std::from_chars(name.data(), name.data() + name.size(), index);
@@ -93,6 +70,27 @@ std::vector<std::string> Names(std::string_view path) {
 
 Tree ToStored(Tree value) { return Stored(value, 0); }
 
+bool NestsWithin(std::string_view json, int deepest) {
+    int open = 0;
+    bool inString = false;
+    for (size_t at = 0; at < json.size(); ++at) {
+        const char letter = json[at];
+        if (inString) {
+            if (letter == '\\')
+                ++at;
+            else if (letter == '"')
+                inString = false;
+        } else if (letter == '"') {
+            inString = true;
+        } else if (letter == '[' || letter == '{') {
+            if (++open > deepest) return false;
+        } else if (letter == ']' || letter == '}') {
+            --open;
+        }
+    }
+    return true;
+}
+
 std::optional<Tree> ReadRow(std::string_view node, std::string_view path, std::string_view text) {
     const char* problem = nullptr;
     Tree value;
@@ -101,7 +99,7 @@ std::optional<Tree> ReadRow(std::string_view node, std::string_view path, std::s
     } catch (const std::invalid_argument&) {
         problem = "its path cannot be stored";
     }
-    if (!problem && !NestsWithinLimit(text)) problem = "its value is nested too deeply";
+    if (!problem && !NestsWithin(text, kMaxDepth + 1)) problem = "its value is nested too deeply";
     if (!problem) {
         value = Tree::parse(text, nullptr, false);
         if (value.is_discarded()) problem = "its value is not JSON";

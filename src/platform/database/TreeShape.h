@@ -20,6 +20,10 @@ std::vector<std::string> Names(std::string_view path);
 /// for a name that cannot be a step of a path.
 nlohmann::json ToStored(nlohmann::json value);
 
+/// Whether the JSON text's lists and maps nest at most `deepest` within one another, told from the text alone so that
+/// a deeper one is never parsed: a parsed value is walked recursively. Brackets inside strings do not count.
+bool NestsWithin(std::string_view json, int deepest);
+
 /// The value of a stored row read back, or nothing when the row is malformed: its path relative to the node read
 /// one that cannot be stored, its text not JSON, or its value nested deeper than a value may be written. A malformed
 /// row is skipped with a warning in the log, so that one row cannot fail, or overflow the stack of, every read that

@@ -22,6 +22,16 @@ std::optional<AuthResult> RefusedProof(const std::string& status) {
     return std::nullopt;
 }
 
+/// The text of an answer's field, or "" when a faulty server gave it none or something else.
+std::string TextOf(const nlohmann::json& answer, const char* field) {
+    const auto found = answer.find(field);
+    return found != answer.end() && found->is_string() ? found->get<std::string>() : "";
+}
+
+AuthResult MalformedAnswer() {
+    return AuthFailure(AuthErrorCode::Network, "The game server's answer to the sign-in cannot be used.");
+}
+
 }  // namespace
 
 ServerSignIn::ServerSignIn(Platform& owner, ServerDatabase& database)
@@ -54,7 +64,9 @@ void ServerSignIn::SignInAnonymously(Callback done) {
     if (CurrentUser()) return server.Defer([done] { done({}); });
     server.Call({{"op", "create_user"}}, [this, done](auto error, const nlohmann::json& answer) {
         if (error) return done(AuthFailure(AuthErrorCode::Network, *error));
-        Keep({{answer.value("user", ""), {}}, answer.value("secret", ""), {}}, done);
+        const auto made = SessionOf(answer, "secret", {});
+        if (!made) return done(MalformedAnswer());
+        Keep(*made, done);
     });
 }
 
@@ -100,11 +112,10 @@ void ServerSignIn::FinishSignIn(const Proof& proof, const Callback& done) {
                                     {"secret", proof.secret}};
     server.Call(request, [this, done](auto error, const nlohmann::json& answer) {
         if (error) return done(AuthFailure(AuthErrorCode::Network, *error));
-        if (auto refused = RefusedProof(answer.value("status", ""))) return done(*refused);
-        Keep({{answer.value("user", ""), answer.value("providers", nlohmann::json::array())},
-              answer.value("device_secret", ""),
-              Device::WallClock()},
-             done);
+        if (auto refused = RefusedProof(TextOf(answer, "status"))) return done(*refused);
+        const auto signedIn = SessionOf(answer, "device_secret", Device::WallClock());
+        if (!signedIn) return done(MalformedAnswer());
+        Keep(*signedIn, done);
     });
 }
 
@@ -112,7 +123,7 @@ void ServerSignIn::FinishLink(const Proof& proof, const Callback& done) {
     const std::string& providerId = proof.credential.providerId;
     CallAsUser({{"op", "link"}, {"provider", providerId}, {"account", proof.account}, {"secret", proof.secret}}, done,
                [=, this](const nlohmann::json& answer) {
-                   const std::string status = answer.value("status", "");
+                   const std::string status = TextOf(answer, "status");
                    if (status == "in_use")
                        return done(AuthFailure(AuthErrorCode::CredentialAlreadyInUse,
                                                "The account belongs to another user.", proof.credential));
@@ -134,7 +145,7 @@ void ServerSignIn::FinishReauthentication(const Proof& proof, const Callback& do
          {"account", proof.account},
          {"secret", proof.secret}},
         done, [=, this](const nlohmann::json& answer) {
-            const std::string status = answer.value("status", "");
+            const std::string status = TextOf(answer, "status");
             if (status == "mismatch")
                 return done(AuthFailure(AuthErrorCode::UserMismatch, "The account is not that of the signed-in user."));
             if (auto refused = RefusedProof(status)) return done(*refused);
@@ -158,6 +169,22 @@ void ServerSignIn::CallAsUser(nlohmann::json request, const Callback& done,
         if (error) return done(AuthFailure(AuthErrorCode::Network, *error));
         next(answer);
     });
+}
+
+/// The user and the device's secret that the answer gives, or nothing when they are not such as a server of the
+/// protocol gives: the device keeps no sign-in that it could not use.
+std::optional<ServerSignIn::Session> ServerSignIn::SessionOf(const nlohmann::json& answer, const char* secretField,
+                                                             std::optional<Time> provedAt) {
+    Session session{{TextOf(answer, "user"), {}}, TextOf(answer, secretField), provedAt};
+    if (!Database::IsNodeName(session.user.id) || session.secret.empty()) return std::nullopt;
+    const auto providers = answer.find("providers");
+    if (providers == answer.end()) return session;
+    if (!providers->is_array()) return std::nullopt;
+    for (const nlohmann::json& provider : *providers) {
+        if (!provider.is_string()) return std::nullopt;
+        session.user.providerIds.push_back(provider.get<std::string>());
+    }
+    return session;
 }
 
 void ServerSignIn::Keep(const Session& next, const Callback& done) {

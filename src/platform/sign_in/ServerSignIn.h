@@ -52,6 +52,8 @@ private:
     bool RefuseWhenOffline(const Callback& done);
     /// Calls the server as the signed-in user; `next` gets the answer.
     void CallAsUser(nlohmann::json request, const Callback& done, std::function<void(const nlohmann::json&)> next);
+    static std::optional<Session> SessionOf(const nlohmann::json& answer, const char* secretField,
+                                            std::optional<Time> provedAt);
     void Keep(const Session& next, const Callback& done);
     Session Current() const { return kept.Current(); }
     void Load();

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "data/cloud/BFNetworkManager.h"
+#include "data/ranking/RankingDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "harness/NetworkErrorTest.h"
 #include "platform/Files.h"
@@ -223,6 +224,32 @@ TEST_P(ServerOutage, ASaveInPlay) {
 
 INSTANTIATE_TEST_SUITE_P(ServerFaults, ServerOutage, testing::ValuesIn(kOutages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// The database lost the player's join of the week, as a crash of it once could: the game's next board entry joins the
+/// same channel again, where the week has it, rather than being refused until the week ends.
+TEST_F(ServerFaults, AJoinThatTheDatabaseDoesNotHoldIsMadeAgainByTheNextBoardEntry) {
+    StartAt({.chapter = 1, .stage = 15});
+    RankingDataArchive& ranking = *RankingDataArchive::Instance();
+    bool shown = false;
+    ranking.RetrieveRankingServerData(Owner::Process(), [&] { shown = true; });
+    ASSERT_TRUE(WaitUntil([&] { return shown; }));
+    const int channel = ranking.rankingServerData.channel_index;
+    const auto members = [&] {
+        return server->AdminQuery(gameServer.Db().name,
+                                  "SELECT string_agg(channel::text, ',') FROM tree.channel_members");
+    };
+    ASSERT_EQ(members(), std::to_string(channel));
+    server->AdminQuery(gameServer.Db().name, "DELETE FROM tree.channel_members");
+
+    std::optional<bool> best;
+    ranking.SaveScore(Owner::Process(), 500, {}, {}, {}, {}, [&](bool answer) { best = answer; });
+    ASSERT_TRUE(WaitUntil([&] { return best.has_value(); }));
+    EXPECT_EQ(best, true);
+    EXPECT_FALSE(IsOpen("NetworkErrorUIController"));
+    EXPECT_EQ(ranking.rankingServerData.channel_index, channel);
+    EXPECT_EQ(members(), std::to_string(channel));
+    EXPECT_EQ(DbGet(ranking.GetChannelPath() + "/$user/score"), 500);
+}
 
 }  // namespace
 }  // namespace bf

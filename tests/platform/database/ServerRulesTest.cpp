@@ -74,7 +74,14 @@ TEST_F(ServerRules, APlayerWithTheSharedAddressCannotReachBeyondTheirOwn) {
     const std::string before = Everything();
 
     const std::string counts = R"({"0": {"user": 1}, "1": {"user": 1}})";
+    const std::string malloryRecord = "user_data_live/" + mallory.id;
+    // 43 characters, 129 bytes.
+    std::string longInBytes;
+    for (int letter = 0; letter < 43; ++letter) longInBytes += "漢";
     const std::string entry = R"([["", {"score": 99999}]])";
+    const std::string ownEntry = week + "/c_2/" + mallory.id;
+    const long long highest =
+        std::stoll(server.AdminQuery(database.name, "SELECT value FROM tree.design_limits WHERE name = 'raid_score'"));
     const std::pair<std::string, Parameters> attempts[] = {
         // Another player's record and mail.
         {"SELECT * FROM api.read($1, $2, $3)", {aliceRecord}},
@@ -91,6 +98,18 @@ TEST_F(ServerRules, APlayerWithTheSharedAddressCannotReachBeyondTheirOwn) {
         {"SELECT api.update($1, $2, $3, $4)", {week + "/c_1", entry}},
         {"SELECT api.update($1, $2, $3, $4)", {week + "/c_1/" + mallory.id, entry}},
         {"SELECT api.update($1, $2, $3, $4)", {week, fmt::format(R"([["c_1/{}", {{"score": 1}}]])", mallory.id)}},
+        // Names within a value longer than a step of a path may be, counted in bytes.
+        {"SELECT api.update($1, $2, $3, $4)",
+         {malloryRecord, fmt::format(R"([["player", {{"{}": 1}}]])", std::string(129, 'n'))}},
+        {"SELECT api.update($1, $2, $3, $4)",
+         {malloryRecord, fmt::format(R"([["player", {{"a": [{{"{}": 1}}]}}]])", longInBytes)}},
+        // One's own entry with a score that no raid battle reaches, or written in part.
+        {"SELECT api.update($1, $2, $3, $4)", {ownEntry, R"([["", {"score": 1e308}]])"}},
+        {"SELECT api.update($1, $2, $3, $4)", {ownEntry, fmt::format(R"([["", {{"score": {}}}]])", highest + 1)}},
+        {"SELECT api.update($1, $2, $3, $4)", {ownEntry, R"([["", {"score": -5}]])"}},
+        {"SELECT api.update($1, $2, $3, $4)", {ownEntry, R"([["", {"score": "5"}]])"}},
+        {"SELECT api.update($1, $2, $3, $4)", {ownEntry, R"([["", {"nickname": "m"}]])"}},
+        {"SELECT api.update($1, $2, $3, $4)", {ownEntry + "/score", R"([["", 5]])"}},
         // Changing the counts other than by joining once.
         {"SELECT api.transact($1, $2, $3, $4, $5)",
          {"ranking/ranking_live/w_6/channel_state", "null", R"({"0": {"user": 3}})"}},
@@ -145,6 +164,8 @@ TEST_F(ServerRules, APlayerWithTheSharedAddressCannotReachBeyondTheirOwn) {
         "1");
     EXPECT_EQ(admin("SELECT count(*) FROM tree.nodes WHERE path LIKE '%/c_2/%'"), "0");
     EXPECT_THROW(mallory.Write(week + "/c_2/" + mallory.id, R"({"score": 5})"), PgError);
+    // A name as long as a step may be is stored.
+    EXPECT_NO_THROW(mallory.Write(malloryRecord + "/player", fmt::format(R"({{"{}": 1}})", std::string(128, 'n'))));
 }
 
 /// The levers that a login has unless they are taken away are taken from the game server's role too, so that even a
@@ -157,6 +178,8 @@ TEST_F(ServerRules, TheGameServersRoleHasNoLeverBeyondTheApi) {
                             "SELECT count(*) FROM pg_stat_activity", "SELECT count(*) FROM pg_locks",
                             "SELECT pg_stat_get_backend_pid(1)", "SELECT lo_create(0)", "SELECT lo_from_bytea(0, 'x')",
                             "CREATE TEMP TABLE loot (x int)", "SELECT pg_notify('tree_changed', 'ranking')",
+                            "SELECT pg_logical_emit_message(true, 'tree_changed', 'ranking')",
+                            "SELECT pg_create_logical_replication_slot('loot', 'pgoutput', true)",
                             "SET temp_file_limit = -1", "SELECT tree.lock_paths('{ranking}')"}) {
         EXPECT_THROW(role.Run(sql), PgError) << sql;
     }
@@ -238,7 +261,7 @@ TEST_F(ServerRules, TheOperatorRevokesDevicesAndRemovesPlayers) {
     alice.Join(week, "null", R"({"0": {"user": 1}, "1": {"user": 0}})");
     alice.Write(week + "/c_1/" + alice.id, R"({"score": 900})");
     mallory.Join(week, R"({"0": {"user": 1}, "1": {"user": 0}})", R"({"0": {"user": 2}, "1": {"user": 0}})");
-    mallory.Write(week + "/c_1/" + mallory.id, R"({"score": 1e9})");
+    mallory.Write(week + "/c_1/" + mallory.id, R"({"score": 2000000})");
     mallory.Write("user_data_live/" + mallory.id + "/player", R"({"coin": 5})");
     for (const char* sql : {"SELECT * FROM api.devices($1) WHERE $2 <> ''",
                             "SELECT api.revoke_devices($1, NULL) "

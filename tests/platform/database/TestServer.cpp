@@ -1,13 +1,17 @@
 #include "platform/database/TestServer.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <boost/asio.hpp>
+#include <boost/beast.hpp>
 #include <csignal>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -110,6 +114,50 @@ void TestServer::Crash() {
         fmt::format("{} -D {}/cluster/data -m immediate -w stop >/dev/null", AsOwner("pg_ctl"), folder->path.string()));
 }
 
+namespace {
+
+/// A process's state and parent from /proc, "pid (command) state ppid ...", where the command may hold anything.
+std::optional<std::pair<char, pid_t>> StateOf(const std::filesystem::path& process) {
+    const auto stat = platform::ReadFileIfPresent(process / "stat");
+    if (!stat || stat->rfind(')') == std::string::npos) return std::nullopt;
+    char state = 0;
+    int parent = 0;
+    if (sscanf(stat->c_str() + stat->rfind(')') + 1, " %c %d", &state, &parent) != 2) return std::nullopt;
+    return std::pair(state, parent);
+}
+
+}  // namespace
+
+void TestServer::Kill() {
+    const auto lock = platform::ReadFileIfPresent(folder->path / "cluster" / "data" / "postmaster.pid");
+    if (!lock) throw std::runtime_error("the cluster is not running");
+    const pid_t postmaster = std::stoi(*lock);
+    // The children first, since once their parent is gone they no longer name it.
+    std::vector<pid_t> processes;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        if (const auto state = StateOf(entry.path()); state && state->second == postmaster)
+            processes.push_back(std::stoi(name));
+    }
+    processes.push_back(postmaster);
+    for (const pid_t process : processes) kill(process, SIGKILL);
+    // Gone, or dead and waiting for whoever reaps it.
+    for (const pid_t process : processes)
+        while (const auto state = StateOf("/proc/" + std::to_string(process)))
+            if (state->first == 'Z')
+                break;
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // A dead postmaster that nobody has reaped yet still answers for its process id, so that its lock files would keep
+    // the next one from starting; after a power cut, no process would answer for them.
+    if (!StateOf("/proc/" + std::to_string(postmaster))) return;
+    std::filesystem::remove(folder->path / "cluster" / "data" / "postmaster.pid");
+    for (const auto& entry : std::filesystem::directory_iterator(folder->path / "cluster"))
+        if (const std::string name = entry.path().filename(); name.starts_with(".s.PGSQL.") && name.ends_with(".lock"))
+            std::filesystem::remove(entry.path());
+}
+
 void TestServer::Start() {
     const std::string data = (folder->path / "cluster" / "data").string();
     LastLine(fmt::format("{} -D {} -l {}/cluster/server.log -w start >/dev/null", AsOwner("pg_ctl"), data,
@@ -200,16 +248,22 @@ TestGameServer::TestGameServer(TestServer::Database given, const std::string& ex
 TestGameServer::~TestGameServer() {
     Resume();
     Stop();
+    fputs(Log().c_str(), stderr);
 }
+
+std::string TestGameServer::Log() const { return platform::ReadFileIfPresent(folder / "server.log").value_or(""); }
 
 void TestGameServer::Start() {
     const std::filesystem::path portFile = folder / "port";
     std::filesystem::remove(portFile);
-    const std::string settings = (folder / "settings.json").string(), portPath = portFile.string();
+    const std::string settings = (folder / "settings.json").string(), portPath = portFile.string(),
+                      logPath = (folder / "server.log").string();
     pid = fork();
     if (pid == 0) {
         // Should the test's process die before its destructors run, its game server ends with it.
         prctl(PR_SET_PDEATHSIG, SIGTERM);
+        const int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        if (log >= 0) dup2(log, STDERR_FILENO);
         execl(BF_GAME_SERVER, BF_GAME_SERVER, "--settings", settings.c_str(), "--port-file", portPath.c_str(), nullptr);
         _exit(127);
     }
@@ -324,6 +378,90 @@ http {{
 TestProxy::~TestProxy() {
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
+}
+
+ScriptedGameServer::ScriptedGameServer(Script given) : script(std::move(given)) {
+    listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener, 64) != 0 ||
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        throw std::runtime_error("no free port");
+    port = ntohs(address.sin_port);
+    accepting = std::thread([this] { Accept(); });
+}
+
+ScriptedGameServer::~ScriptedGameServer() {
+    std::unique_lock lock(mutex);
+    stopping = true;
+    // Shutting a socket down ends the wait of the thread blocked on it.
+    shutdown(listener, SHUT_RDWR);
+    for (const int connection : sockets) shutdown(connection, SHUT_RDWR);
+    ended.wait(lock, [&] { return sockets.empty(); });
+    lock.unlock();
+    accepting.join();
+    close(listener);
+}
+
+int ScriptedGameServer::Connections() const {
+    std::lock_guard lock(mutex);
+    return opened;
+}
+
+void ScriptedGameServer::Accept() {
+    while (true) {
+        const int connection = accept(listener, nullptr, nullptr);
+        std::lock_guard lock(mutex);
+        if (stopping) {
+            if (connection >= 0) close(connection);
+            return;
+        }
+        if (connection < 0) continue;
+        ++opened;
+        sockets.insert(connection);
+        std::thread([this, connection] { Serve(connection); }).detach();
+    }
+}
+
+void ScriptedGameServer::Serve(int connection) {
+    namespace asio = boost::asio;
+    namespace beast = boost::beast;
+    {
+        asio::io_context context;
+        beast::websocket::stream<asio::ip::tcp::socket> ws(context);
+        beast::error_code error;
+        // The descriptor stays this server's, closed below under the lock, so that shutting it down from the
+        // destructor always reaches a live one.
+        ws.next_layer().assign(asio::ip::tcp::v4(), dup(connection), error);
+        ws.read_message_max(64 << 20);
+        ws.accept(error);
+        while (!error) {
+            beast::flat_buffer buffer;
+            ws.read(buffer, error);
+            if (error) break;
+            const Reply reply = script(beast::buffers_to_string(buffer.data()));
+            for (const std::string& message : reply.messages) {
+                ws.text(true);
+                ws.write(asio::buffer(message), error);
+                if (error) break;
+            }
+            if (reply.then == Reply::Then::Close) break;
+            if (reply.then == Reply::Then::Stall) {
+                // Reads nothing more, so that the game's pings go unanswered too, until the game hangs up.
+                pollfd hangUp{connection, POLLRDHUP, 0};
+                while (poll(&hangUp, 1, 50) == 0 || !(hangUp.revents & (POLLRDHUP | POLLHUP | POLLERR)))
+                    ;
+                break;
+            }
+        }
+        ws.next_layer().close(error);
+    }
+    std::lock_guard lock(mutex);
+    sockets.erase(connection);
+    close(connection);
+    ended.notify_all();
 }
 
 }  // namespace bf::test

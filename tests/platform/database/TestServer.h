@@ -1,8 +1,14 @@
 #pragma once
 
+#include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/ScratchFolder.h"
 
@@ -39,6 +45,8 @@ public:
     void Stop();
     /// Ends the server at once, as a crash or a power cut would: its next start recovers from its log.
     void Crash();
+    /// Kills the server's every process outright, its postmaster and each of its children, as a power cut would.
+    void Kill();
     void Start();
     /// Stops the server and all its processes where they are, as a machine that hangs would, until `Resume`.
     void Pause();
@@ -80,6 +88,9 @@ public:
     int Port() const { return port; }
     const TestServer::Database& Db() const { return database; }
 
+    /// What it has logged so far. Its log goes to the test's own at the end.
+    std::string Log() const;
+
     /// Starts it again, on the same port.
     void Start();
     /// Stops it with the given signal and waits for its end.
@@ -109,6 +120,45 @@ private:
     platform::ScratchFolder folder;
     int port = 0;
     int pid = 0;
+};
+
+/// A game server that says whatever its script has it say, on 127.0.0.1 and a free port: the game's side against a
+/// faulty or hostile server. Each connection is served on a thread of its own, which hands every message the game
+/// sends to the script and sends back what the script answers, in order.
+class ScriptedGameServer {
+public:
+    struct Reply {
+        /// Sent as text messages, which need not be JSON, nor UTF-8.
+        std::vector<std::string> messages;
+        /// After the messages, the connection is ended, or else left open and no longer read, so that the game's
+        /// pings and requests are never answered.
+        enum class Then { Listen, Close, Stall } then = Then::Listen;
+    };
+    using Script = std::function<Reply(const std::string& request)>;
+
+    explicit ScriptedGameServer(Script script);
+    ~ScriptedGameServer();
+    ScriptedGameServer(const ScriptedGameServer&) = delete;
+    ScriptedGameServer& operator=(const ScriptedGameServer&) = delete;
+
+    std::string Url() const { return "ws://127.0.0.1:" + std::to_string(port); }
+    /// The connections that games have opened so far.
+    int Connections() const;
+
+private:
+    void Accept();
+    void Serve(int connection);
+
+    const Script script;
+    int listener = -1;
+    int port = 0;
+    mutable std::mutex mutex;
+    std::condition_variable ended;
+    bool stopping = false;
+    int opened = 0;
+    /// The connections being served, each closed by its thread as it ends.
+    std::set<int> sockets;
+    std::thread accepting;
 };
 
 }  // namespace bf::test

@@ -149,7 +149,9 @@ private:
 
     std::optional<std::string> ReceiveNow(Clock::time_point deadline) {
         if (!IsOpen()) throw TransportError("not connected");
-        if (!reading) {
+        // A read may have ended while the context ran for something else, its message still in the buffer: the next
+        // read would add its own to it.
+        if (!reading && !received) {
             reading = true;
             Visit([&](auto& stream) {
                 stream.async_read(buffer, [this](beast::error_code error, size_t) {

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <nlohmann/json.hpp>
+
+#include "platform/Answers.h"
+#include "platform/Files.h"
+#include "platform/Platform.h"
+#include "platform/ScratchFolder.h"
+#include "platform/database/ServerDatabase.h"
+#include "platform/database/TestServer.h"
+#include "platform/database/UncheckedRows.h"
+#include "platform/sign_in/SignIn.h"
+
+namespace bf::platform {
+namespace {
+
+using nlohmann::json;
+using Reply = test::ScriptedGameServer::Reply;
+using Then = Reply::Then;
+
+/// A call that gets no answer in this long has hung: the game shows its network error after ten seconds.
+constexpr auto kPatience = std::chrono::seconds(20);
+
+std::string Answer(const json& request, json fields = json::object()) {
+    fields["id"] = request.at("id");
+    fields["ok"] = true;
+    return fields.dump();
+}
+
+/// What a server of the protocol answers, for the calls of these tests.
+Reply Honest(const json& request) {
+    const std::string op = request.at("op");
+    if (op == "read") return {{Answer(request, {{"value", {{"gold", 5}}}})}};
+    if (op == "create_user") return {{Answer(request, {{"user", "u_made"}, {"secret", "s_made"}})}};
+    return {{Answer(request)}};
+}
+
+/// How a faulty or hostile server answers a read, and whether the game then has the value read.
+struct Mode {
+    const char* name;
+    std::function<Reply(const json& read)> answer;
+    bool answered = false;
+};
+
+const std::string kHonestValue = R"({"gold":5})";
+
+const Mode kModes[] = {
+    {"DeepMaps",
+     [](const json& read) {
+         return Reply{
+             {R"({"id":)" + read.at("id").dump() + R"(,"ok":true,"value":)" + test::NestedMaps(200'000) + "}"}};
+     }},
+    {"DeepLists",
+     [](const json& read) {
+         return Reply{
+             {R"({"id":)" + read.at("id").dump() + R"(,"ok":true,"value":)" + test::NestedLists(200'000) + "}"}};
+     }},
+    {"DeepNotice",
+     [](const json& read) {
+         return Reply{{R"({"changed":)" + test::NestedLists(200'000) + "}", Honest(read).messages[0]}};
+     }},
+    {"Garbage",
+     [](const json&) {
+         return Reply{{"\xff\xfe{\"id\":", "[1,2", ""}};
+     }},
+    {"Truncated",
+     [](const json& read) {
+         const std::string whole = Honest(read).messages[0];
+         return Reply{{whole.substr(0, whole.size() / 2)}};
+     }},
+    {"FieldsOfAnotherKind",
+     [](const json& read) {
+         return Reply{{json{{"id", read.at("id")}, {"kind", 5}, {"error", {{"a", 1}}}}.dump()}};
+     }},
+    {"Silent",
+     [](const json&) {
+         return Reply{{}, Then::Stall};
+     }},
+    {"HangsUp",
+     [](const json&) {
+         return Reply{{}, Then::Close};
+     }},
+    // Notices of many paths ahead of the answer: the game keeps no more of them than it needs.
+    {"Flood",
+     [](const json& read) {
+         json notice = {{"changed", json::array()}};
+         for (int path = 0; path < 3'000; ++path) notice["changed"].push_back("shared/p" + std::to_string(path));
+         Reply reply{std::vector<std::string>(100, notice.dump())};
+         reply.messages.push_back(Honest(read).messages[0]);
+         return reply;
+     },
+     true},
+};
+
+/// A game whose server answers reads as the mode has it while `hostile` holds, and as a server of the protocol
+/// otherwise.
+class HostileServer : public testing::TestWithParam<Mode> {
+protected:
+    std::atomic<bool> hostile = true;
+    test::ScriptedGameServer server{[this](const std::string& text) {
+        const json request = json::parse(text);
+        return hostile && request.at("op") == "read" ? GetParam().answer(request) : Honest(request);
+    }};
+    ServerDatabase game{server.Url(), MakeWebSocketTransport(""), [] { return ServerCaller{"u_1", "secret"}; }};
+
+    DatabaseResult Read() {
+        test::Answers<DatabaseResult> answers;
+        game.Read("shared", answers.Callback());
+        return answers.Next(kPatience);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Modes, HostileServer, testing::ValuesIn(kModes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// The read fails as one whose server cannot be reached, within the time a player waits and without harm to the
+/// game, which reads again once the server answers soundly.
+TEST_P(HostileServer, FailsTheReadAsAnUnreachableServerAndTheGameGoesOn) {
+    const DatabaseResult read = Read();
+    if (GetParam().answered) {
+        EXPECT_FALSE(read.error) << *read.error;
+        EXPECT_EQ(read.json, kHonestValue);
+    } else {
+        EXPECT_TRUE(read.error) << read.json;
+    }
+    hostile = false;
+    const DatabaseResult again = Read();
+    EXPECT_FALSE(again.error) << *again.error;
+    EXPECT_EQ(again.json, kHonestValue);
+}
+
+/// A server that falls silent while the game watches several paths, after telling it that all of them changed: the
+/// game's next call fails after one deadline of the refresh under way and one of its own, however many paths it
+/// watches.
+TEST(HostileServerSilence, FailsTheNextCallWithinTwoDeadlinesHoweverManyPathsAreWatched) {
+    std::atomic<bool> silent = false;
+    test::ScriptedGameServer server([&](const std::string& text) {
+        const json request = json::parse(text);
+        return silent ? Reply{{R"({"changed":["a","b","c","d"]})"}, Then::Stall} : Honest(request);
+    });
+    ServerDatabase game(server.Url(), MakeWebSocketTransport(""), [] { return ServerCaller{"u_1", "secret"}; });
+    test::Answers<DatabaseResult> heard;
+    for (const char* path : {"a", "b", "c", "d"}) {
+        game.Subscribe(path, heard.Callback());
+        ASSERT_FALSE(heard.Next(kPatience).error);
+    }
+    silent = true;
+    const auto read = [&] {
+        test::Answers<DatabaseResult> answers;
+        game.Read("shared", answers.Callback());
+        return answers.Next(std::chrono::seconds(90));
+    };
+    EXPECT_TRUE(read().error);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(read().error);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(35));
+}
+
+/// The answer to a sign-in whose user or secret is not such as a server gives: the sign-in fails as a network error,
+/// and the device keeps no sign-in.
+TEST(HostileServerSignIn, AnAnswerWithoutAUsableUserFailsTheSignIn) {
+    const json answers[] = {
+        {{"user", 5}, {"secret", "s"}},
+        {{"user", "u/../x"}, {"secret", "s"}},
+        {{"user", "u_2"}, {"secret", json::array({"s"})}},
+        {{"user", "u_2"}},
+    };
+    for (const json& fields : answers) {
+        test::ScriptedGameServer server([&](const std::string& text) {
+            const json request = json::parse(text);
+            return request.at("op") == "create_user" ? Reply{{Answer(request, fields)}} : Honest(request);
+        });
+        ScratchFolder folder;
+        WriteFileAtomically(folder / "settings.json", json{{"server_url", server.Url()}}.dump());
+        Platform platform({folder.path});
+        test::Answers<AuthResult> signedIn;
+        platform.signIn->SignInAnonymously(signedIn.Callback());
+        const AuthResult result = signedIn.Next(kPatience);
+        ASSERT_FALSE(result.Succeeded()) << fields;
+        EXPECT_EQ(result.errors.at(0).code, AuthErrorCode::Network) << fields;
+        EXPECT_FALSE(platform.signIn->CurrentUser()) << fields;
+    }
+}
+
+}  // namespace
+}  // namespace bf::platform

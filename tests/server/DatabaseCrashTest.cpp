@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/database/PgDatabase.h"
+#include "platform/database/TestServer.h"
+#include "server/TestGame.h"
+
+namespace bf::platform {
+namespace {
+
+using nlohmann::json;
+
+constexpr int kKills = 24;
+const std::string kChannels = "ranking/ranking_live/w_7/channel_state";
+
+/// A call that fails, as the first over a connection that the database's restart ended may, is tried again: only an
+/// answer without an error acknowledges it.
+std::optional<std::string> UntilAnswered(const std::function<std::optional<std::string>()>& call) {
+    std::optional<std::string> error;
+    for (int tries = 0; tries < 3; ++tries)
+        if (!(error = call())) break;
+    return error;
+}
+
+/// Each of a game's acknowledged calls (a save, a claim by transaction, a join of a week) and the operator's mail to a
+/// player, followed at once by the death of every process of the database: started again, it holds each one. Each
+/// kind is the last before the kill in turn.
+TEST(DatabaseCrash, KilledRightAfterAnyAcknowledgementTheDatabaseHoldsEveryOneOnceItIsBack) {
+    const auto cluster = test::TestServer::Own();
+    const test::TestServer::Database database = cluster->NewDatabase();
+    // Each join is a new player's, all from the one address.
+    const test::TestGameServer server(database, R"({"limits": {"accounts_per_address_per_hour": 1000}})");
+    TestGame player(server.Url());
+    PgDatabase operatorDatabase(database.operatorAddress, nullptr);
+    int joins = 0;
+    const std::vector<std::function<std::optional<std::string>(int)>> kinds = {
+        [&](int round) { return player.Write(player.Record() + "/save", std::to_string(round)); },
+        [&](int round) {
+            return player.Transact(player.Record() + "/claimed", [round](const std::string& current) {
+                json claimed = json::parse(current);
+                if (!claimed.is_array()) claimed = json::array();
+                claimed.push_back(round);
+                return claimed.dump();
+            });
+        },
+        [&](int) -> std::optional<std::string> {
+            std::optional<TestGame> joiner;
+            try {
+                joiner.emplace(server.Url());
+            } catch (const std::runtime_error& error) {
+                return error.what();
+            }
+            const auto error = joiner->Transact(kChannels, [](const std::string& current) {
+                json channels = json::parse(current);
+                if (!channels.is_array()) channels = json::parse(R"([{"user": 0}, {"user": 0}])");
+                channels[0]["user"] = channels[0]["user"].get<int>() + 1;
+                return channels.dump();
+            });
+            joins += !error;
+            return error;
+        },
+        [&](int round) {
+            return test::Await<DatabaseResult>(operatorDatabase, &Database::Write,
+                                               fmt::format("{}/mail_data/m_{}", player.Record(), round),
+                                               R"({"title": "gift"})")
+                .error;
+        },
+    };
+    json expected = {{"claimed", json::array()}, {"mail_data", json::object()}};
+    for (int round = 0; round < kKills; ++round) {
+        for (size_t step = 1; step <= kinds.size(); ++step) {
+            const size_t kind = (round + step) % kinds.size();
+            ASSERT_EQ(UntilAnswered([&] { return kinds[kind](round); }), std::nullopt) << "kind " << kind;
+        }
+        cluster->Kill();
+        cluster->Start();
+
+        expected["save"] = round;
+        expected["claimed"].push_back(round);
+        expected["mail_data"][fmt::format("m_{}", round)] = {{"title", "gift"}};
+        json stored;
+        UntilAnswered([&]() -> std::optional<std::string> {
+            stored = player.Read(player.Record());
+            return stored.is_string() ? std::optional(stored.get<std::string>()) : std::nullopt;
+        });
+        ASSERT_EQ(stored, expected) << "after kill " << round;
+        ASSERT_EQ(cluster->AdminQuery(database.name, "SELECT count(*) FROM tree.channel_members"),
+                  std::to_string(joins))
+            << "after kill " << round << ", whose last call was of kind " << round % kinds.size();
+        ASSERT_EQ(player.Read(kChannels)[0]["user"], joins) << "after kill " << round;
+    }
+}
+
+}  // namespace
+}  // namespace bf::platform

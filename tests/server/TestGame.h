@@ -1,0 +1,44 @@
+#pragma once
+
+#include <future>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "platform/Answers.h"
+#include "platform/database/ServerDatabase.h"
+
+namespace bf::platform {
+
+/// A player of its own on a game server reached at the address, as a game speaks to it.
+struct TestGame {
+    /// Signs a new player up unless one is given; throws when that fails.
+    explicit TestGame(const std::string& url, ServerCaller as = {})
+        : caller(std::move(as)), database(url, MakeWebSocketTransport(""), [this] { return caller; }) {
+        if (!caller.userId.empty()) return;
+        std::promise<std::optional<std::string>> made;
+        database.Call({{"op", "create_user"}}, [&](const std::optional<std::string>& error, nlohmann::json answer) {
+            if (!error) caller = {answer.at("user"), answer.at("secret")};
+            made.set_value(error);
+        });
+        if (const auto error = made.get_future().get()) throw std::runtime_error("no player could sign up: " + *error);
+    }
+    std::string Record() const { return "user_data_live/" + caller.userId; }
+    std::optional<std::string> Write(const std::string& path, const std::string& value) {
+        return test::Await<DatabaseResult>(database, &Database::Write, path, value).error;
+    }
+    /// Changes the node by transaction.
+    std::optional<std::string> Transact(const std::string& path,
+                                        const std::function<std::string(const std::string&)>& change) {
+        return test::Await<DatabaseResult>(database, &Database::Transact, path, change).error;
+    }
+    nlohmann::json Read(const std::string& path) {
+        const DatabaseResult result = test::Await<DatabaseResult>(database, &Database::Read, path);
+        return result.error ? nlohmann::json("failed: " + *result.error) : nlohmann::json::parse(result.json);
+    }
+
+    ServerCaller caller;
+    ServerDatabase database;
+};
+
+}  // namespace bf::platform

@@ -1,0 +1,96 @@
+// A player who opened the page once: a revisit costs the page's server little, the game starts and plays without the
+// network from what the page's service worker kept, and a new build of the page replaces the kept one at the next
+// start.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { after, before, describe, test } from "node:test";
+
+import { Phone, pageFolder, root, startBrowser } from "./phone.mjs";
+import { servePage } from "./serve.mjs";
+
+// A revisit's bytes from the server, headers and all, that the page stays under.
+const revisitBytes = 100_000;
+
+let browser, scratch, folder;
+
+before(async () => {
+  // A copy of the page, linked file by file, into which a new build is written; a file written there is a new one,
+  // never the linked original.
+  scratch = mkdtempSync(path.join(os.tmpdir(), "brackenfell-offline-"));
+  folder = path.join(scratch, "page");
+  execFileSync("cp", ["-al", pageFolder, folder]);
+  browser = await startBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  rmSync(scratch, { recursive: true, force: true });
+});
+
+/// Until all the content has come, and then what the page's worker kept of it.
+async function keptEverything(phone) {
+  await phone.page.waitForFunction(() => Module.content.everythingHere(), null, { timeout: 600_000, polling: 250 });
+  return phone.page.evaluate(() => Module.keepEverything());
+}
+
+describe("A player who opened the page once", () => {
+  let server, phone, port;
+
+  after(async () => {
+    await phone?.close();
+    await server?.stop();
+  });
+
+  test("is sent little at the next visit, and plays the first stage with the page's server gone", async () => {
+    server = await servePage(folder, { log: true });
+    port = server.port;
+    phone = await Phone.open(browser, server.address);
+    const kept = await keptEverything(phone);
+    assert.equal(kept.whole, true, "the page's own files are kept");
+    assert.equal(kept.missingContent, 0, "all the content is kept");
+
+    const before = server.sent();
+    await phone.reload();
+    await keptEverything(phone);
+    const revisit = server.sent() - before;
+    assert.ok(revisit < revisitBytes, `a revisit was sent ${revisit} bytes`);
+
+    await server.stop();
+    server = null;
+    await phone.reload();
+    await phone.tap("ConsentSheet/accept");
+    await phone.tap("IntroAnimationUIController/skip");
+    await phone.playBattle({ ended: async () => Boolean(await phone.item("StagePlayRewardUIController/next")) });
+    await phone.tap("StagePlayRewardUIController/next");
+    // What the game saved is kept in the browser's storage, as online.
+    await phone.reload();
+    await phone.waitFor("MainMenuUIController/play", { tappable: false });
+    assert.ok((await phone.ui()).items.some((item) => item.text === "Stage 2"), "the lobby offers the second stage");
+    assert.deepEqual(phone.problems.filter((problem) => !/Failed to load resource|ERR_CONNECTION_REFUSED/.test(problem)), []);
+  });
+
+  test("runs a new build of the page at the next start, and then that one without the network", async () => {
+    // The new build's page differs from the old one's, and its version with it.
+    const html = path.join(folder, "brackenfell.html");
+    const newer = readFileSync(html, "utf8").replace("<head>", '<head>\n<meta name="build" content="next">');
+    for (const name of ["brackenfell.html", "brackenfell.html.gz", "version.json"]) rmSync(path.join(folder, name), { force: true });
+    writeFileSync(html, newer);
+    execFileSync("python3", [path.join(root, "tools/web/version.py"), folder]);
+    const build = () => phone.page.evaluate(() => document.querySelector("meta[name=build]")?.content || "first");
+
+    server = await servePage(folder, { port });
+    await phone.reload();
+    assert.equal(await build(), "next");
+    await phone.waitFor("MainMenuUIController/play", { tappable: false });
+    assert.equal((await keptEverything(phone)).whole, true, "the new build is kept");
+
+    await server.stop();
+    server = null;
+    await phone.reload();
+    assert.equal(await build(), "next");
+    await phone.waitFor("MainMenuUIController/play");
+  });
+});

@@ -1,0 +1,43 @@
+// The page's own server (tools/web/serve.py) for the browser tests: on 127.0.0.1 and a free port or the given one, its
+// address, and what it sent, by the line that it logs for each answer.
+import { spawn } from "node:child_process";
+import { once } from "node:events";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+const tool = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../tools/web/serve.py");
+
+/// Serves the folder until `stop`, with further arguments to the server; with `log`, `sent()` answers the bytes of its
+/// answers so far, headers and all.
+export async function servePage(folder, { port = 0, args = [], log = false } = {}) {
+  const server = spawn("python3", [tool, folder, String(port), ...(log ? ["--log"] : []), ...args],
+                       { stdio: ["ignore", "pipe", "pipe"] });
+  let sent = 0, told = "";
+  server.stderr.setEncoding("utf8");
+  server.stderr.on("data", (chunk) => {
+    told += chunk;
+    const lines = told.split("\n");
+    told = lines.pop();
+    for (const line of lines) {
+      const logged = line.match(/^\S+ \S+ \d+ (\d+)$/);
+      if (logged) sent += Number(logged[1]);
+      else process.stderr.write(`${line}\n`);
+    }
+  });
+  let printed = "";
+  for await (const chunk of server.stdout) {
+    printed += chunk;
+    if (printed.includes("\n")) break;
+  }
+  const address = printed.trim().split("\n").pop();
+  if (!address.startsWith("http")) throw new Error(`the page's server did not start: ${printed}${told}`);
+  return {
+    address,
+    port: Number(new URL(address).port),
+    sent: () => sent,
+    stop: async () => {
+      server.kill();
+      if (server.exitCode === null && server.signalCode === null) await once(server, "exit");
+    },
+  };
+}

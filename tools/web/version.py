@@ -1,0 +1,43 @@
+#!/usr/bin/env python3
+"""Names the page's build for its service worker: PAGE/version.json lists the page's own files (all but the content
+files, which carry their hash in their address, and their listing, content/files.json, among them) and a hash of them
+all, which is the version. Rewritten only when that changes.
+
+    tools/web/version.py PAGE"""
+import hashlib
+import json
+import sys
+from pathlib import Path
+
+VERSION_FILE = "version.json"
+# Not the page's own: the worker, which the browser fetches and replaces itself, and the servers' compressed copies.
+NOT_OWN = ("service-worker.js",)
+
+
+def own_files(page):
+    for path in sorted(page.rglob("*")):
+        name = path.relative_to(page).as_posix()
+        if not path.is_file() or name.endswith((".gz", ".part")) or name in NOT_OWN + (VERSION_FILE,):
+            continue
+        if name.startswith("content/") and name != "content/files.json":
+            continue
+        yield name
+
+
+def main():
+    page = Path(sys.argv[1])
+    files = list(own_files(page))
+    digest = hashlib.sha256()
+    for name in files:
+        digest.update(f"{name}\0{(page / name).stat().st_size}\0".encode())
+        with open(page / name, "rb") as source:
+            while block := source.read(1 << 20):
+                digest.update(block)
+    text = json.dumps({"version": digest.hexdigest()[:16], "files": files}, indent=0) + "\n"
+    target = page / VERSION_FILE
+    if not target.exists() or target.read_text() != text:
+        target.write_text(text)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,103 @@
+// The phone's back gesture or button is the game's back key, never a way off the page: the page keeps a step of
+// history of its own, and each back that returns to the page's first step presses the key and takes a new one. A
+// browser skips a step that a page took before the player touched it, so the first is taken when the first touch ends
+// (for a finger, the moment that the browser counts as the player's).
+function catchBackGesture() {
+  let stepTaken = false;
+  const takeStep = () => {
+    if (stepTaken) return;
+    history.pushState({ game: true }, "");
+    stepTaken = true;
+  };
+  for (const touched of ["pointerup", "keydown"]) window.addEventListener(touched, takeStep, { capture: true });
+  window.addEventListener("popstate", () => {
+    if (!stepTaken) return;
+    stepTaken = false;
+    if (Module._bf_PressBack) Module._bf_PressBack();
+    takeStep();
+  });
+}
+// The game keeps its data in the browser's storage, under this folder of its file system.
+const dataFolder = "/data";
+var Module = {
+  canvas: document.getElementById("canvas"),
+  markLineBreaks: BrackenfellLineBreaks.markLineBreaks,
+  preRun: [() => {
+    FS.mkdir(dataFolder);
+    FS.mount(IDBFS, {}, dataFolder);
+    ENV.XDG_DATA_HOME = dataFolder;
+    // What an earlier visit stored is read before the game starts.
+    addRunDependency("stored data");
+    FS.syncfs(true, (error) => {
+      if (error) console.warn("the stored data could not be read", error);
+      removeRunDependency("stored data");
+    });
+  }],
+  // Copies the file system to the browser's storage, then calls back with the error, if any. A call made while a copy
+  // is on its way waits for the next one, which also holds what was written since.
+  storeFiles: (() => {
+    let copying = false, waiting = [];
+    const copy = () => {
+      copying = true;
+      const answered = waiting;
+      waiting = [];
+      FS.syncfs(false, (error) => {
+        copying = false;
+        answered.forEach((answer) => answer(error));
+        if (waiting.length) copy();
+      });
+    };
+    return (answer) => { waiting.push(answer); if (!copying) copy(); };
+  })(),
+  setStatus: (text) => {
+    const progress = text.match(/\((\d+)\/(\d+)\)/);
+    document.getElementById("loading").textContent =
+      progress ? `Loading… ${Math.floor((100 * progress[1]) / progress[2])}%` : "Loading…";
+  },
+  showProblem: (title, message) => {
+    const problem = document.getElementById("problem");
+    problem.querySelector("h2").textContent = title;
+    problem.querySelector("p").textContent = message.charAt(0).toUpperCase() + message.slice(1);
+    problem.style.display = "block";
+  },
+  print: (text) => console.log(text),
+  printErr: (text) => console.warn(text),
+};
+// A page that a game server served plays in that server's shared world, over a WebSocket to the page's own address;
+// the server names itself in a header of the page, which a plainly served page lacks, and then that page plays alone.
+function findGameServer(module) {
+  module.preRun.push(() => {
+    addRunDependency("game server");
+    fetch(location.pathname, { method: "HEAD", cache: "no-store" })
+      .then((answer) => {
+        if (answer.headers.get("Brackenfell-Game-Server"))
+          module.gameServerUrl = (location.protocol === "https:" ? "wss://" : "ws://") + location.host + "/";
+      })
+      .catch(() => {})
+      .finally(() => removeRunDependency("game server"));
+  });
+}
+// Once the game runs, a service worker (service-worker.js) keeps the page and what it fetches, so that the next visit
+// starts and plays without the network. A page that the browser gives none (one that plain http brought from another
+// machine) is fetched again at the next visit, each file answered "not modified".
+function keepForOffline(module) {
+  if (!("serviceWorker" in navigator)) return;
+  module.postRun = [].concat(module.postRun || [], [() => {
+    navigator.serviceWorker.register("service-worker.js")
+      .catch((error) => console.warn("the page cannot be kept for playing offline", error));
+  }]);
+  // Answers, once the worker has kept all that the page fetched, what it keeps: `{ version, whole, missingContent }`.
+  module.keepEverything = async () => {
+    const worker = (await navigator.serviceWorker.ready).active;
+    const answer = new MessageChannel();
+    const told = new Promise((done) => { answer.port1.onmessage = (event) => done(event.data); });
+    worker.postMessage("keep", [answer.port2]);
+    return told;
+  };
+  module.everythingFetched = () => module.keepEverything();
+}
+findGameServer(Module);
+keepForOffline(Module);
+Module.canvas.addEventListener("webglcontextlost", (event) => event.preventDefault());
+Module.canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+catchBackGesture();

@@ -1,0 +1,167 @@
+// The page's service worker: it keeps the page and what the page fetched, so that a later visit starts and plays
+// without the network. A build of the page is one whole, named by version.json (the page's own files and a hash of
+// them): each visit asks the network for it first, and its files then come from what was kept of that build, or from
+// the network, kept as they come. Without the network, the last build that was kept whole plays. A content file's
+// address carries its hash, so one kept copy serves every build that lists it.
+const versionFile = "version.json";
+const pageFile = "brackenfell.html";
+const listingFile = "content/files.json";
+// Seconds that the network has to answer a visit before what was kept stands in.
+const patience = 4;
+// The caches: one for each build's own files, one for the content, and one for the facts: the last build kept whole.
+const buildPrefix = "build-";
+const contentCache = "content";
+const factsCache = "facts";
+
+const here = (name) => new URL(name, self.registration.scope).href;
+const named = (url) => url.href.slice(self.registration.scope.length).replace(/[?#].*$/, "");
+// The build that each page runs, by the id of its window; a worker that was stopped meanwhile takes the last whole one.
+const buildOf = new Map();
+
+async function fromNetwork(request, options = {}) {
+  const giveUp = new AbortController();
+  const timer = setTimeout(() => giveUp.abort(), patience * 1000);
+  try {
+    return await fetch(request, { ...options, signal: giveUp.signal });
+  } finally {
+    clearTimeout(timer);
+  }
+}
+
+async function lastWhole() {
+  const kept = await (await caches.open(factsCache)).match(here(versionFile));
+  return kept ? kept.json() : null;
+}
+
+/// The build that the network serves now, or the last whole one without an answer.
+async function currentBuild() {
+  try {
+    const answer = await fromNetwork(here(versionFile), { cache: "no-store" });
+    if (answer.ok) return await answer.json();
+  } catch {
+    // No network, or a slow one.
+  }
+  return lastWhole();
+}
+
+/// The addresses of the content files that the build lists; with `background`, only those that every page fetches (not
+/// the whole fonts, which a page fetches only for a character that the subsets lack).
+async function contentOf(build, { background = false } = {}) {
+  const listing = await (await caches.open(buildPrefix + build.version)).match(here(listingFile));
+  if (!listing) return [];
+  return (await listing.json()).files.filter((file) => file.background || !background)
+    .map((file) => here(`content/${file.name}?${file.hash}`));
+}
+
+/// Once every file of the build is kept, it is the one to play without the network, and what no longer belongs to it
+/// goes: other builds, and content files that it does not list.
+async function keptWhole(build) {
+  const store = await caches.open(buildPrefix + build.version);
+  for (const name of build.files) if (!(await store.match(here(name)))) return false;
+  const facts = await caches.open(factsCache);
+  const before = await lastWhole();
+  if (before && before.version === build.version) return true;
+  await facts.put(here(versionFile), new Response(JSON.stringify(build), { headers: { "Content-Type": "application/json" } }));
+  for (const name of await caches.keys())
+    if (name.startsWith(buildPrefix) && name !== buildPrefix + build.version) await caches.delete(name);
+  const listed = new Set(await contentOf(build));
+  const content = await caches.open(contentCache);
+  for (const request of await content.keys()) if (!listed.has(request.url)) await content.delete(request);
+  return true;
+}
+
+/// A file of the build: as kept, or from the network and then kept.
+async function fromBuild(build, name, request) {
+  const store = await caches.open(buildPrefix + build.version);
+  const kept = await store.match(here(name));
+  if (kept) return kept;
+  const answer = await fetch(request);
+  if (answer.status === 200) {
+    await store.put(here(name), answer.clone());
+    await keptWhole(build);
+  }
+  return answer;
+}
+
+/// Keeps the build's files that are not kept yet, and with `content` its content files too, taken from the browser's own
+/// cache where it has them (a page that the worker did not serve yet fetched them); answers what is still missing.
+async function keepAll(build, { content: withContent = false } = {}) {
+  const store = await caches.open(buildPrefix + build.version);
+  for (const name of build.files) {
+    if (await store.match(here(name))) continue;
+    // The browser asks the server whether its copy is this build's.
+    const answer = await fetch(here(name), { cache: "no-cache" }).catch(() => null);
+    if (answer && answer.status === 200) await store.put(here(name), answer);
+  }
+  await keptWhole(build);
+  const content = await caches.open(contentCache);
+  let missing = 0;
+  for (const address of withContent ? await contentOf(build, { background: true }) : []) {
+    if (await content.match(address)) continue;
+    // The hash in the address makes any copy of the browser's the right one.
+    const answer = await fetch(address, { cache: "force-cache" }).catch(() => null);
+    if (answer && answer.status === 200) await content.put(address, answer);
+    else ++missing;
+  }
+  const whole = await lastWhole();
+  return { version: build.version, whole: Boolean(whole && whole.version === build.version), missingContent: missing };
+}
+
+async function visit(event) {
+  const build = await currentBuild();
+  if (!build) return fetch(event.request);
+  buildOf.set(event.resultingClientId, build);
+  return fromBuild(build, pageFile, event.request);
+}
+
+/// The page asks itself (with HEAD) whether a game server served it; without the network, the kept page's headers tell.
+async function asked(request) {
+  try {
+    return await fromNetwork(request);
+  } catch (error) {
+    const build = await lastWhole();
+    const kept = build && (await (await caches.open(buildPrefix + build.version)).match(here(pageFile)));
+    if (!kept) throw error;
+    return new Response(null, { status: kept.status, headers: kept.headers });
+  }
+}
+
+async function contentFile(request) {
+  const content = await caches.open(contentCache);
+  const kept = await content.match(request);
+  if (kept) return kept;
+  const answer = await fetch(request);
+  if (answer.status === 200) await content.put(request, answer.clone());
+  return answer;
+}
+
+// The content comes later, through the worker once it serves the page, and what came before is kept at the page's word.
+self.addEventListener("install", (event) => {
+  event.waitUntil(currentBuild().then((build) => build && keepAll(build)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener("activate", (event) => event.waitUntil(self.clients.claim()));
+
+self.addEventListener("fetch", (event) => {
+  const { request } = event;
+  const url = new URL(request.url);
+  if (!url.href.startsWith(self.registration.scope)) return;
+  const name = named(url);
+  if (request.mode === "navigate" && (name === "" || name === pageFile)) return event.respondWith(visit(event));
+  if (request.method === "HEAD" && (name === "" || name === pageFile)) return event.respondWith(asked(request));
+  if (request.method !== "GET") return;
+  if (name.startsWith("content/") && url.search) return event.respondWith(contentFile(request));
+  event.respondWith((async () => {
+    const build = buildOf.get(event.clientId) || (await lastWhole());
+    return build && build.files.includes(name) ? fromBuild(build, name, request) : fetch(request);
+  })());
+});
+
+// The page, once it has fetched everything, asks that all of it be kept, and is told what is.
+self.addEventListener("message", (event) => {
+  if (event.data !== "keep") return;
+  event.waitUntil((async () => {
+    const build = buildOf.get(event.source.id) || (await currentBuild());
+    event.ports[0].postMessage(build ? await keepAll(build, { content: true }) : { whole: false });
+  })());
+});

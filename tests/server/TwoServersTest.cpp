@@ -1,8 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <csignal>
 #include <nlohmann/json.hpp>
+#include <thread>
+#include <vector>
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/Files.h"
+#include "platform/ScratchFolder.h"
+#include "platform/database/PgConnection.h"
 #include "platform/database/TestServer.h"
 #include "server/TestGame.h"
 
@@ -59,6 +70,198 @@ TEST_F(TwoServers, AGameMovedFromOneToTheOtherGoesOn) {
     second.Stop(SIGKILL);
     EXPECT_EQ(game.Write(game.Record() + "/c", "3"), std::nullopt);
     EXPECT_EQ(game.Read(game.Record()), json({{"a", 1}, {"b", 2}, {"c", 3}}));
+}
+
+/// Both game servers restart in turn (as `systemctl restart` does, one soon after the other) under games
+/// that save all the while through nginx set up as docs/server.md gives it: each save fails at most once, so that a
+/// game shows at most one Retry, nothing acknowledged is lost, and a game that only watches hears no error at all.
+TEST_F(TwoServers, EachRestartedInTurnBehindTheProxyCostsAGameAtMostOneRetry) {
+    test::TestProxy proxy({&first, &second});
+    constexpr int kGames = 12;
+    std::vector<std::unique_ptr<Game>> games;
+    for (int index = 0; index < kGames; ++index) games.push_back(std::make_unique<Game>(proxy.Url()));
+    Game watcher(proxy.Url(), games[0]->caller);
+    test::Answers<DatabaseResult> heard;
+    watcher.database.Subscribe(games[0]->Record() + "/watched", heard.Callback());
+    EXPECT_EQ(heard.Next().json, "null");
+
+    std::atomic<bool> playing = true;
+    std::vector<int> failures(kGames), acknowledged(kGames, -1), attempted(kGames, -1);
+    std::vector<std::thread> players;
+    for (int index = 0; index < kGames; ++index)
+        players.emplace_back([&, index] {
+            Game& game = *games[index];
+            for (int save = 0; playing; ++save) {
+                attempted[index] = save;
+                if (game.Write(game.Record() + "/saved", std::to_string(save)))
+                    ++failures[index];
+                else
+                    acknowledged[index] = save;
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        });
+    // One right after the other is back, as a rolling restart goes: the proxy must take the first one back by then.
+    const std::pair<test::TestGameServer*, int> restarts[] = {{&first, 3}, {&second, 1}, {&first, 3}, {&second, 1}};
+    for (const auto& [server, after] : restarts) {
+        std::this_thread::sleep_for(std::chrono::seconds(after));
+        server->Stop();
+        server->Start();
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    playing = false;
+    for (std::thread& player : players) player.join();
+
+    for (int index = 0; index < kGames; ++index) {
+        EXPECT_LE(failures[index], 1) << "game " << index;
+        EXPECT_GT(acknowledged[index], 0) << "game " << index;
+        // A save that failed may have been written all the same, but none after it.
+        const json stored = games[index]->Read(games[index]->Record() + "/saved");
+        ASSERT_TRUE(stored.is_number()) << stored;
+        EXPECT_GE(stored.get<int>(), acknowledged[index]) << "game " << index;
+        EXPECT_LE(stored.get<int>(), attempted[index]) << "game " << index;
+    }
+    ASSERT_EQ(games[0]->Write(games[0]->Record() + "/watched", "7"), std::nullopt);
+    for (DatabaseResult result = heard.Next(std::chrono::seconds(15));; result = heard.Next(std::chrono::seconds(15))) {
+        ASSERT_EQ(result.error, std::nullopt);
+        if (result.json == "7") break;
+    }
+}
+
+/// A shared world on a primary and a standby of synchronous replication with automatic failover, with a game server on
+/// it (tools/server local --replicated), stopped at the end.
+struct ReplicatedWorld : testing::Test {
+    ReplicatedWorld() {
+        // The database servers run as an unprivileged user, who must be able to reach the folder.
+        std::filesystem::permissions(folder.path, std::filesystem::perms::all);
+        test::ServerTool("local " + world.string() + " --replicated");
+        test::StopWhenThisProcessEnds(world, world);
+    }
+    ~ReplicatedWorld() override {
+        try {
+            test::ServerTool("stop " + world.string());
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
+
+    std::string Text(const std::string& name) const {
+        std::string text = *ReadFileIfPresent(world / name);
+        while (!text.empty() && text.back() == '\n') text.pop_back();
+        return text;
+    }
+    /// The administrator's address of one node alone, the first or the second that the world's address names.
+    std::string NodeAddress(int node) const {
+        const std::string admin = Text("admin_url");
+        const size_t hosts = admin.find('@') + 1, comma = admin.find(',', hosts), path = admin.find('/', hosts);
+        const std::string host =
+            node == 0 ? admin.substr(hosts, comma - hosts) : admin.substr(comma + 1, path - comma - 1);
+        return "postgresql://postgres@" + host + "/brackenfell";
+    }
+    /// Kills the node's keeper and its whole cluster, as the loss of its machine would.
+    void Kill(const std::string& node) const {
+        const int keeper = std::stoi(Text(node + ".pid"));
+        test::SignalCluster(world / node, SIGKILL);
+        kill(-keeper, SIGKILL);
+    }
+
+    ScratchFolder folder;
+    std::filesystem::path world = folder.path / "world";
+};
+
+/// The primary's whole cluster is killed while games save and join a week: within 30 seconds every game saves again
+/// through the same game server, every save and join acknowledged before or after is there, and the old primary,
+/// brought back, follows the new one as its standby.
+TEST_F(ReplicatedWorld, APrimaryKilledInPlayFailsOverLosingNothingAndComesBackAsStandby) {
+    constexpr int kGames = 4;
+    const std::string channels = "ranking/ranking_live/w_9/channel_state";
+    std::vector<std::unique_ptr<Game>> games;
+    for (int index = 0; index < kGames; ++index) games.push_back(std::make_unique<Game>(Text("server_url")));
+    std::atomic<int> joined = 0;
+    const auto join = [&](Game& game) {
+        const auto counted = [](const std::string& current) {
+            const json state = json::parse(current);
+            const int users = state.is_array() ? state.at(0).value("user", 0) : 0;
+            return json::array({{{"user", users + 1}}}).dump();
+        };
+        while (Await<DatabaseResult>(game.database, &Database::Transact, channels, counted).error)
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ++joined;
+    };
+
+    // A game that only watches hears the saves made through the new primary too.
+    Game watcher(Text("server_url"), games[0]->caller);
+    test::Answers<DatabaseResult> heard;
+    watcher.database.Subscribe(games[0]->Record() + "/saved", heard.Callback());
+
+    std::atomic<bool> killed = false, playing = true;
+    std::vector<int> acknowledged(kGames, -1), attempted(kGames, -1);
+    std::vector<std::optional<std::chrono::steady_clock::time_point>> savedAgain(kGames);
+    std::vector<std::thread> players;
+    for (int index = 0; index < kGames; ++index)
+        players.emplace_back([&, index] {
+            Game& game = *games[index];
+            // Half the games join before the primary dies, the others while it is dying.
+            if (index % 2 == 0) join(game);
+            bool joinAfter = index % 2 == 1;
+            for (int save = 0; playing; ++save) {
+                const bool after = killed;
+                attempted[index] = save;
+                if (!game.Write(game.Record() + "/saved", std::to_string(save))) {
+                    acknowledged[index] = save;
+                    if (after && !savedAgain[index]) savedAgain[index] = std::chrono::steady_clock::now();
+                }
+                if (after && std::exchange(joinAfter, false)) join(game);
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+        });
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const auto killedAt = std::chrono::steady_clock::now();
+    Kill("node1");
+    killed = true;
+    while (std::ranges::any_of(savedAgain, [](const auto& at) { return !at; }) &&
+           std::chrono::steady_clock::now() - killedAt < std::chrono::seconds(60))
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    playing = false;
+    for (std::thread& player : players) player.join();
+
+    for (int index = 0; index < kGames; ++index) {
+        ASSERT_TRUE(savedAgain[index]) << "game " << index << " never saved again";
+        RecordProperty(
+            "saved_again_ms_" + std::to_string(index),
+            static_cast<int>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(*savedAgain[index] - killedAt).count()));
+        EXPECT_LT(*savedAgain[index] - killedAt, std::chrono::seconds(30)) << "game " << index;
+        const json stored = games[index]->Read(games[index]->Record() + "/saved");
+        ASSERT_TRUE(stored.is_number()) << stored;
+        EXPECT_GE(stored.get<int>(), acknowledged[index]) << "game " << index;
+        EXPECT_LE(stored.get<int>(), attempted[index]) << "game " << index;
+    }
+    const std::string last = games[0]->Read(games[0]->Record() + "/saved").dump();
+    for (DatabaseResult result = heard.Next(); result.json != last; result = heard.Next(std::chrono::seconds(15))) {
+    }
+    EXPECT_EQ(joined, kGames);
+    EXPECT_EQ(games[0]->Read(channels), json::array({{{"user", kGames}}}));
+
+    // Back, it follows the new primary, which then waits for it at each commit again.
+    test::ServerTool("rejoin " + world.string() + " node1");
+    std::string state;
+    for (int tries = 0; tries < 240 && state != "true streaming 1"; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        try {
+            PgConnection old(NodeAddress(0)), primary(NodeAddress(1));
+            state =
+                *old.Run("SELECT pg_is_in_recovery() || ' ' || coalesce((SELECT status FROM pg_stat_wal_receiver), '')")
+                     .at(0)
+                     .at(0) +
+                " " +
+                *primary.Run("SELECT count(*) FROM pg_stat_replication WHERE sync_state IN ('sync', 'quorum')")
+                     .at(0)
+                     .at(0);
+        } catch (const PgError&) {
+        }
+    }
+    EXPECT_EQ(state, "true streaming 1");
 }
 
 }  // namespace

@@ -19,6 +19,10 @@ using Tree = nlohmann::json;
 constexpr auto kCallTime = std::chrono::seconds(10);
 /// How often a lost connection is tried again while something is subscribed.
 constexpr auto kReconnectTime = std::chrono::seconds(1);
+/// Within a call, how soon a connection that failed is tried again, on average: a game server restarting, or one that
+/// a proxy passes over, takes connections again within a second or two. Each game waits a random time up to twice
+/// this, so that the thousands of games of a server that ended do not all knock on the others at the same moments.
+constexpr int kReopenMilliseconds = 250;
 /// However many changes the server tells of, a watched path is read again at most this often.
 constexpr auto kRefreshTime = std::chrono::milliseconds(250);
 /// How long a game waits when the server asks it to slow down.
@@ -86,19 +90,21 @@ ServerDatabase::ServerDatabase(std::string serverAddress, std::unique_ptr<Server
 ServerDatabase::~ServerDatabase() { StopServing(); }
 
 void ServerDatabase::CheckDependencies(Callback done) {
-    Post([done = std::move(done)] { return RunNow([done] { done({}); }); });
+    Post([done = std::move(done)](auto) { return RunNow([done] { done({}); }); });
 }
 
 void ServerDatabase::Read(std::string path, Callback done) {
-    Post([this, path = std::move(path), done = std::move(done)] { return Reply(ReadNode(path), done); });
+    Post([this, path = std::move(path), done = std::move(done)](auto deadline) {
+        return Reply(ReadNode(path, deadline), done);
+    });
 }
 
 void ServerDatabase::Update(std::string path, std::vector<DatabaseChange> changes, Callback done) {
     // Each job runs once: what it holds moves on into its coroutine.
-    Post([this, path = std::move(path), changes = std::move(changes), done = std::move(done)]() mutable {
-        return Reply(Attempt([this, path = std::move(path), changes = std::move(changes)](auto deadline) {
-                         return WriteChanges(path, changes, deadline);
-                     }),
+    Post([this, path = std::move(path), changes = std::move(changes), done = std::move(done)](auto deadline) mutable {
+        return Reply(Attempt([this, path = std::move(path), changes = std::move(changes)](
+                                 auto deadline) { return WriteChanges(path, changes, deadline); },
+                             deadline),
                      std::move(done));
     });
 }
@@ -117,10 +123,10 @@ Pending<std::string> ServerDatabase::WriteChanges(std::string path, std::vector<
 }
 
 void ServerDatabase::Transact(std::string path, std::function<std::string(const std::string&)> change, Callback done) {
-    Post([this, path = std::move(path), change = std::move(change), done = std::move(done)]() mutable {
-        return Reply(Attempt([this, path = std::move(path), change = std::move(change)](auto deadline) {
-                         return TransactNow(path, change, deadline);
-                     }),
+    Post([this, path = std::move(path), change = std::move(change), done = std::move(done)](auto deadline) mutable {
+        return Reply(Attempt([this, path = std::move(path), change = std::move(change)](
+                                 auto deadline) { return TransactNow(path, change, deadline); },
+                             deadline),
                      std::move(done));
     });
 }
@@ -154,32 +160,33 @@ Pending<std::string> ServerDatabase::TransactNow(std::string path,
 
 Database::SubscriptionId ServerDatabase::Subscribe(std::string path, Callback listener) {
     const SubscriptionId id = nextId++;
-    Post([this, id, path = std::move(path), listener = std::move(listener)]() mutable {
-        return SubscribeNow(id, std::move(path), std::move(listener));
+    Post([this, id, path = std::move(path), listener = std::move(listener)](auto deadline) mutable {
+        return SubscribeNow(id, std::move(path), std::move(listener), deadline);
     });
     return id;
 }
 
-Pending<> ServerDatabase::SubscribeNow(SubscriptionId id, std::string path, Callback listener) {
+Pending<> ServerDatabase::SubscribeNow(SubscriptionId id, std::string path, Callback listener,
+                                       Clock::time_point deadline) {
     watched[id] = path;
     // Should the server be down, the subscription is sent again with the next connection.
     Operation subscribe = [this, path](auto deadline) { return Ask({{"op", "subscribe"}, {"path", path}}, deadline); };
-    const DatabaseResult subscribed = co_await Attempt(std::move(subscribe));
+    const DatabaseResult subscribed = co_await Attempt(std::move(subscribe), deadline);
     subscriptions.Add(id, path, std::move(listener));
     // A server found gone is told to the subscription at once; the next connection reads its node.
     if (subscribed.error && !transport->IsOpen()) {
         subscriptions.Report(id, subscribed);
         co_return;
     }
-    const DatabaseResult first = co_await ReadNode(path);
+    const DatabaseResult first = co_await ReadNode(path, deadline);
     subscriptions.Report(id, first);
 }
 
 void ServerDatabase::Unsubscribe(SubscriptionId id) {
-    Post([this, id] { return UnsubscribeNow(id); });
+    Post([this, id](auto deadline) { return UnsubscribeNow(id, deadline); });
 }
 
-Pending<> ServerDatabase::UnsubscribeNow(SubscriptionId id) {
+Pending<> ServerDatabase::UnsubscribeNow(SubscriptionId id, Clock::time_point deadline) {
     subscriptions.Remove(id);
     const auto found = watched.find(id);
     if (found == watched.end()) co_return;
@@ -191,26 +198,27 @@ Pending<> ServerDatabase::UnsubscribeNow(SubscriptionId id) {
     Operation unsubscribe = [this, path](auto deadline) {
         return Ask({{"op", "unsubscribe"}, {"path", path}}, deadline);
     };
-    co_await Attempt(std::move(unsubscribe));
+    co_await Attempt(std::move(unsubscribe), deadline);
 }
 
 void ServerDatabase::Call(Tree request, CallDone done) {
-    Post([this, request = std::move(request), done = std::move(done)]() mutable {
-        return CallNow(std::move(request), std::move(done));
+    Post([this, request = std::move(request), done = std::move(done)](auto deadline) mutable {
+        return CallNow(std::move(request), std::move(done), deadline);
     });
 }
 
-Pending<> ServerDatabase::CallNow(Tree request, CallDone done) {
+Pending<> ServerDatabase::CallNow(Tree request, CallDone done, Clock::time_point deadline) {
     Tree answer;
     Operation ask = [this, request, &answer](auto deadline) { return Ask(request, deadline, &answer); };
-    const DatabaseResult result = co_await Attempt(std::move(ask));
+    const DatabaseResult result = co_await Attempt(std::move(ask), deadline);
     done(result.error, std::move(answer));
 }
 
 void ServerDatabase::Post(Job job) {
     {
         std::lock_guard lock(mutex);
-        jobs.push_back(std::move(job));
+        // A call's time runs from when it is asked for, however long it waits behind others.
+        jobs.push_back({std::move(job), Clock::now() + kCallTime});
     }
     transport->Wake();
 }
@@ -222,20 +230,20 @@ void ServerDatabase::WaitUntilIdle() {
 
 Pending<> ServerDatabase::Serve() {
     while (true) {
-        Job job;
+        Asked asked;
         {
             std::lock_guard lock(mutex);
             if (finishing) break;
             busy = !jobs.empty();
             if (busy) {
-                job = std::move(jobs.front());
+                asked = std::move(jobs.front());
                 jobs.pop_front();
             }
         }
-        if (job) {
+        if (asked.job) {
             // A caller's answer that throws must not end the calls of all the others.
             try {
-                co_await job();
+                co_await asked.job(asked.deadline);
             } catch (const std::exception& error) {
                 log::Error("an answer of the game server failed: {}", error.what());
             }
@@ -276,7 +284,7 @@ Pending<> ServerDatabase::WaitForWork() {
         co_await OpenAndSignIn(deadline);
         co_return std::string("null");
     };
-    co_await Attempt(std::move(reconnect));
+    co_await Attempt(std::move(reconnect), Clock::now() + kCallTime);
 }
 
 bool ServerDatabase::ChangesWaiting() const { return everythingChanged || !changedPaths.empty(); }
@@ -296,7 +304,10 @@ bool ServerDatabase::NoteChanges(const Tree& message) {
     return true;
 }
 
+/// Only on an open connection: after a call that lost it, the game hears of the failure first, and the reads wait for
+/// the next connection, which the next call or the reconnection makes.
 Pending<> ServerDatabase::RefreshDue() {
+    if (!transport->IsOpen()) co_return;
     if (std::exchange(missedChanges, false)) {
         changedPaths.clear();
         everythingChanged = false;
@@ -311,29 +322,35 @@ Pending<> ServerDatabase::RefreshDue() {
     }
 }
 
-/// Once a read finds the server gone, the others are left to the next connection, which reads them all again, so that
-/// a call asked for meanwhile waits for one deadline at most before its own.
+/// The reads share one call's time. Once a read finds the server gone, the others are left to the next connection,
+/// which reads them all again, so that a call asked for meanwhile waits for one deadline at most before its own.
 Pending<> ServerDatabase::Refresh(std::vector<Subscriptions::Due> due) {
+    const auto deadline = Clock::now() + kCallTime;
     for (const Subscriptions::Due& each : due) {
-        const DatabaseResult result = co_await ReadNode(each.path);
+        const DatabaseResult result = co_await ReadNode(each.path, deadline);
         subscriptions.Report(each.id, result);
         if (result.error && !transport->IsOpen()) break;
     }
 }
 
-/// A connection that was open before the call may have been lost since (the server restarted, or a proxy moved the
-/// game to another): then the call is made once more on a new one. Every request may be repeated: a write replaces
-/// its nodes whole, and a transaction written already is read back and finds nothing to change.
+/// A connection lost before or during the call (the server restarted, or a proxy moved the game to another) is made
+/// again, and the call made once more, until the call's deadline: a game rides through a restart that it meets.
+/// Every request may be repeated: a write replaces its nodes whole, and a transaction written already is read back and
+/// finds nothing to change.
 Pending<Tree> ServerDatabase::Request(Tree request, Clock::time_point deadline) {
-    const bool wasOpen = transport->IsOpen();
-    try {
-        Tree answer = co_await RequestOnce(request, deadline);
-        co_return answer;
-    } catch (const TransportError&) {
-        if (!wasOpen || Clock::now() >= deadline) throw;
+    for (int attempt = 0;; ++attempt) {
+        try {
+            Tree answer = co_await RequestOnce(request, deadline);
+            co_return answer;
+        } catch (const TransportError&) {
+            if (Clock::now() + std::chrono::milliseconds(kReopenMilliseconds) >= deadline) throw;
+        }
+        // A connection found lost is made again at once; a server that is not back yet is given a moment.
+        if (attempt == 0) continue;
+        const auto wait =
+            std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 2 * kReopenMilliseconds)(random));
+        co_await Paused(std::min(Clock::now() + wait, deadline), false);
     }
-    Tree answer = co_await RequestOnce(std::move(request), deadline);
-    co_return answer;
 }
 
 Pending<Tree> ServerDatabase::RequestOnce(Tree request, Clock::time_point deadline) {
@@ -400,9 +417,9 @@ Pending<Tree> ServerDatabase::Exchange(Tree request, Clock::time_point deadline)
     }
 }
 
-Pending<DatabaseResult> ServerDatabase::Attempt(Operation operation) {
+Pending<DatabaseResult> ServerDatabase::Attempt(Operation operation, Clock::time_point deadline) {
     try {
-        std::string json = co_await operation(Clock::now() + kCallTime);
+        std::string json = co_await operation(deadline);
         co_return DatabaseResult{std::nullopt, std::move(json)};
     } catch (const std::exception& failure) {
         co_return DatabaseResult{failure.what()};
@@ -429,8 +446,8 @@ Pending<Tree> ServerDatabase::ReadStored(std::string path, Clock::time_point dea
     co_return answer.contains("value") ? std::move(answer["value"]) : Tree();
 }
 
-Pending<DatabaseResult> ServerDatabase::ReadNode(std::string path) {
-    return Attempt([this, path](auto deadline) { return ReadText(path, deadline); });
+Pending<DatabaseResult> ServerDatabase::ReadNode(std::string path, Clock::time_point deadline) {
+    return Attempt([this, path](auto deadline) { return ReadText(path, deadline); }, deadline);
 }
 
 Pending<std::string> ServerDatabase::ReadText(std::string path, Clock::time_point deadline) {

@@ -50,14 +50,19 @@ public:
     void Call(nlohmann::json request, CallDone done);
     /// Runs the job on the connection's thread after the calls asked for before it.
     void Defer(std::function<void()> job) {
-        Post([job = std::move(job)] { return RunNow(job); });
+        Post([job = std::move(job)](auto) { return RunNow(job); });
     }
     /// Waits until every call asked for has answered, for a game that steps its services frame by frame.
     void WaitUntilIdle();
 
 private:
-    using Job = std::function<Pending<>()>;
     using Clock = ServerTransport::Clock;
+    /// A call, made by the call's deadline.
+    using Job = std::function<Pending<>(Clock::time_point deadline)>;
+    struct Asked {
+        Job job;
+        Clock::time_point deadline;
+    };
     using Operation = std::function<Pending<std::string>(Clock::time_point deadline)>;
 
     void Post(Job job);
@@ -72,18 +77,18 @@ private:
     Pending<nlohmann::json> RequestOnce(nlohmann::json request, Clock::time_point deadline);
     Pending<> OpenAndSignIn(Clock::time_point deadline);
     Pending<nlohmann::json> Exchange(nlohmann::json request, Clock::time_point deadline);
-    Pending<DatabaseResult> Attempt(Operation operation);
+    Pending<DatabaseResult> Attempt(Operation operation, Clock::time_point deadline);
     /// Makes the request and answers "null", keeping its answer where one is given.
     Pending<std::string> Ask(nlohmann::json request, Clock::time_point deadline, nlohmann::json* answer = nullptr);
     Pending<std::string> WriteChanges(std::string path, std::vector<DatabaseChange> changes,
                                       Clock::time_point deadline);
     Pending<std::string> TransactNow(std::string path, std::function<std::string(const std::string&)> change,
                                      Clock::time_point deadline);
-    Pending<> SubscribeNow(SubscriptionId id, std::string path, Callback listener);
-    Pending<> UnsubscribeNow(SubscriptionId id);
-    Pending<> CallNow(nlohmann::json request, CallDone done);
+    Pending<> SubscribeNow(SubscriptionId id, std::string path, Callback listener, Clock::time_point deadline);
+    Pending<> UnsubscribeNow(SubscriptionId id, Clock::time_point deadline);
+    Pending<> CallNow(nlohmann::json request, CallDone done, Clock::time_point deadline);
     Pending<nlohmann::json> ReadStored(std::string path, Clock::time_point deadline);
-    Pending<DatabaseResult> ReadNode(std::string path);
+    Pending<DatabaseResult> ReadNode(std::string path, Clock::time_point deadline);
     Pending<std::string> ReadText(std::string path, Clock::time_point deadline);
     /// The node's stored value, once the server has given this game the turn to change it.
     Pending<nlohmann::json> BeginTransaction(std::string path, Clock::time_point deadline);
@@ -106,7 +111,7 @@ private:
     std::atomic<SubscriptionId> nextId = 1;
 
     std::mutex mutex;
-    std::deque<Job> jobs;
+    std::deque<Asked> jobs;
     bool busy = false;
     std::condition_variable idle;
     bool finishing = false;

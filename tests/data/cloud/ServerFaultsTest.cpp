@@ -1,4 +1,7 @@
 #include <csignal>
+#include <functional>
+#include <future>
+#include <thread>
 
 #include "data/cloud/BFNetworkManager.h"
 #include "data/ranking/RankingDataArchive.h"
@@ -130,6 +133,97 @@ TEST_F(ServerFaults, AGameServerKilledAndStartedAgainMidPlayLosesNothingAcknowle
     WaitForPanel("MainMenuUIController");
     EXPECT_EQ(WalletDataArchive::Of(ItemIndex::Gold).Value(), 112);
 }
+
+/// A restart of the game server that meets a save: the game rides through it, or where it cannot, shows the save
+/// error within a call's time of the save however much it has to read again after connecting, and loses nothing.
+struct Outage {
+    const char* name;
+    /// Before the save is asked for, and while the game goes on with it (on a thread of its own, as the game waits).
+    std::function<void(test::TestServer&, test::TestGameServer&)> before, during;
+    bool errorShown;
+};
+
+void StartedSoon(test::TestServer&, test::TestGameServer& gameServer) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    gameServer.Start();
+}
+
+void Nothing(test::TestServer&, test::TestGameServer&) {}
+
+/// The game has lost its connection and is trying to make it again (it does so each second) when the save comes.
+void Reconnecting() { std::this_thread::sleep_for(std::chrono::seconds(2)); }
+
+const Outage kOutages[] = {
+    {"IdleWhileItsGameServerRestarts", [](auto&, auto& gameServer) { gameServer.Stop(SIGKILL); }, StartedSoon, false},
+    {"MidCallWhileItsGameServerRestarts", [](auto&, auto& gameServer) { gameServer.Pause(); },
+     [](auto& server, auto& gameServer) {
+         std::this_thread::sleep_for(std::chrono::milliseconds(300));
+         gameServer.Stop(SIGKILL);
+         StartedSoon(server, gameServer);
+     },
+     false},
+    {"WithItsGameServerHungOnceBack",
+     [](auto&, auto& gameServer) {
+         gameServer.Stop(SIGKILL);
+         gameServer.Start();
+         gameServer.Pause();
+         Reconnecting();
+     },
+     Nothing, true},
+    // Connected again, the game reads every watched path again, each of which waits for the database.
+    {"WithTheDatabaseHungAsItReconnects",
+     [](auto& server, auto& gameServer) {
+         server.Pause();
+         gameServer.Stop(SIGKILL);
+         gameServer.Start();
+         Reconnecting();
+     },
+     Nothing, true},
+};
+
+/// Runs a step on a thread of its own while the game goes on. The thread lasts until the end of the test: a game
+/// server that it starts ends with it.
+class Meanwhile {
+public:
+    explicit Meanwhile(std::function<void()> step)
+        : thread([step = std::move(step), end = ended.get_future()] {
+              step();
+              end.wait();
+          }) {}
+    ~Meanwhile() {
+        ended.set_value();
+        thread.join();
+    }
+
+private:
+    std::promise<void> ended;
+    std::thread thread;
+};
+
+class ServerOutage : public ServerFaults, public testing::WithParamInterface<Outage> {};
+
+TEST_P(ServerOutage, ASaveInPlay) {
+    StartAt({.chapter = 1, .stage = 2, .balances = {{ItemIndex::Gold, 100}}});
+    WaitForSaves();
+    TakeEvents("network_error_code");
+    GetParam().before(*server, gameServer);
+    const Meanwhile during([this] { GetParam().during(*server, gameServer); });
+    Earn(5);
+    Save();
+    if (GetParam().errorShown) {
+        EXPECT_EQ(AwaitErrorWithin(std::chrono::seconds(15)), 302);
+        server->Resume();
+        gameServer.Resume();
+        Retry();
+    }
+    EXPECT_TRUE(WaitUntil([] { return BFNetworkManager::Instance()->IsIdle(); }, 30));
+    EXPECT_FALSE(IsOpen("NetworkErrorUIController"));
+    EXPECT_EQ(TakeEvents("network_error_code").size(), 0);
+    EXPECT_EQ(StoredGold(), 105);
+}
+
+INSTANTIATE_TEST_SUITE_P(ServerFaults, ServerOutage, testing::ValuesIn(kOutages),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 /// The database lost the player's join of the week, as a crash of it once could: the game's next board entry joins the
 /// same channel again, where the week has it, rather than being refused until the week ends.

@@ -16,9 +16,12 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 
 #include "platform/Crypto.h"
@@ -75,11 +78,14 @@ TestServer::TestServer() : folder(std::make_unique<platform::ScratchFolder>()) {
     LastLine(fmt::format("{} local {}/cluster --database-only 2>/dev/null", BF_SERVER_TOOL, folder->path.string()));
     adminAddress = *platform::ReadFileIfPresent(folder->path / "cluster" / "admin_url");
     while (adminAddress.back() == '\n') adminAddress.pop_back();
-    // Should this process die before its destructors run, a watcher stops the cluster all the same.
+    StopWhenThisProcessEnds(folder->path / "cluster", folder->path);
+}
+
+void StopWhenThisProcessEnds(const std::filesystem::path& world, const std::filesystem::path& folder) {
     LastLine(
-        fmt::format("setsid sh -c 'while kill -0 {} 2>/dev/null; do sleep 1; done; {} stop {}/cluster; rm -rf {}' "
+        fmt::format("setsid sh -c 'while kill -0 {} 2>/dev/null; do sleep 1; done; {} stop {}; rm -rf {}' "
                     ">/dev/null 2>&1 < /dev/null &",
-                    getpid(), BF_SERVER_TOOL, folder->path.string(), folder->path.string()));
+                    getpid(), BF_SERVER_TOOL, world.string(), folder.string()));
 }
 
 TestServer::~TestServer() {
@@ -156,6 +162,34 @@ void TestServer::Start() {
     const std::string data = (folder->path / "cluster" / "data").string();
     LastLine(fmt::format("{} -D {} -l {}/cluster/server.log -w start >/dev/null", AsOwner("pg_ctl"), data,
                          folder->path.string()));
+}
+
+std::string ServerTool(const std::string& arguments) {
+    return LastLine(fmt::format("BRACKENFELL_SERVER_PROGRAM={} {} {} 2>&1", BF_GAME_SERVER, BF_SERVER_TOOL, arguments));
+}
+
+void TestServer::Pause() { SignalCluster(folder->path / "cluster" / "data", SIGSTOP); }
+
+void TestServer::Resume() { SignalCluster(folder->path / "cluster" / "data", SIGCONT); }
+
+void SignalCluster(const std::filesystem::path& data, int signal) {
+    const auto written = platform::ReadFileIfPresent(data / "postmaster.pid");
+    if (!written) throw std::runtime_error("the cluster is not running");
+    const int postmaster = std::stoi(*written);
+    kill(postmaster, signal);
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string pid = entry.path().filename().string();
+        if (!std::ranges::all_of(pid, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) continue;
+        // pid (name) state parent ...: the name may hold spaces, but not the last parenthesis. A process may end
+        // meanwhile, leaving nothing to read.
+        std::ifstream file(entry.path() / "stat");
+        const std::string stat(std::istreambuf_iterator<char>(file), {});
+        int parent = 0;
+        if (const size_t name = stat.rfind(')'); name != std::string::npos &&
+                                                 sscanf(stat.c_str() + name + 1, " %*c %d", &parent) == 1 &&
+                                                 parent == postmaster)
+            kill(std::stoi(pid), signal);
+    }
 }
 
 std::string TestServer::SetUpAgain(const std::string& database) const {
@@ -290,7 +324,7 @@ bool Accepts(int port) {
 TestProxy::TestProxy(const std::vector<const TestGameServer*>& servers) : port(FreePort()) {
     std::string upstream;
     for (const TestGameServer* server : servers)
-        upstream += fmt::format("        server 127.0.0.1:{} max_fails=1 fail_timeout=2s;\n", server->Port());
+        upstream += fmt::format("        server 127.0.0.1:{} max_fails=3 fail_timeout=2s;\n", server->Port());
     const std::string root = folder.path.string();
     const std::string config = fmt::format(R"(daemon off;
 pid {0}/nginx.pid;
@@ -314,9 +348,14 @@ http {{
             proxy_http_version 1.1;
             proxy_set_header Upgrade $http_upgrade;
             proxy_set_header Connection "upgrade";
+            proxy_set_header Host $host;
             proxy_set_header X-Forwarded-For $proxy_add_x_forwarded_for;
             proxy_connect_timeout 2s;
+            proxy_next_upstream error timeout http_502 http_503;
+            proxy_next_upstream_tries 2;
+            proxy_next_upstream_timeout 4s;
             proxy_read_timeout 120s;
+            proxy_send_timeout 120s;
         }}
     }}
 }}

@@ -48,6 +48,9 @@ public:
     /// Kills the server's every process outright, its postmaster and each of its children, as a power cut would.
     void Kill();
     void Start();
+    /// Stops the server and all its processes where they are, as a machine that hangs would, until `Resume`.
+    void Pause();
+    void Resume();
 
 private:
     explicit TestServer(std::string adminAddress);
@@ -57,6 +60,17 @@ private:
     std::string adminAddress;
     std::string operatorPassword;
 };
+
+/// Runs tools/server with the arguments, with the game server of this build, and answers the last line it printed.
+/// Throws, with what it printed, when it fails.
+std::string ServerTool(const std::string& arguments);
+
+/// Should this process die before its destructors run, a watcher stops the world of tools/server local all the same,
+/// and removes the folder.
+void StopWhenThisProcessEnds(const std::filesystem::path& world, const std::filesystem::path& folder);
+
+/// Sends the signal to the PostgreSQL cluster whose data folder is given: its main process and each process it started.
+void SignalCluster(const std::filesystem::path& data, int signal);
 
 /// A game server of the test's own on one database, on 127.0.0.1 and a free port, stopped at the end.
 class TestGameServer {

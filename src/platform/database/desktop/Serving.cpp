@@ -12,7 +12,7 @@ void ServerDatabase::StartServing() {
 
 /// Finishes the calls already asked for, so that a write on its way is not lost at exit.
 void ServerDatabase::StopServing() {
-    Post([this] {
+    Post([this](auto) {
         return RunNow([this] {
             std::lock_guard lock(mutex);
             finishing = true;

@@ -20,7 +20,8 @@ TEST(SlowFrames, KeepRealTimeWholeAndHoldGameTimeBack) {
     const double realBefore = Time::RealElapsed(), gameBefore = Time::Elapsed();
     bool focused = true;
     for (int frame = 0; frame < 2; ++frame) {
-        RunFrame(window, [](float seconds) { scene::RunFrame(seconds); }, 0.2f, focused);
+        RunFrame(
+            window, [](float seconds) { scene::RunFrame(seconds); }, 0.2f, focused);
     }
     EXPECT_NEAR(Time::RealElapsed() - realBefore, 0.4, 1e-6);
     EXPECT_NEAR(Time::Elapsed() - gameBefore, 0.2, 1e-6);

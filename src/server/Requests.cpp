@@ -23,6 +23,7 @@ constexpr size_t kMaxChanges = 256;
 /// Provider ids and account names are node names; secrets are typed by a player.
 constexpr size_t kMaxAccountBytes = 64;
 constexpr size_t kMaxSecretBytes = 256;
+constexpr const char* kTooManyPlayers = "too many new players from this address: try again later";
 
 bool IsWeek(const std::string& name) { return std::regex_match(name, std::regex("w_[0-9]{1,9}")); }
 bool IsChannel(const std::string& name) { return std::regex_match(name, std::regex("c_[1-9][0-9]{0,5}")); }
@@ -196,18 +197,25 @@ json Requests::Accounts(platform::PgConnection& database, const std::string& op,
         return name;
     };
     if (op == "create_user") {
+        if (!newPlayers.Take(address)) throw Refusal(protocol::kLimit, kTooManyPlayers);
         const auto row = database.Run("SELECT user_id, secret FROM api.create_user()").at(0);
         return {{"user", *row.at(0)}, {"secret", *row.at(1)}};
     }
     if (op == "sign_in_with") {
-        const auto row =
-            database
-                .Run(
-                    "SELECT status, user_id, device_secret, array_to_json(providers) "
-                    "FROM api.sign_in_with($1, $2, $3, $4)",
-                    {address, account("provider"), account("account"), TextField(request, "secret", kMaxSecretBytes)})
-                .at(0);
-        json answer = {{"status", row.at(0).value_or("")}};
+        const Parameters parameters{account("provider"), account("account"),
+                                    TextField(request, "secret", kMaxSecretBytes)};
+        // A provider account never seen makes a player, counted before it is known whether it will.
+        const bool mayCreate = newPlayers.Take(address);
+        const auto row = database
+                             .Run(
+                                 "SELECT status, user_id, device_secret, array_to_json(providers), created "
+                                 "FROM api.sign_in_with($1, $2, $3, $4)",
+                                 {parameters[0], parameters[1], parameters[2], mayCreate ? "t" : "f"})
+                             .at(0);
+        const std::string status = row.at(0).value_or("");
+        if (mayCreate && (status != "ok" || row.at(4) != "t")) newPlayers.GiveBack(address);
+        if (status == "limit") throw Refusal(protocol::kLimit, kTooManyPlayers);
+        json answer = {{"status", status}};
         if (row.at(1)) {
             answer["user"] = *row.at(1);
             answer["device_secret"] = row.at(2).value_or("");
@@ -222,11 +230,9 @@ json Requests::Accounts(platform::PgConnection& database, const std::string& op,
         return {{"status", rows.at(0).at(0).value_or("")}};
     }
     if (op == "reauthenticate") {
-        Parameters parameters{address};
-        for (auto& parameter : WithCaller(SignedIn(caller), {account("provider"), account("account"),
-                                                             TextField(request, "secret", kMaxSecretBytes)}))
-            parameters.push_back(std::move(parameter));
-        const auto rows = database.Run("SELECT api.reauthenticate($1, $2, $3, $4, $5, $6)", parameters);
+        const auto rows = database.Run("SELECT api.reauthenticate($1, $2, $3, $4, $5)",
+                                       WithCaller(SignedIn(caller), {account("provider"), account("account"),
+                                                                     TextField(request, "secret", kMaxSecretBytes)}));
         return {{"status", rows.at(0).at(0).value_or("")}};
     }
     if (op == "delete_user") {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "server/NewPlayers.h"
 #include "server/ServerSettings.h"
 
 namespace bf::platform {
@@ -37,7 +38,7 @@ bool MayTransact(const std::vector<std::string>& names, const std::string& user)
 /// database's functions check again. Answers the answer's fields; throws a `Refusal` or a `platform::PgError`.
 class Requests {
 public:
-    explicit Requests(const Limits& limits) : limits(limits) {}
+    explicit Requests(const Limits& limits) : limits(limits), newPlayers(limits.accountsPerAddressPerHour) {}
 
     nlohmann::json Run(platform::PgConnection& database, const nlohmann::json& request, const Caller& caller,
                        const std::string& address) const;
@@ -59,6 +60,7 @@ private:
     nlohmann::json CheckedValue(const std::vector<std::string>& names, const nlohmann::json& value) const;
 
     const Limits limits;
+    mutable NewPlayers newPlayers;
 };
 
 /// A field of the request that must be a text.

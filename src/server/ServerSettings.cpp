@@ -32,8 +32,8 @@ ServerSettings ServerSettings::Load(const std::filesystem::path& file) {
     const json document = json::parse(text.str(), nullptr, false);
     if (!document.is_object()) throw std::runtime_error(fmt::format("{}: not a JSON object", file.string()));
     static const std::vector<std::string> kKnown = {
-        "listen",          "port",   "database_url", "database_connections", "certificate_file", "key_file",
-        "trusted_proxies", "limits", "page_folder"};
+        "listen",          "port",   "database_url", "database_connections",    "certificate_file", "key_file",
+        "trusted_proxies", "limits", "page_folder",  "allow_plain_from_network"};
     for (const auto& [name, value] : document.items())
         if (std::ranges::find(kKnown, name) == kKnown.end())
             throw std::runtime_error(fmt::format("{}: unknown setting \"{}\"", file.string(), name));
@@ -47,6 +47,7 @@ ServerSettings ServerSettings::Load(const std::filesystem::path& file) {
     Take(document, "key_file", settings.keyFile, file);
     Take(document, "trusted_proxies", settings.trustedProxies, file);
     Take(document, "page_folder", settings.pageFolder, file);
+    Take(document, "allow_plain_from_network", settings.allowPlainFromNetwork, file);
     if (document.contains("limits")) {
         const json& given = document["limits"];
         if (!given.is_object())
@@ -61,12 +62,17 @@ ServerSettings ServerSettings::Load(const std::filesystem::path& file) {
             {"subscriptions_per_connection", &limits.subscriptionsPerConnection},
             {"turns_per_address", &limits.turnsPerAddress},
             {"depth", &limits.depth},
-            {"idle_seconds", &limits.idleSeconds}};
+            {"idle_seconds", &limits.idleSeconds},
+            {"handshake_seconds", &limits.handshakeSeconds}};
         const std::pair<const char*, size_t*> sizes[] = {{"change_bytes", &limits.changeBytes},
                                                          {"board_entry_bytes", &limits.boardEntryBytes},
                                                          {"mail_bytes", &limits.mailBytes},
                                                          {"channel_state_bytes", &limits.channelStateBytes},
-                                                         {"name_bytes", &limits.nameBytes}};
+                                                         {"name_bytes", &limits.nameBytes},
+                                                         {"bytes_before_sign_in", &limits.bytesBeforeSignIn},
+                                                         {"bytes_per_second", &limits.bytesPerSecond},
+                                                         {"address_bytes_per_second", &limits.addressBytesPerSecond},
+                                                         {"outbox_bytes", &limits.outboxBytes}};
         size_t known = 0;
         for (const auto& [name, into] : rates) known += given.contains(name), Take(given, name, *into, file);
         for (const auto& [name, into] : counts) known += given.contains(name), Take(given, name, *into, file);
@@ -79,6 +85,8 @@ ServerSettings ServerSettings::Load(const std::filesystem::path& file) {
         throw std::runtime_error(fmt::format("{}: \"certificate_file\" and \"key_file\" go together", file.string()));
     if (!settings.pageFolder.empty() && !std::filesystem::is_directory(settings.pageFolder))
         throw std::runtime_error(fmt::format("{}: \"page_folder\" is not a folder", file.string()));
+    if (settings.limits.bytesPerSecond == 0 || settings.limits.addressBytesPerSecond == 0)
+        throw std::runtime_error(fmt::format("{}: a limit of bytes a second must be above 0", file.string()));
     if (settings.databaseConnections < 1)
         throw std::runtime_error(fmt::format("{}: \"database_connections\" must be at least 1", file.string()));
     return settings;

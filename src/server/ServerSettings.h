@@ -27,6 +27,16 @@ struct Limits {
     int depth = 32;
     /// A connection that answers no ping within this time is closed.
     int idleSeconds = 60;
+    /// A connection's TLS and WebSocket handshakes, or its next request for the page, come within this time.
+    int handshakeSeconds = 5;
+    /// The largest message of a connection that has not signed in; one signed in may send the protocol's largest.
+    size_t bytesBeforeSignIn = 4 * 1024;
+    /// The messages of a connection and of all of an address's, in bytes a second; two seconds' worth may come at
+    /// once. A message beyond its share waits, unread, and its connection reads nothing else meanwhile.
+    size_t bytesPerSecond = 1024 * 1024;
+    size_t addressBytesPerSecond = 4 * 1024 * 1024;
+    /// What a connection may leave unread before it is cut off; one answer is taken whatever its size.
+    size_t outboxBytes = 4 * 1024 * 1024;
 };
 
 /// The game server's settings file, a JSON object; docs/server.md describes each entry.
@@ -41,6 +51,9 @@ struct ServerSettings {
     std::string keyFile;
     /// The proxies whose X-Forwarded-For names the player's address.
     std::vector<std::string> trustedProxies;
+    /// Whether a player elsewhere than this machine may speak plain `ws://`, which carries the device's secret in
+    /// the clear. Without it, such a player needs TLS: the server's own, or a trusted proxy's that says so.
+    bool allowPlainFromNetwork = false;
     /// The browser build's page, served at the server's own address; none when empty.
     std::string pageFolder;
     Limits limits;

@@ -60,6 +60,9 @@ for file in applications/brackenfell.desktop icons/hicolor/scalable/apps/bracken
     [ -s "$installed/share/$file" ] || fail "The package lacks share/$file."
 done
 
+# Every path that the game tried to open or run, and those that it opened.
+tried() { grep -oE '(open|openat|execve)\([^"]*"[^"]+"' trace | sed 's/.*"\(.*\)"/\1/'; }
+opened() { grep -v ' = -1 ' trace | grep -oE '(open|openat)\([^"]*"[^"]+"' | sed 's/.*"\(.*\)"/\1/'; }
 # Xvfb keeps its screen in a file, from which the first frame can be read.
 mkdir screen home
 is_drawn() {
@@ -76,9 +79,11 @@ export HOME=$scratch/home XDG_DATA_HOME=$scratch/home/data
 xvfb-run --auto-servernum --server-args="-screen 0 720x1280x24 -fbdir $scratch/screen" \
     strace -f -e trace=open,openat,execve -o trace "$installed/games/brackenfell" 2>errors &
 game=$!
+# The splash screen can show before the art is first read, on a busy machine by several frames: wait for both.
+read_art() { opened | grep -qx "$installed/share/brackenfell/sprites.pack"; }
 deadline=$((SECONDS + 120))
 while ((SECONDS < deadline)); do
-    [ -f screen/Xvfb_screen0 ] && is_drawn && break
+    [ -f screen/Xvfb_screen0 ] && is_drawn && read_art && break
     kill -0 $game 2>/dev/null || fail "The unpacked game ended before its first frame."
     sleep 0.2
 done
@@ -86,9 +91,6 @@ is_drawn || fail "The unpacked game drew no frame in two minutes."
 stop || fail "The unpacked game did not quit cleanly."
 game=
 
-# Every path that the game tried to open or run, and those that it opened.
-tried() { grep -oE '(open|openat|execve)\([^"]*"[^"]+"' trace | sed 's/.*"\(.*\)"/\1/'; }
-opened() { grep -v ' = -1 ' trace | grep -oE '(open|openat)\([^"]*"[^"]+"' | sed 's/.*"\(.*\)"/\1/'; }
-opened | grep -qx "$installed/share/brackenfell/sprites.pack" || fail "The game did not read the unpacked content."
+read_art || fail "The game did not read the unpacked content."
 if tried | grep -E "^($build|$sources)(/|$)"; then fail "The unpacked game looked for the files above in the build or the sources."; fi
 [ -d home/data/brackenfell ] || fail "The game made no data folder in \$XDG_DATA_HOME/brackenfell."

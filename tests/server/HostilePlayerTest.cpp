@@ -1,6 +1,12 @@
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <boost/asio.hpp>
 #include <boost/beast.hpp>
 #include <nlohmann/json.hpp>
@@ -9,6 +15,7 @@
 #include "platform/Answers.h"
 #include "platform/database/PgConnection.h"
 #include "platform/database/ServerDatabase.h"
+#include "platform/database/ServerProtocol.h"
 #include "platform/database/TestServer.h"
 
 namespace bf::server {
@@ -21,16 +28,23 @@ using nlohmann::json;
 
 /// Small limits, so that breaking each takes few requests; connections from the test may say where they come from.
 constexpr const char* kSettings = R"({"trusted_proxies": ["127.0.0.1"], "limits": {"turns_per_address": 2,
-    "connections_per_address": 6,
+    "connections_per_address": 6, "handshake_seconds": 2,
     "connections_per_device": 2, "accounts_per_address_per_hour": 4, "requests_per_second": 20, "request_burst": 40}})";
 
-/// A WebSocket of the attacker's own, speaking the protocol by hand, with nothing of the game in between.
+/// A WebSocket of the attacker's own, speaking the protocol by hand, with nothing of the game in between. It comes
+/// through the trusted proxy, which says where from, and over TLS unless told otherwise.
 class Socket {
 public:
-    Socket(int port, const std::string& address) : ws(context) {
-        beast::get_lowest_layer(ws).connect({asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(port)});
-        ws.set_option(websocket::stream_base::decorator(
-            [address](websocket::request_type& request) { request.set("X-Forwarded-For", address); }));
+    /// A small `receiveBuffer` leaves what the game does not read with the server.
+    Socket(int port, const std::string& address, bool overTls = true, int receiveBuffer = 0) : ws(context) {
+        auto& socket = beast::get_lowest_layer(ws).socket();
+        socket.open(asio::ip::tcp::v4());
+        if (receiveBuffer > 0) socket.set_option(asio::socket_base::receive_buffer_size(receiveBuffer));
+        socket.connect({asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(port)});
+        ws.set_option(websocket::stream_base::decorator([address, overTls](websocket::request_type& request) {
+            request.set("X-Forwarded-For", address);
+            if (overTls) request.set("X-Forwarded-Proto", "https");
+        }));
         ws.handshake("127.0.0.1", "/");
     }
 
@@ -220,10 +234,20 @@ TEST_F(HostilePlayer, OneAddressCannotTakeTheServersConnectionsOrMakeAccountsWit
     EXPECT_EQ(Socket(port, "198.51.100.9").Outcome({{"op", "read"}, {"path", "maintenance_live"}}), "ok");
     held.clear();
 
+    // Every way of making a player counts: anonymously, and by signing in with a stand-in account never seen. Signing
+    // in with one that exists makes nobody.
     Socket accounts(port, "203.0.113.67");
+    const auto signUp = [&](const std::string& name) {
+        const json answer = accounts.Send(
+            {{"op", "sign_in_with"}, {"provider", "google.com"}, {"account", name}, {"secret", "made-up-1"}});
+        return answer.value("ok", false) ? answer.value("status", "?") : answer.value("kind", "?");
+    };
     std::vector<std::string> made;
-    for (int account = 0; account < 6; ++account) made.push_back(accounts.Outcome({{"op", "create_user"}}));
-    EXPECT_EQ(made, (std::vector<std::string>{"ok", "ok", "ok", "ok", "limit", "limit"}));
+    for (int account = 0; account < 2; ++account) made.push_back(accounts.Outcome({{"op", "create_user"}}));
+    for (int account = 0; account < 3; ++account) made.push_back(signUp(fmt::format("Made Up {}", account)));
+    made.push_back(accounts.Outcome({{"op", "create_user"}}));
+    made.push_back(signUp("Made Up 0"));
+    EXPECT_EQ(made, (std::vector<std::string>{"ok", "ok", "ok", "ok", "limit", "limit", "ok"}));
 
     Socket second(port, "198.51.100.10"), third(port, "198.51.100.11");
     const json hello = {{"op", "hello"}, {"version", 1}, {"user", alice.id}, {"secret", alice.secret}};
@@ -231,21 +255,64 @@ TEST_F(HostilePlayer, OneAddressCannotTakeTheServersConnectionsOrMakeAccountsWit
     EXPECT_EQ(third.Outcome(hello), "limit");
 }
 
-/// Guessing a linked account's secret from one address locks it there only: its owner, elsewhere, still signs in.
-/// A stand-in account is the one its player names, and another cannot take it without its secret.
-TEST_F(HostilePlayer, WrongSecretsCannotLockTheOwnerOut) {
+/// Guessing a linked account's secret from many addresses is slowed per account: after a few wrong guesses, the
+/// account's sign-in waits, wherever the guesses come from, while the owner's signed-in device plays on.
+TEST_F(HostilePlayer, GuessesFromManyAddressesAreSlowedPerAccount) {
     ASSERT_EQ(alice.socket.Outcome(
                   {{"op", "link"}, {"provider", "google.com"}, {"account", "Alice Alder"}, {"secret", "oak-tree"}}),
               "ok");
-    const auto signIn = [&](Socket& socket, const std::string& secret) {
-        return socket
-            .Send({{"op", "sign_in_with"}, {"provider", "google.com"}, {"account", "Alice Alder"}, {"secret", secret}})
-            .value("status", "");
+    std::map<std::string, int> outcomes;
+    for (int address = 0; address < 20; ++address) {
+        Socket guesser(port, fmt::format("198.51.100.{}", 100 + address));
+        for (int guess = 0; guess < 5; ++guess)
+            ++outcomes[guesser
+                           .Send({{"op", "sign_in_with"},
+                                  {"provider", "google.com"},
+                                  {"account", "Alice Alder"},
+                                  {"secret", fmt::format("guess-{}-{}", address, guess)}})
+                           .value("status", "?")];
+    }
+    EXPECT_LE(outcomes["wrong"], 10) << "five free guesses, then one after each wait";
+    EXPECT_EQ(outcomes["wrong"] + outcomes["locked"], 100);
+    EXPECT_EQ(alice.socket.Outcome({{"op", "read"}, {"path", "user_data_live/" + alice.id}}), "ok");
+    Socket again(port, "203.0.113.1");
+    EXPECT_EQ(again.Outcome({{"op", "hello"}, {"version", 1}, {"user", alice.id}, {"secret", alice.secret}}), "ok");
+}
+
+/// Secrets that guessing or a look at the database would give away: a new linked account's secret below the floor, a
+/// device that stays signed in after its account moved, a device's secret kept in the clear, and plain ws:// from the
+/// network, which carries the device's secret in the clear.
+TEST_F(HostilePlayer, SecretsCannotBeGuessedOrKeptOrSeen) {
+    const auto status = [](Socket& socket, const std::string& op, const std::string& account,
+                           const std::string& secret) {
+        return socket.Send({{"op", op}, {"provider", "google.com"}, {"account", account}, {"secret", secret}})
+            .value("status", "?");
     };
-    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(signIn(mallory.socket, fmt::format("guess{}", guess)), "wrong");
-    EXPECT_EQ(signIn(mallory.socket, "oak-tree"), "locked");
-    Socket owner(port, "198.51.100.20");
-    EXPECT_EQ(signIn(owner, "oak-tree"), "ok");
+    const std::pair<const char*, const char*> weak[] = {
+        {"sign_in_with", "oak"}, {"sign_in_with", "abcdefgh"}, {"link", "12345678"}};
+    for (const auto& [op, secret] : weak)
+        EXPECT_EQ(status(mallory.socket, op, "Mallory Moss", secret), "short") << secret;
+
+    ASSERT_EQ(status(alice.socket, "link", "Alice Alder", "oak-tree"), "ok");
+    Socket phone(port, "198.51.100.30");
+    const json moved = phone.Send(
+        {{"op", "sign_in_with"}, {"provider", "google.com"}, {"account", "Alice Alder"}, {"secret", "oak-tree"}});
+    ASSERT_EQ(moved.value("status", ""), "ok");
+    EXPECT_EQ(alice.socket.Outcome({{"op", "read"}, {"path", "user_data_live/" + alice.id}}), "refused")
+        << "the device that the account left";
+    EXPECT_EQ(Socket(port, "203.0.113.1")
+                  .Outcome({{"op", "hello"}, {"version", 1}, {"user", alice.id}, {"secret", alice.secret}}),
+              "refused");
+
+    const std::string stored = Admin(
+        "SELECT concat((SELECT string_agg(d::text, ';') FROM accounts.devices d), (SELECT string_agg(l::text, ';') "
+        "FROM accounts.links l), (SELECT string_agg(n::text, ';') FROM tree.nodes n))");
+    for (const std::string& secret :
+         {mallory.secret, moved.at("device_secret").get<std::string>(), std::string("oak-tree")})
+        EXPECT_EQ(stored.find(secret), std::string::npos) << "a secret in the clear";
+
+    EXPECT_THROW(Socket(port, "198.51.100.31", false), boost::system::system_error) << "plain ws:// from the network";
+    EXPECT_EQ(Socket(port, "127.0.0.1", false).Outcome({{"op", "read"}, {"path", "maintenance_live"}}), "ok");
 }
 
 /// A player who takes the turn to join a week and never writes holds the others up for a second at most, and one
@@ -299,6 +366,147 @@ TEST_F(HostilePlayer, AFloodOfChangesMakesAWatchingGameReadOnlyNowAndThen) {
     }
     EXPECT_LE(reads, seconds / 0.25 + 3) << "in " << seconds << " s";
     EXPECT_EQ(last[mallory.id]["score"], kWrites) << "the last change is heard";
+}
+
+/// A TCP connection from a loopback address of its own that says nothing: the start of a half-open flood.
+int SilentConnection(int port, const char* from) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in local{}, server{};
+    local.sin_family = server.sin_family = AF_INET;
+    inet_pton(AF_INET, from, &local.sin_addr);
+    inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
+    server.sin_port = htons(static_cast<uint16_t>(port));
+    EXPECT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local), 0);
+    EXPECT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&server), sizeof server), 0);
+    return fd;
+}
+
+/// Whether the server ends the connection, with or without a refusal, within the time.
+bool EndsWithin(int fd, std::chrono::milliseconds time) {
+    pollfd wait = {fd, POLLIN, 0};
+    if (poll(&wait, 1, static_cast<int>(time.count())) <= 0) return false;
+    std::array<char, 512> taken;
+    while (recv(fd, taken.data(), taken.size(), 0) > 0) {
+    }
+    return true;
+}
+
+/// No message of any shape ends the server or the connection that sent it, before or after sign-in: each is answered
+/// as invalid and the connection goes on. Only a large frame before sign-in ends its connection, unread.
+TEST_F(HostilePlayer, NoMessageEndsTheServerOrItsConnection) {
+    const std::string deep = std::string(400'000, '[') + std::string(400'000, ']');
+    const std::string longPath = std::string(5'000, 'p');
+    const struct {
+        const char* attack;
+        std::string text;
+        std::string beforeSignIn;
+    } messages[] = {
+        {"an operation that is a number", R"({"id": 5, "op": 7})", "invalid"},
+        {"... that is null", R"({"id": 5, "op": null})", "invalid"},
+        {"... that is a list", R"({"id": 5, "op": ["read"]})", "invalid"},
+        {"a version that is a text", R"({"id": 5, "op": "hello", "version": "1"})", "invalid"},
+        {"a version beyond any integer", R"({"id": 5, "op": "hello", "version": 1e10})", "invalid"},
+        {"a path that is a map", R"({"id": 5, "op": "read", "path": {"a": 1}})", "invalid"},
+        {"a frame beyond the first ones' size", R"({"id": 5, "op": "read", "path": ")" + longPath + R"("})", "closed"},
+        {"a list 400,000 deep", R"({"id": 5, "op": "read", "path": "maintenance_live", "deep": )" + deep + "}",
+         "closed"},
+    };
+    for (const auto& [attack, text, beforeSignIn] : messages) {
+        Socket stranger(port, "198.51.100.30");
+        EXPECT_EQ(stranger.SendText(text).value("kind", "?"), beforeSignIn) << attack << ", before sign-in";
+        if (beforeSignIn != "closed") {
+            EXPECT_EQ(stranger.Outcome({{"op", "read"}, {"path", "maintenance_live"}}), "ok") << attack;
+        }
+        EXPECT_EQ(mallory.socket.SendText(text).value("kind", "?"), "invalid") << attack << ", signed in";
+        EXPECT_EQ(mallory.socket.Outcome({{"op", "read"}, {"path", "user_data_live/" + mallory.id}}), "ok") << attack;
+    }
+    EXPECT_EQ(alice.socket.Outcome({{"op", "read"}, {"path", "user_data_live/" + alice.id}}), "ok");
+}
+
+/// Deep texts as fast as the server takes them, from several addresses, leave a game elsewhere saving as usual.
+TEST_F(HostilePlayer, AFloodOfDeepTextsLeavesAnotherGameSavingAsUsual) {
+    // Two connections of each address's player, as many as one player may hold.
+    std::vector<std::unique_ptr<Player>> players;
+    std::vector<std::unique_ptr<Socket>> flooders;
+    for (const char* address : {"203.0.113.70", "203.0.113.71", "203.0.113.72", "203.0.113.73", "203.0.113.74"}) {
+        players.push_back(std::make_unique<Player>(port, address));
+        flooders.push_back(std::make_unique<Socket>(port, address));
+        EXPECT_EQ(
+            flooders.back()->Outcome(
+                {{"op", "hello"}, {"version", 1}, {"user", players.back()->id}, {"secret", players.back()->secret}}),
+            "ok");
+    }
+    const std::string flood = std::string(platform::server_protocol::kMaxRequestBytes - 16, '[');
+    std::atomic<bool> flooding = true;
+    std::vector<std::thread> threads;
+    const auto floodFrom = [&](Socket* socket) {
+        threads.emplace_back([&, socket] {
+            while (flooding && socket->SendText(flood).value("kind", "") != "closed") {
+            }
+        });
+    };
+    for (auto& player : players) floodFrom(&player->socket);
+    for (auto& flooder : flooders) floodFrom(flooder.get());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    double slowest = 0;
+    for (int save = 0; save < 10; ++save) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(alice.Write("user_data_live/" + alice.id + "/gold", save), "ok");
+        slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    flooding = false;
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_LT(slowest, 0.5) << "seconds for the slowest save";
+}
+
+/// A game that asks for a large record again and again and reads none of the answers is cut off, not kept in memory.
+TEST_F(HostilePlayer, AGameThatReadsNoAnswersIsCutOff) {
+    for (const char* part : {"a", "b", "c"})
+        ASSERT_EQ(mallory.Write("user_data_live/" + mallory.id + "/" + part, std::string(400'000, 'x')), "ok");
+    Socket deaf(port, "203.0.113.66", true, 4096);
+    ASSERT_EQ(deaf.Outcome({{"op", "hello"}, {"version", 1}, {"user", mallory.id}, {"secret", mallory.secret}}), "ok");
+    constexpr int kReads = 30;
+    for (int read = 0; read < kReads; ++read) deaf.Post({{"op", "read"}, {"path", "user_data_live/" + mallory.id}});
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    int answers = 0;
+    while (answers < kReads && deaf.Receive().value("ok", false)) ++answers;
+    EXPECT_LT(answers, kReads / 2);
+    EXPECT_EQ(mallory.socket.Outcome({{"op", "read"}, {"path", "maintenance_live"}}), "ok");
+}
+
+/// TCP connections that never speak count toward their address from the start, the one beyond its count ends at
+/// once, and the others when the handshake's time is up; a game from elsewhere connects meanwhile.
+TEST_F(HostilePlayer, SilentConnectionsAreCountedAndEndSoon) {
+    std::vector<int> silent;
+    for (int connection = 0; connection < 6; ++connection) silent.push_back(SilentConnection(port, "127.0.0.2"));
+    const int beyond = SilentConnection(port, "127.0.0.2");
+    EXPECT_TRUE(EndsWithin(beyond, std::chrono::milliseconds(1000))) << "the connection beyond the count";
+    EXPECT_EQ(Socket(port, "198.51.100.40").Outcome({{"op", "read"}, {"path", "maintenance_live"}}), "ok");
+    for (const int fd : silent) EXPECT_TRUE(EndsWithin(fd, std::chrono::milliseconds(3500))) << "a silent one";
+    for (const int fd : silent) close(fd);
+    close(beyond);
+}
+
+/// A player who holds the turn to join a week and fails transaction after transaction on purpose loses the turn at
+/// the first: another's join goes ahead within the turn's second.
+TEST_F(HostilePlayer, AFailedTransactionEndsTheTurn) {
+    const json begin = {{"op", "begin_transact"}, {"path", week + "/channel_state"}};
+    ASSERT_EQ(mallory.socket.Outcome(begin), "ok");
+    std::atomic<bool> holding = true;
+    std::thread wrong([&] {
+        while (holding) {
+            mallory.Join(week, {{"0", {{"user", 7}}}}, {{"0", {{"user", 8}}}});
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(alice.socket.Outcome(begin), "ok");
+    EXPECT_EQ(alice.Join(week, nullptr, {{"0", {{"user", 1}}}, {"1", {{"user", 0}}}}), "ok");
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    holding = false;
+    wrong.join();
+    EXPECT_LT(waited, 1.5);
 }
 
 /// What a player's data folder holds opens no connection to the database, whatever role it is tried as.

@@ -39,29 +39,6 @@ LANGUAGE sql STABLE SET search_path = pg_catalog AS $$
     SELECT coalesce(array_agg(provider ORDER BY provider), '{}') FROM accounts.links WHERE user_id = p_user
 $$;
 
--- Links a provider account to the signed-in user with the secret the player chose for it. Answers 'ok',
--- 'in_use' (another user owns the account), 'already_linked' (the user has an account of that provider)
--- or 'short' (the secret has fewer than four characters).
-CREATE FUNCTION api.link(p_user text, p_secret text, p_provider text, p_account text, p_chosen text) RETURNS text
-LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, ext AS $$
-DECLARE
-    caller text := accounts.signed_in_caller(p_user, p_secret);
-BEGIN
-    PERFORM pg_advisory_xact_lock(hashtextextended(p_provider || '/' || p_account, 2027));
-    IF EXISTS (SELECT FROM accounts.links WHERE provider = p_provider AND account = p_account AND user_id <> caller) THEN
-        RETURN 'in_use';
-    END IF;
-    IF EXISTS (SELECT FROM accounts.links WHERE provider = p_provider AND user_id = caller) THEN
-        RETURN 'already_linked';
-    END IF;
-    IF length(coalesce(p_chosen, '')) < 4 THEN
-        RETURN 'short';
-    END IF;
-    INSERT INTO accounts.links (provider, account, user_id, secret_hash)
-        VALUES (p_provider, p_account, caller, ext.crypt(p_chosen, ext.gen_salt('bf', 8)));
-    RETURN 'ok';
-END $$;
-
 -- Ends the user: their linked accounts, the secrets of their devices and their record, which nobody could reach any
 -- more. Their entries stay on the boards of the weeks they played.
 CREATE FUNCTION api.delete_user(p_user text, p_secret text) RETURNS void

@@ -49,13 +49,6 @@ BEGIN
     END IF;
 END $$;
 
--- Checks the device's secret, for the game server's sign-in of a connection.
-CREATE FUNCTION api.check_device(p_user text, p_secret text) RETURNS void
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog AS $$
-BEGIN
-    PERFORM accounts.signed_in_caller(p_user, p_secret);
-END $$;
-
 -- Replaces each node of the list [[path relative to p_base, value or null], ...], all or none.
 CREATE OR REPLACE FUNCTION api.update(p_user text, p_secret text, p_base text, p_changes jsonb) RETURNS void
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog AS $$
@@ -226,71 +219,3 @@ DROP FUNCTION IF EXISTS api.sign_in_with(text, text, text);
 DROP FUNCTION IF EXISTS api.reauthenticate(text, text, text, text, text);
 DROP FUNCTION IF EXISTS accounts.prove_link(text, text, text);
 
--- Proving a provider account from a device at p_address: the secret chosen when it was linked. Answers 'ok', 'wrong'
--- or 'locked'.
-CREATE FUNCTION accounts.prove_link(p_provider text, p_account text, p_secret text, p_address text) RETURNS text
-LANGUAGE plpgsql VOLATILE SET search_path = pg_catalog, ext AS $$
-DECLARE
-    link accounts.links;
-    failures accounts.link_failures;
-BEGIN
-    SELECT * INTO link FROM accounts.links WHERE provider = p_provider AND account = p_account FOR UPDATE;
-    SELECT * INTO failures FROM accounts.link_failures
-    WHERE provider = p_provider AND account = p_account AND address = p_address;
-    IF failures.locked_until > now() THEN
-        RETURN 'locked';
-    END IF;
-    IF ext.crypt(coalesce(p_secret, ''), link.secret_hash) = link.secret_hash THEN
-        DELETE FROM accounts.link_failures WHERE provider = p_provider AND account = p_account AND address = p_address;
-        RETURN 'ok';
-    END IF;
-    INSERT INTO accounts.link_failures AS f (provider, account, address, failed_tries)
-        VALUES (p_provider, p_account, p_address, 1)
-    ON CONFLICT (provider, account, address) DO UPDATE
-        SET failed_tries = CASE WHEN f.failed_tries + 1 >= 5 THEN 0 ELSE f.failed_tries + 1 END,
-            locked_until = CASE WHEN f.failed_tries + 1 >= 5 THEN now() + interval '15 minutes' END;
-    RETURN 'wrong';
-END $$;
-
--- Signs a device at p_address in with a provider account: the account's user when the secret proves it, else a new
--- user who owns the account from now on with that secret. The device gets a secret of its own.
-CREATE FUNCTION api.sign_in_with(p_address text, p_provider text, p_account text, p_secret text,
-                                 OUT status text, OUT user_id text, OUT device_secret text, OUT providers text[])
-LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, ext AS $$
-BEGIN
-    PERFORM pg_advisory_xact_lock(hashtextextended(p_provider || '/' || p_account, 2027));
-    SELECT l.user_id INTO user_id FROM accounts.links l WHERE l.provider = p_provider AND l.account = p_account;
-    IF user_id IS NULL THEN
-        IF length(coalesce(p_secret, '')) < 4 THEN
-            status := 'short';
-            RETURN;
-        END IF;
-        SELECT created.user_id INTO user_id FROM api.create_user() AS created;
-        DELETE FROM accounts.devices d WHERE d.user_id = sign_in_with.user_id;
-        INSERT INTO accounts.links (provider, account, user_id, secret_hash)
-            VALUES (p_provider, p_account, user_id, ext.crypt(p_secret, ext.gen_salt('bf', 8)));
-        status := 'ok';
-    ELSE
-        status := accounts.prove_link(p_provider, p_account, p_secret, p_address);
-        IF status <> 'ok' THEN
-            user_id := NULL;
-            RETURN;
-        END IF;
-    END IF;
-    device_secret := accounts.new_device(user_id);
-    providers := accounts.providers_of(user_id);
-END $$;
-
--- Proves again, from a device at p_address, that the signed-in user owns the provider account. Answers as
--- accounts.prove_link does, or 'mismatch' when the account is not the user's.
-CREATE FUNCTION api.reauthenticate(p_address text, p_user text, p_secret text, p_provider text, p_account text,
-                                   p_chosen text) RETURNS text
-LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog AS $$
-DECLARE
-    caller text := accounts.signed_in_caller(p_user, p_secret);
-BEGIN
-    IF NOT EXISTS (SELECT FROM accounts.links WHERE provider = p_provider AND account = p_account AND user_id = caller) THEN
-        RETURN 'mismatch';
-    END IF;
-    RETURN accounts.prove_link(p_provider, p_account, p_chosen, p_address);
-END $$;

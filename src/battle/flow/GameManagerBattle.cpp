@@ -18,6 +18,7 @@
 #include "engine/skeleton/SkeletonRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "ui/lobby/tutorial/TutorialUIController.h"
 
 namespace bf {
 namespace {
@@ -94,10 +95,11 @@ Routine GameManager::OpenChoicePopups() {
 }
 
 /// A popup that opened under the finger would pause the game before the release: the aimed skill would not be cast and
-/// the tapped button would not act. One that opened at once after a cast or a summon would hide it.
+/// the tapped button would not act. One that opened while the tutorial's hand shows a drag would come between the
+/// player and the drag that they are reaching for. One that opened at once after a cast or a summon would hide it.
 bool GameManager::IsChoicePopupHeld() const {
     return IsChoicePopupOpen() || HeroChoiceUIController::Instance()->IsOpen() || Input::IsPointerHeld() ||
-           InGameTImer.Value() < choicePopupsHeldUntil;
+           TutorialUIController::Instance()->IsDragAwaited() || InGameTImer.Value() < choicePopupsHeldUntil;
 }
 
 void GameManager::HoldChoicePopups() { choicePopupsHeldUntil = InGameTImer.Value() + kSecondsBeforeChoice; }

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -40,6 +41,16 @@ void Commit(Owner owner, Action onComplete) {
 
 std::string WeekPath(int week) { return fmt::format("{}/w_{}", kRootPath, week); }
 std::string ChannelPath(int week, int channel) { return fmt::format("{}/c_{}", WeekPath(week), channel); }
+
+/// A board as the game shows and ranks it: a score beyond what the board can show counts as the highest it shows, and
+/// one that is no number at all as not played.
+Board ReadBoard(const DataSnapshot& node) {
+    Board board = shared_node::ReadChildren<Entry>(node.Value());
+    for (auto& [user, entry] : board)
+        entry.score =
+            std::isfinite(entry.score) ? std::min(entry.score, RankingDataArchive::kHighestScore) : kJoiningScore;
+    return board;
+}
 
 /// The user ids of a board, highest score first.
 std::vector<std::string> Standings(const Board& board) {
@@ -133,7 +144,7 @@ void RankingDataArchive::JoinToChannel(Action onSuccess) {
 
 void RankingDataArchive::RetrieveRanking(Owner owner, Action onComplete) {
     Network()->RetrieveData(this, GetChannelPath(), [=, this](const DataSnapshot& node) {
-        SetData(shared_node::ReadChildren<Entry>(node.Value()));
+        SetData(ReadBoard(node));
         owner.Run(onComplete);
     });
 }
@@ -161,7 +172,7 @@ void RankingDataArchive::SetData(const Board& board) {
 void RankingDataArchive::RetrievePrevRankingServerData(Action onSuccess) {
     Network()->RetrieveData(this, GetPrevChannelPath(), [=, this](const DataSnapshot& node) {
         if (node.Exists()) {
-            const Board board = shared_node::ReadChildren<Entry>(node.Value());
+            const Board board = ReadBoard(node);
             const std::string me = FirebaseAuthMgr::UserId();
             const bool hasScored = board.ValueOr(me).score > 0;
             rankingServerData.prev_rank = hasScored ? IndexOf(Standings(board), me) + 1 : 0;

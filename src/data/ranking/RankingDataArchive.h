@@ -80,6 +80,9 @@ public:
 
     ResponseRankingServerData rankingServerData;
     int channelUserMax = 2000;
+    /// The highest score that a board shows, and ranks by.
+    static constexpr double kHighestScore = 999'999'999'999;
+
     /// The loaded board, highest score first.
     std::vector<ResponseData> RankingList;
     /// The player's entry in `RankingList`; null before the board is loaded and in a new week.

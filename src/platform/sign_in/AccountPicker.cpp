@@ -69,4 +69,21 @@ std::string AccountPicker::SecretOf(const Credential& credential) {
     return mark == std::string::npos ? std::string() : rest->substr(mark + 1);
 }
 
+bool AccountPicker::IsStrongSecret(std::string_view secret) {
+    constexpr int kLeastCharacters = 8;
+    int characters = 0;
+    bool lower = false, upper = false, digit = false, other = false;
+    for (const unsigned char byte : secret) {
+        const bool isLower = byte >= 'a' && byte <= 'z';
+        const bool isUpper = byte >= 'A' && byte <= 'Z';
+        const bool isDigit = byte >= '0' && byte <= '9';
+        characters += (byte & 0xc0) != 0x80;
+        lower |= isLower;
+        upper |= isUpper;
+        digit |= isDigit;
+        other |= !isLower && !isUpper && !isDigit;
+    }
+    return characters >= kLeastCharacters && lower + upper + digit + other >= 2;
+}
+
 }  // namespace bf::platform

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/sign_in/IdentityProvider.h"
 
@@ -24,6 +25,10 @@ public:
     static std::optional<std::string> AccountOf(const Credential& credential);
     /// The secret that the player gave with the account, empty when none was asked for.
     static std::string SecretOf(const Credential& credential);
+    /// Whether a new secret passes the shared server's floor: at least eight characters, of at least two of the kinds
+    /// lower-case letters, capitals, digits and everything else. A secret set before the floor still proves its
+    /// account.
+    static bool IsStrongSecret(std::string_view secret);
 
 private:
     void Answer(const IdentityRequest& request, const std::optional<std::string>& account,

@@ -15,9 +15,10 @@ std::optional<AuthResult> RefusedProof(const std::string& status) {
     if (status == "wrong") return AuthFailure(AuthErrorCode::InvalidCredential, "The account's secret is wrong.");
     if (status == "locked")
         return AuthFailure(AuthErrorCode::InvalidCredential,
-                           "Too many wrong secrets: the account is locked for a while.");
+                           "Too many wrong secrets: the account's sign-in waits a while.");
     if (status == "short")
-        return AuthFailure(AuthErrorCode::InvalidCredential, "An account's secret needs at least four characters.");
+        return AuthFailure(AuthErrorCode::InvalidCredential,
+                           "A new account's secret needs at least eight characters of two kinds.");
     return std::nullopt;
 }
 

@@ -11,6 +11,9 @@ namespace {
 
 platform::Store& Store() { return *platform::Platform::Current().store; }
 
+/// The store id of the purchase being delivered, or empty.
+std::string delivering;
+
 }  // namespace
 
 void Storefront::Open() {
@@ -30,14 +33,19 @@ std::string Storefront::BuyLabel(const std::string& productId) {
     return price.empty() ? LocalizationManager::Instance()->GetText("text_buy") : price;
 }
 
-void Storefront::Purchase(const std::string& productId) { Purchase(Owner::Process(), productId, nullptr); }
+void Storefront::Purchase(const std::string& productId) { Purchase(Owner::Process(), productId, nullptr, nullptr); }
 
-void Storefront::Purchase(Owner owner, const std::string& productId, Action onAbandoned) {
+void Storefront::Purchase(Owner owner, const std::string& productId, Action onPurchased, Action onAbandoned) {
     Store().Purchase(productId, [=](platform::PurchaseOutcome outcome) {
         if (const auto loading = LoadingPopup::Instance()) loading->CloseUI();
-        if (outcome == platform::PurchaseOutcome::Purchased) return OnPurchaseSuccess(productId, nullptr);
-        owner.Run(onAbandoned);
+        if (outcome != platform::PurchaseOutcome::Purchased) return owner.Run(onAbandoned);
+        delivering = productId;
+        owner.Run(onPurchased);
+        delivering.clear();
+        OnPurchaseSuccess(productId, nullptr);
     });
 }
+
+bool Storefront::IsDelivering(const std::string& productId) { return !productId.empty() && delivering == productId; }
 
 }  // namespace bf

@@ -6,11 +6,11 @@
 
 namespace bf {
 
-/// Sells the paid products through the platform's store. Whoever sells a product listens to
-/// `OnPurchaseSuccess` and grants it there.
+/// Sells the paid products through the platform's store, whose sheet shows the price and asks. A purchase is
+/// delivered to whoever asked for it, and then announced to everyone else.
 class Storefront {
 public:
-    /// Raised once per completed purchase, with the product's store id and a completion action,
+    /// Raised once per completed purchase, after its delivery, with the product's store id and a completion action,
     /// which may be empty.
     static inline Event<const std::string&, Action> OnPurchaseSuccess;
 
@@ -23,8 +23,11 @@ public:
 
     /// Opens the store's sheet. Whatever the outcome, it first closes the loading popup once.
     static void Purchase(const std::string& productId);
-    /// The same, and then calls `onAbandoned` after a cancel or a failure.
-    static void Purchase(Owner owner, const std::string& productId, Action onAbandoned);
+    /// The same, and then calls `onPurchased` once the player has confirmed and paid, or `onAbandoned` after a
+    /// cancel or a failure.
+    static void Purchase(Owner owner, const std::string& productId, Action onPurchased, Action onAbandoned);
+    /// True only while `onPurchased` runs for this product: a paid product is granted then and at no other time.
+    static bool IsDelivering(const std::string& productId);
 };
 
 }  // namespace bf

@@ -1,6 +1,7 @@
 #include "ui/stand_ins/StandInPrompts.h"
 
 #include "platform/Platform.h"
+#include "platform/sign_in/AccountPicker.h"
 #include "ui/kit/Kit.h"
 #include "ui/stand_ins/HouseAdSheet.h"
 
@@ -134,6 +135,11 @@ void StandInPrompts::AskAccountSecret(const std::string&, const std::string& acc
         Ref<TextInput> field = popup.TextField("secret", "account_secret_placeholder");
         field->masked = true;
         field->characterLimit = 64;
+        // A secret set before the floor still proves its account, so a weak one is told of, not refused here.
+        const Ref<Label> floor = popup.Text("account_secret_floor", kNote).Name("floor");
+        field->OnChanged.Add(field, [floor](const std::string& typed) {
+            floor->color = typed.empty() || platform::AccountPicker::IsStrongSecret(typed) ? kMuted : kBad;
+        });
         auto buttons = popup.Row();
         self.backAnswer = [answer] { answer(std::nullopt); };
         self.AnswerOn(buttons.Button("cancel", "text_cancel", Hue::Blue), self.backAnswer);

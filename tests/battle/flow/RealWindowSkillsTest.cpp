@@ -9,19 +9,24 @@
 #include "battle/combat/skills/SkillDrag.h"
 #include "battle/flow/BattleTest.h"
 #include "battle/flow/hud/SkillButton.h"
+#include "battle/units/hero/Hero.h"
 #include "battle/units/roster/WaveManager.h"
+#include "config/heroes/HeroControllerConfig.h"
 #include "data/quests/DailyChallengeDataArchive.h"
+#include "data/roster/HeroDataArchive.h"
 #include "data/roster/SkillDataArchive.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
+#include "ui/lobby/tutorial/TutorialUIController.h"
 
 extern char** environ;
 
 namespace bf {
 namespace {
 
+using Enums::HeroType;
 using Enums::Skill;
 
 constexpr int kOgre = 1006;
@@ -67,6 +72,18 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return IsTappable(path); }, 10)) << path;
         Wait(0.5);
         Click(Screen::ToPixel(Item(path).tapPoint));
+    }
+
+    /// Presses the mouse at `from`, moves it in ten steps to `to`, holds it there for a while and lets go.
+    void DragWithMouse(Vec2 from, Vec2 to) {
+        std::vector<std::string> drag = MoveTo(from);
+        drag.insert(drag.end(), {"sleep", "0.1", "mousedown", "1"});
+        for (int step = 1; step <= 10; ++step) {
+            for (auto& word : MoveTo(Lerp(from, to, step / 10.f))) drag.push_back(word);
+            drag.insert(drag.end(), {"sleep", "0.05"});
+        }
+        drag.insert(drag.end(), {"sleep", "1", "mouseup", "1"});
+        Mouse(drag);
     }
 
     static int SkillUses() {
@@ -139,6 +156,61 @@ TEST_F(RealWindowSkills, AHeroClickedAsALevelUpComesDueIsChosenAndSeenToArrive) 
     EXPECT_TRUE(Roster().IsHeroAlive(Enums::HeroType::Hero_Knight));
     EXPECT_FALSE(GameManager::IsChoicePopupOpen());
     EXPECT_NEAR(SecondsUntil(GameManager::IsChoicePopupOpen), 1, 0.3);
+}
+
+TEST_F(RealWindowSkills, TheTutorialsDragHintWaitsBehindAChoiceAndALevelUpWaitsForTheDragItShows) {
+    UnlockSkill(Skill::Meteor);
+    const auto ogre = Roster().GetUnit(kOgre, {1, 2.2f}, 1e6f, 1.f);
+    const auto button = Hud().GetSkillButton(Skill::Meteor);
+    const auto overlay = TutorialUIController::Instance();
+    Choices().GetNextChoice();
+    ASSERT_TRUE(WaitUntil(GameManager::IsChoicePopupOpen, 5));
+    overlay->SetHandMove(button->GetNode(), ogre->RealCenterAnchor);
+    Frames(2);
+    EXPECT_FALSE(overlay->HandTravel().first) << "the hint moves over the popup";
+    Click("ChoiceUIController_AB/card");
+    ASSERT_TRUE(WaitUntil([] { return !GameManager::IsChoicePopupOpen(); }, 5));
+    Frames(2);
+    ASSERT_TRUE(overlay->HandTravel().first);
+
+    // The next level comes while the player looks at the hand and reaches for the button.
+    Choices().GetNextChoice();
+    Wait(2);
+    EXPECT_FALSE(GameManager::IsChoicePopupOpen());
+    const int usesBefore = SkillUses();
+    const Vec2 from = Screen::ToPixel(Canvas::WorldToScreen(button->GetNode().Position()));
+    const Vec2 to =
+        Screen::ToPixel(Camera::Main()->WorldToScreen(ogre->GetNode().Position() - Vec2{0, SkillDrag::kLift}));
+    DragWithMouse(from, to);
+    EXPECT_EQ(SkillUses(), usesBefore + 1);
+    EXPECT_EQ(button->skillState(), SkillButton::SkillState::Cooltime);
+
+    // The tutorial takes its hand away once the drag is made; the level's popup follows the cast.
+    overlay->CloseUI();
+    EXPECT_NEAR(SecondsUntil(GameManager::IsChoicePopupOpen), 1, 0.3);
+}
+
+TEST_F(RealWindowSkills, TheOnlyHeroCalledByClicksLeavesTheButtonDarkOnceFallen) {
+    for (auto& [type, hero] : HeroDataArchive::Instance()->HeroDict) hero.is_unlocked = type == HeroType::Hero_Knight;
+    auto& rules = HeroControllerConfig::heroControllerDict.at(1);
+    rules.cooldown_2 = 2;
+    ASSERT_GE(rules.available_count, 2);
+    Mode().enemyFortress->Hp.SetValue(Mode().enemyFortress->MaxHp / 2);
+    Hud().ActiveHeroSummonButton();
+
+    Click("summonHero");
+    ASSERT_TRUE(IsOpen("HeroChoiceUIController"));
+    Click("HeroChoiceUIController/hero");
+    Click("HeroChoiceUIController/summon");
+    ASSERT_TRUE(Roster().IsHeroAlive(HeroType::Hero_Knight));
+
+    Roster().HeroOf(HeroType::Hero_Knight).SetDamage(1e9);
+    ASSERT_TRUE(WaitUntil([] { return !Roster().IsHeroAlive(HeroType::Hero_Knight); }, 10));
+    Wait(rules.cooldown_2 + 1);
+    EXPECT_EQ(Hud().heroSummonState(), MainBattleUIController::HeroSummonState::Disabled);
+    EXPECT_FALSE(IsVisible("summonHero"));
+    EXPECT_FALSE(IsOpen("HeroChoiceUIController"));
+    EXPECT_FALSE(IsPaused());
 }
 
 }  // namespace

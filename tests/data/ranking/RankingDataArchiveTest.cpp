@@ -58,6 +58,19 @@ TEST_F(Leaderboard, TwoPlayersShareAChannelUntilItIsFull) {
     EXPECT_EQ(DbGet(kWeek + "/channel_state"), Json::parse(R"([{"user": 2}, {"user": 1}])"));
 }
 
+/// A score beyond what the board shows ranks as what it shows, so that the standings that set the rewards agree with
+/// the board; one that is no number ranks as not played.
+TEST_F(Leaderboard, RanksByTheScoreItShows) {
+    DbSet(kWeek + "/channel_state", Json::parse(R"([{"user": 2}])"));
+    DbSet(kWeek + "/c_1/forger", Json{{"nickname", "Forger"}, {"score", 1e308}});
+    DbSet(kWeek + "/c_1/rival", Json{{"nickname", "Rival"}, {"score", 999'999'999'999.0}});
+    Visit();
+    ASSERT_EQ(Ranking()->RankingList.size(), 3);
+    EXPECT_EQ(Ranking()->RankingList[0].score, RankingDataArchive::kHighestScore);
+    EXPECT_EQ(Ranking()->RankingList[1].score, RankingDataArchive::kHighestScore);
+    EXPECT_EQ(Ranking()->RankingList[0].nickname, "Forger") << "a tie keeps the board's order";
+}
+
 TEST_F(Leaderboard, TwoRequestsAtOnceJoinOnce) {
     Ranking()->RetrieveRankingServerData(Owner::Process(), {});
     Visit();

@@ -179,25 +179,86 @@ TEST_F(ServerRules, TheOperatorsRecordsReachEveryPlayer) {
     EXPECT_EQ(read(mallory, "ranking/ranking_live/channel_limit"), 50);
 }
 
-/// Guessing a linked account's secret gets nowhere: five wrong tries from one address lock it there, even against the
-/// right secret.
-TEST_F(ServerRules, GuessingALinkedAccountsSecretLocksIt) {
-    alice.Call("SELECT api.link($1, $2, 'google.com', 'Alder', 'oak-tree')");
-    const auto signIn = [&](const std::string& address, const std::string& secret) {
-        return *mallory.connection
-                    .Run("SELECT status FROM api.sign_in_with($1, 'google.com', 'Alder', $2)", {address, secret})
+/// Guessing a linked account's secret gets nowhere, from however many addresses: after five wrong tries in a row each
+/// further try waits longer, and one that comes sooner is refused unchecked, even with the right secret. The right one
+/// moves the account to the new device, and its earlier device is signed out.
+TEST_F(ServerRules, GuessingALinkedAccountsSecretIsSlowedAndTheAccountMoves) {
+    ASSERT_EQ(alice.Call("SELECT api.link($1, $2, 'google.com', 'Alder', 'oak-tree')").at(0).at(0), "ok");
+    const auto signIn = [&](const std::string& secret) {
+        return *mallory.connection.Run("SELECT status FROM api.sign_in_with('google.com', 'Alder', $1, true)", {secret})
                     .at(0)
                     .at(0);
     };
-    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(signIn("192.0.2.7", fmt::format("guess{}", guess)), "wrong");
-    EXPECT_EQ(signIn("192.0.2.7", "oak-tree"), "locked");
-    // Only there: the owner, elsewhere, is not locked out.
-    EXPECT_EQ(signIn("198.51.100.1", "oak-tree"), "ok");
-    EXPECT_EQ(server.AdminQuery(database.name, "SELECT count(*) FROM accounts.devices"), "3");
+    const auto waited = [&](int seconds) {
+        server.AdminQuery(database.name, fmt::format("UPDATE accounts.link_guesses SET last_wrong_at = last_wrong_at - "
+                                                     "interval '{} seconds'",
+                                                     seconds));
+    };
+    for (int guess = 0; guess < 5; ++guess) EXPECT_EQ(signIn(fmt::format("guess{}", guess)), "wrong");
+    EXPECT_EQ(signIn("oak-tree"), "locked");
+    waited(1);
+    EXPECT_EQ(signIn("guess5"), "wrong");
+    waited(1);
+    EXPECT_EQ(signIn("oak-tree"), "locked") << "the sixth wrong guess waits two seconds";
+    waited(1);
+    EXPECT_EQ(signIn("oak-tree"), "ok");
+    EXPECT_EQ(server.AdminQuery(database.name, "SELECT count(*) FROM accounts.link_guesses"), "0");
     EXPECT_EQ(server.AdminQuery(database.name, "SELECT secret_hash LIKE '$2a$08$%' FROM accounts.links"), "t");
+    EXPECT_EQ(
+        server.AdminQuery(database.name, "SELECT count(*) FROM accounts.devices WHERE user_id = '" + alice.id + "'"),
+        "1");
+    EXPECT_THROW(alice.Call("SELECT * FROM api.read($1, $2, $3)", {"maintenance_live"}), PgError);
+}
 
-    server.AdminQuery(database.name, "UPDATE accounts.link_failures SET locked_until = now() - interval '1 second'");
-    EXPECT_EQ(signIn("192.0.2.7", "oak-tree"), "ok");
+/// A new secret of a linked account, set by linking or by a first sign-in, has a floor; a first sign-in makes a user
+/// only when the game server lets it.
+TEST_F(ServerRules, ANewSecretHasAFloorOfLengthAndKinds) {
+    const std::pair<const char*, const char*> secrets[] = {
+        {"oak", "short"},   {"abcdefgh", "short"}, {"12345678", "short"}, {"KKKKKKKKKKKK", "short"},
+        {"oak-tree", "ok"}, {"Password", "ok"},    {"hunter22", "ok"},    {"木の葉は緑です8", "ok"},
+    };
+    int account = 0;
+    for (const auto& [secret, status] : secrets) {
+        const auto row =
+            mallory.connection.Run("SELECT status, created FROM api.sign_in_with('google.com', $1, $2, true)",
+                                   {fmt::format("Name{}", ++account), secret});
+        EXPECT_EQ(row.at(0).at(0), status) << secret;
+    }
+    EXPECT_EQ(alice.Call("SELECT api.link($1, $2, 'apple.com', 'Alder', 'oakoakoak')").at(0).at(0), "short");
+    EXPECT_EQ(mallory.connection.Run("SELECT status FROM api.sign_in_with('google.com', 'Nobody', 'oak-tree', false)")
+                  .at(0)
+                  .at(0),
+              "limit");
+    EXPECT_EQ(server.AdminQuery(database.name, "SELECT count(*) FROM accounts.users"), "6");
+}
+
+/// The operator lists a player's devices and revokes them, and removes a made-up player from every board that counts
+/// them; nobody else may.
+TEST_F(ServerRules, TheOperatorRevokesDevicesAndRemovesPlayers) {
+    alice.Join(week, "null", R"({"0": {"user": 1}, "1": {"user": 0}})");
+    alice.Write(week + "/c_1/" + alice.id, R"({"score": 900})");
+    mallory.Join(week, R"({"0": {"user": 1}, "1": {"user": 0}})", R"({"0": {"user": 2}, "1": {"user": 0}})");
+    mallory.Write(week + "/c_1/" + mallory.id, R"({"score": 1e9})");
+    mallory.Write("user_data_live/" + mallory.id + "/player", R"({"coin": 5})");
+    for (const char* sql : {"SELECT * FROM api.devices($1) WHERE $2 <> ''",
+                            "SELECT api.revoke_devices($1, NULL) "
+                            "WHERE $2 <> ''",
+                            "SELECT api.remove_user($1) WHERE $2 <> ''"})
+        EXPECT_THROW(mallory.Call(sql), PgError) << sql;
+
+    EXPECT_EQ(operatorConnection.Run("SELECT count(*) FROM api.devices($1)", {alice.id}).at(0).at(0), "1");
+    EXPECT_EQ(operatorConnection.Run("SELECT api.revoke_devices($1, NULL)", {alice.id}).at(0).at(0), "1");
+    EXPECT_THROW(alice.Call("SELECT * FROM api.read($1, $2, $3)", {"maintenance_live"}), PgError);
+
+    operatorConnection.Run("SELECT api.remove_user($1)", {mallory.id});
+    EXPECT_EQ(
+        server.AdminQuery(database.name,
+                          "SELECT string_agg(path || '=' || value::text, ';' ORDER BY path) FROM "
+                          "tree.nodes"),
+        fmt::format(R"(/{0}/c_1/{1}={{"score": 900}};/{0}/channel_state={{"0": {{"user": 1}}, "1": {{"user": 0}}}})",
+                    week, alice.id));
+    EXPECT_EQ(server.AdminQuery(database.name, "SELECT string_agg(user_id, ',') FROM tree.channel_members"), alice.id);
+    EXPECT_EQ(server.AdminQuery(database.name, "SELECT count(*) FROM accounts.users"), "1");
 }
 
 TEST_F(ServerRules, ADeletedUserTakesTheirRecordAndNothingElse) {

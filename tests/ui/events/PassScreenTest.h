@@ -1,19 +1,14 @@
 #pragma once
 
-#include "data/player/PlayerDataArchive.h"
 #include "ui/shop/ShopTest.h"
 
 namespace bf {
 
-/// A player who has been asked to link the account already, so that no suggestion follows a purchase.
+/// A shopper at the pass screens.
 class PassScreenTest : public ShopTest {
 protected:
-    void Start(Progress progress) {
-        progress.prepare = [more = progress.prepare] {
-            PlayerDataArchive::Instance()->SetIsSuggestAccountLinkedPurchased();
-            if (more) more();
-        };
-        StartAt(progress);
+    void Start(const Progress& progress) {
+        StartAt(AskedToLink(progress));
         Wait(1);
     }
 

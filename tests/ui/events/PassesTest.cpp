@@ -89,6 +89,7 @@ TEST_F(PassScreens, TheStarPassSellsItsTrackOnceAndReachesItsLastRowWithFewViews
     Back();
     EXPECT_TRUE(IsOpen("PremiumPackageUiController"));
     DoubleTap("PremiumPackageUiController/buy");
+    ConfirmPurchase();
     Settle();
     EXPECT_EQ(Bought(ProductType::PremiumAchievement), 1);
     const int diamonds = Balance(Item::Diamond);

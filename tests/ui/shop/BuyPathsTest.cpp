@@ -14,7 +14,7 @@ int Amount(ProductType product) { return purchase::Contents(product).at(0).cnt; 
 auto& Slots() { return DailyShopDataArchive::Instance()->DailyShopDict; }
 
 TEST_F(ShopTest, EveryBuyPathGrantsOnceForADoubleTapAndSurvivesARestart) {
-    StartAt({.stage = 5, .balances = {{Item::Gold, 0}, {Item::Diamond, 1000}}});
+    StartAt(AskedToLink({.stage = 5, .balances = {{Item::Gold, 0}, {Item::Diamond, 1000}}}));
     Open("ShopUIController:gold");
     DoubleTap("gold_gift/free");
     Settle();
@@ -27,6 +27,7 @@ TEST_F(ShopTest, EveryBuyPathGrantsOnceForADoubleTapAndSurvivesARestart) {
     Settle();
     Open("ShopUIController:diamonds");
     DoubleTap("diamonds/buy");
+    ConfirmPurchase();
     WaitForPanel("InstantRewardUIController");
     Settle();
 
@@ -122,7 +123,7 @@ TEST_F(ShopTest, TheDailyShopRerollsOnceForFreeAndTwiceForAdsUntilMidnight) {
 }
 
 TEST_F(ShopTest, EnergyIsExchangedOnlyWhileTheDiamondsLastAndThePackageSellsOnceADay) {
-    StartAt({.stage = 5, .balances = {{Item::Diamond, 80}, {Item::Energy, 50}}});
+    StartAt(AskedToLink({.stage = 5, .balances = {{Item::Diamond, 80}, {Item::Energy, 50}}}));
     Open("EnergyRefillUIController");
     const auto exchange = ScreenReader::Item("exchange").node->Get<Button>();
     DoubleTap("exchange");
@@ -133,10 +134,12 @@ TEST_F(ShopTest, EnergyIsExchangedOnlyWhileTheDiamondsLastAndThePackageSellsOnce
     EXPECT_EQ(Balance(Item::Energy), 60);
 
     const auto package = ScreenReader::Item("EnergyRefillUIController/buy").node->Get<Button>();
-    for (int press = 0; press < 2; ++press) {
-        package->OnClick();
-        Settle();
-    }
+    package->OnClick();
+    ConfirmPurchase();
+    Settle();
+    package->OnClick();
+    Wait(0.5);
+    EXPECT_FALSE(IsOpen("StoreSheet"));
     EXPECT_FALSE(IsVisible("EnergyRefillUIController/buy"));
     EXPECT_EQ(Balance(Item::Energy), 60 + Amount(ProductType::Daily_Energy_Package));
 }

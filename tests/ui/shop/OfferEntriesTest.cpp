@@ -243,6 +243,7 @@ TEST_P(EachSpeedProduct, SpeedsUpBattlesSellsOutBothAndBecomesAMembershipAtTheNe
     PlayerDataArchive::Instance()->SetOnOffSpeedUp(false);
     Open("AdsRemovePackageUIController");
     DoubleTap(bought.buy);
+    ConfirmPurchase();
     Settle();
     EXPECT_EQ(purchase::Record(bought.product).curr_buy_cnt, 1);
     EXPECT_TRUE(PlayerDataArchive::Instance()->IsSpeedUpOn);

@@ -197,6 +197,7 @@ TEST_F(OffersTest, AThreeDayPackagePaysOutDayByDay) {
     Start({1, 5});
     Press("offers/threeDays");
     Press("Day3PackageUIController/buy");
+    ConfirmPurchase();
     Finish();
     EXPECT_FALSE(IsVisible("day2/claim"));
 
@@ -234,6 +235,7 @@ TEST_F(OffersTest, AFreeStepLeftInAnEndedPackageIsHandedOutOnce) {
     Press("offers/timeOffer");
     EXPECT_FALSE(IsTappable("step/free"));
     Press("step/buy");
+    ConfirmPurchase();
     Finish();
     EXPECT_TRUE(IsTappable("step/free"));
 
@@ -250,6 +252,7 @@ TEST_F(OffersTest, ARunningPrivilegePaysOnceADayUntilItEnds) {
     const int keys = Balance(Item::Gold_Key);
     Open("AdRemovalCardUIController:5days");
     Press("AdRemovalCardUIController/buy");
+    ConfirmPurchase();
     Wait(3);
     Press(gift + "/ok");
     Settle();

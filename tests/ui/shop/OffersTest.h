@@ -18,7 +18,7 @@ protected:
     using TopState = TopUIController::TopState;
 
     void Start(const Progress& progress) {
-        StartAt(progress);
+        StartAt(AskedToLink(progress));
         Wait(1.5);
     }
 
@@ -85,7 +85,14 @@ protected:
         const RewardList shown = ShownWith(button);
         ASSERT_FALSE(shown.empty());
         const Holdings expected = With(With(Owned(), shown), pictured);
-        DoubleTap(button);
+        if (const auto* product = ProductAround(button); IsPaid(button)) {
+            DoubleTap(button);
+            ExpectTheStoreToAskFirst<Holdings>(product->product_id, &Owned);
+            DoubleTap(button);
+            ConfirmPurchase();
+        } else {
+            DoubleTap(button);
+        }
         Finish();
         EXPECT_EQ(Owned(), expected);
     }

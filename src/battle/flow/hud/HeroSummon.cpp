@@ -40,6 +40,15 @@ bool IsChampionUnanswered(int summonCount) {
     return enemy && summonCount < Count(kThresholds) && enemy->Hp.Value() <= enemy->MaxHp * kThresholds[summonCount];
 }
 
+/// Whether an unlocked hero has not come yet in this battle: without one the button would open a choice of nothing.
+bool IsHeroLeftToCall() {
+    const auto& used = UnitManager::Instance()->alreadySelectedHeroDict;
+    for (const auto& [hero, data] : HeroDataArchive::Instance()->HeroDict) {
+        if (data.is_unlocked && !used.ValueOr(hero)) return true;
+    }
+    return false;
+}
+
 Vec2 ArrivalPoint(HeroType hero, const Fortress& fortress) {
     if (hero == HeroType::Hero_Knight || hero == HeroType::Hero_Whirlwind) return fortress.heroSummonPos();
     return fortress.GetSpawnPoint() + Vec2{0, Random::Range(-kRangedHeroSpread, kRangedHeroSpread)};
@@ -114,7 +123,7 @@ void MainBattleUIController::AddHeroStateObject(Ref<Hero> hero, bool usableSkill
 }
 
 void MainBattleUIController::RefreshHeroSummonObject() {
-    if (heroSummonCount >= SummonRules().available_count) {
+    if (heroSummonCount >= SummonRules().available_count || !IsHeroLeftToCall()) {
         EnterHeroState(HeroSummonState::Disabled);
     } else if (IsChampionUnanswered(heroSummonCount)) {
         EnterHeroState(HeroSummonState::Enabled);

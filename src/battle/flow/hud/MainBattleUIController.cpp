@@ -223,6 +223,9 @@ void MainBattleUIController::RefreshTimerBoostIcon() {
     const bool isGift = isOffered && !player->UseFreeTimerBoost && player->Is_1_13_NewOnBoardingUser();
     if (isGift && !GameManager::IsChoicePopupOpen()) {
         GuideManager::Instance()->PlayGuideSimple(timerBoostAdsButton->GetNode(), true, kGuideDelay);
+    } else if (!isGift) {
+        // Once the free boost is spent the button plays an ad, and no hand may lead there.
+        GuideManager::Instance()->CancelGuideAt(timerBoostAdsButton->GetNode());
     }
 }
 

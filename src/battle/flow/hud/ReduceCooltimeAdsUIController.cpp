@@ -7,8 +7,14 @@
 #include "data/cloud/BFNetworkManager.h"
 #include "data/player/PlayerDataArchive.h"
 #include "support/text/NumberFormat.h"
+#include "ui/lobby/guide/GuideManager.h"
 
 namespace bf {
+namespace {
+
+constexpr float kGuideDelay = 0.2f;  // real seconds, while the popup grows
+
+}  // namespace
 
 void ReduceCooltimeAdsUIController::OnCreate() {
     PanelController::OnCreate();
@@ -25,6 +31,10 @@ void ReduceCooltimeAdsUIController::SetOnUI() {
     freeButton->SetActive(isGift);
     adsButton->SetActive(!isGift);
     closeButton->SetActive(!isGift);
+    // The hand that led a new player here goes on to the one button of the free offer.
+    if (isGift && PlayerDataArchive::Instance()->Is_1_13_NewOnBoardingUser()) {
+        GuideManager::Instance()->PlayGuideSimple(freeButton->GetNode(), true, kGuideDelay);
+    }
 }
 
 void ReduceCooltimeAdsUIController::BoostForAd() {

@@ -20,9 +20,9 @@ public:
     void Initialized(int chapter);
     void Initialized(Enums::ProductType product) override;
     void RefreshUI() override;
-    void ProcessPurchaseSuccess(const std::string& product_id, Action onSuccess) override;
 
 private:
+    void ProcessPurchaseSuccess(const std::string& product_id, Action onSuccess) override;
     void OnCreate() override;
 
     Ref<LocalizedTMP> titleTMP;

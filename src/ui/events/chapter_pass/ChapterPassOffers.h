@@ -20,10 +20,10 @@ public:
     /// Does nothing for an owner.
     void SetOnUI() override;
     void RefreshUI() override;
-    /// Accepts either generation's product.
-    void ProcessPurchaseSuccess(const std::string& product_id, Action onSuccess) override;
 
 private:
+    /// Accepts either generation's product.
+    void ProcessPurchaseSuccess(const std::string& product_id, Action onSuccess) override;
     bool CanBuy() const override { return !IsOwned(); }
     void ShowPurchase(const RewardList& items) override;
 

@@ -13,7 +13,7 @@ class OneTimeSale : public ProductView<Base> {
 protected:
     void OnCreate() override {
         Base::OnCreate();
-        OnTap(buyButton, this, [this] { this->BuyFromStore(); });
+        OnTap(buyButton, this, [this] { this->Buy(); });
     }
 
     /// Binds the view to the product and shows its price.
@@ -34,13 +34,12 @@ protected:
 /// The popup of such a product. It closes as soon as the product is bought.
 template <class Popup>
 class OneTimeSalePopup : public OneTimeSale<SinglePanel<Popup>> {
-public:
+protected:
     void ProcessPurchaseSuccess(const std::string& product_id, Action onSuccess) override {
         if (this->Sells(product_id) && this->IsOpen()) this->CloseUI();
         ProductSale::ProcessPurchaseSuccess(product_id, std::move(onSuccess));
     }
 
-protected:
     void OnCreate() override {
         OneTimeSale<SinglePanel<Popup>>::OnCreate();
         OnTap(closeButton, this, [this] { this->CloseUI(); });

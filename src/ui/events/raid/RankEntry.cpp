@@ -20,7 +20,6 @@ using Stored = RankingDataArchive::ResponseData;
 using HeroData = RankingDataArchive::ResponseHeroData;
 using UnitData = RankingDataArchive::ResponseUnitData;
 
-constexpr double kHighestScore = 999'999'999'999;
 constexpr int kHighestHeroLevel = 998;
 
 /// The database reads only valid UTF-8, and cutting between two characters keeps it so.
@@ -97,7 +96,7 @@ std::vector<UnitData> UnitsOf(const Stored& stored) {
 
 RankEntry::RankEntry(const Stored& stored)
     : nickname(ShortName(stored.nickname)),
-      scoreText(FormatGrouped(std::trunc(std::clamp(stored.score, 0.0, kHighestScore)))),
+      scoreText(FormatGrouped(std::trunc(std::clamp(stored.score, 0.0, RankingDataArchive::kHighestScore)))),
       profile(KnownProfile(stored.profile.value_or(RankingDataArchive::ResponseProfileData{}))),
       heroes(HeroesOf(stored)),
       units(UnitsOf(stored)) {}

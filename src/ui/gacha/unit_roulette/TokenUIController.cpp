@@ -53,10 +53,7 @@ void FreeTokenItem::Take() {
     });
 }
 
-void TokenPackageUI::OnCreate() {
-    OnTap(buyButton, this, &TokenPackageUI::BuyFromStore);
-    ListenToStore();
-}
+void TokenPackageUI::OnCreate() { OnTap(buyButton, this, &TokenPackageUI::Buy); }
 
 void TokenPackageUI::Initialized(Enums::ProductType product) {
     ProductView::Initialized(product);

@@ -1,20 +1,25 @@
 #pragma once
 
-#include <optional>
-
 #include "support/math/Geometry.h"
 
 namespace bf {
 
 class Node;
 
-/// Where a pointing hand's fingertip goes on its target so that the hand hides none of the target's texts: its
-/// middle or, where the hand would cover a text from there, the edge on the side that the hand hangs to, so that it
-/// hangs beside the target. `reach` is what the hand covers around its fingertip, in world units. Empty when both
-/// would hide a text.
-std::optional<Vec2> FingertipClearOfTexts(const Node& target, const Rect& reach);
+/// Where a pointing hand goes on its target, and which way it hangs from its fingertip.
+struct HandPlace {
+    Vec2 tip;
+    /// +1 or -1 on each axis: the hand's picture mirrored left to right, upside down, or both.
+    Vec2 turn{1, 1};
+};
 
-/// The reach turned upside down, for a hand that hangs the other way.
-constexpr Rect Upturned(const Rect& reach) { return {{reach.min.x, -reach.max.y}, {reach.max.x, -reach.min.y}}; }
+/// What a hand that covers `reach` around its fingertip covers at this place, in world units.
+Rect Covered(const Rect& reach, const HandPlace& place);
+
+/// The place where a pointing hand hides none of the target's texts and stays on the screen: on the target's middle
+/// or, failing that, just inside the edge from which the hand hangs outward; turned as `preferred` where it can be,
+/// else mirrored or upside down. The fingertip is always on the target, so that the hand points at what takes the tap.
+/// `reach` is what the unturned hand covers around its fingertip, `screen` the window, both in world units.
+HandPlace PlaceHand(const Node& target, const Rect& reach, Vec2 preferred, const Rect& screen);
 
 }  // namespace bf

@@ -7,44 +7,67 @@
 
 namespace bf {
 
+// Pointing down, the hand hangs above its fingertip and a little to the left; turned by -1 on both axes, it points
+// up. The finger's own tip is narrow, and leaves what it touches readable.
+constexpr Rect kPointingDown{{-1.2f, 0.2f}, {0.5f, 2.6f}};
+
 void GuideManager::PlayGuideSimple(Ref<Node> target, bool isDownPoint, float delay) {
-    Interrupt();
-    const auto show = [=, this] {
-        if (!target) return;
+    CancelGuide();
+    if (!target) return;
+    pointedAt = target;
+    // Pressing the target ends its guide, also one that has yet to show.
+    if (target->Get<Button>()) target->GetOrAdd<ButtonTouchedEvent>();
+    preferredTurn = isDownPoint ? Vec2{1, 1} : Vec2{-1, -1};
+    const auto show = [this] {
+        if (!pointedAt || !pointedAt->IsActiveInHierarchy()) return;
         isGuidePlay = true;
-        if (target->Get<Button>()) target->GetOrAdd<ButtonTouchedEvent>();
-        RebuildLayout(*target);
-        // Pointing down, the hand hangs above its fingertip and a little to the left; pointing up, the other way.
-        // The finger's own tip is narrow, and leaves what it touches readable.
-        constexpr Rect kPointingDown{{-1.2f, 0.2f}, {0.5f, 2.6f}};
-        const Rect reach = isDownPoint ? kPointingDown : Upturned({{-0.5f, 0.2f}, {1.2f, 2.6f}});
-        const Vec2 tip = FingertipClearOfTexts(*target, reach).value_or(target->WorldRect().Center());
-        pointedAt = target;
-        handCover = {tip + reach.min, tip + reach.max};
-        GuideUIController::Instance()->ShowHand(tip, isDownPoint);
+        RebuildLayout(*pointedAt);
+        PlaceHandOnTarget();
     };
     if (delay <= 0) return show();
     tween::Delay(this, delay, show).RealTime();
 }
 
 void GuideManager::CancelGuide() {
+    tween::Kill(this);
     isGuidePlay = false;
+    pointedAt = {};
     GuideUIController::Instance()->CloseUI();
+}
+
+void GuideManager::CancelGuideAt(const Node& target) {
+    if (pointedAt.Get() == &target) CancelGuide();
 }
 
 void GuideManager::Interrupt() {
     if (const auto guides = Instance(); guides && guides->isGuidePlay) guides->CancelGuide();
 }
 
-void GuideUIController::ShowHand(Vec2 pos, bool isDownPoint) {
+void GuideManager::PlaceHandOnTarget() {
+    const auto view = GuideUIController::Instance();
+    const HandPlace place = PlaceHand(*pointedAt, kPointingDown, preferredTurn, view->GetNode().WorldRect());
+    handCover = Covered(kPointingDown, place);
+    view->ShowHand(place);
+}
+
+// A hand left pointing where its target was would lead to whatever shows there next; one that stayed where its target
+// was as a popup grew would hide its words.
+void GuideManager::OnLateFrame() {
+    if (!isGuidePlay) return;
+    if (!pointedAt || !pointedAt->IsActiveInHierarchy()) return CancelGuide();
+    PlaceHandOnTarget();
+}
+
+void GuideUIController::ShowHand(const HandPlace& place) {
     handObj->SetActive(true);
-    handObj->SetPosition(pos);
-    handObj->SetRotation(isDownPoint ? 0 : 180);
+    handObj->SetPosition(place.tip);
+    handObj->SetScale(place.turn);
 }
 
 void ButtonTouchedEvent::OnPointerDown(const PointerEvent&) {
     const auto button = GetNode().Get<Button>();
-    if (!button || (button->interactable && button->IsEnabled())) GuideManager::Interrupt();
+    const auto guides = GuideManager::Instance();
+    if (guides && (!button || (button->interactable && button->IsEnabled()))) guides->CancelGuideAt(GetNode());
 }
 
 }  // namespace bf

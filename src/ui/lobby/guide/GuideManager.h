@@ -3,11 +3,12 @@
 #include "core/Singleton.h"
 #include "engine/ui/PointerHandler.h"
 #include "support/record/Enum.h"
+#include "ui/lobby/guide/Fingertip.h"
 
 namespace bf {
 
-/// Points a hand at one control and blocks nothing. The hand goes away at the next change of screen, or when a button
-/// with a `ButtonTouchedEvent` is pressed.
+/// Points a hand at one control and blocks nothing. The hand goes away at the next change of screen, when its target
+/// is pressed or hidden, or when another guide begins.
 class GuideManager : public MySingletonOnScene<GuideManager> {
 public:
     /// Builds the manager and the hand.
@@ -16,9 +17,12 @@ public:
     /// True once the hand shows, not yet during the delay.
     bool IsGuidePlay() const { return isGuidePlay; }
 
-    /// The delay is in real seconds and cannot be cancelled. The hand is placed once and does not follow.
+    /// The delay is in real seconds; a target hidden by then gets no hand. The hand follows its target.
     void PlayGuideSimple(Ref<Node> target, bool isDownPoint, float delay);
+    /// Also the guide whose hand has yet to show.
     void CancelGuide();
+    /// Cancels the guide, shown or still to show, if it points at this target.
+    void CancelGuideAt(const Node& target);
     /// Cancels the guide if there is a manager and its hand shows.
     static void Interrupt();
     /// What the hand points at while it shows, and what its picture covers, in world units.
@@ -26,7 +30,12 @@ public:
     Rect HandCover() const { return handCover; }
 
 private:
+    void OnLateFrame() override;
+    void PlaceHandOnTarget();
+
     bool isGuidePlay = false;
+    /// How the hand is turned where that hides no text.
+    Vec2 preferredTurn{1, 1};
     Ref<Node> pointedAt;
     Rect handCover;
 };
@@ -36,8 +45,7 @@ class GuideUIController : public MySingletonOnScene<GuideUIController> {
 public:
     bool IsHandShow() const { return handObj->IsActiveSelf(); }
     Vec2 HandPosition() const { return handObj->Position(); }
-    /// `pos` is in the UI's world space.
-    void ShowHand(Vec2 pos, bool isDownPoint);
+    void ShowHand(const HandPlace& place);
     void CloseUI() { handObj->SetActive(false); }
 
 private:
@@ -46,8 +54,8 @@ private:
     Ref<Node> handObj;
 };
 
-/// On a button's node: pressing the button ends the guide, unless the button is switched off. A guide puts one on its
-/// target.
+/// On a button's node: pressing the button ends the guide that points at it, unless the button is switched off. A guide
+/// puts one on its target.
 class ButtonTouchedEvent : public PointerHandler {
 public:
     void OnPointerDown(const PointerEvent& event) override;

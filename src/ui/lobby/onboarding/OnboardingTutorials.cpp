@@ -99,7 +99,6 @@ void OnboardingTutorial::Point(const HandStep& step) {
         step.button->OnClick();
         PlayNextPhase();
     });
-    if (step.coversButton) overlay.SetHandButtonScale(step.button->GetNode().Size());
     overlay.SetTouchPanel(false, 0);
 }
 
@@ -190,7 +189,7 @@ Routine v1_13_TutorialChallenge::PlayStep(int) {
 // In battle
 
 Routine v1_13_TutorialHobbitUse::PlayStep(int) {
-    Point({.button = CardButton(kHobbitChoice), .delay = 0.5f, .coversButton = true});
+    Point({.button = CardButton(kHobbitChoice), .delay = 0.5f});
     co_return;
 }
 
@@ -199,7 +198,7 @@ v1_13_TutorialSkillUse::v1_13_TutorialSkillUse() : OnboardingTutorial(EndTutoria
 Routine v1_13_TutorialSkillUse::PlayStep(int phase) {
     Disarm();
     if (phase == Select_Skill_Choice) {
-        Point({CardButton(kMeteorChoice), 0.5f, "010_skill_selection_guide", "020_skill_selection_select", {}, true});
+        Point({CardButton(kMeteorChoice), 0.5f, "010_skill_selection_guide", "020_skill_selection_select"});
     } else if (phase == Wait_Enemy) {
         co_await WaitSeconds(5);
         PlayNextPhase();

@@ -26,8 +26,6 @@ protected:
         std::string selectStep = {};
         /// At the touch, before the button is pressed.
         Action onTouch = {};
-        /// The hand takes touches all over the button, not only in its middle.
-        bool coversButton = false;
     };
 
     OnboardingTutorial(int endPhase, std::string funnel = {}) : endPhase(endPhase), funnel(std::move(funnel)) {}

@@ -1,5 +1,6 @@
 #include "ui/lobby/tutorial/TutorialUIController.h"
 
+#include "battle/flow/GameManager.h"
 #include "core/panel/Controls.h"
 #include "core/widgets/ColorChangeController.h"
 #include "engine/render/Camera.h"
@@ -20,13 +21,6 @@ constexpr float kArrivalDistance = 0.1f;
 /// What the hand's picture covers below its fingertip as it taps, hanging to the right and down. The finger's own tip
 /// is narrow, and leaves what it touches readable.
 constexpr Rect kHandReach{{-0.3f, -2.2f}, {1.6f, -0.2f}};
-
-/// The hand's reach from this fingertip, turned by -1 on either axis.
-Rect Covered(Vec2 tip, Vec2 turn) {
-    const Vec2 a = tip + Vec2{kHandReach.min.x * turn.x, kHandReach.min.y * turn.y};
-    const Vec2 b = tip + Vec2{kHandReach.max.x * turn.x, kHandReach.max.y * turn.y};
-    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
-}
 
 }  // namespace
 
@@ -120,30 +114,34 @@ TutorialUIController& TutorialUIController::SetHand(Ref<Node> target, float dela
     handTarget = {};
     handAnimator->timeScale = animSpeed;
     SetIsHandTouch(true);
-    SetHandButtonScale(buttonSize);
     onHand = std::move(onHandTouch);
-    After(delay, [this, target] {
+    After(delay, [this, target, buttonSize] {
         if (!Require(target)) return;
         RebuildLayout(*target);
         // A target outside the window, such as one scrolled away, can never be tapped: the tutorial ends as if it
         // were missing, rather than hold every tap.
         if (!panel->WorldRect().Contains(target->WorldRect().Center())) isAborted = true;
         handTarget = target;
-        const Fingertip place = FingertipOn(*target);
+        const HandPlace place =
+            PlaceHand(*target, kHandReach, HandTurn(target->WorldRect().Center()), panel->WorldRect());
         handObj->SetActive(true);
         handObj->SetPosition(place.tip);
-        handAnimator->GetNode().SetScale(HandTurn(place.tip, place.isAbove));
+        handAnimator->GetNode().SetScale(place.turn);
+        CoverTarget(*target, buttonSize);
     });
     return *this;
 }
 
-// The hand hangs down from a fingertip clear of the target's texts or, failing that, up.
-TutorialUIController::Fingertip TutorialUIController::FingertipOn(const Node& target) const {
-    const Vec2 middle = target.WorldRect().Center();
-    const Rect down = Covered({}, HandTurn(middle, false));
-    if (const auto tip = FingertipClearOfTexts(target, down)) return {*tip, false};
-    if (const auto tip = FingertipClearOfTexts(target, Upturned(down))) return {*tip, true};
-    return {middle, false};
+// All of the target takes the tap, and at least the button's size around the fingertip.
+void TutorialUIController::CoverTarget(const Node& target, Vec2 buttonSize) {
+    Node& button = handButton->GetNode();
+    const Vec2 worldPerUnit = handObj->WorldScale();
+    const Rect least = Rect::Around(handObj->Position(), buttonSize * worldPerUnit);
+    const Rect whole = target.WorldRect();
+    const Rect taken{{std::min(whole.min.x, least.min.x), std::min(whole.min.y, least.min.y)},
+                     {std::max(whole.max.x, least.max.x), std::max(whole.max.y, least.max.y)}};
+    button.SetSize({taken.Width() / worldPerUnit.x, taken.Height() / worldPerUnit.y});
+    button.SetPosition(taken.Center());
 }
 
 // A bubble must not hide what it speaks of: it moves just below the hole, or above it where there is no room below.
@@ -158,13 +156,14 @@ void TutorialUIController::KeepBubbleOffFocus() {
     speechBubble->SetPosition({speechBubble->Position().x, y});
 }
 
-Vec2 TutorialUIController::HandTurn(Vec2 tip, bool isAbove) const {
+Vec2 TutorialUIController::HandTurn(Vec2 tip) const {
     const Rect screen = panel->WorldRect();
-    return {tip.x + kHandReach.max.x > screen.max.x ? -1.f : 1.f,
-            isAbove || tip.y + kHandReach.min.y < screen.min.y ? -1.f : 1.f};
+    return {tip.x + kHandReach.max.x > screen.max.x ? -1.f : 1.f, tip.y + kHandReach.min.y < screen.min.y ? -1.f : 1.f};
 }
 
-Rect TutorialUIController::HandCover() const { return Covered(handObj->Position(), handAnimator->GetNode().Scale()); }
+Rect TutorialUIController::HandCover() const {
+    return Covered(kHandReach, {handObj->Position(), handAnimator->GetNode().Scale()});
+}
 
 TutorialUIController& TutorialUIController::SetHandMove(Ref<Node> target1, Ref<Node> target2) {
     if (!Require(target1) || !Require(target2)) return *this;
@@ -189,16 +188,13 @@ void TutorialUIController::OnLateFrame() {
     }
     KeepBubbleOffFocus();
     if (!isHandMove || !Require(fromTarget) || !Require(toTarget)) return;
+    // A drag shown over a popup would lead the finger onto the popup's cards.
+    handObj->SetActive(!GameManager::IsChoicePopupOpen());
 
     const Vec2 goal = Canvas::ScreenToWorld(Camera::Main()->WorldToScreen(toTarget->Position()));
     const bool hasArrived = Distance(handObj->Position(), goal) < kArrivalDistance;
     const Vec2 from = hasArrived ? fromTarget->WorldRect().Center() : handObj->Position();
     handObj->SetPosition(MoveTowards(from, goal, kHandSpeed * Time::Delta()));
-}
-
-TutorialUIController& TutorialUIController::SetHandButtonScale(Vec2 scale) {
-    handButton->GetNode().SetSize(scale);
-    return *this;
 }
 
 Ref<Node> TutorialUIController::HandTouchTarget() const {

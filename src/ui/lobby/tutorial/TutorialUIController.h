@@ -25,12 +25,12 @@ public:
 
     TutorialUIController& PlayFocus(bool isCircle, Ref<Node> target, Vec2 maskSize, float duration, float delay);
     TutorialUIController& PlayFocus(bool isCircle, Vec2 targetPosition, Vec2 maskSize, float duration, float delay);
+    /// A tap anywhere on the target, or within `buttonSize` of the fingertip, touches the hand.
     TutorialUIController& SetHand(Ref<Node> target, float delay, Action onHandTouch, float animSpeed = 1);
     TutorialUIController& SetHand(Ref<Node> target, float delay, Vec2 buttonSize, Action onHandTouch,
                                   float animSpeed = 1);
     /// Shows a drag, over and over, from a control to an object of the battle.
     TutorialUIController& SetHandMove(Ref<Node> target1, Ref<Node> target2);
-    TutorialUIController& SetHandButtonScale(Vec2 scale);
     TutorialUIController& SetTouchPanel(bool isBlack, float delay, Action onPanelTouch = {});
     /// `anchorPos` counts from the middle of the screen.
     TutorialUIController& SetSpeechBubble(Vec2 anchorPos, const std::string& localizedKey, float delay);
@@ -47,10 +47,14 @@ public:
     /// What the hand points at while it shows, and what its picture covers, in world units; empty while it is hidden.
     Ref<Node> HandTarget() const { return handObj->IsActiveInHierarchy() ? handTarget : Ref<Node>(); }
     Rect HandCover() const;
-    /// The control and the battle's object between which the hand travels; empty while it does not.
+    /// The control and the battle's object between which the hand travels; empty while it does not, also while a
+    /// choice popup hides it.
     std::pair<Ref<Node>, Ref<Node>> HandTravel() const {
-        return isHandMove ? std::pair(fromTarget, toTarget) : std::pair<Ref<Node>, Ref<Node>>();
+        return isHandMove && handObj->IsActiveSelf() ? std::pair(fromTarget, toTarget)
+                                                     : std::pair<Ref<Node>, Ref<Node>>();
     }
+    /// Whether the hand shows a drag that the player has yet to make: a choice popup then waits for it.
+    bool IsDragAwaited() const { return isHandMove; }
 
     void SetIsHandTouch(bool isOn);
     void SetOnOffNoAdsTicket(bool isOn) { noadsTicketObj->SetActive(isOn); }
@@ -66,14 +70,9 @@ private:
     void PrepareFocus(bool isCircle);
     void ShrinkFocus(Vec2 position, Vec2 maskSize, float duration);
     void CenterScreenPanel();
-    /// Which way the hand hangs from its fingertip: -1 on an axis turns it left or up, as it must by the screen's
-    /// edges or to hang above its target.
-    Vec2 HandTurn(Vec2 tip, bool isAbove = false) const;
-    struct Fingertip {
-        Vec2 tip;
-        bool isAbove;
-    };
-    Fingertip FingertipOn(const Node& target) const;
+    /// Which way the hand would hang from this fingertip by the screen's edges: -1 on an axis turns it left or up.
+    Vec2 HandTurn(Vec2 tip) const;
+    void CoverTarget(const Node& target, Vec2 buttonSize);
     void KeepBubbleOffFocus();
 
     Ref<Node> panel;

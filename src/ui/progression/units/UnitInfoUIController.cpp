@@ -6,7 +6,6 @@
 #include "core/assets/ItemSpriteContainer.h"
 #include "core/panel/Controls.h"
 #include "core/popups/DefaultPopup.h"
-#include "core/popups/LoadingPopup.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "support/collections/Lists.h"
 #include "support/text/NumberFormat.h"
@@ -19,7 +18,6 @@
 #include "ui/progression/units/UnitCard.h"
 #include "ui/progression/units/UnitInfoUIController_New.h"
 #include "ui/progression/units/UnitRarityTextPreset.h"
-#include "ui/progression/unlock/UnitUnlockUIController.h"
 #include "ui/progression/widgets/CostButton.h"
 #include "ui/progression/widgets/Progression.h"
 #include "ui/progression/widgets/UpgradeGaugeController.h"
@@ -272,24 +270,6 @@ void UnitInfoUIController::ExplainRaidBan() {
         .SetOkButton("text_ok", true, {})
         .SetOffCloseButton()
         .SetOnUI();
-}
-
-void UnitInfoUIController::ProcessPurchaseSuccess(const std::string& product_id, Action onSuccess) {
-    if (!purchase::HasId(ProductType, product_id)) return;
-    if (purchase::IsUnderWay()) LoadingPopup::Instance()->CloseUI();
-    purchase::Record(ProductType).BuyPackage();
-    purchase::Commit(this, [this, onSuccess = std::move(onSuccess)] {
-        if (onSuccess) onSuccess();
-        if (IsOpen()) RefreshUI();
-        CardUI_Instance()->RefreshUI();
-        UnitHeroUIController::Instance()->RefreshUI();
-        AnnounceUnlock();
-    });
-}
-
-void UnitInfoUIController::AnnounceUnlock() const {
-    const auto* unit = UnitDataArchive::Instance()->UnitDict.Find(unit_type);
-    if (unit && unit->is_new) UnitUnlockUIController::Instance()->SetOnUI(unit_type);
 }
 
 }  // namespace bf

@@ -18,8 +18,6 @@ class UnitInfoUIController : public SinglePanel<UnitInfoUIController> {
 public:
     BF_NESTED_ENUM(Tab, Stat = 0, Promotion = 1);
 
-    static constexpr auto ProductType = Enums::ProductType::Unit_Destroyer_General;
-
     static UnitInfoUIController& Build(Node& parent);
 
     Ref<CardUIController> CardUI_Instance() const;
@@ -34,7 +32,6 @@ public:
     void RefreshLockUnitInformation();
     void RefreshBanNotificationButton();
     void PlayUpgradeFx();
-    void ProcessPurchaseSuccess(const std::string& product_id, Action onSuccess);
 
 protected:
     void OnCreate() override;
@@ -56,7 +53,6 @@ private:
     void LevelUpWithMasterCards();
     void Promote();
     void OpenPreview() const;
-    void AnnounceUnlock() const;
     static void ExplainRaidBan();
 
     Ref<LocalizedTMP> nameText;

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <string>
-
 #include "core/Enums.h"
-#include "support/object/Object.h"
 
 namespace bf {
 
@@ -15,10 +12,6 @@ public:
     virtual void Initialized(Enums::ProductType product) = 0;
     /// Reads the product's purchase state again.
     virtual void RefreshUI() = 0;
-    /// Grants and saves the view's product if this is its id. `onSuccess`, which may be empty, runs after the save.
-    virtual void ProcessPurchaseSuccess(const std::string& product_id, Action onSuccess) = 0;
-    /// Runs when the view is destroyed.
-    virtual void RemovePurchaseEvent() = 0;
 
 protected:
     ~IPackageItem() = default;

@@ -13,6 +13,7 @@ void ProductSale::Initialized(Enums::ProductType product) {
 
 void ProductSale::ProcessPurchaseSuccess(const std::string& product_id, Action onSuccess) {
     if (!purchase::HasId(ProductType, product_id) || !CanBuy()) return;
+    if (Product().pay_type == Enums::PayType::Paid && !Storefront::IsDelivering(product_id)) return;
     const RewardList items = purchase::Contents(ProductType);
     Grant();
     purchase::Commit(Seller(), [this, items, onSuccess] {
@@ -22,12 +23,10 @@ void ProductSale::ProcessPurchaseSuccess(const std::string& product_id, Action o
     });
 }
 
-void ProductSale::RemovePurchaseEvent() {
-    Storefront::OnPurchaseSuccess.Remove(std::exchange(storeSubscription, Subscription::None));
-}
-
 void ProductSale::Buy() {
-    if (AcceptsPress()) ProcessPurchaseSuccess(Product().product_id, {});
+    if (!AcceptsPress()) return;
+    if (Product().pay_type == Enums::PayType::Paid) return BuyFromStore();
+    ProcessPurchaseSuccess(Product().product_id, {});
 }
 
 void ProductSale::BuyWithAd(purchase::AdPlacement placement, Ref<Button> button) {
@@ -37,9 +36,9 @@ void ProductSale::BuyWithAd(purchase::AdPlacement placement, Ref<Button> button)
 }
 
 void ProductSale::BuyFromStore() {
-    if (!AcceptsPress()) return;
     LoadingPopup::Instance()->SetOnUI();
-    Storefront::Purchase(Product().product_id);
+    const std::string& id = Product().product_id;
+    Storefront::Purchase(Seller(), id, [this, id] { ProcessPurchaseSuccess(id, {}); }, {});
 }
 
 bool ProductSale::CanBuy() const { return !purchase::IsBoughtOut(ProductType); }
@@ -56,6 +55,10 @@ void ProductSale::ListenToStore() {
     storeSubscription = Storefront::OnPurchaseSuccess.Add(Seller(), [this](const std::string& id, Action onSuccess) {
         ProcessPurchaseSuccess(id, std::move(onSuccess));
     });
+}
+
+void ProductSale::RemovePurchaseEvent() {
+    Storefront::OnPurchaseSuccess.Remove(std::exchange(storeSubscription, Subscription::None));
 }
 
 bool ProductSale::AcceptsPress() const {

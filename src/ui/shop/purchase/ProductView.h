@@ -7,7 +7,8 @@
 namespace bf {
 
 /// The buy paths and the purchase-success sequence of one product. A view derives from `ProductView`, binds its button
-/// to a path and overrides only the steps in which it differs.
+/// to a path and overrides only the steps in which it differs. A paid product is sold only through the store, whose
+/// sheet shows its price and asks; nothing else grants it.
 class ProductSale : public IPackageItem {
 public:
     Enums::ProductType ProductType = Enums::ProductType::None;
@@ -15,21 +16,19 @@ public:
     Action OnPurchaseSuccess;
 
     void Initialized(Enums::ProductType product) override;
-    /// `Grant`, save, `onSuccess`, `ShowPurchase`, `OnPurchaseSuccess`; nothing unless `CanBuy`.
-    void ProcessPurchaseSuccess(const std::string& product_id, Action onSuccess) override;
-    void RemovePurchaseEvent() override;
 
     // The buy paths. Each ignores a press while a purchase is under way or the product cannot be bought.
 
-    /// The free and the paid path, which grant at once.
+    /// A paid product through the store's sheet, granted once the player has confirmed; any other at once.
     void Buy();
     void BuyWithAd(purchase::AdPlacement placement, Ref<Button> button);
-    /// Through the store's sheet, for a view that has called `ListenToStore`.
-    void BuyFromStore();
 
 protected:
     ~ProductSale() = default;
 
+    /// Grants and saves the view's product if this is its id: `Grant`, save, `onSuccess`, `ShowPurchase`,
+    /// `OnPurchaseSuccess`; nothing unless `CanBuy`, and for a paid product nothing but the store's delivery.
+    virtual void ProcessPurchaseSuccess(const std::string& product_id, Action onSuccess);
     /// Whether a purchase is left; asked at the press and again before the grant.
     virtual bool CanBuy() const;
     /// What is saved: the purchase and its items.
@@ -37,14 +36,17 @@ protected:
     /// After the save: the reward popup, then the shop's refresh.
     virtual void ShowPurchase(const RewardList& items);
 
-    /// Hands the store's successes to `ProcessPurchaseSuccess`; calling it again changes nothing.
+    /// Hears of the purchases made through other views too, to react as `ProcessPurchaseSuccess` does; calling it
+    /// again changes nothing.
     void ListenToStore();
+    void RemovePurchaseEvent();
     /// Whether a press would start a purchase.
     bool AcceptsPress() const;
     const PurchaseConfig::Purchase& Product() const { return purchase::Row(ProductType); }
 
 private:
     virtual Owner Seller() const = 0;
+    void BuyFromStore();
 
     Subscription storeSubscription = Subscription::None;
 };

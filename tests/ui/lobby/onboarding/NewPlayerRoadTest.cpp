@@ -12,8 +12,10 @@
 #include "data/wallet/WalletDataArchive.h"
 #include "drive/Hand.h"
 #include "engine/time/Random.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiSystem.h"
 #include "harness/GameTest.h"
 #include "support/collections/Lists.h"
 #include "support/record/Json.h"
@@ -28,7 +30,7 @@ namespace {
 using Steps = std::vector<std::string>;
 
 /// What anybody would tap on the screen in front while no hand shows, by its last name.
-constexpr const char* kObviousButtons[] = {"next", "receive", "details/upgrade", "ok",
+constexpr const char* kObviousButtons[] = {"next", "receive", "details/upgrade", "ok",   "battle",
                                            "exit", "close",   "outside",         "retry"};
 
 /// A player who follows the hand and otherwise does only the obvious: closes what is open, takes a choice, goes back to
@@ -79,11 +81,14 @@ protected:
         return TapIfReachable("MainMenuUIController/play");
     }
 
-    /// Plays until the fifth battle starts. `afterGlance` is told the situation that the player has just acted in.
-    void Walk(const std::function<void(const std::string& situation, bool hasActed)>& afterGlance) {
+    /// Plays until the fifth battle starts, or until `isThere`. `afterGlance` is told the situation that the player has
+    /// just acted in.
+    void Walk(
+        const std::function<void(const std::string& situation, bool hasActed)>& afterGlance,
+        const std::function<bool()>& isThere = [] { return IsInBattleOf(5); }) {
         constexpr int kPatience = 1200;
         std::string last;
-        for (int sameGlances = 0, glances = 0; !IsInBattleOf(5); ++glances) {
+        for (int sameGlances = 0, glances = 0; !isThere(); ++glances) {
             Wait(kGlanceSeconds);
             const std::string situation = Situation();
             sameGlances = situation == last ? sameGlances + 1 : 0;
@@ -135,27 +140,66 @@ TEST_F(NewPlayerRoad, TheHandLeadsFromTheIntroToTheFifthStage) {
     EXPECT_EQ(funnels, expected);
 }
 
-class HandInEveryLanguage : public NewPlayerRoad, public testing::WithParamInterface<int> {};
-
-TEST_P(HandInEveryLanguage, HidesNoTextOfWhatItPointsAt) {
-    using Language = LocalizationManager::LanguageType;
-    Launch();
-    LocalizationManager::Instance()->ChangeLanguage(static_cast<Language>(GetParam()));
-    std::set<std::string> steps;
-    beforeActing = [&](const std::string& situation) {
+class HandInEveryLanguage : public NewPlayerRoad, public testing::WithParamInterface<int> {
+protected:
+    /// What the hand points at and what its picture covers, on the screen; empty while no hand shows.
+    static std::pair<Ref<Node>, Rect> PointedAt() {
         const auto overlay = TutorialUIController::Instance();
         const auto guide = GuideManager::Instance();
         const bool isTutorial = static_cast<bool>(overlay->HandTarget());
         const Ref<Node> target = isTutorial ? overlay->HandTarget() : guide->HandTarget();
-        if (!target || !steps.insert(situation).second) return;
         const Rect cover = isTutorial ? overlay->HandCover() : guide->HandCover();
-        const Rect hand{Canvas::WorldToScreen(cover.min), Canvas::WorldToScreen(cover.max)};
+        return {target, {Canvas::WorldToScreen(cover.min), Canvas::WorldToScreen(cover.max)}};
+    }
+
+    static void ExpectNoTextHidden(const std::string& situation, const Node& target, const Rect& hand) {
         for (const UiItem& item : Items()) {
-            if (!item.node->IsWithin(*target) || !item.node->Get<Label>() || item.text.empty()) continue;
+            if (!item.node->IsWithin(target) || !item.node->Get<Label>() || item.text.empty()) continue;
             EXPECT_FALSE(item.rect.Overlaps(hand)) << situation << ": the hand hides " << item.path;
         }
+    }
+
+    /// A tap anywhere on what the hand points at goes where the hand leads: to the tutorial's hand while a tutorial
+    /// holds every other tap, else to the target or to the button that it is part of.
+    static void ExpectTakenWhole(const std::string& situation, const Node& target) {
+        const auto taker = TutorialUIController::Instance()->HandTouchTarget();
+        const Rect whole{Canvas::WorldToScreen(target.WorldRect().min), Canvas::WorldToScreen(target.WorldRect().max)};
+        for (const Vec2 spot : {Vec2{0.5f, 0.5f}, Vec2{0.5f, 0.1f}, Vec2{0.5f, 0.9f}}) {
+            const Ref<Node> hit = UiSystem::HitTest(whole.min + whole.Size() * spot);
+            const bool isTaken =
+                hit && (taker ? hit->IsWithin(*taker)
+                              : hit->IsWithin(target) || (target.IsWithin(*hit) && hit->Get<Button>()));
+            EXPECT_TRUE(isTaken) << situation << ": a tap at " << spot.x << ", " << spot.y << " of " << target.name
+                                 << " reaches " << (hit ? hit->name : "nothing");
+        }
+    }
+
+    static int NoAdsTickets() { return WalletDataArchive::Of(Enums::ItemIndex::Noads_Ticket).Value(); }
+};
+
+TEST_P(HandInEveryLanguage, HidesNoTextOfWhatItPointsAtTakesItsTapAndLeadsToNoAd) {
+    using Language = LocalizationManager::LanguageType;
+    Launch();
+    LocalizationManager::Instance()->ChangeLanguage(static_cast<Language>(GetParam()));
+    std::set<std::string> steps;
+    std::optional<std::string> followed;
+    int tickets = 0;
+    beforeActing = [&](const std::string& situation) {
+        if (followed) {
+            EXPECT_FALSE(IsOpen("HouseAdSheet")) << "following the hand at " << *followed << " played an ad";
+            EXPECT_GE(NoAdsTickets(), tickets) << "following the hand at " << *followed << " spent a no-ads ticket";
+        }
+        followed.reset();
+        const auto [target, hand] = PointedAt();
+        if (!target) return;
+        followed = situation;
+        tickets = NoAdsTickets();
+        if (!steps.insert(situation).second) return;
+        ExpectNoTextHidden(situation, *target, hand);
+        ExpectTakenWhole(situation, *target);
     };
-    Walk([](auto&&...) {});
+    // The patrol is the last that the hand shows after the sixth stage.
+    Walk([](auto&&...) {}, [] { return HasPlayed(6) && IsOpen("PatrolUIController") && !FindHand(); });
     EXPECT_GT(steps.size(), 10u);
 }
 

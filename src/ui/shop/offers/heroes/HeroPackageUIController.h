@@ -62,10 +62,10 @@ public:
     void ClickTab(Enums::HeroType heroType);
     /// Closes it once every hero is owned.
     void RefreshUI() override;
-    void ProcessPurchaseSuccess(const std::string& product_id, Action onSuccess) override;
     void CloseUI() override;
 
 protected:
+    void ProcessPurchaseSuccess(const std::string& product_id, Action onSuccess) override;
     void OnCreate() override;
     bool CanBuy() const override;
     void ShowPurchase(const RewardList& items) override;

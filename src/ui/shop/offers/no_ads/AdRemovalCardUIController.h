@@ -15,9 +15,9 @@ public:
 
     void Initialized(Enums::ProductType product) override;
     void RefreshUI() override;
-    void ProcessPurchaseSuccess(const std::string& product_id, Action onSuccess) override;
 
 protected:
+    void ProcessPurchaseSuccess(const std::string& product_id, Action onSuccess) override;
     void OnCreate() override;
     bool CanBuy() const override;
     void ShowPurchase(const RewardList& items) override;
@@ -58,10 +58,6 @@ public:
 
     void Initialized(Enums::ProductType product) override { item->Initialized(product); }
     void RefreshUI() override;
-    void ProcessPurchaseSuccess(const std::string& product_id, Action onSuccess) override {
-        item->ProcessPurchaseSuccess(product_id, std::move(onSuccess));
-    }
-    void RemovePurchaseEvent() override { item->RemovePurchaseEvent(); }
 
 protected:
     void OnCreate() override;

@@ -1,0 +1,282 @@
+#include "server/Exchange.h"
+
+#include <fmt/format.h>
+
+#include <boost/asio/post.hpp>
+
+#include "platform/database/ServerProtocol.h"
+#include "server/Pool.h"
+#include "server/Turns.h"
+
+namespace bf::server {
+namespace {
+
+namespace asio = boost::asio;
+namespace protocol = platform::server_protocol;
+using nlohmann::json;
+using Clock = std::chrono::steady_clock;
+
+constexpr size_t kMaxOpBytes = 32;
+constexpr size_t kMaxUserBytes = 64;
+constexpr size_t kMaxSecretBytes = 128;
+/// How long a connection may hold the turn to change a node, from when it was given: a round trip and the change.
+constexpr auto kTurnTime = std::chrono::seconds(1);
+/// Beyond this wait for its turn, a game has given up on its call.
+constexpr auto kLongestTurnWait = std::chrono::seconds(8);
+/// Lists and maps within one another in a request: an update's three around a value's deepest.
+constexpr int kMaxRequestLevels = 3 + 65;
+
+bool Contains(const std::string& ancestor, const std::string& path) {
+    return ancestor.empty() || path == ancestor || path.starts_with(ancestor + "/");
+}
+
+/// Whether the text's lists and maps nest at most `levels` deep, counted outside its texts: so that a deep text is
+/// refused for the cost of one look at it, before the parser and whatever walks the parsed value.
+bool NestsWithin(std::string_view text, int levels) {
+    int depth = 0;
+    bool inText = false;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (inText) {
+            if (c == '\\')
+                ++at;
+            else if (c == '"')
+                inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > levels) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+Exchange::Exchange(const Shared& shared, asio::any_io_executor strand)
+    : shared(shared), strand(strand), turnTimer(strand), paceTimer(strand) {}
+
+Exchange::~Exchange() {
+    if (!turn.empty()) shared.turns.Release(turn, this);
+    if (!address.empty()) shared.hub.LeaveAddress(address);
+    if (!caller.user.empty()) shared.hub.LeaveDevice(caller.user);
+}
+
+bool Exchange::Enter(const std::string& from) {
+    if (!shared.hub.EnterAddress(from)) return false;
+    address = from;
+    Refill(shared.settings.limits.requestBurst);
+    bytes = ByteAllowance(static_cast<double>(shared.settings.limits.bytesPerSecond));
+    return true;
+}
+
+void Exchange::Refill(double burst) {
+    tokens = burst;
+    refilledAt = Clock::now();
+}
+
+size_t Exchange::MessageLimit() const {
+    return caller.user.empty() ? shared.settings.limits.bytesBeforeSignIn : protocol::kMaxRequestBytes;
+}
+
+bool Exchange::TakeToken(double burst) {
+    const auto now = Clock::now();
+    tokens = std::min(burst, tokens + std::chrono::duration<double>(now - refilledAt).count() *
+                                          shared.settings.limits.requestsPerSecond);
+    refilledAt = now;
+    if (tokens < 1) return false;
+    tokens -= 1;
+    return true;
+}
+
+Clock::duration Exchange::Pace(size_t size) {
+    return std::max(bytes.Spend(static_cast<double>(size)), shared.hub.SpendBytes(address, size));
+}
+
+void Exchange::Changed(const std::vector<std::string>& paths) {
+    std::set<std::string> touched;
+    {
+        std::lock_guard lock(watching);
+        for (const std::string& path : paths)
+            for (const std::string& watched : subscriptions)
+                if (Contains(watched, path))
+                    touched.insert(path);
+                else if (Contains(path, watched))
+                    touched.insert(watched);
+    }
+    if (touched.empty()) return;
+    asio::post(strand, [self = shared_from_this(), touched = std::move(touched)] {
+        self->Send(json{{"changed", touched}}.dump(-1, ' ', false, json::error_handler_t::replace));
+    });
+}
+
+void Exchange::Handle(std::string text) {
+    const uint64_t step = ++serial;
+    answering = true;
+    id = nullptr;
+    const auto wait = Pace(text.size());
+    if (wait <= Clock::duration::zero()) return Guarded(step, [&] { Take(text); });
+    // The message waits, unread, and the connection reads no other meanwhile: its sender waits with it.
+    paceTimer.expires_after(wait);
+    paceTimer.async_wait([self = shared_from_this(), step, text = std::move(text)](boost::system::error_code error) {
+        if (!error) self->Guarded(step, [&] { self->Take(text); });
+    });
+}
+
+template <class Step>
+void Exchange::Guarded(uint64_t step, Step&& run) noexcept {
+    try {
+        try {
+            run();
+        } catch (const Refusal& refusal) {
+            Finish(step, {{"error", refusal.what()}, {"kind", refusal.kind}});
+        } catch (const std::exception& error) {
+            Finish(step, {{"error", fmt::format("the request cannot be taken: {}", error.what())},
+                          {"kind", protocol::kInvalid}});
+        }
+    } catch (...) {
+        // Not even the refusal could be made, for want of memory: the connection is cut off.
+        Ended();
+    }
+}
+
+void Exchange::Finish(uint64_t step, json fields) {
+    if (step != serial || !answering) return;
+    answering = false;
+    fields["id"] = id;
+    if (!fields.contains("error")) fields["ok"] = true;
+    Send(fields.dump(-1, ' ', false, json::error_handler_t::replace));
+    Next();
+}
+
+void Exchange::Take(const std::string& text) {
+    const uint64_t step = serial;
+    if (!NestsWithin(text, kMaxRequestLevels)) throw Refusal(protocol::kInvalid, "a request nested too deeply");
+    json request = json::parse(text, nullptr, false);
+    if (!request.is_object() || !request.contains("id") || !request["id"].is_number_unsigned())
+        throw Refusal(protocol::kInvalid, "a request is a JSON object with a numeric \"id\"");
+    id = request["id"];
+    if (!TakeToken(shared.settings.limits.requestBurst))
+        throw Refusal(protocol::kSlowDown, "too many requests: slow down");
+    const std::string op = TextField(request, "op", kMaxOpBytes);
+    if (op == "subscribe" || op == "unsubscribe") {
+        const std::string path = shared.requests.SubscriptionPath(request, caller);
+        std::lock_guard lock(watching);
+        if (op == "unsubscribe")
+            subscriptions.erase(path);
+        else if (static_cast<int>(subscriptions.size()) >= shared.settings.limits.subscriptionsPerConnection)
+            throw Refusal(protocol::kLimit, "too many subscriptions on one connection");
+        else
+            subscriptions.insert(path);
+        return Finish(step, json::object());
+    }
+    Caller acting = caller;
+    if (op == "hello") {
+        // Compared as JSON, so that a version of another type or beyond any integer is only another version.
+        const auto version = request.find("version");
+        if (version == request.end() || *version != protocol::kVersion)
+            throw Refusal(protocol::kInvalid, "this server speaks another version of the protocol");
+        acting = request.contains("user")
+                     ? Caller{TextField(request, "user", kMaxUserBytes), TextField(request, "secret", kMaxSecretBytes)}
+                     : Caller{};
+    }
+    if (op == "begin_transact") return AwaitTurn(step, request);
+    Dispatch(step, op, std::move(request), acting);
+}
+
+/// Reads the node once it is this connection's turn to change it.
+void Exchange::AwaitTurn(uint64_t step, const json& request) {
+    const Limits& limits = shared.settings.limits;
+    const std::string path = TextField(request, "path", limits.nameBytes * limits.depth);
+    if (!MayTransact(CheckedNames(path, limits), caller.user))
+        throw Refusal(protocol::kRefused, fmt::format("permission denied for \"{}\"", path));
+    EndTurn();
+    // The wait keeps the connection; one that has gone meanwhile holds its turn until the turn's time is up.
+    const auto granted = [self = shared_from_this(), step, path, since = Clock::now()] {
+        asio::post(self->strand, [self, step, path, since] {
+            self->Guarded(step, [&] {
+                // The game has given up by now: its turn passes on at once.
+                if (Clock::now() - since > kLongestTurnWait) {
+                    self->shared.turns.Release(path, self.get());
+                    throw Refusal(protocol::kUnavailable, "the node is busy: try again");
+                }
+                self->turn = path;
+                // The turn's time runs from now, whatever the game sends in it.
+                self->turnTimer.expires_after(kTurnTime);
+                self->turnTimer.async_wait([self, path](boost::system::error_code error) {
+                    if (!error && self->turn == path) self->EndTurn();
+                });
+                self->Dispatch(step, "read", {{"op", "read"}, {"path", path}}, self->caller);
+            });
+        });
+    };
+    if (!shared.turns.Wait(path, this, address, granted))
+        throw Refusal(protocol::kSlowDown, "this address already waits to change the node");
+}
+
+void Exchange::EndTurn() {
+    if (turn.empty()) return;
+    shared.turns.Release(std::exchange(turn, {}), this);
+    turnTimer.cancel();
+}
+
+void Exchange::Ended() { EndTurn(); }
+
+void Exchange::Dispatch(uint64_t step, const std::string& op, json request, const Caller& acting) {
+    // Shared, not copied: a copy of a parsed value is as deep a recursion as the value.
+    const auto held = std::make_shared<const json>(std::move(request));
+    auto self = shared_from_this();
+    const bool posted = shared.pool.Post(
+        [self, held, acting](platform::PgConnection& database) {
+            return self->shared.requests.Run(database, *held, acting, self->address);
+        },
+        [self, step, op, held, acting](json answer) {
+            asio::post(self->strand, [self, step, op, held, acting, answer = std::move(answer)]() mutable {
+                self->Guarded(step, [&] { self->Answered(step, op, *held, acting, std::move(answer)); });
+            });
+        },
+        !turn.empty());
+    if (!posted) throw Refusal(protocol::kUnavailable, "the server is busy: try again");
+}
+
+void Exchange::Answered(uint64_t step, const std::string& op, const json& request, const Caller& acting, json answer) {
+    if (op == "hello" && !answer.contains("error")) SignIn(acting, answer);
+    // A transaction ends the turn, written or not: a game that tries again waits its turn again.
+    if (op == "transact") EndTurn();
+    if (answer.value("joined", false)) return AnswerOnceJoined(step, request.at("path").get<std::string>());
+    answer.erase("joined");
+    Finish(step, std::move(answer));
+}
+
+/// Answers a join once it is told of and on disk. The node's turn has passed on already, so that the next game's
+/// join need not wait for the disk; this waits among the other requests.
+void Exchange::AnswerOnceJoined(uint64_t step, const std::string& path) {
+    auto self = shared_from_this();
+    const bool posted = shared.pool.Post(
+        [self, path](platform::PgConnection& database) { return self->shared.requests.Joined(database, path); },
+        [self, step](json answer) {
+            asio::post(self->strand, [self, step, answer = std::move(answer)]() mutable {
+                self->Guarded(step, [&] { self->Finish(step, std::move(answer)); });
+            });
+        });
+    // Written but perhaps not yet on disk: the game asks again and finds its join there, or makes it again.
+    if (!posted) throw Refusal(protocol::kUnavailable, "the server is busy: try again");
+}
+
+/// A connection acts for one user at a time; what it watched belonged to the one before.
+void Exchange::SignIn(const Caller& next, json& answer) {
+    if (next.user != caller.user) {
+        if (!next.user.empty() && !shared.hub.EnterDevice(next.user)) {
+            answer = {{"error", "too many connections of this player"}, {"kind", protocol::kLimit}};
+            return;
+        }
+        if (!caller.user.empty()) shared.hub.LeaveDevice(caller.user);
+        std::lock_guard lock(watching);
+        subscriptions.clear();
+    }
+    caller = next;
+}
+
+}  // namespace bf::server

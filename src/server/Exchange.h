@@ -1,0 +1,91 @@
+#pragma once
+
+#include <boost/asio/any_io_executor.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "server/Hub.h"
+#include "server/Requests.h"
+#include "server/Session.h"
+
+namespace bf::server {
+
+/// The requests of one connection, from a message's text to its answer: what each costs is limited before it is paid,
+/// then the request is checked, waits for its node's turn or goes to the database's pool. Whatever goes wrong on the
+/// way, in any step, becomes that request's answer in one place, and the connection goes on. All its handlers run on
+/// one strand; it takes a message only once the one before is answered. The connection that carries the messages
+/// derives from it; so does the random-message tool, without a socket.
+class Exchange : public Hub::Member, public std::enable_shared_from_this<Exchange> {
+public:
+    Exchange(const Shared& shared, boost::asio::any_io_executor strand);
+    ~Exchange() override;
+
+    /// Takes one message. Its answer goes out through `Send`, and then `Next` asks the connection for another.
+    void Handle(std::string text);
+    /// Called on the listening thread for every notice: only a connection that watches what changed hears of it, of
+    /// each changed path cut down to the watched one when it lies above.
+    void Changed(const std::vector<std::string>& paths) override;
+    /// The largest message that the connection may send next: a small one until it has signed in.
+    size_t MessageLimit() const;
+    /// The connection has ended: its turn passes on at once.
+    void Ended();
+
+protected:
+    /// Counts the connection in under its address, or answers false when that address has too many.
+    bool Enter(const std::string& from);
+    const std::string& Address() const { return address; }
+    /// Takes one of the connection's requests, of which `burst` may come at once after a quiet spell.
+    bool TakeToken(double burst);
+    /// Makes `burst` requests the connection's to take at once.
+    void Refill(double burst);
+
+    virtual void Send(std::string text) = 0;
+    virtual void Next() = 0;
+
+    const Shared shared;
+
+private:
+    using Json = nlohmann::json;
+
+    /// Runs a step of request `step`; whatever it throws answers that request.
+    template <class Step>
+    void Guarded(uint64_t step, Step&& run) noexcept;
+    void Take(const std::string& text);
+    void AwaitTurn(uint64_t step, const Json& request);
+    void Dispatch(uint64_t step, const std::string& op, Json request, const Caller& acting);
+    void Answered(uint64_t step, const std::string& op, const Json& request, const Caller& acting, Json answer);
+    void AnswerOnceJoined(uint64_t step, const std::string& path);
+    void SignIn(const Caller& next, Json& answer);
+    void EndTurn();
+    /// Answers request `step` unless it is answered already.
+    void Finish(uint64_t step, Json fields);
+    /// How long a message of this many bytes waits before it is read, for the connection's and its address's share.
+    std::chrono::steady_clock::duration Pace(size_t bytes);
+
+    boost::asio::any_io_executor strand;
+    boost::asio::steady_timer turnTimer;
+    boost::asio::steady_timer paceTimer;
+    std::string address;
+    Caller caller;
+    /// The path whose turn this connection holds.
+    std::string turn;
+    /// The request in hand, counted from the first, and its id once it is known.
+    uint64_t serial = 0;
+    bool answering = false;
+    Json id;
+    /// Also read by the listening thread.
+    std::mutex watching;
+    std::set<std::string> subscriptions;
+    double tokens = 0;
+    std::chrono::steady_clock::time_point refilledAt;
+    ByteAllowance bytes{0};
+};
+
+}  // namespace bf::server

@@ -1,0 +1,316 @@
+#include "server/Session.h"
+
+#include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "platform/database/ServerProtocol.h"
+#include "server/Exchange.h"
+#include "server/Hub.h"
+#include "server/PageFiles.h"
+#include "server/Pool.h"
+#include "server/Requests.h"
+#include "server/Turns.h"
+#include "support/log/Log.h"
+
+namespace bf::server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+namespace protocol = platform::server_protocol;
+using tcp = asio::ip::tcp;
+using nlohmann::json;
+using Clock = std::chrono::steady_clock;
+
+/// A request's line and headers: a browser's are below 2 KiB. A request for the page has no body.
+constexpr uint32_t kMaxHeaderBytes = 8 * 1024;
+/// A file of the page goes out within this time and a second more for each of these: a phone on a slow network
+/// takes the largest in a minute or two.
+constexpr auto kPageTime = std::chrono::seconds(15);
+constexpr uintmax_t kPageBytesPerSecond = 256 * 1024;
+
+/// The player's address: the connection's, or the last one a trusted proxy added.
+std::string AddressOf(const tcp::socket& socket, const http::request<http::string_body>& request,
+                      const std::vector<std::string>& trustedProxies) {
+    beast::error_code error;
+    const std::string peer = socket.remote_endpoint(error).address().to_string();
+    if (error) return "unknown";
+    const auto forwarded = request.find("X-Forwarded-For");
+    if (forwarded == request.end() || std::ranges::find(trustedProxies, peer) == trustedProxies.end()) return peer;
+    std::string chain(forwarded->value());
+    std::string last = chain.substr(chain.rfind(',') + 1);
+    std::erase(last, ' ');
+    return last.empty() || last.size() > 64 ? peer : last;
+}
+
+/// Whether a trusted proxy says that the player reached it over TLS.
+bool ForwardedOverTls(const tcp::socket& socket, const http::request<http::string_body>& request,
+                      const std::vector<std::string>& trustedProxies) {
+    beast::error_code error;
+    const std::string peer = socket.remote_endpoint(error).address().to_string();
+    const auto proto = request.find("X-Forwarded-Proto");
+    return !error && proto != request.end() && std::ranges::find(trustedProxies, peer) != trustedProxies.end() &&
+           beast::iequals(proto->value(), "https");
+}
+
+bool IsLoopback(const std::string& address) {
+    beast::error_code error;
+    const auto parsed = asio::ip::make_address(address, error);
+    return !error && parsed.is_loopback();
+}
+
+/// One game's connection: the TLS and WebSocket handshakes, the page's files, and the messages in and out of its
+/// `Exchange`. All its handlers run on its strand, one at a time; it reads the next message only once the last is
+/// answered, so that one connection never has more than one request with the database.
+template <class Stream>
+class Session final : public Exchange {
+public:
+    template <class... Args>
+    explicit Session(const Shared& shared, asio::any_io_executor strand, Args&&... args)
+        : Exchange(shared, strand), ws(std::forward<Args>(args)...) {}
+
+    /// A connection straight from a player counts toward its address from the start; one through a trusted proxy
+    /// once its headers name the player's.
+    void Start() {
+        beast::error_code error;
+        const std::string peer = beast::get_lowest_layer(ws).socket().remote_endpoint(error).address().to_string();
+        if (error) return;
+        const auto& proxies = shared.settings.trustedProxies;
+        if (std::ranges::find(proxies, peer) == proxies.end() && !Enter(peer)) return TurnAway();
+        beast::get_lowest_layer(ws).expires_after(HandshakeTime());
+        if constexpr (std::is_same_v<Stream, beast::ssl_stream<beast::tcp_stream>>) {
+            ws.next_layer().async_handshake(asio::ssl::stream_base::server, [self = Self()](beast::error_code error) {
+                if (!error) self->ReadUpgrade();
+            });
+        } else {
+            ReadUpgrade();
+        }
+    }
+
+private:
+    /// Ends a connection beyond its address's count at once, with a refusal that a browser or a game can read when
+    /// it speaks plain HTTP, and without waiting for anything from it.
+    void TurnAway() {
+        auto& socket = beast::get_lowest_layer(ws).socket();
+        beast::error_code error;
+        if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
+            static constexpr std::string_view kBusy =
+                "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+            // What came already is taken, so that closing sends no reset in place of the refusal.
+            std::array<char, 4096> arrived;
+            socket.non_blocking(true, error);
+            socket.read_some(asio::buffer(arrived), error);
+            socket.write_some(asio::buffer(kBusy), error);
+            socket.shutdown(tcp::socket::shutdown_both, error);
+        }
+        socket.close(error);
+    }
+
+    std::shared_ptr<Session> Self() { return std::static_pointer_cast<Session>(shared_from_this()); }
+
+    std::chrono::seconds HandshakeTime() const { return std::chrono::seconds(shared.settings.limits.handshakeSeconds); }
+
+    /// Reads the next request of the connection: the upgrade to a WebSocket, or one for the page.
+    void ReadUpgrade() {
+        beast::get_lowest_layer(ws).expires_after(HandshakeTime());
+        parser.emplace();
+        parser->header_limit(kMaxHeaderBytes);
+        parser->body_limit(0);
+        http::async_read(ws.next_layer(), buffer, *parser, [self = Self()](beast::error_code error, size_t) {
+            if (!error) {
+                self->upgrade = self->parser->release();
+                if (websocket::is_upgrade(self->upgrade)) return self->Accept();
+                return self->ServePage();
+            }
+            // A connection that ended or went quiet gets no answer; a malformed request does.
+            if (error.category() != http::make_error_code(http::error::bad_target).category() ||
+                error == http::error::end_of_stream || error == http::error::partial_message)
+                return;
+            self->SendRefusal(error == http::error::body_limit     ? http::status::payload_too_large
+                              : error == http::error::header_limit ? http::status::request_header_fields_too_large
+                                                                   : http::status::bad_request);
+        });
+    }
+
+    /// Answers a request for the page, counted with the connection's address and its requests as a game's are.
+    void ServePage() {
+        if (Address().empty() &&
+            !Enter(AddressOf(beast::get_lowest_layer(ws).socket(), upgrade, shared.settings.trustedProxies)))
+            return SendRefusal(http::status::service_unavailable);
+        if (!std::exchange(servedPage, true)) Refill(PageBurst());
+        if (!TakeToken(PageBurst())) return SendRefusal(http::status::too_many_requests);
+        const PageAnswer answer =
+            shared.page.Answer(std::string_view(upgrade.method_string()), std::string_view(upgrade.target()),
+                               std::string_view(upgrade[http::field::accept_encoding]));
+        const auto status = static_cast<http::status>(answer.status);
+        if (answer.file.empty()) return SendText(status, answer.contentType, answer.text, upgrade.keep_alive());
+        beast::error_code error;
+        http::file_body::value_type file;
+        file.open(answer.file.c_str(), beast::file_mode::scan, error);
+        if (error) return SendRefusal(http::status::not_found);
+        const uintmax_t size = file.size();
+        if (upgrade.method() == http::verb::head) {
+            auto response = std::make_shared<http::response<http::empty_body>>(status, upgrade.version());
+            Describe(*response, answer);
+            response->content_length(size);
+            return SendPage(response, upgrade.keep_alive(), 0);
+        }
+        auto response = std::make_shared<http::response<http::file_body>>(status, upgrade.version());
+        Describe(*response, answer);
+        response->body() = std::move(file);
+        response->prepare_payload();
+        SendPage(response, upgrade.keep_alive(), size);
+    }
+
+    /// The headers of every answer about the page: what it is, and the cross-origin isolation that the page asks.
+    template <class Response>
+    static void Describe(Response& response, const PageAnswer& answer) {
+        response.set(http::field::content_type, answer.contentType);
+        if (answer.gzip) response.set(http::field::content_encoding, "gzip");
+        if (!answer.file.empty()) response.set(http::field::vary, "Accept-Encoding");
+        response.set(http::field::cache_control, "no-cache");
+        response.set("Cross-Origin-Opener-Policy", "same-origin");
+        response.set("Cross-Origin-Embedder-Policy", "require-corp");
+        response.set("Cross-Origin-Resource-Policy", "same-origin");
+        response.set("X-Content-Type-Options", "nosniff");
+        response.set(PageFiles::kServerHeader, std::to_string(protocol::kVersion));
+        if (response.result() == http::status::method_not_allowed) response.set(http::field::allow, "GET, HEAD");
+        if (response.result() == http::status::too_many_requests) response.set(http::field::retry_after, "1");
+    }
+
+    /// A refusal ends the connection, whose next request may not be told apart from what came before.
+    void SendRefusal(http::status status) {
+        PageAnswer answer;
+        answer.status = static_cast<int>(status);
+        SendText(status, answer.contentType, std::string(http::obsolete_reason(status)) + "\n", false);
+    }
+
+    void SendText(http::status status, const std::string& type, const std::string& text, bool keepAlive) {
+        auto response = std::make_shared<http::response<http::string_body>>(status, upgrade.version());
+        PageAnswer answer;
+        answer.contentType = type;
+        Describe(*response, answer);
+        if (upgrade.method() != http::verb::head) response->body() = text;
+        response->prepare_payload();
+        if (upgrade.method() == http::verb::head) response->content_length(text.size());
+        SendPage(response, keepAlive && status == http::status::ok, 0);
+    }
+
+    template <class Response>
+    void SendPage(const std::shared_ptr<Response>& response, bool keepAlive, uintmax_t bytes) {
+        response->keep_alive(keepAlive);
+        beast::get_lowest_layer(ws).expires_after(kPageTime + std::chrono::seconds(bytes / kPageBytesPerSecond));
+        http::async_write(ws.next_layer(), *response,
+                          [self = Self(), response, keepAlive](beast::error_code error, size_t) {
+                              if (error) return;
+                              if (keepAlive) return self->ReadUpgrade();
+                              beast::get_lowest_layer(self->ws).socket().shutdown(tcp::socket::shutdown_send, error);
+                          });
+    }
+
+    void Accept() {
+        const tcp::socket& socket = beast::get_lowest_layer(ws).socket();
+        const std::string from = AddressOf(socket, upgrade, shared.settings.trustedProxies);
+        // A game's hello carries its device's secret: in the clear, only within this machine.
+        constexpr bool kOverTls = std::is_same_v<Stream, beast::ssl_stream<beast::tcp_stream>>;
+        if (!kOverTls && !shared.settings.allowPlainFromNetwork && !IsLoopback(from) &&
+            !ForwardedOverTls(socket, upgrade, shared.settings.trustedProxies)) {
+            log::Warn("refused plain ws:// from {}: only TLS is taken from the network", from);
+            return SendRefusal(http::status::forbidden);
+        }
+        // A connection straight from a player is counted already.
+        const bool admitted = !Address().empty() || Enter(from);
+        beast::get_lowest_layer(ws).expires_never();
+        websocket::stream_base::timeout timeout{HandshakeTime(),
+                                                std::chrono::seconds(shared.settings.limits.idleSeconds), true};
+        ws.set_option(timeout);
+        ws.read_message_max(MessageLimit());
+        ws.async_accept(upgrade, [self = Self(), admitted](beast::error_code error) {
+            if (error) return;
+            if (!admitted) {
+                log::Warn("refused a connection from {}: too many from there",
+                          AddressOf(beast::get_lowest_layer(self->ws).socket(), self->upgrade,
+                                    self->shared.settings.trustedProxies));
+                return self->ws.async_close(websocket::close_reason(websocket::close_code::try_again_later,
+                                                                    "too many connections from this address"),
+                                            [self](beast::error_code) {});
+            }
+            self->Refill(self->shared.settings.limits.requestBurst);
+            self->Read();
+        });
+    }
+
+    /// The frame's limit is the connection's of the moment: a message beyond it ends the connection unread.
+    void Read() {
+        ws.read_message_max(MessageLimit());
+        ws.async_read(buffer, [self = Self()](beast::error_code error, size_t) {
+            if (error) return self->Ended();
+            std::string text = beast::buffers_to_string(self->buffer.data());
+            self->buffer.consume(self->buffer.size());
+            self->Handle(std::move(text));
+        });
+    }
+
+    void Next() override { Read(); }
+
+    /// A connection may fetch the whole page at once, as a first visit does, and then as many files a second as a game
+    /// makes requests.
+    double PageBurst() const {
+        return std::max(shared.settings.limits.requestBurst, static_cast<double>(shared.page.Files()));
+    }
+
+    /// What a game does not read stays here, within the outbox's bytes: beyond them the game is cut off rather than
+    /// held in memory. One answer is taken whatever its size.
+    void Send(std::string text) override {
+        if (!outbox.empty() && outboxBytes + text.size() > shared.settings.limits.outboxBytes) {
+            beast::get_lowest_layer(ws).cancel();
+            return;
+        }
+        outboxBytes += text.size();
+        outbox.push_back(std::move(text));
+        if (outbox.size() == 1) Write();
+    }
+
+    void Write() {
+        ws.text(true);
+        ws.async_write(asio::buffer(outbox.front()), [self = Self()](beast::error_code error, size_t) {
+            if (error) return self->Ended();
+            self->outboxBytes -= self->outbox.front().size();
+            self->outbox.pop_front();
+            if (!self->outbox.empty()) self->Write();
+        });
+    }
+
+    websocket::stream<Stream> ws;
+    beast::flat_buffer buffer;
+    std::optional<http::request_parser<http::string_body>> parser;
+    http::request<http::string_body> upgrade;
+    bool servedPage = false;
+    std::deque<std::string> outbox;
+    size_t outboxBytes = 0;
+};
+
+}  // namespace
+
+void StartSession(const Shared& shared, boost::asio::ip::tcp::socket socket, boost::asio::ssl::context* tls) {
+    const auto strand = socket.get_executor();
+    if (tls) {
+        auto session =
+            std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(shared, strand, std::move(socket), *tls);
+        shared.hub.Join(session);
+        session->Start();
+    } else {
+        auto session = std::make_shared<Session<beast::tcp_stream>>(shared, strand, std::move(socket));
+        shared.hub.Join(session);
+        session->Start();
+    }
+}
+
+}  // namespace bf::server

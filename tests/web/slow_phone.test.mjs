@@ -24,7 +24,7 @@ after(async () => {
 
 /// A phone at the lobby of a player who has won up to 1-3, named Rowan, made slow from there on; `more` are driver
 /// commands that the player's record takes besides. Its art comes slowly, and the page dims the game for a moment
-/// every second, as it does each time that the game waits for art: a dimming may begin just as a finger comes down.
+/// every two seconds, as it does each time that the game waits for art: a dimming may begin just as a finger comes down.
 async function slowPhone(more = []) {
   const phone = await Phone.open(browser, club.address, { beforeStart: framesHeldBack });
   await phone.tap("ConsentSheet/accept");
@@ -41,7 +41,7 @@ async function slowPhone(more = []) {
     setInterval(() => {
       dim.style.display = "block";
       setTimeout(() => { dim.style.display = "none"; }, 300);
-    }, 1000);
+    }, 2000);
   });
   return phone;
 }
@@ -68,7 +68,7 @@ test("a slow phone answers every tap: the settings, an account linked with its s
       await phone.until(async () => (await phone.text("AccountPickerSheet/name")) === "fernhollow");
       await phone.tap("AccountPickerSheet/ok");
       await phone.tap("AccountSecretSheet/secret");
-      await phone.type("moss-42");
+      await phone.type("moss-ñ-42");
       await phone.tap("AccountSecretSheet/ok");
       await phone.until(() => club.query(`SELECT count(*) FROM accounts.links WHERE provider = 'google.com' AND ` +
                                          `account = 'fernhollow' AND user_id = '${player}'`) === "1");

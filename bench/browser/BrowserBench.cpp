@@ -55,6 +55,8 @@ struct Bench {
     Window window{options.width, options.height};
     std::unique_ptr<Driver> driver;
     std::vector<double> frameMilliseconds;
+    /// Of each frame, the game's own work: its simulation, and its drawing up to the wait for the raster.
+    std::vector<double> simulationMilliseconds, drawingMilliseconds;
     int drawCalls = 0;
     int battles = 0;
     bool waiting = false;
@@ -64,19 +66,29 @@ struct Bench {
         const int before = window.GetPainter().DrawCalls();
         const double start = emscripten_get_now();
         driver->Frames(1);
+        const double simulated = emscripten_get_now();
         window.Draw();
+        const double drawn = emscripten_get_now();
         glFinish();
         frameMilliseconds.push_back(emscripten_get_now() - start);
+        simulationMilliseconds.push_back(simulated - start);
+        drawingMilliseconds.push_back(drawn - simulated);
         drawCalls = std::max(drawCalls, window.GetPainter().DrawCalls() - before);
     }
 
+    /// The mean of the frames after the first, which compiles the shaders and fills the atlas.
+    static double Mean(const std::vector<double>& milliseconds) {
+        return std::accumulate(milliseconds.begin() + 1, milliseconds.end(), 0.0) /
+               static_cast<double>(milliseconds.size() - 1);
+    }
+
     void ReportFrames() {
-        // The first frame compiles the shaders and fills the atlas.
         std::vector<double> timed(frameMilliseconds.begin() + 1, frameMilliseconds.end());
-        const double mean = std::accumulate(timed.begin(), timed.end(), 0.0) / static_cast<double>(timed.size());
         std::ranges::sort(timed);
-        Report({{"frame_ms", mean},
+        Report({{"frame_ms", Mean(frameMilliseconds)},
                 {"median_ms", timed[timed.size() / 2]},
+                {"simulation_ms", Mean(simulationMilliseconds)},
+                {"drawing_ms", Mean(drawingMilliseconds)},
                 {"units", kUnits},
                 {"frames", timed.size()},
                 {"draw_calls", drawCalls},

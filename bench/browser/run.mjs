@@ -1,8 +1,10 @@
 // A drawn frame of a 200-unit battle in headless Chromium against the desktop build's, both on software GL, in one run
 // on one machine; then the tab's memory after each of 20 battles played in it.
 // Usage, from the source folder once build/ and build-web/ have their benchmarks:
-//   NODE_PATH=build-web/npm/node_modules node bench/browser/run.mjs [--size WIDTHxHEIGHT] [--profile FILE] [--shot FILE]
+//   NODE_PATH=build-web/npm/node_modules node bench/browser/run.mjs [--size WIDTHxHEIGHT] [--cpu RATE] [--profile FILE]
+//       [--shot FILE]
 // The browser draws at the desktop's 540 x 1170 unless --size asks for a phone's own pixels (the desktop's stays);
+// --cpu slows the page's processor down so many times, as DevTools does to stand in for a phone's;
 // --profile writes a profile of the browser's timed frames that Chromium's developer tools open; --shot, a screenshot
 // of the last of them.
 import { execFileSync, spawn } from "node:child_process";
@@ -18,6 +20,7 @@ const option = (name) => {
     return at > 0 ? process.argv[at + 1] : null;
 };
 const profileFile = option("--profile"), shotFile = option("--shot"), size = option("--size");
+const cpuSlowdown = Number(option("--cpu") || 1);
 
 /// The desktop's `DrawBattleFrame` with 200 units, on Mesa's software renderer.
 function desktopFrame() {
@@ -68,6 +71,7 @@ const [width, height] = (size || "540x1170").split("x").map(Number);
 const page = await browser.newPage({ viewport: { width, height } });
 const session = await page.context().newCDPSession(page);
 await session.send("Performance.enable");
+if (cpuSlowdown > 1) await session.send("Emulation.setCPUThrottlingRate", { rate: cpuSlowdown });
 const memory = [];
 let frame = null;
 const finished = new Promise((resolve, reject) => {
@@ -82,7 +86,10 @@ const finished = new Promise((resolve, reject) => {
         if (figures.error) reject(new Error(figures.error));
         if (figures.frame_ms) {
             frame = figures;
-            console.log(`browser: ${frame.frame_ms.toFixed(2)} ms a drawn frame (median ${frame.median_ms.toFixed(2)}), ` +
+            console.log(`browser${cpuSlowdown > 1 ? `, processor ${cpuSlowdown} times slower` : ""}: ` +
+                `${frame.frame_ms.toFixed(2)} ms a drawn frame (median ${frame.median_ms.toFixed(2)}), of which the ` +
+                `game's own ${(frame.simulation_ms + frame.drawing_ms).toFixed(2)} ms (simulation ` +
+                `${frame.simulation_ms.toFixed(2)}, drawing ${frame.drawing_ms.toFixed(2)}), ` +
                 `${frame.draw_calls} draw calls, ${frame.pixels}`);
             if (profileFile) writeFileSync(profileFile, JSON.stringify((await session.send("Profiler.stop")).profile));
             if (shotFile) await page.screenshot({ path: shotFile });

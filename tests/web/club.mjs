@@ -88,13 +88,15 @@ export class Club {
 
   /// Gives the player signed in on this phone the progress of one who has won up to `stage`, as the driver's `progress`
   /// does, and a name: a desktop game on the same sign-in writes them into the shared world, while the page has left
-  /// the game so that nothing it holds overwrites the record, and then the page opens the game again on it.
-  async giveProgress(phone, stage, name) {
+  /// the game so that nothing it holds overwrites the record, and then the page opens the game again on it. `more` are
+  /// further driver commands, run after those.
+  async giveProgress(phone, stage, name, more = []) {
     const folder = this.desktopFolder(await phone.signIn());
     await phone.page.goto("about:blank");
     // On the page's clock, which is the wall clock, rather than the driver's own.
     const now = new Date().toISOString().replace(/\.\d+Z$/, "Z");
-    const commands = `progress ${stage}\nwait 1\ndb set user_data_live/$user/player/nickname ${JSON.stringify(name)}\n`;
+    const commands = [`progress ${stage}`, "wait 1", `db set user_data_live/$user/player/nickname ${JSON.stringify(name)}`,
+                      ...more, ""].join("\n");
     const answers = execFileSync(path.join(root, "build/brackenfell-drive"), ["--data", folder, "--now", now],
                                  { input: commands, encoding: "utf8" });
     for (const answer of answers.trim().split("\n")) {

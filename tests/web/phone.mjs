@@ -32,12 +32,33 @@ export function startBrowser(...args) {
   });
 }
 
+/// A script to run before the page's own (`beforeStart`): once the page's `framesPerSecond` is set, each of the
+/// page's frames keeps its main thread busy for as long as a phone that draws that many a second takes over one,
+/// before the game's own work, so that touches wait for it as they do on such a phone. `framesShown` counts them.
+export function framesHeldBack() {
+  const request = window.requestAnimationFrame.bind(window);
+  window.framesShown = 0;
+  window.requestAnimationFrame = (callback) => request((time) => {
+    ++window.framesShown;
+    const until = performance.now() + (window.framesPerSecond ? 1000 / window.framesPerSecond : 0);
+    while (performance.now() < until);
+    return callback(time);
+  });
+}
+
+// Where each touch began, so that a tap can tell whether it reached the game.
+function noteTouches() {
+  addEventListener("touchstart", (event) => { window.touchReachedGame = event.target.id === "canvas"; },
+                   { capture: true });
+}
+
 export class Phone {
   /// A phone of its own (its own storage), on the page. `beforeStart` is a script that runs in the page before its own.
   static async open(browser, address, { beforeStart } = {}) {
     const context = await browser.newContext(phone);
     // The page's door, through which the tests read the screen, opens for them only.
     await context.addInitScript(() => { self.brackenfellTestDoor = true; });
+    await context.addInitScript(noteTouches);
     if (beforeStart) await context.addInitScript(beforeStart);
     const opened = new Phone(context, await context.newPage(), address);
     await opened.load(() => opened.page.goto(address));
@@ -97,11 +118,22 @@ export class Phone {
 
   close() { return this.context.close(); }
 
-  /// What the driver's `ui` answers: the open panels, bottom first, and the items, their rectangles in the page's
-  /// pixels.
+  /// Makes this a slow phone from now on: its processor `rate` times slower and at most `perSecond` frames a second,
+  /// for a page that started with `framesHeldBack`.
+  async slowDown({ rate = 6, perSecond = 5 } = {}) {
+    this.slowness = await this.context.newCDPSession(this.page);
+    await this.slowness.send("Emulation.setCPUThrottlingRate", { rate });
+    await this.page.evaluate((perSecond) => { window.framesPerSecond = perSecond; }, perSecond);
+  }
+
+  /// What the driver's `ui` answers: the open panels, bottom first, and the items, their rectangles and their texts'
+  /// sizes in the page's pixels.
   async ui() {
     const { panels, items, scale } = await this.page.evaluate(() => ({ ...Module.door.ui(), scale: Module.door.scale() }));
-    for (const item of items) item.rect = item.rect.map((value) => value / scale);
+    for (const item of items) {
+      item.rect = item.rect.map((value) => value / scale);
+      if (item.size) item.size /= scale;
+    }
     return { panels, items };
   }
 
@@ -155,30 +187,50 @@ export class Phone {
     }, path);
   }
 
-  /// A finger's tap on the item of this path, once it shows, a tap would reach it and it has come to rest: a popup
-  /// grows into its place, and a finger's tap lands a frame or two after the door has told where. One that never rests
-  /// (it bobs) is tapped where it is after a while.
+  /// Until the game has run so many frames more than it has now. A place read again within one frame has not been
+  /// seen to rest, however long the wait between: frames come slowly on a slow phone.
+  async framesPass(count = 2) {
+    const now = await this.page.evaluate(() => Module.door.frame());
+    await this.page.waitForFunction(({ now, count }) => Module.door.frame() >= now + count, { now, count },
+                                    { timeout: patience, polling: 50 });
+  }
+
+  /// What `read` answers once it is the same after two of the game's frames, or null while it is not (or is null):
+  /// a popup grows into its place, and a finger's tap lands a frame or two after the door has told where.
+  async settled(read) {
+    const before = await read();
+    await this.framesPass(2);
+    const now = await read();
+    return now !== null && JSON.stringify(now) === JSON.stringify(before) ? now : null;
+  }
+
+  /// A finger's tap on the item of this path, once it shows, a tap would reach it and it has come to rest. One that
+  /// never rests (it bobs) is tapped where it is after a while.
   async tap(path) {
     const end = Date.now() + patience;
     for (let tries = 1; ; ++tries) {
       await this.waitFor(path);
-      const place = await this.reachablePlace(path);
-      await this.page.waitForTimeout(150);
-      const now = await this.reachablePlace(path);
-      if (now && ((place && place.x === now.x && place.y === now.y) || tries >= 10)) return this.touch(now.x, now.y);
+      const place = (await this.settled(() => this.reachablePlace(path))) ??
+                    (tries >= 10 ? await this.reachablePlace(path) : null);
+      if (place && (await this.touch(place.x, place.y))) return;
       if (Date.now() > end) throw new Error(`a tap would not reach ${path} in ${patience / 1000} s`);
     }
   }
 
-  /// A finger's tap on the item of this path if a tap would reach it now; false, with nothing done, when not.
+  /// A finger's tap on the item of this path if a tap would reach it now; false when it would not or did not.
   async tapIfReachable(path) {
     const place = await this.reachablePlace(path);
-    if (place) await this.touch(place.x, place.y);
-    return Boolean(place);
+    return Boolean(place) && this.touch(place.x, place.y);
   }
 
-  /// A finger's tap at this place of the page.
-  touch(x, y) { return this.page.touchscreen.tap(x, y); }
+  /// A finger's tap at this place of the page: true when it reached the game, false when a cover of the page's took
+  /// it instead. The page dims the game while the game waits for art, which may begin just as the finger comes down,
+  /// however free the place was when it was chosen.
+  async touch(x, y) {
+    await this.page.evaluate(() => { window.touchReachedGame = null; });
+    await this.page.touchscreen.tap(x, y);
+    return this.page.evaluate(() => window.touchReachedGame === true);
+  }
 
   /// A finger pressed at one place, moved to another over a quarter of a second, and lifted.
   async drag(from, to) {
@@ -194,14 +246,14 @@ export class Phone {
     await session.detach();
   }
 
-  /// The hand of a tutorial or guide as the driver's `hand` tells it, in the page's pixels: `at`, and `dragTo` for a
-  /// drag; null while none shows.
+  /// The hand of a tutorial or guide as the driver's `hand` tells it, in the page's pixels: `at`, `dragTo` for a
+  /// drag, and `cover`, the rectangle that a pointing hand covers; null while none shows.
   async hand() {
     return this.page.evaluate(() => {
-      const { hand, drag_to: dragTo } = Module.door.hand();
+      const { hand, drag_to: dragTo, cover } = Module.door.hand();
       const scale = Module.door.scale();
       const place = (pixel) => pixel && { x: pixel[0] / scale, y: pixel[1] / scale };
-      return hand && { at: place(hand), dragTo: place(dragTo) };
+      return hand && { at: place(hand), dragTo: place(dragTo), cover: cover?.map((value) => value / scale) };
     });
   }
 

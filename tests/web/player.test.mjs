@@ -119,16 +119,15 @@ describe("A new player on a phone", () => {
     });
     const focusedInTap = () => phone.page.evaluate(() => window.focusedInTap.at(-1));
     // At the end of the name, where the caret goes, once the popup has grown into its place.
-    const tapNameAtEnd = async () => {
+    const touchNameAtEnd = async () => {
       const rect = await phone.until(async () => {
-        const before = (await phone.waitFor(name)).rect;
-        await phone.page.waitForTimeout(150);
-        const now = (await phone.item(name))?.rect;
-        return now?.every((value, index) => value === before[index]) && now;
+        await phone.waitFor(name);
+        return phone.settled(async () => (await phone.item(name))?.rect ?? null);
       });
       const scale = await phone.page.evaluate(() => Module.door.scale());
-      await phone.touch((rect[0] + rect[2] - 8) / scale, (rect[1] + rect[3] / 2) / scale);
+      return phone.touch((rect[0] + rect[2] - 8) / scale, (rect[1] + rect[3] / 2) / scale);
     };
+    const tapNameAtEnd = () => phone.until(touchNameAtEnd);
     const nameBecomes = async (text) => {
       await phone.until(async () => (await phone.text(name)) === text, 30_000).catch(() => {});
       assert.equal(await phone.text(name), text);

@@ -3,6 +3,7 @@
 #include "drive/view/ScreenView.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/time/Time.h"
 
 // The test build's door: the page's tests ask the game what the driver's `ui` and `hand` show and act on it, in the
 // window's pixels from the top left. What is posted reaches the game at its next frame.
@@ -45,6 +46,9 @@ EMSCRIPTEN_KEEPALIVE const char* bf_door_tap_pixel(const char* path) {
         return Json{{"at", {at.x, at.y}}};
     });
 }
+
+/// The frames that the game has run, so that a place read twice can be told to have held over frames.
+EMSCRIPTEN_KEEPALIVE double bf_door_frame() { return static_cast<double>(Time::Frame()); }
 
 EMSCRIPTEN_KEEPALIVE void bf_door_press(float x, float y) { Input::PostPointerDown(Screen::FromPixel({x, y})); }
 

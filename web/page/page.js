@@ -96,8 +96,20 @@ function keepForOffline(module) {
   };
   module.everythingFetched = () => module.keepEverything();
 }
+// The sign that asks for the phone upright (see #upright), and the game waiting under it from its start on.
+function waitWhileSideways(module) {
+  const sideways = matchMedia("(orientation: landscape) and (max-height: 639px) and (pointer: coarse)");
+  const follow = () => {
+    document.body.classList.toggle("sideways", sideways.matches);
+    if (module.calledRun) module._bf_Cover(sideways.matches ? 1 : 0);
+  };
+  sideways.addEventListener("change", follow);
+  follow();
+  (module.postRun = module.postRun || []).push(follow);
+}
 findGameServer(Module);
 keepForOffline(Module);
+waitWhileSideways(Module);
 Module.canvas.addEventListener("webglcontextlost", (event) => event.preventDefault());
 Module.canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 catchBackGesture();

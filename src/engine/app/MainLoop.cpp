@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -18,8 +17,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// After a stall the game slows down rather than jumps.
-constexpr float kLongestFrameSeconds = 0.1f;
 /// Just under a sixtieth of a second, so that a display that paces the frames itself is never missed.
 constexpr std::chrono::microseconds kShortestFrame{16'400};
 
@@ -111,7 +108,9 @@ void FrameLoop::Step(const std::function<void(float seconds)>& frame) {
 void RunFrame(Window& window, const std::function<void(float seconds)>& frame, float seconds, bool& focused) {
     PassEvents(window, focused);
     window.FitScreen();
-    frame(std::min(seconds, kLongestFrameSeconds));
+    // The whole of it: game time holds itself back after a stall, and real time, which the clock and the screens'
+    // own motions follow, loses nothing however slow the frames come.
+    frame(seconds);
     SwitchTextEntry(Input::WantsText);
     if (window.IsMinimised()) return;
     window.Draw();

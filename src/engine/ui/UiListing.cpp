@@ -68,6 +68,7 @@ std::optional<UiItem> DescribeText(const DisplayList& shown, const Entry& entry)
     if (item.rect.IsEmpty()) return {};
     item.text = PlainText(*label);
     item.overflow = label->Lines().Overflows();
+    item.letterSize = label->Lines().FontSize() * entry.context.transform.yAxis.Length();
     const Entry* hit = shown.HitTest(item.tapPoint);
     item.tappable = hit && entry.node->IsWithin(*hit->node) && hit->node->Get<Button>() && Answers(*hit);
     return item;

@@ -27,6 +27,8 @@ struct UiItem {
     Vec2 tapPoint;
     /// The text does not fit its box, even shrunk.
     bool overflow = false;
+    /// A text's letters, their em as drawn (shrunk to fit), in screen points; 0 for a control.
+    float letterSize = 0;
 };
 
 /// All canvases as one: what the frame loop and the driver ask of the UI.

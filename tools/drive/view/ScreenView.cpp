@@ -18,11 +18,16 @@ Json Whole(Vec2 pixel) { return {std::lround(pixel.x), std::lround(pixel.y)}; }
 Json Describe(const UiItem& item) {
     const Rect at{Screen::ToPixel({item.rect.min.x, item.rect.max.y}),
                   Screen::ToPixel({item.rect.max.x, item.rect.min.y})};
-    return {{"path", item.path},
-            {"text", item.text},
-            {"rect", {std::lround(at.min.x), std::lround(at.min.y), std::lround(at.Width()), std::lround(at.Height())}},
-            {"tappable", item.tappable},
-            {"overflow", item.overflow}};
+    Json described = {
+        {"path", item.path},
+        {"text", item.text},
+        {"rect", {std::lround(at.min.x), std::lround(at.min.y), std::lround(at.Width()), std::lround(at.Height())}},
+        {"tappable", item.tappable},
+        {"overflow", item.overflow}};
+    // In pixels, to a tenth.
+    if (item.letterSize > 0)
+        described["size"] = std::round(item.letterSize * Screen::Viewport().Height() / Screen::Height() * 10) / 10;
+    return described;
 }
 
 Vec2 PixelOf(Vec2 uiPosition) { return Screen::ToPixel(Canvas::WorldToScreen(uiPosition)); }
@@ -50,11 +55,24 @@ std::optional<HandHint> FindHand() {
     return {};
 }
 
+/// What a pointing hand covers, in the UI's world.
+std::optional<Rect> HandCover(const HandHint& hand) {
+    if (hand.dragTo) return {};
+    if (hand.isTutorial) return TutorialUIController::Instance()->HandCover();
+    return GuideManager::Instance()->HandCover();
+}
+
 Json DescribeHand() {
     const auto hand = FindHand();
     Json answer = {{"tutorial", TutorialManager::Instance() && TutorialManager::Instance()->IsTutorialPlay()},
                    {"hand", hand ? Whole(hand->at) : Json()}};
     if (hand && hand->dragTo) answer["drag_to"] = Whole(*hand->dragTo);
+    if (const auto cover = hand ? HandCover(*hand) : std::nullopt) {
+        const Vec2 a = PixelOf(cover->min), b = PixelOf(cover->max);
+        const Rect at{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+        answer["cover"] = {std::lround(at.min.x), std::lround(at.min.y), std::lround(at.Width()),
+                           std::lround(at.Height())};
+    }
     return answer;
 }
 

@@ -30,7 +30,8 @@ struct HandHint {
 
 /// Empty while no hand shows.
 std::optional<HandHint> FindHand();
-/// The hand's pixel or null, the pixel it drags to when it shows a drag, and whether a tutorial is playing.
+/// The hand's pixel or null, the pixel it drags to when it shows a drag, what a pointing hand covers (left, top,
+/// width, height), and whether a tutorial is playing.
 Json DescribeHand();
 
 /// Where a tap on the item of this path lands. Throws when nothing visible matches or a tap would not reach it.

@@ -21,6 +21,8 @@ struct Loop {
     std::function<void(float seconds)> frame;
     std::shared_ptr<void> owner;
     bool focused = true;
+    /// Under the page's cover (see `bf_Cover`).
+    bool covered = false;
     double lastMilliseconds = 0;
 };
 
@@ -49,6 +51,7 @@ void Guarded(Loop& loop, const Work& work) {
 
 void RunBrowserFrame() {
     Loop& loop = TheLoop();
+    if (loop.covered) return;
     const double now = emscripten_get_now();
     const double seconds = (now - loop.lastMilliseconds) / 1000;
     loop.lastMilliseconds = now;
@@ -70,7 +73,7 @@ EM_BOOL ChangeVisibility(int, const EmscriptenVisibilityChangeEvent* event, void
     Loop& loop = TheLoop();
     if (!loop.window) return EM_FALSE;
     const bool shown = !event->hidden;
-    audio::Pause(!shown);
+    audio::Pause(!shown || loop.covered);
     if (loop.focused != shown) {
         loop.focused = shown;
         Guarded(loop, [&] { scene::SetFocus(shown); });
@@ -93,13 +96,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE void bf_TakeTap() {
     if (TheLoop().window) RunBrowserFrame();
 }
 
+/// The page covers the game with a sign while the phone is held sideways, where the portrait game would be too small
+/// to read or to tap. Under it the game waits unheard, and the time it waited counts as real time in its next frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void bf_Cover(int covered) {
+    Loop& loop = TheLoop();
+    if (!loop.window || loop.covered == (covered != 0)) return;
+    loop.covered = covered != 0;
+    audio::Pause(loop.covered);
+}
+
 /// The phone's back gesture or button, which the page turns into a call.
 extern "C" EMSCRIPTEN_KEEPALIVE void bf_PressBack() { Input::PostKey(Key::Back); }
 
 // The browser calls each frame when it draws the page, so the loop never waits inside the program.
 void RunMainLoop(Window& window, const std::function<void(float seconds)>& frame, std::shared_ptr<void> owner) {
     Loop& loop = TheLoop();
-    loop = {&window, frame, std::move(owner), true, emscripten_get_now()};
+    loop = {.window = &window, .frame = frame, .owner = std::move(owner), .lastMilliseconds = emscripten_get_now()};
     emscripten_set_visibilitychange_callback(nullptr, false, ChangeVisibility);
     InstallTextEntry();
     emscripten_set_main_loop(RunBrowserFrame, 0, false);

@@ -30,7 +30,7 @@ using Enums::ItemIndex;
 using TopState = TopUIController::TopState;
 
 // In battle the counters shrink into the strip above the HUD.
-constexpr float kBattleScale = 0.66f;
+constexpr float kBattleScale = 0.8f;
 constexpr Vec2 kBattleShift{18, 23};
 
 struct BarLook {

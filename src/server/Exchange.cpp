@@ -5,6 +5,7 @@
 #include <boost/asio/post.hpp>
 
 #include "platform/database/ServerProtocol.h"
+#include "platform/database/TreeShape.h"
 #include "server/Pool.h"
 #include "server/Turns.h"
 
@@ -28,29 +29,6 @@ constexpr int kMaxRequestLevels = 3 + 65;
 
 bool Contains(const std::string& ancestor, const std::string& path) {
     return ancestor.empty() || path == ancestor || path.starts_with(ancestor + "/");
-}
-
-/// Whether the text's lists and maps nest at most `levels` deep, counted outside its texts: so that a deep text is
-/// refused for the cost of one look at it, before the parser and whatever walks the parsed value.
-bool NestsWithin(std::string_view text, int levels) {
-    int depth = 0;
-    bool inText = false;
-    for (size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
-        if (inText) {
-            if (c == '\\')
-                ++at;
-            else if (c == '"')
-                inText = false;
-        } else if (c == '"') {
-            inText = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > levels) return false;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
 }
 
 }  // namespace
@@ -153,7 +131,9 @@ void Exchange::Finish(uint64_t step, json fields) {
 
 void Exchange::Take(const std::string& text) {
     const uint64_t step = serial;
-    if (!NestsWithin(text, kMaxRequestLevels)) throw Refusal(protocol::kInvalid, "a request nested too deeply");
+    // A deep text is refused for the cost of one look at it, before the parser and whatever walks the parsed value.
+    if (!platform::tree_shape::NestsWithin(text, kMaxRequestLevels))
+        throw Refusal(protocol::kInvalid, "a request nested too deeply");
     json request = json::parse(text, nullptr, false);
     if (!request.is_object() || !request.contains("id") || !request["id"].is_number_unsigned())
         throw Refusal(protocol::kInvalid, "a request is a JSON object with a numeric \"id\"");

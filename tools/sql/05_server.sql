@@ -33,41 +33,6 @@ BEGIN
     END IF;
 END $$;
 
--- Replaces each node of the list [[path relative to p_base, value or null], ...], all or none.
-CREATE OR REPLACE FUNCTION api.update(p_user text, p_secret text, p_base text, p_changes jsonb) RETURNS void
-LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog AS $$
-DECLARE
-    caller text := accounts.signed_in_caller(p_user, p_secret);
-    change jsonb;
-    full_path text;
-    paths text[] := '{}';
-BEGIN
-    IF jsonb_typeof(p_changes) IS DISTINCT FROM 'array' THEN
-        RAISE EXCEPTION 'the changes are not a list' USING ERRCODE = '22023';
-    END IF;
-    FOR change IN SELECT * FROM jsonb_array_elements(p_changes) LOOP
-        IF jsonb_typeof(change -> 0) IS DISTINCT FROM 'string' THEN
-            RAISE EXCEPTION 'a change has no path' USING ERRCODE = '22023';
-        END IF;
-        full_path := tree.join_path(p_base, change ->> 0);
-        IF NOT tree.may_write(tree.names(full_path), caller) THEN
-            RAISE EXCEPTION 'permission denied for "%"', full_path USING ERRCODE = '42501';
-        END IF;
-        IF caller IS NOT NULL THEN
-            PERFORM tree.require_readable(change -> 1);
-        END IF;
-        paths := paths || full_path;
-    END LOOP;
-    PERFORM tree.lock_paths(paths);
-    FOR change IN SELECT * FROM jsonb_array_elements(p_changes) LOOP
-        PERFORM tree.replace(tree.names(tree.join_path(p_base, change ->> 0)), change -> 1);
-    END LOOP;
-    IF caller IS NOT NULL THEN
-        PERFORM tree.require_record_size(caller);
-    END IF;
-    PERFORM tree.notify(p_base, paths);
-END $$;
-
 -- A player may change a node by transaction in their own record, or count themselves in a week's channel.
 CREATE FUNCTION tree.require_transact_path(p_names text[], p_user text) RETURNS void
 LANGUAGE plpgsql STABLE SET search_path = pg_catalog AS $$

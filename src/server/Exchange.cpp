@@ -170,9 +170,13 @@ void Exchange::Take(const std::string& text) {
 void Exchange::AwaitTurn(uint64_t step, const json& request) {
     const Limits& limits = shared.settings.limits;
     const std::string path = TextField(request, "path", limits.nameBytes * limits.depth);
-    if (!MayTransact(CheckedNames(path, limits), caller.user))
+    const std::vector<std::string> names = CheckedNames(path, limits);
+    if (!MayTransact(names, caller.user))
         throw Refusal(protocol::kRefused, fmt::format("permission denied for \"{}\"", path));
     EndTurn();
+    // The database raises a join's channel in the counts as they stand when the join comes, so joins need no turns:
+    // a turn would hold every other game of the week through this game's round trip.
+    if (IsJoinPath(names)) return Dispatch(step, "read", {{"op", "read"}, {"path", path}}, caller);
     // The wait keeps the connection; one that has gone meanwhile holds its turn until the turn's time is up.
     const auto granted = [self = shared_from_this(), step, path, since = Clock::now()] {
         asio::post(self->strand, [self, step, path, since] {

@@ -136,7 +136,8 @@ void ServerDatabase::Transact(std::string path, std::function<std::string(const 
 Pending<std::string> ServerDatabase::TransactNow(std::string path,
                                                  std::function<std::string(const std::string&)> change,
                                                  Clock::time_point deadline) {
-    // The server queues the games that change the node; another game server's write may still come between.
+    // The server queues the games that change the node, but for a week's join, which the database adds to whatever the
+    // counts hold by then; another game server's write may still come between.
     Tree stored = co_await BeginTransaction(path, deadline);
     for (int attempt = 0;; ++attempt) {
         const std::string written = change(ReadableText(stored));

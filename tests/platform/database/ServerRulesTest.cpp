@@ -206,7 +206,7 @@ TEST_F(ServerRules, JoinsMadeOfCountsReadEarlierRaiseTheCountsAsTheyStand) {
             players.push_back(std::make_unique<Player>(database.serverAddress));
         const auto answer = players.back()->Call("SELECT api.transact($1, $2, $3, $4, $5)",
                                                  {week + "/channel_state", join.expected, join.raised});
-        EXPECT_EQ(answer.at(0).at(0), join.written) << join.read;
+        EXPECT_EQ(answer.at(0).at(0).value_or(""), join.written) << join.read;
         EXPECT_EQ(admin(fmt::format("SELECT value::text FROM tree.nodes WHERE path = '/{}/channel_state'", week)),
                   join.counts)
             << join.read;

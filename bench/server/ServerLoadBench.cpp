@@ -264,9 +264,9 @@ SignedUpGames SignUp(const std::string& url, int count) {
 std::vector<std::unique_ptr<SignedUp>> SignUp(const World& world, int count, benchmark::State& state) {
     SignedUpGames signedUp = SignUp(world.Url(), count);
     if (!signedUp.failures.empty())
-        state.SkipWithError(fmt::format("{} games could not sign up, the first: {}", signedUp.failures.size(),
-                                        signedUp.failures[0])
-                                .c_str());
+        state.SkipWithError(
+            fmt::format("{} games could not sign up, the first: {}", signedUp.failures.size(), signedUp.failures[0])
+                .c_str());
     return std::move(signedUp.games);
 }
 
@@ -439,8 +439,8 @@ void ConnectedGames(benchmark::State& state) {
         if (const auto failed = others.SignedUp()) return state.SkipWithError(failed->c_str());
         const auto start = Clock::now();
         others.Begin(start);
-        Played played = EachOnItsThread(kGames - elsewhere,
-                                        [&](int game) { return play(*games[game], elsewhere + game, start); });
+        Played played =
+            EachOnItsThread(kGames - elsewhere, [&](int game) { return play(*games[game], elsewhere + game, start); });
         const Played theirs = others.Results();
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         played.saves.insert(played.saves.end(), theirs.saves.begin(), theirs.saves.end());

@@ -216,6 +216,22 @@ TEST_F(ServerRules, JoinsMadeOfCountsReadEarlierRaiseTheCountsAsTheyStand) {
               "1:2,2:2,3:2");
 }
 
+/// A player's record grows to 2 MiB and no further, however its writes come; a write that replaces a part keeps
+/// within it.
+TEST_F(ServerRules, ARecordGrowsNoFurtherThanItsLimit) {
+    const std::string record = "user_data_live/" + alice.id;
+    const std::string part = fmt::format(R"({{"text": "{}"}})", std::string(500'000, 'x'));
+    for (int key = 0; key < 4; ++key) alice.Write(record + "/key" + std::to_string(key), part);
+    EXPECT_THROW(alice.Write(record + "/key4", part), PgError);
+    EXPECT_THROW(
+        alice.Write(record,
+                    fmt::format(R"({{"key0": {0}, "key1": {0}, "key2": {0}, "key3": {0}, "key4": {0}}})", part)),
+        PgError);
+    EXPECT_NO_THROW(alice.Write(record + "/key0", part));
+    alice.Write(record + "/key1", R"({"text": "short"})");
+    EXPECT_NO_THROW(alice.Write(record + "/key4", part));
+}
+
 /// The levers that a login has unless they are taken away are taken from the game server's role too, so that even a
 /// game server that let anything through could not hold locks, end or watch other sessions, keep large objects or
 /// temporary tables, reach the cluster's other databases or send notices of its own.

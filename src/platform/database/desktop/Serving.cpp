@@ -1,3 +1,6 @@
+#include <pthread.h>
+#include <sched.h>
+
 #include <thread>
 
 #include "platform/database/ServerDatabase.h"
@@ -7,7 +10,13 @@ namespace bf::platform {
 // The calls wait on a thread of their own, whose transport blocks: the coroutine runs through there.
 void ServerDatabase::StartServing() {
     serving.emplace(Serve());
-    thread = std::thread([this] { serving->Start(); });
+    thread = std::thread([this] {
+        // The calls' work (encoding a save, its messages) is background work: woken by a call, this thread waits for a
+        // core of its own rather than taking the caller's, so that handing a save over is all it costs the frame.
+        const sched_param unused{};
+        pthread_setschedparam(pthread_self(), SCHED_BATCH, &unused);
+        serving->Start();
+    });
 }
 
 /// Finishes the calls already asked for, so that a write on its way is not lost at exit.

@@ -104,13 +104,21 @@ std::vector<double> Play(const std::string& address, int seed, std::chrono::mill
         whole.push_back({fmt::format("key{}", key), Json{{"text", std::string(kKeyBytes, 'a' + key % 26)}}.dump()});
     save(std::move(whole));
 
-    int channel = 0;
+    int channel = 0, tries = 0;
     const float roll = std::uniform_real_distribution<float>(0, 1)(random);
+    const auto joinStart = Clock::now();
     const auto joined = Await([&](auto done) {
         database.Transact(
-            kWeek + "/channel_state", [&](const std::string& now) { return Join(now, roll, channel); }, done);
+            kWeek + "/channel_state",
+            [&](const std::string& now) {
+                ++tries;
+                return Join(now, roll, channel);
+            },
+            done);
     });
-    if (joined.error) throw std::runtime_error("the join: " + *joined.error);
+    const double joinMs = std::chrono::duration<double, std::milli>(Clock::now() - joinStart).count();
+    if (joined.error)
+        throw std::runtime_error(fmt::format("the join, after {:.0f} ms and {} tries: {}", joinMs, tries, *joined.error));
     const auto scored = Await([&](auto done) {
         database.Write(fmt::format("{}/c_{}/{}", kWeek, channel, caller.userId), Json{{"score", seed}}.dump(), done);
     });

@@ -424,8 +424,9 @@ private:
     std::string last;
 };
 
-/// Games (the first argument) all connected to one game server at once, each saving one small key every ten seconds
-/// from a moment of its own, three times. Half of them play in a process of their own.
+/// Games (the first argument) all connected to one game server at once, with a pool of so many connections (the
+/// second), each saving one small key every ten seconds from a moment of its own, three times. Half of them play in a
+/// process of their own.
 void ConnectedGames(benchmark::State& state) {
     const int kGames = static_cast<int>(state.range(0));
     constexpr int kRounds = 3;
@@ -439,7 +440,7 @@ void ConnectedGames(benchmark::State& state) {
         return own;
     };
     for (auto _ : state) {
-        World world(1);
+        World world(1, static_cast<int>(state.range(1)));
         const int elsewhere = kGames / 2;
         GamesElsewhere others(world.Url(), 0, elsewhere, play);
         const std::vector<std::unique_ptr<SignedUp>> games = SignUp(world, kGames - elsewhere, state);
@@ -464,7 +465,13 @@ void ConnectedGames(benchmark::State& state) {
         state.counters["save_p99_ms"] = saves[saves.size() * 99 / 100];
     }
 }
-BENCHMARK(ConnectedGames)->ArgNames({"games"})->Arg(5000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(ConnectedGames)
+    ->ArgNames({"games", "connections"})
+    ->Args({5000, 8})
+    ->Args({5000, 32})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bf

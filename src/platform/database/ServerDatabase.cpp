@@ -242,6 +242,7 @@ Pending<> ServerDatabase::Serve() {
             }
         }
         if (asked.job) {
+            Waiting(false);
             // A caller's answer that throws must not end the calls of all the others.
             try {
                 co_await asked.job(asked.deadline);
@@ -250,6 +251,7 @@ Pending<> ServerDatabase::Serve() {
             }
         } else {
             idle.notify_all();
+            Waiting(true);
             co_await WaitForWork();
         }
         co_await RefreshDue();

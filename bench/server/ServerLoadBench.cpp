@@ -118,7 +118,8 @@ std::vector<double> Play(const std::string& address, int seed, std::chrono::mill
     });
     const double joinMs = std::chrono::duration<double, std::milli>(Clock::now() - joinStart).count();
     if (joined.error)
-        throw std::runtime_error(fmt::format("the join, after {:.0f} ms and {} tries: {}", joinMs, tries, *joined.error));
+        throw std::runtime_error(
+            fmt::format("the join, after {:.0f} ms and {} tries: {}", joinMs, tries, *joined.error));
     const auto scored = Await([&](auto done) {
         database.Write(fmt::format("{}/c_{}/{}", kWeek, channel, caller.userId), Json{{"score", seed}}.dump(), done);
     });

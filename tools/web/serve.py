@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Serves the browser build's page on 127.0.0.1 and prints its address as the last line.
 
-Usage: tools/web/serve.py PAGE_FOLDER [PORT] [--page NAME] [--log]. Without a port, a free one is taken. The folder's
+Usage: tools/web/serve.py PAGE_FOLDER [PORT] [--page NAME] [--log] [--compress-only]. Without a port, a free one is taken. The folder's
 own address answers with its page, brackenfell.html unless --page names another of its files; any other folder's is a
 404. Each file goes out compressed in the best coding that the browser takes, brotli or gzip, from copies made beside it
 before serving begins, and with a tag by which the browser's next visit is told "not modified" without the bytes."""
@@ -167,8 +167,9 @@ def gzipped(data):
 
 
 def brotli_packed(data):
-    # The best that brotli makes, which costs seconds a megabyte, once for each build of a file.
-    return brotli.compress(data, quality=11)
+    # The best that brotli makes costs three seconds a megabyte, once for each build of a file; a file of tens of
+    # megabytes (the benchmark's page packs all the content) is made quicker.
+    return brotli.compress(data, quality=11 if len(data) < 32 << 20 else 5)
 
 
 def compress(folder):
@@ -194,10 +195,13 @@ def main():
     flags.add_argument("port", nargs="?", type=int, default=0, help="the port on 127.0.0.1; a free one without it")
     flags.add_argument("--page", default="brackenfell.html", help="the file that the folder's own address answers with")
     flags.add_argument("--log", action="store_true", help="a line for each answer on the standard error")
+    flags.add_argument("--compress-only", action="store_true", help="makes the compressed copies, and serves nothing")
     options = flags.parse_args()
     if not os.path.isfile(os.path.join(options.folder, options.page)):
         flags.error(f"{options.folder} holds no {options.page}: build it with ./play --web --build")
     compress(options.folder)
+    if options.compress_only:
+        return
     handler = partial(PageHandler, directory=options.folder, first_file=options.page, log=options.log)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", options.port), handler)
     print(f"http://127.0.0.1:{server.server_address[1]}/", flush=True)

@@ -16,8 +16,8 @@ struct Lesson {
     const char* target;
     const char* opens;
 };
-constexpr Lesson kLessons[] = {{1, "BottomTabUIController/shop", "ShopUIController"},
-                               {0, "MainMenuUIController/deck", "DeployUIController"}};
+constexpr Lesson kLessons[] = {{0, "MainMenuUIController/deck", "DeployUIController"},
+                               {1, "BottomTabUIController/shop", "ShopUIController"}};
 
 /// Besides the phones and tablets held upright, tablets held sideways, where the screen stands in the middle.
 constexpr std::pair<int, int> kSidewaysTablets[] = {{1024, 768}, {1366, 1024}};

@@ -60,7 +60,9 @@ TEST_F(UnitUnlock, NothingOfTheChestsResultShowsThroughTheAnnouncement) {
     }
     Wait(1);
     ASSERT_TRUE(Shows("New Unit!"));
-    const Vec2 underneath = Item("GachaResultUIController/close").rect.Center();
+    // On the button's face, beside its label.
+    const Rect button = Item("GachaResultUIController/close").rect;
+    const Vec2 underneath = button.min + button.Size() * Vec2{0.15f, 0.5f};
     for (const UiItem& item : Items()) {
         const bool isAnnounced = item.path.starts_with("UnitUnlockUIController/bgImage/Popup/");
         ASSERT_FALSE(isAnnounced && item.rect.Contains(underneath)) << item.path << " stands over the result's OK";
@@ -74,7 +76,7 @@ TEST_F(UnitUnlock, NothingOfTheChestsResultShowsThroughTheAnnouncement) {
     };
     const auto [r, g, b, a] = colour(underneath);
     const auto [r0, g0, b0, a0] = colour(beside);
-    EXPECT_LE(std::abs(r - r0) + std::abs(g - g0) + std::abs(b - b0), 2)
+    EXPECT_LE(std::abs(r - r0) + std::abs(g - g0) + std::abs(b - b0), 1)
         << "the result's OK shows as " << +r << ' ' << +g << ' ' << +b << " on " << +r0 << ' ' << +g0 << ' ' << +b0;
 }
 

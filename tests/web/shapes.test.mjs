@@ -3,11 +3,10 @@
 // sideways, where the portrait game would be too small to read, shows a sign to hold it upright instead, and the game
 // waits under it. Each shape's screenshots are left in the shots' folder.
 import assert from "node:assert/strict";
-import { mkdirSync } from "node:fs";
 import path from "node:path";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
-import { Phone, servePage, shotFolder, startBrowser } from "./phone.mjs";
+import { pageAndBrowserForTheseTests, Phone, shotFolder } from "./phone.mjs";
 
 const shapes = [
   { width: 360, height: 640 }, { width: 412, height: 915 }, { width: 430, height: 932 },
@@ -17,18 +16,7 @@ const shapes = [
 ];
 const smallestText = 10;
 
-let server, browser;
-
-before(async () => {
-  mkdirSync(shotFolder, { recursive: true });
-  server = await servePage();
-  browser = await startBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const opened = pageAndBrowserForTheseTests();
 
 /// The page at this shape, once the game's canvas has followed it and the game has drawn at it.
 async function turnTo(phone, { width, height }) {
@@ -80,7 +68,7 @@ async function inEveryShape(phone, moment) {
 }
 
 test("a new player's lobby, guides and settings fit every shape of phone and tablet", async () => {
-  const phone = await Phone.open(browser, server.address);
+  const phone = await Phone.open(opened.browser, opened.server.address);
   try {
     await phone.tap("ConsentSheet/accept");
     const told = [];

@@ -1,8 +1,10 @@
 // A phone's browser on the page, for the browser tests: it opens the page as a phone (412 x 915 at 2.625
 // device pixels, touch), reads what the game shows through the page's door, as the driver's `ui` tells it, and
 // taps, drags and types as a player's finger and keyboard do, at the place of the item that a path names.
+import { mkdirSync } from "node:fs";
 import { createRequire } from "node:module";
 import path from "node:path";
+import { after, before } from "node:test";
 import { fileURLToPath } from "node:url";
 
 import { servePage as serve } from "./serve.mjs";
@@ -30,6 +32,22 @@ export function startBrowser(...args) {
     executablePath: process.env.BRACKENFELL_CHROMIUM || "/usr/bin/chromium",
     args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist", ...args],
   });
+}
+
+/// The page served and a browser started before the tests of the file that calls this, both stopped after them, and
+/// the screenshots' folder made: `server` and `browser` of the answer.
+export function pageAndBrowserForTheseTests() {
+  const opened = {};
+  before(async () => {
+    mkdirSync(shotFolder, { recursive: true });
+    opened.server = await servePage();
+    opened.browser = await startBrowser();
+  });
+  after(async () => {
+    await opened.browser?.close();
+    await opened.server?.stop();
+  });
+  return opened;
 }
 
 /// A script to run before the page's own (`beforeStart`): once the page's `framesPerSecond` is set, each of the

@@ -1,24 +1,12 @@
 // A player on a phone's browser, by touch, in the tests' build of the page.
 import assert from "node:assert/strict";
-import { mkdirSync } from "node:fs";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
 import { Club } from "./club.mjs";
-import { Phone, phone as phoneScreen, servePage, shotFolder, startBrowser } from "./phone.mjs";
+import { pageAndBrowserForTheseTests, Phone, phone as phoneScreen, shotFolder } from "./phone.mjs";
 
-let server, browser;
-
-before(async () => {
-  mkdirSync(shotFolder, { recursive: true });
-  server = await servePage();
-  browser = await startBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const opened = pageAndBrowserForTheseTests();
 
 const shot = (phone, name) => phone.shot(path.join(shotFolder, `${name}.png`));
 
@@ -37,7 +25,7 @@ describe("A new player on a phone", () => {
   after(() => phone?.close());
 
   test("consents, skips the intro and wins the first stage by touch", async () => {
-    phone = await Phone.open(browser, server.address);
+    phone = await Phone.open(opened.browser, opened.server.address);
     await phone.tap("ConsentSheet/accept");
     await phone.tap("IntroAnimationUIController/skip");
     await playToResult(phone, { atChoice: () => shot(phone, "choice"), inBattle: () => shot(phone, "battle") });
@@ -70,15 +58,15 @@ describe("A new player on a phone", () => {
     assert.equal(manifest.status, 200, "the page's manifest is served");
     assert.equal(manifest.display, "fullscreen");
     assert.equal(manifest.orientation, "portrait");
-    assert.equal(manifest.start, server.address);
+    assert.equal(manifest.start, opened.server.address);
     assert.deepEqual(manifest.images, ["200 image/svg+xml", "200 image/png", "200 image/png", "200 image/png"]);
   });
 
   test("has no door of the tests in a page opened as a player opens it", async () => {
-    const context = await browser.newContext(phoneScreen);
+    const context = await opened.browser.newContext(phoneScreen);
     try {
       const page = await context.newPage();
-      await page.goto(server.address);
+      await page.goto(opened.server.address);
       await page.waitForFunction(() => window.Module && Module.calledRun, null, { timeout: 180_000, polling: 100 });
       assert.equal(await page.evaluate(() => typeof Module.door), "undefined");
     } finally {
@@ -212,7 +200,8 @@ for (const where of ["alone", "at a game server"]) {
     });
 
     test("sees the save error, and its retry saves once the browser stores again", async () => {
-      phone = await Phone.open(browser, club ? club.address : server.address, { beforeStart: refusableStorage });
+      phone = await Phone.open(opened.browser, club ? club.address : opened.server.address,
+                               { beforeStart: refusableStorage });
       await phone.page.evaluate(() => (window.storageRefused = true));
       await phone.tap("ConsentSheet/accept");
       await phone.waitFor("NetworkErrorUIController/retry");

@@ -17,6 +17,7 @@
 
 namespace bf {
 
+struct Bitmap;
 class FrameLoop;
 class Game;
 class Window;
@@ -116,7 +117,9 @@ public:
     /// Where a pixel of the real window is on the desktop, for a mouse of the display's.
     Vec2 DesktopPoint(Vec2 pixel) const;
 
-    /// Writes a PNG of the screen. The first one creates the graphics context.
+    /// The screen as the player sees it. The first picture or shot creates the graphics context.
+    Bitmap Picture();
+    /// Writes a PNG of the screen.
     void Shot(const std::filesystem::path& file);
     /// How many draw calls the last shot took.
     int DrawCalls() const { return drawCalls; }

@@ -3,14 +3,46 @@
 #include <algorithm>
 
 #include "engine/scene/Node.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 
 namespace bf {
 namespace {
 
-constexpr float kOnEdge = 0.1f;  // world units inside the edge, so that the finger is seen to touch it
+constexpr float kOnEdge = 0.1f;     // world units inside the edge, so that the finger is seen to touch it
+constexpr float kOnScreen = 0.01f;  // world units inside the screen's edge, against rounding
 
 bool Encloses(const Rect& outer, const Rect& inner) { return outer.Intersection(inner) == inner; }
+
+/// The visible texts on and below the node, in world units.
+void AddTexts(const Node& node, std::vector<Rect>& texts) {
+    for (const auto& label : node.GetAllInChildren<Label>()) {
+        if (!label->Text().empty()) texts.push_back(label->GetNode().WorldRect());
+    }
+}
+
+/// A hand that would stick out of the screen slides along its target away from the edge, as far as its fingertip
+/// stays on the target.
+HandPlace SlidOnScreen(HandPlace place, const Rect& reach, const Rect& screen, const Rect& whole) {
+    const Rect cover = Covered(reach, place);
+    const auto push = [](float low, float high, float lowest, float highest) {
+        if (low < lowest) return lowest - low + kOnScreen;
+        if (high > highest) return highest - high - kOnScreen;
+        return 0.f;
+    };
+    const auto within = [](float value, float low, float high) {
+        return low + kOnEdge > high - kOnEdge ? (low + high) / 2 : std::clamp(value, low + kOnEdge, high - kOnEdge);
+    };
+    place.tip.x =
+        within(place.tip.x + push(cover.min.x, cover.max.x, screen.min.x, screen.max.x), whole.min.x, whole.max.x);
+    place.tip.y =
+        within(place.tip.y + push(cover.min.y, cover.max.y, screen.min.y, screen.max.y), whole.min.y, whole.max.y);
+    return place;
+}
+
+bool HidesAny(const std::vector<Rect>& texts, const Rect& cover) {
+    return std::ranges::any_of(texts, [&](const Rect& text) { return text.Overlaps(cover); });
+}
 
 }  // namespace
 
@@ -20,11 +52,13 @@ Rect Covered(const Rect& reach, const HandPlace& place) {
     return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
 }
 
-HandPlace PlaceHand(const Node& target, const Rect& reach, Vec2 preferred, const Rect& screen) {
-    std::vector<Rect> texts;
-    for (const auto& label : target.GetAllInChildren<Label>()) {
-        if (!label->Text().empty()) texts.push_back(label->GetNode().WorldRect());
-    }
+HandPlace PlaceHand(const Node& target, const Rect& reach, Vec2 preferred, const Rect& screen,
+                    const std::vector<Rect>& alsoClear) {
+    std::vector<Rect> own;
+    AddTexts(target, own);
+    std::vector<Rect> around = alsoClear;
+    // The screen's own layer: a popup's texts, or the lobby's, not those of the screens that it covers.
+    if (const auto layer = target.GetInParents<Canvas>()) AddTexts(layer->GetNode(), around);
     const Rect whole = target.WorldRect();
     const Vec2 turns[] = {preferred, {preferred.x, -preferred.y}, {-preferred.x, preferred.y}, -preferred};
     // The edge from which a hand that hangs downward from its fingertip hangs outward is the bottom one.
@@ -32,15 +66,17 @@ HandPlace PlaceHand(const Node& target, const Rect& reach, Vec2 preferred, const
         const bool hangsDown = (reach.min.y + reach.max.y) * turn.y < 0;
         return Vec2{whole.Center().x, hangsDown ? whole.min.y + kOnEdge : whole.max.y - kOnEdge};
     };
-    const auto hidesText = [&](const Rect& cover) {
-        return std::ranges::any_of(texts, [&](const Rect& text) { return text.Overlaps(cover); });
+    struct Demand {
+        bool fits, clearsAround;
     };
-    for (const bool mustFit : {true, false}) {
+    for (const Demand demand : {Demand{true, true}, Demand{true, false}, Demand{false, false}}) {
         for (const bool onEdge : {false, true}) {
             for (const Vec2 turn : turns) {
-                const HandPlace place{onEdge ? edge(turn) : whole.Center(), turn};
+                const HandPlace place =
+                    SlidOnScreen({onEdge ? edge(turn) : whole.Center(), turn}, reach, screen, whole);
                 const Rect cover = Covered(reach, place);
-                if (!hidesText(cover) && (!mustFit || Encloses(screen, cover))) return place;
+                if (HidesAny(own, cover) || (demand.fits && !Encloses(screen, cover))) continue;
+                if (!demand.clearsAround || !HidesAny(around, cover)) return place;
             }
         }
     }

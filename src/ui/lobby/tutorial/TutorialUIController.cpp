@@ -41,6 +41,7 @@ void TutorialUIController::CloseUI() {
     focusMask->SetActive(false);
     touchPanel->SetActive(false);
     focusGoal.reset();
+    focusTarget = {};
     onHand = onPanel = {};
     isHandMove = isAborted = false;
 }
@@ -62,7 +63,9 @@ TutorialUIController& TutorialUIController::PlayFocus(bool isCircle, Ref<Node> t
                                                       float delay) {
     PrepareFocus(isCircle);
     After(delay, [=, this] {
-        if (Require(target)) ShrinkFocus(target->WorldRect().Center(), maskSize, duration);
+        if (!Require(target)) return;
+        ShrinkFocus(target->WorldRect().Center(), maskSize, duration);
+        focusTarget = target;
     });
     return *this;
 }
@@ -70,6 +73,7 @@ TutorialUIController& TutorialUIController::PlayFocus(bool isCircle, Ref<Node> t
 TutorialUIController& TutorialUIController::PlayFocus(bool isCircle, Vec2 targetPosition, Vec2 maskSize, float duration,
                                                       float delay) {
     PrepareFocus(isCircle);
+    focusTarget = {};
     After(delay, [=, this] { ShrinkFocus(targetPosition, maskSize, duration); });
     return *this;
 }
@@ -122,14 +126,23 @@ TutorialUIController& TutorialUIController::SetHand(Ref<Node> target, float dela
         // were missing, rather than hold every tap.
         if (!panel->WorldRect().Contains(target->WorldRect().Center())) isAborted = true;
         handTarget = target;
-        const HandPlace place =
-            PlaceHand(*target, kHandReach, HandTurn(target->WorldRect().Center()), panel->WorldRect());
+        handButtonSize = buttonSize;
         handObj->SetActive(true);
-        handObj->SetPosition(place.tip);
-        handAnimator->GetNode().SetScale(place.turn);
-        CoverTarget(*target, buttonSize);
+        PlaceHandOnTarget();
     });
     return *this;
+}
+
+// Again in every frame: the window changes shape as a phone turns or its browser's bars come and go, and the layout
+// with it, and a hand left where its target was would point below the screen.
+void TutorialUIController::PlaceHandOnTarget() {
+    std::vector<Rect> bubble;
+    if (speechBubble->IsActiveSelf()) bubble.push_back(speechBubble->WorldRect());
+    const HandPlace place =
+        PlaceHand(*handTarget, kHandReach, HandTurn(handTarget->WorldRect().Center()), panel->WorldRect(), bubble);
+    handObj->SetPosition(place.tip);
+    handAnimator->GetNode().SetScale(place.turn);
+    CoverTarget(*handTarget, handButtonSize);
 }
 
 // All of the target takes the tap, and at least the button's size around the fingertip.
@@ -142,6 +155,17 @@ void TutorialUIController::CoverTarget(const Node& target, Vec2 buttonSize) {
                      {std::max(whole.max.x, least.max.x), std::max(whole.max.y, least.max.y)}};
     button.SetSize({taken.Width() / worldPerUnit.x, taken.Height() / worldPerUnit.y});
     button.SetPosition(taken.Center());
+}
+
+// The hole goes with its target, as the hand does, when the window changes shape, and its dim still fills the window.
+void TutorialUIController::KeepFocusOnTarget() {
+    if (!focusMask->IsActiveSelf()) return;
+    if (focusTarget && focusGoal) {
+        const Vec2 center = focusTarget->WorldRect().Center();
+        focusMask->GetNode().SetPosition(center);
+        focusGoal = Rect::Around(center, focusGoal->Size());
+    }
+    CenterScreenPanel();
 }
 
 // A bubble must not hide what it speaks of: it moves just below the hole, or above it where there is no room below.
@@ -186,7 +210,9 @@ void TutorialUIController::OnLateFrame() {
         TutorialManager::Instance()->Abort();
         return TutorialManager::Instance()->SetIsTutorialPlaying(false);
     }
+    KeepFocusOnTarget();
     KeepBubbleOffFocus();
+    if (handTarget && handObj->IsActiveSelf()) PlaceHandOnTarget();
     if (!isHandMove || !Require(fromTarget) || !Require(toTarget)) return;
     // A drag shown over a popup would lead the finger onto the popup's cards.
     handObj->SetActive(!GameManager::IsChoicePopupOpen());

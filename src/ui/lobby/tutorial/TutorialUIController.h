@@ -72,7 +72,9 @@ private:
     void CenterScreenPanel();
     /// Which way the hand would hang from this fingertip by the screen's edges: -1 on an axis turns it left or up.
     Vec2 HandTurn(Vec2 tip) const;
+    void PlaceHandOnTarget();
     void CoverTarget(const Node& target, Vec2 buttonSize);
+    void KeepFocusOnTarget();
     void KeepBubbleOffFocus();
 
     Ref<Node> panel;
@@ -82,6 +84,8 @@ private:
     Ref<Node> handObj;
     Ref<SkeletonGraphic> handAnimator;
     Ref<Node> handTarget;
+    /// What takes the hand's tap around its fingertip, in canvas units.
+    Vec2 handButtonSize;
     Ref<Button> handButton;
     Ref<Button> touchPanel;
     Ref<ColorChangeController> touchPanelColorCont;
@@ -93,6 +97,8 @@ private:
     Action onHand, onPanel;
     /// Where the focus hole ends up, in world units.
     std::optional<Rect> focusGoal;
+    /// What the hole is over, when it is over a control rather than a point of the battle.
+    Ref<Node> focusTarget;
     /// A step has lost its target in this frame.
     bool isAborted = false;
     bool isHandMove = false;

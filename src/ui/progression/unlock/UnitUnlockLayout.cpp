@@ -23,7 +23,8 @@ Ref<SkeletonGraphic> FigureOnPodium(Box stand) {
 UnitUnlockUIController& UnitUnlockUIController::Build(Node& parent) {
     auto& self = Panel<UnitUnlockUIController>(parent);
     auto overlay = Overlay(self);
-    overlay.backdrop.Tint(kDim.WithAlpha(0.95f));
+    // Opaque: the screen that brought the unit (a chest's result, with its own OK) would show through as a ghost.
+    overlay.backdrop.Tint(kDim.WithAlpha(1));
     self.titleLocalizedTMP = overlay.Ribbon("main_new_pu_title").Width(860).label;
 
     auto stage = overlay.Group().Size(900, 680);

@@ -1,6 +1,8 @@
 #include "config/units/UnitConfig.h"
 #include "core/rewards/InstantRewardUIController.h"
 #include "data/roster/UnitDataArchive.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Screen.h"
 #include "harness/GameTest.h"
 #include "ui/progression/unlock/UnitUnlockUIController.h"
 
@@ -45,6 +47,37 @@ TEST_F(UnitUnlock, AnnouncesUnitsThenHeroesThenSkillsAndSavesAtTheEnd) {
     Launch();
     const auto& stored = UnitDataArchive::Instance()->UnitDict.at(Enums::UnitType::Goblin);
     EXPECT_TRUE(stored.is_unlocked && !stored.is_new);
+}
+
+// The first chest brings a unit, announced over the chest's result, whose OK lies just under the announcement's own.
+TEST_F(UnitUnlock, NothingOfTheChestsResultShowsThroughTheAnnouncement) {
+    StartAt({.chapter = 1, .stage = 1, .balances = {{Silver_key, 1}}, .tutorialsDone = false});
+    TapWhenReady("IntroAnimationUIController/skip");
+    TapWhenReady("ContentsOpenGuideUIController/close");
+    for (const char* next : {"ShopUIController", "UnitUnlockUIController"}) {
+        TapWhenReady("TutorialUIController/hand");
+        WaitForPanel(next);
+    }
+    Wait(1);
+    ASSERT_TRUE(Shows("New Unit!"));
+    // On the button's face, beside its label.
+    const Rect button = Item("GachaResultUIController/close").rect;
+    const Vec2 underneath = button.min + button.Size() * Vec2{0.15f, 0.5f};
+    for (const UiItem& item : Items()) {
+        const bool isAnnounced = item.path.starts_with("UnitUnlockUIController/bgImage/Popup/");
+        ASSERT_FALSE(isAnnounced && item.rect.Contains(underneath)) << item.path << " stands over the result's OK";
+    }
+    // Beside it, on the announcement's backdrop.
+    const Vec2 beside{4, underneath.y};
+    const Bitmap picture = Picture();
+    const auto colour = [&](Vec2 point) {
+        const Vec2 pixel = Screen::ToPixel(point);
+        return picture.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    };
+    const auto [r, g, b, a] = colour(underneath);
+    const auto [r0, g0, b0, a0] = colour(beside);
+    EXPECT_LE(std::abs(r - r0) + std::abs(g - g0) + std::abs(b - b0), 1)
+        << "the result's OK shows as " << +r << ' ' << +g << ' ' << +b << " on " << +r0 << ' ' << +g0 << ' ' << +b0;
 }
 
 }  // namespace

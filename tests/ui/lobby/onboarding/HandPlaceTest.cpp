@@ -1,0 +1,76 @@
+#include "drive/Hand.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "harness/GameTest.h"
+#include "ui/lobby/tutorial/TutorialUIController.h"
+
+namespace bf {
+namespace {
+
+using enum Enums::ItemIndex;
+
+/// A new player's first lesson in the lobby: with a key for the shop's chest, the hand leads to the shop's tab;
+/// without one, to the deck, whose stage tip stands just above it.
+struct Lesson {
+    int keys;
+    const char* target;
+    const char* opens;
+};
+constexpr Lesson kLessons[] = {{0, "MainMenuUIController/deck", "DeployUIController"},
+                               {1, "BottomTabUIController/shop", "ShopUIController"}};
+
+/// Besides the phones and tablets held upright, tablets held sideways, where the screen stands in the middle.
+constexpr std::pair<int, int> kSidewaysTablets[] = {{1024, 768}, {1366, 1024}};
+
+class HandPlace : public GameTest {
+protected:
+    void TearDown() override {
+        Screen::FitToWindow(DriverOptions{}.width, DriverOptions{}.height);
+        GameTest::TearDown();
+    }
+
+    void BeginLesson(const Lesson& lesson) {
+        StartAt({.chapter = 1, .stage = 1, .balances = {{Silver_key, lesson.keys}}, .tutorialsDone = false});
+        TapWhenReady("IntroAnimationUIController/skip");
+        TapWhenReady("ContentsOpenGuideUIController/close");
+        ASSERT_TRUE(WaitUntil([] { return FindHand().has_value(); }));
+    }
+
+    /// What the hand's picture covers, in screen points.
+    static Rect HandCover() {
+        const Rect world = TutorialUIController::Instance()->HandCover();
+        return {Canvas::WorldToScreen(world.min), Canvas::WorldToScreen(world.max)};
+    }
+
+    static void ExpectOnTargetAndClearOfItsScreensTexts(const Lesson& lesson, const std::string& shape) {
+        const UiItem target = Item(lesson.target);
+        const Rect cover = HandCover(), whole{{}, Screen::Size()};
+        EXPECT_TRUE(target.rect.Contains(Screen::FromPixel(FindHand()->at))) << shape << ": " << lesson.target;
+        EXPECT_EQ(whole.Intersection(cover), cover) << shape << ": the hand is cut off";
+        const Node& screen = target.node->GetInParents<Canvas>()->GetNode();
+        for (const UiItem& item : Items()) {
+            if (item.letterSize <= 0 || item.text.empty() || !item.node->IsWithin(screen)) continue;
+            EXPECT_FALSE(item.rect.Overlaps(cover)) << shape << ": the hand hides " << item.path;
+        }
+    }
+};
+
+// The window changes shape under a lesson as a phone turns or as its browser's bars come and go.
+TEST_F(HandPlace, FollowsItsTargetOnEveryShapeOfWindowAndHidesNoTextOfItsScreen) {
+    std::vector<std::pair<int, int>> shapes(std::begin(kWindowShapes), std::end(kWindowShapes));
+    shapes.insert(shapes.end(), std::begin(kSidewaysTablets), std::end(kSidewaysTablets));
+    for (const Lesson& lesson : kLessons) {
+        Screen::FitToWindow(DriverOptions{}.width, DriverOptions{}.height);
+        BeginLesson(lesson);
+        for (const auto& [width, height] : shapes) {
+            Screen::FitToWindow(width, height);
+            Frames(2);
+            ExpectOnTargetAndClearOfItsScreensTexts(lesson, fmt::format("{}x{}", width, height));
+        }
+        FollowHand(*this);
+        WaitForPanel(lesson.opens);
+    }
+}
+
+}  // namespace
+}  // namespace bf

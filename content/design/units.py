@@ -148,10 +148,18 @@ def champion(monster):
                    factors=CLEAVE if cleaves else monster.factors, threat=8)
 
 
+# What multiply each boss's own attack and HP below. A boss hits hard and falls soon: he breaks the line and carries the
+# fight to the player's wall, where the army wins him back or breaks. As sturdy as his own numbers alone, he held the
+# lane against an army whose choices are worth much, and the closing waves decided the battle. The boss dungeon, whose
+# boss sets out at once, takes these back (dungeons.py).
+BOSS_ATTACK, BOSS_HP = 2.5, 0.5
+
+
 def boss(unit_id, name, kind, atk, hp, **changes):
     """Bosses are drawn at twice their size, and reach further to match, unless `changes` says otherwise."""
     drawn_larger = dict(reach=kind.reach + 0.45, speed=kind.speed * 0.8, threat=15)
-    return replace(kind, id=unit_id, name=name, atk=atk, hp=hp, **(drawn_larger | changes))
+    return replace(kind, id=unit_id, name=name, atk=round(atk * BOSS_ATTACK), hp=round(hp * BOSS_HP),
+                   **(drawn_larger | changes))
 
 
 # He swings faster than his kind: at an ogre's pace the army wore him down before he reached the wall, and his stages

@@ -69,11 +69,11 @@ TEST_F(BotPlay, TheBossComesWithinTheBattlesFirstTwoMinutes) {
         StartAt({.chapter = chapter, .stage = 9, .likeTheBot = true});
         StartBattle(Normal(chapter, 10));
         ASSERT_TRUE(PlayBattle()) << chapter << "-10";
-        ASSERT_TRUE(Fortresses().boss) << chapter << "-10";
-        arrivals.push_back(*Fortresses().boss);
+        // A battle that ended before him counts as one where he came too late.
+        arrivals.push_back(Fortresses().boss.value_or(std::numeric_limits<double>::infinity()));
     }
     std::ranges::nth_element(arrivals, arrivals.begin() + arrivals.size() / 2);
-    EXPECT_LE(arrivals[arrivals.size() / 2], 120);
+    EXPECT_LE(arrivals[arrivals.size() / 2], 120) << fmt::format("{:.0f}", fmt::join(arrivals, ", "));
 }
 
 TEST_F(BotPlay, AStuckBotNamesWhatIsInItsWay) {

@@ -171,12 +171,13 @@ TOAD_KING = boss(10003, "Toad King", TOAD, 121, 3250, rate=0.45, reach=1.35, fac
 SPIDER_QUEEN = boss(10004, "Spider Queen", SPIDER, 105, 3120, rate=0.9)
 DREAD_KNIGHT = boss(10005, "Dread Knight", ORC, 91, 3510, factors=(0.8, 0.5))
 FROST_TROLL = boss(10006, "Frost Troll", OGRE, 150, 4290, factors=(0.9, 0.6))
-WARLORD = boss(10007, "Orc Warlord", BOAR_RIDER, 123, 4250, factors=(0.8, 0.5))
+WARLORD = boss(10007, "Orc Warlord", BOAR_RIDER, 80, 4250, factors=(0.8, 0.5))
 NIGHT_LORD = boss(10008, "Night Lord", VAMPIRE_BAT, 135, 2470, rate=0.7)
 # One at every tenth stage of the campaign, in turn. The Dread Knight and the Orc Warlord walk in and break the line; they
 # hold the tenth stage of each even chapter. Each boss's attack and HP are set so that its stages are won at first try
 # about as often as the others' (docs/balance.md): a stage multiplies them by its strength. The Warlord, who reaches the
-# wall soonest, has more of both than the Dread Knight.
+# wall soonest, hits softer than the others and has more HP than the Dread Knight: at their pace his blows felled the
+# wall within seconds of his coming.
 BOSSES = [OGRE_KING, LICH, DREAD_KNIGHT, SPIDER_QUEEN, TOAD_KING, FROST_TROLL, WARLORD, NIGHT_LORD]
 
 

@@ -337,16 +337,19 @@ def write_rosters(driver, seed):
 
 
 def progress_battles(driver, seeds, jobs):
-    """The same boss stages, each played once by a player that `progress` makes at the stage before, with the bot's
-    choices: a check that such a player fares as the bot's own does."""
-    def fight(seed, chapter):
+    """The same boss stages as `bosses` plays, each once by a player that `progress` makes at the stage before, with the
+    bot's choices and at CHOICE_CHAPTERS with random ones too: a check that such a player fares as the bot's own does,
+    and a quick trial of a change to the boss stages, since it walks no road."""
+    def fight(seed, before, stage, policy):
         with tempfile.TemporaryDirectory() as scratch:
-            commands = [f"progress {chapter}-9", f"battle {chapter}-10", "play"]
+            commands = [f"progress {before}", f"battle {stage}", f"play choices={policy}"]
             answers, _ = run_driver(driver, seed, scratch, commands)
-        return dict(answers[-1], stage=f"{chapter}-10", seed=seed, policy="worth")
+        return dict(answers[-1], stage=stage, seed=seed, policy=policy)
 
+    fights = [(seed, before, stage, policy) for seed in seeds for before, stage in BOSS_AFTER.items()
+              for policy in POLICIES[:2] if policy == POLICIES[0] or place(before)[0] in CHOICE_CHAPTERS]
     with ThreadPoolExecutor(jobs) as pool:
-        return list(pool.map(lambda job: fight(*job), [(seed, chapter) for seed in seeds for chapter in BOSS_CHAPTERS]))
+        return list(pool.map(lambda job: fight(*job), fights))
 
 
 def share(count, total):
@@ -519,10 +522,10 @@ def main():
     if options.goal == "units":
         return compare_units(options.driver, int(options.seeds))
     if options.goal == "progress":
-        battles = progress_battles(options.driver, range(1, int(options.seeds) + 1), options.jobs)
-        won = {f"{chapter}-10": [battle["victory"] for battle in battles if battle["stage"] == f"{chapter}-10"]
-               for chapter in BOSS_CHAPTERS}
-        return print_table(["Wins", "From progress"], [[stage, f"{sum(wins)} of {len(wins)}"] for stage, wins in won.items()])
+        battles = progress_battles(options.driver, seed_list(options.seeds), options.jobs)
+        if options.log:
+            options.log.write_text(json.dumps(battles))
+        return print_bosses(battles)
     if options.goal == "rosters":
         return write_rosters(options.driver, 1)
     if options.goal == "bosses":

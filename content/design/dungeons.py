@@ -53,7 +53,7 @@ def boss_hunt(level):
     pieces = [2 + level // 3, 1 + level // 4, 1 + level // 6]
     return dict(dungeon_level=level, boss_id=cycle(u.BOSSES, level).id,
                 wave_unit=[troops(u.GRUNT.id, 3), troops(escort.id, round(3 / escort.threat))],
-                boss_spec_per_level=[0.25 * strength - 1, 3 * strength - 1], wave_spec_per_level=[0.7 * strength - 1] * 2,
+                boss_spec_per_level=[0.25 * strength / u.BOSS_ATTACK - 1, 3 * strength / u.BOSS_HP - 1], wave_spec_per_level=[0.7 * strength - 1] * 2,
                 wave_interval=10, additional_wave_per_hp=[0.75, 0.5, 0.25], lv_wave=12, wave_count=12,
                 total_reward_value=sum(pieces), reward_distribute=pieces)
 

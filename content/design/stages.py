@@ -55,12 +55,17 @@ class Tempo:
     strength: float = 1
 
 
+# Every stage but a boss stage.
+PLAIN_TEMPO = Tempo(fortress=1, growing_waves=GROWING_WAVES)
 # The boss stages from chapter 2 on take these in turn, so that no two in a row, nor a chapter's two, turn at the same
 # moments. Where the boss comes later the closing waves wait for it. A later boss faces an army that has had more waves
 # to grow against but fewer choices for each of them, since each level needs more experience than the one before, so
-# the late tempo is weaker and the early one stronger.
-TEMPOS = [Tempo(fortress=0.8, growing_waves=12, strength=1.01), Tempo(fortress=1, growing_waves=GROWING_WAVES),
-          Tempo(fortress=1.3, growing_waves=14, strength=0.98)]
+# the late tempo is weaker and the early one stronger. Their fortresses are small, so that the boss comes within the
+# battle's first two minutes, with time to carry the fight to the wall and for the army to win it back: with a plain
+# fortress he comes after two and a half to three minutes, with the closing waves close behind him, and a lost battle
+# stands still at a third of the enemy fortress until they decide it.
+TEMPOS = [Tempo(fortress=0.32, growing_waves=12, strength=1.01), Tempo(fortress=0.4, growing_waves=GROWING_WAVES),
+          Tempo(fortress=0.52, growing_waves=14, strength=0.98)]
 
 KIND_BY_NUMBER = {7: Kind.HeroAppearance, 9: Kind.CannonFortress, 12: Kind.RescueInjured, 17: Kind.ChaseThief}
 REINFORCEMENTS = [u.KNIGHT, u.RIDER, u.SAMURAI, u.LANCER, u.WOLF_RIDER]
@@ -93,7 +98,8 @@ class Stage:
         self.kind = KIND_BY_NUMBER.get(self.number, Kind.Common)
         self.roster = pick_roster(self.rank, seed=self.index)
         # A new player's first boss stages keep the usual tempo.
-        self.tempo = cycle(TEMPOS, self.rank // 10) if self.has_boss and self.rank > STAGES_PER_CHAPTER else TEMPOS[1]
+        self.tempo = PLAIN_TEMPO if not self.has_boss else (
+            cycle(TEMPOS, self.rank // 10) if self.rank > STAGES_PER_CHAPTER else TEMPOS[1])
         self.strength = round(strength_at(self.rank) * (FOG_RELIEF if self.is_foggy else 1) * self.hardness(), 2)
 
     def hardness(self):

@@ -148,10 +148,18 @@ def champion(monster):
                    factors=CLEAVE if cleaves else monster.factors, threat=8)
 
 
+# What multiply each boss's own attack and HP below. A boss hits hard and falls soon: he breaks the line and carries the
+# fight to the player's wall, where the army wins him back or breaks. As sturdy as his own numbers alone, he held the
+# lane against an army whose choices are worth much, and the closing waves decided the battle. The boss dungeon, whose
+# boss sets out at once, takes these back (dungeons.py).
+BOSS_ATTACK, BOSS_HP = 2.5, 0.5
+
+
 def boss(unit_id, name, kind, atk, hp, **changes):
     """Bosses are drawn at twice their size, and reach further to match, unless `changes` says otherwise."""
     drawn_larger = dict(reach=kind.reach + 0.45, speed=kind.speed * 0.8, threat=15)
-    return replace(kind, id=unit_id, name=name, atk=atk, hp=hp, **(drawn_larger | changes))
+    return replace(kind, id=unit_id, name=name, atk=round(atk * BOSS_ATTACK), hp=round(hp * BOSS_HP),
+                   **(drawn_larger | changes))
 
 
 # He swings faster than his kind: at an ogre's pace the army wore him down before he reached the wall, and his stages
@@ -163,12 +171,13 @@ TOAD_KING = boss(10003, "Toad King", TOAD, 121, 3250, rate=0.45, reach=1.35, fac
 SPIDER_QUEEN = boss(10004, "Spider Queen", SPIDER, 105, 3120, rate=0.9)
 DREAD_KNIGHT = boss(10005, "Dread Knight", ORC, 91, 3510, factors=(0.8, 0.5))
 FROST_TROLL = boss(10006, "Frost Troll", OGRE, 150, 4290, factors=(0.9, 0.6))
-WARLORD = boss(10007, "Orc Warlord", BOAR_RIDER, 123, 4250, factors=(0.8, 0.5))
+WARLORD = boss(10007, "Orc Warlord", BOAR_RIDER, 80, 4250, factors=(0.8, 0.5))
 NIGHT_LORD = boss(10008, "Night Lord", VAMPIRE_BAT, 135, 2470, rate=0.7)
 # One at every tenth stage of the campaign, in turn. The Dread Knight and the Orc Warlord walk in and break the line; they
 # hold the tenth stage of each even chapter. Each boss's attack and HP are set so that its stages are won at first try
 # about as often as the others' (docs/balance.md): a stage multiplies them by its strength. The Warlord, who reaches the
-# wall soonest, has more of both than the Dread Knight.
+# wall soonest, hits softer than the others and has more HP than the Dread Knight: at their pace his blows felled the
+# wall within seconds of his coming.
 BOSSES = [OGRE_KING, LICH, DREAD_KNIGHT, SPIDER_QUEEN, TOAD_KING, FROST_TROLL, WARLORD, NIGHT_LORD]
 
 

@@ -59,6 +59,23 @@ TEST_F(BotPlay, ANewPlayerClearsTheFirstChapterWithinThreeDaysWithoutPaying) {
     EXPECT_TRUE(StageDataArchive::Instance()->IsChapterClear(Enums::StageDifficulty::Normal, 1));
 }
 
+// A boss stage turns on its boss, so he comes within the battle's first two minutes, while the army can still win the
+// lane back before the closing waves: a later boss meets them, and a lost battle then stands still at a third of the
+// enemy fortress until they decide it.
+TEST_F(BotPlay, TheBossComesWithinTheBattlesFirstTwoMinutes) {
+    std::vector<double> arrivals;
+    // Two late tempos, an early one and a usual one.
+    for (const int chapter : {2, 4, 6, 8}) {
+        StartAt({.chapter = chapter, .stage = 9, .likeTheBot = true});
+        StartBattle(Normal(chapter, 10));
+        ASSERT_TRUE(PlayBattle()) << chapter << "-10";
+        // A battle that ended before him counts as one where he came too late.
+        arrivals.push_back(Fortresses().boss.value_or(std::numeric_limits<double>::infinity()));
+    }
+    std::ranges::nth_element(arrivals, arrivals.begin() + arrivals.size() / 2);
+    EXPECT_LE(arrivals[arrivals.size() / 2], 120) << fmt::format("{:.0f}", fmt::join(arrivals, ", "));
+}
+
 TEST_F(BotPlay, AStuckBotNamesWhatIsInItsWay) {
     StartAt({1, 8});
     failWrites = true;

@@ -90,10 +90,7 @@ describe("Two new players at a game server", () => {
     for (const phone of [near, far]) await phone.until(() => phone.page.evaluate(() => Module.content.everythingHere()));
   });
 
-  // Known to fail: in the browser the claim's save waits under the loading popup, with the server down and after.
-  const saveErrorShown = "the browser's save with the game server down shows no save error";
-  test("a save while the game server is down shows the save error, and its retry saves once it is back",
-       { todo: saveErrorShown }, async () => {
+  test("a save while the game server is down shows the save error, and its retry saves once it is back", async () => {
     await far.tap("MainMenuUIController/chapterPass");
     await club.stopGameServer();
     try {
@@ -144,8 +141,7 @@ describe("Two new players at a game server", () => {
     assert.deepEqual(near.problems.filter((problem) => !tried(problem)), []);
   };
 
-  // The phone whose save met the server down stays under the loading popup after the server is back.
-  test("fight the raid, and each finds the other on the raid board", { todo: saveErrorShown }, async () => {
+  test("fight the raid, and each finds the other on the raid board", async () => {
     // Each player joins the week's board at the raid's first opening, in one of the week's first channels at random:
     // the operator fills the others once the first has joined, as a week that has room in only one would be.
     await near.tap("MainMenuUIController/raid");

@@ -79,7 +79,9 @@ bool IsSignUp(const Tree& request) {
 
 // The coroutines below await only in a statement of its own, `co_await X;` or `T x = co_await X;`, with every lambda
 // and braced list named before: GCC 12 destroys a lambda made inside the expression twice, and a value awaited inside
-// an aggregate's braces, and refuses a braced list there.
+// an aggregate's braces, and refuses a braced list there. No loop holds a `try` that awaits and leaves the loop from
+// inside (by `co_return` or `break`): the browser build's clang, optimising, lets an exception awaited there escape the
+// coroutine, into the page's event that resumed it, and the calls wait for good.
 
 ServerDatabase::ServerDatabase(std::string serverAddress, std::unique_ptr<ServerTransport> serverTransport,
                                CallerSource callerSource)
@@ -342,12 +344,10 @@ Pending<> ServerDatabase::Refresh(std::vector<Subscriptions::Due> due) {
 /// finds nothing to change.
 Pending<Tree> ServerDatabase::Request(Tree request, Clock::time_point deadline) {
     for (int attempt = 0;; ++attempt) {
-        try {
-            Tree answer = co_await RequestOnce(request, deadline);
-            co_return answer;
-        } catch (const TransportError&) {
-            if (Clock::now() + std::chrono::milliseconds(kReopenMilliseconds) >= deadline) throw;
-        }
+        Tried tried = co_await RequestOnce(request, deadline);
+        if (!tried.lost) co_return std::move(tried.answer);
+        if (Clock::now() + std::chrono::milliseconds(kReopenMilliseconds) >= deadline)
+            std::rethrow_exception(tried.lost);
         // A connection found lost is made again at once; a server that is not back yet is given a moment.
         if (attempt == 0) continue;
         const auto wait =
@@ -356,7 +356,7 @@ Pending<Tree> ServerDatabase::Request(Tree request, Clock::time_point deadline) 
     }
 }
 
-Pending<Tree> ServerDatabase::RequestOnce(Tree request, Clock::time_point deadline) {
+Pending<ServerDatabase::Tried> ServerDatabase::RequestOnce(Tree request, Clock::time_point deadline) {
     try {
         if (!transport->IsOpen()) co_await OpenAndSignIn(deadline);
         ServerCaller who = caller && !IsSignUp(request) ? caller() : ServerCaller{};
@@ -378,11 +378,11 @@ Pending<Tree> ServerDatabase::RequestOnce(Tree request, Clock::time_point deadli
                 }
         }
         Tree answer = co_await Exchange(std::move(request), deadline);
-        co_return answer;
+        co_return Tried{std::move(answer), nullptr};
     } catch (const TransportError&) {
         transport->Close();
         signedInAs.reset();
-        throw;
+        co_return Tried{Tree(), std::current_exception()};
     }
 }
 

@@ -75,9 +75,15 @@ private:
     Pending<> Serve();
     Pending<> WaitForWork();
     bool HasWork();
+    /// One try of a request: the fields of its answer, or the failure of the connection, which is then closed.
+    struct Tried {
+        nlohmann::json answer;
+        std::exception_ptr lost;
+    };
+
     /// Answers the fields of the answer; throws `TransportError` or, for a refusal, `std::runtime_error`.
     Pending<nlohmann::json> Request(nlohmann::json request, Clock::time_point deadline);
-    Pending<nlohmann::json> RequestOnce(nlohmann::json request, Clock::time_point deadline);
+    Pending<Tried> RequestOnce(nlohmann::json request, Clock::time_point deadline);
     Pending<> OpenAndSignIn(Clock::time_point deadline);
     Pending<nlohmann::json> Exchange(nlohmann::json request, Clock::time_point deadline);
     Pending<DatabaseResult> Attempt(Operation operation, Clock::time_point deadline);

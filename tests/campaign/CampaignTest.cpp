@@ -2,6 +2,7 @@
 #include "battle/flow/modes/GameModeManager.h"
 #include "data/stage/StageDataArchive.h"
 #include "drive/Hand.h"
+#include "drive/Progress.h"
 #include "drive/bot/Bot.h"
 #include "harness/GameTest.h"
 #include "support/log/Log.h"
@@ -46,6 +47,11 @@ TEST_F(BotPlay, ANewPlayerClearsTheFirstChapterWithinThreeDaysWithoutPaying) {
         return battle.isVictory && battle.seconds >= 120 && battle.seconds <= 240;
     });
     EXPECT_GT(wellPaced, 10);
+    // A player that `progress` starts at a stage owns what the bot owned there; whatever changes the bot's road changes
+    // that too, and the roster is written down again (balance.py rosters).
+    const Json* roster = BotRosterAt(1, 20);
+    ASSERT_NE(roster, nullptr);
+    EXPECT_EQ(DescribeRoster(), *roster) << "tools/drive/bot/rosters.json is out of date";
 
     // A choice stops the battle every fifteen seconds or more, seldom sooner than five after the one before.
     auto gaps = SecondsBetweenChoices(bot.Battles());

@@ -119,13 +119,15 @@ void Driver::Type(std::string_view text) {
 
 const std::vector<std::string>& Driver::PagesOpened() const { return game->PagesOpened(); }
 
-void Driver::Shot(const std::filesystem::path& file) {
+Bitmap Driver::Picture() {
     if (!window) window = std::make_unique<Window>(options.width, options.height);
     const int before = window->GetPainter().DrawCalls();
     window->Draw();
     drawCalls = window->GetPainter().DrawCalls() - before;
-    WritePng(window->Capture(), file);
+    return window->Capture();
 }
+
+void Driver::Shot(const std::filesystem::path& file) { WritePng(Picture(), file); }
 
 Vec2 Driver::RandomPixel() {
     const Rect viewport = Screen::Viewport();

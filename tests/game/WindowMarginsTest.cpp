@@ -12,11 +12,15 @@ class WindowMargins : public BattleTest, public testing::WithParamInterface<std:
 protected:
     WindowMargins() : BattleTest({.width = GetParam().first, .height = GetParam().second}) {}
 
-    /// The share of the pixels beside or above and below the screen that nothing but the fill behind everything covers.
-    double PlainShareOfTheMargins() {
+    /// The share of the pixels beside or above and below the screen that nothing but the fill behind everything covers;
+    /// without `world`, the world's camera shows nothing but the fill.
+    double PlainShareOfTheMargins(bool world = true) {
         // A colour that no picture has, in place of the camera's own, so that the fill stands out from dark bars.
-        Camera::Main()->background = Color::Hex(0xff00ff);
+        const Ref<Camera> camera = Camera::Main();
+        camera->background = Color::Hex(0xff00ff);
+        const unsigned layers = std::exchange(camera->layerMask, world ? camera->layerMask : 0);
         const Bitmap picture = Picture();
+        camera->layerMask = layers;
         const Rect screen = Screen::Viewport();
         const auto isPlain = [](const Bitmap::Pixel& pixel) {
             return pixel[0] > 250 && pixel[1] < 5 && pixel[2] > 250;
@@ -33,8 +37,14 @@ protected:
     }
 };
 
-TEST_P(WindowMargins, AreFilledByTheLobbysSceneryAndTheBattlesWorld) {
+TEST_P(WindowMargins, AreFilledByTheIntrosTheLobbysAndTheBattlesScenery) {
     const auto [width, height] = GetParam();
+    TapWhenReady("ConsentSheet/accept");
+    WaitForPanel("IntroAnimationUIController");
+    Wait(3);
+    // The intro's own picture, and not the battlefield behind it, fills the margins.
+    EXPECT_LT(PlainShareOfTheMargins(false), 0.01) << "the intro at " << width << "x" << height;
+
     StartAt({.chapter = 1, .stage = 5});
     Wait(3);
     EXPECT_LT(PlainShareOfTheMargins(), 0.01) << "the lobby at " << width << "x" << height;

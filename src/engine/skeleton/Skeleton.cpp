@@ -12,6 +12,13 @@ namespace {
 /// Art units short of the figure's edge that a picture may stand and still reach it, as a drifting band of cloud does.
 constexpr float kEdgeReach = 64;
 
+/// Whether the picture is a layer of the whole figure's width or height, as a sky or a meadow is; what stands in such a
+/// layer, such as a castle at one side, is not.
+bool SpansFigure(const Rect& shown, const Rect& figure, Vec2 reach) {
+    return (shown.min.x <= figure.min.x + reach.x && shown.max.x >= figure.max.x - reach.x) ||
+           (shown.min.y <= figure.min.y + reach.y && shown.max.y >= figure.max.y - reach.y);
+}
+
 struct PlacedBone {
     BonePose pose;
     Affine transform;
@@ -176,11 +183,11 @@ void Skeleton::DrawPose(Painter& painter, const Affine& transform, const Paint& 
         own.color = paint.color *
                     Color{bone.pose[Channel::Red], bone.pose[Channel::Green], bone.pose[Channel::Blue], bone.alpha};
         own.additive = paint.additive || data->bones[index].additive;
-        if (!fill) {
+        const Rect shown = fill ? bone.transform.Bounds(sprite.Bounds()) : Rect{};
+        if (!fill || !SpansFigure(shown, figure, reach)) {
             painter.Draw(sprite, bone.transform, own);
             continue;
         }
-        const Rect shown = bone.transform.Bounds(sprite.Bounds());
         const Rect area = CarryToEdges(shown, figure, *fill, reach);
         for (const Affine& mirror : MirrorImages(shown, area)) painter.Draw(sprite, mirror * bone.transform, own);
     }

@@ -72,7 +72,8 @@ public:
     /// The views call this every frame.
     void Advance(float seconds);
     /// `transform` takes art units around the skeleton's origin to the painter's view. With `fill`, a rectangle of
-    /// that view, each picture that reaches an edge of the figure at rest goes on past it in mirror images up to it.
+    /// that view, each layer as wide or as tall as the figure at rest goes on in mirror images past the edges of the
+    /// figure that it reaches, up to the rectangle's.
     void DrawPose(Painter& painter, const Affine& transform, const Paint& paint,
                   std::optional<Rect> fill = std::nullopt) const;
 

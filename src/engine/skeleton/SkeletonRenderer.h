@@ -14,8 +14,8 @@ public:
     Color black{0, 0, 0, 1};
     float grey = 0;
     bool flipX = false;
-    /// Its pictures that reach the figure's edges go on past them in mirror images as far as the camera draws, for a
-    /// landscape that fills a window of any shape.
+    /// Its layers as wide or as tall as the figure go on past its edges in mirror images as far as the camera draws,
+    /// for a landscape that fills a window of any shape.
     bool fillsView = false;
 
     void Draw(Painter& painter) override;

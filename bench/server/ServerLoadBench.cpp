@@ -1,11 +1,13 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <set>
 #include <thread>
@@ -59,13 +61,13 @@ std::string Join(const std::string& current, float roll, int& joined) {
 struct SignedUp {
     explicit SignedUp(const std::string& address)
         : database(address, platform::MakeWebSocketTransport(""), [this] { return caller; }) {
-        std::promise<void> signedUp;
+        std::promise<std::optional<std::string>> signedUp;
         database.Call({{"op", "create_user"}}, [&](auto error, const Json& answer) {
             if (!error) caller = {answer.at("user"), answer.at("secret")};
-            signedUp.set_value();
+            signedUp.set_value(error);
         });
-        signedUp.get_future().wait();
-        if (caller.userId.empty()) throw std::runtime_error("a player could not sign up");
+        if (const auto error = signedUp.get_future().get())
+            throw std::runtime_error("a player could not sign up: " + *error);
     }
     std::string Record() const { return "user_data_live/" + caller.userId; }
     /// Answers how long the save took until it was answered, in milliseconds.
@@ -102,13 +104,22 @@ std::vector<double> Play(const std::string& address, int seed, std::chrono::mill
         whole.push_back({fmt::format("key{}", key), Json{{"text", std::string(kKeyBytes, 'a' + key % 26)}}.dump()});
     save(std::move(whole));
 
-    int channel = 0;
+    int channel = 0, tries = 0;
     const float roll = std::uniform_real_distribution<float>(0, 1)(random);
+    const auto joinStart = Clock::now();
     const auto joined = Await([&](auto done) {
         database.Transact(
-            kWeek + "/channel_state", [&](const std::string& now) { return Join(now, roll, channel); }, done);
+            kWeek + "/channel_state",
+            [&](const std::string& now) {
+                ++tries;
+                return Join(now, roll, channel);
+            },
+            done);
     });
-    if (joined.error) throw std::runtime_error("the join: " + *joined.error);
+    const double joinMs = std::chrono::duration<double, std::milli>(Clock::now() - joinStart).count();
+    if (joined.error)
+        throw std::runtime_error(
+            fmt::format("the join, after {:.0f} ms and {} tries: {}", joinMs, tries, *joined.error));
     const auto scored = Await([&](auto done) {
         database.Write(fmt::format("{}/c_{}/{}", kWeek, channel, caller.userId), Json{{"score", seed}}.dump(), done);
     });
@@ -239,20 +250,33 @@ BENCHMARK(PlayersAtOnce)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
 
-/// So many games signed up at once, each trying again twice as a player would; none when one could not sign up, which
-/// skips the benchmark.
-std::vector<std::unique_ptr<SignedUp>> SignUp(const World& world, int count, benchmark::State& state) {
-    std::vector<std::unique_ptr<SignedUp>> games(count);
+/// So many games signed up at once, each trying again twice as a player would; none when one could not sign up.
+struct SignedUpGames {
+    std::vector<std::unique_ptr<SignedUp>> games;
+    std::vector<std::string> failures;
+};
+SignedUpGames SignUp(const std::string& url, int count) {
+    SignedUpGames signedUp;
+    signedUp.games.resize(count);
     const auto signUp = [&](int game) {
-        for (int tries = 1; !games[game]; ++tries) try {
-                games[game] = std::make_unique<SignedUp>(world.Url());
+        for (int tries = 1; !signedUp.games[game]; ++tries) try {
+                signedUp.games[game] = std::make_unique<SignedUp>(url);
             } catch (const std::runtime_error&) {
                 if (tries == 3) throw;
             }
         return std::vector<double>();
     };
-    if (!EachOnItsThread(count, signUp).Succeeded(state)) return {};
-    return games;
+    signedUp.failures = EachOnItsThread(count, signUp).failures;
+    if (!signedUp.failures.empty()) signedUp.games.clear();
+    return signedUp;
+}
+std::vector<std::unique_ptr<SignedUp>> SignUp(const World& world, int count, benchmark::State& state) {
+    SignedUpGames signedUp = SignUp(world.Url(), count);
+    if (!signedUp.failures.empty())
+        state.SkipWithError(
+            fmt::format("{} games could not sign up, the first: {}", signedUp.failures.size(), signedUp.failures[0])
+                .c_str());
+    return std::move(signedUp.games);
 }
 
 /// The flushes a second of the disk under the test server's cluster, by PostgreSQL's own measure: one 8 kB write and
@@ -323,26 +347,114 @@ BENCHMARK(SavesAtFullSpeed)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
 
-/// Games (the first argument) all connected to one game server at once, each saving one small key every ten seconds
-/// from a moment of its own, three times.
+/// Games in a process of their own, forked from this one, which signs them up, waits for the moment to begin and plays
+/// them from then on: one process has too few descriptors for thousands of games, each holding its socket and its event
+/// loop's poller, interrupter and timer. Fork before this process starts a thread of its own.
+class GamesElsewhere {
+public:
+    using Play = std::function<std::vector<double>(SignedUp& game, int index, Clock::time_point start)>;
+
+    GamesElsewhere(const std::string& url, int first, int count, const Play& play) {
+        int toChild[2], fromChild[2];
+        if (pipe(toChild) != 0 || pipe(fromChild) != 0) throw std::runtime_error("no pipe for the games elsewhere");
+        child = fork();
+        if (child < 0) throw std::runtime_error("the games elsewhere cannot start");
+        if (child == 0) {
+            close(toChild[1]);
+            close(fromChild[0]);
+            _exit(RunChild(url, first, count, play, toChild[0], fdopen(fromChild[1], "w")));
+        }
+        close(toChild[0]);
+        close(fromChild[1]);
+        toGames = toChild[1];
+        fromGames = fdopen(fromChild[0], "r");
+    }
+    ~GamesElsewhere() {
+        close(toGames);
+        fclose(fromGames);
+        waitpid(child, nullptr, 0);
+    }
+
+    /// Waits until the games have signed up; answers why they could not.
+    std::optional<std::string> SignedUp() { return Line() == "ready" ? std::nullopt : std::optional(last); }
+    /// Lets the games begin; their clock is this one's.
+    void Begin(Clock::time_point start) {
+        const int64_t ticks = start.time_since_epoch().count();
+        if (write(toGames, &ticks, sizeof ticks) != sizeof ticks) throw std::runtime_error("the games elsewhere ended");
+    }
+    /// Answers the games' saves' times, or their failures, once they are done.
+    Played Results() {
+        Played played;
+        played.saves.emplace_back();
+        for (std::string line = Line(); line != "done"; line = Line()) {
+            if (line.starts_with("save "))
+                played.saves.back().push_back(std::stod(line.substr(5)));
+            else
+                played.failures.push_back(line);
+        }
+        return played;
+    }
+
+private:
+    static int RunChild(const std::string& url, int first, int count, const Play& play, int from, FILE* to) {
+        SignedUpGames signedUp = SignUp(url, count);
+        fmt::print(to, "{}\n", signedUp.failures.empty() ? "ready" : signedUp.failures[0]);
+        fflush(to);
+        int64_t ticks = 0;
+        if (signedUp.games.empty() || read(from, &ticks, sizeof ticks) != sizeof ticks) return 1;
+        const Clock::time_point start{Clock::duration(ticks)};
+        const Played played =
+            EachOnItsThread(count, [&](int game) { return play(*signedUp.games[game], first + game, start); });
+        for (const std::vector<double>& own : played.saves)
+            for (const double save : own) fmt::print(to, "save {}\n", save);
+        for (const std::string& failure : played.failures) fmt::print(to, "{}\n", failure);
+        fmt::print(to, "done\n");
+        fflush(to);
+        return 0;
+    }
+    std::string Line() {
+        char buffer[1024];
+        last = fgets(buffer, sizeof buffer, fromGames) ? std::string(buffer) : "done";
+        if (!last.empty() && last.back() == '\n') last.pop_back();
+        return last;
+    }
+
+    pid_t child = -1;
+    int toGames = -1;
+    FILE* fromGames = nullptr;
+    std::string last;
+};
+
+/// Games (the first argument) all connected to one game server at once, with a pool of so many connections (the
+/// second), each saving one small key every ten seconds from a moment of its own, three times. Half of them play in a
+/// process of their own.
 void ConnectedGames(benchmark::State& state) {
     const int kGames = static_cast<int>(state.range(0));
     constexpr int kRounds = 3;
     constexpr auto kInterval = std::chrono::seconds(10);
+    const auto play = [&](SignedUp& game, int index, Clock::time_point start) {
+        std::vector<double> own;
+        for (int step = 1; step <= kRounds; ++step) {
+            std::this_thread::sleep_until(start + kInterval * index / kGames + kInterval * (step - 1));
+            own.push_back(game.Save(OneKey(step)));
+        }
+        return own;
+    };
     for (auto _ : state) {
-        World world(1);
-        const std::vector<std::unique_ptr<SignedUp>> games = SignUp(world, kGames, state);
+        World world(1, static_cast<int>(state.range(1)));
+        const int elsewhere = kGames / 2;
+        GamesElsewhere others(world.Url(), 0, elsewhere, play);
+        const std::vector<std::unique_ptr<SignedUp>> games = SignUp(world, kGames - elsewhere, state);
         if (games.empty()) return;
+        if (const auto failed = others.SignedUp()) return state.SkipWithError(failed->c_str());
         const auto start = Clock::now();
-        const Played played = EachOnItsThread(kGames, [&](int game) {
-            std::vector<double> own;
-            for (int step = 1; step <= kRounds; ++step) {
-                std::this_thread::sleep_until(start + kInterval * game / kGames + kInterval * (step - 1));
-                own.push_back(games[game]->Save(OneKey(step)));
-            }
-            return own;
-        });
+        others.Begin(start);
+        Played played =
+            EachOnItsThread(kGames - elsewhere, [&](int game) { return play(*games[game], elsewhere + game, start); });
+        const Played theirs = others.Results();
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        played.saves.insert(played.saves.end(), theirs.saves.begin(), theirs.saves.end());
+        played.failures.insert(played.failures.end(), theirs.failures.begin(), theirs.failures.end());
         if (!played.Succeeded(state)) return;
         if (const int stored = world.LastSavesOf(kRounds); stored != kGames) {
             state.SkipWithError(fmt::format("lost: {} of {} last saves stored", stored, kGames).c_str());
@@ -354,7 +466,13 @@ void ConnectedGames(benchmark::State& state) {
         state.counters["save_p99_ms"] = saves[saves.size() * 99 / 100];
     }
 }
-BENCHMARK(ConnectedGames)->ArgNames({"games"})->Arg(5000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(ConnectedGames)
+    ->ArgNames({"games", "connections"})
+    ->Args({5000, 8})
+    ->Args({5000, 32})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace bf

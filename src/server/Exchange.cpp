@@ -163,16 +163,22 @@ void Exchange::Take(const std::string& text) {
                      : Caller{};
     }
     if (op == "begin_transact") return AwaitTurn(step, request);
-    Dispatch(step, op, std::move(request), acting);
+    const bool joining = op == "transact" && request.contains("path") && request["path"].is_string() &&
+                         IsJoinPath(CheckedNames(request["path"].get<std::string>(), shared.settings.limits));
+    Dispatch(step, op, std::move(request), acting, joining);
 }
 
 /// Reads the node once it is this connection's turn to change it.
 void Exchange::AwaitTurn(uint64_t step, const json& request) {
     const Limits& limits = shared.settings.limits;
     const std::string path = TextField(request, "path", limits.nameBytes * limits.depth);
-    if (!MayTransact(CheckedNames(path, limits), caller.user))
+    const std::vector<std::string> names = CheckedNames(path, limits);
+    if (!MayTransact(names, caller.user))
         throw Refusal(protocol::kRefused, fmt::format("permission denied for \"{}\"", path));
     EndTurn();
+    // The database raises a join's channel in the counts as they stand when the join comes, so joins need no turns:
+    // a turn would hold every other game of the week through this game's round trip.
+    if (IsJoinPath(names)) return Dispatch(step, "read", {{"op", "read"}, {"path", path}}, caller, true);
     // The wait keeps the connection; one that has gone meanwhile holds its turn until the turn's time is up.
     const auto granted = [self = shared_from_this(), step, path, since = Clock::now()] {
         asio::post(self->strand, [self, step, path, since] {
@@ -188,7 +194,7 @@ void Exchange::AwaitTurn(uint64_t step, const json& request) {
                 self->turnTimer.async_wait([self, path](boost::system::error_code error) {
                     if (!error && self->turn == path) self->EndTurn();
                 });
-                self->Dispatch(step, "read", {{"op", "read"}, {"path", path}}, self->caller);
+                self->Dispatch(step, "read", {{"op", "read"}, {"path", path}}, self->caller, true);
             });
         });
     };
@@ -204,7 +210,7 @@ void Exchange::EndTurn() {
 
 void Exchange::Ended() { EndTurn(); }
 
-void Exchange::Dispatch(uint64_t step, const std::string& op, json request, const Caller& acting) {
+void Exchange::Dispatch(uint64_t step, const std::string& op, json request, const Caller& acting, bool urgent) {
     // Shared, not copied: a copy of a parsed value is as deep a recursion as the value.
     const auto held = std::make_shared<const json>(std::move(request));
     auto self = shared_from_this();
@@ -217,7 +223,7 @@ void Exchange::Dispatch(uint64_t step, const std::string& op, json request, cons
                 self->Guarded(step, [&] { self->Answered(step, op, *held, acting, std::move(answer)); });
             });
         },
-        !turn.empty());
+        urgent || !turn.empty());
     if (!posted) throw Refusal(protocol::kUnavailable, "the server is busy: try again");
 }
 

@@ -59,7 +59,9 @@ private:
     void Guarded(uint64_t step, Step&& run) noexcept;
     void Take(const std::string& text);
     void AwaitTurn(uint64_t step, const Json& request);
-    void Dispatch(uint64_t step, const std::string& op, Json request, const Caller& acting);
+    /// Passes the request to the database's pool; an urgent one, which other games wait for (a node's turn, a week's
+    /// join), goes before the saves.
+    void Dispatch(uint64_t step, const std::string& op, Json request, const Caller& acting, bool urgent = false);
     void Answered(uint64_t step, const std::string& op, const Json& request, const Caller& acting, Json answer);
     void AnswerOnceJoined(uint64_t step, const std::string& path);
     void SignIn(const Caller& next, Json& answer);

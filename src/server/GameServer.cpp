@@ -56,6 +56,9 @@ struct GameServer::Parts {
             if (error == asio::error::operation_aborted) return;
             if (!error) {
                 starved = false;
+                // An answer goes out whole at once, never held back for the acknowledgement of the one before.
+                boost::system::error_code unset;
+                socket.set_option(tcp::no_delay(true), unset);
                 StartSession({settings, hub, turns, pool, requests, page}, std::move(socket), tls.get());
                 return Accept();
             }

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
@@ -30,6 +31,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 11> kTypes =
     {".zst", "application/zstd"},
     {".gz", "application/gzip"},
 }};
+
+/// The compressed copies that may stand beside a file, the better first: each coding's name and its copy's suffix.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kCodings = {{{"br", ".br"}, {"gzip", ".gz"}}};
 
 std::string TypeOf(const std::filesystem::path& file) {
     const std::string extension = file.extension().string();
@@ -63,6 +67,25 @@ std::optional<std::string> Decoded(std::string_view path) {
         decoded.push_back(letter);
     }
     return decoded;
+}
+
+/// Whether an Accept-Encoding header lists the coding without refusing it ("br;q=0").
+bool Takes(std::string_view accepted, std::string_view coding) {
+    for (size_t start = 0; start < accepted.size();) {
+        const size_t end = std::min(accepted.find(',', start), accepted.size());
+        std::string_view given = accepted.substr(start, end - start);
+        start = end + 1;
+        const size_t weight = given.find(';');
+        std::string_view name = given.substr(0, weight);
+        while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+        while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+        if (name != coding) continue;
+        if (weight == std::string_view::npos) return true;
+        std::string_view quality = given.substr(weight + 1);
+        while (!quality.empty() && quality.front() == ' ') quality.remove_prefix(1);
+        return !(quality.starts_with("q=0") && quality.find_first_not_of("0.", 3) == std::string_view::npos);
+    }
+    return false;
 }
 
 /// The file's entity tag: its time of writing and its size.
@@ -116,8 +139,11 @@ PageFiles::PageFiles(const std::filesystem::path& given) {
     if (given.empty()) return;
     folder = std::filesystem::canonical(given);
     // A compressed copy stands in for its file, and is not asked for besides.
+    const auto isCopy = [](const std::filesystem::path& file) {
+        return std::ranges::any_of(kCodings, [&](const auto& coding) { return file.extension() == coding.second; });
+    };
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.is_regular_file() && entry.path().extension() != ".gz") ++files;
+        if (entry.is_regular_file() && !isCopy(entry.path())) ++files;
 }
 
 PageAnswer PageFiles::Answer(std::string_view method, std::string_view target, std::string_view acceptEncoding,
@@ -130,12 +156,14 @@ PageAnswer PageFiles::Answer(std::string_view method, std::string_view target, s
     answer.status = 200;
     answer.file = *file;
     answer.contentType = TypeOf(*file);
-    // The browser asks with "gzip" among the codings it takes; a q of 0 refusing it is not worth telling apart.
-    if (acceptEncoding.find("gzip") != std::string_view::npos)
-        if (const auto packed = Inside(file->string() + ".gz")) {
+    for (const auto& [coding, suffix] : kCodings) {
+        if (!Takes(acceptEncoding, coding)) continue;
+        if (const auto packed = Inside(file->string() + std::string(suffix))) {
             answer.file = *packed;
-            answer.gzip = true;
+            answer.coding = coding;
+            break;
         }
+    }
     answer.tag = TagOf(answer.file);
     // The page asks for a content file at `content/NAME?HASH`, its listing's hash of the file.
     if (const size_t mark = target.find('?'); mark != std::string_view::npos && target.starts_with("/content/")) {

@@ -18,8 +18,9 @@ struct PageAnswer {
     /// The file to send; none for a text, a refusal or a "not modified".
     std::filesystem::path file;
     std::string contentType = "text/plain; charset=utf-8";
-    /// The file is the gzip copy beside the one asked for.
-    bool gzip = false;
+    /// The coding of the compressed copy beside the file asked for that is sent in its place ("br" or "gzip"), or
+    /// empty when the file goes out as it is.
+    std::string_view coding;
     /// The entity tag of the file sent, or of the one that the browser has: it changes whenever the file is written.
     std::string tag;
     /// Asked for at an address that carries the file's hash, which another file never has: the browser may keep it

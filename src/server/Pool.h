@@ -28,8 +28,8 @@ public:
     ~Pool();
 
     /// False, running nothing, when too many requests already wait. An urgent request goes before the others: one
-    /// that holds a node's turn, which other games wait for. One connection more than asked for serves only those,
-    /// so that the turns of a week's join never wait behind large saves.
+    /// that other games wait for, in a node's turn or a week's join. One connection more than asked for serves only
+    /// those, so that a week's joins never wait behind large saves.
     bool Post(Run run, Done done, bool urgent = false);
 
 private:

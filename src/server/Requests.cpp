@@ -35,10 +35,6 @@ bool IsBoardEntry(const Names& names) {
     return names.size() == 5 && names[0] == "ranking" && names[1] == "ranking_live" && IsWeek(names[2]) &&
            IsChannel(names[3]);
 }
-bool IsJoinPath(const Names& names) {
-    return names.size() == 4 && names[0] == "ranking" && names[1] == "ranking_live" && IsWeek(names[2]) &&
-           names[3] == "channel_state";
-}
 
 /// Whether every name within the stored value, where lists are maps too, is at most so many bytes, as a step of a path
 /// must be: a value's names become steps of the paths that read into it.
@@ -62,6 +58,11 @@ const Caller& SignedIn(const Caller& caller) {
 }
 
 }  // namespace
+
+bool IsJoinPath(const Names& names) {
+    return names.size() == 4 && names[0] == "ranking" && names[1] == "ranking_live" && IsWeek(names[2]) &&
+           names[3] == "channel_state";
+}
 
 std::string TextField(const json& request, const char* name, size_t maxBytes) {
     const auto found = request.find(name);

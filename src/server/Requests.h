@@ -33,6 +33,8 @@ std::vector<std::string> CheckedNames(const std::string& path, const Limits& lim
 bool MayRead(const std::vector<std::string>& names, const std::string& user);
 bool MayWrite(const std::vector<std::string>& names, const std::string& user);
 bool MayTransact(const std::vector<std::string>& names, const std::string& user);
+/// A week's channel counts, which every game of the week raises by its join.
+bool IsJoinPath(const std::vector<std::string>& names);
 
 /// The requests that the database answers. Each is checked whole before anything reaches the database; the
 /// database's functions check again. Answers the answer's fields; throws a `Refusal` or a `platform::PgError`.

@@ -181,7 +181,7 @@ private:
         // A "not modified" stands for the answer that the browser has, whose type and coding it knows.
         if (response.result() != http::status::not_modified) {
             response.set(http::field::content_type, answer.contentType);
-            if (answer.gzip) response.set(http::field::content_encoding, "gzip");
+            if (!answer.coding.empty()) response.set(http::field::content_encoding, answer.coding);
         }
         if (!answer.tag.empty()) {
             response.set(http::field::etag, answer.tag);

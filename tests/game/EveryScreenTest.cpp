@@ -14,6 +14,9 @@ namespace {
 
 /// The screens are dealt out over this many tests, which run side by side.
 constexpr int kShares = 8;
+/// The narrowest phone that the game is made for, in pixels, and the least em in pixels that is read there with ease.
+constexpr std::pair<int, int> kSmallestPhone{360, 640};
+constexpr float kLeastLetterPixels = 10;
 
 class EveryScreen : public GameTest, public testing::WithParamInterface<int> {
 protected:
@@ -21,6 +24,29 @@ protected:
         for (const UiItem& item : Items()) {
             EXPECT_FALSE(item.overflow) << where << ": too long: " << item.path << ": " << item.text;
             EXPECT_NE(item.text, "nodata") << where << ": no text for " << item.path;
+        }
+    }
+
+    /// The visible texts whose letters are smaller than a small phone's player reads with ease.
+    static std::vector<UiItem> SmallTexts() {
+        // To a hundredth of a pixel, the rounding that a turned text's scale has.
+        constexpr float kRounding = 0.01f;
+        auto items = Items();
+        std::erase_if(items, [](const UiItem& item) {
+            return item.letterSize == 0 || item.text.find_first_not_of(' ') == std::string::npos ||
+                   LetterPixels(item) >= kLeastLetterPixels - kRounding;
+        });
+        return items;
+    }
+
+    /// On the smallest phone. A text that is still growing into its place is judged once the screen is at rest.
+    void ExpectLegible(const std::string& where) {
+        Screen::FitToWindow(kSmallestPhone.first, kSmallestPhone.second);
+        Frames(2);
+        if (!SmallTexts().empty()) Wait(3);
+        for (const UiItem& item : SmallTexts()) {
+            ADD_FAILURE() << where << ": too small to read, " << fmt::format("{:.1f}", LetterPixels(item))
+                          << " pixels: " << item.path << ": " << item.text;
         }
     }
 
@@ -86,7 +112,7 @@ protected:
     }
 };
 
-TEST_P(EveryScreen, OpensFitsAndCanBeTappedInEveryLanguageAtEveryShapeOfWindow) {
+TEST_P(EveryScreen, OpensFitsReadsAndCanBeTappedInEveryLanguageAtEveryShapeOfWindow) {
     using Language = LocalizationManager::LanguageType;
     const Progress veteran{.chapter = 3, .stage = 5, .ownsEverything = true, .cardLevel = 4};
     StartAt(veteran);
@@ -103,6 +129,8 @@ TEST_P(EveryScreen, OpensFitsAndCanBeTappedInEveryLanguageAtEveryShapeOfWindow) 
                 ExpectReadable(fmt::format("{} in {} at {}x{}", names[index], EnumName(static_cast<Language>(language)),
                                            width, height));
             }
+            ExpectLegible(
+                fmt::format("{} in {} on the smallest phone", names[index], EnumName(static_cast<Language>(language))));
         }
         Wait(3);
         for (const auto& [width, height] : kWindowShapes) {

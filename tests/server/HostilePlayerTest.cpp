@@ -354,27 +354,28 @@ TEST_F(HostilePlayer, SecretsCannotBeGuessedOrKeptOrSeen) {
     EXPECT_EQ(Socket(port, "127.0.0.1", false).Outcome({{"op", "read"}, {"path", "maintenance_live"}}), "ok");
 }
 
-/// A player who takes the turn to join a week and never writes holds the others up for a second at most, and one
-/// address cannot queue more than its share of turns.
-TEST_F(HostilePlayer, NobodyHoldsTheTurnToJoinAWeek) {
+/// A player who reads the week to join and never writes holds nobody up: joins take no turns, and a join made of counts
+/// read before another's still counts both. A turn to change one's own record that is never used passes on within a
+/// second.
+TEST_F(HostilePlayer, NobodyHoldsTheOthersFromJoiningAWeek) {
     const json begin = {{"op", "begin_transact"}, {"path", week + "/channel_state"}};
     EXPECT_EQ(mallory.socket.Outcome(begin), "ok");
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(alice.socket.Outcome(begin), "ok");
     EXPECT_EQ(alice.Join(week, nullptr, {{"0", {{"user", 1}}}, {"1", {{"user", 0}}}}), "ok");
+    EXPECT_EQ(mallory.Join(week, nullptr, {{"0", {{"user", 0}}}, {"1", {{"user", 1}}}}), "ok");
+    EXPECT_EQ(Admin("SELECT value::text FROM tree.nodes WHERE path = '/" + week + "/channel_state'"),
+              R"({"0": {"user": 1}, "1": {"user": 1}})");
+
+    Socket aliceElsewhere(port, "203.0.113.1");
+    ASSERT_EQ(aliceElsewhere.Outcome({{"op", "hello"}, {"version", 1}, {"user", alice.id}, {"secret", alice.secret}}),
+              "ok");
+    const json beginOwn = {{"op", "begin_transact"}, {"path", "user_data_live/" + alice.id + "/claimed"}};
+    EXPECT_EQ(alice.socket.Outcome(beginOwn), "ok");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(aliceElsewhere.Outcome(beginOwn), "ok");
     const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_GT(waited, 0.5);
     EXPECT_LT(waited, 2.5);
-
-    // One holds the turn and one waits: the third of the address is told to slow down.
-    std::vector<std::unique_ptr<Player>> queued;
-    for (int connection = 0; connection < 3; ++connection) {
-        queued.push_back(std::make_unique<Player>(port, "203.0.113.66"));
-        queued.back()->socket.Post(begin);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    EXPECT_EQ(queued.back()->socket.Receive().value("kind", ""), "slow_down");
-    EXPECT_EQ(queued.front()->socket.Receive().value("ok", false), true);
 }
 
 /// However fast another player writes the board a game watches, the game reads it again at most a few times a second.

@@ -4,6 +4,8 @@
 #include <boost/beast.hpp>
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 #include "platform/Files.h"
 #include "platform/ScratchFolder.h"
 #include "platform/database/TestServer.h"
@@ -55,15 +57,17 @@ private:
     beast::flat_buffer buffer;
 };
 
-/// The browser build's folder in small: its first page, a program with its gzip copy, a folder, a hidden file, and a
-/// link that leads out of it to a secret beside it.
+/// The browser build's folder in small: its first page, a program with its brotli and gzip copies, a folder with a font
+/// and only its gzip copy, a hidden file, and a link that leads out of it to a secret beside it.
 struct PageFolder {
     PageFolder() {
         std::filesystem::create_directories(page / "fonts");
         platform::WriteFileAtomically(page / "brackenfell.html", "<!doctype html><title>Brackenfell</title>");
         platform::WriteFileAtomically(page / "brackenfell.wasm", std::string("\0asm-program", 12));
         platform::WriteFileAtomically(page / "brackenfell.wasm.gz", "gzip-of-the-program");
+        platform::WriteFileAtomically(page / "brackenfell.wasm.br", "brotli-of-the-program");
         platform::WriteFileAtomically(page / "fonts" / "dosis.ttf", "font");
+        platform::WriteFileAtomically(page / "fonts" / "dosis.ttf.gz", "gzip-of-the-font");
         platform::WriteFileAtomically(page / ".settings", "hidden");
         platform::WriteFileAtomically(scratch / "secret.txt", "the operator's secret");
         std::filesystem::create_symlink(scratch / "secret.txt", page / "linked.txt");
@@ -96,16 +100,29 @@ TEST(PageServing, APhoneOpensThePageAtTheGameServersAddressWithTheHeadersItNeeds
     EXPECT_NE(policy.find("connect-src 'self';"), std::string::npos) << policy;
     EXPECT_NE(policy.find("frame-ancestors 'none'"), std::string::npos) << policy;
 
-    // On the same connection: the program goes out compressed to a browser that takes gzip, and plain to one that
-    // does not; a file in a folder, and a query, are served too.
-    Reply packed = phone.Get("/brackenfell.wasm", "Accept-Encoding: gzip, deflate, br\r\n");
-    EXPECT_EQ(packed.status, 200);
-    EXPECT_EQ(packed.body, "gzip-of-the-program");
-    EXPECT_EQ(packed.headers["Content-Encoding"], "gzip");
-    EXPECT_EQ(packed.headers["Content-Type"], "application/wasm");
-    Reply plain = phone.Get("/brackenfell.wasm?v=2");
-    EXPECT_EQ(plain.body, std::string("\0asm-program", 12));
-    EXPECT_EQ(plain.headers.count("Content-Encoding"), 0u);
+    // On the same connection: a file goes out as the best compressed copy beside it that the browser takes, and plain
+    // to one that takes none; a file in a folder, and a query, are served too.
+    const struct {
+        std::string target, accepted, body, coding;
+    } codings[] = {
+        {"/brackenfell.wasm", "gzip, deflate, br", "brotli-of-the-program", "br"},
+        {"/brackenfell.wasm", "br;q=1.0, gzip;q=0.8", "brotli-of-the-program", "br"},
+        {"/brackenfell.wasm", "gzip, deflate", "gzip-of-the-program", "gzip"},
+        {"/brackenfell.wasm", "gzip, br;q=0", "gzip-of-the-program", "gzip"},
+        {"/brackenfell.wasm", "gzip;q=0.000, br;q=0", std::string("\0asm-program", 12), ""},
+        {"/brackenfell.wasm?v=2", "", std::string("\0asm-program", 12), ""},
+        {"/brackenfell.wasm", "identity, brotli", std::string("\0asm-program", 12), ""},
+        {"/fonts/dosis.ttf", "gzip, deflate, br", "gzip-of-the-font", "gzip"},
+    };
+    for (const auto& [target, accepted, body, coding] : codings) {
+        Reply packed = phone.Get(target, accepted.empty() ? "" : "Accept-Encoding: " + accepted + "\r\n");
+        EXPECT_EQ(packed.status, 200) << accepted;
+        EXPECT_EQ(packed.body, body) << accepted;
+        EXPECT_EQ(packed.headers.count("Content-Encoding") ? packed.headers["Content-Encoding"] : "", coding)
+            << accepted;
+        EXPECT_EQ(packed.headers["Vary"], "Accept-Encoding") << accepted;
+    }
+    EXPECT_EQ(phone.Get("/brackenfell.wasm", "Accept-Encoding: br\r\n").headers["Content-Type"], "application/wasm");
     EXPECT_EQ(phone.Get("/fonts/dosis.ttf").body, "font");
     Reply head = phone.Ask("HEAD /brackenfell.html HTTP/1.1\r\nHost: x\r\n\r\n", true);
     EXPECT_EQ(head.status, 200);
@@ -129,11 +146,14 @@ TEST(PageServing, ARevisitIsToldThatEachFileItHasIsNotModifiedWithoutItsBytes) {
     platform::WriteFileAtomically(folder.page / "content" / "art.pack", "art");
     test::TestGameServer server(test::TestServer::Shared().NewDatabase(), folder.Settings("{}"));
     Browser phone(server.Port());
-    // The plain file and its gzip copy are tagged each on its own, and a tag is the file's until it is written again.
-    for (const std::string coding : {"", "Accept-Encoding: gzip\r\n"}) {
+    // The plain file and its compressed copies are tagged each on its own, and a tag is the file's until it is written
+    // again.
+    std::set<std::string> tags;
+    for (const std::string coding : {"", "Accept-Encoding: gzip\r\n", "Accept-Encoding: gzip, br\r\n"}) {
         Reply first = phone.Get("/brackenfell.wasm", coding);
         const std::string tag = first.headers["ETag"];
         ASSERT_FALSE(tag.empty()) << coding;
+        EXPECT_TRUE(tags.insert(tag).second) << coding;
         EXPECT_EQ(first.headers["Cache-Control"], "no-cache");
         Reply again = phone.Get("/brackenfell.wasm", coding + "If-None-Match: W/\"other\", " + tag + "\r\n");
         EXPECT_EQ(again.status, 304) << coding;

@@ -10,7 +10,7 @@ const tool = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../t
 /// Serves the folder until `stop`, with further arguments to the server; with `log`, `sent()` answers the bytes of its
 /// answers so far, headers and all.
 export async function servePage(folder, { port = 0, args = [], log = false } = {}) {
-  const server = spawn("python3", [tool, folder, String(port), ...(log ? ["--log"] : []), ...args],
+  const server = spawn("/usr/bin/python3", [tool, folder, String(port), ...(log ? ["--log"] : []), ...args],
                        { stdio: ["ignore", "pipe", "pipe"] });
   let sent = 0, told = "";
   server.stderr.setEncoding("utf8");

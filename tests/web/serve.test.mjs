@@ -72,12 +72,25 @@ describe("The page's own server", () => {
         answer.on("end", () => done({ answer, body, socket: answer.socket }));
       }).on("error", fail).end();
     });
-    for (const encoding of ["gzip", "identity"]) {
+    // Each coding that the browser takes, the best first, and a tag of its own for each copy.
+    const codings = [
+      { encoding: "gzip, deflate, br", coding: "br" },
+      { encoding: "gzip, br;q=0", coding: "gzip" },
+      { encoding: "gzip", coding: "gzip" },
+      { encoding: "identity", coding: undefined },
+    ];
+    const tags = new Map();
+    for (const { encoding, coding } of codings) {
       const first = await ask("brackenfell.js", { "accept-encoding": encoding });
       assert.equal(first.answer.httpVersion, "1.1");
       assert.equal(first.answer.statusCode, 200);
+      assert.equal(first.answer.headers["content-encoding"], coding, encoding);
+      assert.equal(first.answer.headers.vary, "Accept-Encoding", encoding);
       const tag = first.answer.headers.etag;
       assert.ok(tag, "a tag to ask with");
+      if (tags.has(coding)) assert.equal(tag, tags.get(coding), encoding);
+      else assert.ok(![...tags.values()].includes(tag), `${encoding}: a tag of its own`);
+      tags.set(coding, tag);
       const again = await ask("brackenfell.js", { "accept-encoding": encoding, "if-none-match": tag });
       assert.equal(again.answer.statusCode, 304, encoding);
       assert.equal(again.body, "");

@@ -1,11 +1,12 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Serves the browser build's page on 127.0.0.1 and prints its address as the last line.
 
-Usage: tools/web/serve.py PAGE_FOLDER [PORT] [--page NAME] [--log]. Without a port, a free one is taken. The folder's
+Usage: tools/web/serve.py PAGE_FOLDER [PORT] [--page NAME] [--log] [--compress-only]. Without a port, a free one is taken. The folder's
 own address answers with its page, brackenfell.html unless --page names another of its files; any other folder's is a
-404. Each file goes out compressed when the browser takes gzip, from a copy made beside it before serving begins, and
-with a tag by which the browser's next visit is told "not modified" without the bytes."""
+404. Each file goes out compressed in the best coding that the browser takes, brotli or gzip, from copies made beside it
+before serving begins, and with a tag by which the browser's next visit is told "not modified" without the bytes."""
 import argparse
+import brotli
 import gzip
 import http.server
 import os
@@ -42,6 +43,8 @@ ASK_AGAIN = "no-cache"
 # is never another file at that address.
 KEPT_FOR_GOOD = "public, max-age=31536000, immutable"
 HASH = re.compile(r"[0-9a-f]{16}")
+# The compressed copies beside a file, the better first: the coding's name and the copy's suffix.
+CODINGS = (("br", ".br"), ("gzip", ".gz"))
 
 hashes, hashing = {}, threading.Lock()
 
@@ -63,6 +66,16 @@ def tag_of(path):
     """The file's entity tag: it changes whenever the file is written again."""
     facts = os.stat(path)
     return f'"{facts.st_mtime_ns:x}-{facts.st_size:x}"'
+
+
+def takes(accepted, coding):
+    """Whether an Accept-Encoding header lists the coding without refusing it ("br;q=0")."""
+    for given in accepted.split(","):
+        name, _, weight = given.partition(";")
+        if name.strip() == coding:
+            quality = weight.strip()
+            return not (quality.startswith("q=0") and quality[3:].strip("0.") == "")
+    return False
 
 
 def matches(asked, tag):
@@ -109,9 +122,10 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
             return None
         if address.startswith("/content/") and HASH.fullmatch(query) and listed_hash(path) == query:
             self.caching = KEPT_FOR_GOOD
-        takes_gzip = "gzip" in self.headers.get("Accept-Encoding", "")
-        packed = takes_gzip and os.path.isfile(path + ".gz")
-        sent = path + ".gz" if packed else path
+        accepted = self.headers.get("Accept-Encoding", "")
+        coding, suffix = next(((coding, suffix) for coding, suffix in CODINGS
+                               if takes(accepted, coding) and os.path.isfile(path + suffix)), (None, ""))
+        sent = path + suffix
         tag = tag_of(sent)
         if matches(self.headers.get("If-None-Match", ""), tag):
             self.send_response(304)
@@ -121,8 +135,8 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
             return None
         self.send_response(200)
         self.send_header("Content-Type", self.guess_type(path))
-        if packed:
-            self.send_header("Content-Encoding", "gzip")
+        if coding:
+            self.send_header("Content-Encoding", coding)
         self.send_header("Content-Length", str(os.path.getsize(sent)))
         self.send_header("ETag", tag)
         self.send_header("Vary", "Accept-Encoding")
@@ -148,19 +162,31 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
         super().send_response(code, message)
 
 
+def gzipped(data):
+    return gzip.compress(data, compresslevel=9, mtime=0)
+
+
+def brotli_packed(data):
+    # The best that brotli makes costs three seconds a megabyte, once for each build of a file; a file of tens of
+    # megabytes (the benchmark's page packs all the content) is made quicker.
+    return brotli.compress(data, quality=11 if len(data) < 32 << 20 else 5)
+
+
 def compress(folder):
-    """Gzips each file below the folder that is worth it, again where the file is newer than its copy."""
+    """Makes the brotli and gzip copies of each file below the folder that is worth it, again where the file is newer
+    than its copy."""
     for path in (os.path.join(root, name) for root, _, names in os.walk(folder) for name in names):
-        packed = path + ".gz"
         if not path.endswith(COMPRESSED_TYPES):
             continue
-        if os.path.exists(packed) and os.path.getmtime(packed) >= os.path.getmtime(path):
-            continue
-        with open(path, "rb") as source, open(packed + ".part", "wb") as raw, \
-                gzip.GzipFile(fileobj=raw, mode="wb", compresslevel=6, mtime=0) as target:
-            while block := source.read(1 << 20):
-                target.write(block)
-        os.replace(packed + ".part", packed)
+        for suffix, pack in ((".br", brotli_packed), (".gz", gzipped)):
+            packed = path + suffix
+            if os.path.exists(packed) and os.path.getmtime(packed) >= os.path.getmtime(path):
+                continue
+            with open(path, "rb") as source:
+                data = pack(source.read())
+            with open(packed + ".part", "wb") as target:
+                target.write(data)
+            os.replace(packed + ".part", packed)
 
 
 def main():
@@ -169,10 +195,13 @@ def main():
     flags.add_argument("port", nargs="?", type=int, default=0, help="the port on 127.0.0.1; a free one without it")
     flags.add_argument("--page", default="brackenfell.html", help="the file that the folder's own address answers with")
     flags.add_argument("--log", action="store_true", help="a line for each answer on the standard error")
+    flags.add_argument("--compress-only", action="store_true", help="makes the compressed copies, and serves nothing")
     options = flags.parse_args()
     if not os.path.isfile(os.path.join(options.folder, options.page)):
         flags.error(f"{options.folder} holds no {options.page}: build it with ./play --web --build")
     compress(options.folder)
+    if options.compress_only:
+        return
     handler = partial(PageHandler, directory=options.folder, first_file=options.page, log=options.log)
     server = http.server.ThreadingHTTPServer(("127.0.0.1", options.port), handler)
     print(f"http://127.0.0.1:{server.server_address[1]}/", flush=True)

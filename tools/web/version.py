@@ -17,7 +17,7 @@ NOT_OWN = ("service-worker.js",)
 def own_files(page):
     for path in sorted(page.rglob("*")):
         name = path.relative_to(page).as_posix()
-        if not path.is_file() or name.endswith((".gz", ".part")) or name in NOT_OWN + (VERSION_FILE,):
+        if not path.is_file() or name.endswith((".gz", ".br", ".part")) or name in NOT_OWN + (VERSION_FILE,):
             continue
         if name.startswith("content/") and name != "content/files.json":
             continue

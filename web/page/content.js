@@ -1,7 +1,9 @@
 // The content that the first frame does not read: fetched when the game first asks for a file, and otherwise in the
 // background once the first frame is shown. The program never waits for a file: it asks `Module.contentComing(name)`,
 // which answers true while the file is on its way (and asks for it, ahead of the background), and draws a stand-in until
-// the answer is false. A fetch that fails is tried again; one that keeps failing says so on the page, and goes on trying.
+// the answer is false. A sound that it asks for (a tune) is fetched once the first frame is shown and the game waits for
+// nothing else, ahead of the background: nothing stands in for it, and it must not hold up what is drawn. A fetch that
+// fails is tried again; one that keeps failing says so on the page, and goes on trying.
 // (No `??` here: the distribution's emscripten loses the brackets around it when it packs the script.)
 Module.content = (() => {
   const folder = "/content";
@@ -16,7 +18,7 @@ Module.content = (() => {
 
   const listed = new Map();  // name: { bytes, hash, background }
   const here = new Set();
-  const wanted = [], background = [];  // names not yet asked for, the game's first
+  const wanted = [], heard = [], background = [];  // names not yet asked for: the game's drawing's, its sounds', the rest
   const flying = new Set();
   const tries = new Map();  // name: failed tries so far
   const asked = new Map();  // name: when the game first asked, for the names that it waits for
@@ -85,16 +87,19 @@ Module.content = (() => {
         tries.set(name, count);
         console.warn(`could not fetch ${name} (try ${count}): ${error.message}`);
         const delay = retryAfter[Math.min(count, retryAfter.length) - 1];
-        setTimeout(() => { (asked.has(name) ? wanted : background).unshift(name); next(); }, delay * 1000);
+        const queue = asked.has(name) ? wanted : isSound(name) ? heard : background;
+        setTimeout(() => { queue.unshift(name); next(); }, delay * 1000);
       })
       .finally(() => { --inFlight; flying.delete(name); showState(); next(); });
   }
 
-  // The game's files first, as many at once as the connection takes well; the background's one at a time, and only
-  // while the game waits for nothing. Once everything has come, the page may keep it (`Module.everythingFetched`).
+  // The game's files first, as many at once as the connection takes well; its sounds', then the background's, one at
+  // a time, and only while the game waits for nothing. Once everything has come, the page may keep it
+  // (`Module.everythingFetched`).
   function next() {
     while (inFlight < inFlightAtOnce && wanted.length) fetchOne(wanted.shift(), false);
     if (backgroundStarted && inFlight === 0 && !wanted.length) {
+      if (heard.length) return fetchOne(heard.shift(), false);
       while (background.length && (here.has(background[0]) || asked.has(background[0]))) background.shift();
       if (background.length) fetchOne(background.shift(), true);
       else if (!everythingTold && Module.everythingFetched) {
@@ -104,8 +109,17 @@ Module.content = (() => {
     }
   }
 
+  const isSound = (name) => name.startsWith("audio/");
+
   function comingNow(name) {
     if (here.has(name) || !listed.has(name)) return false;
+    if (isSound(name)) {
+      const queued = background.indexOf(name);
+      if (queued >= 0) background.splice(queued, 1);
+      if (!heard.includes(name) && !flying.has(name) && !tries.has(name)) heard.push(name);
+      next();
+      return true;
+    }
     if (!asked.has(name)) {
       asked.set(name, performance.now());
       const queued = background.indexOf(name);
@@ -160,5 +174,6 @@ Module.content = (() => {
   Module.preRun = [].concat(Module.preRun || [], [readListing]);
   Module.postRun = [].concat(Module.postRun || [], [coverUntilWhole]);
   Module.contentComing = comingNow;
-  return { fetched, firstFrameAt: () => firstFrameAt, everythingHere: () => background.length === 0 && inFlight === 0 };
+  const everythingHere = () => background.length === 0 && heard.length === 0 && inFlight === 0;
+  return { fetched, firstFrameAt: () => firstFrameAt, everythingHere };
 })();

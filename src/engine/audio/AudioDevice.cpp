@@ -210,6 +210,10 @@ void Pause(bool paused) {
     if (change) change(device);
 }
 
+bool ClipComing(const std::string& name) {
+    return !TheState().clips.contains(name) && ContentComing("audio/" + name + ".ogg");
+}
+
 std::optional<float> ClipLength(const std::string& name) {
     const Clip* clip = FindClip(name);
     if (!clip) return std::nullopt;

@@ -26,6 +26,9 @@ public:
 
 /// Seconds; nothing when there is no such clip.
 std::optional<float> ClipLength(const std::string& clip);
+/// True while the clip's file is on its way (see `ContentComing`): the tunes, which are large, come after the first
+/// frame on a platform that fetches its content.
+bool ClipComing(const std::string& clip);
 
 // A voice sounds for one source. When all are busy, the one that has played longest is taken over.
 void StartVoice(ObjectId source, const std::string& clip, bool loop, float gain, float pitch);

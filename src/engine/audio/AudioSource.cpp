@@ -17,6 +17,15 @@ float listenerVolume = 1;
 AudioSource::~AudioSource() { Stop(); }
 
 void AudioSource::Play() {
+    awaitingClip.Stop();
+    if (audio::ClipComing(clip)) {
+        audio::StopVoice(Id());
+        awaitingClip = StartRoutine([this]() -> Routine {
+            co_await WaitWhile([this] { return audio::ClipComing(clip); });
+            Play();
+        });
+        return;
+    }
     const auto length = audio::ClipLength(clip);
     if (!length) return log::Error("{}: no sound named \"{}\"", Describe(), clip);
     endsAt = loop ? std::numeric_limits<double>::infinity() : Time::RealElapsed() + *length / pitch;
@@ -25,6 +34,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
+    awaitingClip.Stop();
     endsAt = 0;
     audio::StopVoice(Id());
 }

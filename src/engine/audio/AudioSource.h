@@ -17,7 +17,8 @@ public:
     std::string clip;
     bool loop = false;
 
-    /// From the start, cutting off what this source was playing. An unknown clip logs an error.
+    /// From the start, cutting off what this source was playing. An unknown clip logs an error. A clip on its way is
+    /// played from its start once it has come, unless the source has been stopped or played again by then.
     void Play();
     void Stop();
     bool IsPlaying() const;
@@ -47,6 +48,8 @@ private:
     bool IsLooping() const;
     void Apply() const;
 
+    /// Until the clip has come, then plays it.
+    RoutineHandle awaitingClip;
     float volume = 1;
     float pitch = 1;
     bool muted = false;

@@ -43,6 +43,7 @@ Atlas::~Atlas() { glDeleteTextures(1, &texture); }
 void Atlas::Clear() {
     ++generation;
     regions.clear();
+    spriteRegions.assign(spriteRegions.size(), std::nullopt);
     stbrp_init_target(&packer->context, side, side, packer->nodes.data(), side);
     white.uv = Upload(Bitmap(2, 2, {255, 255, 255, 255}), {2, 2}, false);
     clear = {Upload(Bitmap(2, 2, {0, 0, 0, 0}), {2, 2}, false), {}, true};
@@ -73,8 +74,8 @@ Rect Atlas::Upload(const Bitmap& bitmap, Vec2 extent, bool wrap) {
 AtlasRegion Atlas::RegionOf(const PackedSprite& sprite, float texelsPerPixel) {
     int halvings = 0;
     for (; halvings < kMaxHalvings && texelsPerPixel > kMaxTexelsPerPixel; ++halvings) texelsPerPixel /= 2;
-    const uint64_t key = uint64_t{sprite.index} * (kMaxHalvings + 1) + halvings;
-    if (const AtlasRegion* known = Find(key)) return *known;
+    const size_t key = size_t{sprite.index} * (kMaxHalvings + 1) + halvings;
+    if (key < spriteRegions.size() && spriteRegions[key]) return *spriteRegions[key];
 
     std::optional<Bitmap> pixels = SpritePack::Shared().ReadPixels(sprite);
     if (!pixels) return clear;
@@ -82,7 +83,8 @@ AtlasRegion Atlas::RegionOf(const PackedSprite& sprite, float texelsPerPixel) {
     const Vec2 exactSize = SizeOf(bitmap) / static_cast<float>(1 << halvings);
     for (int i = 0; i < halvings; ++i) bitmap = bitmap.Halved();
     const AtlasRegion region{Upload(bitmap, sprite.tiles ? SizeOf(bitmap) : exactSize, sprite.tiles), {}};
-    return regions[key] = region;
+    if (key >= spriteRegions.size()) spriteRegions.resize(key + 1);
+    return *(spriteRegions[key] = region);
 }
 
 const AtlasRegion* Atlas::Find(uint64_t key) const {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Bitmap.h"
 #include "support/math/Geometry.h"
@@ -54,6 +55,9 @@ private:
     std::function<void()> beforeClear;
     std::unique_ptr<Packer> packer;
     std::unordered_map<uint64_t, AtlasRegion> regions;
+    /// The sprites' regions by key, which is a sprite's index and its halvings: every drawn sprite is looked up in
+    /// every frame, and the sprites are numbered from 0.
+    std::vector<std::optional<AtlasRegion>> spriteRegions;
     AtlasRegion white, clear;
     unsigned texture = 0;
     int side = 0;

@@ -255,22 +255,32 @@ struct Painter::State {
         AddPolygon(polygon, piece, uv, stroke);
     }
 
+    /// Writes the vertices and the fan of triangles straight into the batch, which grows once for them.
     void AddPolygon(const Polygon& polygon, const Rect& piece, const Rect& uv, const Stroke& stroke) {
         const Paint& paint = stroke.paint;
         const Affine toTarget = viewToTarget * stroke.transform;
+        const Vec2 uvPerUnit{uv.Width() / piece.Width(), uv.Height() / piece.Height()};
         const auto first = static_cast<uint32_t>(batch.vertices.size());
-        Vertex vertex = Shaded(paint, paint.color);
-        batch.hasEffects |= vertex.effect != Bitmap::Pixel{};
-        for (const Vec2 point : std::span(polygon.points, polygon.count)) {
-            if (paint.gradient) {
-                vertex = Shaded(paint, paint.color * GradientAt(*paint.gradient, FractionOf(stroke.rect, point)));
-            }
-            vertex.position = toTarget * point;
-            vertex.uv = PointIn(uv, FractionOf(piece, point));
-            batch.vertices.push_back(vertex);
+        const auto count = static_cast<uint32_t>(polygon.count);
+        batch.vertices.resize(first + count);
+        Vertex* vertex = &batch.vertices[first];
+        const Vertex shaded = Shaded(paint, paint.color);
+        batch.hasEffects |= shaded.effect != Bitmap::Pixel{};
+        for (const Vec2 point : std::span(polygon.points, count)) {
+            *vertex = paint.gradient
+                          ? Shaded(paint, paint.color * GradientAt(*paint.gradient, FractionOf(stroke.rect, point)))
+                          : shaded;
+            vertex->position = toTarget * point;
+            vertex->uv = uv.min + (point - piece.min) * uvPerUnit;
+            ++vertex;
         }
-        for (uint32_t corner = first + 2; corner < batch.vertices.size(); ++corner) {
-            for (const uint32_t index : {first, corner - 1, corner}) batch.indices.push_back(index);
+        const size_t start = batch.indices.size();
+        batch.indices.resize(start + 3 * (count - 2));
+        uint32_t* index = &batch.indices[start];
+        for (uint32_t corner = first + 2; corner < first + count; ++corner) {
+            *index++ = first;
+            *index++ = corner - 1;
+            *index++ = corner;
         }
     }
 

@@ -22,7 +22,7 @@ public:
     void Visit(const Node& node, float parentDepth, std::vector<Item>& items) {
         if (!node.IsActiveSelf()) return;
         const float depth = parentDepth + node.depth;
-        const auto group = node.Get<SortingGroup>();
+        const SortingGroup* group = GroupOf(node);
         if (!group || !group->IsEnabled()) return VisitContent(node, depth, items);
         Item item{group->sortingOrder, depth};
         VisitContent(node, depth, item.members);
@@ -32,9 +32,15 @@ public:
     std::vector<Item> root;
 
 private:
+    static const SortingGroup* GroupOf(const Node& node) {
+        for (const auto& component : node.Components())
+            if (const SortingGroup* group = component->AsSortingGroup()) return group;
+        return nullptr;
+    }
+
     void VisitContent(const Node& node, float depth, std::vector<Item>& items) {
         for (const auto& component : node.Components()) {
-            auto* renderer = dynamic_cast<Renderer*>(component.get());
+            Renderer* renderer = component->AsRenderer();
             if (renderer && renderer->IsActiveAndEnabled() && (layerMask >> node.layer & 1)) {
                 items.push_back({renderer->sortingOrder, depth, renderer});
             }

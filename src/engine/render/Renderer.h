@@ -17,6 +17,8 @@ public:
 
     /// Draws, in order, every enabled renderer on the mask's layers.
     static void DrawAll(Painter& painter, unsigned layerMask);
+
+    Renderer* AsRenderer() final { return this; }
 };
 
 /// Makes the renderers on and below its node sort as one, by the group's order and depth. Their own orders then count
@@ -26,6 +28,8 @@ public:
     int sortingOrder = 0;
     /// Sorts against the whole world even when it stands inside another group.
     bool sortAtRoot = false;
+
+    SortingGroup* AsSortingGroup() final { return this; }
 };
 
 }  // namespace bf

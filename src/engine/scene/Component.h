@@ -8,6 +8,8 @@
 namespace bf {
 
 class Node;
+class Renderer;
+class SortingGroup;
 
 /// A piece of behaviour or appearance, owned by a node. Add one with `Node::Add` and override the hooks it needs:
 /// create (once, when first shown), enable, start (once, before its first frame), the steps, disable, destroy.
@@ -40,6 +42,11 @@ public:
     void DestroyComponent();
 
     std::string Describe() const override;
+
+    /// This component as what cameras draw, or as a group that sorts what is drawn below it, or null: the walk that
+    /// gathers a frame's drawing asks every component of the world.
+    virtual Renderer* AsRenderer() { return nullptr; }
+    virtual SortingGroup* AsSortingGroup() { return nullptr; }
 
 protected:
     /// Runs inside `Node::Add`, also on a hidden node and before a template has filled any reference.

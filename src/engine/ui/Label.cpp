@@ -33,12 +33,6 @@ void Label::SetFormat(const TextFormat& value) {
     Changed();
 }
 
-void Label::SetFontSize(float size) {
-    TextFormat resized = With(format, &TextFormat::size, size);
-    resized.minSize *= size / format.size;
-    SetFormat(resized);
-}
-
 void Label::SetAlign(TextAlign align) { SetFormat(With(format, &TextFormat::align, align)); }
 void Label::SetWrap(bool wrap) { SetFormat(With(format, &TextFormat::wrap, wrap)); }
 void Label::SetRich(bool rich) { SetFormat(With(format, &TextFormat::rich, rich)); }

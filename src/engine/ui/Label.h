@@ -25,8 +25,6 @@ public:
     void SetText(std::string value);
     const TextFormat& Format() const { return format; }
     void SetFormat(const TextFormat& value);
-    /// Keeps the proportion by which the text may shrink.
-    void SetFontSize(float size);
     void SetAlign(TextAlign align);
     void SetWrap(bool wrap);
     void SetRich(bool rich);

@@ -136,7 +136,8 @@ void ServerDatabase::Transact(std::string path, std::function<std::string(const 
 Pending<std::string> ServerDatabase::TransactNow(std::string path,
                                                  std::function<std::string(const std::string&)> change,
                                                  Clock::time_point deadline) {
-    // The server queues the games that change the node; another game server's write may still come between.
+    // The server queues the games that change the node, but for a week's join, which the database adds to whatever the
+    // counts hold by then; another game server's write may still come between.
     Tree stored = co_await BeginTransaction(path, deadline);
     for (int attempt = 0;; ++attempt) {
         const std::string written = change(ReadableText(stored));
@@ -241,6 +242,7 @@ Pending<> ServerDatabase::Serve() {
             }
         }
         if (asked.job) {
+            Waiting(false);
             // A caller's answer that throws must not end the calls of all the others.
             try {
                 co_await asked.job(asked.deadline);
@@ -249,6 +251,7 @@ Pending<> ServerDatabase::Serve() {
             }
         } else {
             idle.notify_all();
+            Waiting(true);
             co_await WaitForWork();
         }
         co_await RefreshDue();

@@ -69,6 +69,9 @@ private:
     /// Starts the coroutine that makes the calls, and ends it having made those asked for, as the platform allows.
     void StartServing();
     void StopServing();
+    /// Marks the serving thread as waiting for calls, or as serving one: a thread that a call wakes must not take its
+    /// caller's core, while one that serves a call is woken by the server's answers as promptly as any.
+    static void Waiting(bool waiting);
     Pending<> Serve();
     Pending<> WaitForWork();
     bool HasWork();

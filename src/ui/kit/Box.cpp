@@ -5,8 +5,6 @@
 namespace bf::kit {
 namespace {
 
-constexpr float kSmallestShrink = 0.5f;
-
 ListBox Scrolling(const Box& view, const Box& content) {
     view.Clip().Add<ScrollView>().content = content;
     ListBox list(Box(view, content));
@@ -86,8 +84,7 @@ Box Parent::Text(const std::string& key, const TextStyle& style) const {
 
 Box Parent::Value(std::string text, const TextStyle& style) const {
     Box value = Group("value");
-    const TextFormat format{.size = style.size, .minSize = style.size * kSmallestShrink, .wrap = style.wrap};
-    auto& label = value.Add<Label>(std::move(text), format);
+    auto& label = value.Add<Label>(std::move(text), Sized({.wrap = style.wrap}, style.size));
     label.color = style.color;
     label.outline = style.outlined ? TextLook::kOutline : 0;
     label.shadow = style.outlined ? TextLook::kShadow : 0;

@@ -203,7 +203,8 @@ Self Chain<Self>::Bleed() const {
 
 template <class Self>
 Self Chain<Self>::FontSize(float size) const {
-    LabelIn(*node).SetFontSize(size);
+    Label& label = LabelIn(*node);
+    label.SetFormat(Sized(label.Format(), size));
     return Me();
 }
 

@@ -1,7 +1,11 @@
 #include "ui/kit/Theme.h"
 
+#include <algorithm>
+
 namespace bf::kit {
 namespace {
+
+constexpr float kSmallestShrink = 0.5f;
 
 struct HueRow {
     const char* name;
@@ -22,6 +26,12 @@ Hue HueOf(Enums::Tier tier) {
 }
 
 Color ColorOf(Hue hue) { return Color::Hex(RowOf(hue).rgb); }
+
+TextFormat Sized(TextFormat format, float size) {
+    format.size = std::max(size, kLeastTextSize);
+    format.minSize = std::max(format.size * kSmallestShrink, kLeastTextSize);
+    return format;
+}
 
 Sprite ButtonSprite(Hue hue) { return InHue("button", hue); }
 Sprite RoundSprite(Hue hue) { return InHue("round", hue); }

@@ -2,6 +2,7 @@
 
 #include "core/Enums.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/TextLayout.h"
 #include "support/math/Color.h"
 
 /// The game's colours, sizes, text styles and tinted pictures, each named once.
@@ -47,13 +48,19 @@ inline constexpr Vec2 kButtonSize{360, 124};
 inline constexpr Vec2 kSmallButton{230, 96};
 inline constexpr Vec2 kBigButton{500, 170};
 
-/// Every text shrinks, to half its size at most, before it overflows.
+/// The least em of any text, in canvas units: 10 pixels on a 360-wide phone, which draws the 1080 units at a third.
+inline constexpr float kLeastTextSize = 30;
+
+/// Every text shrinks, to half its size at most and never below the least, before it overflows.
 struct TextStyle {
     float size = 42;
     Color color = kWhite;
     bool outlined = true;
     bool wrap = false;
 };
+
+/// The format at this em, held to the least, with the shrinking that every text has.
+TextFormat Sized(TextFormat format, float size);
 
 // One outlined line.
 inline constexpr TextStyle kHuge{.size = 96};

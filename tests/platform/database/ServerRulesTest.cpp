@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "platform/database/PgConnection.h"
 #include "platform/database/TestServer.h"
@@ -166,6 +168,68 @@ TEST_F(ServerRules, APlayerWithTheSharedAddressCannotReachBeyondTheirOwn) {
     EXPECT_THROW(mallory.Write(week + "/c_2/" + mallory.id, R"({"score": 5})"), PgError);
     // A name as long as a step may be is stored.
     EXPECT_NO_THROW(mallory.Write(malloryRecord + "/player", fmt::format(R"({{"{}": 1}})", std::string(128, 'n'))));
+}
+
+/// Games that read the week's counts at the same moment all join: each join raises its channel in the counts as they
+/// stand when it comes, unless that channel has filled, or it opens a channel while another still has room.
+TEST_F(ServerRules, JoinsMadeOfCountsReadEarlierRaiseTheCountsAsTheyStand) {
+    OperatorWrites("ranking/ranking_live/channel_limit", "2");
+    const std::string none = "null", two = R"({"0": {"user": 2}, "1": {"user": 0}})",
+                      twoOne = R"({"0": {"user": 2}, "1": {"user": 1}})";
+    const struct {
+        const char* read;
+        std::string expected;
+        std::string raised;
+        const char* written;
+        const char* counts;
+    } joins[] = {
+        {"nothing", none, R"({"0": {"user": 1}, "1": {"user": 0}})", "t", R"({"0": {"user": 1}, "1": {"user": 0}})"},
+        {"nothing", none, R"({"0": {"user": 1}, "1": {"user": 0}})", "t", R"({"0": {"user": 2}, "1": {"user": 0}})"},
+        {"nothing, into a full channel", none, R"({"0": {"user": 1}, "1": {"user": 0}})", "f",
+         R"({"0": {"user": 2}, "1": {"user": 0}})"},
+        {"nothing", none, R"({"0": {"user": 0}, "1": {"user": 1}})", "t", R"({"0": {"user": 2}, "1": {"user": 1}})"},
+        {"two, opening a channel while one has room", two, R"({"0": {"user": 2}, "1": {"user": 0}, "2": {"user": 1}})",
+         "f", R"({"0": {"user": 2}, "1": {"user": 1}})"},
+        {"two", two, twoOne, "t", R"({"0": {"user": 2}, "1": {"user": 2}})"},
+        {"two and one, opening a channel", twoOne, R"({"0": {"user": 2}, "1": {"user": 1}, "2": {"user": 1}})", "t",
+         R"({"0": {"user": 2}, "1": {"user": 2}, "2": {"user": 1}})"},
+        {"two and one, opening the channel just opened", twoOne,
+         R"({"0": {"user": 2}, "1": {"user": 1}, "2": {"user": 1}})", "t",
+         R"({"0": {"user": 2}, "1": {"user": 2}, "2": {"user": 2}})"},
+    };
+    std::vector<std::unique_ptr<Player>> players;
+    const auto admin = [&](const std::string& sql) { return server.AdminQuery(database.name, sql); };
+    // A game whose join is refused joins again, as the next row.
+    bool refused = false;
+    for (const auto& join : joins) {
+        if (!std::exchange(refused, join.written == std::string("f")))
+            players.push_back(std::make_unique<Player>(database.serverAddress));
+        const auto answer = players.back()->Call("SELECT api.transact($1, $2, $3, $4, $5)",
+                                                 {week + "/channel_state", join.expected, join.raised});
+        EXPECT_EQ(answer.at(0).at(0).value_or(""), join.written) << join.read;
+        EXPECT_EQ(admin(fmt::format("SELECT value::text FROM tree.nodes WHERE path = '/{}/channel_state'", week)),
+                  join.counts)
+            << join.read;
+    }
+    EXPECT_EQ(admin("SELECT string_agg(channel || ':' || members, ',' ORDER BY channel) FROM (SELECT channel, "
+                    "count(*) AS members FROM tree.channel_members GROUP BY channel) AS counted"),
+              "1:2,2:2,3:2");
+}
+
+/// A player's record grows to 2 MiB and no further, however its writes come; a write that replaces a part keeps
+/// within it.
+TEST_F(ServerRules, ARecordGrowsNoFurtherThanItsLimit) {
+    const std::string record = "user_data_live/" + alice.id;
+    const std::string part = fmt::format(R"({{"text": "{}"}})", std::string(500'000, 'x'));
+    for (int key = 0; key < 4; ++key) alice.Write(record + "/key" + std::to_string(key), part);
+    EXPECT_THROW(alice.Write(record + "/key4", part), PgError);
+    EXPECT_THROW(
+        alice.Write(record,
+                    fmt::format(R"({{"key0": {0}, "key1": {0}, "key2": {0}, "key3": {0}, "key4": {0}}})", part)),
+        PgError);
+    EXPECT_NO_THROW(alice.Write(record + "/key0", part));
+    alice.Write(record + "/key1", R"({"text": "short"})");
+    EXPECT_NO_THROW(alice.Write(record + "/key4", part));
 }
 
 /// The levers that a login has unless they are taken away are taken from the game server's role too, so that even a

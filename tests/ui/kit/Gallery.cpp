@@ -24,7 +24,7 @@ void Buttons(const Box& page) {
     small.Button("cancel", "text_claim_all", Hue::Red).Size(kSmallButton);
     small.Button("claimed", "text_claimed").Size(kSmallButton).As<Button>().interactable = false;
     small.IconButton("settings", "kit/gear");
-    small.IconButton("rewards", "kit/star").Caption("text_rewards");
+    small.IconButton("rewards", "kit/star", Hue::Violet, 150).Caption("text_rewards");
     small.InfoButton();
     small.Toggle("music");
 }
@@ -33,7 +33,7 @@ void Cells(const Box& page) {
     auto cells = page.Flow().OnInset();
     Write(cells.Cell(Hue::Grey, "items/gold").value, "12.4K");
     Show(cells.Cell(Hue::Blue, "items/energy").Selection());
-    cells.Cell(Hue::Purple, "items/diamond").Badge("text_new").Over(kTop);
+    cells.Cell(Hue::Purple, "items/diamond").Badge("text_new").Width(180).Over(kTop);
     Show(cells.Cell(Hue::Yellow, "items/gold").Cover("kit/lock"));
     Show(cells.Cell(Hue::Green, "items/gold").Cover("kit/check"));
 }

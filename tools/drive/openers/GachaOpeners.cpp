@@ -1,4 +1,5 @@
 #include "config/rewards/RouletteConfig.h"
+#include "config/units/NewCardConfig.h"
 #include "drive/openers/Openers.h"
 #include "ui/gacha/album/AlbumInfoUIController.h"
 #include "ui/gacha/album/CollectionPopups.h"
@@ -30,6 +31,14 @@ const boostpack::Opening kSamplePack{{{Enums::ItemIndex::Collection_Card, 1, 105
                                       {Enums::ItemIndex::Collection_Card, 1, 606}},
                                      {{1, {Enums::ItemIndex::Collection_Coin_Normal, 12}}}};
 
+/// A hundred draws of the game's cards in turn, which the result shows grouped by card.
+void ShowHundredDraws() {
+    const auto cards = NewCardConfig::CardDict.Keys();
+    std::vector<int> drawn;
+    for (size_t draw = 0; draw < 100; ++draw) drawn.push_back(cards[draw % cards.size()]);
+    SummonResultUIController::Instance()->SetOnUI(drawn);
+}
+
 void ShowRouletteOdds() {
     Node& canvas = *RouletteUIController::Instance()->GetNode().Parent();
     canvas.GetInChildren<RouletteInformationUIController>()->SetOnUI(RouletteConfig::CurrentRouletteDropType);
@@ -59,6 +68,7 @@ Openers GachaOpeners() {
          [] {
              SummonResultUIController::Instance()->SetOnUI({1, 2, 3, 4, 5, 9, 2, 12, 1, 19});
          }},
+        {"SummonResultUIController:grouped", ShowHundredDraws},
         {"RouletteInformationUIController", ShowRouletteOdds},
         {"AlbumInfoUIController", [] { AlbumInfoUIController::Instance()->SetOnUI(1); }},
         {"CardInfoUIController", [] { CardInfoUIController::Instance()->SetOnUI(6, 606); }},

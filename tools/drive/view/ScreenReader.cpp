@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/panel/PanelController.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 
 namespace bf {
@@ -22,6 +23,10 @@ std::vector<std::string> ScreenReader::Panels() {
 }
 
 bool ScreenReader::IsOpen(std::string_view panelClass) { return std::ranges::count(Panels(), panelClass) > 0; }
+
+float ScreenReader::LetterPixels(const UiItem& item) {
+    return item.letterSize * Screen::Viewport().Height() / Screen::Height();
+}
 
 bool ScreenReader::IsTappable(std::string_view path) {
     const auto item = UiSystem::Find(path);

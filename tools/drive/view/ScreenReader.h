@@ -18,6 +18,8 @@ public:
 
     /// Every visible text and control, bottom first.
     static std::vector<UiItem> Items() { return UiSystem::List(); }
+    /// A text's letters, their em as drawn, in window pixels; 0 for a control.
+    static float LetterPixels(const UiItem& item);
     static bool IsVisible(std::string_view path) { return UiSystem::Find(path).has_value(); }
     static bool IsTappable(std::string_view path);
     /// Throws when nothing visible matches.

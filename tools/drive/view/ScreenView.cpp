@@ -25,8 +25,7 @@ Json Describe(const UiItem& item) {
         {"tappable", item.tappable},
         {"overflow", item.overflow}};
     // In pixels, to a tenth.
-    if (item.letterSize > 0)
-        described["size"] = std::round(item.letterSize * Screen::Viewport().Height() / Screen::Height() * 10) / 10;
+    if (item.letterSize > 0) described["size"] = std::round(ScreenReader::LetterPixels(item) * 10) / 10;
     return described;
 }
 

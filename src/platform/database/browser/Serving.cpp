@@ -9,6 +9,9 @@ void ServerDatabase::StartServing() {
     serving->Start();
 }
 
+// A page has one thread.
+void ServerDatabase::Waiting(bool) {}
+
 /// A page cannot wait for the calls under way: they end with it, unanswered, as they would with a closed tab.
 void ServerDatabase::StopServing() {
     transport->Close();

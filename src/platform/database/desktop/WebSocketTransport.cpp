@@ -190,6 +190,8 @@ private:
                 beast::get_lowest_layer(stream).async_connect(endpoints, [done](auto error, auto) { done(error); });
             },
             [&] { beast::get_lowest_layer(stream).close(); });
+        // A request goes out whole at once, never held back for the acknowledgement of the one before.
+        beast::get_lowest_layer(stream).socket().set_option(asio::ip::tcp::no_delay(true));
     }
 
     template <class Stream>

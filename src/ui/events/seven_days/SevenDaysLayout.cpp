@@ -59,7 +59,7 @@ SevenDays_DayTabUI& SevenDays_DayTabUI::Build(Node& parent) {
 }
 
 SevenDays_QuestUI& SevenDays_QuestUI::Build(Node& parent) {
-    constexpr Vec2 kButton{190, 100};
+    constexpr Vec2 kButton{214, 100};
     auto row = Box(parent).Row(14).Name("quest").OnCard();
     auto& self = row.Add<SevenDays_QuestUI>();
 

@@ -38,7 +38,7 @@ class SevenDays_QuestUI : public Component {
 public:
     /// The gauge's width when empty and when full.
     static constexpr float kEmptyGauge = 17;
-    static constexpr float kFullGauge = 617;
+    static constexpr float kFullGauge = 600;
 
     static SevenDays_QuestUI& Build(Node& parent);
 

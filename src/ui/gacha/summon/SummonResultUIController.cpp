@@ -51,12 +51,12 @@ void SummonResultUIController::CloseUI() {
 }
 
 void SummonResultUIController::DealSingly(const std::vector<int>& cardIds) {
-    cardScale = cardIds.size() <= 1 ? summon_1_cardScale : summon_10_cardScale;
+    cardScale = cardIds.size() <= 1 ? summon_1_cardScale : summon_many_cardScale;
     for (const int cardId : cardIds) Deal().SetCard_SummonResult(cardId);
 }
 
 void SummonResultUIController::DealGrouped(const std::vector<int>& cardIds) {
-    cardScale = summon_100_cardScale;
+    cardScale = summon_many_cardScale;
     OrderedMap<int, int> counts;
     for (const int cardId : cardIds) ++counts[cardId];
     for (const auto& [cardId, count] : counts) Deal().SetCard_SummonResult(cardId, count);

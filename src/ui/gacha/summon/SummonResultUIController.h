@@ -30,8 +30,9 @@ protected:
 
 private:
     static constexpr float summon_1_cardScale = 1;
-    static constexpr float summon_10_cardScale = 0.9f;
-    static constexpr float summon_100_cardScale = 0.85f;
+    /// Several cards are drawn smaller, to stand apart in the list's columns, but no smaller than this, at which their
+    /// names are still read on a small phone.
+    static constexpr float summon_many_cardScale = 0.9f;
 
     struct SummonButton {
         int cards;

@@ -119,7 +119,7 @@ TokenPackageUI& TokenPackageUI::Build(Node& parent, int number) {
     self.contents = RewardRow::Build(card.details, 124);
     self.buyButton = card.buy;
     self.priceText = card.buy.label;
-    self.valueTag = ValueMark::Build(card, 150);
+    self.valueTag = ValueMark::Build(card, ValueMark::kLeastSize);
     return self;
 }
 

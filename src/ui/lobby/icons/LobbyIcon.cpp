@@ -10,8 +10,9 @@ LobbyIconBox LobbyIcon(Box parent, std::string name, Sprite icon, const std::str
     box.icon = face.icon.Size(108, 108).Over(kCenter, {0, 10});
     box.lock = face.Cover("kit/lock");
     box.caption = face.Caption(captionKey).FontSize(34);
-    box.timer = face.Group("timer").Size(140, 40).Over(kTop, {0, -8}).On("kit/pill").Hidden();
-    box.timer.Value({}, {.size = 27, .outlined = false}).Fill({10, 0});
+    // Wider than the icon, for a countdown of three-figure hours.
+    box.timer = face.Group("timer").Size(170, 44).Over(kTop, {0, -8}).On("kit/pill").Hidden();
+    box.timer.Value({}, {.size = kLeastTextSize, .outlined = false}).Fill({10, 0});
     box.dot = face.RedDot();
     return box;
 }

@@ -47,7 +47,8 @@ CardItem& CardItem::Build(Node& parent) {
     self.levelLocalizedTMP = card.Text({}, kSmall).Name("level").FontSize(36).At(kTopLeft, {20, -14});
     self.promotionStars = AddStars(card.Column(-8).Size(48, 0).At(kTopRight, {-16, -18}), 46);
     self.lockedImageObject = card.Icon("kit/lock", 56).Name("lock").At(kTopLeft, {16, -16}).Hidden();
-    self.nameText = card.Text({}, kSmall).Name("name").FontSize(30).Dock(kBottom, 42, {14, 0, 14, 72});
+    // Large enough to read in the lists that show cards smaller; a long name takes two lines.
+    self.nameText = card.Text({}, kSmall).Name("name").FontSize(36).Wrap().Dock(kBottom, 0, {10, 0, 10, 72});
     self.gauge = UpgradeGaugeController::Build(card.Column().Dock(kBottom, 44, {16, 0, 18, 26}), 44);
     self.countLocalizedTMP = card.Text().Name("count").Tint(kGold).Dock(kBottom, 50, {14, 0, 14, 24}).Hidden();
     self.upgradeFx = LevelUpEffect(card).Scale(0.5f);

@@ -59,7 +59,7 @@ NoAdsTicketPackageItem& NoAdsTicketPackageItem::Build(Node& parent, Sprite pictu
     auto& self = tile.Add<NoAdsTicketPackageItem>();
     self.countText = tile.value;
     self.buyButton = tile.foot.Button("buy", "text_buy").Fill();
-    self.valueMarkObj = ValueMark::Build(tile, 130);
+    self.valueMarkObj = TileValueMark(tile);
     self.infoButton = tile.InfoButton().Size(56, 56).At(kTopRight, {-14, -14});
     return self;
 }

@@ -38,7 +38,7 @@ DailyItem& DailyItem::Build(Node& parent) {
     self.adObject = ad;
     self.adText = ad.label;
 
-    self.valueTagObject = ValueMark::Build(tile, 124);
+    self.valueTagObject = TileValueMark(tile);
     self.soldOutObject = SoldOutStamp(tile);
     self.infoButton = tile.InfoButton().Size(56, 56).At(kTopRight, {-14, -14});
     return self;

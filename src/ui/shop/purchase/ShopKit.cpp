@@ -1,6 +1,7 @@
 #include "ui/shop/purchase/ShopKit.h"
 
 #include "core/widgets/NoAdsTicketIcon.h"
+#include "ui/shop/purchase/ValueMark.h"
 #include "ui/shop/window/CategoryExpand.h"
 
 namespace bf::kit {
@@ -56,6 +57,12 @@ ProductTileBox ProductTile(Box parent, Sprite picture, Hue hue) {
     tile.icon = stage.Icon(picture, 210);
     tile.foot = tile.Group().Height(100);
     return tile;
+}
+
+ValueMark& TileValueMark(const ProductTileBox& tile) {
+    auto& mark = ValueMark::Build(tile, ValueMark::kLeastSize);
+    Box(mark).Over(kTopLeft, {36, -26});
+    return mark;
 }
 
 ProductTileBox GiftStrip(Box parent, const std::string& titleKey, Sprite picture) {

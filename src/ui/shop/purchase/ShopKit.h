@@ -2,6 +2,10 @@
 
 #include "ui/kit/Kit.h"
 
+namespace bf {
+class ValueMark;
+}
+
 /// The pieces that the layouts of the shop and of the offers share.
 namespace bf::kit {
 
@@ -33,6 +37,8 @@ struct ProductTileBox : Compound<ProductTileBox> {
     Box value, icon, foot;
 };
 ProductTileBox ProductTile(Box parent, Sprite picture, Hue hue);
+/// A tile's value mark, over its top left corner, clear of its value and of the tile beside it, hidden.
+ValueMark& TileValueMark(const ProductTileBox& tile);
 
 /// A low strip for something that is given daily: an `icon`, a title over its `value`, and room for a button in `foot`.
 ProductTileBox GiftStrip(Box parent, const std::string& titleKey, Sprite picture);

@@ -86,7 +86,7 @@ HeroPackageUIController& HeroPackageUIController::Build(Node& parent) {
     auto lines = bundle.Column(0).Grow();
     lines.Text("ui_hero_all_buy_title", kHeading).FontSize(48);
     lines.Text("ui_hero_all_buy_sub_discription", kSmall);
-    self.specialOfferDiscount = ValueMark::Build(bundle, 150);
+    self.specialOfferDiscount = ValueMark::Build(bundle, ValueMark::kLeastSize);
     Box(self.specialOfferDiscount).Over(kRight, {-70, 6});
 
     self.closeButton = popup.CloseButton();

@@ -15,7 +15,7 @@ PromotionPackage_Product& PromotionPackage_Product::Build(Node& parent, const st
     self.unitSkeleton = PromotionArt::BuildPush(card.picture, 290);
     self.rewardRow = RewardRow::Build(card.details, 130);
     self.buyButton = card.buy;
-    self.valueMark = ValueMark::Build(card, 140);
+    self.valueMark = ValueMark::Build(card, ValueMark::kLeastSize);
     self.soldOutObject = SoldOutStamp(card);
     return self;
 }

@@ -29,8 +29,8 @@ StarterPackageItem& StarterPackageItem::Build(Node& parent, bool isCard) {
                 AsUnit(LiveFigure(picture, 170).Over(kCenter, {-36, 6}), SamuraiId(), place));
             self.purchaseObjects.push_back(picture.Icon(kTreasures[place], 140).Over(kCenter, {56, -36}));
         }
-        self.valueMarkObj = ValueMark::Build(column, 120);
-        Box(self.valueMarkObj).Over(kTopLeft, {44, -2});
+        self.valueMarkObj = ValueMark::Build(column, ValueMark::kLeastSize);
+        Box(self.valueMarkObj).Over(kTopLeft, {40, 18});
         self.infoButton = column.InfoButton().Over(kTopRight, {-26, -14});
     } else {
         auto stage = OfferStage(column, Hue::Red, 520);

@@ -7,6 +7,7 @@
 set -euo pipefail
 game_program=$1 driver=$2 clips=$3
 here=$(dirname "$(readlink -f "$0")")
+. "$here/recording_card.sh"
 scratch=$(mktemp -d)
 game=
 trap '[ -z "$game" ] || { kill $game 2>/dev/null && wait $game; }; rm -rf "$scratch"' EXIT
@@ -46,20 +47,7 @@ rm "$scratch/data/analytics.jsonl"
 menu=$(where menu/open) settings=$(where menu/settings)
 music=$(where Popup/music) sound=$(where Popup/sound) close=$(where Popup/close)
 
-# Mono at the clips' rate, nearest-sample resampling, no limiter and no dither: each clip stands in the recording sample
-# for sample.
-cat >"$scratch/sound.conf" <<EOF
-[general]
-drivers = wave
-channels = mono
-sample-type = float32
-frequency = $(soxi -r "$clips/Bgm_Normal.wav")
-resampler = point
-output-limiter = false
-dither = false
-[wave]
-file = $scratch/heard.wav
-EOF
+recording_card "$scratch/sound.conf" "$clips" "$scratch/heard.wav"
 ALSOFT_CONF=$scratch/sound.conf "$game_program" --data "$scratch/data" 2>"$scratch/errors" &
 game=$!
 

@@ -12,6 +12,7 @@
 #include "drive/MonkeyWatch.h"
 #include "drive/Progress.h"
 #include "drive/view/ScreenReader.h"
+#include "engine/render/Bitmap.h"
 #include "engine/time/Random.h"
 #include "support/time/DateTime.h"
 
@@ -117,11 +118,11 @@ public:
     /// Where a pixel of the real window is on the desktop, for a mouse of the display's.
     Vec2 DesktopPoint(Vec2 pixel) const;
 
-    /// The screen as the player sees it. The first picture or shot creates the graphics context.
+    /// The whole window as drawn now, margins and all. The first picture creates the graphics context.
     Bitmap Picture();
-    /// Writes a PNG of the screen.
+    /// Writes a PNG of the picture.
     void Shot(const std::filesystem::path& file);
-    /// How many draw calls the last shot took.
+    /// How many draw calls the last picture took.
     int DrawCalls() const { return drawCalls; }
 
 private:

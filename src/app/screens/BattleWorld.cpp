@@ -124,6 +124,7 @@ void BuildBattleWorld(Node& root) {
     game.WaveMgr = AddManager<WaveManager>(root);
     game.BgCont = AddManager<BackgroundController>(root);
     game.BgCont->bgSkeleton = AddScenery(game.BgCont->GetNode(), "battlefield", kBackgroundOrder);
+    game.BgCont->bgSkeleton->fillsView = true;
 }
 
 }  // namespace bf

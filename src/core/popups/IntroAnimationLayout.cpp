@@ -40,6 +40,7 @@ IntroAnimationUIController& IntroAnimationUIController::Build(Node& parent) {
 
     auto screen = kit::Bare(self).Blocking();
     self.introSkeleton = Animated(screen, "intro");
+    self.introSkeleton->bleed = true;
     for (const Cue& cue : kCast) {
         Animated(screen, cue.skeleton).Scale(kFigureScale).Add<IntroActor>(self.introSkeleton, cue.place);
     }

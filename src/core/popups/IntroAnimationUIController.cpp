@@ -1,6 +1,7 @@
 #include "core/popups/IntroAnimationUIController.h"
 
 #include "core/panel/Controls.h"
+#include "core/sound/SfxController.h"
 #include "data/cloud/BFNetworkManager.h"
 #include "data/player/PlayerDataArchive.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -29,6 +30,7 @@ void IntroAnimationUIController::OnCreate() {
 void IntroAnimationUIController::SetOnUI_CustomSortingOrder() {
     animationDuration = introSkeleton->Duration(kClip);
     introSkeleton->Play(kClip);
+    SfxController::Instance()->KeepBGM(SfxController::BGM::Normal, false);
     ReportStep("010_open_scene_start");
     OfferSkipLater();
     PanelController::SetOnUI_CustomSortingOrder();

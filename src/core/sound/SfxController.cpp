@@ -7,6 +7,8 @@ namespace bf {
 namespace {
 
 constexpr float kBattlePitch = 1.5f;
+
+float PitchOf(bool isBattle) { return isBattle ? kBattlePitch : 1; }
 /// In the order of `BGM`.
 constexpr const char* bgmArray[] = {"Bgm_Normal", "Bgm_Raid"};
 
@@ -55,8 +57,13 @@ Ref<AudioSource> SfxController::PlayEnemeyDieSfx() {
 void SfxController::PlayBGM(BGM bgmType, bool isBattle) {
     currentBGM = bgmType;
     Bgm->clip = bgmArray[ToInt(bgmType)];
-    Bgm->SetPitch(isBattle ? kBattlePitch : 1);
+    Bgm->SetPitch(PitchOf(isBattle));
     Bgm->Play();
+}
+
+void SfxController::KeepBGM(BGM bgmType, bool isBattle) {
+    if (Bgm->IsPlaying() && currentBGM == bgmType && Bgm->Pitch() == PitchOf(isBattle)) return;
+    PlayBGM(bgmType, isBattle);
 }
 
 void SfxController::StopBgm() { Bgm->Stop(); }

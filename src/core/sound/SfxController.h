@@ -41,6 +41,8 @@ public:
 
     /// From the start; half as fast again in battle.
     void PlayBGM(BGM bgmType, bool isBattle);
+    /// As PlayBGM, unless that music already plays at that speed: screens that follow each other go on under one tune.
+    void KeepBGM(BGM bgmType, bool isBattle);
     void StopBgm();
     BGM CurrentBGM() const { return currentBGM; }
 

@@ -2,6 +2,7 @@
 
 #include "core/popups/NetworkErrorUIController.h"
 #include "core/popups/PollenCI_UIController.h"
+#include "core/sound/SfxController.h"
 #include "data/cloud/BFNetworkManager.h"
 #include "data/cloud/FirebaseDBMgr.h"
 #include "data/mail/MailDataArchive.h"
@@ -35,6 +36,8 @@ Routine ThirdPartyManager::DelayForTessaline() {
 
     co_await WaitUntil(Tessaline::isInitialized);
     if (!Tessaline::GetGdprStatus()) {
+        // The consent is a new player's first screen: the game's tune greets it and plays on through the intro.
+        SfxController::Instance()->KeepBGM(SfxController::BGM::Normal, false);
         Tessaline::revokeGdprConsent();
         co_await WaitWhile(TessalineUI::IsPopupShowed);
     }

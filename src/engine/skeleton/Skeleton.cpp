@@ -2,11 +2,22 @@
 
 #include <limits>
 
+#include "engine/render/MirrorImages.h"
 #include "engine/render/Painter.h"
 #include "engine/time/Time.h"
 
 namespace bf {
 namespace {
+
+/// Art units short of the figure's edge that a picture may stand and still reach it, as a drifting band of cloud does.
+constexpr float kEdgeReach = 64;
+
+/// Whether the picture is a layer of the whole figure's width or height, as a sky or a meadow is; what stands in such a
+/// layer, such as a castle at one side, is not.
+bool SpansFigure(const Rect& shown, const Rect& figure, Vec2 reach) {
+    return (shown.min.x <= figure.min.x + reach.x && shown.max.x >= figure.max.x - reach.x) ||
+           (shown.min.y <= figure.min.y + reach.y && shown.max.y >= figure.max.y - reach.y);
+}
 
 struct PlacedBone {
     BonePose pose;
@@ -157,10 +168,13 @@ bool Skeleton::RunTo(double time) {
     return true;
 }
 
-void Skeleton::DrawPose(Painter& painter, const Affine& transform, const Paint& paint) const {
+void Skeleton::DrawPose(Painter& painter, const Affine& transform, const Paint& paint, std::optional<Rect> fill) const {
     if (!skin) return;
     static std::vector<PlacedBone> placed;
-    PlaceBones(placed, *data, current.clip, ClipTime(), transform * Affine::From({}, 0, data->scale));
+    const Affine artToView = transform * Affine::From({}, 0, data->scale);
+    PlaceBones(placed, *data, current.clip, ClipTime(), artToView);
+    const Rect figure = artToView.Bounds(data->bounds);
+    const Vec2 reach = artToView.Bounds(Rect::Around({}, {kEdgeReach, kEdgeReach})).Size();
     for (const int index : data->drawOrder) {
         const PlacedBone& bone = placed[index];
         const Sprite sprite = skin->sprites[static_cast<size_t>(bone.pose[Channel::Sprite])];
@@ -169,7 +183,13 @@ void Skeleton::DrawPose(Painter& painter, const Affine& transform, const Paint& 
         own.color = paint.color *
                     Color{bone.pose[Channel::Red], bone.pose[Channel::Green], bone.pose[Channel::Blue], bone.alpha};
         own.additive = paint.additive || data->bones[index].additive;
-        painter.Draw(sprite, bone.transform, own);
+        const Rect shown = fill ? bone.transform.Bounds(sprite.Bounds()) : Rect{};
+        if (!fill || !SpansFigure(shown, figure, reach)) {
+            painter.Draw(sprite, bone.transform, own);
+            continue;
+        }
+        const Rect area = CarryToEdges(shown, figure, *fill, reach);
+        for (const Affine& mirror : MirrorImages(shown, area)) painter.Draw(sprite, mirror * bone.transform, own);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "engine/skeleton/SkeletonData.h"
 #include "support/event/Event.h"
@@ -70,8 +71,11 @@ public:
 
     /// The views call this every frame.
     void Advance(float seconds);
-    /// `transform` takes art units around the skeleton's origin to the painter's view.
-    void DrawPose(Painter& painter, const Affine& transform, const Paint& paint) const;
+    /// `transform` takes art units around the skeleton's origin to the painter's view. With `fill`, a rectangle of
+    /// that view, each layer as wide or as tall as the figure at rest goes on in mirror images past the edges of the
+    /// figure that it reaches, up to the rectangle's.
+    void DrawPose(Painter& painter, const Affine& transform, const Paint& paint,
+                  std::optional<Rect> fill = std::nullopt) const;
 
 protected:
     /// Advances by this frame's game time or real time.

@@ -1,9 +1,16 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 
+#include "engine/render/Painter.h"
+#include "engine/render/Screen.h"
+
 namespace bf {
 
 void SkeletonGraphic::Draw(Painter& painter, const Affine& transform, const Paint& paint) {
-    DrawPose(painter, transform * Placement(), paint);
+    if (!bleed) return DrawPose(painter, transform * Placement(), paint);
+    const Rect window = Screen::Window();
+    painter.PushOuterClip(window, {});
+    DrawPose(painter, transform * Placement(), paint, window);
+    painter.PopClip();
 }
 
 Affine SkeletonGraphic::Placement() const {

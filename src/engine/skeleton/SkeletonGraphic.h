@@ -12,6 +12,9 @@ public:
     /// the node's pivot and an art unit is a canvas unit.
     bool fitToRect = false;
     bool flipX = false;
+    /// Its layers as wide or as tall as the figure go on past its edges in mirror images over the window's margins, for
+    /// a backdrop; the rest of it reaches the margins too, where a canvas's clip would stop it.
+    bool bleed = false;
 
     void Draw(Painter& painter, const Affine& transform, const Paint& paint) override;
 

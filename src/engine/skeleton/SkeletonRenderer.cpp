@@ -8,7 +8,8 @@ namespace bf {
 void SkeletonRenderer::Draw(Painter& painter) {
     constexpr float kArtUnit = 1 / kArtUnitsPerWorldUnit;
     const Affine artToNode = Affine::From({}, 0, {flipX ? -kArtUnit : kArtUnit, kArtUnit});
-    DrawPose(painter, GetNode().WorldTransform() * artToNode, {color, black, grey});
+    DrawPose(painter, GetNode().WorldTransform() * artToNode, {color, black, grey},
+             fillsView ? std::optional(painter.View()) : std::nullopt);
 }
 
 }  // namespace bf

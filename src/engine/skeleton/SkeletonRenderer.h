@@ -14,6 +14,9 @@ public:
     Color black{0, 0, 0, 1};
     float grey = 0;
     bool flipX = false;
+    /// Its layers as wide or as tall as the figure go on past its edges in mirror images as far as the camera draws,
+    /// for a landscape that fills a window of any shape.
+    bool fillsView = false;
 
     void Draw(Painter& painter) override;
 

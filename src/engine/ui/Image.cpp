@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include "engine/render/MirrorImages.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
@@ -19,18 +20,7 @@ void Image::Draw(Painter& painter, const Affine& transform, const Paint& basePai
         DrawPicture(painter, bled, transform, basePaint);
     } else {
         // A picture goes on as its own mirror image, so that a horizon or a gradient meets itself at the edge.
-        const auto mirrors = [](float from, float to, float bledFrom, float bledTo) {
-            std::vector<std::pair<float, float>> flips{{1, 0}};  // scale and offset along the axis
-            if (bledFrom < from) flips.push_back({-1, 2 * from});
-            if (bledTo > to) flips.push_back({-1, 2 * to});
-            return flips;
-        };
-        for (const auto& [scaleX, offsetX] : mirrors(rect.min.x, rect.max.x, bled.min.x, bled.max.x)) {
-            for (const auto& [scaleY, offsetY] : mirrors(rect.min.y, rect.max.y, bled.min.y, bled.max.y)) {
-                const Affine mirror = Affine::From({offsetX, offsetY}, 0, {scaleX, scaleY});
-                DrawPicture(painter, rect, transform * mirror, basePaint);
-            }
-        }
+        for (const Affine& mirror : MirrorImages(rect, bled)) DrawPicture(painter, rect, transform * mirror, basePaint);
     }
     painter.PopClip();
 }
@@ -66,12 +56,8 @@ Rect Image::PictureRect() const {
 Rect Image::BledRect(const Rect& rect, const Affine& transform) const {
     if (rect.IsEmpty()) return rect;
     constexpr float kReach = 0.5f;  // screen points short of the edge that still count as reaching it
-    const Rect shown = transform.Bounds(rect), screen{{}, Screen::Size()}, window = Screen::Window();
-    Rect bled = shown;
-    if (shown.min.x <= screen.min.x + kReach) bled.min.x = std::min(shown.min.x, window.min.x);
-    if (shown.min.y <= screen.min.y + kReach) bled.min.y = std::min(shown.min.y, window.min.y);
-    if (shown.max.x >= screen.max.x - kReach) bled.max.x = std::max(shown.max.x, window.max.x);
-    if (shown.max.y >= screen.max.y - kReach) bled.max.y = std::max(shown.max.y, window.max.y);
+    const Rect screen{{}, Screen::Size()};
+    const Rect bled = CarryToEdges(transform.Bounds(rect), screen, Screen::Window(), {kReach, kReach});
     return transform.Inverse().Bounds(bled);
 }
 

@@ -24,8 +24,8 @@ public:
     /// Tiles per real second, for a tiling sprite.
     Vec2 scrollSpeed;
     /// Each side that reaches the screen's edge is drawn on to the window's, over the margins that a window of
-    /// another shape has beside or above the screen: colour, slices and tiles stretch, a picture is mirrored. For
-    /// backdrops.
+    /// another shape has beside or above the screen: colour, slices and tiles stretch, a picture goes on in mirror
+    /// images. For backdrops.
     bool bleed = false;
 
     /// Gives the node the size that the sprite was drawn at.

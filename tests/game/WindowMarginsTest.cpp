@@ -1,0 +1,61 @@
+#include "battle/flow/BattleTest.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+
+namespace bf {
+namespace {
+
+/// Windows of a desktop or a tablet on its side, much wider than the screen, and one much taller.
+constexpr std::pair<int, int> kFarShapes[] = {{1280, 720}, {1600, 600}, {400, 1400}};
+
+class WindowMargins : public BattleTest, public testing::WithParamInterface<std::pair<int, int>> {
+protected:
+    WindowMargins() : BattleTest({.width = GetParam().first, .height = GetParam().second}) {}
+
+    /// The share of the pixels beside or above and below the screen that nothing but the fill behind everything covers;
+    /// without `world`, the world's camera shows nothing but the fill.
+    double PlainShareOfTheMargins(bool world = true) {
+        // A colour that no picture has, in place of the camera's own, so that the fill stands out from dark bars.
+        const Ref<Camera> camera = Camera::Main();
+        camera->background = Color::Hex(0xff00ff);
+        const unsigned layers = std::exchange(camera->layerMask, world ? camera->layerMask : 0);
+        const Bitmap picture = Picture();
+        camera->layerMask = layers;
+        const Rect screen = Screen::Viewport();
+        const auto isPlain = [](const Bitmap::Pixel& pixel) {
+            return pixel[0] > 250 && pixel[1] < 5 && pixel[2] > 250;
+        };
+        int margin = 0, plain = 0;
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                if (screen.Contains({x + 0.5f, y + 0.5f})) continue;
+                ++margin;
+                plain += isPlain(picture.At(x, y));
+            }
+        }
+        return margin ? double(plain) / margin : 0;
+    }
+};
+
+TEST_P(WindowMargins, AreFilledByTheIntrosTheLobbysAndTheBattlesScenery) {
+    const auto [width, height] = GetParam();
+    TapWhenReady("ConsentSheet/accept");
+    WaitForPanel("IntroAnimationUIController");
+    Wait(3);
+    // The intro's own picture, and not the battlefield behind it, fills the margins.
+    EXPECT_LT(PlainShareOfTheMargins(false), 0.01) << "the intro at " << width << "x" << height;
+
+    StartAt({.chapter = 1, .stage = 5});
+    Wait(3);
+    EXPECT_LT(PlainShareOfTheMargins(), 0.01) << "the lobby at " << width << "x" << height;
+
+    StartBattle(Normal(1, 6));
+    PlayBattle(12);
+    EXPECT_LT(PlainShareOfTheMargins(), 0.01) << "the battle at " << width << "x" << height;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WindowMargins, testing::ValuesIn(kFarShapes),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.first, shape.param.second); });
+
+}  // namespace
+}  // namespace bf

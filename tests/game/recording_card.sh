@@ -1,0 +1,18 @@
+# Sourced by the tests that listen to the real game.
+# recording_card CONF CLIPS_FOLDER RECORDING writes the configuration of a sound card that records what the game plays:
+# mono at the clips' rate, nearest-sample resampling, no limiter and no dither, so that each clip stands in the
+# recording sample for sample.
+recording_card() {
+    cat >"$1" <<CONF
+[general]
+drivers = wave
+channels = mono
+sample-type = float32
+frequency = $(soxi -r "$2/Bgm_Normal.wav")
+resampler = point
+output-limiter = false
+dither = false
+[wave]
+file = $3
+CONF
+}

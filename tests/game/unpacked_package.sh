@@ -80,7 +80,8 @@ xvfb-run --auto-servernum --server-args="-screen 0 720x1280x24 -fbdir $scratch/s
     strace -f -e trace=open,openat,execve -o trace "$installed/games/brackenfell" 2>errors &
 game=$!
 # The splash screen can show before the art is first read, on a busy machine by several frames: wait for both.
-read_art() { opened | grep -qx "$installed/share/brackenfell/sprites.pack"; }
+# Not grep -q, which would end at the first match and fail the pipeline that still writes to it.
+read_art() { opened | grep -x "$installed/share/brackenfell/sprites.pack" >/dev/null; }
 deadline=$((SECONDS + 120))
 while ((SECONDS < deadline)); do
     [ -f screen/Xvfb_screen0 ] && is_drawn && read_art && break

@@ -1,5 +1,6 @@
-// A phone's first visit: the tunes are not among what the first frame waits for; the page fetches the game's tune once
-// the first frame is shown, and the music plays as soon as it has come.
+// A phone's first visit: the sounds are not among what the first frame waits for. The page fetches the effects as soon
+// as the first frame is shown, ahead of the art of the background, and the game's tune after them; the music plays as
+// soon as its tune has come, while an effect that comes too late for the moment it belongs to is not heard at all.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
@@ -21,19 +22,72 @@ after(async () => {
 const playsLongerThan = (seconds) => Object.values(AL.currentCtx?.sources || {}).some((source) =>
   source.state === 0x1012 /* AL_PLAYING */ && source.bufQueue[0].length / source.bufQueue[0].frequency > seconds);
 
-test("the music plays once its tune has come, which the first frame does not wait for", async () => {
+test("the sounds come after the first whole frame, the effects ahead of the art, and the music once its tune has come",
+     async () => {
   const phone = await Phone.open(browser, server.address);
   try {
     await phone.tap("ConsentSheet/accept");
     await phone.tap("IntroAnimationUIController/skip");
     // The tune lasts 40 s; every other sound, a few.
     await phone.page.waitForFunction(playsLongerThan, 30, { timeout: 120_000, polling: 250 });
-    const { tune, firstFrameAt } = await phone.page.evaluate(() => ({
-      tune: Module.content.fetched.find((file) => file.name === "audio/Bgm_Normal.ogg"),
-      firstFrameAt: Module.content.firstFrameAt(),
-    }));
-    assert.ok(tune, "the tune is fetched, not packed with what the first frame reads");
-    assert.ok(tune.started >= firstFrameAt, "the tune is fetched after the first whole frame");
+    const { fetched, firstFrameAt } = await phone.page.evaluate(() => ({
+      fetched: Module.content.fetched, firstFrameAt: Module.content.firstFrameAt() }));
+    for (const name of ["audio/Bgm_Normal.ogg", "audio/Sfx_Battle_Start.ogg"]) {
+      const sound = fetched.find((file) => file.name === name);
+      assert.ok(sound, `${name} is fetched, not packed with what the first frame reads`);
+      assert.ok(sound.started >= firstFrameAt, `${name} is fetched after the first whole frame`);
+    }
+    const started = (files) => files.map((file) => file.started);
+    const effects = fetched.filter((file) => file.name.startsWith("audio/Sfx_"));
+    const art = fetched.filter((file) => file.background && !file.name.startsWith("audio/"));
+    assert.ok(Math.max(...started(effects)) <= Math.min(...started(art)), "every effect is asked for ahead of the art");
+    assert.deepEqual(phone.problems, []);
+  } finally {
+    await phone.close();
+  }
+});
+
+test("an effect whose file comes after its moment has passed is dropped, not played late", async () => {
+  const effect = "audio/Sfx_Battle_Start.ogg";
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  const phone = await Phone.open(browser, server.address, {
+    network: (context) => context.route((url) => url.pathname === `/content/${effect}`, async (route) => {
+      await held;
+      await route.continue();
+    }),
+  });
+  try {
+    // When the game first asks for the effect: the battle's start, which the effect belongs to.
+    await phone.page.evaluate((name) => {
+      const coming = Module.contentComing;
+      Module.contentComing = (file) => {
+        if (file === name && window.effectAskedAt === undefined) window.effectAskedAt = performance.now();
+        return coming(file);
+      };
+    }, effect);
+    await phone.tap("ConsentSheet/accept");
+    await phone.tap("IntroAnimationUIController/skip");
+    await phone.page.waitForFunction(() => window.effectAskedAt !== undefined, null, { timeout: 120_000, polling: 100 });
+    await phone.page.waitForTimeout(1500);
+    release();
+    await phone.page.waitForFunction((name) => Module.content.fetched.some((file) => file.name === name), effect,
+                                     { timeout: 60_000, polling: 50 });
+    // For a second and a half from its coming, no source plays a clip of its length (the granule position of its last
+    // Ogg page, in frames).
+    const heardLate = await phone.page.evaluate(async (name) => {
+      const bytes = FS.readFile(`/content/${name}`);
+      const last = new TextDecoder("latin1").decode(bytes).lastIndexOf("OggS");
+      const frames = Number(new DataView(bytes.buffer, bytes.byteOffset).getBigUint64(last + 6, true));
+      const until = performance.now() + 1500;
+      while (performance.now() < until) {
+        if (Object.values(AL.currentCtx?.sources || {}).some((source) => source.state === 0x1012 /* AL_PLAYING */ &&
+            Math.abs(source.bufQueue[0].length - frames) < source.bufQueue[0].frequency / 100)) return true;
+        await new Promise((resolve) => setTimeout(resolve, 20));
+      }
+      return false;
+    }, effect);
+    assert.equal(heardLate, false, "the effect is not heard once its moment has passed");
     assert.deepEqual(phone.problems, []);
   } finally {
     await phone.close();

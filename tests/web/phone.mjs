@@ -71,9 +71,11 @@ function noteTouches() {
 }
 
 export class Phone {
-  /// A phone of its own (its own storage), on the page. `beforeStart` is a script that runs in the page before its own.
-  static async open(browser, address, { beforeStart } = {}) {
+  /// A phone of its own (its own storage), on the page. `beforeStart` is a script that runs in the page before its own;
+  /// `network`, given the phone's browser context before the page loads, may route its requests.
+  static async open(browser, address, { beforeStart, network } = {}) {
     const context = await browser.newContext(phone);
+    if (network) await network(context);
     // The page's door, through which the tests read the screen, opens for them only.
     await context.addInitScript(() => { self.brackenfellTestDoor = true; });
     await context.addInitScript(noteTouches);

@@ -21,16 +21,18 @@ import sys
 from pathlib import Path
 
 # Read before the first frame: the design data, the texts, the rigs, the sprite pack's index, the Latin face, and the
-# sounds but the tunes in their compressed twins (the battle's timing reads a clip's length, and the first tap's click
-# must be heard).
+# two sounds that cannot wait, in their compressed twins: the click of every button, which the first screens' taps must
+# sound, and the armory's fall, whose length times the bonus that follows it in battle.
 START = re.compile(r"^(design\.json|remote_config\.json|forbidden_words\.txt|sprites\.pack|text/[^/]+\.yaml"
-                   r"|skeletons/[^/]+\.json|fonts/Dosis-ExtraBold\.subset\.otf|audio/(?!Bgm_)[^/]+\.ogg)$")
-# Fetched when first needed or in the background, in this order: the tunes (three in five of the sounds' bytes, which
-# the music waits for without holding up the first frame), the art of the screens, the figures and portraits, each kind
-# smallest first so that the most files are at hand soonest, then the CJK subset, which a game in a Latin language needs
-# only for another player's name.
-LATER = [re.compile(r"^audio/Bgm_[^/]+\.ogg$"), re.compile(r"^sprites/(?!figure-|portrait-)[^/]+\.pack$"),
-         re.compile(r"^sprites/[^/]+\.pack$"), re.compile(r"^fonts/NotoSansCJK-Bold\.subset\.ttc$")]
+                   r"|skeletons/[^/]+\.json|fonts/Dosis-ExtraBold\.subset\.otf"
+                   r"|audio/(Sfx_Button_Normal|Sfx_Neutral_Armory_Destroy)\.ogg)$")
+# Fetched when first needed or in the background, in this order: the sound effects (a megabyte in small files, fetched
+# several at a time as soon as the first frame is shown), the tunes (which the music waits for without holding
+# up the first frame), the art of the screens, the figures and portraits, each kind smallest first so that the most
+# files are at hand soonest, then the CJK subset, which a game in a Latin language needs only for another player's name.
+LATER = [re.compile(r"^audio/(?!Bgm_)[^/]+\.ogg$"), re.compile(r"^audio/Bgm_[^/]+\.ogg$"),
+         re.compile(r"^sprites/(?!figure-|portrait-)[^/]+\.pack$"), re.compile(r"^sprites/[^/]+\.pack$"),
+         re.compile(r"^fonts/NotoSansCJK-Bold\.subset\.ttc$")]
 # Fetched only when a character outside the subsets first appears (a typed or another player's name).
 ON_DEMAND = re.compile(r"^fonts/(Dosis-ExtraBold\.otf|NotoSansCJK-Bold\.ttc)$")
 # What gzip shrinks; the sprite parts are zstd already.

@@ -1,9 +1,10 @@
 // The content that the first frame does not read: fetched when the game first asks for a file, and otherwise in the
 // background once the first frame is shown. The program never waits for a file: it asks `Module.contentComing(name)`,
 // which answers true while the file is on its way (and asks for it, ahead of the background), and draws a stand-in until
-// the answer is false. A sound that it asks for (a tune) is fetched once the first frame is shown and the game waits for
-// nothing else, ahead of the background: nothing stands in for it, and it must not hold up what is drawn. A fetch that
-// fails is tried again; one that keeps failing says so on the page, and goes on trying.
+// the answer is false. The sounds are fetched as soon as the first frame is shown, several at a time while the game
+// waits for no other file, ahead of the background, and one that the game asks for goes to the front of them: nothing
+// stands in for a sound, and it must not hold up what is drawn. A fetch that fails is tried again; one that keeps
+// failing says so on the page, and goes on trying.
 // (No `??` here: the distribution's emscripten loses the brackets around it when it packs the script.)
 Module.content = (() => {
   const folder = "/content";
@@ -22,6 +23,7 @@ Module.content = (() => {
   const flying = new Set();
   const tries = new Map();  // name: failed tries so far
   const asked = new Map();  // name: when the game first asked, for the names that it waits for
+  const soundsAsked = new Set();  // the sounds that the game asked for before they had come
   const fetched = [];  // { name, bytes, asked, started, done, background }, for whoever measures the page
   let inFlight = 0, backgroundStarted = false, firstFrameAt = null, everythingTold = false;
 
@@ -93,13 +95,17 @@ Module.content = (() => {
       .finally(() => { --inFlight; flying.delete(name); showState(); next(); });
   }
 
-  // The game's files first, as many at once as the connection takes well; its sounds', then the background's, one at
-  // a time, and only while the game waits for nothing. Once everything has come, the page may keep it
+  // The game's files first, as many at once as the connection takes well; then, only while the game waits for nothing,
+  // the sounds, as many at once, and the background's, one at a time. Once everything has come, the page may keep it
   // (`Module.everythingFetched`).
   function next() {
     while (inFlight < inFlightAtOnce && wanted.length) fetchOne(wanted.shift(), false);
-    if (backgroundStarted && inFlight === 0 && !wanted.length) {
-      if (heard.length) return fetchOne(heard.shift(), false);
+    if (!backgroundStarted || wanted.length || asked.size) return;
+    while (inFlight < inFlightAtOnce && heard.length) {
+      const name = heard.shift();
+      fetchOne(name, !soundsAsked.has(name));
+    }
+    if (inFlight === 0) {
       while (background.length && (here.has(background[0]) || asked.has(background[0]))) background.shift();
       if (background.length) fetchOne(background.shift(), true);
       else if (!everythingTold && Module.everythingFetched) {
@@ -114,9 +120,10 @@ Module.content = (() => {
   function comingNow(name) {
     if (here.has(name) || !listed.has(name)) return false;
     if (isSound(name)) {
-      const queued = background.indexOf(name);
-      if (queued >= 0) background.splice(queued, 1);
-      if (!heard.includes(name) && !flying.has(name) && !tries.has(name)) heard.push(name);
+      const queued = heard.indexOf(name);
+      if (queued >= 0) heard.splice(queued, 1);
+      if (!flying.has(name) && (queued >= 0 || !tries.has(name))) heard.unshift(name);
+      soundsAsked.add(name);
       next();
       return true;
     }
@@ -141,7 +148,7 @@ Module.content = (() => {
       .then((listing) => {
         for (const file of listing.files) {
           listed.set(file.name, file);
-          if (file.background) background.push(file.name);
+          if (file.background) (isSound(file.name) ? heard : background).push(file.name);
         }
         removeRunDependency("content listing");
       })

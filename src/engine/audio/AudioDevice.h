@@ -26,8 +26,8 @@ public:
 
 /// Seconds; nothing when there is no such clip.
 std::optional<float> ClipLength(const std::string& clip);
-/// True while the clip's file is on its way (see `ContentComing`): the tunes, which are large, come after the first
-/// frame on a platform that fetches its content.
+/// True while the clip's file is on its way (see `ContentComing`): on a platform that fetches its content, the sounds
+/// but the few that the first screens and the battle's timing need come after the first frame.
 bool ClipComing(const std::string& clip);
 
 // A voice sounds for one source. When all are busy, the one that has played longest is taken over.

@@ -11,6 +11,9 @@ namespace bf {
 namespace {
 
 float listenerVolume = 1;
+/// Seconds that a single play may come late while its clip is on its way; later, it would be heard apart from what it
+/// belongs to, which is worse than not at all. A loop (the music) starts whenever its clip comes.
+constexpr double kStillTimely = 0.25;
 
 }  // namespace
 
@@ -20,9 +23,9 @@ void AudioSource::Play() {
     awaitingClip.Stop();
     if (audio::ClipComing(clip)) {
         audio::StopVoice(Id());
-        awaitingClip = StartRoutine([this]() -> Routine {
+        awaitingClip = StartRoutine([this, asked = Time::RealElapsed()]() -> Routine {
             co_await WaitWhile([this] { return audio::ClipComing(clip); });
-            Play();
+            if (loop || Time::RealElapsed() - asked <= kStillTimely) Play();
         });
         return;
     }

@@ -18,7 +18,8 @@ public:
     bool loop = false;
 
     /// From the start, cutting off what this source was playing. An unknown clip logs an error. A clip on its way is
-    /// played from its start once it has come, unless the source has been stopped or played again by then.
+    /// played from its start once it has come, unless the source has been stopped or played again by then, or unless it
+    /// came too late for a single play, which is then dropped (the clip is here for the next).
     void Play();
     void Stop();
     bool IsPlaying() const;

@@ -85,7 +85,7 @@ def main():
     first = [name for name in names if START.match(name)]
     later = []
     for kind in LATER:
-        later += sorted((name for name in names if kind.match(name) and name not in later),
+        later += sorted((name for name in names if kind.match(name) and name not in later and name not in first),
                         key=lambda name: (content / name).stat().st_size)
     on_demand = [name for name in names if ON_DEMAND.match(name)]
     mirror(first, content, start)

@@ -24,9 +24,11 @@ bool Flies(const BaseUnit& unit) { return unit.FieldType == Enums::FieldType::Sk
 
 /// `BaseUnit::CenterAnchor` without the walk up the tree, for the searches of every frame: the roster's own children
 /// stand in world coordinates.
-Vec2 CenterOf(const BaseUnit& unit, const Node& roster) {
+inline Vec2 CenterOf(const BaseUnit& unit, const Node& roster) {
     const Node& node = unit.GetNode();
-    return node.Parent() == &roster ? node.LocalPosition() + BaseUnit::kBodyOffset : unit.CenterAnchor();
+    if (node.Parent() == &roster) [[likely]]
+        return node.LocalPosition() + BaseUnit::kBodyOffset;
+    return unit.CenterAnchor();
 }
 
 /// The distance if it beats `best` and the unit is a candidate, else `kLeftOut`. Most units of a crowd are no nearer

@@ -1,10 +1,10 @@
--- A small save's cost in the database was mostly calls of the tree's helpers, not its rows: a call of a SQL function
--- with a SET clause cost 30 to 40 microseconds, where the planner would otherwise have inlined it, and one of a PL/pgSQL
--- function 5 microseconds for saving and restoring the setting; a save made some twenty such calls. The one-line SQL helpers below are called only from the
--- functions of these schemas, which all run with `search_path = pg_catalog`: without a SET clause of their own the
--- planner inlines them into those callers, where they resolve every name as before. A row's key is as stable as
--- `array_to_string`, which an immutable function could not be inlined with. Every check stays; each runs once a
--- change rather than three or four times.
+-- A small save's cost in the database was mostly calls of the tree's small functions, not its rows: a call of a SQL
+-- function with a SET clause cost 30 to 40 microseconds, where the planner would otherwise have inlined it, and one of
+-- a PL/pgSQL function 5 microseconds for saving and restoring the setting; a save made some twenty such calls. The
+-- one-line SQL functions below are called only from the functions of these schemas, which all run with
+-- `search_path = pg_catalog`: without a SET clause of their own the planner inlines them into those callers, where they
+-- resolve every name as before. A row's key is as stable as `array_to_string`, which an immutable function could not
+-- be inlined with. Every check stays; each runs once a change rather than three or four times.
 
 ALTER FUNCTION tree.row_key(text[]) STABLE RESET ALL;
 ALTER FUNCTION tree.join_path(text, text) RESET ALL;
@@ -66,8 +66,8 @@ BEGIN
     IF cardinality(p_paths) > 1 THEN
         SELECT array_agg(p.prefix ORDER BY p.prefix COLLATE "C"), array_agg(p.exclusive ORDER BY p.prefix COLLATE "C")
         INTO prefixes, exclusives
-        FROM (SELECT u.prefix, bool_or(u.exclusive) AS exclusive FROM unnest(prefixes, exclusives) AS u(prefix, exclusive)
-              GROUP BY u.prefix) AS p;
+        FROM (SELECT u.prefix, bool_or(u.exclusive) AS exclusive
+              FROM unnest(prefixes, exclusives) AS u(prefix, exclusive) GROUP BY u.prefix) AS p;
     END IF;
     FOR i IN 1 .. cardinality(prefixes) LOOP
         IF exclusives[i] THEN

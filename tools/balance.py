@@ -476,6 +476,33 @@ def print_choices(roads):
                     *cells([b for b in battles if not place(b["stage"])[1] % 10])]])
 
 
+THIRD_LEVEL = "the third level beside the second"
+
+
+def close_levels(battle):
+    """What brought each choice that came within CLOSE_CHOICES of the one before, the boss choice aside: the third level
+    beside the second, or else the half minute of battle in which the second of the two came."""
+    moments, boss_choice = battle["choices"], battle.get("boss_choice", -1)
+    prescribed = sum(moment < START_CHOICES for moment in moments)
+    for index, (before, moment) in enumerate(zip(moments, moments[1:]), 1):
+        if moment < START_CHOICES or moment - before >= CLOSE_CHOICES or boss_choice in (before, moment):
+            continue
+        window = int(moment // 30) * 30
+        yield THIRD_LEVEL if index - prescribed == 1 else f"{window}-{window + 30} s"  # the first choice is the first level's
+
+
+def print_close_levels(roads):
+    """Where two levels came within CLOSE_CHOICES of each other at the normal stages, on the whole road."""
+    counts = {}
+    for road in roads.values():
+        for battle in road:
+            if battle.get("mode", "NormalMode") == "NormalMode" and place(battle["stage"])[1] % 10:
+                for kind in close_levels(battle):
+                    counts[kind] = counts.get(kind, 0) + 1
+    in_order = sorted(counts, key=lambda kind: -1 if kind == THIRD_LEVEL else int(kind.split("-")[0]))
+    print_table([f"Two levels within {CLOSE_CHOICES} s, normal stages", "Pairs"], [[kind, counts[kind]] for kind in in_order])
+
+
 def print_tried_modes(tried):
     rows = []
     for mode in MODES:
@@ -497,6 +524,8 @@ def print_measure(battles, tried, roads, halves):
                    [battle for battle in battles if battle["seed"] in chosen])
         print()
         print_choices({seed: road for seed, road in roads.items() if seed in chosen})
+        print()
+        print_close_levels({seed: road for seed, road in roads.items() if seed in chosen})
         print()
         print_tried_modes([outcome for outcome in tried if outcome["seed"] in chosen])
         print()

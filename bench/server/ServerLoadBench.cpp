@@ -40,23 +40,6 @@ DatabaseResult Await(const std::function<void(platform::Database::Callback)>& op
     return answered->get_future().get();
 }
 
-/// A week's join as a game makes it: into a random channel with room, or a new one when all are full.
-std::string Join(const std::string& current, float roll, int& joined) {
-    Json channels = ParseJson(current);
-    if (!channels.is_array()) channels = Json::array({{{"user", 0}}, {{"user", 0}}});
-    std::vector<int> open;
-    for (int index = 0; index < static_cast<int>(channels.size()); ++index)
-        if (channels[index].value("user", 0) < kChannelCapacity) open.push_back(index);
-    if (open.empty()) {
-        channels.push_back({{"user", 0}});
-        open.push_back(static_cast<int>(channels.size()) - 1);
-    }
-    const int index = open[std::min<int>(static_cast<int>(open.size()) - 1, static_cast<int>(roll * open.size()))];
-    channels[index]["user"] = channels[index].value("user", 0) + 1;
-    joined = index + 1;
-    return channels.dump();
-}
-
 /// A game's own connection to a game server, with a player of its own who has just signed up.
 struct SignedUp {
     explicit SignedUp(const std::string& address)
@@ -104,22 +87,12 @@ std::vector<double> Play(const std::string& address, int seed, std::chrono::mill
         whole.push_back({fmt::format("key{}", key), Json{{"text", std::string(kKeyBytes, 'a' + key % 26)}}.dump()});
     save(std::move(whole));
 
-    int channel = 0, tries = 0;
-    const float roll = std::uniform_real_distribution<float>(0, 1)(random);
     const auto joinStart = Clock::now();
-    const auto joined = Await([&](auto done) {
-        database.Transact(
-            kWeek + "/channel_state",
-            [&](const std::string& now) {
-                ++tries;
-                return Join(now, roll, channel);
-            },
-            done);
-    });
+    const auto joined =
+        Await([&](auto done) { database.JoinChannel(kWeek + "/channel_state", 0, kChannelCapacity, done); });
     const double joinMs = std::chrono::duration<double, std::milli>(Clock::now() - joinStart).count();
-    if (joined.error)
-        throw std::runtime_error(
-            fmt::format("the join, after {:.0f} ms and {} tries: {}", joinMs, tries, *joined.error));
+    if (joined.error) throw std::runtime_error(fmt::format("the join, after {:.0f} ms: {}", joinMs, *joined.error));
+    const int channel = std::stoi(joined.json);
     const auto scored = Await([&](auto done) {
         database.Write(fmt::format("{}/c_{}/{}", kWeek, channel, caller.userId), Json{{"score", seed}}.dump(), done);
     });

@@ -37,7 +37,7 @@ int RaiseChosen(json& counts, int asked, int capacity) {
 
 }  // namespace
 
-void Database::JoinChannel(std::string path, int channel, int capacity, Callback done) {
+void Database::JoinByTransaction(std::string path, int channel, int capacity, Callback done) {
     const auto chosen = std::make_shared<int>(0);
     Transact(
         std::move(path),

@@ -46,12 +46,16 @@ protected:
     /// writes a board entry, which must land in `channelAgain`.
     void EnterTheBoardAfterTheJoinIsLost(const char* limit, int channelAgain) {
         StartAt({.chapter = 1, .stage = 15});
+        const auto admin = [&](const std::string& sql) { return server->AdminQuery(gameServer.Db().name, sql); };
+        // The week has one channel yet.
+        admin(fmt::format(
+            R"(INSERT INTO tree.nodes (path, value) VALUES ('/ranking/ranking_live/w_{}/channel_state', '{{"0": {{"user": 0}}}}'))",
+            RankingDataArchive::GetWeekIndex()));
         RankingDataArchive& ranking = *RankingDataArchive::Instance();
         bool shown = false;
         ranking.RetrieveRankingServerData(Owner::Process(), [&] { shown = true; });
         ASSERT_TRUE(WaitUntil([&] { return shown; }));
         ASSERT_EQ(ranking.rankingServerData.channel_index, 1);
-        const auto admin = [&](const std::string& sql) { return server->AdminQuery(gameServer.Db().name, sql); };
         const auto members = [&] { return admin("SELECT string_agg(channel::text, ',') FROM tree.channel_members"); };
         ASSERT_EQ(members(), "1");
         admin("DELETE FROM tree.channel_members");

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <future>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -53,12 +54,14 @@ struct SignedUp {
             throw std::runtime_error("a player could not sign up: " + *error);
     }
     std::string Record() const { return "user_data_live/" + caller.userId; }
-    /// Answers how long the save took until it was answered, in milliseconds.
-    double Save(std::vector<DatabaseChange> changes) {
+    /// Answers how long the save, the game's `index`th (from 0, the whole record), took until it was answered, in
+    /// milliseconds.
+    double Save(std::vector<DatabaseChange> changes, size_t index) {
         const auto start = Clock::now();
-        if (const auto error = Await([&](auto done) { database.Update(Record(), changes, done); }).error)
-            throw std::runtime_error("a save: " + *error);
-        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        const auto error = Await([&](auto done) { database.Update(Record(), changes, done); }).error;
+        const double took = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (error) throw std::runtime_error(fmt::format("save {}, after {:.0f} ms: {}", index, took, *error));
+        return took;
     }
 
     ServerCaller caller;
@@ -80,7 +83,9 @@ std::vector<double> Play(const std::string& address, int seed, std::chrono::mill
     ServerDatabase& database = game.database;
     const ServerCaller& caller = game.caller;
     std::vector<double> saves;
-    const auto save = [&](std::vector<DatabaseChange> changes) { saves.push_back(game.Save(std::move(changes))); };
+    const auto save = [&](std::vector<DatabaseChange> changes) {
+        saves.push_back(game.Save(std::move(changes), saves.size()));
+    };
 
     std::vector<DatabaseChange> whole;
     for (int key = 0; key < kRecordKeys; ++key)
@@ -117,7 +122,14 @@ struct Played {
     /// Skips the benchmark unless every game went through.
     bool Succeeded(benchmark::State& state) const {
         if (failures.empty()) return true;
-        state.SkipWithError(fmt::format("{} games failed, the first: {}", failures.size(), failures[0]).c_str());
+        // By what failed: the words before the first comma or colon.
+        std::map<std::string, int> kinds;
+        for (const std::string& failure : failures) ++kinds[failure.substr(0, failure.find_first_of(",:"))];
+        std::string counted;
+        for (const auto& [kind, count] : kinds)
+            counted += fmt::format("{}{}: {}", counted.empty() ? "" : "; ", kind, count);
+        state.SkipWithError(
+            fmt::format("{} games failed ({}), the first: {}", failures.size(), counted, failures[0]).c_str());
         return false;
     }
 };
@@ -288,7 +300,7 @@ void SavesAtFullSpeed(benchmark::State& state) {
         const Played played = EachOnItsThread(kGames, [&](int game) {
             std::vector<double> own;
             for (int step = 1; Clock::now() < end; ++step) {
-                own.push_back(games[game]->Save(OneKey(step)));
+                own.push_back(games[game]->Save(OneKey(step), step - 1));
                 lastSteps[game] = step;
             }
             return own;
@@ -409,7 +421,7 @@ void ConnectedGames(benchmark::State& state) {
         std::vector<double> own;
         for (int step = 1; step <= kRounds; ++step) {
             std::this_thread::sleep_until(start + kInterval * index / kGames + kInterval * (step - 1));
-            own.push_back(game.Save(OneKey(step)));
+            own.push_back(game.Save(OneKey(step), step - 1));
         }
         return own;
     };

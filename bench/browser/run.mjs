@@ -2,11 +2,12 @@
 // on one machine; then the tab's memory after each of 20 battles played in it.
 // Usage, from the source folder once build/ and build-web/ have their benchmarks:
 //   NODE_PATH=build-web/npm/node_modules node bench/browser/run.mjs [--size WIDTHxHEIGHT] [--cpu RATE] [--profile FILE]
-//       [--shot FILE]
+//       [--shot FILE] [--page FOLDER] [--frames-only]
 // The browser draws at the desktop's 540 x 1170 unless --size asks for a phone's own pixels (the desktop's stays);
 // --cpu slows the page's processor down so many times, as DevTools does to stand in for a phone's;
 // --profile writes a profile of the browser's timed frames that Chromium's developer tools open; --shot, a screenshot
-// of the last of them.
+// of the last of them; --page serves another build's bench page (a copy of build-web/bench-page), to set two builds
+// side by side in the same hour; --frames-only stops after the drawn frames, before the battles.
 import { execFileSync, spawn } from "node:child_process";
 import { readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
@@ -20,6 +21,8 @@ const option = (name) => {
     return at > 0 ? process.argv[at + 1] : null;
 };
 const profileFile = option("--profile"), shotFile = option("--shot"), size = option("--size");
+const pageFolder = option("--page") || "build-web/bench-page";
+const framesOnly = process.argv.includes("--frames-only");
 const cpuSlowdown = Number(option("--cpu") || 1);
 
 /// The desktop's `DrawBattleFrame` with 200 units, on Mesa's software renderer.
@@ -60,7 +63,7 @@ function rendererMegabytes() {
 const desktop = desktopFrame();
 console.log(`desktop: ${desktop.frame_ms.toFixed(2)} ms a drawn frame, ${desktop.draw_calls} draw calls`);
 
-const { server, address } = await servePage("build-web/bench-page");
+const { server, address } = await servePage(pageFolder);
 const browser = await chromium.launch({
     executablePath: "/usr/bin/chromium",
     // Software WebGL 2, and the memory of a page measured when asked rather than at the next collection.
@@ -93,6 +96,7 @@ const finished = new Promise((resolve, reject) => {
                 `${frame.draw_calls} draw calls, ${frame.pixels}`);
             if (profileFile) writeFileSync(profileFile, JSON.stringify((await session.send("Profiler.stop")).profile));
             if (shotFile) await page.screenshot({ path: shotFile });
+            if (framesOnly) resolve();
         }
         if (figures.battle) {
             if (!figures.ended) reject(new Error(`battle ${figures.battle} did not end`));
@@ -124,6 +128,7 @@ try {
 }
 
 console.log(`browser / desktop: ${(frame.frame_ms / desktop.frame_ms).toFixed(2)}`);
+if (framesOnly) process.exit(0);
 const first = memory[0], last = memory.at(-1);
 console.log(`tab memory, battle 1 to ${last.battle}: page ${first.page.toFixed(0)} to ${last.page.toFixed(0)} MB, ` +
     `renderer resident ${first.renderer.toFixed(0)} to ${last.renderer.toFixed(0)} MB`);

@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include "platform/database/PgConnection.h"
 #include "platform/database/ServerDatabase.h"
 #include "platform/database/TestServer.h"
+#include "server/GamesOnOneLoop.h"
 #include "support/record/Json.h"
 #include "support/text/Strings.h"
 
@@ -68,11 +68,6 @@ struct SignedUp {
     ServerDatabase database;
 };
 
-/// A save of one small key, as a game makes after a battle.
-std::vector<DatabaseChange> OneKey(int step) {
-    return {{"player", Json{{"saves", step}, {"text", std::string(400, 'p')}}.dump()}};
-}
-
 /// One simulated game: signs up, and after a while of its own within the spread, saves its whole record, joins the
 /// week, scores, then saves one key at a time. Answers how long each save took, in milliseconds.
 std::vector<double> Play(const std::string& address, int seed, std::chrono::milliseconds spread) {
@@ -110,6 +105,10 @@ std::vector<double> Play(const std::string& address, int seed, std::chrono::mill
 /// Runs each game's play on a thread of its own, all at once. Answers each game's saves, in milliseconds, or else the
 /// failures.
 struct Played {
+    Played() = default;
+    explicit Played(bench::GamesOnOneLoop::Results results)
+        : saves(std::move(results.saves)), failures(std::move(results.failures)) {}
+
     std::vector<std::vector<double>> saves;
     std::vector<std::string> failures;
 
@@ -153,7 +152,9 @@ Played EachOnItsThread(int games, const std::function<std::vector<double>(int ga
 }
 
 /// The game servers for a benchmark on a fresh database of the test server, with the limits of one address lifted,
-/// since all the games come from one. A week's channels hold few players, so that a week opens many of them.
+/// since all the games come from one, and those of a connection's requests a second, since a game that saves again as
+/// soon as it is answered asks more often than a player. A week's channels hold few players, so that a week opens many
+/// of them.
 struct World {
     explicit World(int gameServers, int connections = 8) {
         platform::PgConnection(database.operatorAddress)
@@ -162,7 +163,7 @@ struct World {
         for (int index = 0; index < gameServers; ++index) {
             servers.push_back(std::make_unique<test::TestGameServer>(
                 database, fmt::format(R"({{"database_connections": {}, "limits": {{"connections_per_address": 100000,
-                    "accounts_per_address_per_hour": 100000, "turns_per_address": 100000}}}})",
+                    "accounts_per_address_per_hour": 100000, "turns_per_address": 100000, "requests_per_second": 100000, "request_burst": 100000}}}})",
                                       connections)));
             behindProxy.push_back(servers.back().get());
         }
@@ -235,35 +236,6 @@ BENCHMARK(PlayersAtOnce)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
 
-/// So many games signed up at once, each trying again twice as a player would; none when one could not sign up.
-struct SignedUpGames {
-    std::vector<std::unique_ptr<SignedUp>> games;
-    std::vector<std::string> failures;
-};
-SignedUpGames SignUp(const std::string& url, int count) {
-    SignedUpGames signedUp;
-    signedUp.games.resize(count);
-    const auto signUp = [&](int game) {
-        for (int tries = 1; !signedUp.games[game]; ++tries) try {
-                signedUp.games[game] = std::make_unique<SignedUp>(url);
-            } catch (const std::runtime_error&) {
-                if (tries == 3) throw;
-            }
-        return std::vector<double>();
-    };
-    signedUp.failures = EachOnItsThread(count, signUp).failures;
-    if (!signedUp.failures.empty()) signedUp.games.clear();
-    return signedUp;
-}
-std::vector<std::unique_ptr<SignedUp>> SignUp(const World& world, int count, benchmark::State& state) {
-    SignedUpGames signedUp = SignUp(world.Url(), count);
-    if (!signedUp.failures.empty())
-        state.SkipWithError(
-            fmt::format("{} games could not sign up, the first: {}", signedUp.failures.size(), signedUp.failures[0])
-                .c_str());
-    return std::move(signedUp.games);
-}
-
 /// The flushes a second of the disk under the test server's cluster, by PostgreSQL's own measure: one 8 kB write and
 /// fdatasync, as the log's flush does, for a second.
 double FlushesPerSecond() {
@@ -291,25 +263,21 @@ void SavesAtFullSpeed(benchmark::State& state) {
     constexpr auto kDuration = std::chrono::seconds(10);
     for (auto _ : state) {
         World world(1, static_cast<int>(state.range(1)));
-        const std::vector<std::unique_ptr<SignedUp>> games = SignUp(world, kGames, state);
-        if (games.empty()) return;
+        bench::GamesOnOneLoop games(world.Url(), kGames);
+        if (const auto failed = games.SignUpFailure()) return state.SkipWithError(failed->c_str());
         const auto syncs = [&] { return std::stod(world.Query("SELECT wal_sync FROM pg_stat_wal")); };
         const double syncsBefore = syncs();
         const auto end = Clock::now() + kDuration;
-        std::vector<int> lastSteps(kGames);
-        const Played played = EachOnItsThread(kGames, [&](int game) {
-            std::vector<double> own;
-            for (int step = 1; Clock::now() < end; ++step) {
-                own.push_back(games[game]->Save(OneKey(step), step - 1));
-                lastSteps[game] = step;
-            }
-            return own;
-        });
+        const Played played = Played(games.Play([&](int, int, Clock::time_point answered) {
+            return answered < end ? std::optional(answered) : std::nullopt;
+        }));
         const double seconds = std::chrono::duration<double>(kDuration).count();
         const double walSyncs = syncs() - syncsBefore;
         if (!played.Succeeded(state)) return;
         int stored = 0;
-        for (const int step : std::set(lastSteps.begin(), lastSteps.end())) stored += world.LastSavesOf(step);
+        std::set<size_t> lastSteps;
+        for (const std::vector<double>& own : played.saves) lastSteps.insert(own.size());
+        for (const size_t step : lastSteps) stored += world.LastSavesOf(static_cast<int>(step));
         if (stored != kGames) {
             state.SkipWithError(fmt::format("lost: {} of {} last saves stored", stored, kGames).c_str());
             return;
@@ -332,114 +300,23 @@ BENCHMARK(SavesAtFullSpeed)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
 
-/// Games in a process of their own, forked from this one, which signs them up, waits for the moment to begin and plays
-/// them from then on: one process has too few descriptors for thousands of games, each holding its socket and its event
-/// loop's poller, interrupter and timer. Fork before this process starts a thread of its own.
-class GamesElsewhere {
-public:
-    using Play = std::function<std::vector<double>(SignedUp& game, int index, Clock::time_point start)>;
-
-    GamesElsewhere(const std::string& url, int first, int count, const Play& play) {
-        int toChild[2], fromChild[2];
-        if (pipe(toChild) != 0 || pipe(fromChild) != 0) throw std::runtime_error("no pipe for the games elsewhere");
-        child = fork();
-        if (child < 0) throw std::runtime_error("the games elsewhere cannot start");
-        if (child == 0) {
-            close(toChild[1]);
-            close(fromChild[0]);
-            _exit(RunChild(url, first, count, play, toChild[0], fdopen(fromChild[1], "w")));
-        }
-        close(toChild[0]);
-        close(fromChild[1]);
-        toGames = toChild[1];
-        fromGames = fdopen(fromChild[0], "r");
-    }
-    ~GamesElsewhere() {
-        close(toGames);
-        fclose(fromGames);
-        waitpid(child, nullptr, 0);
-    }
-
-    /// Waits until the games have signed up; answers why they could not.
-    std::optional<std::string> SignedUp() { return Line() == "ready" ? std::nullopt : std::optional(last); }
-    /// Lets the games begin; their clock is this one's.
-    void Begin(Clock::time_point start) {
-        const int64_t ticks = start.time_since_epoch().count();
-        if (write(toGames, &ticks, sizeof ticks) != sizeof ticks) throw std::runtime_error("the games elsewhere ended");
-    }
-    /// Answers the games' saves' times, or their failures, once they are done.
-    Played Results() {
-        Played played;
-        played.saves.emplace_back();
-        for (std::string line = Line(); line != "done"; line = Line()) {
-            if (line.starts_with("save "))
-                played.saves.back().push_back(std::stod(line.substr(5)));
-            else
-                played.failures.push_back(line);
-        }
-        return played;
-    }
-
-private:
-    static int RunChild(const std::string& url, int first, int count, const Play& play, int from, FILE* to) {
-        SignedUpGames signedUp = SignUp(url, count);
-        fmt::print(to, "{}\n", signedUp.failures.empty() ? "ready" : signedUp.failures[0]);
-        fflush(to);
-        int64_t ticks = 0;
-        if (signedUp.games.empty() || read(from, &ticks, sizeof ticks) != sizeof ticks) return 1;
-        const Clock::time_point start{Clock::duration(ticks)};
-        const Played played =
-            EachOnItsThread(count, [&](int game) { return play(*signedUp.games[game], first + game, start); });
-        for (const std::vector<double>& own : played.saves)
-            for (const double save : own) fmt::print(to, "save {}\n", save);
-        for (const std::string& failure : played.failures) fmt::print(to, "{}\n", failure);
-        fmt::print(to, "done\n");
-        fflush(to);
-        return 0;
-    }
-    std::string Line() {
-        char buffer[1024];
-        last = fgets(buffer, sizeof buffer, fromGames) ? std::string(buffer) : "done";
-        if (!last.empty() && last.back() == '\n') last.pop_back();
-        return last;
-    }
-
-    pid_t child = -1;
-    int toGames = -1;
-    FILE* fromGames = nullptr;
-    std::string last;
-};
-
 /// Games (the first argument) all connected to one game server at once, with a pool of so many connections (the
-/// second), each saving one small key every ten seconds from a moment of its own, three times. Half of them play in a
-/// process of their own.
+/// second), each saving one small key every ten seconds from a moment of its own, three times.
 void ConnectedGames(benchmark::State& state) {
     const int kGames = static_cast<int>(state.range(0));
     constexpr int kRounds = 3;
-    constexpr auto kInterval = std::chrono::seconds(10);
-    const auto play = [&](SignedUp& game, int index, Clock::time_point start) {
-        std::vector<double> own;
-        for (int step = 1; step <= kRounds; ++step) {
-            std::this_thread::sleep_until(start + kInterval * index / kGames + kInterval * (step - 1));
-            own.push_back(game.Save(OneKey(step), step - 1));
-        }
-        return own;
-    };
+    // In milliseconds, so that the games' moments spread evenly over the interval rather than falling on whole seconds.
+    constexpr std::chrono::milliseconds kInterval = std::chrono::seconds(10);
     for (auto _ : state) {
         World world(1, static_cast<int>(state.range(1)));
-        const int elsewhere = kGames / 2;
-        GamesElsewhere others(world.Url(), 0, elsewhere, play);
-        const std::vector<std::unique_ptr<SignedUp>> games = SignUp(world, kGames - elsewhere, state);
-        if (games.empty()) return;
-        if (const auto failed = others.SignedUp()) return state.SkipWithError(failed->c_str());
+        bench::GamesOnOneLoop games(world.Url(), kGames);
+        if (const auto failed = games.SignUpFailure()) return state.SkipWithError(failed->c_str());
         const auto start = Clock::now();
-        others.Begin(start);
-        Played played =
-            EachOnItsThread(kGames - elsewhere, [&](int game) { return play(*games[game], elsewhere + game, start); });
-        const Played theirs = others.Results();
+        const Played played = Played(games.Play([&](int game, int step, Clock::time_point) {
+            return step <= kRounds ? std::optional(start + kInterval * game / kGames + kInterval * (step - 1))
+                                   : std::nullopt;
+        }));
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        played.saves.insert(played.saves.end(), theirs.saves.begin(), theirs.saves.end());
-        played.failures.insert(played.failures.end(), theirs.failures.begin(), theirs.failures.end());
         if (!played.Succeeded(state)) return;
         if (const int stored = world.LastSavesOf(kRounds); stored != kGames) {
             state.SkipWithError(fmt::format("lost: {} of {} last saves stored", stored, kGames).c_str());

@@ -53,6 +53,7 @@ Pool::~Pool() {
         finishing = true;
     }
     ready.notify_all();
+    urgentReady.notify_all();
     for (std::thread& thread : threads) thread.join();
 }
 
@@ -62,7 +63,8 @@ bool Pool::Post(Run run, Done done, bool urgent) {
         if (waiting.size() + urgentWaiting.size() >= maxWaiting) return false;
         (urgent ? urgentWaiting : waiting).push_back({std::move(run), std::move(done)});
     }
-    ready.notify_all();
+    ready.notify_one();
+    if (urgent) urgentReady.notify_one();
     return true;
 }
 
@@ -72,7 +74,9 @@ void Pool::Serve(bool onlyUrgent) {
         Work work;
         {
             std::unique_lock lock(mutex);
-            ready.wait(lock, [&] { return finishing || !urgentWaiting.empty() || (!onlyUrgent && !waiting.empty()); });
+            (onlyUrgent ? urgentReady : ready).wait(lock, [&] {
+                return finishing || !urgentWaiting.empty() || (!onlyUrgent && !waiting.empty());
+            });
             std::deque<Work>& from = !urgentWaiting.empty() ? urgentWaiting : waiting;
             if (from.empty() || (onlyUrgent && &from == &waiting)) return;
             work = std::move(from.front());

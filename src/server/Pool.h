@@ -42,7 +42,10 @@ private:
     const std::string address;
     const size_t maxWaiting;
     std::mutex mutex;
+    /// Each request wakes one thread that may take it, rather than every thread of the pool: the thread that serves
+    /// only urgent requests waits apart.
     std::condition_variable ready;
+    std::condition_variable urgentReady;
     std::deque<Work> waiting;
     std::deque<Work> urgentWaiting;
     bool finishing = false;

@@ -161,7 +161,7 @@ private:
     void Place(Collider& collider) {
         const Affine transform = collider.GetNode().WorldTransform();
         const b2Vec2 center = ToBox(transform * collider.offset);
-        const float angle = collider.shape.kind == Shape::Kind::Circle ? 0 : transform.xAxis.Angle() * kDegToRad;
+        const float angle = collider.shape.kind == Shape::Kind::Circle ? 0 : Radians(transform.xAxis);
         const Collider::Build wanted{{collider.shape.kind, ScaledSize(collider.shape, transform)},
                                      !collider.isTrigger,
                                      !collider.isTrigger && !collider.isKinematic,
@@ -176,6 +176,12 @@ private:
             const b2MassData mass{collider.mass, {0, 0}, 0};
             collider.body->SetMassData(&mass);
         }
+    }
+
+    /// The angle of a direction. Most point along the x axis, whose angle is their zero (of its sign, as the arc
+    /// tangent gives it) without the arc tangent's work.
+    static float Radians(Vec2 direction) {
+        return direction.y == 0 && direction.x > 0 ? direction.y : direction.Angle() * kDegToRad;
     }
 
     /// Rounded to a thousandth, so that turning a node does not count as resizing it.

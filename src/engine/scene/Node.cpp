@@ -1,11 +1,29 @@
 #include "engine/scene/Node.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/scene/Lifecycle.h"
 #include "support/text/Strings.h"
 
 namespace bf {
+namespace {
+
+bool IsPlusZero(float value) { return value == 0 && !std::signbit(value); }
+
+/// Whether the node's own transform is the identity, as that of the scene's root and of the layers of a field are.
+bool StaysPut(const Node& node) {
+    const Vec2 origin = node.LocalPosition();
+    return node.Rotation() == 0 && node.RotationY() == 0 && node.Scale() == Vec2{1, 1} && IsPlusZero(origin.x) &&
+           IsPlusZero(origin.y);
+}
+
+/// What the identity makes of a finite point: the same point, but a negative zero becomes a positive one.
+Vec2 ThroughIdentity(Vec2 point) { return {point.x + 0.f, point.y + 0.f}; }
+
+bool IsFinite(Vec2 point) { return std::isfinite(point.x) && std::isfinite(point.y); }
+
+}  // namespace
 
 Node::Node(std::string nodeName) : name(std::move(nodeName)) {}
 
@@ -120,9 +138,14 @@ void Node::Notify(void (Component::*hook)()) {
     for (size_t i = 0; i < components.size(); ++i) Lifecycle::Call(*components[i], hook);
 }
 
+// The positions of the field are asked for many times a frame, through layers that stand at the origin: an identity
+// is skipped, with the same result to the bit as multiplying by it.
 Vec2 Node::Position() const {
     Vec2 position = LocalPosition();
-    for (const Node* above = parent; above; above = above->parent) position = above->LocalTransform() * position;
+    for (const Node* above = parent; above; above = above->parent) {
+        position =
+            StaysPut(*above) && IsFinite(position) ? ThroughIdentity(position) : above->LocalTransform() * position;
+    }
     return position;
 }
 
@@ -147,7 +170,14 @@ Affine Node::LocalTransform() const {
     return Affine::From(LocalPosition(), rotation, {scale.x * squeeze, scale.y});
 }
 
-Affine Node::WorldTransform() const { return parent ? parent->WorldTransform() * LocalTransform() : LocalTransform(); }
+Affine Node::WorldTransform() const {
+    if (!parent) return LocalTransform();
+    for (const Node* above = parent; StaysPut(*above); above = above->parent) {
+        // Then the parent's world transform is the identity, exactly.
+        if (!above->parent) return Affine{} * LocalTransform();
+    }
+    return parent->WorldTransform() * LocalTransform();
+}
 
 void Node::SetAnchors(Vec2 min, Vec2 max) {
     anchorMin = min;

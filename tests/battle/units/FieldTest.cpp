@@ -180,6 +180,33 @@ TEST_F(FieldTest, OfEquallyNearUnitsTheEarlierIsFoundAndRangesIncludeTheirBounds
     EXPECT_THAT(Roster().GetNearAllyUnits(first, 0, 2), testing::ElementsAre(Ref(&second)));
 }
 
+TEST_F(FieldTest, AUnitThatCannotBeFoughtOrHealedIsPassedOverForAFartherOne) {
+    // Hidden, as a burrowing unit is.
+    {
+        auto& knight = Dummy(kKnight, At(0));
+        auto& hidden = Dummy(kOrc, At(1));
+        auto& farther = Dummy(kOrc, At(2));
+        hidden.GetNode().SetActive(false);
+        ASSERT_TRUE(Contains(Roster().enemyList, &hidden));
+        EXPECT_EQ(Roster().GetTargetUnit(knight), &farther);
+        skirmish::StartOver();
+        Wait(1);
+    }
+    // A knight fights on the ground; an archer reaches the sky.
+    auto& knight = Dummy(kKnight, At(0));
+    auto& archer = Dummy(kArcher, At(0, 1));
+    auto& bat = Dummy(kBat, At(1));
+    auto& orc = Dummy(kOrc, At(2));
+    EXPECT_EQ(Roster().GetTargetUnit(knight), &orc);
+    EXPECT_EQ(Roster().GetTargetUnit(archer), &bat);
+    // Of two allies, the healer's nearest wounded one.
+    auto& healthy = Dummy(kHalfling, At(-1));
+    auto& wounded = Dummy(kHalfling, At(-2));
+    wounded.stat->Hp.SetValue(Hp(wounded) / 2);
+    EXPECT_EQ(Roster().GetNearestWoundedAlly(knight), &wounded);
+    EXPECT_NE(&healthy, &wounded);
+}
+
 TEST_F(FieldTest, ASummonComesUnitByUnitAndNotIntoTheNextBattle) {
     Roster().GetUnit_Cycle(kGoblin);
     Wait(0.25);

@@ -81,6 +81,9 @@ TEST_F(ServerRules, APlayerWithTheSharedAddressCannotReachBeyondTheirOwn) {
     // 43 characters, 129 bytes.
     std::string longInBytes;
     for (int letter = 0; letter < 43; ++letter) longInBytes += "漢";
+    // 63 steps below the record's two.
+    std::string sixtyFiveSteps = "a";
+    for (int step = 1; step < 63; ++step) sixtyFiveSteps += "/a";
     const std::string entry = R"([["", {"score": 99999}]])";
     const std::string ownEntry = week + "/c_2/" + mallory.id;
     const long long highest =
@@ -106,6 +109,13 @@ TEST_F(ServerRules, APlayerWithTheSharedAddressCannotReachBeyondTheirOwn) {
          {malloryRecord, fmt::format(R"([["player", {{"{}": 1}}]])", std::string(129, 'n'))}},
         {"SELECT api.update($1, $2, $3, $4)",
          {malloryRecord, fmt::format(R"([["player", {{"a": [{{"{}": 1}}]}}]])", longInBytes)}},
+        // Paths in one's own record whose steps no tree holds: empty, with a control character, longer than 128 bytes
+        // (within a path far longer), or more than 64 of them.
+        {"SELECT api.update($1, $2, $3, $4)", {malloryRecord, R"([["/player", 1]])"}},
+        {"SELECT api.update($1, $2, $3, $4)", {malloryRecord, R"([["player/", 1]])"}},
+        {"SELECT api.update($1, $2, $3, $4)", {malloryRecord, R"([["a\u0001b", 1]])"}},
+        {"SELECT api.update($1, $2, $3, $4)", {malloryRecord, fmt::format(R"([["a/{}", 1]])", longInBytes)}},
+        {"SELECT api.update($1, $2, $3, $4)", {malloryRecord, fmt::format(R"([["{}", 1]])", sixtyFiveSteps)}},
         // One's own entry with a score that no raid battle reaches, or written in part.
         {"SELECT api.update($1, $2, $3, $4)", {ownEntry, R"([["", {"score": 1e308}]])"}},
         {"SELECT api.update($1, $2, $3, $4)", {ownEntry, fmt::format(R"([["", {{"score": {}}}]])", highest + 1)}},
@@ -169,6 +179,7 @@ TEST_F(ServerRules, APlayerWithTheSharedAddressCannotReachBeyondTheirOwn) {
     EXPECT_THROW(mallory.Write(week + "/c_2/" + mallory.id, R"({"score": 5})"), PgError);
     // A name as long as a step may be is stored.
     EXPECT_NO_THROW(mallory.Write(malloryRecord + "/player", fmt::format(R"({{"{}": 1}})", std::string(128, 'n'))));
+    EXPECT_NO_THROW(mallory.Write(malloryRecord + "/" + std::string(128, 'n'), "1"));
 }
 
 /// Games that read the week's counts at the same moment all join: each join raises its channel in the counts as they

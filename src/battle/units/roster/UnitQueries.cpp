@@ -24,9 +24,18 @@ bool Flies(const BaseUnit& unit) { return unit.FieldType == Enums::FieldType::Sk
 
 /// `BaseUnit::CenterAnchor` without the walk up the tree, for the searches of every frame: the roster's own children
 /// stand in world coordinates.
-Vec2 CenterOf(const BaseUnit& unit, const Node& roster) {
+inline Vec2 CenterOf(const BaseUnit& unit, const Node& roster) {
     const Node& node = unit.GetNode();
-    return node.Parent() == &roster ? node.LocalPosition() + BaseUnit::kBodyOffset : unit.CenterAnchor();
+    if (node.Parent() == &roster) [[likely]]
+        return node.LocalPosition() + BaseUnit::kBodyOffset;
+    return unit.CenterAnchor();
+}
+
+/// The distance if it beats `best` and the unit is a candidate, else `kLeftOut`. Most units of a crowd are no nearer
+/// than the best so far, and so are spared the questions about what they are.
+template <class IsCandidate>
+float IfCandidate(float distance, float best, IsCandidate isCandidate) {
+    return distance < best && isCandidate() ? distance : kLeftOut;
 }
 
 bool IsInside(const BaseUnit& unit, const Fortress& fortress) {
@@ -50,12 +59,14 @@ void UnitManager::VisitSide(bool isEnemy, Visit visit) const {
     for (const auto& log : ninjaLogList) visit(*log);
 }
 
+/// `measure(unit, best)` is the unit's distance, or `kLeftOut` for one that is no candidate; it may also give that for
+/// one that is no nearer than `best`.
 template <class Measure>
 Ref<BaseUnit> UnitManager::Nearest(bool isEnemySide, Measure measure) const {
     BaseUnit* nearest = nullptr;
     float best = kLeftOut;
     VisitSide(isEnemySide, [&](BaseUnit& unit) {
-        if (const float distance = measure(unit); distance < best) {
+        if (const float distance = measure(unit, best); distance < best) {
             best = distance;
             nearest = &unit;
         }
@@ -87,20 +98,21 @@ UnitManager::Units UnitManager::Side(bool isEnemy, const UnitTypes& excludeUnitT
 Ref<BaseUnit> UnitManager::GetTargetUnit(bool isEnemy, Enums::AttackType attackType, Enums::FieldType fieldType,
                                          Vec2 pos) const {
     const bool reachesSky = attackType != Enums::AttackType::Melee || fieldType != Enums::FieldType::Ground;
-    return Nearest(!isEnemy, [&](const BaseUnit& unit) {
-        if (unit.IsDead() || (!reachesSky && Flies(unit)) || (!isEnemy && unit.IsBurrowed()) ||
-            !unit.GetNode().IsActiveSelf())
-            return kLeftOut;
-        return field::SqrDepthDistance(pos, CenterOf(unit, GetNode()));
+    return Nearest(!isEnemy, [&](const BaseUnit& unit, float best) {
+        return IfCandidate(field::SqrDepthDistance(pos, CenterOf(unit, GetNode())), best, [&] {
+            return !unit.IsDead() && (reachesSky || !Flies(unit)) && (isEnemy || !unit.IsBurrowed()) &&
+                   unit.GetNode().IsActiveSelf();
+        });
     });
 }
 
 Ref<BaseUnit> UnitManager::GetTargetUnit(bool isEnemy, Vec2 pos) const {
     const auto nearest = [&](bool shootersOnly) {
-        return Nearest(!isEnemy, [&](const BaseUnit& unit) {
-            const bool isMelee = unit.AttackType == Enums::AttackType::Melee;
-            if (Flies(unit) || (shootersOnly && isMelee) || !unit.GetNode().IsActiveSelf()) return kLeftOut;
-            return (CenterOf(unit, GetNode()) - pos).SqrLength();
+        return Nearest(!isEnemy, [&](const BaseUnit& unit, float best) {
+            return IfCandidate((CenterOf(unit, GetNode()) - pos).SqrLength(), best, [&] {
+                const bool isMelee = unit.AttackType == Enums::AttackType::Melee;
+                return !Flies(unit) && !(shootersOnly && isMelee) && unit.GetNode().IsActiveSelf();
+            });
         });
     };
     const auto shooter = nearest(true);
@@ -121,7 +133,7 @@ Ref<BaseUnit> UnitManager::GetNearestEnemyUnit(const BaseUnit& unit, float minRa
                                                const UnitTypes& excludeUnitType) const {
     const Vec2 center = unit.RealCenter();
     const bool reachesSky = unit.AttackType != Enums::AttackType::Melee;
-    return Nearest(!unit.IsEnemy, [&](const BaseUnit& other) {
+    return Nearest(!unit.IsEnemy, [&](const BaseUnit& other, float) {
         if (other.IsDead() || other.IsBurrowed() || (!reachesSky && Flies(other)) ||
             Contains(excludeUnitType, other.UnitType))
             return kLeftOut;
@@ -135,7 +147,7 @@ Ref<BaseUnit> UnitManager::GetNearestEnemyUnit(bool isEnemy, Enums::FieldType fi
     const auto home =
         isEnemy ? modes->CurrentModeController()->enemyFortress : modes->CurrentModeController()->myFortress;
     const bool homeShelters = home && modes->CurrentGameMode() != Enums::GameMode::RaidMode;
-    return Nearest(!isEnemy, [&](const BaseUnit& other) {
+    return Nearest(!isEnemy, [&](const BaseUnit& other, float) {
         if (other.IsDead() || other.FieldType != fieldType || other.IsBurrowed() || Contains(excludeUnitList, &other) ||
             (homeShelters && IsInside(other, *home)))
             return kLeftOut;
@@ -171,12 +183,12 @@ UnitManager::Units UnitManager::GetNearAllyUnits(bool isEnemy, Vec2 pos, float m
 
 Ref<BaseUnit> UnitManager::GetNearestWoundedAlly(const BaseUnit& healer) const {
     const Vec2 center = healer.CenterAnchor();
-    return Nearest(healer.IsEnemy, [&](const BaseUnit& ally) {
-        const double hp = ally.stat->Hp.Value();
-        const bool isWounded = hp > 0 && hp < ally.stat->MaxHp;
-        if (&ally == &healer || !isWounded || ally.IsDead() || ally.UnitType == Enums::UnitType::NinjaLog)
-            return kLeftOut;
-        return field::SqrDepthDistance(center, CenterOf(ally, GetNode()));
+    return Nearest(healer.IsEnemy, [&](const BaseUnit& ally, float best) {
+        return IfCandidate(field::SqrDepthDistance(center, CenterOf(ally, GetNode())), best, [&] {
+            const double hp = ally.stat->Hp.Value();
+            const bool isWounded = hp > 0 && hp < ally.stat->MaxHp;
+            return &ally != &healer && isWounded && !ally.IsDead() && ally.UnitType != Enums::UnitType::NinjaLog;
+        });
     });
 }
 

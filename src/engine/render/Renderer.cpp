@@ -20,7 +20,7 @@ public:
     explicit Collector(unsigned layerMask) : layerMask(layerMask) {}
 
     void Visit(const Node& node, float parentDepth, std::vector<Item>& items) {
-        if (!node.IsActiveSelf()) return;
+        if (!node.IsActiveSelf() || node.RunningRenderers() == 0) return;
         const float depth = parentDepth + node.depth;
         const SortingGroup* group = GroupOf(node);
         if (!group || !group->IsEnabled()) return VisitContent(node, depth, items);

@@ -117,6 +117,38 @@ TEST_F(RenderTest, TheWorldSortsByOrderThenDepthWithGroupsAsOne) {
     EXPECT_TRUE(topmostIs(kBlue));
 }
 
+TEST_F(RenderTest, TheWorldDrawsARendererWhereverItMovesAndWhileItRuns) {
+    scene::Root().AddChild().Add<Camera>();
+    const auto topmostIs = [&](Color color) {
+        window.Draw();
+        return Shows(Screen::Size() / 2, color);
+    };
+    AddSquare(scene::Root(), kBlue, 0);
+    auto& red = AddSquare(scene::Root(), kRed, 1);
+    Node& square = red.GetNode();
+    // Branches that hold nothing drawn until the square comes.
+    Node& empty = scene::Root().AddChild().AddChild();
+    Node& hidden = scene::Root().AddChild();
+    hidden.SetActive(false);
+    const std::pair<std::function<void()>, Color> steps[] = {
+        {[&] { square.SetParent(empty); }, kRed},
+        {[&] { empty.SetActive(false); }, kBlue},
+        {[&] { empty.SetActive(true); }, kRed},
+        {[&] { square.SetParent(hidden); }, kBlue},
+        {[&] { square.SetParent(*empty.Parent()); }, kRed},
+        {[&] { red.SetEnabled(false); }, kBlue},
+        {[&] { red.SetEnabled(true); }, kRed},
+        {[&] { scene::Keep(square); }, kRed},
+        {[&] { square.SetParent(empty); }, kRed},
+        {[&] { empty.Parent()->Destroy(); }, kBlue},
+    };
+    for (size_t step = 0; step < std::size(steps); ++step) {
+        steps[step].first();
+        scene::RunFrame(0);
+        EXPECT_TRUE(topmostIs(steps[step].second)) << "after step " << step;
+    }
+}
+
 TEST_F(RenderTest, ACameraDrawsItsLayersUprightIntoATexture) {
     auto& camera = scene::Root().AddChild().Add<Camera>();
     camera.target = std::make_shared<RenderTexture>(Vec2{400, 400});

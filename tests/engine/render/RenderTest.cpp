@@ -83,6 +83,16 @@ TEST_F(RenderTest, ClipsNestAndCostNoDrawCall) {
     EXPECT_EQ(painter.DrawCalls(), 1);
 }
 
+TEST_F(RenderTest, PicturesPastWhatOneDrawCallIndexesGoOnInTheNext) {
+    // Each a quarter of four corners, so that the first vertex past the limit is the last picture's.
+    constexpr int kPictures = (1 << 16) / 4 + 1;
+    for (int i = 0; i < kPictures; ++i) {
+        painter.DrawStretched({}, kBox, Affine::From({i * 1e-3f, 0}), {.color = i + 1 < kPictures ? kBlue : kRed});
+    }
+    EXPECT_TRUE(Shows({500, 500}, kRed));
+    EXPECT_EQ(painter.DrawCalls(), 2);
+}
+
 TEST_F(RenderTest, ACutOutKeepsItsHoleWhenTheAtlasStartsAfreshAndGrows) {
     painter.PushMask("shapes/circle", kBox, {}, true);
     painter.DrawStretched({}, {{0, 0}, {1080, 500}}, {}, {.color = kRed});

@@ -132,7 +132,10 @@ void TestServer::Kill() {
     const auto lock = platform::ReadFileIfPresent(folder->path / "cluster" / "data" / "postmaster.pid");
     if (!lock) throw std::runtime_error("the cluster is not running");
     const pid_t postmaster = std::stoi(*lock);
-    // The children first, since once their parent is gone they no longer name it.
+    // Held still first, so that it forks no backend after its children are listed: one that outlived the kill would
+    // keep its shared memory and the next postmaster from starting. Then the children, since once their parent is
+    // gone they no longer name it.
+    kill(postmaster, SIGSTOP);
     std::vector<pid_t> processes;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         const std::string name = entry.path().filename();
@@ -160,8 +163,14 @@ void TestServer::Kill() {
 
 void TestServer::Start() {
     const std::string data = (folder->path / "cluster" / "data").string();
-    LastLine(fmt::format("{} -D {} -l {}/cluster/server.log -w start >/dev/null", AsOwner("pg_ctl"), data,
-                         folder->path.string()));
+    try {
+        LastLine(fmt::format("{} -D {} -l {}/cluster/server.log -w start >/dev/null", AsOwner("pg_ctl"), data,
+                             folder->path.string()));
+    } catch (const std::runtime_error& error) {
+        const auto log = platform::ReadFileIfPresent(folder->path / "cluster" / "server.log").value_or("");
+        throw std::runtime_error(fmt::format("{}the cluster's log ends:\n{}", error.what(),
+                                             log.substr(log.size() > 4000 ? log.size() - 4000 : 0)));
+    }
 }
 
 std::string ServerTool(const std::string& arguments) {

@@ -57,22 +57,50 @@ for _ in {1..20}; do
     xdotool windowsize "$window" $width $height
     sleep 0.5
 done
-click() {
-    xdotool mousemove --window "$window" $1 $2 sleep 0.05 mousedown 1 sleep 0.1 mouseup 1
-    sleep "$3"
+click() { xdotool mousemove --window "$window" $1 $2 sleep 0.05 mousedown 1 sleep 0.1 mouseup 1; }
+# What the game has played so far. Each click waits for the game to have answered the one before, as heard: taps that
+# reach the game within one frame, as they do when its frames are slow, sound as one click.
+listen() {
+    /usr/bin/python3 "$here/listen.py" "$scratch/heard.wav" "$clips" --music Bgm_Normal@1 --sounds Sfx_Button_Normal 2>/dev/null
+}
+clicks_heard() { listen | grep -c '^sound' || true; }
+# The tune has ended a second or more before what the recording holds so far.
+music_stopped() {
+    local samples rate
+    samples=$(($(sox -V1 "$scratch/heard.wav" -t f32 -c 1 - | wc -c) / 4)) rate=$(soxi -V1 -r "$scratch/heard.wav")
+    listen | awk -v seconds=$((samples / rate)) '/^music/ { end = $4 } END { exit !(end != "" && seconds - end >= 1) }'
+}
+# until CONDITION WHAT: waits up to half a minute for the game to show CONDITION.
+until_heard() {
+    for _ in {1..100}; do
+        kill -0 $game || fail "The game ended."
+        eval "$1" && return
+        sleep 0.3
+    done
+    fail "$2"
 }
 
-# The clicks find nothing to press until the lobby is up; the settings tell the analytics when they open.
-for _ in {1..40}; do
-    click $menu 1
-    click $settings 1.5
-    kill -0 $game || fail "The game ended."
-    grep -qs '"screen":"settings"' "$scratch/data/analytics.jsonl" && break
+# The lobby is up once its tune sounds; a popup that opens over it may take the first clicks on the menu.
+until_heard 'listen | grep -q "^music"' "The lobby's tune was not heard."
+for _ in {1..10}; do
+    click $menu
+    for _ in {1..10}; do
+        [ "$(clicks_heard)" -ge 1 ] && break 2
+        sleep 0.3
+    done
 done
-grep -qs '"screen":"settings"' "$scratch/data/analytics.jsonl" || fail "The clicks did not open the settings."
-click $sound 2.5
-click $music 2.5
-click $close 1.5
+until_heard '[ "$(clicks_heard)" -ge 1 ]' "The menu's click was not heard."
+click $settings
+until_heard 'grep -qs "\"screen\":\"settings\"" "$scratch/data/analytics.jsonl" && [ "$(clicks_heard)" -ge 2 ]' \
+    "The click on the settings did not open them with a click."
+# The settings' switches take taps once the popup has grown to its place.
+sleep 1
+click $sound
+until_heard '[ "$(clicks_heard)" -ge 3 ]' "The sound switch's own click was not heard."
+click $music
+until_heard music_stopped "The music played on after it was switched off."
+click $close
+sleep 1.5
 kill $game
 wait $game || fail "The game did not quit cleanly."
 game=

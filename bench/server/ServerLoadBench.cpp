@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <future>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -40,23 +41,6 @@ DatabaseResult Await(const std::function<void(platform::Database::Callback)>& op
     return answered->get_future().get();
 }
 
-/// A week's join as a game makes it: into a random channel with room, or a new one when all are full.
-std::string Join(const std::string& current, float roll, int& joined) {
-    Json channels = ParseJson(current);
-    if (!channels.is_array()) channels = Json::array({{{"user", 0}}, {{"user", 0}}});
-    std::vector<int> open;
-    for (int index = 0; index < static_cast<int>(channels.size()); ++index)
-        if (channels[index].value("user", 0) < kChannelCapacity) open.push_back(index);
-    if (open.empty()) {
-        channels.push_back({{"user", 0}});
-        open.push_back(static_cast<int>(channels.size()) - 1);
-    }
-    const int index = open[std::min<int>(static_cast<int>(open.size()) - 1, static_cast<int>(roll * open.size()))];
-    channels[index]["user"] = channels[index].value("user", 0) + 1;
-    joined = index + 1;
-    return channels.dump();
-}
-
 /// A game's own connection to a game server, with a player of its own who has just signed up.
 struct SignedUp {
     explicit SignedUp(const std::string& address)
@@ -70,12 +54,14 @@ struct SignedUp {
             throw std::runtime_error("a player could not sign up: " + *error);
     }
     std::string Record() const { return "user_data_live/" + caller.userId; }
-    /// Answers how long the save took until it was answered, in milliseconds.
-    double Save(std::vector<DatabaseChange> changes) {
+    /// Answers how long the save, the game's `index`th (from 0, the whole record), took until it was answered, in
+    /// milliseconds.
+    double Save(std::vector<DatabaseChange> changes, size_t index) {
         const auto start = Clock::now();
-        if (const auto error = Await([&](auto done) { database.Update(Record(), changes, done); }).error)
-            throw std::runtime_error("a save: " + *error);
-        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        const auto error = Await([&](auto done) { database.Update(Record(), changes, done); }).error;
+        const double took = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        if (error) throw std::runtime_error(fmt::format("save {}, after {:.0f} ms: {}", index, took, *error));
+        return took;
     }
 
     ServerCaller caller;
@@ -92,29 +78,21 @@ std::vector<double> Play(const std::string& address, int seed, std::chrono::mill
     ServerDatabase& database = game.database;
     const ServerCaller& caller = game.caller;
     std::vector<double> saves;
-    const auto save = [&](std::vector<DatabaseChange> changes) { saves.push_back(game.Save(std::move(changes))); };
+    const auto save = [&](std::vector<DatabaseChange> changes) {
+        saves.push_back(game.Save(std::move(changes), saves.size()));
+    };
 
     std::vector<DatabaseChange> whole;
     for (int key = 0; key < kRecordKeys; ++key)
         whole.push_back({fmt::format("key{}", key), Json{{"text", std::string(kKeyBytes, 'a' + key % 26)}}.dump()});
     save(std::move(whole));
 
-    int channel = 0, tries = 0;
-    const float roll = std::uniform_real_distribution<float>(0, 1)(random);
     const auto joinStart = Clock::now();
-    const auto joined = Await([&](auto done) {
-        database.Transact(
-            kWeek + "/channel_state",
-            [&](const std::string& now) {
-                ++tries;
-                return Join(now, roll, channel);
-            },
-            done);
-    });
+    const auto joined =
+        Await([&](auto done) { database.JoinChannel(kWeek + "/channel_state", 0, kChannelCapacity, done); });
     const double joinMs = std::chrono::duration<double, std::milli>(Clock::now() - joinStart).count();
-    if (joined.error)
-        throw std::runtime_error(
-            fmt::format("the join, after {:.0f} ms and {} tries: {}", joinMs, tries, *joined.error));
+    if (joined.error) throw std::runtime_error(fmt::format("the join, after {:.0f} ms: {}", joinMs, *joined.error));
+    const int channel = std::stoi(joined.json);
     const auto scored = Await([&](auto done) {
         database.Write(fmt::format("{}/c_{}/{}", kWeek, channel, caller.userId), Json{{"score", seed}}.dump(), done);
     });
@@ -143,7 +121,14 @@ struct Played {
     /// Skips the benchmark unless every game went through.
     bool Succeeded(benchmark::State& state) const {
         if (failures.empty()) return true;
-        state.SkipWithError(fmt::format("{} games failed, the first: {}", failures.size(), failures[0]).c_str());
+        // By what failed: the words before the first comma or colon.
+        std::map<std::string, int> kinds;
+        for (const std::string& failure : failures) ++kinds[failure.substr(0, failure.find_first_of(",:"))];
+        std::string counted;
+        for (const auto& [kind, count] : kinds)
+            counted += fmt::format("{}{}: {}", counted.empty() ? "" : "; ", kind, count);
+        state.SkipWithError(
+            fmt::format("{} games failed ({}), the first: {}", failures.size(), counted, failures[0]).c_str());
         return false;
     }
 };

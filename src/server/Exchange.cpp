@@ -163,22 +163,18 @@ void Exchange::Take(const std::string& text) {
                      : Caller{};
     }
     if (op == "begin_transact") return AwaitTurn(step, request);
-    const bool joining = op == "transact" && request.contains("path") && request["path"].is_string() &&
-                         IsJoinPath(CheckedNames(request["path"].get<std::string>(), shared.settings.limits));
-    Dispatch(step, op, std::move(request), acting, joining);
+    // Every game of a week joins through the one node of its counts, which its join holds only while the database
+    // runs it; the joins go before the saves, so that none waits behind them with the node free.
+    Dispatch(step, op, std::move(request), acting, op == "join");
 }
 
 /// Reads the node once it is this connection's turn to change it.
 void Exchange::AwaitTurn(uint64_t step, const json& request) {
     const Limits& limits = shared.settings.limits;
     const std::string path = TextField(request, "path", limits.nameBytes * limits.depth);
-    const std::vector<std::string> names = CheckedNames(path, limits);
-    if (!MayTransact(names, caller.user))
+    if (!MayTransact(CheckedNames(path, limits), caller.user))
         throw Refusal(protocol::kRefused, fmt::format("permission denied for \"{}\"", path));
     EndTurn();
-    // The database raises a join's channel in the counts as they stand when the join comes, so joins need no turns:
-    // a turn would hold every other game of the week through this game's round trip.
-    if (IsJoinPath(names)) return Dispatch(step, "read", {{"op", "read"}, {"path", path}}, caller, true);
     // The wait keeps the connection; one that has gone meanwhile holds its turn until the turn's time is up.
     const auto granted = [self = shared_from_this(), step, path, since = Clock::now()] {
         asio::post(self->strand, [self, step, path, since] {
@@ -231,23 +227,28 @@ void Exchange::Answered(uint64_t step, const std::string& op, const json& reques
     if (op == "hello" && !answer.contains("error")) SignIn(acting, answer);
     // A transaction ends the turn, written or not: a game that tries again waits its turn again.
     if (op == "transact") EndTurn();
-    if (answer.value("joined", false)) return AnswerOnceJoined(step, request.at("path").get<std::string>());
-    answer.erase("joined");
+    if (answer.value("joined", false)) {
+        answer.erase("joined");
+        return AnswerOnceJoined(step, request.at("path").get<std::string>(), std::move(answer));
+    }
     Finish(step, std::move(answer));
 }
 
-/// Answers a join once it is told of and on disk. The node's turn has passed on already, so that the next game's
-/// join need not wait for the disk; this waits among the other requests.
-void Exchange::AnswerOnceJoined(uint64_t step, const std::string& path) {
+/// Answers a join once it is told of and on disk. The node is free already, so that the next game's join need not
+/// wait for the disk; this waits among the other requests.
+void Exchange::AnswerOnceJoined(uint64_t step, const std::string& path, json joined) {
     auto self = shared_from_this();
     const bool posted = shared.pool.Post(
-        [self, path](platform::PgConnection& database) { return self->shared.requests.Joined(database, path); },
-        [self, step](json answer) {
-            asio::post(self->strand, [self, step, answer = std::move(answer)]() mutable {
-                self->Guarded(step, [&] { self->Finish(step, std::move(answer)); });
+        [self, path](platform::PgConnection& database) {
+            self->shared.requests.Joined(database, path);
+            return json::object();
+        },
+        [self, step, joined = std::move(joined)](json answer) {
+            asio::post(self->strand, [self, step, joined, answer = std::move(answer)]() mutable {
+                self->Guarded(step, [&] { self->Finish(step, answer.contains("error") ? std::move(answer) : joined); });
             });
         });
-    // Written but perhaps not yet on disk: the game asks again and finds its join there, or makes it again.
+    // Made but perhaps not yet on disk: the game asks again and is answered the same channel once it is.
     if (!posted) throw Refusal(protocol::kUnavailable, "the server is busy: try again");
 }
 

@@ -63,7 +63,7 @@ private:
     /// join), goes before the saves.
     void Dispatch(uint64_t step, const std::string& op, Json request, const Caller& acting, bool urgent = false);
     void Answered(uint64_t step, const std::string& op, const Json& request, const Caller& acting, Json answer);
-    void AnswerOnceJoined(uint64_t step, const std::string& path);
+    void AnswerOnceJoined(uint64_t step, const std::string& path, Json joined);
     void SignIn(const Caller& next, Json& answer);
     void EndTurn();
     /// Answers request `step` unless it is answered already.

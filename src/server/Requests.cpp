@@ -99,7 +99,7 @@ bool MayWrite(const Names& names, const std::string& user) {
 }
 
 bool MayTransact(const Names& names, const std::string& user) {
-    return !user.empty() && ((IsRecordOf(names, user) && names.size() >= 3) || IsJoinPath(names));
+    return !user.empty() && IsRecordOf(names, user) && names.size() >= 3;
 }
 
 json Requests::Run(platform::PgConnection& database, const json& request, const Caller& caller,
@@ -108,6 +108,7 @@ json Requests::Run(platform::PgConnection& database, const json& request, const 
     if (op == "read") return Read(database, request, caller);
     if (op == "update") return Update(database, request, caller);
     if (op == "transact") return Transact(database, request, caller);
+    if (op == "join") return Join(database, request, caller);
     if (op == "hello") {
         if (!caller.user.empty()) database.Run("SELECT api.check_device($1, $2)", WithCaller(caller, {}));
         return {{"user", caller.user}};
@@ -191,15 +192,30 @@ json Requests::Transact(platform::PgConnection& database, const json& request, c
     const json next = CheckedValue(names, request["value"]);
     const auto rows = database.Run("SELECT api.transact($1, $2, $3, $4, $5)",
                                    WithCaller(caller, {path, expected.dump(), next.dump()}));
-    // A join's commit does not wait for the disk; its answer must (see `Requests::Joined`).
-    if (rows.at(0).at(0) == "t") return {{"written", true}, {"joined", IsJoinPath(names)}};
+    if (rows.at(0).at(0) == "t") return {{"written", true}};
     // Another game server's game wrote in between: what the node holds now, for another try in the same turn.
     return {{"written", false}, {"current", Read(database, {{"path", path}}, caller).at("value")}};
 }
 
-json Requests::Joined(platform::PgConnection& database, const std::string& path) const {
+json Requests::Join(platform::PgConnection& database, const json& request, const Caller& caller) const {
+    const std::string path = TextField(request, "path", limits.nameBytes * limits.depth);
+    if (!IsJoinPath(CheckedNames(path, limits)))
+        throw Refusal(protocol::kRefused, fmt::format("\"{}\" is no week's channel counts", path));
+    int asked = 0;
+    if (const auto channel = request.find("channel"); channel != request.end()) {
+        if (!channel->is_number_unsigned() || channel->get<uint64_t>() > protocol::kMostChannels)
+            throw Refusal(protocol::kInvalid,
+                          fmt::format("\"channel\" is a number of at most {}", protocol::kMostChannels));
+        asked = channel->get<int>();
+    }
+    const auto rows =
+        database.Run("SELECT api.join($1, $2, $3, $4)", WithCaller(SignedIn(caller), {path, std::to_string(asked)}));
+    // The join's commit does not wait for the disk; its answer must (see `Requests::Joined`).
+    return {{"channel", std::stoi(rows.at(0).at(0).value_or(""))}, {"joined", true}};
+}
+
+void Requests::Joined(platform::PgConnection& database, const std::string& path) const {
     database.Run("SELECT api.joined($1)", {path});
-    return {{"written", true}};
 }
 
 json Requests::Accounts(platform::PgConnection& database, const std::string& op, const json& request,

@@ -33,7 +33,7 @@ std::vector<std::string> CheckedNames(const std::string& path, const Limits& lim
 bool MayRead(const std::vector<std::string>& names, const std::string& user);
 bool MayWrite(const std::vector<std::string>& names, const std::string& user);
 bool MayTransact(const std::vector<std::string>& names, const std::string& user);
-/// A week's channel counts, which every game of the week raises by its join.
+/// A week's channel counts, which the database raises at each join of the week.
 bool IsJoinPath(const std::vector<std::string>& names);
 
 /// The requests that the database answers. Each is checked whole before anything reaches the database; the
@@ -46,8 +46,8 @@ public:
                        const std::string& address) const;
     /// Tells of a join to the week's channels and waits until it is on disk. A join commits without waiting for the
     /// disk, or for the other commits that tell of changes, so that the joins of a week follow each other at the
-    /// database's pace; its answer waits for this instead, once the node's turn has passed on.
-    nlohmann::json Joined(platform::PgConnection& database, const std::string& path) const;
+    /// database's pace; its answer waits for this instead, once the node is free again.
+    void Joined(platform::PgConnection& database, const std::string& path) const;
     /// Checks a subscription's path, which the connection keeps.
     std::string SubscriptionPath(const nlohmann::json& request, const Caller& caller) const;
 
@@ -56,6 +56,9 @@ private:
     nlohmann::json Update(platform::PgConnection& database, const nlohmann::json& request, const Caller& caller) const;
     nlohmann::json Transact(platform::PgConnection& database, const nlohmann::json& request,
                             const Caller& caller) const;
+    /// Counts the caller in a channel of the week that the database chooses, or in the one asked for where it has
+    /// room, and answers which.
+    nlohmann::json Join(platform::PgConnection& database, const nlohmann::json& request, const Caller& caller) const;
     nlohmann::json Accounts(platform::PgConnection& database, const std::string& op, const nlohmann::json& request,
                             const Caller& caller, const std::string& address) const;
     /// The stored form of a value bound for the path, within the limits of that kind of node.

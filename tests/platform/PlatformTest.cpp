@@ -5,9 +5,11 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/Crypto.h"
 #include "platform/Files.h"
 #include "platform/FullDisk.h"
 #include "platform/ScratchFolder.h"
+#include "platform/Sha256.h"
 #include "platform/device/Device.h"
 #include "platform/device/Preferences.h"
 #include "platform/publisher/AnalyticsFile.h"
@@ -18,6 +20,24 @@ namespace {
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+// The browser's own digest, against the standard's examples and the desktop's library at every length that ends on,
+// beside or across a block's boundary, where the padding takes one block or two.
+TEST(Sha256, MatchesTheStandardsExamplesAndTheSystemsLibraryAtEveryLength) {
+    const auto hex = [](std::string_view bytes) { return fmt::format("{:02x}", fmt::join(Sha256(bytes), "")); };
+    const std::pair<std::string_view, std::string_view> examples[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+    };
+    for (const auto& [bytes, digest] : examples) EXPECT_EQ(hex(bytes), digest) << bytes;
+    std::string bytes;
+    for (int length = 0; length <= 200; ++length) {
+        EXPECT_EQ(hex(bytes), Sha256Hex(bytes)) << length << " bytes";
+        bytes += static_cast<char>(length * 37 + 11);
+    }
+}
 
 TEST(Preferences, SurviveARestartAndAFailedWrite) {
     platform::ScratchFolder folder;

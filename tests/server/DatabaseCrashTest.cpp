@@ -53,12 +53,7 @@ TEST(DatabaseCrash, KilledRightAfterAnyAcknowledgementTheDatabaseHoldsEveryOneOn
             } catch (const std::runtime_error& error) {
                 return error.what();
             }
-            const auto error = joiner->Transact(kChannels, [](const std::string& current) {
-                json channels = json::parse(current);
-                if (!channels.is_array()) channels = json::parse(R"([{"user": 0}, {"user": 0}])");
-                channels[0]["user"] = channels[0]["user"].get<int>() + 1;
-                return channels.dump();
-            });
+            const auto error = joiner->Join(kChannels).error;
             joins += !error;
             return error;
         },

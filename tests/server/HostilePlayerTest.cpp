@@ -25,6 +25,7 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 using nlohmann::json;
+namespace protocol = platform::server_protocol;
 
 /// Small limits, so that breaking each takes few requests; connections from the test may say where they come from.
 constexpr const char* kSettings = R"({"trusted_proxies": ["127.0.0.1"], "limits": {"turns_per_address": 2,
@@ -92,14 +93,17 @@ struct Player {
         const json made = socket.Send({{"op", "create_user"}});
         id = made.at("user");
         secret = made.at("secret");
-        EXPECT_EQ(socket.Outcome({{"op", "hello"}, {"version", 1}, {"user", id}, {"secret", secret}}), "ok");
+        EXPECT_EQ(socket.Outcome({{"op", "hello"}, {"version", protocol::kVersion}, {"user", id}, {"secret", secret}}),
+                  "ok");
     }
     std::string Write(const std::string& path, const json& value) {
         return socket.Outcome({{"op", "update"}, {"path", path}, {"changes", json::array({json::array({"", value})})}});
     }
-    std::string Join(const std::string& week, const json& before, const json& after) {
-        return socket.Outcome(
-            {{"op", "transact"}, {"path", week + "/channel_state"}, {"expected", before}, {"value", after}});
+    /// Joins the week, in the channel asked for where one is; answers the channel joined, or 0.
+    int Join(const std::string& week, json channel = nullptr) {
+        json request = {{"op", "join"}, {"path", week + "/channel_state"}};
+        if (!channel.is_null()) request["channel"] = std::move(channel);
+        return socket.Send(std::move(request)).value("channel", 0);
     }
 
     Socket socket;
@@ -122,11 +126,9 @@ struct HostilePlayer : testing::Test {
 /// Every attack of a player holding only what a game holds, each refused with nothing written; after all of them,
 /// another player's board and record read as before.
 TEST_F(HostilePlayer, EveryAttackIsRefusedAndHarmsNobodyElse) {
-    ASSERT_EQ(alice.Join(week, nullptr, {{"0", {{"user", 1}}}, {"1", {{"user", 0}}}}), "ok");
+    ASSERT_EQ(alice.Join(week), 1);
     ASSERT_EQ(alice.Write(week + "/c_1/" + alice.id, {{"score", 900}}), "ok");
-    ASSERT_EQ(
-        mallory.Join(week, {{"0", {{"user", 1}}}, {"1", {{"user", 0}}}}, {{"0", {{"user", 2}}}, {"1", {{"user", 0}}}}),
-        "ok");
+    ASSERT_EQ(mallory.Join(week), 1);
     const std::string entry = week + "/c_1/" + mallory.id;
     const std::string record = "user_data_live/" + mallory.id;
     const std::string before =
@@ -166,6 +168,22 @@ TEST_F(HostilePlayer, EveryAttackIsRefusedAndHarmsNobodyElse) {
         {"a subscription to the whole tree", {{"op", "subscribe"}, {"path", ""}}, "refused"},
         {"SQL of its own", {{"op", "sql"}, {"text", "SELECT pg_advisory_lock(1)"}}, "invalid"},
         {"a notice of its own", {{"op", "notify"}, {"path", "ranking"}}, "invalid"},
+        {"a join of a path other than a week's counts",
+         {{"op", "join"}, {"path", week + "/c_1"}, {"channel", 2}},
+         "refused"},
+        {"... of a player's record", {{"op", "join"}, {"path", record + "/claimed"}}, "refused"},
+        {"... without a path", {{"op", "join"}, {"channel", 2}}, "invalid"},
+        {"... of a channel that is a text",
+         {{"op", "join"}, {"path", week + "/channel_state"}, {"channel", "2"}},
+         "invalid"},
+        {"... below the first", {{"op", "join"}, {"path", week + "/channel_state"}, {"channel", -1}}, "invalid"},
+        {"... beyond any board's",
+         {{"op", "join"}, {"path", week + "/channel_state"}, {"channel", 1'000'000}},
+         "invalid"},
+        {"... of a fraction", {{"op", "join"}, {"path", week + "/channel_state"}, {"channel", 1.5}}, "invalid"},
+        {"the turn to change the week's counts",
+         {{"op", "begin_transact"}, {"path", week + "/channel_state"}},
+         "refused"},
         {"a count raised by two",
          {{"op", "transact"},
           {"path", "ranking/ranking_live/w_6/channel_state"},
@@ -179,7 +197,7 @@ TEST_F(HostilePlayer, EveryAttackIsRefusedAndHarmsNobodyElse) {
           {"value", {{"0", {{"user", 2}}}, {"1", {{"user", 0}}}, {"2", {{"user", 1}}}}}},
          "refused"},
         {"another user's identity",
-         {{"op", "hello"}, {"version", 1}, {"user", alice.id}, {"secret", mallory.secret}},
+         {{"op", "hello"}, {"version", protocol::kVersion}, {"user", alice.id}, {"secret", mallory.secret}},
          "refused"},
     };
     for (const auto& [attack, request, refused] : attacks) {
@@ -193,20 +211,16 @@ TEST_F(HostilePlayer, EveryAttackIsRefusedAndHarmsNobodyElse) {
         << "a number beyond a double";
     EXPECT_EQ(Admin("SELECT string_agg(path || '=' || value::text, ';' ORDER BY path) FROM tree.nodes"), before);
 
-    // Moving between channels is limited: after three moves the week's channel stays.
-    json counts = {{"0", {{"user", 2}}}, {"1", {{"user", 0}}}};
-    std::vector<std::string> moves;
-    for (int move = 0; move < 4; ++move) {
-        json next = counts;
-        const std::string to = move % 2 == 0 ? "1" : "0";
-        next[to]["user"] = next[to]["user"].get<int>() + 1;
-        moves.push_back(mallory.Join(week, counts, next));
-        if (moves.back() == "ok")
-            counts =
-                json::parse(Admin("SELECT value::text FROM tree.nodes WHERE path = '/" + week + "/channel_state'"));
-    }
-    EXPECT_EQ(moves, (std::vector<std::string>{"ok", "ok", "ok", "refused"}));
-    EXPECT_EQ(counts, (json{{"0", {{"user", 1}}}, {"1", {{"user", 1}}}})) << "each player counted once";
+    // Joining again, asking for another channel or for someone else, keeps the player where they are, counted once.
+    Player carol{port, "203.0.113.7"};
+    for (const json& asked : {json(2), json(3), json(nullptr)}) EXPECT_EQ(mallory.Join(week, asked), 1);
+    EXPECT_EQ(mallory.socket.Outcome(
+                  {{"op", "join"}, {"path", week + "/channel_state"}, {"user", carol.id}, {"secret", carol.secret}}),
+              "ok");
+    EXPECT_EQ(Admin("SELECT value::text FROM tree.nodes WHERE path = '/" + week + "/channel_state'"),
+              R"({"0": {"user": 2}, "1": {"user": 0}})");
+    EXPECT_EQ(Admin("SELECT string_agg(user_id, ',') FROM tree.channel_members WHERE user_id = '" + carol.id + "'"),
+              "");
 
     // A message beyond the largest request ends the connection, and a burst of requests is slowed down.
     Socket flood(port, "203.0.113.66");
@@ -226,10 +240,8 @@ TEST_F(HostilePlayer, EveryAttackIsRefusedAndHarmsNobodyElse) {
 /// A score that no raid battle reaches is refused and the forger's real entry kept, so a real player's rank stays.
 TEST_F(HostilePlayer, AForgedScoreMovesNoRealPlayersRank) {
     const int64_t highest = std::stoll(Admin("SELECT value FROM tree.design_limits WHERE name = 'raid_score'"));
-    ASSERT_EQ(alice.Join(week, nullptr, {{"0", {{"user", 1}}}, {"1", {{"user", 0}}}}), "ok");
-    ASSERT_EQ(
-        mallory.Join(week, {{"0", {{"user", 1}}}, {"1", {{"user", 0}}}}, {{"0", {{"user", 2}}}, {"1", {{"user", 0}}}}),
-        "ok");
+    ASSERT_EQ(alice.Join(week), 1);
+    ASSERT_EQ(mallory.Join(week), 1);
     ASSERT_EQ(alice.Write(week + "/c_1/" + alice.id, {{"nickname", "alice"}, {"score", 500'000}}), "ok");
     ASSERT_EQ(mallory.Write(week + "/c_1/" + mallory.id, {{"nickname", "mallory"}, {"score", 300'000}}), "ok");
 
@@ -289,7 +301,7 @@ TEST_F(HostilePlayer, OneAddressCannotTakeTheServersConnectionsOrMakeAccountsWit
     EXPECT_EQ(made, (std::vector<std::string>{"ok", "ok", "ok", "ok", "limit", "limit", "ok"}));
 
     Socket second(port, "198.51.100.10"), third(port, "198.51.100.11");
-    const json hello = {{"op", "hello"}, {"version", 1}, {"user", alice.id}, {"secret", alice.secret}};
+    const json hello = {{"op", "hello"}, {"version", protocol::kVersion}, {"user", alice.id}, {"secret", alice.secret}};
     EXPECT_EQ(second.Outcome(hello), "ok");
     EXPECT_EQ(third.Outcome(hello), "limit");
 }
@@ -315,7 +327,9 @@ TEST_F(HostilePlayer, GuessesFromManyAddressesAreSlowedPerAccount) {
     EXPECT_EQ(outcomes["wrong"] + outcomes["locked"], 100);
     EXPECT_EQ(alice.socket.Outcome({{"op", "read"}, {"path", "user_data_live/" + alice.id}}), "ok");
     Socket again(port, "203.0.113.1");
-    EXPECT_EQ(again.Outcome({{"op", "hello"}, {"version", 1}, {"user", alice.id}, {"secret", alice.secret}}), "ok");
+    EXPECT_EQ(
+        again.Outcome({{"op", "hello"}, {"version", protocol::kVersion}, {"user", alice.id}, {"secret", alice.secret}}),
+        "ok");
 }
 
 /// Secrets that guessing or a look at the database would give away: a new linked account's secret below the floor, a
@@ -339,9 +353,10 @@ TEST_F(HostilePlayer, SecretsCannotBeGuessedOrKeptOrSeen) {
     ASSERT_EQ(moved.value("status", ""), "ok");
     EXPECT_EQ(alice.socket.Outcome({{"op", "read"}, {"path", "user_data_live/" + alice.id}}), "refused")
         << "the device that the account left";
-    EXPECT_EQ(Socket(port, "203.0.113.1")
-                  .Outcome({{"op", "hello"}, {"version", 1}, {"user", alice.id}, {"secret", alice.secret}}),
-              "refused");
+    EXPECT_EQ(
+        Socket(port, "203.0.113.1")
+            .Outcome({{"op", "hello"}, {"version", protocol::kVersion}, {"user", alice.id}, {"secret", alice.secret}}),
+        "refused");
 
     const std::string stored = Admin(
         "SELECT concat((SELECT string_agg(d::text, ';') FROM accounts.devices d), (SELECT string_agg(l::text, ';') "
@@ -354,20 +369,18 @@ TEST_F(HostilePlayer, SecretsCannotBeGuessedOrKeptOrSeen) {
     EXPECT_EQ(Socket(port, "127.0.0.1", false).Outcome({{"op", "read"}, {"path", "maintenance_live"}}), "ok");
 }
 
-/// A player who reads the week to join and never writes holds nobody up: joins take no turns, and a join made of counts
-/// read before another's still counts both. A turn to change one's own record that is never used passes on within a
-/// second.
+/// Nobody can hold the week's counts: joins take no turns, and the database chooses each one's channel as the counts
+/// stand. A turn to change one's own record that is never used passes on within a second.
 TEST_F(HostilePlayer, NobodyHoldsTheOthersFromJoiningAWeek) {
-    const json begin = {{"op", "begin_transact"}, {"path", week + "/channel_state"}};
-    EXPECT_EQ(mallory.socket.Outcome(begin), "ok");
-    EXPECT_EQ(alice.socket.Outcome(begin), "ok");
-    EXPECT_EQ(alice.Join(week, nullptr, {{"0", {{"user", 1}}}, {"1", {{"user", 0}}}}), "ok");
-    EXPECT_EQ(mallory.Join(week, nullptr, {{"0", {{"user", 0}}}, {"1", {{"user", 1}}}}), "ok");
+    EXPECT_EQ(mallory.socket.Outcome({{"op", "begin_transact"}, {"path", week + "/channel_state"}}), "refused");
+    EXPECT_EQ(alice.Join(week), 1);
+    EXPECT_EQ(mallory.Join(week), 1);
     EXPECT_EQ(Admin("SELECT value::text FROM tree.nodes WHERE path = '/" + week + "/channel_state'"),
-              R"({"0": {"user": 1}, "1": {"user": 1}})");
+              R"({"0": {"user": 2}, "1": {"user": 0}})");
 
     Socket aliceElsewhere(port, "203.0.113.1");
-    ASSERT_EQ(aliceElsewhere.Outcome({{"op", "hello"}, {"version", 1}, {"user", alice.id}, {"secret", alice.secret}}),
+    ASSERT_EQ(aliceElsewhere.Outcome(
+                  {{"op", "hello"}, {"version", protocol::kVersion}, {"user", alice.id}, {"secret", alice.secret}}),
               "ok");
     const json beginOwn = {{"op", "begin_transact"}, {"path", "user_data_live/" + alice.id + "/claimed"}};
     EXPECT_EQ(alice.socket.Outcome(beginOwn), "ok");
@@ -380,10 +393,8 @@ TEST_F(HostilePlayer, NobodyHoldsTheOthersFromJoiningAWeek) {
 
 /// However fast another player writes the board a game watches, the game reads it again at most a few times a second.
 TEST_F(HostilePlayer, AFloodOfChangesMakesAWatchingGameReadOnlyNowAndThen) {
-    ASSERT_EQ(alice.Join(week, nullptr, {{"0", {{"user", 1}}}, {"1", {{"user", 0}}}}), "ok");
-    ASSERT_EQ(
-        mallory.Join(week, {{"0", {{"user", 1}}}, {"1", {{"user", 0}}}}, {{"0", {{"user", 2}}}, {"1", {{"user", 0}}}}),
-        "ok");
+    ASSERT_EQ(alice.Join(week), 1);
+    ASSERT_EQ(mallory.Join(week), 1);
     platform::ServerDatabase game(server.Url(), platform::MakeWebSocketTransport(""), [&] {
         return platform::ServerCaller{alice.id, alice.secret};
     });
@@ -471,10 +482,11 @@ TEST_F(HostilePlayer, AFloodOfDeepTextsLeavesAnotherGameSavingAsUsual) {
     for (const char* address : {"203.0.113.70", "203.0.113.71", "203.0.113.72", "203.0.113.73", "203.0.113.74"}) {
         players.push_back(std::make_unique<Player>(port, address));
         flooders.push_back(std::make_unique<Socket>(port, address));
-        EXPECT_EQ(
-            flooders.back()->Outcome(
-                {{"op", "hello"}, {"version", 1}, {"user", players.back()->id}, {"secret", players.back()->secret}}),
-            "ok");
+        EXPECT_EQ(flooders.back()->Outcome({{"op", "hello"},
+                                            {"version", protocol::kVersion},
+                                            {"user", players.back()->id},
+                                            {"secret", players.back()->secret}}),
+                  "ok");
     }
     const std::string flood = std::string(platform::server_protocol::kMaxRequestBytes - 16, '[');
     std::atomic<bool> flooding = true;
@@ -505,7 +517,9 @@ TEST_F(HostilePlayer, AGameThatReadsNoAnswersIsCutOff) {
     for (const char* part : {"a", "b", "c"})
         ASSERT_EQ(mallory.Write("user_data_live/" + mallory.id + "/" + part, std::string(400'000, 'x')), "ok");
     Socket deaf(port, "203.0.113.66", true, 4096);
-    ASSERT_EQ(deaf.Outcome({{"op", "hello"}, {"version", 1}, {"user", mallory.id}, {"secret", mallory.secret}}), "ok");
+    ASSERT_EQ(deaf.Outcome(
+                  {{"op", "hello"}, {"version", protocol::kVersion}, {"user", mallory.id}, {"secret", mallory.secret}}),
+              "ok");
     constexpr int kReads = 30;
     for (int read = 0; read < kReads; ++read) deaf.Post({{"op", "read"}, {"path", "user_data_live/" + mallory.id}});
     std::this_thread::sleep_for(std::chrono::seconds(1));
@@ -528,21 +542,28 @@ TEST_F(HostilePlayer, SilentConnectionsAreCountedAndEndSoon) {
     close(beyond);
 }
 
-/// A player who holds the turn to join a week and fails transaction after transaction on purpose loses the turn at
-/// the first: another's join goes ahead within the turn's second.
+/// A connection that holds the turn to change a node and fails transaction after transaction on purpose loses the turn
+/// at the first: the other connection's change goes ahead within the turn's second.
 TEST_F(HostilePlayer, AFailedTransactionEndsTheTurn) {
-    const json begin = {{"op", "begin_transact"}, {"path", week + "/channel_state"}};
-    ASSERT_EQ(mallory.socket.Outcome(begin), "ok");
+    const std::string claimed = "user_data_live/" + alice.id + "/claimed";
+    const json begin = {{"op", "begin_transact"}, {"path", claimed}};
+    Socket aliceElsewhere(port, "203.0.113.1");
+    ASSERT_EQ(aliceElsewhere.Outcome(
+                  {{"op", "hello"}, {"version", protocol::kVersion}, {"user", alice.id}, {"secret", alice.secret}}),
+              "ok");
+    ASSERT_EQ(aliceElsewhere.Outcome(begin), "ok");
     std::atomic<bool> holding = true;
     std::thread wrong([&] {
         while (holding) {
-            mallory.Join(week, {{"0", {{"user", 7}}}}, {{"0", {{"user", 8}}}});
+            aliceElsewhere.Outcome({{"op", "transact"}, {"path", claimed}, {"expected", 7}, {"value", 8}});
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
         }
     });
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(alice.socket.Outcome(begin), "ok");
-    EXPECT_EQ(alice.Join(week, nullptr, {{"0", {{"user", 1}}}, {"1", {{"user", 0}}}}), "ok");
+    EXPECT_EQ(alice.socket.Send({{"op", "transact"}, {"path", claimed}, {"expected", nullptr}, {"value", {1}}})
+                  .value("written", false),
+              true);
     const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     holding = false;
     wrong.join();

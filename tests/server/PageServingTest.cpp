@@ -8,6 +8,7 @@
 
 #include "platform/Files.h"
 #include "platform/ScratchFolder.h"
+#include "platform/database/ServerProtocol.h"
 #include "platform/database/TestServer.h"
 
 namespace bf::server {
@@ -129,7 +130,7 @@ TEST(PageServing, APhoneOpensThePageAtTheGameServersAddressWithTheHeadersItNeeds
     EXPECT_EQ(head.headers["Content-Length"], "41");
 
     // The page learns that a game server served it, and plays in its world over a WebSocket at the same address.
-    EXPECT_EQ(head.headers["Brackenfell-Game-Server"], "1");
+    EXPECT_EQ(head.headers["Brackenfell-Game-Server"], std::to_string(platform::server_protocol::kVersion));
     asio::io_context context;
     websocket::stream<beast::tcp_stream> game(context);
     beast::get_lowest_layer(game).connect({asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(server.Port())});

@@ -32,6 +32,10 @@ struct TestGame {
                                         const std::function<std::string(const std::string&)>& change) {
         return test::Await<DatabaseResult>(database, &Database::Transact, path, change).error;
     }
+    /// Joins the week whose channel counts are at the path; the answer's text is the channel's number.
+    DatabaseResult Join(const std::string& path, int channel = 0) {
+        return test::Await<DatabaseResult>(database, &Database::JoinChannel, path, channel, 0);
+    }
     nlohmann::json Read(const std::string& path) {
         const DatabaseResult result = test::Await<DatabaseResult>(database, &Database::Read, path);
         return result.error ? nlohmann::json("failed: " + *result.error) : nlohmann::json::parse(result.json);

@@ -49,11 +49,11 @@ TEST_F(TwoServers, AJoinThroughOneReachesAWatcherOfTheWeekOnTheOther) {
     watcher.database.Subscribe(channels, heard.Callback());
     EXPECT_EQ(heard.Next().json, "null");
     for (const json& joined :
-         {json::array({{{"user", 1}}, {{"user", 0}}}), json::array({{{"user", 1}}, {{"user", 1}}})}) {
+         {json::array({{{"user", 1}}, {{"user", 0}}}), json::array({{{"user", 2}}, {{"user", 0}}})}) {
         Game joiner(first.Url());
-        const DatabaseResult result = Await<DatabaseResult>(joiner.database, &Database::Transact, channels,
-                                                            [&](const std::string&) { return joined.dump(); });
+        const DatabaseResult result = Await<DatabaseResult>(joiner.database, &Database::JoinChannel, channels, 0, 0);
         ASSERT_EQ(result.error, std::nullopt);
+        EXPECT_EQ(result.json, "1");
         EXPECT_EQ(json::parse(heard.Next(std::chrono::seconds(10)).json), joined);
     }
 }
@@ -178,12 +178,7 @@ TEST_F(ReplicatedWorld, APrimaryKilledInPlayFailsOverLosingNothingAndComesBackAs
     for (int index = 0; index < kGames; ++index) games.push_back(std::make_unique<Game>(Text("server_url")));
     std::atomic<int> joined = 0;
     const auto join = [&](Game& game) {
-        const auto counted = [](const std::string& current) {
-            const json state = json::parse(current);
-            const int users = state.is_array() ? state.at(0).value("user", 0) : 0;
-            return json::array({{{"user", users + 1}}}).dump();
-        };
-        while (Await<DatabaseResult>(game.database, &Database::Transact, channels, counted).error)
+        while (Await<DatabaseResult>(game.database, &Database::JoinChannel, channels, 0, 0).error)
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         ++joined;
     };
@@ -241,7 +236,7 @@ TEST_F(ReplicatedWorld, APrimaryKilledInPlayFailsOverLosingNothingAndComesBackAs
     for (DatabaseResult result = heard.Next(); result.json != last; result = heard.Next(std::chrono::seconds(15))) {
     }
     EXPECT_EQ(joined, kGames);
-    EXPECT_EQ(games[0]->Read(channels), json::array({{{"user", kGames}}}));
+    EXPECT_EQ(games[0]->Read(channels), json::array({{{"user", kGames}}, {{"user", 0}}}));
 
     // Back, it follows the new primary, which then waits for it at each commit again.
     test::ServerTool("rejoin " + world.string() + " node1");

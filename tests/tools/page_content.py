@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Lays out a desktop build's baked content for the page, as the browser build does, and checks that every file the
 game reads reaches the page once: packed for the first frame or served to be fetched later, with no WAV clip and no
-whole font among what is packed, and nothing left in the served folder that the content no longer has.
+whole font among what is packed, the art of a new player's first screen among what the page fetches ahead,
+and nothing left in the served folder that the content no longer has.
 
     tests/tools/page_content.py CONTENT"""
 import json
@@ -11,6 +12,8 @@ import tempfile
 from pathlib import Path
 
 LAYOUT = Path(__file__).resolve().parents[2] / "tools/web/content.py"
+sys.path.insert(0, str(LAYOUT.parent))
+from content import FIRST_SCREEN  # noqa: E402
 # Made by the build beside the content, and never read by the game.
 NOT_READ = ("cache/", "rig-sheets/", "CMakeFiles/")
 NOT_READ_SUFFIXES = (".sources", ".cmake")
@@ -21,7 +24,7 @@ def lay_out(content, scratch):
                    check=True)
     packed = {str(path.relative_to(scratch / "start")) for path in (scratch / "start").rglob("*") if path.is_file()}
     listing = json.loads((scratch / "page/content/files.json").read_text())["files"]
-    return packed, {file["name"] for file in listing}
+    return packed, {file["name"] for file in listing}, {file["name"] for file in listing if file.get("first")}
 
 
 def main():
@@ -36,7 +39,7 @@ def main():
         stale = scratch / "page/content/sprites/gone.pack"
         stale.parent.mkdir(parents=True)
         stale.write_bytes(b"art that the content no longer has")
-        packed, served = lay_out(content, scratch)
+        packed, served, first_screen = lay_out(content, scratch)
         if lost := sorted(read - packed - served):
             failures.append(f"read by the game but neither packed nor served: {lost}")
         if twice := sorted(packed & served):
@@ -44,6 +47,8 @@ def main():
         if heavy := sorted(name for name in packed if name.endswith(".wav") or name.startswith("sprites/")
                            or name in ("fonts/Dosis-ExtraBold.otf", "fonts/NotoSansCJK-Bold.ttc")):
             failures.append(f"packed for the first frame, though fetched later: {heavy}")
+        if unfetched := sorted(set(FIRST_SCREEN) - first_screen):
+            failures.append(f"the first screen's art, which the page fetches ahead, names what is not served: {unfetched}")
         if stale.exists():
             failures.append("a file that the content no longer has is still served")
         if missing := sorted(name for name in served if not (scratch / "page/content" / name).is_file()):

@@ -55,6 +55,11 @@ public:
         if (Backstage::failWrites) return Fail(std::move(done));
         real->Transact(std::move(path), std::move(change), std::move(done));
     }
+    void JoinChannel(std::string path, int channel, int capacity, Callback done) override {
+        ++Backstage::updatesSent;
+        if (Backstage::failWrites) return Fail(std::move(done));
+        real->JoinChannel(std::move(path), channel, capacity, std::move(done));
+    }
     SubscriptionId Subscribe(std::string path, Callback listener) override {
         return real->Subscribe(std::move(path), std::move(listener));
     }

@@ -246,6 +246,9 @@ public:
     void Transact(std::string path, std::function<std::string(const std::string&)> change, Callback done) override {
         inner->Transact(Join(base, path), std::move(change), std::move(done));
     }
+    void JoinChannel(std::string path, int channel, int capacity, Callback done) override {
+        inner->JoinChannel(Join(base, path), channel, capacity, std::move(done));
+    }
     SubscriptionId Subscribe(std::string path, Callback listener) override {
         return inner->Subscribe(Join(base, path), std::move(listener));
     }

@@ -146,8 +146,9 @@ private:
     }
 
     void Mutate(json& value) {
-        static const std::vector<std::string> kFields = {"id",      "op",   "path",   "changes",  "expected", "value",
-                                                         "version", "user", "secret", "provider", "account"};
+        static const std::vector<std::string> kFields = {"id",       "op",       "path",    "changes",
+                                                         "expected", "value",    "version", "user",
+                                                         "secret",   "provider", "account", "channel"};
         if (!value.is_structured() || value.empty() || Chance(0.15)) {
             value = Hostile();
             return;

@@ -7,7 +7,8 @@ rest as files of their own that the page fetches when the game first asks for on
 CONTENT is a desktop build's baked content. START becomes a copy of what the first frame reads (the program's data file
 is packed from it), and START.list, rewritten only when that changes, names its files for the link to depend on;
 PAGE/content gets the rest, with PAGE/content/files.json, which lists each of those files, its
-size and a hash of its bytes in the order that the page fetches them in the background. The page asks for a file at an
+size, a hash of its bytes and whether the first screen of a new player draws it, in the order that the page fetches them
+in the background. The page asks for a file at an
 address that carries its hash, which a new build's copy never shares, so that what a browser kept of it is always
 right. A file that gzip shrinks gets its gzipped copy beside
 it, which a server sends to a browser that takes gzip."""
@@ -33,6 +34,10 @@ START = re.compile(r"^(design\.json|remote_config\.json|forbidden_words\.txt|spr
 LATER = [re.compile(r"^audio/(?!Bgm_)[^/]+\.ogg$"), re.compile(r"^audio/Bgm_[^/]+\.ogg$"),
          re.compile(r"^sprites/(?!figure-|portrait-)[^/]+\.pack$"), re.compile(r"^sprites/[^/]+\.pack$"),
          re.compile(r"^fonts/NotoSansCJK-Bold\.subset\.ttc$")]
+# The sprite parts that a new player's first screen draws, which the page fetches once the program has come, while it
+# starts, so that they are here when it asks for them. A returning player's first screen comes from what the browser
+# kept.
+FIRST_SCREEN = tuple(f"sprites/{part}.pack" for part in ("app", "figure-intro_title", "kit", "popups", "stand_ins", "title"))
 # Fetched only when a character outside the subsets first appears (a typed or another player's name).
 ON_DEMAND = re.compile(r"^fonts/(Dosis-ExtraBold\.otf|NotoSansCJK-Bold\.ttc)$")
 # What gzip shrinks; the sprite parts are zstd already.
@@ -99,7 +104,8 @@ def main():
         if SHRINKS.search(name):
             gzipped(served / name)
     listing = {"files": [{"name": name, "bytes": (content / name).stat().st_size, "hash": hash_of(content / name),
-                          "background": name in later} for name in later + on_demand]}
+                          "background": name in later, "first": name in FIRST_SCREEN}
+                         for name in later + on_demand]}
     listed = json.dumps(listing, indent=0) + "\n"
     # Written only when it changes, since the page's version is made of it.
     if not (served / "files.json").exists() or (served / "files.json").read_text() != listed:

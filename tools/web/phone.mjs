@@ -5,6 +5,8 @@
 //   all                until all the content that the page fetches in the background has come
 //   bytes LABEL        prints what has come over the network so far, and how much of the content the game asked for
 //                      and how much came in the background
+//   timeline           prints, in seconds from the page's start, when each of the page's requests began and ended and
+//                      its bytes, when the program was compiled, when it started and when the first whole frame came
 //   throttle MBIT      a phone's connection of that speed; given first, it holds for the page's own load too
 //   refuse PATTERN     fails every request for a URL that the glob matches, as a lost connection would; given first,
 //                      from the page's own load on
@@ -45,6 +47,19 @@ await context.addInitScript(() => {
         return made;
     };
     window.AudioContext.prototype = Original.prototype;
+    // When the program's compiling ended and when its main function returned, for the timeline.
+    let module;
+    Object.defineProperty(window, "Module", { configurable: true, get: () => module, set: (made) => {
+        module = made;
+        (made.postRun = made.postRun || []).unshift(() => { window.startedAt = performance.now(); });
+    } });
+    for (const name of ["instantiate", "instantiateStreaming"]) {
+        const original = WebAssembly[name];
+        WebAssembly[name] = (...args) => original(...args).then((made) => {
+            window.compiledAt = performance.now();
+            return made;
+        });
+    }
 });
 const page = await context.newPage();
 page.on("console", (message) => console.log(`page: ${message.text()}`));
@@ -91,6 +106,17 @@ for (let i = first; i < steps.length;) {
         console.log(`${label} at ${seconds()} s: ${(received / 1e6).toFixed(1)} MB over the network in ${responses} ` +
                     `responses; content asked for: ${asked.length} files, ${sum(asked)} MB; in the background: ` +
                     `${behind.length} files, ${sum(behind)} MB`);
+    } else if (step === "timeline") {
+        const { requests, compiled, running, whole } = await page.evaluate(() => ({
+            requests: performance.getEntriesByType("resource").map((entry) => ({
+                name: entry.name.replace(location.origin, "").replace(/\?.*/, ""), start: entry.startTime,
+                end: entry.responseEnd, bytes: entry.transferSize })),
+            compiled: window.compiledAt, running: window.startedAt, whole: Module.content.firstFrameAt() }));
+        const at = (time) => (time === undefined || time === null ? "-" : (time / 1000).toFixed(2));
+        for (const { name, start, end, bytes } of requests)
+            console.log(`timeline: ${at(start)} to ${at(end)} s, ${(bytes / 1e3).toFixed(0)} kB: ${name}`);
+        console.log(`timeline: compiled at ${at(compiled)} s, running at ${at(running)} s, first whole frame at ` +
+                    `${at(whole)} s`);
     } else if (step === "ready") {
         await page.waitForFunction(() => window.Module && Module.calledRun, null, { timeout: 120000, polling: 100 });
         // What tells this document from one that a back would load in its place.

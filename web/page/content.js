@@ -25,6 +25,8 @@ Module.content = (() => {
   const asked = new Map();  // name: when the game first asked, for the names that it waits for
   const soundsAsked = new Set();  // the sounds that the game asked for before they had come
   const fetched = [];  // { name, bytes, asked, started, done, background }, for whoever measures the page
+  // name: { started, bytes }: the first screen's files fetched before the program asks, each taken by its first fetch
+  const early = new Map();
   let inFlight = 0, backgroundStarted = false, firstFrameAt = null, everythingTold = false;
 
   const element = (id, style) => {
@@ -67,16 +69,19 @@ Module.content = (() => {
     here.add(name);
   }
 
+  // At an address of this build's copy: the hash tells it from another build's, which a cache may still hold.
+  const download = (name) => fetch(`content/${name}?${listed.get(name).hash}`).then((response) => {
+    if (!response.ok) throw new Error(`${response.status} ${response.statusText}`);
+    return response.arrayBuffer();
+  });
+
   function fetchOne(name, inBackground) {
     ++inFlight;
     flying.add(name);
-    const started = performance.now();
-    // At an address of this build's copy: the hash tells it from another build's, which a cache may still hold.
-    fetch(`content/${name}?${listed.get(name).hash}`)
-      .then((response) => {
-        if (!response.ok) throw new Error(`${response.status} ${response.statusText}`);
-        return response.arrayBuffer();
-      })
+    const started = early.has(name) ? early.get(name).started : performance.now();
+    const coming = early.has(name) ? early.get(name).bytes : download(name);
+    early.delete(name);
+    coming
       .then((buffer) => {
         store(name, new Uint8Array(buffer));
         fetched.push({ name, bytes: buffer.byteLength, asked: asked.has(name) ? asked.get(name) : null, started,
@@ -137,9 +142,27 @@ Module.content = (() => {
     return true;
   }
 
-  // The listing is read before the program starts, so that it can tell a file to come from one that there is not.
-  function readListing() {
-    addRunDependency("content listing");
+  // A new player's first screen's files are fetched once the program has come and while it starts, so that they are
+  // here by the time that it asks for them and yet do not share the connection with it.
+  const firstScreen = [];
+  let compiled = false;
+  function fetchFirstScreen() {
+    if (!compiled) return;
+    for (const name of firstScreen.splice(0)) {
+      const bytes = download(name);
+      // A failed early fetch is tried again as any other, when the program asks for the file.
+      bytes.catch(() => {});
+      early.set(name, { started: performance.now(), bytes });
+    }
+  }
+  Module.whenCompiled(() => {
+    compiled = true;
+    fetchFirstScreen();
+  });
+
+  // The listing is asked for as the page starts, beside the program, and the program starts only once it has come, so
+  // that it can tell a file to come from one that there is not.
+  function readListing(read) {
     const attempt = (count) => fetch(listingFile)
       .then((response) => {
         if (!response.ok) throw new Error(`${response.status} ${response.statusText}`);
@@ -149,8 +172,10 @@ Module.content = (() => {
         for (const file of listing.files) {
           listed.set(file.name, file);
           if (file.background) (isSound(file.name) ? heard : background).push(file.name);
+          if (file.first) firstScreen.push(file.name);
         }
-        removeRunDependency("content listing");
+        fetchFirstScreen();
+        read();
       })
       .catch((error) => {
         console.warn(`could not fetch the content's listing (try ${count}): ${error.message}`);
@@ -162,7 +187,7 @@ Module.content = (() => {
   }
 
   // The page's cover stays until the game has drawn a frame that waits for no file, which is its first whole frame;
-  // the background fetching starts then.
+  // the background fetching starts then, and what the page keeps for then (`Module.afterFirstWholeFrame`).
   function coverUntilWhole() {
     let quietFrames = 0;
     const look = () => {
@@ -173,12 +198,13 @@ Module.content = (() => {
       if (cover) cover.style.display = "none";
       backgroundStarted = true;
       next();
+      (Module.afterFirstWholeFrame || []).forEach((then) => then());
     };
     requestAnimationFrame(look);
     setInterval(showState, 250);
   }
 
-  Module.preRun = [].concat(Module.preRun || [], [readListing]);
+  holdStartUntil(Module, "content listing", new Promise(readListing));
   Module.postRun = [].concat(Module.postRun || [], [coverUntilWhole]);
   Module.contentComing = comingNow;
   const everythingHere = () => background.length === 0 && heard.length === 0 && inFlight === 0;

@@ -63,29 +63,61 @@ var Module = {
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
 };
-// A page that a game server served plays in that server's shared world, over a WebSocket to the page's own address;
-// the server names itself in a header of the page, which a plainly served page lacks, and then that page plays alone.
-function findGameServer(module) {
-  module.preRun.push(() => {
-    addRunDependency("game server");
-    fetch(location.pathname, { method: "HEAD", cache: "no-store" })
-      .then((answer) => {
-        if (answer.headers.get("Brackenfell-Game-Server"))
-          module.gameServerUrl = (location.protocol === "https:" ? "wss://" : "ws://") + location.host + "/";
-      })
-      .catch(() => {})
-      .finally(() => removeRunDependency("game server"));
+// What the page asks for as it starts, beside the program's download, and the program needs from its start on: the
+// program starts once the promise has settled.
+function holdStartUntil(module, name, promise) {
+  let settled = false, held = false;
+  const done = () => {
+    settled = true;
+    if (held) removeRunDependency(name);
+  };
+  promise.then(done, done);
+  (module.preRun = module.preRun || []).push(() => {
+    if (settled) return;
+    held = true;
+    addRunDependency(name);
   });
 }
-// Once the game runs, a service worker (service-worker.js) keeps the page and what it fetches, so that the next visit
-// starts and plays without the network. A page that the browser gives none (one that plain http brought from another
-// machine) is fetched again at the next visit, each file answered "not modified".
+// The program is compiled as it streams in, its download begun by the page's head; what waits for it to have come is
+// called then (`whenCompiled`), so as not to share the connection with it.
+function compileWhileStreaming(module) {
+  const waiting = [];
+  module.whenCompiled = (then) => waiting.push(then);
+  module.instantiateWasm = (imports, receive) => {
+    const program = () => fetch("brackenfell.wasm", { credentials: "same-origin" });
+    WebAssembly.instantiateStreaming(program(), imports)
+      // A server that does not call it application/wasm: compiled once all of it has come.
+      .catch(() => program().then((answer) => answer.arrayBuffer())
+        .then((bytes) => WebAssembly.instantiate(bytes, imports)))
+      .then((made) => {
+        receive(made.instance, made.module);
+        waiting.splice(0).forEach((then) => then());
+      })
+      .catch((error) => abort(`the program could not be compiled: ${error}`));
+    return {};
+  };
+}
+// A page that a game server served plays in that server's shared world, over a WebSocket to the page's own address;
+// the server names itself in a header of the page, which a plainly served page lacks, and then that page plays alone.
+// The page asks as it starts, beside the program's download.
+function findGameServer(module) {
+  holdStartUntil(module, "game server", fetch(location.pathname, { method: "HEAD", cache: "no-store" })
+    .then((answer) => {
+      if (answer.headers.get("Brackenfell-Game-Server"))
+        module.gameServerUrl = (location.protocol === "https:" ? "wss://" : "ws://") + location.host + "/";
+    })
+    .catch(() => {}));
+}
+// Once the game has shown its first whole frame, a service worker (service-worker.js) keeps the page and what it
+// fetches, so that the next visit starts and plays without the network; its own requests wait so as not to share the
+// connection with what that frame waits for. A page that the browser gives none (one that plain http brought from
+// another machine) is fetched again at the next visit, each file answered "not modified".
 function keepForOffline(module) {
   if (!("serviceWorker" in navigator)) return;
-  module.postRun = [].concat(module.postRun || [], [() => {
+  (module.afterFirstWholeFrame = module.afterFirstWholeFrame || []).push(() => {
     navigator.serviceWorker.register("service-worker.js")
       .catch((error) => console.warn("the page cannot be kept for playing offline", error));
-  }]);
+  });
   // Answers, once the worker has kept all that the page fetched, what it keeps: `{ version, whole, missingContent }`.
   module.keepEverything = async () => {
     const worker = (await navigator.serviceWorker.ready).active;
@@ -107,6 +139,7 @@ function waitWhileSideways(module) {
   follow();
   (module.postRun = module.postRun || []).push(follow);
 }
+compileWhileStreaming(Module);
 findGameServer(Module);
 keepForOffline(Module);
 waitWhileSideways(Module);

@@ -168,15 +168,14 @@ void BFNetworkManager::RetrieveData(Owner owner, const std::string& path,
     });
 }
 
-void BFNetworkManager::TransactData(Owner owner, const std::string& path,
-                                    std::function<std::string(const DataSnapshot&)> change,
-                                    std::function<void(const DataSnapshot&)> onSuccess) {
-    const Action retry = [=, this] { TransactData(owner, path, change, onSuccess); };
-    FirebaseDBMgr::Instance()->RunTransaction(
-        path, change,
-        [=](const DataSnapshot& written) {
+void BFNetworkManager::JoinChannel(Owner owner, const std::string& path, int channel, int capacity,
+                                   std::function<void(int)> onJoined) {
+    const Action retry = [=, this] { JoinChannel(owner, path, channel, capacity, onJoined); };
+    FirebaseDBMgr::Instance()->JoinChannel(
+        path, channel, capacity,
+        [=](int joined) {
             ReportSuccess();
-            owner.Run(onSuccess, written);
+            owner.Run(onJoined, joined);
         },
         [=, this] { Fail(kWriteWithoutInternet, retry); }, [=, this] { Fail(kWriteFailed, retry); });
 }

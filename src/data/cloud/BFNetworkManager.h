@@ -49,10 +49,10 @@ public:
     void TryPostData(Owner owner, const std::string& path, const Value& value, Action onSuccess, Action onFailed) {
         TryPostJsonText(path, ToJsonText(value), owner.Bind(std::move(onSuccess)), owner.Bind(std::move(onFailed)));
     }
-    /// Replaces the node with what `change` makes of it, with no other player's write in between. `change` runs away
-    /// from the main thread, and again after a retry, so it must depend on its argument alone.
-    void TransactData(Owner owner, const std::string& path, std::function<std::string(const DataSnapshot&)> change,
-                      std::function<void(const DataSnapshot&)> onSuccess);
+    /// Counts the player in a channel of the week whose counts are at `path`, and hands on its number (from 1): the
+    /// one asked for where it has room, else one that the database chooses (see `platform::Database::JoinChannel`).
+    void JoinChannel(Owner owner, const std::string& path, int channel, int capacity,
+                     std::function<void(int)> onJoined);
     void RequestServerTime(Owner owner, Action onComplete);
     /// The signed-in player's record. One that cannot be read is error 202, never a new player.
     void RetrieveUserData(Owner owner, std::function<void(const GameData::ResponseUserData&)> onRetrieved);

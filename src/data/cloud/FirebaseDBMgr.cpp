@@ -60,16 +60,15 @@ void FirebaseDBMgr::PostData(const std::string& path, std::string json, Action o
                      }));
 }
 
-void FirebaseDBMgr::RunTransaction(const std::string& path, std::function<std::string(const DataSnapshot&)> change,
-                                   SnapshotHandler onSuccess, Action onNetworkFailed, Action onFailed) {
+void FirebaseDBMgr::JoinChannel(const std::string& path, int channel, int capacity, std::function<void(int)> onJoined,
+                                Action onNetworkFailed, Action onFailed) {
     if (!platform::Device::IsReachable()) return onNetworkFailed();
-    Database().Transact(
-        path, [change = std::move(change)](const std::string& current) { return change(DataSnapshot(current)); },
-        MainThreadDispatcher::Relay<DatabaseResult>(this, [=](const DatabaseResult& result) {
-            if (!result.error) return onSuccess(DataSnapshot(result.json));
-            log::Warn("Transaction on {} failed: {}", path, *result.error);
-            onFailed();
-        }));
+    Database().JoinChannel(path, channel, capacity,
+                           MainThreadDispatcher::Relay<DatabaseResult>(this, [=](const DatabaseResult& result) {
+                               if (!result.error) return onJoined(std::stoi(result.json));
+                               log::Warn("Joining {} failed: {}", path, *result.error);
+                               onFailed();
+                           }));
 }
 
 void FirebaseDBMgr::AddValueChanged(Owner owner, const std::string& path, ChangeHandler handler) {

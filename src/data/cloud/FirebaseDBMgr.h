@@ -43,10 +43,9 @@ public:
     void RetrieveData(const std::string& path, SnapshotHandler onComplete, Action onNetworkFailed, Action onFailed);
     /// Replaces the node with the JSON text.
     void PostData(const std::string& path, std::string json, Action onSuccess, Action onNetworkFailed, Action onFailed);
-    /// Replaces the node with what `change` makes of it, with no other player's write in between, and hands on what
-    /// was written. `change` runs away from the main thread and must depend on its argument alone.
-    void RunTransaction(const std::string& path, std::function<std::string(const DataSnapshot&)> change,
-                        SnapshotHandler onSuccess, Action onNetworkFailed, Action onFailed);
+    /// Counts the player in a channel of the week whose counts are at `path`, and hands on its number (from 1).
+    void JoinChannel(const std::string& path, int channel, int capacity, std::function<void(int)> onJoined,
+                     Action onNetworkFailed, Action onFailed);
 
 protected:
     void OnStart() override;

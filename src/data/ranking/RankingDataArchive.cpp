@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <utility>
 
 #include "data/cloud/BFNetworkManager.h"
@@ -11,7 +10,6 @@
 #include "data/player/PlayerDataArchive.h"
 #include "data/profile/ProfileDataArchive.h"
 #include "data/time/Calendar.h"
-#include "engine/time/Random.h"
 #include "services/account/FirebaseAuthMgr.h"
 #include "support/collections/Lists.h"
 
@@ -24,13 +22,6 @@ using Board = OrderedMap<std::string, Entry>;
 constexpr const char* kRootPath = "ranking/ranking_live";
 /// The score of a player who has joined and not played.
 constexpr double kJoiningScore = -1;
-/// The channels that a week starts with.
-constexpr size_t kFirstChannels = 2;
-
-struct ChannelState {
-    int user = 0;
-    BF_FIELDS(user)
-};
 
 Ref<BFNetworkManager> Network() { return BFNetworkManager::Instance(); }
 
@@ -57,17 +48,6 @@ std::vector<std::string> Standings(const Board& board) {
     std::vector<std::string> users = board.Keys();
     std::ranges::stable_sort(users, std::greater{}, [&](const std::string& user) { return board.at(user).score; });
     return users;
-}
-
-/// The index of a channel with room, chosen by `roll` in [0, 1), or of a new one when all are full.
-int PickChannel(std::vector<ChannelState>& channels, int capacity, float roll) {
-    std::vector<int> open;
-    for (int index = 0; index < Count(channels); ++index) {
-        if (channels[index].user < capacity) open.push_back(index);
-    }
-    if (!open.empty()) return open[std::min(Count(open) - 1, static_cast<int>(roll * static_cast<float>(Count(open))))];
-    channels.emplace_back();
-    return Count(channels) - 1;
 }
 
 /// An entry with the player's name and cosmetics, and no team.
@@ -123,22 +103,11 @@ void RankingDataArchive::RetrieveChannelLimit() {
     });
 }
 
-/// Players of other games may join at the same moment, so the count is read and raised in one transaction. The
-/// random choice is drawn here, as the transaction runs away from the game's thread.
+/// Players of other games join at the same moment, so the database chooses the channel as its counts stand, and the
+/// game keeps the one it was told.
 void RankingDataArchive::JoinToChannel(int channel, Action onSuccess) {
-    const std::string path = GetWeekPath() + "/channel_state";
-    const auto joined = std::make_shared<int>(0);
-    const auto join = [=, capacity = channelUserMax, roll = Random::Value()](const DataSnapshot& node) {
-        auto channels = shared_node::TryRead<std::vector<ChannelState>>(node.Value(), path)
-                            .value_or(std::vector<ChannelState>(kFirstChannels));
-        const int index =
-            channel > 0 && channel <= Count(channels) ? channel - 1 : PickChannel(channels, capacity, roll);
-        ++channels[index].user;
-        *joined = index + 1;
-        return ToJsonText(channels);
-    };
-    Network()->TransactData(this, path, join, [=, this](const DataSnapshot&) {
-        rankingServerData.channel_index = *joined;
+    Network()->JoinChannel(this, GetWeekPath() + "/channel_state", channel, channelUserMax, [=, this](int joined) {
+        rankingServerData.channel_index = joined;
         onSuccess();
     });
 }
@@ -221,8 +190,9 @@ void RankingDataArchive::SaveIfBetter(Entry entry, std::function<void(bool)> onS
 }
 
 /// The board refuses the entry of a player whom the database has not counted in the channel, though the record says
-/// so: the database lost the join, or the record came from elsewhere. The game then joins that channel again, which
-/// changes nothing where the join is held, and writes once more.
+/// so: the database lost the join, or the record came from elsewhere. The game then joins again, asking for that
+/// channel, keeps the channel it is told (that one where it still has room, or the one the database counts the player
+/// in) and writes there.
 void RankingDataArchive::WriteEntry(Entry entry, std::function<void(bool)> onSuccess) {
     const Action written = [=, this] { RetrieveRanking(this, [=] { onSuccess(true); }); };
     Network()->TryPostData(this, GetEntryPath(), entry, written, [=, this] {

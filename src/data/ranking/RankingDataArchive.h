@@ -122,7 +122,8 @@ private:
     void StartNewWeek();
     void EnterBoard();
     void RetrieveChannelLimit();
-    /// Joins the channel, counted from 1, if the week has it, or else one with room.
+    /// Joins the channel, counted from 1, where the week has it and it has room, or else the one that the database
+    /// chooses; a player whom the database counts this week already stays in their channel.
     void JoinToChannel(int channel, Action onSuccess);
     void RetrievePrevRankingServerData(Action onSuccess);
     void ReceiveRankingReward(OnReward onComplete);

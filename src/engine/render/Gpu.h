@@ -29,8 +29,11 @@ struct GpuMask {
 
 /// Triangles that one draw call can draw.
 struct Batch {
+    /// Indices of 16 bits halve their upload; a batch that would outgrow them is drawn and started afresh.
+    static constexpr size_t kMostVertices = size_t{1} << 16;
+
     std::vector<Vertex> vertices;
-    std::vector<uint32_t> indices;
+    std::vector<uint16_t> indices;
     unsigned texture = 0;
     bool hasEffects = false;
     std::optional<GpuMask> mask;

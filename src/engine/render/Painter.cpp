@@ -257,11 +257,12 @@ struct Painter::State {
 
     /// Writes the vertices and the fan of triangles straight into the batch, which grows once for them.
     void AddPolygon(const Polygon& polygon, const Rect& piece, const Rect& uv, const Stroke& stroke) {
+        if (batch.vertices.size() + polygon.count > Batch::kMostVertices) Flush();
         const Paint& paint = stroke.paint;
         const Affine toTarget = viewToTarget * stroke.transform;
         const Vec2 uvPerUnit{uv.Width() / piece.Width(), uv.Height() / piece.Height()};
-        const auto first = static_cast<uint32_t>(batch.vertices.size());
-        const auto count = static_cast<uint32_t>(polygon.count);
+        const auto first = static_cast<uint16_t>(batch.vertices.size());
+        const auto count = static_cast<uint16_t>(polygon.count);
         batch.vertices.resize(first + count);
         Vertex* vertex = &batch.vertices[first];
         const Vertex shaded = Shaded(paint, paint.color);
@@ -276,11 +277,11 @@ struct Painter::State {
         }
         const size_t start = batch.indices.size();
         batch.indices.resize(start + 3 * (count - 2));
-        uint32_t* index = &batch.indices[start];
-        for (uint32_t corner = first + 2; corner < first + count; ++corner) {
+        uint16_t* index = &batch.indices[start];
+        for (int corner = first + 2; corner < first + count; ++corner) {
             *index++ = first;
-            *index++ = corner - 1;
-            *index++ = corner;
+            *index++ = static_cast<uint16_t>(corner - 1);
+            *index++ = static_cast<uint16_t>(corner);
         }
     }
 

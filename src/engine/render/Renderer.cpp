@@ -20,7 +20,7 @@ public:
     explicit Collector(unsigned layerMask) : layerMask(layerMask) {}
 
     void Visit(const Node& node, float parentDepth, std::vector<Item>& items) {
-        if (!node.IsActiveSelf()) return;
+        if (!node.IsActiveSelf() || node.RunningRenderers() == 0) return;
         const float depth = parentDepth + node.depth;
         const SortingGroup* group = GroupOf(node);
         if (!group || !group->IsEnabled()) return VisitContent(node, depth, items);
@@ -38,14 +38,20 @@ private:
         return nullptr;
     }
 
+    /// Stops among the children once it has met every running renderer that the node counts.
     void VisitContent(const Node& node, float depth, std::vector<Item>& items) {
+        int unmet = node.RunningRenderers();
         for (const auto& component : node.Components()) {
             Renderer* renderer = component->AsRenderer();
-            if (renderer && renderer->IsActiveAndEnabled() && (layerMask >> node.layer & 1)) {
-                items.push_back({renderer->sortingOrder, depth, renderer});
-            }
+            if (!renderer || !renderer->IsActiveAndEnabled()) continue;
+            --unmet;
+            if (layerMask >> node.layer & 1) items.push_back({renderer->sortingOrder, depth, renderer});
         }
-        for (const auto& child : node.ChildNodes()) Visit(*child, depth, items);
+        for (const auto& child : node.ChildNodes()) {
+            if (unmet <= 0) return;
+            unmet -= child->RunningRenderers();
+            Visit(*child, depth, items);
+        }
     }
 
     unsigned layerMask;

@@ -128,6 +128,7 @@ void Lifecycle::Reconcile(Component& component) {
     const bool shouldRun =
         component.created && component.enabled && component.IsActiveInHierarchy() && !component.dying;
     if (std::exchange(component.running, shouldRun) == shouldRun) return;
+    if (component.AsRenderer()) component.node->CountRunningRenderers(shouldRun ? 1 : -1);
     if (!shouldRun) return Call(component, &Component::OnDisable);
 
     if (!component.started) TheState().unstarted.emplace_back(component);

@@ -47,6 +47,7 @@ std::unique_ptr<Node> Node::Detach() {
     const auto slot = parent->children.begin() + SiblingIndex();
     auto self = std::move(*slot);
     parent->children.erase(slot);
+    parent->CountRunningRenderers(-runningRenderers);
     std::exchange(parent, nullptr)->Notify(&Component::OnChildrenChanged);
     return self;
 }
@@ -57,6 +58,7 @@ void Node::SetParent(Node& newParent, bool keepWorldPosition) {
     const Vec2 worldPosition = Position(), worldScale = WorldScale();
     newParent.children.push_back(Detach());
     parent = &newParent;
+    newParent.CountRunningRenderers(runningRenderers);
     UpdateRect();
     if (keepWorldPosition) {
         SetPosition(worldPosition);
@@ -163,6 +165,10 @@ Vec2 Node::Right() const {
 
 void Node::SetRight(Vec2 direction) {
     if (direction != Vec2{}) rotation = direction.Angle() - (parent ? parent->Right().Angle() : 0);
+}
+
+void Node::CountRunningRenderers(int change) {
+    for (Node* node = this; node; node = node->parent) node->runningRenderers += change;
 }
 
 Affine Node::LocalTransform() const {

@@ -120,6 +120,9 @@ public:
     }
 
     const ComponentList& Components() const { return components; }
+    /// The renderers running on this node and below it: the walk that gathers a frame's drawing passes by a subtree
+    /// that has none.
+    int RunningRenderers() const { return runningRenderers; }
 
     // The transform
 
@@ -181,6 +184,8 @@ private:
     Vec2 AnchorSpan() const { return parent ? parent->size * (anchorMax - anchorMin) : Vec2{}; }
     void UpdateRect(bool pivotMoved = false);
     void Notify(void (Component::*hook)());
+    /// On this node and its ancestors.
+    void CountRunningRenderers(int change);
 
     Node* parent = nullptr;
     ChildList children;
@@ -199,6 +204,7 @@ private:
     Vec2 anchorPoint;
     Vec2 size;
 
+    int runningRenderers = 0;
     bool activeSelf = true;
     bool activeInHierarchy = true;
     bool doomed = false;

@@ -46,6 +46,12 @@ public:
     /// Replaces the node with what `change` makes of its current JSON text, with no write of any process in between,
     /// and answers with the text written. `change` runs on the worker thread and must depend on its argument alone.
     virtual void Transact(std::string path, std::function<std::string(const std::string&)> change, Callback done) = 0;
+    /// Counts the signed-in player in one of a week's channels, whose counts are the node at `path` (a list of
+    /// `{"user": players}`), and answers the channel's number, counted from 1, as its JSON text: `channel` where the
+    /// week has it and it has room, else the first with room, else a new one; a week starts with two. The shared world
+    /// chooses by its own counts and limit, and answers the channel it holds the player in already, if any; a database
+    /// that keeps no members counts by the node alone, `capacity` players a channel (`JoinByTransaction`).
+    virtual void JoinChannel(std::string path, int channel, int capacity, Callback done) = 0;
     /// Calls the listener with the node's current value, then after each change at or below it,
     /// whoever made it.
     virtual SubscriptionId Subscribe(std::string path, Callback listener) = 0;
@@ -62,6 +68,10 @@ public:
             if (letter == '/' || letter < ' ') return false;
         return !name.empty();
     }
+
+protected:
+    /// The join of `JoinChannel` as a transaction of the counts.
+    void JoinByTransaction(std::string path, int channel, int capacity, Callback done);
 };
 
 }  // namespace bf::platform

@@ -138,8 +138,7 @@ void ServerDatabase::Transact(std::string path, std::function<std::string(const 
 Pending<std::string> ServerDatabase::TransactNow(std::string path,
                                                  std::function<std::string(const std::string&)> change,
                                                  Clock::time_point deadline) {
-    // The server queues the games that change the node, but for a week's join, which the database adds to whatever the
-    // counts hold by then; another game server's write may still come between.
+    // The server queues the games that change the node; another game server's write may still come between.
     Tree stored = co_await BeginTransaction(path, deadline);
     for (int attempt = 0;; ++attempt) {
         const std::string written = change(ReadableText(stored));
@@ -159,6 +158,28 @@ Pending<std::string> ServerDatabase::TransactNow(std::string path,
         co_await Paused(Clock::now() + wait, false);
         stored = co_await BeginTransaction(path, deadline);
     }
+}
+
+void ServerDatabase::JoinChannel(std::string path, int channel, int, Callback done) {
+    Post([this, path = std::move(path), channel, done = std::move(done)](auto deadline) mutable {
+        return Reply(
+            Attempt([this, path = std::move(path), channel](auto deadline) { return JoinNow(path, channel, deadline); },
+                    deadline),
+            std::move(done));
+    });
+}
+
+/// A join asked again, its answer lost with the connection, is answered the channel that the first made.
+Pending<std::string> ServerDatabase::JoinNow(std::string path, int channel, Clock::time_point deadline) {
+    tree_shape::Names(path);
+    Tree request = {{"op", "join"}, {"path", path}};
+    if (channel > 0) request["channel"] = channel;
+    const Tree answer = co_await Request(std::move(request), deadline);
+    const auto joined = answer.find("channel");
+    if (joined == answer.end() || !joined->is_number_unsigned() || *joined == 0 ||
+        *joined > server_protocol::kMostChannels)
+        throw std::runtime_error("the game server answered the join of \"" + path + "\" without a channel");
+    co_return std::to_string(joined->get<uint64_t>());
 }
 
 Database::SubscriptionId ServerDatabase::Subscribe(std::string path, Callback listener) {

@@ -43,6 +43,8 @@ public:
     void Read(std::string path, Callback done) override;
     void Update(std::string path, std::vector<DatabaseChange> changes, Callback done) override;
     void Transact(std::string path, std::function<std::string(const std::string&)> change, Callback done) override;
+    /// The game server's database chooses the channel.
+    void JoinChannel(std::string path, int channel, int capacity, Callback done) override;
     SubscriptionId Subscribe(std::string path, Callback listener) override;
     void Unsubscribe(SubscriptionId id) override;
 
@@ -93,6 +95,7 @@ private:
                                       Clock::time_point deadline);
     Pending<std::string> TransactNow(std::string path, std::function<std::string(const std::string&)> change,
                                      Clock::time_point deadline);
+    Pending<std::string> JoinNow(std::string path, int channel, Clock::time_point deadline);
     Pending<> SubscribeNow(SubscriptionId id, std::string path, Callback listener, Clock::time_point deadline);
     Pending<> UnsubscribeNow(SubscriptionId id, Clock::time_point deadline);
     Pending<> CallNow(nlohmann::json request, CallDone done, Clock::time_point deadline);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 /// What a game and the game server say to each other over a WebSocket: one JSON object a text message, docs/server.md
@@ -7,7 +8,7 @@
 namespace bf::platform::server_protocol {
 
 /// Raised whenever a request or an answer changes its meaning; a server refuses a `hello` of another version.
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 
 /// The largest request that the server accepts, and the largest answer that a game accepts: a week's board of a
 /// full channel is a few megabytes.
@@ -18,6 +19,9 @@ constexpr size_t kMaxAnswerBytes = 64 << 20;
 /// have at most 64 steps and whose values nest at most 65 deep, inside the answer's own map. A game refuses a deeper
 /// message unparsed.
 constexpr int kMaxAnswerDepth = 1 + 64 + 65;
+
+/// The highest channel of a week that a `join` names or is answered: a board's path gives it in six digits at most.
+constexpr uint64_t kMostChannels = 999'999;
 
 /// What an answer's "kind" says about a refusal: a request that can never succeed, one that the rules refuse, one that
 /// broke a limit and may be tried again later, and a fault of the server or of the database behind it.

@@ -42,6 +42,36 @@ protected:
         return code;
     }
 
+    /// Joins the week, then loses the join in the database, which takes `limit` players a channel from then on, and
+    /// writes a board entry, which must land in `channelAgain`.
+    void EnterTheBoardAfterTheJoinIsLost(const char* limit, int channelAgain) {
+        StartAt({.chapter = 1, .stage = 15});
+        const auto admin = [&](const std::string& sql) { return server->AdminQuery(gameServer.Db().name, sql); };
+        // The week has one channel yet.
+        admin(fmt::format(
+            R"(INSERT INTO tree.nodes (path, value) VALUES ('/ranking/ranking_live/w_{}/channel_state', '{{"0": {{"user": 0}}}}'))",
+            RankingDataArchive::GetWeekIndex()));
+        RankingDataArchive& ranking = *RankingDataArchive::Instance();
+        bool shown = false;
+        ranking.RetrieveRankingServerData(Owner::Process(), [&] { shown = true; });
+        ASSERT_TRUE(WaitUntil([&] { return shown; }));
+        ASSERT_EQ(ranking.rankingServerData.channel_index, 1);
+        const auto members = [&] { return admin("SELECT string_agg(channel::text, ',') FROM tree.channel_members"); };
+        ASSERT_EQ(members(), "1");
+        admin("DELETE FROM tree.channel_members");
+        admin(fmt::format("INSERT INTO tree.nodes (path, value) VALUES ('/ranking/ranking_live/channel_limit', '{}')",
+                          limit));
+
+        std::optional<bool> best;
+        ranking.SaveScore(Owner::Process(), 500, {}, {}, {}, {}, [&](bool answer) { best = answer; });
+        ASSERT_TRUE(WaitUntil([&] { return best.has_value(); }));
+        EXPECT_EQ(best, true);
+        EXPECT_FALSE(IsOpen("NetworkErrorUIController"));
+        EXPECT_EQ(ranking.rankingServerData.channel_index, channelAgain);
+        EXPECT_EQ(members(), std::to_string(channelAgain));
+        EXPECT_EQ(DbGet(ranking.GetChannelPath() + "/$user/score"), 500);
+    }
+
     std::unique_ptr<test::TestServer> server = test::TestServer::Own();
     test::TestGameServer gameServer{server->NewDatabase()};
 };
@@ -228,28 +258,11 @@ INSTANTIATE_TEST_SUITE_P(ServerFaults, ServerOutage, testing::ValuesIn(kOutages)
 /// The database lost the player's join of the week, as a crash of it once could: the game's next board entry joins the
 /// same channel again, where the week has it, rather than being refused until the week ends.
 TEST_F(ServerFaults, AJoinThatTheDatabaseDoesNotHoldIsMadeAgainByTheNextBoardEntry) {
-    StartAt({.chapter = 1, .stage = 15});
-    RankingDataArchive& ranking = *RankingDataArchive::Instance();
-    bool shown = false;
-    ranking.RetrieveRankingServerData(Owner::Process(), [&] { shown = true; });
-    ASSERT_TRUE(WaitUntil([&] { return shown; }));
-    const int channel = ranking.rankingServerData.channel_index;
-    const auto members = [&] {
-        return server->AdminQuery(gameServer.Db().name,
-                                  "SELECT string_agg(channel::text, ',') FROM tree.channel_members");
-    };
-    ASSERT_EQ(members(), std::to_string(channel));
-    server->AdminQuery(gameServer.Db().name, "DELETE FROM tree.channel_members");
-
-    std::optional<bool> best;
-    ranking.SaveScore(Owner::Process(), 500, {}, {}, {}, {}, [&](bool answer) { best = answer; });
-    ASSERT_TRUE(WaitUntil([&] { return best.has_value(); }));
-    EXPECT_EQ(best, true);
-    EXPECT_FALSE(IsOpen("NetworkErrorUIController"));
-    EXPECT_EQ(ranking.rankingServerData.channel_index, channel);
-    EXPECT_EQ(members(), std::to_string(channel));
-    EXPECT_EQ(DbGet(ranking.GetChannelPath() + "/$user/score"), 500);
+    EnterTheBoardAfterTheJoinIsLost("2000", 1);
 }
+
+/// ... and where that channel has filled meanwhile, in the one the database chooses, which the game keeps.
+TEST_F(ServerFaults, AJoinMadeAgainLeavesAChannelThatHasFilled) { EnterTheBoardAfterTheJoinIsLost("1", 2); }
 
 }  // namespace
 }  // namespace bf

@@ -83,6 +83,16 @@ TEST_F(RenderTest, ClipsNestAndCostNoDrawCall) {
     EXPECT_EQ(painter.DrawCalls(), 1);
 }
 
+TEST_F(RenderTest, PicturesPastWhatOneDrawCallIndexesGoOnInTheNext) {
+    // Each a quarter of four corners, so that the first vertex past the limit is the last picture's.
+    constexpr int kPictures = (1 << 16) / 4 + 1;
+    for (int i = 0; i < kPictures; ++i) {
+        painter.DrawStretched({}, kBox, Affine::From({i * 1e-3f, 0}), {.color = i + 1 < kPictures ? kBlue : kRed});
+    }
+    EXPECT_TRUE(Shows({500, 500}, kRed));
+    EXPECT_EQ(painter.DrawCalls(), 2);
+}
+
 TEST_F(RenderTest, ACutOutKeepsItsHoleWhenTheAtlasStartsAfreshAndGrows) {
     painter.PushMask("shapes/circle", kBox, {}, true);
     painter.DrawStretched({}, {{0, 0}, {1080, 500}}, {}, {.color = kRed});
@@ -115,6 +125,38 @@ TEST_F(RenderTest, TheWorldSortsByOrderThenDepthWithGroupsAsOne) {
     EXPECT_TRUE(topmostIs(kGreen));
     group.sortingOrder = 7;
     EXPECT_TRUE(topmostIs(kBlue));
+}
+
+TEST_F(RenderTest, TheWorldDrawsARendererWhereverItMovesAndWhileItRuns) {
+    scene::Root().AddChild().Add<Camera>();
+    const auto topmostIs = [&](Color color) {
+        window.Draw();
+        return Shows(Screen::Size() / 2, color);
+    };
+    AddSquare(scene::Root(), kBlue, 0);
+    auto& red = AddSquare(scene::Root(), kRed, 1);
+    Node& square = red.GetNode();
+    // Branches that hold nothing drawn until the square comes.
+    Node& empty = scene::Root().AddChild().AddChild();
+    Node& hidden = scene::Root().AddChild();
+    hidden.SetActive(false);
+    const std::pair<std::function<void()>, Color> steps[] = {
+        {[&] { square.SetParent(empty); }, kRed},
+        {[&] { empty.SetActive(false); }, kBlue},
+        {[&] { empty.SetActive(true); }, kRed},
+        {[&] { square.SetParent(hidden); }, kBlue},
+        {[&] { square.SetParent(*empty.Parent()); }, kRed},
+        {[&] { red.SetEnabled(false); }, kBlue},
+        {[&] { red.SetEnabled(true); }, kRed},
+        {[&] { scene::Keep(square); }, kRed},
+        {[&] { square.SetParent(empty); }, kRed},
+        {[&] { empty.Parent()->Destroy(); }, kBlue},
+    };
+    for (size_t step = 0; step < std::size(steps); ++step) {
+        steps[step].first();
+        scene::RunFrame(0);
+        EXPECT_TRUE(topmostIs(steps[step].second)) << "after step " << step;
+    }
 }
 
 TEST_F(RenderTest, ACameraDrawsItsLayersUprightIntoATexture) {

@@ -131,6 +131,9 @@ struct ServerClient {
         void Transact(std::string path, std::function<std::string(const std::string&)> change, Callback done) override {
             database.Transact(At(path), std::move(change), std::move(done));
         }
+        void JoinChannel(std::string path, int channel, int capacity, Callback done) override {
+            database.JoinChannel(At(path), channel, capacity, std::move(done));
+        }
         SubscriptionId Subscribe(std::string path, Callback listener) override {
             return database.Subscribe(At(path), std::move(listener));
         }

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <thread>
 #include <utility>
 
 #include "platform/database/PgConnection.h"
@@ -225,6 +226,81 @@ TEST_F(ServerRules, JoinsMadeOfCountsReadEarlierRaiseTheCountsAsTheyStand) {
     EXPECT_EQ(admin("SELECT string_agg(channel || ':' || members, ',' ORDER BY channel) FROM (SELECT channel, "
                     "count(*) AS members FROM tree.channel_members GROUP BY channel) AS counted"),
               "1:2,2:2,3:2");
+}
+
+/// The database chooses a joining player's channel as the counts stand: the one asked for where the week has it and it
+/// has room, else the first with room, else a new one; a player it counts already stays where they are.
+TEST_F(ServerRules, AJoinIsCountedInTheChannelTheDatabaseChooses) {
+    OperatorWrites("ranking/ranking_live/channel_limit", "2");
+    const struct {
+        const char* join;
+        bool newPlayer;
+        int asked;
+        const char* chosen;
+        const char* counts;
+    } joins[] = {
+        {"the first of the week", true, 0, "1", R"({"0": {"user": 1}, "1": {"user": 0}})"},
+        {"into the channel asked for", true, 2, "2", R"({"0": {"user": 1}, "1": {"user": 1}})"},
+        {"into the first with room", true, 0, "1", R"({"0": {"user": 2}, "1": {"user": 1}})"},
+        {"asking for a full channel", true, 1, "2", R"({"0": {"user": 2}, "1": {"user": 2}})"},
+        {"with every channel full", true, 0, "3", R"({"0": {"user": 2}, "1": {"user": 2}, "2": {"user": 1}})"},
+        {"asking for a channel the week lacks", true, 7, "3",
+         R"({"0": {"user": 2}, "1": {"user": 2}, "2": {"user": 2}})"},
+        {"again, asking for another", false, 1, "3", R"({"0": {"user": 2}, "1": {"user": 2}, "2": {"user": 2}})"},
+    };
+    std::vector<std::unique_ptr<Player>> players;
+    const auto admin = [&](const std::string& sql) { return server.AdminQuery(database.name, sql); };
+    for (const auto& join : joins) {
+        if (join.newPlayer) players.push_back(std::make_unique<Player>(database.serverAddress));
+        const auto answer = players.back()->Call("SELECT api.join($1, $2, $3, $4)",
+                                                 {week + "/channel_state", std::to_string(join.asked)});
+        EXPECT_EQ(answer.at(0).at(0), join.chosen) << join.join;
+        EXPECT_EQ(admin(fmt::format("SELECT value::text FROM tree.nodes WHERE path = '/{}/channel_state'", week)),
+                  join.counts)
+            << join.join;
+    }
+    EXPECT_EQ(admin("SELECT string_agg(channel || ':' || members, ',' ORDER BY channel) FROM (SELECT channel, "
+                    "count(*) AS members FROM tree.channel_members GROUP BY channel) AS counted"),
+              "1:2,2:2,3:2");
+
+    const std::string before = Everything();
+    const std::string counts = "ranking/ranking_live/w_6/channel_state";
+    PgConnection nobody(database.serverAddress);
+    EXPECT_THROW(nobody.Run("SELECT api.join(NULL, NULL, $1, 0)", {counts}), PgError) << "nobody signed in";
+    EXPECT_THROW(nobody.Run("SELECT api.join($1, 'guessed', $2, 0)", {alice.id, counts}), PgError) << "a wrong secret";
+    EXPECT_THROW(alice.Call("SELECT api.join($1, $2, $3, 0)", {"ranking/ranking_live/w_6/c_1"}), PgError)
+        << "a board rather than the counts";
+    EXPECT_THROW(alice.Call("SELECT api.join($1, $2, $3, 0)", {"user_data_live/" + alice.id}), PgError) << "a record";
+    OperatorWrites(counts, R"({"0": {"user": "many"}})");
+    const std::string malformed = Everything();
+    EXPECT_THROW(alice.Call("SELECT api.join($1, $2, $3, 0)", {counts}), PgError) << "counts that are no counts";
+    EXPECT_EQ(Everything(), malformed);
+    EXPECT_NE(before, malformed);
+}
+
+/// Players joining at the same moment each take a place of their own: no channel holds more than its limit, and the
+/// counts are the members.
+TEST_F(ServerRules, JoinsAtOnceKeepEachChannelsLimit) {
+    OperatorWrites("ranking/ranking_live/channel_limit", "3");
+    constexpr int kPlayers = 16;
+    std::vector<std::unique_ptr<Player>> players;
+    for (int player = 0; player < kPlayers; ++player)
+        players.push_back(std::make_unique<Player>(database.serverAddress));
+    std::vector<std::thread> joining;
+    for (auto& player : players)
+        joining.emplace_back([&player, this] {
+            for (int again = 0; again < 2; ++again)
+                player->Call("SELECT api.join($1, $2, $3, 0)", {week + "/channel_state"});
+        });
+    for (std::thread& thread : joining) thread.join();
+    const auto admin = [&](const std::string& sql) { return server.AdminQuery(database.name, sql); };
+    EXPECT_EQ(admin("SELECT string_agg(members::text, ',' ORDER BY channel) FROM (SELECT channel, count(*) AS members "
+                    "FROM tree.channel_members GROUP BY channel) AS counted"),
+              "3,3,3,3,3,1");
+    EXPECT_EQ(admin(fmt::format("SELECT string_agg(c.value ->> 'user', ',' ORDER BY c.key::int) FROM tree.nodes, "
+                                "jsonb_each(value) AS c WHERE path = '/{}/channel_state'",
+                                week)),
+              "3,3,3,3,3,1");
 }
 
 /// A player's record grows to 2 MiB and no further, however its writes come; a write that replaces a part keeps

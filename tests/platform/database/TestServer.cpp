@@ -118,7 +118,13 @@ namespace {
 
 /// A process's state and parent from /proc, "pid (command) state ppid ...", where the command may hold anything.
 std::optional<std::pair<char, pid_t>> StateOf(const std::filesystem::path& process) {
-    const auto stat = platform::ReadFileIfPresent(process / "stat");
+    std::optional<std::string> stat;
+    // A process that ends while its file is read fails the read; it has no state any more.
+    try {
+        stat = platform::ReadFileIfPresent(process / "stat");
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
     if (!stat || stat->rfind(')') == std::string::npos) return std::nullopt;
     char state = 0;
     int parent = 0;

@@ -110,32 +110,6 @@ BEGIN
     END IF;
 END $$;
 
--- A player writes their board entry whole, with a score of -1 (joined and not played) or from 0 up to the most damage
--- a raid battle can deal, and its other numbers (levels, kinds, the rank) whole. With no highest score stored, no
--- score passes. The highest score is looked up only for a board's entry.
-CREATE OR REPLACE FUNCTION tree.require_board_entry(p_names text[], p_value jsonb) RETURNS void
-LANGUAGE plpgsql STABLE SET search_path = pg_catalog AS $$
-DECLARE
-    highest numeric;
-    score jsonb := p_value -> 'score';
-BEGIN
-    IF p_names[1] IS DISTINCT FROM 'ranking' OR p_value IS NULL THEN
-        RETURN;
-    END IF;
-    IF cardinality(p_names) <> 5 OR jsonb_typeof(p_value) <> 'object' THEN
-        RAISE EXCEPTION 'a board entry is written whole' USING ERRCODE = '22023';
-    END IF;
-    highest := (SELECT value FROM tree.design_limits WHERE name = 'raid_score');
-    IF NOT coalesce(jsonb_typeof(score) = 'number'
-                    AND (score::numeric = -1 OR score::numeric BETWEEN 0 AND highest), false) THEN
-        RAISE EXCEPTION 'no raid battle scores that: a score is -1 or from 0 to %', highest USING ERRCODE = '22023';
-    END IF;
-    IF jsonb_path_exists(p_value - 'score',
-            'lax $.** ? (@.type() == "number" && (@ != @.floor() || @ > 2147483647 || @ < -2147483648))') THEN
-        RAISE EXCEPTION 'the levels and kinds of a board entry are whole numbers' USING ERRCODE = '22023';
-    END IF;
-END $$;
-
 -- Replaces each node of the list [[path relative to p_base, value or null], ...], all or none. Each change's path is
 -- made and checked once; the writes go by the paths kept.
 CREATE OR REPLACE FUNCTION api.update(p_user text, p_secret text, p_base text, p_changes jsonb) RETURNS void
@@ -161,7 +135,10 @@ BEGIN
         END IF;
         IF caller IS NOT NULL THEN
             PERFORM tree.require_readable(change -> 1);
-            PERFORM tree.require_board_entry(names, nullif(change -> 1, 'null'));
+            -- Only a board's entry has a shape to check, and its check reads the highest score.
+            IF names[1] = 'ranking' THEN
+                PERFORM tree.require_board_entry(names, nullif(change -> 1, 'null'));
+            END IF;
         END IF;
         paths := paths || full_path;
     END LOOP;

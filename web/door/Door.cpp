@@ -50,6 +50,10 @@ EMSCRIPTEN_KEEPALIVE const char* bf_door_tap_pixel(const char* path) {
 /// The frames that the game has run, so that a place read twice can be told to have held over frames.
 EMSCRIPTEN_KEEPALIVE double bf_door_frame() { return static_cast<double>(Time::Frame()); }
 
+/// The seconds that the game has played, before its time scale: a wait for a moment of the game counts these, which
+/// fall behind the wall clock while frames are slow.
+EMSCRIPTEN_KEEPALIVE double bf_door_clock() { return Time::UnscaledElapsed(); }
+
 EMSCRIPTEN_KEEPALIVE void bf_door_press(float x, float y) { Input::PostPointerDown(Screen::FromPixel({x, y})); }
 
 EMSCRIPTEN_KEEPALIVE void bf_door_move(float x, float y) { Input::PostPointerMove(Screen::FromPixel({x, y})); }

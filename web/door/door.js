@@ -14,6 +14,7 @@ if (self.brackenfellTestDoor === true) Module.door = (() => {
     hand: () => ask("bf_door_hand"),
     tapPixel: (path) => ask("bf_door_tap_pixel", path).at,
     frame: () => Module.ccall("bf_door_frame", "number", [], []),
+    clock: () => Module.ccall("bf_door_clock", "number", [], []),
     press: post("bf_door_press"),
     move: post("bf_door_move"),
     release: post("bf_door_release"),

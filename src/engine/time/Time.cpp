@@ -13,8 +13,10 @@ constexpr float kLongestGameFrame = 0.1f;
 void Time::BeginFrame(float realSeconds) {
     ++frame;
     realDelta = realSeconds;
-    delta = suspended ? 0 : std::min(realSeconds, kLongestGameFrame) * scale;
+    const float held = std::min(realSeconds, kLongestGameFrame);
+    delta = suspended ? 0 : held * scale;
     realElapsed += realDelta;
+    unscaledElapsed += held;
     elapsed += delta;
     physicsOwed += delta;
 }

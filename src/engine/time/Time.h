@@ -14,6 +14,8 @@ public:
     static float RealDelta() { return realDelta; }
     static double Elapsed() { return elapsed; }
     static double RealElapsed() { return realElapsed; }
+    /// Game seconds before the time scale and any pause: real time held back over slow frames as game time is.
+    static double UnscaledElapsed() { return unscaledElapsed; }
     static int64_t Frame() { return frame; }
 
     static float Scale() { return scale; }
@@ -34,6 +36,7 @@ private:
     static inline float realDelta = 0;
     static inline double elapsed = 0;
     static inline double realElapsed = 0;
+    static inline double unscaledElapsed = 0;
     static inline double physicsOwed = 0;
     static inline int64_t frame = 0;
     static inline bool suspended = false;

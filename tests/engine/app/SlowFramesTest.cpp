@@ -30,5 +30,21 @@ TEST(SlowFrames, KeepRealTimeWholeAndHoldGameTimeBack) {
     scene::RunFrame(0);
 }
 
+// What waits for a moment of the game counts the seconds that the game has played: held back over slow frames as the
+// battle's time is, and going on through a pause, which a wait would otherwise never see the end of.
+TEST(SlowFrames, CountThePlayedSecondsThroughAPause) {
+    Window window{540, 1170};
+    const double playedBefore = Time::UnscaledElapsed(), gameBefore = Time::Elapsed();
+    Time::SetScale(0);
+    bool focused = true;
+    for (int frame = 0; frame < 2; ++frame) {
+        RunFrame(
+            window, [](float seconds) { scene::RunFrame(seconds); }, 0.2f, focused);
+    }
+    Time::SetScale(1);
+    EXPECT_NEAR(Time::UnscaledElapsed() - playedBefore, 0.2, 1e-6);
+    EXPECT_EQ(Time::Elapsed(), gameBefore);
+}
+
 }  // namespace
 }  // namespace bf

@@ -22,7 +22,7 @@ after(async () => {
 });
 
 test("links an account with a secret typed on the phone's keyboard", async () => {
-  const phone = await Phone.open(browser, club.address);
+  const phone = await Phone.open(browser, club.address, { onePixel: true });
   try {
     await phone.tap("ConsentSheet/accept");
     const player = await phone.player();
@@ -55,7 +55,7 @@ test("links an account with a secret typed on the phone's keyboard", async () =>
       club.query(`SELECT ext.crypt('${secret}', secret_hash) = secret_hash FROM accounts.links ` +
                  `WHERE provider = 'google.com' AND account = 'fernhollow' AND user_id = '${player}'`);
     await phone.until(() => proven() === "t");
-    await phone.page.waitForTimeout(1000);
+    await phone.played(1);
     await phone.shot(path.join(shotFolder, "account-linked.png"));
     assert.deepEqual(phone.problems, []);
   } finally {

@@ -24,12 +24,12 @@ const playsLongerThan = (seconds) => Object.values(AL.currentCtx?.sources || {})
 
 test("the sounds come after the first whole frame, the effects ahead of the art, and the music once its tune has come",
      async () => {
-  const phone = await Phone.open(browser, server.address);
+  const phone = await Phone.open(browser, server.address, { onePixel: true });
   try {
     await phone.tap("ConsentSheet/accept");
     await phone.tap("IntroAnimationUIController/skip");
     // The tune lasts 40 s; every other sound, a few.
-    await phone.page.waitForFunction(playsLongerThan, 30, { timeout: 120_000, polling: 250 });
+    await phone.until(() => phone.page.evaluate(playsLongerThan, 30));
     const { fetched, firstFrameAt } = await phone.page.evaluate(() => ({
       fetched: Module.content.fetched, firstFrameAt: Module.content.firstFrameAt() }));
     for (const name of ["audio/Bgm_Normal.ogg", "audio/Sfx_Battle_Start.ogg"]) {
@@ -52,6 +52,7 @@ test("an effect whose file comes after its moment has passed is dropped, not pla
   let release;
   const held = new Promise((resolve) => { release = resolve; });
   const phone = await Phone.open(browser, server.address, {
+    onePixel: true,
     network: (context) => context.route((url) => url.pathname === `/content/${effect}`, async (route) => {
       await held;
       await route.continue();
@@ -68,7 +69,7 @@ test("an effect whose file comes after its moment has passed is dropped, not pla
     }, effect);
     await phone.tap("ConsentSheet/accept");
     await phone.tap("IntroAnimationUIController/skip");
-    await phone.page.waitForFunction(() => window.effectAskedAt !== undefined, null, { timeout: 120_000, polling: 100 });
+    await phone.until(() => phone.page.evaluate(() => window.effectAskedAt !== undefined));
     await phone.page.waitForTimeout(1500);
     release();
     await phone.page.waitForFunction((name) => Module.content.fetched.some((file) => file.name === name), effect,

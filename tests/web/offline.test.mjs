@@ -47,7 +47,7 @@ describe("A player who opened the page once", () => {
   test("is sent little at the next visit, and plays the first stage with the page's server gone", async () => {
     server = await servePage(folder, { log: true });
     port = server.port;
-    phone = await Phone.open(browser, server.address);
+    phone = await Phone.open(browser, server.address, { onePixel: true });
     const kept = await keptEverything(phone);
     assert.equal(kept.whole, true, "the page's own files are kept");
     assert.equal(kept.missingContent, 0, "all the content is kept");
@@ -91,6 +91,7 @@ describe("A player who opened the page once", () => {
     server = null;
     await phone.reload();
     assert.equal(await build(), "next");
-    await phone.waitFor("MainMenuUIController/play");
+    // The lobby, which the guide that tells of the shop covers as soon as it opens: this player has not closed it.
+    await phone.waitFor("MainMenuUIController/play", { tappable: false });
   });
 });

@@ -1,7 +1,8 @@
 // A phone's browser on the page, for the browser tests: it opens the page as a phone (412 x 915 at 2.625
 // device pixels, touch), reads what the game shows through the page's door, as the driver's `ui` tells it, and
-// taps, drags and types as a player's finger and keyboard do, at the place of the item that a path names.
-import { mkdirSync } from "node:fs";
+// taps, drags and types as a player's finger and keyboard do, at the place of the item that a path names. Its waits
+// count the game's own time, which falls behind the wall clock while the page's frames are slow.
+import { appendFileSync, mkdirSync } from "node:fs";
 import { createRequire } from "node:module";
 import path from "node:path";
 import { after, before } from "node:test";
@@ -20,8 +21,14 @@ export const shotFolder = process.env.BRACKENFELL_WEB_SHOTS || path.join(root, "
 
 /// A common phone's screen: 412 by 915 of the page's pixels, each 2.625 of the screen's, and a touch screen.
 export const phone = { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true };
-// Long enough for a slow machine to load the page and for a battle to play out.
-const patience = 180_000;
+/// How long a wait for the game lasts at most, in seconds of the game's own clock (the door's `clock`): long enough
+/// for a battle to play out.
+const patience = 180;
+/// Milliseconds of the wall clock without a single frame, after which the page has stopped: its game's clock stands
+/// still with it.
+const stalled = 120_000;
+/// Milliseconds of the wall clock for the page to load: its files come and its program compiles before the game runs.
+const loading = 180_000;
 
 /// Serves the page on 127.0.0.1 and a free port until `stop`.
 export const servePage = (folder = pageFolder) => serve(folder);
@@ -72,8 +79,10 @@ function noteTouches() {
 
 export class Phone {
   /// A phone of its own (its own storage), on the page. `beforeStart` is a script that runs in the page before its own;
-  /// `network`, given the phone's browser context before the page loads, may route its requests.
-  static async open(browser, address, { beforeStart, network } = {}) {
+  /// `network`, given the phone's browser context before the page loads, may route its requests. With `onePixel`,
+  /// the page is drawn at one device pixel to each of its own once it has loaded, as `atOnePixel` has it, for a test
+  /// that looks at the phone's pixels only in its screenshots.
+  static async open(browser, address, { beforeStart, network, onePixel = false } = {}) {
     const context = await browser.newContext(phone);
     if (network) await network(context);
     // The page's door, through which the tests read the screen, opens for them only.
@@ -82,6 +91,7 @@ export class Phone {
     if (beforeStart) await context.addInitScript(beforeStart);
     const opened = new Phone(context, await context.newPage(), address);
     await opened.load(() => opened.page.goto(address));
+    if (onePixel) await opened.drawAt(1);
     return opened;
   }
 
@@ -100,21 +110,43 @@ export class Phone {
     await going();
     // Until the game has drawn its first frame that waits for no file: a tap before it goes to a screen still loading.
     await this.page.waitForFunction(() => window.Module && Module.calledRun && Module.door &&
-                                    Module.content.firstFrameAt() !== null, null, { timeout: patience, polling: 100 });
+                                    Module.content.firstFrameAt() !== null, null, { timeout: loading, polling: 100 });
+  }
+
+  /// The game's clock as the door tells it, the seconds that it has played before its time scale, and its frames; null
+  /// while the page runs no game.
+  clock() {
+    return this.page.evaluate(() => (window.Module?.door ? { seconds: Module.door.clock(), frame: Module.door.frame() }
+                                                         : null)).catch(() => null);
+  }
+
+  /// The patience of a wait that begins now: answers why the wait has lasted too long, or "" while it has not. That is
+  /// once the game has played `seconds` since, over reloads too, or once the page has drawn no frame for a long while.
+  async patience(seconds = patience) {
+    let last = await this.clock(), played = 0, drawnAt = Date.now();
+    return async () => {
+      const now = await this.clock();
+      if (now && now.frame !== last?.frame) drawnAt = Date.now();
+      // A reload starts the clock again from nothing.
+      if (now && last && now.seconds > last.seconds) played += now.seconds - last.seconds;
+      last = now ?? last;
+      if (played > seconds) return `in ${seconds} s of the game's time`;
+      if (Date.now() - drawnAt > stalled) return `in ${stalled / 1000} s without a frame`;
+      return "";
+    };
   }
 
   /// What the game on this phone keeps of its sign-in once it has signed in at a game server (the user and the
   /// device's secret, nothing else of the account), as the text of its file.
-  async signIn() {
-    const found = await this.page.waitForFunction(() => {
+  signIn() {
+    return this.until(() => this.page.evaluate(() => {
       try {
         const text = FS.readFile("/data/brackenfell/sign_in.json", { encoding: "utf8" });
         return JSON.parse(text).user_id && text;
       } catch {
         return false;
       }
-    }, null, { timeout: patience, polling: 250 });
-    return found.jsonValue();
+    }));
   }
 
   /// The analytics events of this name that the game on this phone has recorded, oldest first, each with its fields.
@@ -173,22 +205,24 @@ export class Phone {
   async text(path) { return (await this.waitFor(path, { tappable: false })).text; }
 
   /// Until the path shows (and a tap would reach it, unless `tappable` is false). Answers its item.
-  async waitFor(path, { tappable = true, timeout = patience } = {}) {
-    const end = Date.now() + timeout;
+  async waitFor(path, { tappable = true, seconds = patience } = {}) {
+    const over = await this.patience(seconds);
     for (let reason; (reason = await this.whyNot(path, tappable));) {
-      if (Date.now() > end) throw new Error(`${path} did not show${tappable ? " tappable" : ""} in ${timeout / 1000} s: ${reason}`);
+      const why = await over();
+      if (why) throw new Error(`${path} did not show${tappable ? " tappable" : ""} ${why}: ${reason}`);
       await this.page.waitForTimeout(100);
     }
     return this.item(path);
   }
 
-  /// Until the answer is no longer null or false; rejects after the timeout.
-  async until(answer, timeout = patience) {
-    const end = Date.now() + timeout;
+  /// Until the answer is no longer null or false; rejects once the game has played so many seconds without it.
+  async until(answer, seconds = patience) {
+    const over = await this.patience(seconds);
     for (;;) {
       const answered = await answer();
       if (answered) return answered;
-      if (Date.now() > end) throw new Error(`nothing came in ${timeout / 1000} s`);
+      const why = await over();
+      if (why) throw new Error(`nothing came ${why}`);
       await this.page.waitForTimeout(100);
     }
   }
@@ -207,12 +241,49 @@ export class Phone {
     }, path);
   }
 
+  /// Until the game has played so many seconds more than it has now, as it has once what it moves in that time (a
+  /// popup growing, cards coming in, a veil fading) has come to its place.
+  async played(seconds) {
+    const start = await this.clock();
+    await this.until(async () => (await this.clock())?.seconds >= start.seconds + seconds, seconds + 5);
+  }
+
+  /// Runs `act` with the page drawn at one device pixel to each of its own, as where a test only needs to get through
+  /// a battle: the page then fills a seventh of the pixels, and its frames come several times as often. What the test
+  /// looks at (`shot`) is still drawn at the phone's own pixels.
+  async atOnePixel(act) {
+    const drawnAt = this.ratio ?? phone.deviceScaleFactor;
+    if (drawnAt !== 1) await this.drawAt(1);
+    try {
+      return await act();
+    } finally {
+      if (drawnAt !== 1) await this.drawAt(drawnAt);
+    }
+  }
+
+  /// The page drawn at this many device pixels to each of its own, from its next frame on, until this is called again
+  /// or the page is given a new size, which brings back the phone's own.
+  async drawAt(ratio) {
+    this.emulation ??= await this.context.newCDPSession(this.page);
+    const { width, height } = this.page.viewportSize();
+    await this.emulation.send("Emulation.setDeviceMetricsOverride",
+                              { width, height, screenWidth: width, screenHeight: height, deviceScaleFactor: ratio,
+                                mobile: phone.isMobile });
+    this.ratio = ratio;
+    // The page follows a new size of the window; Chromium tells it of a new pixel ratio alone by no event.
+    await this.page.evaluate(() => dispatchEvent(new Event("resize")));
+    await this.page.waitForFunction((ratio) => devicePixelRatio === ratio && Module.canvas.width ===
+                                    Math.round(Module.canvas.getBoundingClientRect().width * ratio), ratio,
+                                    { timeout: stalled, polling: 50 });
+    await this.framesPass(2);
+  }
+
   /// Until the game has run so many frames more than it has now. A place read again within one frame has not been
   /// seen to rest, however long the wait between: frames come slowly on a slow phone.
   async framesPass(count = 2) {
     const now = await this.page.evaluate(() => Module.door.frame());
     await this.page.waitForFunction(({ now, count }) => Module.door.frame() >= now + count, { now, count },
-                                    { timeout: patience, polling: 50 });
+                                    { timeout: stalled, polling: 50 });
   }
 
   /// What `read` answers once it is the same after two of the game's frames, or null while it is not (or is null):
@@ -227,13 +298,14 @@ export class Phone {
   /// A finger's tap on the item of this path, once it shows, a tap would reach it and it has come to rest. One that
   /// never rests (it bobs) is tapped where it is after a while.
   async tap(path) {
-    const end = Date.now() + patience;
+    const over = await this.patience();
     for (let tries = 1; ; ++tries) {
       await this.waitFor(path);
       const place = (await this.settled(() => this.reachablePlace(path))) ??
                     (tries >= 10 ? await this.reachablePlace(path) : null);
       if (place && (await this.touch(place.x, place.y))) return;
-      if (Date.now() > end) throw new Error(`a tap would not reach ${path} in ${patience / 1000} s`);
+      const why = await over();
+      if (why) throw new Error(`a tap would not reach ${path} ${why}`);
     }
   }
 
@@ -287,7 +359,7 @@ export class Phone {
 
   /// Plays the running battle as a new player does: follows the hand, and otherwise takes the first card of each
   /// choice, until `ended` answers true. `atChoice` and `inBattle` look at the first choice and at the battle under way.
-  async playBattle({ ended, atChoice, inBattle, timeout = patience }) {
+  async playBattle({ ended, atChoice, inBattle, seconds = patience }) {
     let lookedAtChoice = false, lookedAtBattle = false, choices = 0;
     await this.until(async () => {
       if (await ended()) return true;
@@ -297,7 +369,7 @@ export class Phone {
       if (canChoose && !lookedAtChoice) {
         lookedAtChoice = true;
         // Once the cards have come in.
-        await this.page.waitForTimeout(1500);
+        await this.played(1.5);
         await atChoice?.();
       }
       if (await this.followHand()) return false;
@@ -316,14 +388,19 @@ export class Phone {
         await inBattle?.();
       }
       return false;
-    }, timeout);
+    }, seconds);
   }
 
   /// Typed on the phone's keyboard into the field that has the focus.
   type(text) { return this.page.keyboard.type(text); }
 
   /// A picture of the page as the phone shows it, at the phone's own pixels.
-  shot(file) { return this.page.screenshot({ path: file }); }
+  async shot(file) {
+    const drawnAt = this.ratio ?? phone.deviceScaleFactor;
+    if (drawnAt !== phone.deviceScaleFactor) await this.drawAt(phone.deviceScaleFactor);
+    await this.page.screenshot({ path: file });
+    if (drawnAt !== phone.deviceScaleFactor) await this.drawAt(drawnAt);
+  }
 
   /// Why a tap on the path would not reach it, or why it does not show; empty when it would.
   whyNot(path, tappable = true) {
@@ -336,4 +413,25 @@ export class Phone {
       }
     }, { path, tappable });
   }
+}
+
+// With BRACKENFELL_WEB_WAITS naming a file, each wait of a test that took five seconds or more of the wall clock is
+// added to it as a line: what waited, its seconds of the wall clock and of the game's, and where in the test.
+const waitsFile = process.env.BRACKENFELL_WEB_WAITS;
+for (const name of waitsFile ? ["load", "until", "waitFor", "tap", "framesPass", "played", "playBattle"] : []) {
+  const wait = Phone.prototype[name];
+  Phone.prototype[name] = async function (...words) {
+    if (this.timingWait) return wait.apply(this, words);
+    this.timingWait = true;
+    const where = new Error().stack.split("\n").find((line) => line.includes(".test.mjs"))?.trim().replace(/^at /, "");
+    const [start, clock] = [Date.now(), await this.clock()];
+    try {
+      return await wait.apply(this, words);
+    } finally {
+      this.timingWait = false;
+      const wall = (Date.now() - start) / 1000, now = await this.clock();
+      const played = clock && now && now.seconds >= clock.seconds ? (now.seconds - clock.seconds).toFixed(1) : "-";
+      if (wall >= 5) appendFileSync(waitsFile, `${name}\t${wall.toFixed(1)}\t${played}\t${where}\n`);
+    }
+  };
 }

@@ -12,8 +12,8 @@ import { Phone, shotFolder, startBrowser } from "./phone.mjs";
 const hub = "PVE_DungeonEnterPopupUIController";
 // The raid opens after the first chapter's fifteenth stage.
 const raidOpensAfter = "1-15";
-// A raid lasts two minutes of battle, after five choices; a slow machine draws it slower than the wall clock.
-const raidPatience = 600_000;
+// A raid lasts two minutes of battle, after five choices, in the seconds of the game's own clock.
+const raidPatience = 300;
 
 let club, browser;
 
@@ -55,7 +55,7 @@ async function fightRaid(phone, name) {
   await phone.tap("DeployUIController/battle");
   const result = "PVE_ResultPopupUIController/receive";
   try {
-    await phone.playBattle({ ended: async () => (await phone.whyNot(result)) === "", timeout: raidPatience });
+    await phone.playBattle({ ended: async () => (await phone.whyNot(result)) === "", seconds: raidPatience });
   } catch (error) {
     await shot(phone, `raid-unfinished-${name.toLowerCase()}`);
     throw error;
@@ -77,8 +77,10 @@ describe("Two new players at a game server", () => {
   });
 
   test("come as far as the raid, each a player of its own with a name of its own", async () => {
-    near = await Phone.open(browser, club.address);
-    far = await Phone.open(browser, club.address);
+    // Drawn at one device pixel to each of the page's, but for the screenshots: the raid's two battles are fought at
+    // once.
+    near = await Phone.open(browser, club.address, { onePixel: true });
+    far = await Phone.open(browser, club.address, { onePixel: true });
     for (const phone of [near, far]) await phone.tap("ConsentSheet/accept");
     nearPlayer = await near.player();
     farPlayer = await far.player();
@@ -127,7 +129,7 @@ describe("Two new players at a game server", () => {
     await far.tap("NetworkErrorUIController/retry");
     await far.until(async () => !(await far.panels()).includes("NetworkErrorUIController"));
     await far.until(() => kept(farPlayer, claimed) === "true");
-    await far.page.waitForTimeout(1000);
+    await far.played(1);
     await shot(far, "server-back");
     // The page went on without a reload, as the desktop game does.
     await far.until(async () => {
@@ -161,7 +163,7 @@ describe("Two new players at a game server", () => {
       assert.deepEqual(rows.map((row) => row.name).sort(), [name, rival].sort());
       assert.equal(rows.find((row) => row.name === rival).score, rivalScore);
       assert.equal(rows.find((row) => row.name === name).score, score);
-      await phone.page.waitForTimeout(1000);
+      await phone.played(1);
       await shot(phone, `raid-board-${name.toLowerCase()}`);
     }
   });

@@ -28,8 +28,8 @@ after(async () => {
 });
 
 test("two phones at the game server's address play in its shared world, also one on the network", async () => {
-  const near = await Phone.open(browser, address);
-  const far = await Phone.open(browser, address.replace("127.0.0.1", networkName));
+  const near = await Phone.open(browser, address, { onePixel: true });
+  const far = await Phone.open(browser, address.replace("127.0.0.1", networkName), { onePixel: true });
   try {
     // A page from the network is no secure context, and so not cross-origin isolated: the game needs neither.
     assert.deepEqual(await near.page.evaluate(() => [isSecureContext, crossOriginIsolated]), [true, true]);
@@ -51,7 +51,7 @@ test("two phones at the game server's address play in its shared world, also one
     // A reload is the same player, who consented and saw the intro before.
     await far.reload();
     assert.equal(await far.player(), farPlayer);
-    await far.page.waitForTimeout(5000);
+    await far.played(5);
     assert.equal(await far.item("ConsentSheet/accept"), null);
     assert.equal(await far.item("IntroAnimationUIController/skip"), null);
     await far.shot(path.join(shotFolder, "shared-world-reloaded.png"));

@@ -1,10 +1,12 @@
-// A player on a phone's browser, by touch, in the tests' build of the page.
+// A player on a phone's browser, by touch, in the tests' build of the page. The new player's screens are looked at on
+// phones and tablets of every common shape too, as they come.
 import assert from "node:assert/strict";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
 import { Club } from "./club.mjs";
 import { pageAndBrowserForTheseTests, Phone, phone as phoneScreen, shotFolder } from "./phone.mjs";
+import { inEveryShape, turnTo } from "./shapes.mjs";
 
 const opened = pageAndBrowserForTheseTests();
 
@@ -24,22 +26,32 @@ describe("A new player on a phone", () => {
 
   after(() => phone?.close());
 
-  test("consents, skips the intro and wins the first stage by touch", async () => {
+  test("consents, skips the intro and wins the first stage by touch, each screen fitting every shape", async () => {
     phone = await Phone.open(opened.browser, opened.server.address);
     await phone.tap("ConsentSheet/accept");
-    await phone.tap("IntroAnimationUIController/skip");
-    await playToResult(phone, { atChoice: () => shot(phone, "choice"), inBattle: () => shot(phone, "battle") });
+    const misfits = await inEveryShape(phone, "consent");
+    // Unless the intro has played out while the shapes were looked at.
+    await phone.tapIfReachable("IntroAnimationUIController/skip");
+    // The battle is drawn at the phone's own pixels only for what is looked at.
+    await phone.atOnePixel(() => playToResult(phone, { atChoice: () => shot(phone, "choice"),
+                                                       inBattle: () => shot(phone, "battle") }));
     assert.ok(await shows(phone, "Victory!"), "the first stage ends in a victory");
     await shot(phone, "result");
+    misfits.push(...(await inEveryShape(phone, "result")));
     await phone.tap("StagePlayRewardUIController/next");
-    // The lobby tells of the shop that the victory opened.
+    // The lobby tells of the shop that the victory opened, and its guide's hand leads there.
+    await phone.waitFor("ContentsOpenGuideUIController/close");
+    misfits.push(...(await inEveryShape(phone, "shop-opened")));
     await phone.tap("ContentsOpenGuideUIController/close");
+    await phone.until(() => phone.hand());
+    misfits.push(...(await inEveryShape(phone, "hand-to-shop")));
     await phone.until(async () => (await phone.panels()).join() === "MainMenuUIController");
     await phone.waitFor("MainMenuUIController/play", { tappable: false });
     assert.ok(await shows(phone, "Stage 2"), "the lobby offers the second stage");
     // Once the loading veil has faded.
-    await phone.page.waitForTimeout(1000);
+    await phone.played(1);
     await shot(phone, "lobby");
+    assert.deepEqual(misfits, []);
     assert.deepEqual(phone.problems, []);
   });
 
@@ -82,15 +94,29 @@ describe("A new player on a phone", () => {
   });
 
   test("follows the lobby's guide, then renames itself on the phone's keyboard, partly in an input method", async () => {
-    // The guide's hand leads into the shop and opens its first chest, which brings new units, each in a popup.
+    // The guide's hand leads into the shop, where the shop fits every shape with the hand on its first chest.
+    await phone.until(() => phone.hand());
+    await phone.followHand();
+    await phone.until(async () => (await phone.panels()).includes("ShopUIController") && (await phone.hand()));
+    await phone.framesPass(10);
+    assert.deepEqual(await inEveryShape(phone, "hand-in-shop"), []);
+    // Sideways, the game waits: what was under way when the phone was turned goes on once it is upright again.
+    await turnTo(phone, { width: 915, height: 412 });
+    const frame = await phone.page.evaluate(() => Module.door.frame());
+    await phone.page.waitForTimeout(1000);
+    assert.equal(await phone.page.evaluate(() => Module.door.frame()), frame, "no frames of the game's under the sign");
+    await turnTo(phone, phoneScreen.viewport);
+    await phone.framesPass(3);
+
+    // The chest brings new units, each in a popup.
     await phone.until(async () => {
       if ((await phone.panels()).includes("UnitUnlockUIController")) return true;
-      if (await phone.followHand()) await phone.page.waitForTimeout(1500);
+      if (await phone.followHand()) await phone.played(1.5);
       return false;
     });
     while ((await phone.whyNot("UnitUnlockUIController/close")) === "") {
       await phone.tap("UnitUnlockUIController/close");
-      await phone.page.waitForTimeout(1500);
+      await phone.played(1.5);
     }
     await phone.tap("GachaResultUIController/close");
     await phone.tap("menu/open");
@@ -117,7 +143,7 @@ describe("A new player on a phone", () => {
     };
     const tapNameAtEnd = () => phone.until(touchNameAtEnd);
     const nameBecomes = async (text) => {
-      await phone.until(async () => (await phone.text(name)) === text, 30_000).catch(() => {});
+      await phone.until(async () => (await phone.text(name)) === text, 30).catch(() => {});
       assert.equal(await phone.text(name), text);
     };
     assert.equal(await typing(), false, "no keyboard before the field is tapped");
@@ -158,7 +184,7 @@ describe("A new player on a phone", () => {
     // the field.
     await tapNameAtEnd();
     assert.equal(await focusedInTap(), true);
-    await phone.page.waitForTimeout(500);
+    await phone.played(0.5);
     assert.equal(await typing(), true, "still typing after a tap on the field");
 
     await phone.page.keyboard.press("Enter");
@@ -167,7 +193,7 @@ describe("A new player on a phone", () => {
     await phone.tap("ChangeNickNameUIController/change");
     await phone.until(async () => (await phone.panels()).join() === "ShopUIController,SettingPopupUIController");
     assert.equal(await phone.text("SettingPopupUIController/value"), "Zoë 勇気", "the settings show the new name");
-    await phone.page.waitForTimeout(1000);
+    await phone.played(1);
     await shot(phone, "renamed");
     assert.deepEqual(phone.problems, []);
   });
@@ -201,7 +227,7 @@ for (const where of ["alone", "at a game server"]) {
 
     test("sees the save error, and its retry saves once the browser stores again", async () => {
       phone = await Phone.open(opened.browser, club ? club.address : opened.server.address,
-                               { beforeStart: refusableStorage });
+                               { beforeStart: refusableStorage, onePixel: true });
       await phone.page.evaluate(() => (window.storageRefused = true));
       await phone.tap("ConsentSheet/accept");
       await phone.waitFor("NetworkErrorUIController/retry");

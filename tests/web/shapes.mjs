@@ -1,12 +1,10 @@
-// A new player's first lobby, its guides and settings, on phones and tablets of every common shape: nothing is cut off,
-// no text is under 10 of the page's pixels, and the guide's hand and what it points at are on the screen. A phone held
-// sideways, where the portrait game would be too small to read, shows a sign to hold it upright instead, and the game
-// waits under it. Each shape's screenshots are left in the shots' folder.
-import assert from "node:assert/strict";
+// The shapes of phones and tablets that a screen must fit: nothing cut off, no text under 10 of the page's pixels, and
+// the guide's hand and what it points at on the screen. A phone held sideways, where the portrait game would be too
+// small to read, shows a sign to hold it upright instead, and the game waits under it. Each look leaves a screenshot
+// of each shape in the shots' folder.
 import path from "node:path";
-import { test } from "node:test";
 
-import { pageAndBrowserForTheseTests, Phone, shotFolder } from "./phone.mjs";
+import { phone as phoneScreen, shotFolder } from "./phone.mjs";
 
 const shapes = [
   { width: 360, height: 640 }, { width: 412, height: 915 }, { width: 430, height: 932 },
@@ -16,10 +14,8 @@ const shapes = [
 ];
 const smallestText = 10;
 
-const opened = pageAndBrowserForTheseTests();
-
 /// The page at this shape, once the game's canvas has followed it and the game has drawn at it.
-async function turnTo(phone, { width, height }) {
+export async function turnTo(phone, { width, height }) {
   await phone.page.setViewportSize({ width, height });
   await phone.page.waitForFunction(({ width, height }) => {
     const box = Module.canvas.getBoundingClientRect();
@@ -45,7 +41,8 @@ async function faults(phone, { width, height }) {
 }
 
 /// Looks at the screen as it stands in every shape, and leaves a screenshot of each; back at the phone's own shape.
-async function inEveryShape(phone, moment) {
+/// Answers what was wrong, each fault as a sentence that begins with the moment.
+export async function inEveryShape(phone, moment) {
   const told = [];
   for (const shape of shapes) {
     await turnTo(phone, shape);
@@ -62,42 +59,7 @@ async function inEveryShape(phone, moment) {
     await phone.shot(shot);
     for (const fault of await faults(phone, shape)) told.push(`${shape.width}x${shape.height}: ${fault}`);
   }
-  await turnTo(phone, { width: 412, height: 915 });
+  await turnTo(phone, phoneScreen.viewport);
   await phone.framesPass(3);
   return told.map((fault) => `${moment}, ${fault}`);
 }
-
-test("a new player's lobby, guides and settings fit every shape of phone and tablet", async () => {
-  const phone = await Phone.open(opened.browser, opened.server.address);
-  try {
-    await phone.tap("ConsentSheet/accept");
-    const told = [];
-    told.push(...(await inEveryShape(phone, "consent")));
-    await phone.tapIfReachable("IntroAnimationUIController/skip");
-    await phone.playBattle({ ended: async () => Boolean(await phone.item("StagePlayRewardUIController/next")) });
-    told.push(...(await inEveryShape(phone, "result")));
-    await phone.tap("StagePlayRewardUIController/next");
-    await phone.waitFor("ContentsOpenGuideUIController/close");
-    told.push(...(await inEveryShape(phone, "shop-opened")));
-    await phone.tap("ContentsOpenGuideUIController/close");
-    // The guide's hand leads into the shop, and to its first chest.
-    await phone.until(() => phone.hand());
-    told.push(...(await inEveryShape(phone, "hand-to-shop")));
-    await phone.followHand();
-    await phone.until(async () => (await phone.panels()).includes("ShopUIController") && (await phone.hand()));
-    await phone.framesPass(10);
-    told.push(...(await inEveryShape(phone, "hand-in-shop")));
-
-    // Sideways, the game waits: what was under way when the phone was turned goes on once it is upright again.
-    await turnTo(phone, { width: 915, height: 412 });
-    const frame = await phone.page.evaluate(() => Module.door.frame());
-    await phone.page.waitForTimeout(1000);
-    assert.equal(await phone.page.evaluate(() => Module.door.frame()), frame, "no frames of the game's under the sign");
-    await turnTo(phone, { width: 412, height: 915 });
-    await phone.framesPass(3);
-    assert.deepEqual(told, []);
-    assert.deepEqual(phone.problems, []);
-  } finally {
-    await phone.close();
-  }
-});

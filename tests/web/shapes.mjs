@@ -24,8 +24,16 @@ export async function turnTo(phone, { width, height }) {
   }, { width, height }, { polling: 50 });
 }
 
-/// What is wrong with the screen as it shows at this shape, as sentences; empty when nothing is.
-async function faults(phone, { width, height }) {
+/// What is wrong with the screen as it shows at this shape, as sentences; empty when nothing is. A popup that has just
+/// opened (the veil of a save) grows into its place: what is wrong at first is looked at again a second later.
+async function faults(phone, shape) {
+  const found = await faultsNow(phone, shape);
+  if (found.length === 0) return found;
+  await phone.played(1);
+  return faultsNow(phone, shape);
+}
+
+async function faultsNow(phone, { width, height }) {
   const found = [];
   const onScreen = ([x, y, w, h]) => x >= -1 && y >= -1 && x + w <= width + 1 && y + h <= height + 1;
   const { items } = await phone.ui();

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/scene/Lifecycle.h"
+#include "engine/scene/WorldPlacement.h"
 #include "support/text/Strings.h"
 
 namespace bf {
@@ -183,6 +184,13 @@ Affine Node::WorldTransform() const {
         if (!above->parent) return Affine{} * LocalTransform();
     }
     return parent->WorldTransform() * LocalTransform();
+}
+
+WorldPlacement WorldPlacement::OfRoot(const Node& root) { return {root.LocalTransform(), StaysPut(root)}; }
+
+WorldPlacement WorldPlacement::Below(const Node& child) const {
+    const Affine local = child.LocalTransform();
+    return {atOrigin ? Affine{} * local : transform * local, atOrigin && StaysPut(child)};
 }
 
 void Node::SetAnchors(Vec2 min, Vec2 max) {

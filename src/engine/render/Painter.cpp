@@ -306,6 +306,11 @@ struct Painter::State {
         }
     }
 
+    void AddStretched(Sprite sprite, const Stroke& stroke) {
+        if (Shows(stroke))
+            AddPiece(SourceOf(sprite, stroke.rect.Size(), stroke.transform), kUnitRect, stroke.rect, stroke);
+    }
+
     void AddSliced(Sprite sprite, const Stroke& stroke, float borderScale) {
         if (!Shows(stroke)) return;
         const Slicing slicing(sprite, stroke.rect, borderScale);
@@ -351,9 +356,18 @@ void Painter::Draw(Sprite sprite, const Affine& transform, const Paint& paint) {
     DrawStretched(sprite, sprite.Bounds(), transform, paint);
 }
 
+void Painter::DrawParts(std::span<const PaintedPart> parts, const Paint& paint) {
+    Paint own = paint;
+    for (const PaintedPart& part : parts) {
+        own.color = paint.color * part.color;
+        own.additive = paint.additive || part.additive;
+        const Rect rect = part.sprite.Bounds();
+        state->AddStretched(part.sprite, {rect, part.transform, own});
+    }
+}
+
 void Painter::DrawStretched(Sprite sprite, const Rect& rect, const Affine& transform, const Paint& paint) {
-    const Stroke stroke{rect, transform, paint};
-    if (state->Shows(stroke)) state->AddPiece(state->SourceOf(sprite, rect.Size(), transform), kUnitRect, rect, stroke);
+    state->AddStretched(sprite, {rect, transform, paint});
 }
 
 void Painter::DrawSliced(Sprite sprite, const Rect& rect, const Affine& transform, const Paint& paint,

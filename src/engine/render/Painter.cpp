@@ -290,13 +290,17 @@ struct Painter::State {
         Vertex* vertex = batch.vertices.Append(count);
         const Vertex& plain = ShadedAsBefore(paint);
         batch.hasEffects |= plain.effect != Bitmap::Pixel{};
-        for (const Vec2 point : points) {
-            *vertex = paint.gradient
-                          ? Shaded(paint, paint.color * GradientAt(*paint.gradient, FractionOf(stroke.rect, point)))
-                          : plain;
-            vertex->position = toTarget * point;
-            vertex->uv = uv.min + (point - piece.min) * uvPerUnit;
-            ++vertex;
+        const auto corner = [&](Vec2 point, const Vertex& shade) {
+            return Vertex{toTarget * point, uv.min + (point - piece.min) * uvPerUnit, shade.color, shade.effect};
+        };
+        if (!paint.gradient) {
+            for (const Vec2 point : points) *vertex++ = corner(point, plain);
+        } else {
+            const PaintGradient& gradient = *paint.gradient;
+            for (const Vec2 point : points) {
+                *vertex++ =
+                    corner(point, Shaded(paint, paint.color * GradientAt(gradient, FractionOf(stroke.rect, point))));
+            }
         }
         uint16_t* index = batch.indices.Append(3 * (count - 2));
         for (int corner = first + 2; corner < first + count; ++corner) {

@@ -17,6 +17,26 @@ struct Item {
     std::vector<Item> members;
 };
 
+/// The lists of the groups drawn before, kept for their storage: the walk would otherwise allocate a list for every
+/// group in every frame.
+std::vector<std::vector<Item>> spareLists;
+
+std::vector<Item> SpareList() {
+    if (spareLists.empty()) return {};
+    std::vector<Item> list = std::move(spareLists.back());
+    spareLists.pop_back();
+    return list;
+}
+
+/// Empties the list and keeps it, and those of its groups, for the next walk.
+void KeepLists(std::vector<Item>&& items) {
+    for (Item& item : items) {
+        if (!item.renderer) KeepLists(std::move(item.members));
+    }
+    items.clear();
+    spareLists.push_back(std::move(items));
+}
+
 class Collector {
 public:
     explicit Collector(unsigned layerMask) : layerMask(layerMask) {}
@@ -29,11 +49,12 @@ public:
         const SortingGroup* group = GroupOf(node);
         if (!group || !group->IsEnabled()) return VisitContent(node, placement, depth, items);
         Item item{group->sortingOrder, depth};
+        item.members = SpareList();
         VisitContent(node, placement, depth, item.members);
         (group->sortAtRoot ? root : items).push_back(std::move(item));
     }
 
-    std::vector<Item> root;
+    std::vector<Item> root = SpareList();
 
 private:
     static const SortingGroup* GroupOf(const Node& node) {
@@ -62,8 +83,21 @@ private:
     unsigned layerMask;
 };
 
+/// As std::stable_sort, but without the buffer that it would allocate for each of the many groups of a few members.
+void SortStably(std::vector<Item>& items) {
+    constexpr size_t kFew = 16;
+    const auto key = [](const Item& item) { return std::pair(item.order, -item.depth); };
+    if (items.size() > kFew) {
+        std::ranges::stable_sort(items, {}, key);
+        return;
+    }
+    for (size_t next = 1; next < items.size(); ++next) {
+        for (size_t at = next; at > 0 && key(items[at]) < key(items[at - 1]); --at) std::swap(items[at], items[at - 1]);
+    }
+}
+
 void DrawSorted(std::vector<Item>& items, Painter& painter) {
-    std::ranges::stable_sort(items, {}, [](const Item& item) { return std::pair(item.order, -item.depth); });
+    SortStably(items);
     for (Item& item : items) {
         if (item.renderer) {
             Owner(item.renderer).Run([&] { item.renderer->Draw(painter, item.world); });
@@ -79,6 +113,7 @@ void Renderer::DrawAll(Painter& painter, unsigned layerMask) {
     Collector collector(layerMask);
     for (const Node* tree : {&scene::Root(), &scene::Kept()}) collector.Visit(*tree, nullptr, 0, collector.root);
     DrawSorted(collector.root, painter);
+    KeepLists(std::move(collector.root));
 }
 
 }  // namespace bf

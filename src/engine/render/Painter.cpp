@@ -162,6 +162,7 @@ struct Painter::State {
     /// The colours of the paint last drawn with, as its vertices carry them: a figure's parts mostly share them.
     Paint shadedPaint;
     Vertex shaded = Shaded(shadedPaint, shadedPaint.color);
+    bool shadedHasEffects = false;
 
     void Flush() {
         if (!batch.indices.empty()) {
@@ -270,6 +271,7 @@ struct Painter::State {
             paint.additive != shadedPaint.additive) {
             shaded = Shaded(paint, paint.color);
             shadedPaint = {paint.color, paint.black, paint.grey, paint.additive};
+            shadedHasEffects = shaded.effect != Bitmap::Pixel{};
         }
         return shaded;
     }
@@ -289,7 +291,7 @@ struct Painter::State {
         const auto count = static_cast<uint16_t>(points.size());
         Vertex* vertex = batch.vertices.Append(count);
         const Vertex& plain = ShadedAsBefore(paint);
-        batch.hasEffects |= plain.effect != Bitmap::Pixel{};
+        batch.hasEffects |= shadedHasEffects;
         const auto corner = [&](Vec2 point, const Vertex& shade) {
             return Vertex{toTarget * point, uv.min + (point - piece.min) * uvPerUnit, shade.color, shade.effect};
         };

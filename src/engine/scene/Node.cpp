@@ -13,7 +13,7 @@ namespace {
 bool IsPlusZero(float value) { return value == 0 && !std::signbit(value); }
 
 /// Whether the node's own transform is the identity, as that of the scene's root and of the layers of a field are.
-bool StaysPut(const Node& node) {
+inline bool StaysPut(const Node& node) {
     const Vec2 origin = node.LocalPosition();
     return node.Rotation() == 0 && node.RotationY() == 0 && node.Scale() == Vec2{1, 1} && IsPlusZero(origin.x) &&
            IsPlusZero(origin.y);

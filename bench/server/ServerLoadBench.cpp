@@ -16,6 +16,7 @@
 #include "platform/database/ServerDatabase.h"
 #include "platform/database/TestServer.h"
 #include "server/GamesOnOneLoop.h"
+#include "server/ServerSettings.h"
 #include "support/record/Json.h"
 #include "support/text/Strings.h"
 
@@ -157,7 +158,8 @@ Played EachOnItsThread(int games, const std::function<std::vector<double>(int ga
 /// connection's requests a second, since a game that saves again as soon as it is answered asks more often than a
 /// player. A week's channels hold few players, so that a week opens many of them.
 struct World {
-    explicit World(int gameServers, int connections = 8) {
+    /// Each game server with a pool of so many connections, by default the game server's own.
+    explicit World(int gameServers, int connections = server::ServerSettings().databaseConnections) {
         platform::PgConnection(database.operatorAddress)
             .Run("SELECT api.update(NULL, NULL, 'ranking/ranking_live/channel_limit', $1)",
                  {"[[\"\", " + std::to_string(kChannelCapacity) + "]]"});

@@ -16,6 +16,7 @@
 #include "platform/database/ServerDatabase.h"
 #include "platform/database/TestServer.h"
 #include "server/GamesOnOneLoop.h"
+#include "server/ServerSettings.h"
 #include "support/record/Json.h"
 #include "support/text/Strings.h"
 
@@ -152,18 +153,21 @@ Played EachOnItsThread(int games, const std::function<std::vector<double>(int ga
 }
 
 /// The game servers for a benchmark on a fresh database of the test server, with the limits of one address lifted,
-/// since all the games come from one, and those of a connection's requests a second, since a game that saves again as
-/// soon as it is answered asks more often than a player. A week's channels hold few players, so that a week opens many
-/// of them.
+/// since all the games come from one (its bytes a second too: a thousand games' first saves through one game server
+/// waited up to 7 s for their address's share, and every other message of that address behind them), and those of a
+/// connection's requests a second, since a game that saves again as soon as it is answered asks more often than a
+/// player. A week's channels hold few players, so that a week opens many of them.
 struct World {
-    explicit World(int gameServers, int connections = 8) {
+    /// Each game server with a pool of so many connections, by default the game server's own.
+    explicit World(int gameServers, int connections = server::ServerSettings().databaseConnections) {
         platform::PgConnection(database.operatorAddress)
             .Run("SELECT api.update(NULL, NULL, 'ranking/ranking_live/channel_limit', $1)",
                  {"[[\"\", " + std::to_string(kChannelCapacity) + "]]"});
         for (int index = 0; index < gameServers; ++index) {
             servers.push_back(std::make_unique<test::TestGameServer>(
                 database, fmt::format(R"({{"database_connections": {}, "limits": {{"connections_per_address": 100000,
-                    "accounts_per_address_per_hour": 100000, "turns_per_address": 100000, "requests_per_second": 100000, "request_burst": 100000}}}})",
+                    "accounts_per_address_per_hour": 100000, "turns_per_address": 100000, "address_bytes_per_second": 1073741824,
+                    "requests_per_second": 100000, "request_burst": 100000}}}})",
                                       connections)));
             behindProxy.push_back(servers.back().get());
         }

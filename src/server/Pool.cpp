@@ -19,6 +19,9 @@ namespace protocol = platform::server_protocol;
 /// How often the feed of notices is read: a change reaches the games that watch it this long after its commit is on
 /// disk, at most. A read that finds nothing costs the database half a millisecond.
 constexpr int kFeedMilliseconds = 10;
+/// How often the log is looked at for a feed fallen behind: a feed decodes again what its database logged since its
+/// last mark, some hundreds of kilobytes at thousands of saves a second.
+constexpr int kMarkMilliseconds = 50;
 
 nlohmann::json Failure(std::string_view kind, const std::string& message) {
     return {{"error", message}, {"kind", kind}};
@@ -107,13 +110,37 @@ void Pool::Serve(bool onlyUrgent) {
 Notices::Notices(std::string databaseAddress, Heard onHeard)
     : address(std::move(databaseAddress)), heard(std::move(onHeard)), wakeFd(eventfd(0, EFD_CLOEXEC)) {
     thread = std::thread([this] { Listen(); });
+    marking = std::thread([this] { Mark(); });
 }
 
 Notices::~Notices() {
     const uint64_t one = 1;
     [[maybe_unused]] const auto written = write(wakeFd, &one, sizeof one);
     thread.join();
+    marking.join();
     close(wakeFd);
+}
+
+bool Notices::Ending(int milliseconds) const {
+    pollfd wake = {wakeFd, POLLIN, 0};
+    return poll(&wake, 1, milliseconds) > 0 && (wake.revents & POLLIN);
+}
+
+void Notices::Mark() {
+    std::unique_ptr<platform::PgConnection> connection;
+    bool warned = false;
+    while (!Ending(connection ? kMarkMilliseconds : 1000)) {
+        try {
+            if (!connection) connection = std::make_unique<platform::PgConnection>(address);
+            connection->RunPrepared("SELECT api.mark_changes()");
+            warned = false;
+        } catch (const platform::PgError& failure) {
+            // The feed goes on without the marks, only dearer.
+            if (!warned) log::Warn("marking the log for the feeds: {}", failure.what());
+            warned = true;
+            if (failure.lost) connection.reset();
+        }
+    }
 }
 
 void Notices::Listen() {
@@ -133,9 +160,7 @@ void Notices::Listen() {
                 warned = true;
             }
         }
-        pollfd wake = {wakeFd, POLLIN, 0};
-        if (poll(&wake, 1, connection ? kFeedMilliseconds : 1000) < 0) continue;
-        if (wake.revents & POLLIN) return;
+        if (Ending(connection ? kFeedMilliseconds : 1000)) return;
         if (!connection) continue;
         try {
             if (auto paths = connection->TakeChanges(); !paths.empty()) heard(paths);

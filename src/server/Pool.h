@@ -54,7 +54,8 @@ private:
 
 /// The one connection of the process that reads the database's notices of changed paths and hands them on. Once its
 /// feed has begun, and again after a lost connection, which it makes again each second, it tells of a change at the
-/// root, since whatever changed before went unheard.
+/// root, since whatever changed before went unheard. A second connection keeps the feeds' reads short: it marks the
+/// log whenever a feed would decode too much of it again at each read.
 class Notices {
 public:
     using Heard = std::function<void(const std::vector<std::string>& paths)>;
@@ -63,11 +64,15 @@ public:
 
 private:
     void Listen();
+    void Mark();
+    /// Waits so long, or until the object ends; answers whether it ends.
+    bool Ending(int milliseconds) const;
 
     const std::string address;
     const Heard heard;
     int wakeFd = -1;
     std::thread thread;
+    std::thread marking;
 };
 
 }  // namespace bf::server

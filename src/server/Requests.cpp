@@ -110,7 +110,7 @@ json Requests::Run(platform::PgConnection& database, const json& request, const 
     if (op == "transact") return Transact(database, request, caller);
     if (op == "join") return Join(database, request, caller);
     if (op == "hello") {
-        if (!caller.user.empty()) database.Run("SELECT api.check_device($1, $2)", WithCaller(caller, {}));
+        if (!caller.user.empty()) database.RunPrepared("SELECT api.check_device($1, $2)", WithCaller(caller, {}));
         return {{"user", caller.user}};
     }
     return Accounts(database, op, request, caller, address);
@@ -126,7 +126,8 @@ std::string Requests::SubscriptionPath(const json& request, const Caller& caller
 json Requests::Read(platform::PgConnection& database, const json& request, const Caller& caller) const {
     const std::string path = SubscriptionPath(request, caller);
     std::vector<std::pair<std::string, json>> rows;
-    for (const auto& row : database.Run("SELECT path, value FROM api.read($1, $2, $3)", WithCaller(caller, {path})))
+    for (const auto& row :
+         database.RunPrepared("SELECT path, value FROM api.read($1, $2, $3)", WithCaller(caller, {path})))
         if (auto value = platform::tree_shape::ReadRow(path, row.at(0).value_or(""), row.at(1).value_or("null")))
             rows.emplace_back(row.at(0).value_or(""), std::move(*value));
     return {{"value", platform::tree_shape::Assemble(std::move(rows))}};
@@ -177,7 +178,7 @@ json Requests::Update(platform::PgConnection& database, const json& request, con
         stored.push_back({relative, CheckedValue(names, change[1])});
     }
     if (!stored.empty())
-        database.Run("SELECT api.update($1, $2, $3, $4)", WithCaller(SignedIn(caller), {base, stored.dump()}));
+        database.RunPrepared("SELECT api.update($1, $2, $3, $4)", WithCaller(SignedIn(caller), {base, stored.dump()}));
     return json::object();
 }
 
@@ -190,8 +191,8 @@ json Requests::Transact(platform::PgConnection& database, const json& request, c
         throw Refusal(protocol::kInvalid, "a transaction names the value expected and the new one");
     const json expected = CheckedValue(names, request["expected"]);
     const json next = CheckedValue(names, request["value"]);
-    const auto rows = database.Run("SELECT api.transact($1, $2, $3, $4, $5)",
-                                   WithCaller(caller, {path, expected.dump(), next.dump()}));
+    const auto rows = database.RunPrepared("SELECT api.transact($1, $2, $3, $4, $5)",
+                                           WithCaller(caller, {path, expected.dump(), next.dump()}));
     if (rows.at(0).at(0) == "t") return {{"written", true}};
     // Another game server's game wrote in between: what the node holds now, for another try in the same turn.
     return {{"written", false}, {"current", Read(database, {{"path", path}}, caller).at("value")}};
@@ -208,14 +209,14 @@ json Requests::Join(platform::PgConnection& database, const json& request, const
                           fmt::format("\"channel\" is a number of at most {}", protocol::kMostChannels));
         asked = channel->get<int>();
     }
-    const auto rows =
-        database.Run("SELECT api.join($1, $2, $3, $4)", WithCaller(SignedIn(caller), {path, std::to_string(asked)}));
+    const auto rows = database.RunPrepared("SELECT api.join($1, $2, $3, $4)",
+                                           WithCaller(SignedIn(caller), {path, std::to_string(asked)}));
     // The join's commit does not wait for the disk; its answer must (see `Requests::Joined`).
     return {{"channel", std::stoi(rows.at(0).at(0).value_or(""))}, {"joined", true}};
 }
 
 void Requests::Joined(platform::PgConnection& database, const std::string& path) const {
-    database.Run("SELECT api.joined($1)", {path});
+    database.RunPrepared("SELECT api.joined($1)", {path});
 }
 
 json Requests::Accounts(platform::PgConnection& database, const std::string& op, const json& request,
@@ -228,7 +229,7 @@ json Requests::Accounts(platform::PgConnection& database, const std::string& op,
     };
     if (op == "create_user") {
         if (!newPlayers.Take(address)) throw Refusal(protocol::kLimit, kTooManyPlayers);
-        const auto row = database.Run("SELECT user_id, secret FROM api.create_user()").at(0);
+        const auto row = database.RunPrepared("SELECT user_id, secret FROM api.create_user()").at(0);
         return {{"user", *row.at(0)}, {"secret", *row.at(1)}};
     }
     if (op == "sign_in_with") {
@@ -237,7 +238,7 @@ json Requests::Accounts(platform::PgConnection& database, const std::string& op,
         // A provider account never seen makes a player, counted before it is known whether it will.
         const bool mayCreate = newPlayers.Take(address);
         const auto row = database
-                             .Run(
+                             .RunPrepared(
                                  "SELECT status, user_id, device_secret, array_to_json(providers), created "
                                  "FROM api.sign_in_with($1, $2, $3, $4)",
                                  {parameters[0], parameters[1], parameters[2], mayCreate ? "t" : "f"})
@@ -254,19 +255,21 @@ json Requests::Accounts(platform::PgConnection& database, const std::string& op,
         return answer;
     }
     if (op == "link") {
-        const auto rows = database.Run("SELECT api.link($1, $2, $3, $4, $5)",
-                                       WithCaller(SignedIn(caller), {account("provider"), account("account"),
-                                                                     TextField(request, "secret", kMaxSecretBytes)}));
+        const auto rows = database.RunPrepared(
+            "SELECT api.link($1, $2, $3, $4, $5)",
+            WithCaller(SignedIn(caller),
+                       {account("provider"), account("account"), TextField(request, "secret", kMaxSecretBytes)}));
         return {{"status", rows.at(0).at(0).value_or("")}};
     }
     if (op == "reauthenticate") {
-        const auto rows = database.Run("SELECT api.reauthenticate($1, $2, $3, $4, $5)",
-                                       WithCaller(SignedIn(caller), {account("provider"), account("account"),
-                                                                     TextField(request, "secret", kMaxSecretBytes)}));
+        const auto rows = database.RunPrepared(
+            "SELECT api.reauthenticate($1, $2, $3, $4, $5)",
+            WithCaller(SignedIn(caller),
+                       {account("provider"), account("account"), TextField(request, "secret", kMaxSecretBytes)}));
         return {{"status", rows.at(0).at(0).value_or("")}};
     }
     if (op == "delete_user") {
-        database.Run("SELECT api.delete_user($1, $2)", WithCaller(SignedIn(caller), {}));
+        database.RunPrepared("SELECT api.delete_user($1, $2)", WithCaller(SignedIn(caller), {}));
         return json::object();
     }
     throw Refusal(protocol::kInvalid, "unknown request");

@@ -45,7 +45,9 @@ struct ServerSettings {
     int port = 8790;
     /// The address of the server's own database role: a secret, never logged.
     std::string databaseUrl;
-    int databaseConnections = 8;
+    /// Each commit holds its connection until the log is flushed, and only the commits in flight share a flush: 8 let
+    /// two game servers' 2,000 games wait seconds for a connection on a busy disk, where 32 kept them within 2 s.
+    int databaseConnections = 32;
     /// With both, the server speaks TLS itself.
     std::string certificateFile;
     std::string keyFile;

@@ -64,11 +64,19 @@ listen() {
     /usr/bin/python3 "$here/listen.py" "$scratch/heard.wav" "$clips" --music Bgm_Normal@1 --sounds Sfx_Button_Normal 2>/dev/null
 }
 clicks_heard() { listen | grep -c '^sound' || true; }
-# The tune has ended a second or more before what the recording holds so far.
-music_stopped() {
+# How many whole seconds the recording holds so far.
+recorded() {
     local samples rate
     samples=$(($(sox -V1 "$scratch/heard.wav" -t f32 -c 1 - | wc -c) / 4)) rate=$(soxi -V1 -r "$scratch/heard.wav")
-    listen | awk -v seconds=$((samples / rate)) '/^music/ { end = $4 } END { exit !(end != "" && seconds - end >= 1) }'
+    echo $((samples / rate))
+}
+# The tune has ended a second or more before what the recording holds so far.
+music_stopped() {
+    listen | awk -v seconds="$(recorded)" '/^music/ { end = $4 } END { exit !(end != "" && seconds - end >= 1) }'
+}
+# The recording holds two seconds or more after the last click.
+heard_past_last_click() {
+    listen | awk -v seconds="$(recorded)" '/^sound/ { last = $3 } END { exit !(last != "" && seconds - last >= 2) }'
 }
 # until CONDITION WHAT: waits up to half a minute for the game to show CONDITION.
 until_heard() {
@@ -97,6 +105,9 @@ until_heard 'grep -qs "\"screen\":\"settings\"" "$scratch/data/analytics.jsonl" 
 sleep 1
 click $sound
 until_heard '[ "$(clicks_heard)" -ge 3 ]' "The sound switch's own click was not heard."
+# The music plays on for a while after the sound switch, however soon the game heard it.
+until_heard heard_past_last_click "The game stopped sounding after the sound switch."
+music_stopped && fail "The music stopped with the sound switch."
 click $music
 until_heard music_stopped "The music played on after it was switched off."
 click $close

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <thread>
 #include <vector>
@@ -55,6 +56,39 @@ TEST_F(TwoServers, AJoinThroughOneReachesAWatcherOfTheWeekOnTheOther) {
         ASSERT_EQ(result.error, std::nullopt);
         EXPECT_EQ(result.json, "1");
         EXPECT_EQ(json::parse(heard.Next(std::chrono::seconds(10)).json), joined);
+    }
+}
+
+/// Much written leaves neither server's feed decoding all of it again at each read: the point from which each feed's
+/// slot reads again follows the log within seconds of each burst of writes, where the database by itself moves it on
+/// once every 15 seconds at most, so that it would have missed at least two of the three bursts.
+TEST_F(TwoServers, TheFeedsReadAgainLittleOfTheLogAfterEachBurstOfWrites) {
+    const auto admin = [&](const std::string& sql) {
+        return test::TestServer::Shared().AdminQuery(database.name, sql);
+    };
+    const std::string feeds =
+        "FROM pg_replication_slots WHERE database = current_database() AND slot_name LIKE 'tree_feed_%'";
+    const auto waitFor = [&](const std::string& query, const std::function<bool(const std::string&)>& holds) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (!holds(admin(query)) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return admin(query);
+    };
+    ASSERT_EQ(waitFor("SELECT count(*) " + feeds, [](const std::string& count) { return count == "2"; }), "2");
+    const std::string behind = "SELECT max(pg_current_wal_lsn() - restart_lsn)::bigint " + feeds;
+    const auto logged = [&] { return std::stoll(admin("SELECT pg_current_wal_lsn() - '0/0'")); };
+    PgConnection operatorConnection(database.operatorAddress);
+    for (int burst = 0; burst < 3; ++burst) {
+        const long long before = logged();
+        // Each value is 600 kB of digits that do not compress.
+        for (int write = 0; write < 24; ++write)
+            operatorConnection.Run(
+                "SELECT api.update(NULL, NULL, 'maintenance_live/filler', jsonb_build_array(jsonb_build_array('', "
+                "(SELECT string_agg(md5(random()::text), '') FROM generate_series(1, 20000)))))");
+        ASSERT_GT(logged() - before, 12'000'000);
+        EXPECT_LT(std::stoll(waitFor(behind, [](const std::string& bytes) { return std::stoll(bytes) < 4'000'000; })),
+                  4'000'000)
+            << "after burst " << burst;
     }
 }
 

@@ -32,8 +32,8 @@ class WorldParticles : public Renderer {
 public:
     Ref<ParticleSystem> system;
 
-    void Draw(Painter& painter) override {
-        if (system) system->Draw(painter, GetNode().WorldTransform(), Color::White());
+    void Draw(Painter& painter, const Affine& world) override {
+        if (system) system->Draw(painter, world, Color::White());
     }
 };
 

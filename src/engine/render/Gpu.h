@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "engine/render/Bitmap.h"
 #include "support/math/Color.h"
@@ -27,13 +29,35 @@ struct GpuMask {
     bool cutOut = false;
 };
 
+/// What a batch gathers. Cleared, it keeps its storage and what it held, so that the painter writes each new element
+/// once rather than after it has been zeroed.
+template <class T>
+class BatchList {
+public:
+    /// Room for `count` more, which the caller fills.
+    T* Append(size_t count) {
+        if (used + count > items.size()) items.resize(std::max(used + count, 2 * items.size()));
+        T* added = items.data() + used;
+        used += count;
+        return added;
+    }
+    void clear() { used = 0; }
+    bool empty() const { return used == 0; }
+    size_t size() const { return used; }
+    const T* data() const { return items.data(); }
+
+private:
+    std::vector<T> items;
+    size_t used = 0;
+};
+
 /// Triangles that one draw call can draw.
 struct Batch {
     /// Indices of 16 bits halve their upload; a batch that would outgrow them is drawn and started afresh.
     static constexpr size_t kMostVertices = size_t{1} << 16;
 
-    std::vector<Vertex> vertices;
-    std::vector<uint16_t> indices;
+    BatchList<Vertex> vertices;
+    BatchList<uint16_t> indices;
     unsigned texture = 0;
     bool hasEffects = false;
     std::optional<GpuMask> mask;

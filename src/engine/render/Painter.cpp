@@ -87,7 +87,8 @@ Color GradientAt(const PaintGradient& gradient, Vec2 fraction) {
 }
 
 /// Along one axis, narrows a piece and its source to the stored pixels. False when nothing is left.
-bool TrimAxis(float Vec2::*axis, const Rect& stored, Rect& piece, Rect& source) {
+template <float Vec2::*axis>
+bool TrimAxis(const Rect& stored, Rect& piece, Rect& source) {
     const float from = source.min.*axis, length = source.max.*axis - from;
     source.min.*axis = std::max(from, stored.min.*axis);
     source.max.*axis = std::min(source.max.*axis, stored.max.*axis);
@@ -158,6 +159,10 @@ struct Painter::State {
     std::vector<Mask> masks;
     int maskGeneration = 0;  // of the atlas when the batch's mask was looked up; 0 when it has not been
     int drawCalls = 0;
+    /// The colours of the paint last drawn with, as its vertices carry them: a figure's parts mostly share them.
+    Paint shadedPaint;
+    Vertex shaded = Shaded(shadedPaint, shadedPaint.color);
+    bool shadedHasEffects = false;
 
     void Flush() {
         if (!batch.indices.empty()) {
@@ -232,6 +237,11 @@ struct Painter::State {
         return source;
     }
 
+    /// Whether the piece must be cut to a polygon: by the stroke's own cuts, or by a clip that does not enclose it.
+    bool IsCut(const Rect& piece, const Stroke& stroke) const {
+        return !stroke.cuts.empty() || (!clips.empty() && !Encloses(clips.back(), stroke.transform.Bounds(piece)));
+    }
+
     void Clip(Polygon& polygon, const Rect& piece, const Stroke& stroke) const {
         for (const HalfPlane& cut : stroke.cuts) polygon.Cut(cut);
         if (clips.empty() || Encloses(clips.back(), stroke.transform.Bounds(piece))) return;
@@ -241,48 +251,70 @@ struct Painter::State {
         }
     }
 
-    /// Draws the fraction `part` of the source over `piece`.
+    /// Draws the fraction `part` of the source over `piece`. Most pieces are whole rectangles, drawn as the polygon
+    /// of their four corners would be, without one.
     void AddPiece(const Source& source, Rect part, Rect piece, const Stroke& stroke) {
-        if (!TrimAxis(&Vec2::x, source.stored, piece, part) || !TrimAxis(&Vec2::y, source.stored, piece, part)) return;
+        if (!TrimAxis<&Vec2::x>(source.stored, piece, part) || !TrimAxis<&Vec2::y>(source.stored, piece, part)) return;
         if (piece.IsEmpty()) return;
+        if (!IsCut(piece, stroke)) {
+            const Vec2 corners[] = {piece.min, {piece.max.x, piece.min.y}, piece.max, {piece.min.x, piece.max.y}};
+            return AddPolygon(corners, source, part, piece, stroke);
+        }
         Polygon polygon(piece);
         Clip(polygon, piece, stroke);
-        if (polygon.count < 3) return;
+        if (polygon.count >= 3) AddPolygon({polygon.points, size_t(polygon.count)}, source, part, piece, stroke);
+    }
+
+    /// The paint's colours as a vertex carries them, worked out again only when they change.
+    const Vertex& ShadedAsBefore(const Paint& paint) {
+        if (paint.color != shadedPaint.color || paint.black != shadedPaint.black || paint.grey != shadedPaint.grey ||
+            paint.additive != shadedPaint.additive) {
+            shaded = Shaded(paint, paint.color);
+            shadedPaint = {paint.color, paint.black, paint.grey, paint.additive};
+            shadedHasEffects = shaded.effect != Bitmap::Pixel{};
+        }
+        return shaded;
+    }
+
+    /// Writes the vertices and the fan of triangles straight into the batch, which grows once for them.
+    void AddPolygon(std::span<const Vec2> points, const Source& source, const Rect& part, const Rect& piece,
+                    const Stroke& stroke) {
         if (batch.texture != source.texture) Flush();
         batch.texture = source.texture;
         const Rect uv{PointIn(source.uv, FractionOf(source.stored, part.min)),
                       PointIn(source.uv, FractionOf(source.stored, part.max))};
-        AddPolygon(polygon, piece, uv, stroke);
-    }
-
-    /// Writes the vertices and the fan of triangles straight into the batch, which grows once for them.
-    void AddPolygon(const Polygon& polygon, const Rect& piece, const Rect& uv, const Stroke& stroke) {
-        if (batch.vertices.size() + polygon.count > Batch::kMostVertices) Flush();
+        if (batch.vertices.size() + points.size() > Batch::kMostVertices) Flush();
         const Paint& paint = stroke.paint;
         const Affine toTarget = viewToTarget * stroke.transform;
         const Vec2 uvPerUnit{uv.Width() / piece.Width(), uv.Height() / piece.Height()};
         const auto first = static_cast<uint16_t>(batch.vertices.size());
-        const auto count = static_cast<uint16_t>(polygon.count);
-        batch.vertices.resize(first + count);
-        Vertex* vertex = &batch.vertices[first];
-        const Vertex shaded = Shaded(paint, paint.color);
-        batch.hasEffects |= shaded.effect != Bitmap::Pixel{};
-        for (const Vec2 point : std::span(polygon.points, count)) {
-            *vertex = paint.gradient
-                          ? Shaded(paint, paint.color * GradientAt(*paint.gradient, FractionOf(stroke.rect, point)))
-                          : shaded;
-            vertex->position = toTarget * point;
-            vertex->uv = uv.min + (point - piece.min) * uvPerUnit;
-            ++vertex;
+        const auto count = static_cast<uint16_t>(points.size());
+        Vertex* vertex = batch.vertices.Append(count);
+        const Vertex& plain = ShadedAsBefore(paint);
+        batch.hasEffects |= shadedHasEffects;
+        const auto corner = [&](Vec2 point, const Vertex& shade) {
+            return Vertex{toTarget * point, uv.min + (point - piece.min) * uvPerUnit, shade.color, shade.effect};
+        };
+        if (!paint.gradient) {
+            for (const Vec2 point : points) *vertex++ = corner(point, plain);
+        } else {
+            const PaintGradient& gradient = *paint.gradient;
+            for (const Vec2 point : points) {
+                *vertex++ =
+                    corner(point, Shaded(paint, paint.color * GradientAt(gradient, FractionOf(stroke.rect, point))));
+            }
         }
-        const size_t start = batch.indices.size();
-        batch.indices.resize(start + 3 * (count - 2));
-        uint16_t* index = &batch.indices[start];
+        uint16_t* index = batch.indices.Append(3 * (count - 2));
         for (int corner = first + 2; corner < first + count; ++corner) {
             *index++ = first;
             *index++ = static_cast<uint16_t>(corner - 1);
             *index++ = static_cast<uint16_t>(corner);
         }
+    }
+
+    void AddStretched(Sprite sprite, const Stroke& stroke) {
+        if (Shows(stroke))
+            AddPiece(SourceOf(sprite, stroke.rect.Size(), stroke.transform), kUnitRect, stroke.rect, stroke);
     }
 
     void AddSliced(Sprite sprite, const Stroke& stroke, float borderScale) {
@@ -330,9 +362,18 @@ void Painter::Draw(Sprite sprite, const Affine& transform, const Paint& paint) {
     DrawStretched(sprite, sprite.Bounds(), transform, paint);
 }
 
+void Painter::DrawParts(std::span<const PaintedPart> parts, const Paint& paint) {
+    Paint own = paint;
+    for (const PaintedPart& part : parts) {
+        own.color = paint.color * part.color;
+        own.additive = paint.additive || part.additive;
+        const Rect rect = part.sprite.Bounds();
+        state->AddStretched(part.sprite, {rect, part.transform, own});
+    }
+}
+
 void Painter::DrawStretched(Sprite sprite, const Rect& rect, const Affine& transform, const Paint& paint) {
-    const Stroke stroke{rect, transform, paint};
-    if (state->Shows(stroke)) state->AddPiece(state->SourceOf(sprite, rect.Size(), transform), kUnitRect, rect, stroke);
+    state->AddStretched(sprite, {rect, transform, paint});
 }
 
 void Painter::DrawSliced(Sprite sprite, const Rect& rect, const Affine& transform, const Paint& paint,

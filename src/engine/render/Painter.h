@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "engine/render/Sprite.h"
 #include "support/math/Color.h"
@@ -29,6 +30,15 @@ struct Paint {
     std::optional<PaintGradient> gradient = {};
 };
 
+/// A picture of a figure at its own size in art units, with its pivot on the origin, as a skeleton hands all of its
+/// parts to the painter at once.
+struct PaintedPart {
+    Sprite sprite;
+    Affine transform;
+    Color color;  // multiplied with the paint's
+    bool additive = false;
+};
+
 /// Where a partial fill starts. Radial fills sweep from twelve o'clock.
 enum class FillFrom { Left, Right, Bottom, Top, Clockwise, CounterClockwise };
 
@@ -51,6 +61,8 @@ public:
 
     /// At its own size in art units, with its pivot on the origin.
     void Draw(Sprite sprite, const Affine& transform, const Paint& paint = {});
+    /// In order, each part as Draw draws it, with its colour multiplied into the paint's and its additive added.
+    void DrawParts(std::span<const PaintedPart> parts, const Paint& paint);
     void DrawStretched(Sprite sprite, const Rect& rect, const Affine& transform, const Paint& paint = {});
     /// Keeps the borders at `borderScale` times their size, or less where they would not fit. A sprite without
     /// borders is stretched.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/WorldPlacement.h"
 
 namespace bf {
 namespace {
@@ -12,24 +13,48 @@ struct Item {
     int order = 0;
     float depth = 0;
     Renderer* renderer = nullptr;
+    Affine world;
     std::vector<Item> members;
 };
+
+/// The lists of the groups drawn before, kept for their storage: the walk would otherwise allocate a list for every
+/// group in every frame.
+std::vector<std::vector<Item>> spareLists;
+
+std::vector<Item> SpareList() {
+    if (spareLists.empty()) return {};
+    std::vector<Item> list = std::move(spareLists.back());
+    spareLists.pop_back();
+    return list;
+}
+
+/// Empties the list and keeps it, and those of its groups, for the next walk.
+void KeepLists(std::vector<Item>&& items) {
+    for (Item& item : items) {
+        if (!item.renderer) KeepLists(std::move(item.members));
+    }
+    items.clear();
+    spareLists.push_back(std::move(items));
+}
 
 class Collector {
 public:
     explicit Collector(unsigned layerMask) : layerMask(layerMask) {}
 
-    void Visit(const Node& node, float parentDepth, std::vector<Item>& items) {
+    /// `above` is the parent's placement, null for a root.
+    void Visit(const Node& node, const WorldPlacement* above, float parentDepth, std::vector<Item>& items) {
         if (!node.IsActiveSelf() || node.RunningRenderers() == 0) return;
+        const WorldPlacement placement = above ? above->Below(node) : WorldPlacement::OfRoot(node);
         const float depth = parentDepth + node.depth;
         const SortingGroup* group = GroupOf(node);
-        if (!group || !group->IsEnabled()) return VisitContent(node, depth, items);
+        if (!group || !group->IsEnabled()) return VisitContent(node, placement, depth, items);
         Item item{group->sortingOrder, depth};
-        VisitContent(node, depth, item.members);
+        item.members = SpareList();
+        VisitContent(node, placement, depth, item.members);
         (group->sortAtRoot ? root : items).push_back(std::move(item));
     }
 
-    std::vector<Item> root;
+    std::vector<Item> root = SpareList();
 
 private:
     static const SortingGroup* GroupOf(const Node& node) {
@@ -39,29 +64,43 @@ private:
     }
 
     /// Stops among the children once it has met every running renderer that the node counts.
-    void VisitContent(const Node& node, float depth, std::vector<Item>& items) {
+    void VisitContent(const Node& node, const WorldPlacement& placement, float depth, std::vector<Item>& items) {
         int unmet = node.RunningRenderers();
         for (const auto& component : node.Components()) {
             Renderer* renderer = component->AsRenderer();
             if (!renderer || !renderer->IsActiveAndEnabled()) continue;
             --unmet;
-            if (layerMask >> node.layer & 1) items.push_back({renderer->sortingOrder, depth, renderer});
+            if (layerMask >> node.layer & 1)
+                items.push_back({renderer->sortingOrder, depth, renderer, placement.transform});
         }
         for (const auto& child : node.ChildNodes()) {
             if (unmet <= 0) return;
             unmet -= child->RunningRenderers();
-            Visit(*child, depth, items);
+            Visit(*child, &placement, depth, items);
         }
     }
 
     unsigned layerMask;
 };
 
+/// As std::stable_sort, but without the buffer that it would allocate for each of the many groups of a few members.
+void SortStably(std::vector<Item>& items) {
+    constexpr size_t kFew = 16;
+    const auto key = [](const Item& item) { return std::pair(item.order, -item.depth); };
+    if (items.size() > kFew) {
+        std::ranges::stable_sort(items, {}, key);
+        return;
+    }
+    for (size_t next = 1; next < items.size(); ++next) {
+        for (size_t at = next; at > 0 && key(items[at]) < key(items[at - 1]); --at) std::swap(items[at], items[at - 1]);
+    }
+}
+
 void DrawSorted(std::vector<Item>& items, Painter& painter) {
-    std::ranges::stable_sort(items, {}, [](const Item& item) { return std::pair(item.order, -item.depth); });
+    SortStably(items);
     for (Item& item : items) {
         if (item.renderer) {
-            Owner(item.renderer).Run([&] { item.renderer->Draw(painter); });
+            Owner(item.renderer).Run([&] { item.renderer->Draw(painter, item.world); });
         } else {
             DrawSorted(item.members, painter);
         }
@@ -72,8 +111,9 @@ void DrawSorted(std::vector<Item>& items, Painter& painter) {
 
 void Renderer::DrawAll(Painter& painter, unsigned layerMask) {
     Collector collector(layerMask);
-    for (const Node* tree : {&scene::Root(), &scene::Kept()}) collector.Visit(*tree, 0, collector.root);
+    for (const Node* tree : {&scene::Root(), &scene::Kept()}) collector.Visit(*tree, nullptr, 0, collector.root);
     DrawSorted(collector.root, painter);
+    KeepLists(std::move(collector.root));
 }
 
 }  // namespace bf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "support/math/Geometry.h"
 
 namespace bf {
 
@@ -12,8 +13,9 @@ class Renderer : public Component {
 public:
     int sortingOrder = 0;
 
-    /// The painter's view is in world units, so the node's world transform places the drawing.
-    virtual void Draw(Painter& painter) = 0;
+    /// The painter's view is in world units, and `world` is the node's world transform, which places the drawing: the
+    /// walk that gathers the renderers works it out on its way down.
+    virtual void Draw(Painter& painter, const Affine& world) = 0;
 
     /// Draws, in order, every enabled renderer on the mask's layers.
     static void DrawAll(Painter& painter, unsigned layerMask);

@@ -6,10 +6,10 @@
 namespace bf {
 namespace {
 
-const PackedSprite& OrEmpty(const PackedSprite* packed) {
-    static const PackedSprite empty{};
-    return packed ? *packed : empty;
-}
+/// What the empty sprite measures: a constant, since the sprites' sizes are asked for many times a frame.
+constexpr sprite_pack::Entry kNoEntry{};
+
+const sprite_pack::Entry& OrEmpty(const PackedSprite* packed) { return packed ? *packed : kNoEntry; }
 
 }  // namespace
 
@@ -36,7 +36,10 @@ std::vector<std::string> Sprite::Names(std::string_view prefix) {
     return names;
 }
 
-const std::string& Sprite::Name() const { return OrEmpty(packed).name; }
+const std::string& Sprite::Name() const {
+    static const std::string kNone;
+    return packed ? packed->name : kNone;
+}
 
 Vec2 Sprite::Size() const { return {OrEmpty(packed).width, OrEmpty(packed).height}; }
 
@@ -48,7 +51,7 @@ Rect Sprite::Bounds() const {
 }
 
 SpriteBorders Sprite::Borders() const {
-    const PackedSprite& entry = OrEmpty(packed);
+    const sprite_pack::Entry& entry = OrEmpty(packed);
     return {entry.borderLeft, entry.borderTop, entry.borderRight, entry.borderBottom};
 }
 

@@ -13,8 +13,8 @@ Rect ArtRect(Sprite sprite, std::optional<Vec2> worldSize, Vec2 pivot) {
     return {-size * pivot, size - size * pivot};
 }
 
-Affine ArtToWorld(const Node& node, bool flipX) {
-    return node.WorldTransform() * Affine::From({}, 0, {flipX ? -kArtUnit : kArtUnit, kArtUnit});
+Affine ArtToWorld(const Affine& world, bool flipX) {
+    return world * Affine::From({}, 0, {flipX ? -kArtUnit : kArtUnit, kArtUnit});
 }
 
 }  // namespace
@@ -24,14 +24,14 @@ Rect SpriteRenderer::Bounds() const {
     return {art.min * kArtUnit, art.max * kArtUnit};
 }
 
-void SpriteRenderer::Draw(Painter& painter) {
+void SpriteRenderer::Draw(Painter& painter, const Affine& world) {
     const bool masked = mask && mask->IsActiveAndEnabled();
     if (masked) {
         painter.PushMask(mask->sprite, ArtRect(mask->sprite, mask->size, mask->sprite.Pivot()),
-                         ArtToWorld(mask->GetNode(), false), outsideMask);
+                         ArtToWorld(mask->GetNode().WorldTransform(), false), outsideMask);
     }
     const Rect rect = ArtRect(sprite, size, pivot.value_or(sprite.Pivot()));
-    const Affine transform = ArtToWorld(GetNode(), flipX);
+    const Affine transform = ArtToWorld(world, flipX);
     const Paint paint{color, black, grey, additive, gradient};
     if (sprite.IsTiled()) {
         painter.DrawTiled(sprite, rect, sprite.Size(), tileOffset, transform, paint);

@@ -40,7 +40,7 @@ public:
 
     /// In the node's space, in world units.
     Rect Bounds() const;
-    void Draw(Painter& painter) override;
+    void Draw(Painter& painter, const Affine& world) override;
 };
 
 }  // namespace bf

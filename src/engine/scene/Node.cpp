@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/scene/Lifecycle.h"
+#include "engine/scene/WorldPlacement.h"
 #include "support/text/Strings.h"
 
 namespace bf {
@@ -12,7 +13,7 @@ namespace {
 bool IsPlusZero(float value) { return value == 0 && !std::signbit(value); }
 
 /// Whether the node's own transform is the identity, as that of the scene's root and of the layers of a field are.
-bool StaysPut(const Node& node) {
+inline bool StaysPut(const Node& node) {
     const Vec2 origin = node.LocalPosition();
     return node.Rotation() == 0 && node.RotationY() == 0 && node.Scale() == Vec2{1, 1} && IsPlusZero(origin.x) &&
            IsPlusZero(origin.y);
@@ -183,6 +184,13 @@ Affine Node::WorldTransform() const {
         if (!above->parent) return Affine{} * LocalTransform();
     }
     return parent->WorldTransform() * LocalTransform();
+}
+
+WorldPlacement WorldPlacement::OfRoot(const Node& root) { return {root.LocalTransform(), StaysPut(root)}; }
+
+WorldPlacement WorldPlacement::Below(const Node& child) const {
+    const Affine local = child.LocalTransform();
+    return {atOrigin ? Affine{} * local : transform * local, atOrigin && StaysPut(child)};
 }
 
 void Node::SetAnchors(Vec2 min, Vec2 max) {

@@ -171,6 +171,8 @@ bool Skeleton::RunTo(double time) {
 void Skeleton::DrawPose(Painter& painter, const Affine& transform, const Paint& paint, std::optional<Rect> fill) const {
     if (!skin) return;
     static std::vector<PlacedBone> placed;
+    static std::vector<PaintedPart> parts;
+    parts.clear();
     const Affine artToView = transform * Affine::From({}, 0, data->scale);
     PlaceBones(placed, *data, current.clip, ClipTime(), artToView);
     const Rect figure = artToView.Bounds(data->bounds);
@@ -179,18 +181,18 @@ void Skeleton::DrawPose(Painter& painter, const Affine& transform, const Paint& 
         const PlacedBone& bone = placed[index];
         const Sprite sprite = skin->sprites[static_cast<size_t>(bone.pose[Channel::Sprite])];
         if (!sprite || bone.hidden || bone.alpha <= 0) continue;
-        Paint own = paint;
-        own.color = paint.color *
-                    Color{bone.pose[Channel::Red], bone.pose[Channel::Green], bone.pose[Channel::Blue], bone.alpha};
-        own.additive = paint.additive || data->bones[index].additive;
+        const Color color{bone.pose[Channel::Red], bone.pose[Channel::Green], bone.pose[Channel::Blue], bone.alpha};
+        const bool additive = data->bones[index].additive;
         const Rect shown = fill ? bone.transform.Bounds(sprite.Bounds()) : Rect{};
         if (!fill || !SpansFigure(shown, figure, reach)) {
-            painter.Draw(sprite, bone.transform, own);
+            parts.push_back({sprite, bone.transform, color, additive});
             continue;
         }
         const Rect area = CarryToEdges(shown, figure, *fill, reach);
-        for (const Affine& mirror : MirrorImages(shown, area)) painter.Draw(sprite, mirror * bone.transform, own);
+        for (const Affine& mirror : MirrorImages(shown, area))
+            parts.push_back({sprite, mirror * bone.transform, color, additive});
     }
+    painter.DrawParts(parts, paint);
 }
 
 }  // namespace bf

@@ -18,7 +18,7 @@ public:
     /// for a landscape that fills a window of any shape.
     bool fillsView = false;
 
-    void Draw(Painter& painter) override;
+    void Draw(Painter& painter, const Affine& world) override;
 
 private:
     void OnFrame() override { AdvanceFrame(); }

@@ -1,10 +1,8 @@
 #include "engine/text/WorldText.h"
 
-#include "engine/scene/Node.h"
-
 namespace bf {
 
-void WorldText::Draw(Painter& painter) {
+void WorldText::Draw(Painter& painter, const Affine& world) {
     TextFormat wanted = format;
     wanted.wrap = false;
     wanted.minSize = 0;
@@ -15,7 +13,7 @@ void WorldText::Draw(Painter& painter) {
         laidOutFormat = wanted;
         laidOutFonts = Fonts::Generation();
     }
-    layout.Draw(painter, GetNode().WorldTransform() * Affine::From({}, 0, Vec2{1, 1} / kArtUnitsPerWorldUnit), look);
+    layout.Draw(painter, world * Affine::From({}, 0, Vec2{1, 1} / kArtUnitsPerWorldUnit), look);
 }
 
 }  // namespace bf

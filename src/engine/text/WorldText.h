@@ -13,7 +13,7 @@ public:
     TextFormat format;
     TextLook look{.outline = TextLook::kOutline, .shadow = TextLook::kShadow};
 
-    void Draw(Painter& painter) override;
+    void Draw(Painter& painter, const Affine& world) override;
 
 private:
     TextLayout layout;

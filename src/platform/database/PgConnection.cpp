@@ -71,13 +71,45 @@ std::vector<PgConnection::Row> PgConnection::Run(const std::string& sql,
                                                  const std::vector<std::optional<std::string>>& parameters) {
     std::vector<const char*> values;
     for (const auto& parameter : parameters) values.push_back(parameter ? parameter->c_str() : nullptr);
-    const OwnedResult result(PQexecParams(handle.get(), sql.c_str(), static_cast<int>(values.size()), nullptr,
-                                          values.data(), nullptr, nullptr, 0),
-                             &PQclear);
+    return Rows(PQexecParams(handle.get(), sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(),
+                             nullptr, nullptr, 0));
+}
+
+std::vector<PgConnection::Row> PgConnection::RunPrepared(const std::string& sql,
+                                                         const std::vector<std::optional<std::string>>& parameters) {
+    std::vector<const char*> values;
+    for (const auto& parameter : parameters) values.push_back(parameter ? parameter->c_str() : nullptr);
+    const auto run = [&] {
+        return Rows(PQexecPrepared(handle.get(), Prepare(sql).c_str(), static_cast<int>(values.size()), values.data(),
+                                   nullptr, nullptr, 0));
+    };
+    try {
+        return run();
+    } catch (const PgError& failure) {
+        // A function whose result changed shape since the statement was planned (the schema was upgraded while
+        // connected) fails every run of the plan: it is planned again, once.
+        if (failure.lost || failure.code != "0A000" || !prepared.contains(sql)) throw;
+        Run("DEALLOCATE " + prepared.at(sql));
+        prepared.erase(sql);
+        return run();
+    }
+}
+
+const std::string& PgConnection::Prepare(const std::string& sql) {
+    if (const auto known = prepared.find(sql); known != prepared.end()) return known->second;
+    const std::string name = "bf_" + std::to_string(prepared.size());
+    Rows(PQprepare(handle.get(), name.c_str(), sql.c_str(), 0, nullptr));
+    return prepared.emplace(sql, name).first->second;
+}
+
+std::vector<PgConnection::Row> PgConnection::Rows(pg_result* given) const {
+    const OwnedResult result(given, &PQclear);
     const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
         const char* primary = result ? PQresultErrorField(result.get(), PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-        Throw(primary && PQstatus(handle.get()) == CONNECTION_OK ? primary : PQerrorMessage(handle.get()));
+        const char* code = result ? PQresultErrorField(result.get(), PG_DIAG_SQLSTATE) : nullptr;
+        Throw(primary && PQstatus(handle.get()) == CONNECTION_OK ? primary : PQerrorMessage(handle.get()),
+              code ? code : "");
     }
     std::vector<Row> rows(PQntuples(result.get()));
     for (int row = 0; row < static_cast<int>(rows.size()); ++row)
@@ -98,7 +130,7 @@ void PgConnection::FollowChanges() { Run("SELECT api.follow_changes()"); }
 
 std::vector<std::string> PgConnection::TakeChanges() {
     std::vector<std::string> paths;
-    for (const Row& notice : Run("SELECT api.changes()")) {
+    for (const Row& notice : RunPrepared("SELECT api.changes()")) {
         const std::string_view payload = notice.at(0) ? std::string_view(*notice.at(0)) : std::string_view();
         for (size_t start = 0; start <= payload.size();) {
             const size_t end = std::min(payload.find('\n', start), payload.size());
@@ -109,10 +141,12 @@ std::vector<std::string> PgConnection::TakeChanges() {
     return paths;
 }
 
-void PgConnection::Throw(const std::string& message) const {
+void PgConnection::Throw(const std::string& message, std::string code) const {
     std::string text = message;
     while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-    throw PgError(RedactPassword(text, address), !handle || PQstatus(handle.get()) != CONNECTION_OK);
+    PgError error(RedactPassword(text, address), !handle || PQstatus(handle.get()) != CONNECTION_OK);
+    error.code = std::move(code);
+    throw error;
 }
 
 }  // namespace bf::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -7,6 +8,7 @@
 #include <vector>
 
 struct pg_conn;
+struct pg_result;
 
 namespace bf::platform {
 
@@ -15,6 +17,8 @@ namespace bf::platform {
 struct PgError : std::runtime_error {
     PgError(const std::string& message, bool lost) : std::runtime_error(message), lost(lost) {}
     bool lost;
+    /// The server's SQLSTATE of a refused call, else empty.
+    std::string code;
 };
 
 /// The text with the password of the address, and the address itself, taken out, for messages
@@ -34,6 +38,10 @@ public:
     PgConnection& operator=(const PgConnection&) = delete;
 
     std::vector<Row> Run(const std::string& sql, const std::vector<std::optional<std::string>>& parameters = {});
+    /// The same for a statement that the connection runs again and again: it is parsed and planned at its first run
+    /// only. `sql` is one of a few fixed texts, as each is kept for the connection's life.
+    std::vector<Row> RunPrepared(const std::string& sql,
+                                 const std::vector<std::optional<std::string>>& parameters = {});
     /// The socket, which reads as ready when the server sends something unasked, such as its farewell.
     int Socket() const;
     /// Takes in what the server sent unasked; throws once it has ended the connection.
@@ -44,7 +52,12 @@ public:
     std::vector<std::string> TakeChanges();
 
 private:
-    [[noreturn]] void Throw(const std::string& message) const;
+    [[noreturn]] void Throw(const std::string& message, std::string code = {}) const;
+    std::vector<Row> Rows(pg_result* result) const;
+    const std::string& Prepare(const std::string& sql);
+
+    /// The name of each prepared statement, by its text.
+    std::map<std::string, std::string> prepared;
 
     /// Ends the connection however it fails, from the first failed attempt onwards.
     struct Finish {

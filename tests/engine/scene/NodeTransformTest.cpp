@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/Frames.h"
+#include "engine/scene/WorldPlacement.h"
 
 namespace bf {
 namespace {
@@ -21,6 +22,15 @@ Vec2 PositionLayerByLayer(const Node& node) {
 
 Affine WorldLayerByLayer(const Node& node) {
     return node.Parent() ? WorldLayerByLayer(*node.Parent()) * node.LocalTransform() : node.LocalTransform();
+}
+
+/// As the walk that gathers a frame's drawing hands it down from the root.
+Affine WorldHandedDown(const Node& node) {
+    std::vector<const Node*> line;
+    for (const Node* above = &node; above; above = above->Parent()) line.push_back(above);
+    WorldPlacement placement = WorldPlacement::OfRoot(*line.back());
+    for (auto below = line.rbegin() + 1; below != line.rend(); ++below) placement = placement.Below(**below);
+    return placement.transform;
 }
 
 /// To the bit, the sign of a zero too; any NaN matches any other.
@@ -40,6 +50,7 @@ struct Case {
 };
 
 // The battle's results rest on these to the bit: the simulation reads units' places through their layers every frame.
+// The drawing's transforms, handed down the tree, are the same numbers.
 TEST(NodeTransform, PositionAndWorldTransformAreTheLayersAppliedInTurn) {
     const Layer still;
     const Case cases[] = {
@@ -69,11 +80,13 @@ TEST(NodeTransform, PositionAndWorldTransformAreTheLayersAppliedInTurn) {
         const Vec2 position = node.Position(), expected = PositionLayerByLayer(node);
         EXPECT_TRUE(Same(position.x, expected.x) && Same(position.y, expected.y))
             << position.x << ", " << position.y << " for " << expected.x << ", " << expected.y;
-        const Affine world = node.WorldTransform(), byHand = WorldLayerByLayer(node);
-        for (const auto& [got, wanted] :
-             {std::pair{world.xAxis, byHand.xAxis}, {world.yAxis, byHand.yAxis}, {world.origin, byHand.origin}}) {
-            EXPECT_TRUE(Same(got.x, wanted.x) && Same(got.y, wanted.y))
-                << got.x << ", " << got.y << " for " << wanted.x << ", " << wanted.y;
+        const Affine byHand = WorldLayerByLayer(node);
+        for (const Affine& world : {node.WorldTransform(), WorldHandedDown(node)}) {
+            for (const auto& [got, wanted] :
+                 {std::pair{world.xAxis, byHand.xAxis}, {world.yAxis, byHand.yAxis}, {world.origin, byHand.origin}}) {
+                EXPECT_TRUE(Same(got.x, wanted.x) && Same(got.y, wanted.y))
+                    << got.x << ", " << got.y << " for " << wanted.x << ", " << wanted.y;
+            }
         }
         scene::Root().DestroyChildren();
         RunFrames();

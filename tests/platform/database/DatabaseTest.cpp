@@ -386,5 +386,20 @@ TEST(SqliteDatabase, ADamagedFileFailsReadsIsLeftAloneAndWorksAgainOnceRestored)
     EXPECT_TRUE(TryRead(SqliteClient(folder.path).Db(), "u").error) << "one changed digit";
 }
 
+/// The schema upgraded under a connection that prepared a call: a function whose rows changed shape fails the old plan,
+/// and the connection plans the call again rather than failing it for the rest of its life.
+TEST(PgConnection, APreparedCallOfAFunctionWhoseRowsChangedIsPlannedAgain) {
+    const auto database = test::TestServer::Shared().NewDatabase();
+    PgConnection admin(test::TestServer::Shared().AdminAddress(database.name));
+    admin.Run("CREATE FUNCTION public.shaped() RETURNS TABLE (a int) LANGUAGE sql AS 'SELECT 1'");
+    PgConnection connection(test::TestServer::Shared().AdminAddress(database.name));
+    using Rows = std::vector<PgConnection::Row>;
+    EXPECT_EQ(connection.RunPrepared("SELECT * FROM public.shaped()"), Rows({{"1"}}));
+    admin.Run("DROP FUNCTION public.shaped()");
+    admin.Run("CREATE FUNCTION public.shaped() RETURNS TABLE (a int, b text) LANGUAGE sql AS $$SELECT 2, 'two'$$");
+    EXPECT_EQ(connection.RunPrepared("SELECT * FROM public.shaped()"), Rows({{"2", "two"}}));
+    EXPECT_EQ(connection.RunPrepared("SELECT * FROM public.shaped()"), Rows({{"2", "two"}}));
+}
+
 }  // namespace
 }  // namespace bf::platform

@@ -158,17 +158,21 @@ Played EachOnItsThread(int games, const std::function<std::vector<double>(int ga
 /// connection's requests a second, since a game that saves again as soon as it is answered asks more often than a
 /// player. A week's channels hold few players, so that a week opens many of them.
 struct World {
-    /// Each game server with a pool of so many connections, by default the game server's own.
-    explicit World(int gameServers, int connections = server::ServerSettings().databaseConnections) {
+    /// Each game server with a pool of so many connections, each taking at most so many saves into one transaction, by
+    /// default the game server's own.
+    explicit World(int gameServers, int connections = server::ServerSettings().databaseConnections,
+                   int savesPerCommit = server::ServerSettings().savesPerCommit) {
         platform::PgConnection(database.operatorAddress)
             .Run("SELECT api.update(NULL, NULL, 'ranking/ranking_live/channel_limit', $1)",
                  {"[[\"\", " + std::to_string(kChannelCapacity) + "]]"});
         for (int index = 0; index < gameServers; ++index) {
             servers.push_back(std::make_unique<test::TestGameServer>(
-                database, fmt::format(R"({{"database_connections": {}, "limits": {{"connections_per_address": 100000,
+                database,
+                fmt::format(
+                    R"({{"database_connections": {}, "saves_per_commit": {}, "limits": {{"connections_per_address": 100000,
                     "accounts_per_address_per_hour": 100000, "turns_per_address": 100000, "address_bytes_per_second": 1073741824,
                     "requests_per_second": 100000, "request_burst": 100000}}}})",
-                                      connections)));
+                    connections, savesPerCommit)));
             behindProxy.push_back(servers.back().get());
         }
         if (behindProxy.size() > 1) proxy = std::make_unique<test::TestProxy>(behindProxy);
@@ -258,15 +262,16 @@ double FlushesPerSecond() {
     throw std::runtime_error("pg_test_fsync said: " + output);
 }
 
-/// Games (the first argument) on one game server with a pool of so many connections (the second), each saving one small
-/// key again as soon as its last save is answered, for ten seconds: what the game server and the database can take.
+/// Games (the first argument) on one game server with a pool of so many connections (the second), each taking at most
+/// so many saves into one transaction (the third), each game saving one small key again as soon as its last save is
+/// answered, for ten seconds: what the game server and the database can take.
 /// Beside it, the disk's flushes a second in the same run: the saves exceed them only as far as commits share their
 /// flushes.
 void SavesAtFullSpeed(benchmark::State& state) {
     const int kGames = static_cast<int>(state.range(0));
     constexpr auto kDuration = std::chrono::seconds(10);
     for (auto _ : state) {
-        World world(1, static_cast<int>(state.range(1)));
+        World world(1, static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
         bench::GamesOnOneLoop games(world.Url(), kGames);
         if (const auto failed = games.SignUpFailure()) return state.SkipWithError(failed->c_str());
         const auto syncs = [&] { return std::stod(world.Query("SELECT wal_sync FROM pg_stat_wal")); };
@@ -297,9 +302,10 @@ void SavesAtFullSpeed(benchmark::State& state) {
     }
 }
 BENCHMARK(SavesAtFullSpeed)
-    ->ArgNames({"games", "connections"})
-    ->Args({200, 8})
-    ->Args({200, 32})
+    ->ArgNames({"games", "connections", "saves_per_commit"})
+    ->Args({200, 8, 16})
+    ->Args({200, 32, 16})
+    ->Args({200, 32, 1})
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);

@@ -210,16 +210,21 @@ void Exchange::Dispatch(uint64_t step, const std::string& op, json request, cons
     // Shared, not copied: a copy of a parsed value is as deep a recursion as the value.
     const auto held = std::make_shared<const json>(std::move(request));
     auto self = shared_from_this();
-    const bool posted = shared.pool.Post(
-        [self, held, acting](platform::PgConnection& database) {
-            return self->shared.requests.Run(database, *held, acting, self->address);
-        },
-        [self, step, op, held, acting](json answer) {
-            asio::post(self->strand, [self, step, op, held, acting, answer = std::move(answer)]() mutable {
-                self->Guarded(step, [&] { self->Answered(step, op, *held, acting, std::move(answer)); });
-            });
-        },
-        urgent || !turn.empty());
+    auto answered = [self, step, op, held, acting](json answer) {
+        asio::post(self->strand, [self, step, op, held, acting, answer = std::move(answer)]() mutable {
+            self->Guarded(step, [&] { self->Answered(step, op, *held, acting, std::move(answer)); });
+        });
+    };
+    // A save that no other game waits for may share a transaction with others.
+    const bool posted =
+        op == "update" && !urgent && turn.empty()
+            ? shared.pool.PostSave([self, held, acting] { return self->shared.requests.CheckedSave(*held, acting); },
+                                   std::move(answered))
+            : shared.pool.Post(
+                  [self, held, acting](platform::PgConnection& database) {
+                      return self->shared.requests.Run(database, *held, acting, self->address);
+                  },
+                  std::move(answered), urgent || !turn.empty());
     if (!posted) throw Refusal(protocol::kUnavailable, "the server is busy: try again");
 }
 

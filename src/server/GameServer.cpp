@@ -30,7 +30,7 @@ struct GameServer::Parts {
           hub(settings.limits),
           turns(settings.limits.turnsPerAddress),
           requests(settings.limits),
-          pool(settings.databaseUrl, settings.databaseConnections, kMaxWaiting),
+          pool(settings.databaseUrl, settings.databaseConnections, kMaxWaiting, requests, settings.savesPerCommit),
           acceptor(context),
           notices(settings.databaseUrl, [this](const std::vector<std::string>& paths) { hub.Broadcast(paths); }) {
         if (!settings.certificateFile.empty()) {

@@ -4,6 +4,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/database/PgConnection.h"
@@ -42,10 +43,33 @@ bool HasEnded(platform::PgConnection& connection) {
     }
 }
 
+/// What the game hears of the request whose failure is being handled; a lost connection is dropped, to be made again.
+nlohmann::json Failed(std::unique_ptr<platform::PgConnection>& connection) {
+    try {
+        throw;
+    } catch (const Refusal& refusal) {
+        return Failure(refusal.kind, refusal.what());
+    } catch (const platform::PgError& failure) {
+        if (!failure.lost) return Failure(protocol::kRefused, failure.what());
+        connection.reset();
+        log::Warn("the database: {}", failure.what());
+        return Failure(protocol::kUnavailable, "the database cannot be reached");
+    } catch (const std::exception& failure) {
+        return Failure(protocol::kInvalid, failure.what());
+    }
+}
+
+/// A deadlock, or a conflict of serializable transactions, says nothing of the save that met it: alone, it may pass.
+bool MayPassAlone(const platform::PgError& failure) { return failure.code == "40P01" || failure.code == "40001"; }
+
 }  // namespace
 
-Pool::Pool(std::string databaseAddress, int connections, size_t waitingLimit)
-    : address(std::move(databaseAddress)), maxWaiting(waitingLimit) {
+Pool::Pool(std::string databaseAddress, int connections, size_t waitingLimit, const Requests& requests,
+           int savesTogether)
+    : address(std::move(databaseAddress)),
+      maxWaiting(waitingLimit),
+      requests(requests),
+      savesTogether(static_cast<size_t>(std::max(1, savesTogether))) {
     for (int index = 0; index <= connections; ++index)
         threads.emplace_back([this, urgentOnly = index == connections] { Serve(urgentOnly); });
 }
@@ -60,21 +84,40 @@ Pool::~Pool() {
     for (std::thread& thread : threads) thread.join();
 }
 
-bool Pool::Post(Run run, Done done, bool urgent) {
+bool Pool::Post(Run run, Done done, bool urgent) { return Queue({std::move(run), std::move(done), {}}, urgent); }
+
+bool Pool::PostSave(Check check, Done done) { return Queue({{}, std::move(done), std::move(check)}, false); }
+
+bool Pool::Queue(Work work, bool urgent) {
     {
         std::lock_guard lock(mutex);
         if (waiting.size() + urgentWaiting.size() >= maxWaiting) return false;
-        (urgent ? urgentWaiting : waiting).push_back({std::move(run), std::move(done)});
+        (urgent ? urgentWaiting : waiting).push_back(std::move(work));
     }
     ready.notify_one();
     if (urgent) urgentReady.notify_one();
     return true;
 }
 
+void Pool::TakeSavesBeside(std::vector<Work>& taken) {
+    // Looked for only near the front, so that the lock is held briefly however long the queue.
+    const size_t mostLooked = 4 * savesTogether;
+    size_t looked = 0;
+    for (auto at = waiting.begin(); at != waiting.end() && looked < mostLooked && taken.size() < savesTogether;
+         ++looked)
+        if (at->check) {
+            taken.push_back(std::move(*at));
+            at = waiting.erase(at);
+        } else {
+            ++at;
+        }
+}
+
 void Pool::Serve(bool onlyUrgent) {
-    std::unique_ptr<platform::PgConnection> connection;
+    Connection connection;
+    std::vector<Work> taken;
     while (true) {
-        Work work;
+        taken.clear();
         {
             std::unique_lock lock(mutex);
             (onlyUrgent ? urgentReady : ready).wait(lock, [&] {
@@ -82,29 +125,73 @@ void Pool::Serve(bool onlyUrgent) {
             });
             std::deque<Work>& from = !urgentWaiting.empty() ? urgentWaiting : waiting;
             if (from.empty() || (onlyUrgent && &from == &waiting)) return;
-            work = std::move(from.front());
+            taken.push_back(std::move(from.front()));
             from.pop_front();
+            if (taken.front().check) TakeSavesBeside(taken);
         }
-        nlohmann::json answer;
-        try {
-            if (connection && HasEnded(*connection)) connection.reset();
-            if (!connection) connection = std::make_unique<platform::PgConnection>(address);
-            answer = work.run(*connection);
-        } catch (const Refusal& refusal) {
-            answer = Failure(refusal.kind, refusal.what());
-        } catch (const platform::PgError& failure) {
-            if (failure.lost) {
-                connection.reset();
-                log::Warn("the database: {}", failure.what());
-                answer = Failure(protocol::kUnavailable, "the database cannot be reached");
-            } else {
-                answer = Failure(protocol::kRefused, failure.what());
-            }
-        } catch (const std::exception& failure) {
-            answer = Failure(protocol::kInvalid, failure.what());
-        }
-        work.done(std::move(answer));
+        if (taken.front().check)
+            StoreSaves(connection, taken);
+        else
+            taken.front().done(Attempt(connection, taken.front().run));
     }
+}
+
+nlohmann::json Pool::Attempt(Connection& connection, const Run& call) {
+    try {
+        if (connection && HasEnded(*connection)) connection.reset();
+        if (!connection) connection = std::make_unique<platform::PgConnection>(address);
+        return call(*connection);
+    } catch (...) {
+        return Failed(connection);
+    }
+}
+
+/// Each save's answer waits for the commit of its transaction. Several small saves of players' own records share one,
+/// in the order of their paths; the others (see `Save::alone`), and one save alone, are stored as they always were,
+/// with nothing added, after the shared commit so that its saves do not wait for them.
+void Pool::StoreSaves(Connection& connection, std::vector<Work>& saves) {
+    std::vector<Checked> together, alone;
+    for (Work& work : saves) try {
+            if (auto save = work.check()) {
+                const bool byItself = save->alone;
+                (byItself ? alone : together).push_back({&work, std::move(*save)});
+            } else {
+                work.done(nlohmann::json::object());
+            }
+        } catch (...) {
+            work.done(Failed(connection));
+        }
+    if (together.size() == 1)
+        alone.push_back(std::move(together.front()));
+    else if (!together.empty())
+        StoreTogether(connection, together, alone);
+    for (const Checked& one : alone)
+        one.work->done(Attempt(connection, [&](platform::PgConnection& database) {
+            requests.Store(database, one.save);
+            return nlohmann::json::object();
+        }));
+}
+
+/// A save that met a deadlock or a conflict in the shared transaction joins those stored alone after it.
+void Pool::StoreTogether(Connection& connection, std::vector<Checked>& together, std::vector<Checked>& alone) {
+    std::stable_sort(together.begin(), together.end(),
+                     [](const Checked& a, const Checked& b) { return a.save.order < b.save.order; });
+    std::vector<const Save*> calls;
+    for (const Checked& one : together) calls.push_back(&one.save);
+    std::vector<std::optional<platform::PgError>> outcomes;
+    const nlohmann::json committed = Attempt(connection, [&](platform::PgConnection& database) {
+        outcomes = requests.StoreTogether(database, calls);
+        return nlohmann::json::object();
+    });
+    for (size_t index = 0; index < together.size(); ++index)
+        if (committed.contains("error"))
+            together[index].work->done(committed);
+        else if (!outcomes[index])
+            together[index].work->done(nlohmann::json::object());
+        else if (MayPassAlone(*outcomes[index]))
+            alone.push_back(std::move(together[index]));
+        else
+            together[index].work->done(Failure(protocol::kRefused, outcomes[index]->what()));
 }
 
 Notices::Notices(std::string databaseAddress, Heard onHeard)

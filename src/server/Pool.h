@@ -3,44 +3,68 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-namespace bf::platform {
-class PgConnection;
-}
+#include "server/Requests.h"
 
 namespace bf::server {
 
 /// The server's few connections to the database, each on a thread of its own, which take the games' requests in
 /// turn. A connection that is lost is made again for the next request, so the server outlives a restart of the
-/// database; the requests meanwhile fail as unavailable.
+/// database; the requests meanwhile fail as unavailable. A connection that finds several saves waiting takes up to
+/// `savesTogether` of them into one transaction, which shares one commit, and one wait for the disk, among them.
 class Pool {
 public:
     using Run = std::function<nlohmann::json(platform::PgConnection&)>;
     /// Gets the answer's fields, or "error" and "kind" when the request failed.
     using Done = std::function<void(nlohmann::json answer)>;
+    /// Checks a save, on the pool's thread, and gives what to store, or nothing; throws a `Refusal`.
+    using Check = std::function<std::optional<Save>()>;
 
-    Pool(std::string address, int connections, size_t maxWaiting);
+    Pool(std::string address, int connections, size_t maxWaiting, const Requests& requests, int savesTogether);
     ~Pool();
 
     /// False, running nothing, when too many requests already wait. An urgent request goes before the others: one
     /// that other games wait for, in a node's turn or a week's join. One connection more than asked for serves only
     /// those, so that a week's joins never wait behind large saves.
     bool Post(Run run, Done done, bool urgent = false);
+    /// The same for a save, answered once it is on disk, like any other request; a save refused by the database fails
+    /// alone, whatever other saves shared its transaction.
+    bool PostSave(Check check, Done done);
 
 private:
+    using Connection = std::unique_ptr<platform::PgConnection>;
     struct Work {
         Run run;
         Done done;
+        /// Set for a save, which may share a transaction.
+        Check check;
     };
     void Serve(bool onlyUrgent);
+    bool Queue(Work work, bool urgent);
+    /// Moves the saves waiting nearest the front into `taken`, up to `savesTogether` in all.
+    void TakeSavesBeside(std::vector<Work>& taken);
+    /// A save checked, and the request that it answers.
+    struct Checked {
+        Work* work;
+        Save save;
+    };
+    void StoreSaves(Connection& connection, std::vector<Work>& saves);
+    void StoreTogether(Connection& connection, std::vector<Checked>& together, std::vector<Checked>& alone);
+    /// Runs the call, making the connection first where there is none, and answers what it answered or, when it threw,
+    /// the failure that the game is told of.
+    nlohmann::json Attempt(Connection& connection, const Run& call);
 
     const std::string address;
     const size_t maxWaiting;
+    const Requests& requests;
+    const size_t savesTogether;
     std::mutex mutex;
     /// Each request wakes one thread that may take it, rather than every thread of the pool: the thread that serves
     /// only urgent requests waits apart.

@@ -20,6 +20,9 @@ using Parameters = std::vector<std::optional<std::string>>;
 
 /// The most changes of one update: a whole record has a few dozen keys.
 constexpr size_t kMaxChanges = 256;
+/// A save beyond this many bytes is committed by itself: a whole record of 170 kB took 0.3 s to write on a busy
+/// machine, which 15 saves beside it in its transaction would have waited for.
+constexpr size_t kMostBytesTogether = 16 * 1024;
 /// Provider ids and account names are node names; secrets are typed by a player.
 constexpr size_t kMaxAccountBytes = 64;
 constexpr size_t kMaxSecretBytes = 256;
@@ -156,7 +159,7 @@ json Requests::CheckedValue(const Names& names, const json& value) const {
     return stored;
 }
 
-json Requests::Update(platform::PgConnection& database, const json& request, const Caller& caller) const {
+std::optional<Save> Requests::CheckedSave(const json& request, const Caller& caller) const {
     const std::string base = TextField(request, "path", limits.nameBytes * limits.depth);
     const Names baseNames = CheckedNames(base, limits);
     const auto changes = request.find("changes");
@@ -164,6 +167,8 @@ json Requests::Update(platform::PgConnection& database, const json& request, con
         throw Refusal(protocol::kInvalid, "\"changes\" must be a list");
     if (changes->size() > kMaxChanges) throw Refusal(protocol::kLimit, "too many changes at once");
     json stored = json::array();
+    std::string first;
+    bool alone = false;
     for (const json& change : *changes) {
         if (!change.is_array() || change.size() != 2 || !change[0].is_string())
             throw Refusal(protocol::kInvalid, "a change must be [path, value]");
@@ -176,9 +181,49 @@ json Requests::Update(platform::PgConnection& database, const json& request, con
         if (names.size() > 5 && names[0] == "ranking")
             throw Refusal(protocol::kRefused, "a board entry is written whole");
         stored.push_back({relative, CheckedValue(names, change[1])});
+        if (first.empty() || full < first) first = full;
+        alone = alone || !IsRecordOf(names, caller.user);
     }
-    if (!stored.empty())
-        database.RunPrepared("SELECT api.update($1, $2, $3, $4)", WithCaller(SignedIn(caller), {base, stored.dump()}));
+    if (stored.empty()) return std::nullopt;
+    const Caller& signedIn = SignedIn(caller);
+    std::string text = stored.dump();
+    alone = alone || text.size() > kMostBytesTogether;
+    return Save{signedIn.user, signedIn.secret, base, std::move(text), first, alone};
+}
+
+void Requests::Store(platform::PgConnection& database, const Save& save) const {
+    database.RunPrepared("SELECT api.update($1, $2, $3, $4)", {save.user, save.secret, save.base, save.changes});
+}
+
+std::vector<std::optional<platform::PgError>> Requests::StoreTogether(platform::PgConnection& database,
+                                                                      const std::vector<const Save*>& saves) const {
+    // [[user, secret, base, changes], ...]: each save's changes are already JSON text, spliced in as its last element
+    // in place of the closing bracket rather than parsed again.
+    std::string list = "[";
+    for (const Save* save : saves) {
+        if (list.size() > 1) list += ',';
+        list += json::array({save->user, save->secret, save->base}).dump();
+        list.back() = ',';
+        list += save->changes + ']';
+    }
+    list += ']';
+    std::vector<std::optional<platform::PgError>> outcomes;
+    for (const auto& row : database.RunPrepared("SELECT code, message FROM api.update_together($1)", {list})) {
+        if (!row.at(0)) {
+            outcomes.emplace_back();
+            continue;
+        }
+        platform::PgError refused(row.at(1).value_or(""), false);
+        refused.code = *row.at(0);
+        outcomes.emplace_back(std::move(refused));
+    }
+    if (outcomes.size() != saves.size())
+        throw platform::PgError(fmt::format("{} saves were answered for {}", outcomes.size(), saves.size()), false);
+    return outcomes;
+}
+
+json Requests::Update(platform::PgConnection& database, const json& request, const Caller& caller) const {
+    if (const auto save = CheckedSave(request, caller)) Store(database, *save);
     return json::object();
 }
 

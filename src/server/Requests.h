@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -8,9 +9,7 @@
 #include "server/NewPlayers.h"
 #include "server/ServerSettings.h"
 
-namespace bf::platform {
-class PgConnection;
-}
+#include "platform/database/PgConnection.h"
 
 namespace bf::server {
 
@@ -36,6 +35,22 @@ bool MayTransact(const std::vector<std::string>& names, const std::string& user)
 /// A week's channel counts, which the database raises at each join of the week.
 bool IsJoinPath(const std::vector<std::string>& names);
 
+/// A save checked whole, in the form that the database's `api.update` takes.
+struct Save {
+    std::string user;
+    std::string secret;
+    std::string base;
+    /// The list of changes in their stored form, as JSON.
+    std::string changes;
+    /// The first of its paths: the saves that share a transaction take their locks in this order, so that two such
+    /// transactions seldom wait for each other's.
+    std::string order;
+    /// Whether it is committed by itself: one that writes where other players write too (a board's entry locks its
+    /// channel) then holds those locks for its own commit only, and a large one, whose own writing outweighs a commit,
+    /// keeps the saves beside it from waiting for it.
+    bool alone = false;
+};
+
 /// The requests that the database answers. Each is checked whole before anything reaches the database; the
 /// database's functions check again. Answers the answer's fields; throws a `Refusal` or a `platform::PgError`.
 class Requests {
@@ -48,6 +63,14 @@ public:
     /// disk, or for the other commits that tell of changes, so that the joins of a week follow each other at the
     /// database's pace; its answer waits for this instead, once the node is free again.
     void Joined(platform::PgConnection& database, const std::string& path) const;
+    /// Checks an update whole and gives what the database is to store, or nothing when it changes nothing. Throws a
+    /// `Refusal`.
+    std::optional<Save> CheckedSave(const nlohmann::json& request, const Caller& caller) const;
+    void Store(platform::PgConnection& database, const Save& save) const;
+    /// Stores the saves in one transaction, each all or nothing, and answers for each nothing or what refused it.
+    /// Throws a `platform::PgError` when the transaction failed, and with it every save.
+    std::vector<std::optional<platform::PgError>> StoreTogether(platform::PgConnection& database,
+                                                                const std::vector<const Save*>& saves) const;
     /// Checks a subscription's path, which the connection keeps.
     std::string SubscriptionPath(const nlohmann::json& request, const Caller& caller) const;
 

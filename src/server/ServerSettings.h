@@ -48,6 +48,9 @@ struct ServerSettings {
     /// Each commit holds its connection until the log is flushed, and only the commits in flight share a flush: 8 let
     /// two game servers' 2,000 games wait seconds for a connection on a busy disk, where 32 kept them within 2 s.
     int databaseConnections = 32;
+    /// The most saves that one connection of the pool takes into one transaction when several wait: they share its
+    /// commit and its wait for the disk. 1 stores each save alone.
+    int savesPerCommit = 16;
     /// With both, the server speaks TLS itself.
     std::string certificateFile;
     std::string keyFile;

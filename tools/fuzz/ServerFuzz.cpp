@@ -251,7 +251,7 @@ int main(int argc, char** argv) {
     server::Turns turns(settings.limits.turnsPerAddress);
     const server::Requests requests(settings.limits);
     const server::PageFiles page{""};
-    server::Pool pool(settings.databaseUrl, 2, 4096);
+    server::Pool pool(settings.databaseUrl, 2, 4096, requests, settings.savesPerCommit);
     boost::asio::io_context context;
     // The pool's answers come from its threads: the context waits for them rather than running out of work.
     const auto keep = boost::asio::make_work_guard(context);

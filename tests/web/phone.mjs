@@ -264,18 +264,22 @@ export class Phone {
   /// The page drawn at this many device pixels to each of its own, from its next frame on, until this is called again
   /// or the page is given a new size, which brings back the phone's own.
   async drawAt(ratio) {
+    await this.showAt(ratio);
+    await this.page.waitForFunction((ratio) => devicePixelRatio === ratio && Module.canvas.width ===
+                                    Math.round(Module.canvas.getBoundingClientRect().width * ratio), ratio,
+                                    { timeout: stalled, polling: 50 });
+    await this.framesPass(2);
+  }
+
+  /// The window at the same size on a screen of this many device pixels to each of the page's, as a window dragged to
+  /// a screen of another density is: the browser tells the page of no resize.
+  async showAt(ratio) {
     this.emulation ??= await this.context.newCDPSession(this.page);
     const { width, height } = this.page.viewportSize();
     await this.emulation.send("Emulation.setDeviceMetricsOverride",
                               { width, height, screenWidth: width, screenHeight: height, deviceScaleFactor: ratio,
                                 mobile: phone.isMobile });
     this.ratio = ratio;
-    // The page follows a new size of the window; Chromium tells it of a new pixel ratio alone by no event.
-    await this.page.evaluate(() => dispatchEvent(new Event("resize")));
-    await this.page.waitForFunction((ratio) => devicePixelRatio === ratio && Module.canvas.width ===
-                                    Math.round(Module.canvas.getBoundingClientRect().width * ratio), ratio,
-                                    { timeout: stalled, polling: 50 });
-    await this.framesPass(2);
   }
 
   /// Until the game has run so many frames more than it has now. A place read again within one frame has not been

@@ -21,6 +21,31 @@ async function shows(phone, text) {
   return (await phone.ui()).items.some((item) => item.text === text);
 }
 
+test("A phone's page draws at the screen's own pixels when its window is dragged to a screen of another density",
+     async () => {
+       const phone = await Phone.open(opened.browser, opened.server.address);
+       try {
+         const drawn = async () => ({
+           ...(await phone.page.evaluate(() => ({ pixels: Module.canvas.width,
+                                                  width: Module.canvas.getBoundingClientRect().width }))),
+           button: (await phone.item("ConsentSheet/accept")).rect[2],
+         });
+         // Once the consent has come to its place.
+         const before = await phone.until(() => phone.settled(drawn));
+         for (const ratio of [1.5, 3, phoneScreen.deviceScaleFactor]) {
+           await phone.showAt(ratio);
+           await phone.framesPass(3);
+           const now = await drawn();
+           assert.equal(now.width, before.width, "the window keeps its size");
+           assert.equal(now.pixels, Math.round(before.width * ratio), `the canvas has the screen's pixels at ${ratio}`);
+           assert.ok(Math.abs(now.button / ratio - before.button / phoneScreen.deviceScaleFactor) <= 1,
+                     `the game draws at the screen's pixels at ${ratio}: the button ${now.button} pixels wide, ${before.button} before`);
+         }
+       } finally {
+         await phone.close();
+       }
+     });
+
 describe("A new player on a phone", () => {
   let phone;
 

@@ -31,6 +31,11 @@ Loop& TheLoop() {
     return loop;
 }
 
+// The canvas follows a new pixel ratio before the frame reads its size (see `WatchPixelRatio`).
+// clang-format off
+EM_JS(void, FollowPixelRatio, (), { if (Module.followPixelRatio) Module.followPixelRatio(); });
+// clang-format on
+
 void Stop(Loop& loop) {
     emscripten_cancel_main_loop();
     loop.window = nullptr;
@@ -52,6 +57,7 @@ void Guarded(Loop& loop, const Work& work) {
 void RunBrowserFrame() {
     Loop& loop = TheLoop();
     if (loop.covered) return;
+    FollowPixelRatio();
     const double now = emscripten_get_now();
     const double seconds = (now - loop.lastMilliseconds) / 1000;
     loop.lastMilliseconds = now;

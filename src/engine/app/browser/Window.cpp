@@ -17,6 +17,20 @@ EM_JS(void, ShowProblem, (const char* title, const char* message), {
 });
 // clang-format on
 
+// A window dragged to a screen of another density changes the device's pixel ratio alone, of which the browser need
+// tell by no event: the page's size is the same. `Module.followPixelRatio`, which each frame calls before it reads the
+// drawing's size, tells the page of it as of a resize, to which SDL's sizing of the drawing and the page's own answer.
+// clang-format off
+EM_JS(void, WatchPixelRatio, (), {
+    let seen = devicePixelRatio;
+    Module.followPixelRatio = () => {
+        if (devicePixelRatio === seen) return;
+        seen = devicePixelRatio;
+        dispatchEvent(new Event("resize"));
+    };
+});
+// clang-format on
+
 // The canvas's size on the page, in the page's pixels, which the page's style sheet sets.
 // clang-format off
 EM_JS(int, CanvasWidth, (), { return Module.canvas.clientWidth || window.innerWidth; });
@@ -24,8 +38,8 @@ EM_JS(int, CanvasHeight, (), { return Module.canvas.clientHeight || window.inner
 
 // SDL sizes the drawing as the page's size times the device's pixel ratio cut down to whole pixels, a pixel short of
 // the screen where the ratio is fractional, which blurs every line. The screen's pixels under the canvas are its edges
-// in device pixels, each rounded to the nearest; this follows each change of the layout before the page is shown, and
-// each change of the window after SDL's own (which a new pixel ratio alone brings).
+// in device pixels, each rounded to the nearest; this follows each change of the layout before the page is shown, each
+// change of the window after SDL's own, and each change of the pixel ratio alone.
 EM_JS(void, MatchScreenPixels, (), {
     const canvas = Module.canvas;
     const match = () => {
@@ -41,8 +55,8 @@ EM_JS(void, MatchScreenPixels, (), {
 });
 
 // What a phone's notch and rounded corners leave clear of the canvas, in its pixels, as the page's probe measures it
-// (its padding is the page's safe-area insets), kept in the page at the start and after each change of the window or
-// of the insets, as a turn of the phone brings. A page without the probe has nothing over the canvas.
+// (its padding is the page's safe-area insets), kept in the page at the start and after each change of the window, of
+// the insets (as a turn of the phone brings) or of the pixel ratio. A page without the probe has nothing over the canvas.
 EM_JS(void, WatchSafeArea, (), {
     const probe = document.getElementById("safe-area");
     if (!probe) return;
@@ -89,6 +103,7 @@ void Window::Alert(const std::string& title, const std::string& message) {
 
 /// The canvas fills the page, and the drawing has the screen's own pixels.
 Window::Window(const std::string& title, std::optional<WindowPlace>) : video(false) {
+    WatchPixelRatio();
     WatchSafeArea();
     Open(title, {0, 0, CanvasWidth(), CanvasHeight()}, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     MatchScreenPixels();

@@ -46,7 +46,7 @@ public:
         if (!node.IsActiveSelf() || node.RunningRenderers() == 0) return;
         const WorldPlacement placement = above ? above->Below(node) : WorldPlacement::OfRoot(node);
         const float depth = parentDepth + node.depth;
-        const SortingGroup* group = GroupOf(node);
+        const SortingGroup* group = node.Group();
         if (!group || !group->IsEnabled()) return VisitContent(node, placement, depth, items);
         Item item{group->sortingOrder, depth};
         item.members = SpareList();
@@ -57,20 +57,12 @@ public:
     std::vector<Item> root = SpareList();
 
 private:
-    static const SortingGroup* GroupOf(const Node& node) {
-        for (const auto& component : node.Components())
-            if (const SortingGroup* group = component->AsSortingGroup()) return group;
-        return nullptr;
-    }
-
     /// Stops among the children once it has met every running renderer that the node counts.
     void VisitContent(const Node& node, const WorldPlacement& placement, float depth, std::vector<Item>& items) {
-        int unmet = node.RunningRenderers();
-        for (const auto& component : node.Components()) {
-            Renderer* renderer = component->AsRenderer();
-            if (!renderer || !renderer->IsActiveAndEnabled()) continue;
-            --unmet;
-            if (layerMask >> node.layer & 1)
+        const auto own = node.OwnRenderers();
+        int unmet = node.RunningRenderers() - static_cast<int>(own.size());
+        if (layerMask >> node.layer & 1) {
+            for (Renderer* renderer : own)
                 items.push_back({renderer->sortingOrder, depth, renderer, placement.transform});
         }
         for (const auto& child : node.ChildNodes()) {

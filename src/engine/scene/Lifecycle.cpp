@@ -128,7 +128,10 @@ void Lifecycle::Reconcile(Component& component) {
     const bool shouldRun =
         component.created && component.enabled && component.IsActiveInHierarchy() && !component.dying;
     if (std::exchange(component.running, shouldRun) == shouldRun) return;
-    if (component.AsRenderer()) component.node->CountRunningRenderers(shouldRun ? 1 : -1);
+    if (component.AsRenderer()) {
+        component.node->CountRunningRenderers(shouldRun ? 1 : -1);
+        component.node->ListDrawing();
+    }
     if (!shouldRun) return Call(component, &Component::OnDisable);
 
     if (!component.started) TheState().unstarted.emplace_back(component);
@@ -198,8 +201,9 @@ void Lifecycle::DestroyDoomed() {
             node->Detach();
         } else if (auto component = doomed[i].As<Component>()) {
             Retire(*component);
-            std::erase_if(component->node->components,
-                          [gone = component.Get()](auto& own) { return own.get() == gone; });
+            Node& node = *component->node;
+            std::erase_if(node.components, [gone = component.Get()](auto& own) { return own.get() == gone; });
+            node.ListDrawing();
         }
     }
     doomed.clear();

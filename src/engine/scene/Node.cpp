@@ -127,6 +127,7 @@ void Node::DestroyChildren() {
 
 void Node::Attach(std::unique_ptr<Component> component) {
     component->node = this;
+    if (!group) group = component->AsSortingGroup();
     Lifecycle::Admit(*components.emplace_back(std::move(component)));
 }
 
@@ -166,6 +167,16 @@ Vec2 Node::Right() const {
 
 void Node::SetRight(Vec2 direction) {
     if (direction != Vec2{}) rotation = direction.Angle() - (parent ? parent->Right().Angle() : 0);
+}
+
+void Node::ListDrawing() {
+    ownRenderers.clear();
+    group = nullptr;
+    for (const auto& component : components) {
+        Renderer* renderer = component->AsRenderer();
+        if (renderer && component->IsActiveAndEnabled()) ownRenderers.push_back(renderer);
+        if (!group) group = component->AsSortingGroup();
+    }
 }
 
 void Node::CountRunningRenderers(int change) {

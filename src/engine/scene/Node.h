@@ -123,6 +123,11 @@ public:
     /// The renderers running on this node and below it: the walk that gathers a frame's drawing passes by a subtree
     /// that has none.
     int RunningRenderers() const { return runningRenderers; }
+    /// The renderers running on this node itself, in the order of its components, kept as they start and stop: the
+    /// walk takes them without asking each component what it is.
+    std::span<Renderer* const> OwnRenderers() const { return ownRenderers; }
+    /// The node's first sorting group, enabled or not; null while it has none.
+    SortingGroup* Group() const { return group; }
 
     // The transform
 
@@ -186,10 +191,14 @@ private:
     void Notify(void (Component::*hook)());
     /// On this node and its ancestors.
     void CountRunningRenderers(int change);
+    /// Lists again what the walk takes of the components: after one has started or stopped drawing, or gone.
+    void ListDrawing();
 
     Node* parent = nullptr;
     ChildList children;
     ComponentList components;
+    std::vector<Renderer*> ownRenderers;
+    SortingGroup* group = nullptr;
 
     Vec2 anchoredPosition;
     Vec2 scale{1, 1};

@@ -159,6 +159,52 @@ TEST_F(RenderTest, TheWorldDrawsARendererWhereverItMovesAndWhileItRuns) {
     }
 }
 
+TEST_F(RenderTest, ANodesRenderersDrawInTheOrderOfItsComponentsHoweverTheyStartAndStop) {
+    scene::Root().AddChild().Add<Camera>().background = kBlack;
+    const auto topmostIs = [&](Color color) {
+        window.Draw();
+        return Shows(Screen::Size() / 2, color);
+    };
+    SpriteRenderer& red = AddSquare(scene::Root(), kRed, 0);
+    Node& node = red.GetNode();
+    auto& green = node.Add<SpriteRenderer>();
+    green.size = {1, 1};
+    green.color = kGreen;
+    AddSquare(scene::Root(), kWhite, 1).GetNode().SetActive(false);
+    SpriteRenderer* blue = nullptr;
+    const std::pair<std::function<void()>, Color> steps[] = {
+        {[] {}, kGreen},
+        {[&] { red.SetEnabled(false); }, kGreen},
+        {[&] { red.SetEnabled(true); }, kGreen},
+        {[&] { green.SetEnabled(false); }, kRed},
+        {[&] { green.SetEnabled(true); }, kGreen},
+        {[&] { node.SetActive(false); }, kBlack},
+        {[&] { node.SetActive(true); }, kGreen},
+        {[&] { green.DestroyComponent(); }, kRed},
+        {[&] {
+             blue = &node.Add<SpriteRenderer>();
+             blue->size = {1, 1};
+             blue->color = kBlue;
+         },
+         kBlue},
+        {[&] { red.sortingOrder = 1; }, kRed},
+        // A group on the node sorts its renderers as one, by the group's order, under a later square of order 1.
+        {[&] { scene::Root().ChildNodes().back()->SetActive(true); }, kWhite},
+        {[&] { node.Add<SortingGroup>().sortingOrder = 2; }, kRed},
+        {[&] { node.Get<SortingGroup>()->DestroyComponent(); }, kWhite},
+        {[&] {
+             blue->DestroyComponent();
+             red.DestroyComponent();
+         },
+         kWhite},
+    };
+    for (size_t step = 0; step < std::size(steps); ++step) {
+        steps[step].first();
+        scene::RunFrame(0);
+        EXPECT_TRUE(topmostIs(steps[step].second)) << "after step " << step;
+    }
+}
+
 TEST_F(RenderTest, ACameraDrawsItsLayersUprightIntoATexture) {
     auto& camera = scene::Root().AddChild().Add<Camera>();
     camera.target = std::make_shared<RenderTexture>(Vec2{400, 400});

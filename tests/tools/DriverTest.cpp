@@ -4,6 +4,8 @@
 #include "battle/flow/choices/ChoiceManager_AB.h"
 #include "battle/flow/choices/ChoiceUIController_AB.h"
 #include "battle/flow/modes/GameModeManager.h"
+#include "battle/units/unit/BaseUnit.h"
+#include "config/battle/BattleConfig.h"
 #include "core/panel/PanelController.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/roster/CardDataArchive.h"
@@ -150,15 +152,30 @@ TEST_F(DriverTest, WatchesWhenThePlayersFortressIsHitAndLowestAndWhenTheBossCome
     EXPECT_NEAR(Fortresses().enemy, 0.5, 0.05);
     EXPECT_NEAR(*Fortresses().lowest, blowAt, 0.3);
 
-    // The first champion came at two thirds; the second, a boss stage's boss, comes at a third, once the fortress has
-    // shaken off the first one's shield.
+    // The first champion came at two thirds and the second comes at a third, once the fortress has shaken off the first
+    // one's shield; neither is a boss.
+    const auto bringDownTo = [&](double share) {
+        PlayBattle(Fortress::fortressBuffDuration + 1);
+        const auto enemy = GameModeManager::Instance()->CurrentModeController()->enemyFortress;
+        enemy->SetDamage(enemy->Hp.Value() - enemy->MaxHp * share);
+        const double at = clock();
+        PlayBattle(1);
+        return at;
+    };
+    bringDownTo(0.3);
     EXPECT_FALSE(Fortresses().boss);
-    PlayBattle(Fortress::fortressBuffDuration + 1);
-    mode->enemyFortress->SetDamage(mode->enemyFortress->Hp.Value() - mode->enemyFortress->MaxHp * 0.3);
-    const double bossAt = clock();
+
+    // A boss stage's boss is told by his id, as whichever of the two champions the stage sends him.
+    const Stage bossStage{Enums::StageDifficulty::Normal, 1, 10};
+    const auto& champions = BattleConfig::GetStage(bossStage).boss_id;
+    const auto boss = std::ranges::find_if(champions, [](int id) { return id > BaseUnit::kLastChampionId; });
+    ASSERT_NE(boss, champions.end());
+    StartBattle(bossStage);
     PlayBattle(1);
+    EXPECT_FALSE(Fortresses().boss);
+    const std::vector<double> championsAt{bringDownTo(0.6), bringDownTo(0.3)};
     ASSERT_TRUE(Fortresses().boss);
-    EXPECT_NEAR(*Fortresses().boss, bossAt, 0.3);
+    EXPECT_NEAR(*Fortresses().boss, championsAt.at(boss - champions.begin()), 0.3);
 
     StartBattle({Enums::StageDifficulty::Normal, 1, 6});
     PlayBattle(1);

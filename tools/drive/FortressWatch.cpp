@@ -5,6 +5,7 @@
 #include "battle/combat/fortress/Fortress.h"
 #include "battle/flow/GameManager.h"
 #include "battle/flow/modes/GameModeManager.h"
+#include "battle/units/unit/BaseUnit.h"
 
 namespace bf {
 namespace {
@@ -12,6 +13,14 @@ namespace {
 std::optional<double> ShareLeft(const Ref<Fortress>& fortress) {
     if (!fortress || fortress->MaxHp <= 0) return std::nullopt;
     return std::clamp(fortress->Hp.Value() / fortress->MaxHp, 0.0, 1.0);
+}
+
+/// A boss may come as either champion, so he is told by his id.
+bool HasSummonedBoss(const Ref<Fortress>& fortress) {
+    if (!fortress) return false;
+    return std::ranges::any_of(fortress->championUnit, [](const Ref<BaseUnit>& unit) {
+        return unit && unit->UnitId > BaseUnit::kLastChampionId;
+    });
 }
 
 }  // namespace
@@ -32,7 +41,7 @@ void FortressWatch::Look() {
         least = mine;
         lowest = clock;
     }
-    if (mode->enemyFortress && mode->enemyFortress->championSummonCount >= 2 && !boss) boss = clock;
+    if (!boss && HasSummonedBoss(mode->enemyFortress)) boss = clock;
 }
 
 }  // namespace bf

@@ -20,7 +20,7 @@ public:
     /// empty until then.
     std::optional<double> firstBlow;
     static constexpr double kBlow = 0.9;
-    /// When the enemy's second champion, a boss stage's boss, came; empty until then.
+    /// When a boss stage's boss came, as either of the enemy's champions; empty until then.
     std::optional<double> boss;
     /// When the player's fortress last fell to its lowest share so far: in a win, where the battle turned.
     std::optional<double> lowest;

@@ -461,6 +461,66 @@ TEST_F(ServerRules, SettingUpAgainChangesNothing) {
               "750");
 }
 
+/// A connection plans each statement of a function on the table as it first finds it, and keeps the plan until the
+/// table is analyzed again. One that began in a new world, its table empty or analyzed with a few rows, goes on finding
+/// its player's rows by their paths once other players' records fill the table: a first save of a whole record, a
+/// save of one key and a read (a game reads before it saves) scan none of the others' rows. Autovacuum is off, so that
+/// nothing analyzes the table meanwhile.
+TEST(GrowingDatabase, ASaveOrAReadScansNoOtherPlayersRowsHoweverTheTableStoodWhenPlanned) {
+    test::TestServer& server = test::TestServer::Shared();
+    // Other players' records, each of so many keys, named from the given letter.
+    const auto fill = [&](const test::TestServer::Database& world, char named, int players, int keys) {
+        server.AdminQuery(world.name, fmt::format("INSERT INTO tree.nodes (path, value) SELECT '/user_data_live/{}' || "
+                                                  "i || '/key' || k, jsonb_build_object('text', repeat('o', 4600)) "
+                                                  "FROM generate_series(1, {}) i, generate_series(1, {}) k",
+                                                  named, players, keys));
+    };
+    for (const bool analyzed : {false, true}) {
+        SCOPED_TRACE(analyzed ? "planned on a table analyzed with a few rows" : "planned on an empty table");
+        const auto world = server.NewDatabase();
+        server.AdminQuery(world.name, "ALTER TABLE tree.nodes SET (autovacuum_enabled = false)");
+        if (analyzed) {
+            fill(world, 'e', 2, 30);
+            server.AdminQuery(world.name, "ANALYZE tree.nodes");
+        }
+        Player player(world.serverAddress);
+        const std::string record = "user_data_live/" + player.id;
+        // A whole record of new keys, as a game's first save writes it.
+        const auto whole = [](int round) {
+            nlohmann::json changes = nlohmann::json::array();
+            for (int key = 0; key < 37; ++key)
+                changes.push_back({fmt::format("r{}k{}", round, key), {{"text", std::string(4600, 'a' + key % 26)}}});
+            return changes.dump();
+        };
+        const std::string save = "SELECT api.update($1, $2, $3, $4)", read = "SELECT * FROM api.read($1, $2, $3)";
+        // More than five calls of each statement, after which a connection may keep one plan for all.
+        for (int round = 0; round < 6; ++round) {
+            player.Call(read, {record + "/mail"});
+            player.Call(save, {record, whole(round)});
+        }
+        fill(world, 'o', 500, 20);
+        // What a call reads of the table by scanning it, counted within its own transaction.
+        const auto scanned = [&](const std::string& sql, const Parameters& parameters) {
+            const auto counted = [&] {
+                return std::stol(*player.connection
+                                      .Run("SELECT seq_tup_read FROM pg_stat_xact_user_tables WHERE schemaname = "
+                                           "'tree' AND relname = 'nodes'")
+                                      .at(0)
+                                      .at(0));
+            };
+            player.connection.Run("BEGIN");
+            const long before = counted();
+            player.Call(sql, parameters);
+            const long after = counted();
+            player.connection.Run("COMMIT");
+            return after - before;
+        };
+        EXPECT_EQ(scanned(save, {record, whole(6)}), 0) << "a first save";
+        EXPECT_EQ(scanned(save, {record, R"([["player", {"coin": 5}]])"}), 0) << "a save of one key";
+        EXPECT_EQ(scanned(read, {record + "/mail"}), 0) << "a read of a node not yet written";
+    }
+}
+
 /// The address's password stays out of every message, also when the address itself is what failed.
 TEST(PgConnection, NamesNoPasswordWhenItCannotConnect) {
     for (const std::string address : {"postgresql://brackenfell_player:hunter2hunter2@127.0.0.1:1/brackenfell",

@@ -1,5 +1,6 @@
 #include "battle/StagedFight.h"
 
+#include <bit>
 #include <iterator>
 
 #include "battle/units/field/Battlefield.h"
@@ -25,6 +26,22 @@ void StageFight(Driver& driver, int unitCount) {
         UnitManager::Instance()->GetUnit(kHorde[i % std::size(kHorde)], place, 1e6f, 10);
     }
     driver.Wait(kSecondsToEngage);
+}
+
+uint32_t FieldDigest() {
+    uint32_t digest = 2166136261u;
+    const auto fold = [&](auto value) {
+        for (const uint64_t bits = std::bit_cast<uint64_t>(static_cast<double>(value)); const int shift : {0, 32})
+            digest = (digest ^ static_cast<uint32_t>(bits >> shift)) * 16777619u;
+    };
+    for (const bool isEnemy : {false, true}) {
+        for (const auto& unit : UnitManager::Instance()->Side(isEnemy)) {
+            fold(unit->Position().x);
+            fold(unit->Position().y);
+            fold(unit->stat->Hp.Value());
+        }
+    }
+    return digest;
 }
 
 }  // namespace bf

@@ -92,6 +92,7 @@ struct Bench {
                 {"units", kUnits},
                 {"frames", timed.size()},
                 {"draw_calls", drawCalls},
+                {"field_digest", FieldDigest()},
                 {"pixels", fmt::format("{} x {}", options.width, options.height)}});
     }
 

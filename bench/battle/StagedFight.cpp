@@ -1,6 +1,6 @@
 #include "battle/StagedFight.h"
 
-#include <bit>
+#include <cstring>
 #include <iterator>
 
 #include "battle/units/field/Battlefield.h"
@@ -31,8 +31,11 @@ void StageFight(Driver& driver, int unitCount) {
 uint32_t FieldDigest() {
     uint32_t digest = 2166136261u;
     const auto fold = [&](auto value) {
-        for (const uint64_t bits = std::bit_cast<uint64_t>(static_cast<double>(value)); const int shift : {0, 32})
-            digest = (digest ^ static_cast<uint32_t>(bits >> shift)) * 16777619u;
+        // The bits of the number as a double; the browser's standard library has no bit_cast.
+        const double number = static_cast<double>(value);
+        uint64_t bits;
+        std::memcpy(&bits, &number, sizeof bits);
+        for (const int shift : {0, 32}) digest = (digest ^ static_cast<uint32_t>(bits >> shift)) * 16777619u;
     };
     for (const bool isEnemy : {false, true}) {
         for (const auto& unit : UnitManager::Instance()->Side(isEnemy)) {

@@ -86,7 +86,7 @@ struct Bench {
     /// The time that a tenth of the frames after the first came within: a busy machine moves it less than the mean.
     static double Quickest(const std::vector<double>& milliseconds) {
         std::vector<double> timed(milliseconds.begin() + 1, milliseconds.end());
-        std::ranges::nth_element(timed, timed.begin() + static_cast<std::ptrdiff_t>(timed.size() / 10));
+        std::nth_element(timed.begin(), timed.begin() + static_cast<std::ptrdiff_t>(timed.size() / 10), timed.end());
         return timed[timed.size() / 10];
     }
 
@@ -94,7 +94,8 @@ struct Bench {
         std::vector<double> timed(frameMilliseconds.begin() + 1, frameMilliseconds.end());
         std::ranges::sort(timed);
         std::vector<double> ownMilliseconds(simulationMilliseconds.size());
-        std::ranges::transform(simulationMilliseconds, drawingMilliseconds, ownMilliseconds.begin(), std::plus{});
+        std::transform(simulationMilliseconds.begin(), simulationMilliseconds.end(), drawingMilliseconds.begin(),
+                       ownMilliseconds.begin(), std::plus{});
         Report({{"frame_ms", Mean(frameMilliseconds)},
                 {"median_ms", timed[timed.size() / 2]},
                 {"simulation_ms", Mean(simulationMilliseconds)},

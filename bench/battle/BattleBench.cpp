@@ -2,7 +2,6 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <bit>
 #include <chrono>
 
 #include "battle/StagedFight.h"
@@ -54,24 +53,6 @@ double BareStepSeconds() {
         world.Step(Time::kPhysicsStep, 8, 3);
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kSteps;
-}
-
-/// Where every unit stands and how much HP it has, folded into 32 bits: a change that must leave the battle as it was
-/// leaves this as it was.
-uint32_t FieldDigest() {
-    uint32_t digest = 2166136261u;
-    const auto fold = [&](auto value) {
-        for (const uint64_t bits = std::bit_cast<uint64_t>(static_cast<double>(value)); const int shift : {0, 32})
-            digest = (digest ^ static_cast<uint32_t>(bits >> shift)) * 16777619u;
-    };
-    for (const bool isEnemy : {false, true}) {
-        for (const auto& unit : UnitManager::Instance()->Side(isEnemy)) {
-            fold(unit->Position().x);
-            fold(unit->Position().y);
-            fold(unit->stat->Hp.Value());
-        }
-    }
-    return digest;
 }
 
 /// One frame of the whole game, undrawn.

@@ -1,5 +1,6 @@
 #include "battle/StagedFight.h"
 
+#include <cstring>
 #include <iterator>
 
 #include "battle/units/field/Battlefield.h"
@@ -25,6 +26,25 @@ void StageFight(Driver& driver, int unitCount) {
         UnitManager::Instance()->GetUnit(kHorde[i % std::size(kHorde)], place, 1e6f, 10);
     }
     driver.Wait(kSecondsToEngage);
+}
+
+uint32_t FieldDigest() {
+    uint32_t digest = 2166136261u;
+    const auto fold = [&](auto value) {
+        // The bits of the number as a double; the browser's standard library has no bit_cast.
+        const double number = static_cast<double>(value);
+        uint64_t bits;
+        std::memcpy(&bits, &number, sizeof bits);
+        for (const int shift : {0, 32}) digest = (digest ^ static_cast<uint32_t>(bits >> shift)) * 16777619u;
+    };
+    for (const bool isEnemy : {false, true}) {
+        for (const auto& unit : UnitManager::Instance()->Side(isEnemy)) {
+            fold(unit->Position().x);
+            fold(unit->Position().y);
+            fold(unit->stat->Hp.Value());
+        }
+    }
+    return digest;
 }
 
 }  // namespace bf

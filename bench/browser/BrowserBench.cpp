@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <numeric>
 #include <vector>
@@ -82,16 +83,30 @@ struct Bench {
                static_cast<double>(milliseconds.size() - 1);
     }
 
+    /// The time that a tenth of the frames after the first came within: a busy machine moves it less than the mean.
+    static double Quickest(const std::vector<double>& milliseconds) {
+        std::vector<double> timed(milliseconds.begin() + 1, milliseconds.end());
+        std::nth_element(timed.begin(), timed.begin() + static_cast<std::ptrdiff_t>(timed.size() / 10), timed.end());
+        return timed[timed.size() / 10];
+    }
+
     void ReportFrames() {
         std::vector<double> timed(frameMilliseconds.begin() + 1, frameMilliseconds.end());
         std::ranges::sort(timed);
+        std::vector<double> ownMilliseconds(simulationMilliseconds.size());
+        std::transform(simulationMilliseconds.begin(), simulationMilliseconds.end(), drawingMilliseconds.begin(),
+                       ownMilliseconds.begin(), std::plus{});
         Report({{"frame_ms", Mean(frameMilliseconds)},
                 {"median_ms", timed[timed.size() / 2]},
                 {"simulation_ms", Mean(simulationMilliseconds)},
                 {"drawing_ms", Mean(drawingMilliseconds)},
+                {"quickest_own_ms", Quickest(ownMilliseconds)},
+                {"quickest_simulation_ms", Quickest(simulationMilliseconds)},
+                {"quickest_drawing_ms", Quickest(drawingMilliseconds)},
                 {"units", kUnits},
                 {"frames", timed.size()},
                 {"draw_calls", drawCalls},
+                {"field_digest", FieldDigest()},
                 {"pixels", fmt::format("{} x {}", options.width, options.height)}});
     }
 

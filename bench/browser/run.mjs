@@ -93,7 +93,9 @@ const finished = new Promise((resolve, reject) => {
                 `${frame.frame_ms.toFixed(2)} ms a drawn frame (median ${frame.median_ms.toFixed(2)}), of which the ` +
                 `game's own ${(frame.simulation_ms + frame.drawing_ms).toFixed(2)} ms (simulation ` +
                 `${frame.simulation_ms.toFixed(2)}, drawing ${frame.drawing_ms.toFixed(2)}), ` +
-                `${frame.draw_calls} draw calls, ${frame.pixels}`);
+                `${frame.draw_calls} draw calls, ${frame.pixels}, field digest ${frame.field_digest}; a tenth of the ` +
+                `frames within the game's own ${frame.quickest_own_ms.toFixed(2)} ms (simulation ` +
+                `${frame.quickest_simulation_ms.toFixed(2)}, drawing ${frame.quickest_drawing_ms.toFixed(2)})`);
             if (profileFile) writeFileSync(profileFile, JSON.stringify((await session.send("Profiler.stop")).profile));
             if (shotFile) await page.screenshot({ path: shotFile });
             if (framesOnly) resolve();

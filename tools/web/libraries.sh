@@ -51,7 +51,9 @@ recipe=$(sha1sum "$0" | cut -d' ' -f1)
 built() { [ "$(cat "$prefix/.built-$1" 2>/dev/null)" = "$recipe" ]; }
 done_with() { echo "$recipe" >"$prefix/.built-$1"; echo "Built $1 for the browser"; }
 
-flags="-O2"
+# Fully optimised, and for wasm's vectors as the game is. Floating point stays strict (no fast arithmetic, and wasm has
+# no fused multiply-add to contract into), so that the physics gives the same numbers whatever the flags.
+flags="-O3 -msimd128"
 cmake_library() {
     local name=$1 source=$2
     [ -n "$source" ] || exit 1

@@ -304,6 +304,7 @@ void SavesAtFullSpeed(benchmark::State& state) {
 BENCHMARK(SavesAtFullSpeed)
     ->ArgNames({"games", "connections", "saves_per_commit"})
     ->Args({200, 8, 16})
+    ->Args({400, 8, 32})
     ->Args({200, 32, 16})
     ->Args({200, 32, 1})
     ->Iterations(1)

@@ -71,12 +71,15 @@ Rect Atlas::Upload(const Bitmap& bitmap, Vec2 extent, bool wrap) {
     return {(topLeft + Vec2{0, extent.y}) / side, (topLeft + Vec2{extent.x, 0}) / side};
 }
 
-AtlasRegion Atlas::RegionOf(const PackedSprite& sprite, float texelsPerPixel) {
+const AtlasRegion& Atlas::RegionOf(const PackedSprite& sprite, float texelsPerPixel) {
     int halvings = 0;
     for (; halvings < kMaxHalvings && texelsPerPixel > kMaxTexelsPerPixel; ++halvings) texelsPerPixel /= 2;
     const size_t key = size_t{sprite.index} * (kMaxHalvings + 1) + halvings;
     if (key < spriteRegions.size() && spriteRegions[key]) return *spriteRegions[key];
+    return AddSprite(sprite, halvings, key);
+}
 
+const AtlasRegion& Atlas::AddSprite(const PackedSprite& sprite, int halvings, size_t key) {
     std::optional<Bitmap> pixels = SpritePack::Shared().ReadPixels(sprite);
     if (!pixels) return clear;
     Bitmap bitmap = std::move(*pixels);

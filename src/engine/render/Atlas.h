@@ -39,7 +39,8 @@ public:
     AtlasRegion White() const { return white; }
     /// The sprite's stored pixels, halved until about one is left for each `texelsPerPixel` of them. While they are
     /// on their way, a clear region that draws nothing; the sprite is looked up again when it is next drawn.
-    AtlasRegion RegionOf(const PackedSprite& sprite, float texelsPerPixel);
+    /// The region stays as given until the next call of RegionOf or Add.
+    const AtlasRegion& RegionOf(const PackedSprite& sprite, float texelsPerPixel);
 
     const AtlasRegion* Find(uint64_t key) const;
     AtlasRegion Add(uint64_t key, const Bitmap& bitmap, const Rect& place);
@@ -48,6 +49,8 @@ private:
     struct Packer;
 
     void Clear();
+    /// Puts a sprite that is not yet in the atlas there.
+    const AtlasRegion& AddSprite(const PackedSprite& sprite, int halvings, size_t key);
     void MakeRoom();
     /// `extent` is how many of the bitmap's pixels the picture covers; halving can leave a fraction over.
     Rect Upload(const Bitmap& bitmap, Vec2 extent, bool wrap);

@@ -204,7 +204,7 @@ struct Painter::State {
         const PackedSprite* packed = sprite.Packed();
         if (!packed) return {atlas.Texture(), atlas.White().uv};
         const float texelsPerUnit = std::min(packed->fullWidth / size.x, packed->fullHeight / size.y);
-        const AtlasRegion region = atlas.RegionOf(*packed, texelsPerUnit / PixelsPerUnit(transform));
+        const AtlasRegion& region = atlas.RegionOf(*packed, texelsPerUnit / PixelsPerUnit(transform));
         return {atlas.Texture(), region.uv, packed->stored, region.standIn};
     }
 
@@ -231,6 +231,7 @@ struct Painter::State {
 
     /// Has both the sprite and the current mask in the atlas.
     Source SourceOf(Sprite sprite, Vec2 size, const Affine& transform) {
+        if (masks.empty()) return LookUp(sprite, size, transform);
         RefreshMask();
         const Source source = LookUp(sprite, size, transform);
         RefreshMask();
@@ -257,6 +258,7 @@ struct Painter::State {
         if (!TrimAxis<&Vec2::x>(source.stored, piece, part) || !TrimAxis<&Vec2::y>(source.stored, piece, part)) return;
         if (piece.IsEmpty()) return;
         if (!IsCut(piece, stroke)) {
+            if (!stroke.paint.gradient) return AddRectangle(source, part, piece, stroke);
             const Vec2 corners[] = {piece.min, {piece.max.x, piece.min.y}, piece.max, {piece.min.x, piece.max.y}};
             return AddPolygon(corners, source, part, piece, stroke);
         }
@@ -276,13 +278,42 @@ struct Painter::State {
         return shaded;
     }
 
+    /// The fraction `part` of the source as the texture coordinates of the rectangle's corners.
+    static Rect UvOf(const Source& source, const Rect& part) {
+        return {PointIn(source.uv, FractionOf(source.stored, part.min)),
+                PointIn(source.uv, FractionOf(source.stored, part.max))};
+    }
+
+    /// A whole rectangle of one colour, as nearly every piece is: its four corners and two triangles written in one
+    /// go, with the same numbers as the fan of the polygon of its corners.
+    void AddRectangle(const Source& source, const Rect& part, const Rect& piece, const Stroke& stroke) {
+        if (batch.texture != source.texture) Flush();
+        batch.texture = source.texture;
+        const Rect uv = UvOf(source, part);
+        if (batch.vertices.size() + 4 > Batch::kMostVertices) Flush();
+        const Affine toTarget = viewToTarget * stroke.transform;
+        const Vec2 uvPerUnit{uv.Width() / piece.Width(), uv.Height() / piece.Height()};
+        const Vertex plain = ShadedAsBefore(stroke.paint);
+        batch.hasEffects |= shadedHasEffects;
+        const Vec2 corners[] = {piece.min, {piece.max.x, piece.min.y}, piece.max, {piece.min.x, piece.max.y}};
+        const auto first = static_cast<uint16_t>(batch.vertices.size());
+        Vertex* vertex = batch.vertices.Append(4);
+        for (const Vec2 point : corners) {
+            *vertex++ = {toTarget * point, uv.min + (point - piece.min) * uvPerUnit, plain.color, plain.effect};
+        }
+        uint16_t* index = batch.indices.Append(6);
+        index[0] = index[3] = first;
+        index[1] = static_cast<uint16_t>(first + 1);
+        index[2] = index[4] = static_cast<uint16_t>(first + 2);
+        index[5] = static_cast<uint16_t>(first + 3);
+    }
+
     /// Writes the vertices and the fan of triangles straight into the batch, which grows once for them.
     void AddPolygon(std::span<const Vec2> points, const Source& source, const Rect& part, const Rect& piece,
                     const Stroke& stroke) {
         if (batch.texture != source.texture) Flush();
         batch.texture = source.texture;
-        const Rect uv{PointIn(source.uv, FractionOf(source.stored, part.min)),
-                      PointIn(source.uv, FractionOf(source.stored, part.max))};
+        const Rect uv = UvOf(source, part);
         if (batch.vertices.size() + points.size() > Batch::kMostVertices) Flush();
         const Paint& paint = stroke.paint;
         const Affine toTarget = viewToTarget * stroke.transform;

@@ -38,8 +38,11 @@ void ApplyKey(BonePose& pose, Channel channel, float value) {
 
 void PlaceBones(std::vector<PlacedBone>& placed, const SkeletonData& data, const SkeletonClip* clip, float time,
                 const Affine& root) {
-    placed.clear();
-    for (const SkeletonBone& bone : data.bones) placed.push_back({bone.setup, {}});
+    placed.resize(data.bones.size());
+    for (size_t index = 0; index < placed.size(); ++index) {
+        placed[index].pose = data.bones[index].setup;
+        placed[index].hidden = false;
+    }
     for (const int bone : clip ? clip->hiddenBones : data.hiddenBones) placed[bone].hidden = true;
     if (clip) {
         for (const ClipTrack& track : clip->tracks)
@@ -175,8 +178,9 @@ void Skeleton::DrawPose(Painter& painter, const Affine& transform, const Paint& 
     parts.clear();
     const Affine artToView = transform * Affine::From({}, 0, data->scale);
     PlaceBones(placed, *data, current.clip, ClipTime(), artToView);
-    const Rect figure = artToView.Bounds(data->bounds);
-    const Vec2 reach = artToView.Bounds(Rect::Around({}, {kEdgeReach, kEdgeReach})).Size();
+    // Only a figure that fills the view is measured.
+    const Rect figure = fill ? artToView.Bounds(data->bounds) : Rect{};
+    const Vec2 reach = fill ? artToView.Bounds(Rect::Around({}, {kEdgeReach, kEdgeReach})).Size() : Vec2{};
     for (const int index : data->drawOrder) {
         const PlacedBone& bone = placed[index];
         const Sprite sprite = skin->sprites[static_cast<size_t>(bone.pose[Channel::Sprite])];

@@ -36,7 +36,10 @@ DisplayList::DisplayList(Purpose purpose) : purpose(purpose) {
         if (!node.IsActiveInHierarchy() || (parent && parent->GetInParents<Canvas>())) continue;
         Visit(node, {.transform = parent ? toScreen * parent->WorldTransform() : toScreen});
     }
-    std::ranges::stable_sort(entries, {}, [](const Entry& entry) { return entry.context.sortingOrder; });
+    // Most screens' canvases come in their order already, and a stable sort would copy them all for nothing.
+    const auto order = [](const Entry& entry) { return entry.context.sortingOrder; };
+    const auto before = [&](const Entry& a, const Entry& b) { return order(a) < order(b); };
+    if (!std::is_sorted(entries.begin(), entries.end(), before)) std::ranges::stable_sort(entries, {}, order);
 }
 
 void DisplayList::Visit(Node& node, Context context) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -519,6 +520,61 @@ TEST(GrowingDatabase, ASaveOrAReadScansNoOtherPlayersRowsHoweverTheTableStoodWhe
         EXPECT_EQ(scanned(save, {record, R"([["player", {"coin": 5}]])"}), 0) << "a save of one key";
         EXPECT_EQ(scanned(read, {record + "/mail"}), 0) << "a read of a node not yet written";
     }
+}
+
+/// A game server marks the log for its feed when the feed has fallen behind, by making a slot of its own, which waits
+/// for the transactions running as it begins and then for those running once they end. A transaction that changes the
+/// catalog and commits meanwhile, as autovacuum's ANALYZE does, leaves the mark made and the call answering that it
+/// was. On a cluster of the test's own, so that no other test's transactions stand in the waits.
+TEST(DatabaseFeeds, AMarkMadeWhileACommitChangesTheCatalogAnswers) {
+    const auto cluster = test::TestServer::Own();
+    const auto world = cluster->NewDatabase();
+    PgConnection feed(world.serverAddress), marker(world.serverAddress), operatorConnection(world.operatorAddress);
+    feed.FollowChanges();
+    // 640 kB of digits that do not compress, which the feed has not read yet.
+    operatorConnection.Run(
+        "SELECT api.update(NULL, NULL, 'maintenance_live/filler', jsonb_build_array(jsonb_build_array('', "
+        "(SELECT string_agg(md5(random()::text), '') FROM generate_series(1, 20000)))))");
+    const std::string markerPid = *marker.Run("SELECT pg_backend_pid()").at(0).at(0);
+    PgConnection first(cluster->AdminAddress(world.name)), second(cluster->AdminAddress(world.name)),
+        analyzer(cluster->AdminAddress(world.name));
+    const auto begin = [](PgConnection& connection) {
+        connection.Run("BEGIN");
+        return *connection.Run("SELECT pg_current_xact_id()").at(0).at(0);
+    };
+    // Until the marker waits for the transaction, which it gives up on after a second.
+    const auto waitsFor = [&](const std::string& transaction) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (cluster->AdminQuery(world.name, fmt::format("SELECT count(*) FROM pg_locks WHERE pid = {} AND NOT "
+                                                           "granted AND transactionid = '{}'",
+                                                           markerPid, transaction)) != "1") {
+            if (std::chrono::steady_clock::now() > until) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    };
+    std::string answer;
+    const std::string firstRunning = begin(first);
+    std::thread marking([&] {
+        try {
+            answer = *marker.Run("SELECT api.mark_changes()").at(0).at(0);
+        } catch (const PgError& failure) {
+            answer = failure.what();
+        }
+    });
+    const bool waitedForFirst = waitsFor(firstRunning);
+    const std::string secondRunning = begin(second);
+    first.Run("COMMIT");
+    const bool waitedForSecond = waitsFor(secondRunning);
+    analyzer.Run("ANALYZE tree.nodes");
+    second.Run("COMMIT");
+    marking.join();
+    ASSERT_TRUE(waitedForFirst && waitedForSecond) << answer;
+    EXPECT_EQ(answer, "t");
+    EXPECT_EQ(cluster->AdminQuery(world.name,
+                                  "SELECT count(*) FROM pg_replication_slots WHERE slot_name LIKE "
+                                  "'tree\\_mark\\_%'"),
+              "0");
 }
 
 /// The address's password stays out of every message, also when the address itself is what failed.

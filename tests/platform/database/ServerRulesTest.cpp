@@ -522,59 +522,66 @@ TEST(GrowingDatabase, ASaveOrAReadScansNoOtherPlayersRowsHoweverTheTableStoodWhe
     }
 }
 
-/// A game server marks the log for its feed when the feed has fallen behind, by making a slot of its own, which waits
-/// for the transactions running as it begins and then for those running once they end. A transaction that changes the
-/// catalog and commits meanwhile, as autovacuum's ANALYZE does, leaves the mark made and the call answering that it
-/// was. On a cluster of the test's own, so that no other test's transactions stand in the waits.
-TEST(DatabaseFeeds, AMarkMadeWhileACommitChangesTheCatalogAnswers) {
+/// A game server's feed starts with a slot of its own, and the game server marks the log for its feeds when they have
+/// fallen behind by making another. Making a slot waits for the transactions running as it begins and then for those
+/// running once they end; a transaction that changes the catalog and commits meanwhile, as autovacuum's ANALYZE does,
+/// leaves the slot made and the call answering as it should. On a cluster of the test's own, so that no other test's
+/// transactions stand in the waits.
+TEST(DatabaseFeeds, ASlotMadeWhileACommitChangesTheCatalogIsMade) {
     const auto cluster = test::TestServer::Own();
     const auto world = cluster->NewDatabase();
-    PgConnection feed(world.serverAddress), marker(world.serverAddress), operatorConnection(world.operatorAddress);
+    const auto admin = [&](const std::string& sql) { return cluster->AdminQuery(world.name, sql); };
+    PgConnection feed(world.serverAddress), operatorConnection(world.operatorAddress);
     feed.FollowChanges();
-    // 640 kB of digits that do not compress, which the feed has not read yet.
+    // 640 kB of digits that do not compress, which the feed has not read: the feeds are behind, to be marked.
     operatorConnection.Run(
         "SELECT api.update(NULL, NULL, 'maintenance_live/filler', jsonb_build_array(jsonb_build_array('', "
         "(SELECT string_agg(md5(random()::text), '') FROM generate_series(1, 20000)))))");
-    const std::string markerPid = *marker.Run("SELECT pg_backend_pid()").at(0).at(0);
     PgConnection first(cluster->AdminAddress(world.name)), second(cluster->AdminAddress(world.name)),
         analyzer(cluster->AdminAddress(world.name));
     const auto begin = [](PgConnection& connection) {
         connection.Run("BEGIN");
         return *connection.Run("SELECT pg_current_xact_id()").at(0).at(0);
     };
-    // Until the marker waits for the transaction, which it gives up on after a second.
-    const auto waitsFor = [&](const std::string& transaction) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-        while (cluster->AdminQuery(world.name, fmt::format("SELECT count(*) FROM pg_locks WHERE pid = {} AND NOT "
-                                                           "granted AND transactionid = '{}'",
-                                                           markerPid, transaction)) != "1") {
-            if (std::chrono::steady_clock::now() > until) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return true;
+    // The call's answer, or its failure; and the slots that the caller's session holds after it.
+    const auto amid = [&](const std::string& call) {
+        PgConnection caller(world.serverAddress);
+        const std::string pid = *caller.Run("SELECT pg_backend_pid()").at(0).at(0);
+        // Until the caller waits for the transaction, which a mark gives up on after a second.
+        const auto waitsFor = [&](const std::string& transaction) {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+            while (admin(fmt::format("SELECT count(*) FROM pg_locks WHERE pid = {} AND NOT granted AND "
+                                     "transactionid = '{}'",
+                                     pid, transaction)) != "1") {
+                if (std::chrono::steady_clock::now() > until) return false;
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            return true;
+        };
+        std::string answer;
+        const std::string firstRunning = begin(first);
+        std::thread calling([&] {
+            try {
+                answer = caller.Run(call).at(0).at(0).value_or("null");
+            } catch (const PgError& failure) {
+                answer = failure.what();
+            }
+        });
+        const bool waited = waitsFor(firstRunning);
+        const std::string secondRunning = begin(second);
+        first.Run("COMMIT");
+        const bool waitedAgain = waited && waitsFor(secondRunning);
+        analyzer.Run("ANALYZE tree.nodes");
+        second.Run("COMMIT");
+        calling.join();
+        EXPECT_TRUE(waitedAgain) << call << " did not wait for the transactions: " << answer;
+        return answer + " " +
+               admin(fmt::format("SELECT string_agg(left(slot_name, 10), ',') FROM pg_replication_slots WHERE "
+                                 "active_pid = {}",
+                                 pid));
     };
-    std::string answer;
-    const std::string firstRunning = begin(first);
-    std::thread marking([&] {
-        try {
-            answer = *marker.Run("SELECT api.mark_changes()").at(0).at(0);
-        } catch (const PgError& failure) {
-            answer = failure.what();
-        }
-    });
-    const bool waitedForFirst = waitsFor(firstRunning);
-    const std::string secondRunning = begin(second);
-    first.Run("COMMIT");
-    const bool waitedForSecond = waitsFor(secondRunning);
-    analyzer.Run("ANALYZE tree.nodes");
-    second.Run("COMMIT");
-    marking.join();
-    ASSERT_TRUE(waitedForFirst && waitedForSecond) << answer;
-    EXPECT_EQ(answer, "t");
-    EXPECT_EQ(cluster->AdminQuery(world.name,
-                                  "SELECT count(*) FROM pg_replication_slots WHERE slot_name LIKE "
-                                  "'tree\\_mark\\_%'"),
-              "0");
+    EXPECT_EQ(amid("SELECT api.follow_changes()"), " tree_feed_");
+    EXPECT_EQ(amid("SELECT api.mark_changes()"), "t ");
 }
 
 /// The address's password stays out of every message, also when the address itself is what failed.

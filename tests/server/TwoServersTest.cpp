@@ -61,21 +61,26 @@ TEST_F(TwoServers, AJoinThroughOneReachesAWatcherOfTheWeekOnTheOther) {
 
 /// Much written leaves neither server's feed decoding all of it again at each read: the point from which each feed's
 /// slot reads again follows the log within seconds of each burst of writes, where the database by itself moves it on
-/// once every 15 seconds at most, so that it would have missed at least two of the three bursts.
+/// once every 15 seconds at most, so that it would have missed at least two of the three bursts. The point is measured
+/// against the log's end as each burst left it: the tests beside this one write to the same log all the while, and the
+/// point chases theirs too.
 TEST_F(TwoServers, TheFeedsReadAgainLittleOfTheLogAfterEachBurstOfWrites) {
     const auto admin = [&](const std::string& sql) {
         return test::TestServer::Shared().AdminQuery(database.name, sql);
     };
     const std::string feeds =
         "FROM pg_replication_slots WHERE database = current_database() AND slot_name LIKE 'tree_feed_%'";
+    // The answer that held, or the last one after 3 s.
     const auto waitFor = [&](const std::string& query, const std::function<bool(const std::string&)>& holds) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        while (!holds(admin(query)) && std::chrono::steady_clock::now() < until)
+        std::string answer = admin(query);
+        while (!holds(answer) && std::chrono::steady_clock::now() < until) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return admin(query);
+            answer = admin(query);
+        }
+        return answer;
     };
     ASSERT_EQ(waitFor("SELECT count(*) " + feeds, [](const std::string& count) { return count == "2"; }), "2");
-    const std::string behind = "SELECT max(pg_current_wal_lsn() - restart_lsn)::bigint " + feeds;
     const auto logged = [&] { return std::stoll(admin("SELECT pg_current_wal_lsn() - '0/0'")); };
     PgConnection operatorConnection(database.operatorAddress);
     for (int burst = 0; burst < 3; ++burst) {
@@ -85,7 +90,9 @@ TEST_F(TwoServers, TheFeedsReadAgainLittleOfTheLogAfterEachBurstOfWrites) {
             operatorConnection.Run(
                 "SELECT api.update(NULL, NULL, 'maintenance_live/filler', jsonb_build_array(jsonb_build_array('', "
                 "(SELECT string_agg(md5(random()::text), '') FROM generate_series(1, 20000)))))");
-        ASSERT_GT(logged() - before, 12'000'000);
+        const long long end = logged();
+        ASSERT_GT(end - before, 12'000'000);
+        const std::string behind = fmt::format("SELECT max({} - (restart_lsn - '0/0'))::bigint ", end) + feeds;
         EXPECT_LT(std::stoll(waitFor(behind, [](const std::string& bytes) { return std::stoll(bytes) < 4'000'000; })),
                   4'000'000)
             << "after burst " << burst;

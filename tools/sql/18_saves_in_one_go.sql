@@ -46,13 +46,14 @@ BEGIN
     END IF;
 END $$;
 
--- Each of these players' whole record, as stored, is at most 2 MiB.
+-- Each of these players' whole record, as stored, is at most 2 MiB: the row of the whole record, or the rows below it.
 CREATE FUNCTION tree.require_record_sizes(p_users text[]) RETURNS void
 LANGUAGE plpgsql STABLE SET enable_seqscan = off AS $$
 BEGIN
     IF EXISTS (SELECT FROM unnest(p_users) AS u(id), LATERAL (SELECT '/user_data_live/' || u.id AS key) AS r
-               WHERE (SELECT sum(bytes) FROM tree.nodes
-                      WHERE path = r.key OR (path > r.key || '/' AND path < r.key || '0')) > 2097152) THEN
+               WHERE coalesce((SELECT bytes FROM tree.nodes WHERE path = r.key), 0)
+                     + coalesce((SELECT sum(bytes) FROM tree.nodes WHERE path > r.key || '/' AND path < r.key || '0'), 0)
+                     > 2097152) THEN
         RAISE EXCEPTION 'the record is too large' USING ERRCODE = '54000';
     END IF;
 END $$;
@@ -107,9 +108,12 @@ END $$;
 
 -- The saves of [[user, secret, base, changes], ...] in one go, as each would be stored alone: true once all are, or
 -- false, having written nothing, where any is not a signed-in player's write within their own record. Raises where
--- a check refuses any of them, or two of them write at or below one another.
+-- a check refuses any of them, two of them write at or below one another, or a lock they need is held: the saves
+-- that wait for another's lock wait alone, as before, so that where that wait ends in a deadlock only the save that
+-- met it gives way. The devices' secrets are found by their users' index whatever the size of the table when the
+-- look was planned, as the tree's rows are.
 CREATE FUNCTION tree.store_together(p_saves jsonb) RETURNS boolean
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SET enable_seqscan = off SET lock_timeout = '1ms' AS $$
 DECLARE
     paths text[];
     owners text[];

@@ -6,6 +6,10 @@
 -- same functions that a save alone runs: the same checks, the same locks, in one order. Where any save is of another
 -- kind or any check refuses one, nothing of the attempt is kept and each save is stored alone as before, so that a
 -- refused save changes nothing of the others and is answered as it always was.
+--
+-- A statement over a list given as a parameter was planned again at each call, its plan for the list at hand looking
+-- cheaper than one for any list: some 0.1 ms a statement. The functions below that hold such statements keep one plan,
+-- which finds every row by an index whatever the list.
 
 -- The users among these whose device's secret proves them, one row a pair that does.
 CREATE FUNCTION accounts.proved(p_users text[], p_secrets text[]) RETURNS TABLE (user_id text)
@@ -16,7 +20,7 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 CREATE OR REPLACE FUNCTION accounts.caller(p_user text, p_secret text) RETURNS text
-LANGUAGE plpgsql STABLE AS $$
+LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan AS $$
 BEGIN
     IF p_user IS NOT NULL AND NOT accounts.is_operator()
             AND NOT EXISTS (SELECT FROM accounts.proved(ARRAY[p_user], ARRAY[p_secret])) THEN
@@ -39,7 +43,7 @@ LANGUAGE sql IMMUTABLE AS $$
 $$;
 
 CREATE OR REPLACE FUNCTION tree.require_readable(p_value jsonb) RETURNS void
-LANGUAGE plpgsql IMMUTABLE AS $$
+LANGUAGE plpgsql IMMUTABLE SET plan_cache_mode = force_generic_plan AS $$
 BEGIN
     IF EXISTS (SELECT FROM tree.unreadable(ARRAY[p_value])) THEN
         RAISE EXCEPTION 'a value cannot be stored: a name, a number or its depth' USING ERRCODE = '22023';
@@ -48,7 +52,7 @@ END $$;
 
 -- Each of these players' whole record, as stored, is at most 2 MiB: the row of the whole record, or the rows below it.
 CREATE FUNCTION tree.require_record_sizes(p_users text[]) RETURNS void
-LANGUAGE plpgsql STABLE SET enable_seqscan = off AS $$
+LANGUAGE plpgsql STABLE SET enable_seqscan = off SET plan_cache_mode = force_generic_plan AS $$
 BEGIN
     IF EXISTS (SELECT FROM unnest(p_users) AS u(id), LATERAL (SELECT '/user_data_live/' || u.id AS key) AS r
                WHERE coalesce((SELECT bytes FROM tree.nodes WHERE path = r.key), 0)
@@ -69,16 +73,16 @@ END $$;
 -- lies below another, so one look at the rows above finds whether there is any to split, which there seldom is. Its
 -- statements find their rows by the paths' index, scans ruled out (see the migration that ruled them out).
 CREATE FUNCTION tree.replace_all(p_keys text[], p_values jsonb[]) RETURNS void
-LANGUAGE plpgsql SET enable_seqscan = off AS $$
+LANGUAGE plpgsql SET enable_seqscan = off SET plan_cache_mode = force_generic_plan AS $$
 DECLARE
     ancestors text[];
     distinct_keys bigint;
 BEGIN
-    SELECT ARRAY(SELECT DISTINCT CASE WHEN depth = 0 THEN '' ELSE '/' || array_to_string(n.names[1:depth], '/') END
+    SELECT ARRAY(SELECT CASE WHEN depth = 0 THEN '' ELSE '/' || array_to_string(n.names[1:depth], '/') END
                  FROM unnest(p_keys) AS k(key), LATERAL (SELECT string_to_array(substr(k.key, 2), '/') AS names) AS n,
                       generate_series(0, cardinality(n.names) - 1) AS depth
                  WHERE k.key <> ''),
-           (SELECT count(DISTINCT key) FROM unnest(p_keys) AS key)
+           CASE WHEN cardinality(p_keys) > 1 THEN (SELECT count(DISTINCT key) FROM unnest(p_keys) AS key) ELSE 1 END
     INTO ancestors, distinct_keys;
     IF p_keys && ancestors OR distinct_keys < cardinality(p_keys) THEN
         RAISE EXCEPTION 'the nodes replaced together overlap' USING ERRCODE = '22023';
@@ -106,6 +110,23 @@ BEGIN
     PERFORM tree.replace_all(ARRAY[tree.row_key(p_names)], ARRAY[p_value]);
 END $$;
 
+-- The notice that names each of these paths, one a line, without repeats; null where one notice cannot, which then
+-- names their common ancestor.
+CREATE FUNCTION tree.notice_of(p_paths text[]) RETURNS text
+LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+    named text := CASE cardinality(p_paths) WHEN 1 THEN p_paths[1]
+                  ELSE (SELECT string_agg(DISTINCT changed, E'\n') FROM unnest(p_paths) AS changed) END;
+BEGIN
+    RETURN CASE WHEN octet_length(named) < 7900 THEN named END;
+END $$;
+
+CREATE OR REPLACE FUNCTION tree.notify(p_base text, p_paths text[]) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM pg_logical_emit_message(true, 'tree_changed', coalesce(tree.notice_of(p_paths), p_base));
+END $$;
+
 -- The saves of [[user, secret, base, changes], ...] in one go, as each would be stored alone: true once all are, or
 -- false, having written nothing, where any is not a signed-in player's write within their own record. Raises where
 -- a check refuses any of them, two of them write at or below one another, or a lock they need is held: the saves
@@ -113,7 +134,7 @@ END $$;
 -- met it gives way. The devices' secrets are found by their users' index whatever the size of the table when the
 -- look was planned, as the tree's rows are.
 CREATE FUNCTION tree.store_together(p_saves jsonb) RETURNS boolean
-LANGUAGE plpgsql SET enable_seqscan = off SET lock_timeout = '1ms' AS $$
+LANGUAGE plpgsql SET enable_seqscan = off SET lock_timeout = '1ms' SET plan_cache_mode = force_generic_plan AS $$
 DECLARE
     paths text[];
     owners text[];
@@ -146,8 +167,14 @@ BEGIN
     PERFORM tree.replace_all(ARRAY(SELECT '/' || p.path FROM unnest(paths) WITH ORDINALITY AS p(path, at) ORDER BY p.at),
                              changed);
     PERFORM tree.require_record_sizes(ARRAY(SELECT DISTINCT owner FROM unnest(owners) AS owner));
-    -- One notice of them all; where it cannot name them all, it names what holds them.
-    PERFORM tree.notify(CASE WHEN cardinality(bases) = 1 THEN bases[1] ELSE 'user_data_live' END, paths);
+    -- One notice of them all where it can name them all, or else one a save, as each would be told of alone.
+    IF tree.notice_of(paths) IS NOT NULL THEN
+        PERFORM tree.notify(bases[1], paths);
+    ELSE
+        PERFORM tree.notify(s.save ->> 2, ARRAY(SELECT tree.join_path(s.save ->> 2, c.change ->> 0)
+                                                FROM jsonb_array_elements(s.save -> 3) AS c(change)))
+        FROM jsonb_array_elements(p_saves) AS s(save);
+    END IF;
     RETURN true;
 END $$;
 

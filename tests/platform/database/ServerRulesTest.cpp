@@ -456,6 +456,10 @@ TEST_F(ServerRules, SavesThatShareACommitAreEachStoredAsAloneAndToldOfTogether) 
     const std::string a = "user_data_live/" + alice.id, b = "user_data_live/" + bob.id,
                       m = "user_data_live/" + mallory.id;
     const std::string half = fmt::format(R"({{"text": "{}"}})", std::string(500'000, 'x'));
+    // A hundred keys of some 45 bytes each as paths: two such saves are more than one notice names.
+    nlohmann::json keys = nlohmann::json::array();
+    for (int key = 0; key < 100; ++key) keys.push_back({"k" + std::to_string(key), key});
+    const std::string many = keys.dump();
     struct Save {
         const Player& who;
         std::string base;
@@ -512,6 +516,10 @@ TEST_F(ServerRules, SavesThatShareACommitAreEachStoredAsAloneAndToldOfTogether) 
           {mallory, m, R"([["player//x", 1]])", "22023"},
           {bob, b, R"([["player", {"coin": 14}]])", ""}},
          {{a + "/player", R"({"coin": 9})"}, {b + "/player", R"({"coin": 14})"}, {m + "/player", R"({"coin": 11})"}}},
+        {"more paths than one notice can name, told of a save a notice",
+         [] {},
+         {{alice, a, many, ""}, {bob, b, many, ""}},
+         {{a + "/k0", "0"}, {b + "/k99", "99"}}},
         {"a record beyond its size",
          [&] {
              for (int key = 0; key < 4; ++key) mallory.Write(m + "/key" + std::to_string(key), half);

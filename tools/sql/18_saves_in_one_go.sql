@@ -1,11 +1,11 @@
 -- The saves that share a commit, stored in one go. Each save used to run `api.update` in a subtransaction of its own,
 -- and most of a small save's cost was the statements of the functions it called, each started and ended by the
 -- executor on its own: the device's secret, the value's names, the locks, the write, the record's size and the notice,
--- once a save. Where every save of a commit is a signed-in player's write within their own record, and no two of them
--- write at or below one another, each of those steps now runs once for the whole commit, over all its saves, with the
--- same functions that a save alone runs: the same checks, the same locks, in one order. Where any save is of another
--- kind or any check refuses one, nothing of the attempt is kept and each save is stored alone as before, so that a
--- refused save changes nothing of the others and is answered as it always was.
+-- once a save. Where every save of a commit is a signed-in player's write within their own record, each save of
+-- another player, each of those steps now runs once for the whole commit, over all its saves, with the same functions
+-- that a save alone runs: the same checks, the same locks, in one order. Where any save is of another kind or any
+-- check refuses one, nothing of the attempt is kept and each save is stored alone as before, so that a refused save
+-- changes nothing of the others and is answered as it always was.
 --
 -- A statement over a list given as a parameter was planned again at each call, its plan for the list at hand looking
 -- cheaper than one for any list: some 0.1 ms a statement. The functions below that hold such statements keep one plan,
@@ -56,7 +56,8 @@ LANGUAGE plpgsql STABLE SET enable_seqscan = off SET plan_cache_mode = force_gen
 BEGIN
     IF EXISTS (SELECT FROM unnest(p_users) AS u(id), LATERAL (SELECT '/user_data_live/' || u.id AS key) AS r
                WHERE coalesce((SELECT bytes FROM tree.nodes WHERE path = r.key), 0)
-                     + coalesce((SELECT sum(bytes) FROM tree.nodes WHERE path > r.key || '/' AND path < r.key || '0'), 0)
+                     + coalesce((SELECT sum(bytes) FROM tree.nodes
+                                 WHERE path > r.key || '/' AND path < r.key || '0'), 0)
                      > 2097152) THEN
         RAISE EXCEPTION 'the record is too large' USING ERRCODE = '54000';
     END IF;
@@ -128,7 +129,8 @@ BEGIN
 END $$;
 
 -- The saves of [[user, secret, base, changes], ...] in one go, as each would be stored alone: true once all are, or
--- false, having written nothing, where any is not a signed-in player's write within their own record. Raises where
+-- false, having written nothing, where any is not a signed-in player's write within their own record, or two are of
+-- one player. Raises where
 -- a check refuses any of them, two of them write at or below one another, or a lock they need is held: the saves
 -- that wait for another's lock wait alone, as before, so that where that wait ends in a deadlock only the save that
 -- met it gives way. The devices' secrets are found by their users' index whatever the size of the table when the
@@ -146,15 +148,18 @@ BEGIN
     IF accounts.is_operator() THEN
         RETURN false;
     END IF;
-    -- A change a row, in the saves' order; a save that is not a list of changes leaves none, and is counted out.
+    -- A change a row, in the saves' order; a save that is not a list of changes leaves none, and is counted out. Each
+    -- save is of another player, so that each record's size is checked after its one save, as alone.
     SELECT array_agg(tree.join_path(s.save ->> 2, c.change ->> 0) ORDER BY s.at, c.at),
            array_agg(s.save ->> 0 ORDER BY s.at, c.at), array_agg(s.save ->> 1 ORDER BY s.at, c.at),
            array_agg(c.change -> 1 ORDER BY s.at, c.at), array_agg(DISTINCT s.save ->> 2),
-           count(DISTINCT s.at) = jsonb_array_length(p_saves)
-               AND bool_and(jsonb_typeof(c.change -> 0) = 'string' AND s.save ->> 0 IS NOT NULL AND s.save ->> 2 IS NOT NULL)
+           count(DISTINCT s.at) = jsonb_array_length(p_saves) AND count(DISTINCT s.save ->> 0) = count(DISTINCT s.at)
+               AND bool_and(jsonb_typeof(c.change -> 0) = 'string' AND s.save ->> 0 IS NOT NULL
+                            AND s.save ->> 2 IS NOT NULL)
     INTO paths, owners, secrets, changed, bases, shapely
     FROM jsonb_array_elements(p_saves) WITH ORDINALITY AS s(save, at),
-         jsonb_array_elements(CASE WHEN jsonb_typeof(s.save -> 3) = 'array' THEN s.save -> 3 END) WITH ORDINALITY AS c(change, at);
+         jsonb_array_elements(CASE WHEN jsonb_typeof(s.save -> 3) = 'array' THEN s.save -> 3 END)
+             WITH ORDINALITY AS c(change, at);
     IF NOT coalesce(shapely, false)
             OR (SELECT count(*) FROM accounts.proved(owners, secrets)) < cardinality(owners)
             OR EXISTS (SELECT FROM unnest(paths, owners) AS c(path, owner),
@@ -164,8 +169,8 @@ BEGIN
         RETURN false;
     END IF;
     PERFORM tree.lock_paths(paths);
-    PERFORM tree.replace_all(ARRAY(SELECT '/' || p.path FROM unnest(paths) WITH ORDINALITY AS p(path, at) ORDER BY p.at),
-                             changed);
+    PERFORM tree.replace_all(
+        ARRAY(SELECT '/' || p.path FROM unnest(paths) WITH ORDINALITY AS p(path, at) ORDER BY p.at), changed);
     PERFORM tree.require_record_sizes(ARRAY(SELECT DISTINCT owner FROM unnest(owners) AS owner));
     -- One notice of them all where it can name them all, or else one a save, as each would be told of alone.
     IF tree.notice_of(paths) IS NOT NULL THEN

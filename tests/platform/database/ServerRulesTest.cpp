@@ -527,6 +527,10 @@ TEST_F(ServerRules, SavesThatShareACommitAreEachStoredAsAloneAndToldOfTogether) 
          {{mallory, m, fmt::format(R"([["key4", {}]])", half), "54000"},
           {alice, a, R"([["player", {"coin": 15}]])", ""}},
          {{m + "/key4", "null"}, {a + "/player", R"({"coin": 15})"}}},
+        {"a record beyond its size at its first save and within it after the second",
+         [] {},
+         {{mallory, m, fmt::format(R"([["key4", {}]])", half), "54000"}, {mallory, m, R"([["key0", null]])", ""}},
+         {{m + "/key4", "null"}, {m + "/key0", "null"}}},
     };
     PgConnection feed(database.serverAddress);
     feed.FollowChanges();

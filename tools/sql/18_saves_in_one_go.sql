@@ -19,8 +19,10 @@ LANGUAGE sql STABLE AS $$
                   WHERE d.user_id = u.id AND d.secret_hash = accounts.device_hash(d.salt, u.secret))
 $$;
 
+-- The device's secret is found by its user's index whatever the size of the table when the look was planned, since
+-- the plan is kept.
 CREATE OR REPLACE FUNCTION accounts.caller(p_user text, p_secret text) RETURNS text
-LANGUAGE plpgsql STABLE SET plan_cache_mode = force_generic_plan AS $$
+LANGUAGE plpgsql STABLE SET enable_seqscan = off SET plan_cache_mode = force_generic_plan AS $$
 BEGIN
     IF p_user IS NOT NULL AND NOT accounts.is_operator()
             AND NOT EXISTS (SELECT FROM accounts.proved(ARRAY[p_user], ARRAY[p_secret])) THEN

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <ranges>
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -444,6 +447,125 @@ TEST_F(ServerRules, ADeletedUserTakesTheirRecordAndNothingElse) {
               "/user_data_live/" + mallory.id + "/player");
     EXPECT_THROW(alice.Call("SELECT * FROM api.read($1, $2, $3)", {"maintenance_live"}), PgError);
     EXPECT_EQ(server.AdminQuery(database.name, "SELECT count(*) FROM accounts.users"), "1");
+}
+
+/// Saves that share a commit, as the game server sends them: each is stored, or refused with nothing of it kept, as it
+/// would be alone, in the order given, and each stored change is told of in the feed; where every save passes and none
+/// writes at or below another, the commit tells of them all in one notice.
+TEST_F(ServerRules, SavesThatShareACommitAreEachStoredAsAloneAndToldOfTogether) {
+    Player bob(database.serverAddress);
+    const std::string a = "user_data_live/" + alice.id, b = "user_data_live/" + bob.id,
+                      m = "user_data_live/" + mallory.id;
+    const std::string half = fmt::format(R"({{"text": "{}"}})", std::string(500'000, 'x'));
+    // A hundred keys of some 45 bytes each as paths: two such saves are more than one notice names.
+    nlohmann::json keys = nlohmann::json::array();
+    for (int key = 0; key < 100; ++key) keys.push_back({"k" + std::to_string(key), key});
+    const std::string many = keys.dump();
+    struct Save {
+        const Player& who;
+        std::string base;
+        std::string changes;
+        std::string code;  // the SQLSTATE of its refusal, or empty where it is stored
+        bool ownSecret = true;
+    };
+    struct Case {
+        std::string what;
+        std::function<void()> before;
+        std::vector<Save> saves;
+        /// Paths and their values afterwards, "null" where nothing is there.
+        std::vector<std::pair<std::string, std::string>> after;
+        /// Whether no two saves write at or below one another, and every one passes: then they come in one notice.
+        bool apart = false;
+    };
+    const std::vector<Case> cases = {
+        {"three players, one with two keys",
+         [] {},
+         {{alice, a, R"([["player", {"coin": 1}]])", ""},
+          {bob, b, R"([["player", {"coin": 2}]])", ""},
+          {mallory, m, R"([["player", {"coin": 3}], ["heroes", {"h1": {"level": 2}}]])", ""}},
+         {{a + "/player", R"({"coin": 1})"}, {b + "/player", R"({"coin": 2})"}, {m + "/heroes/h1/level", "2"}},
+         true},
+        {"one key twice, the later kept, beside a removal",
+         [] {},
+         {{alice, a, R"([["player", {"coin": 4}]])", ""},
+          {alice, a, R"([["player", {"coin": 5}]])", ""},
+          {mallory, m, R"([["heroes", null]])", ""}},
+         {{a + "/player", R"({"coin": 5})"}, {m + "/heroes", "null"}, {m + "/player", R"({"coin": 3})"}}},
+        {"a key and then one below it",
+         [] {},
+         {{bob, b, R"([["player", {"coin": 6, "bag": {"x": 1}}]])", ""},
+          {bob, b + "/player", R"([["bag", {"y": 2}]])", ""}},
+         {{b + "/player", R"({"coin": 6, "bag": {"y": 2}})"}}},
+        {"a record stored as one row, split to write within it",
+         [&] { alice.Write(a, R"({"player": {"coin": 7}, "heroes": {"h1": 3}})"); },
+         {{alice, a, R"([["heroes/h2", 4]])", ""}, {bob, b, R"([["player", {"coin": 8}]])", ""}},
+         {{a, R"({"player": {"coin": 7}, "heroes": {"h1": 3, "h2": 4}})"}, {b + "/player", R"({"coin": 8})"}},
+         true},
+        {"another's secret",
+         [] {},
+         {{alice, a, R"([["player", {"coin": 9}]])", ""},
+          {bob, b, R"([["player", {"coin": 10}]])", "28000", false},
+          {mallory, m, R"([["player", {"coin": 11}]])", ""}},
+         {{a + "/player", R"({"coin": 9})"}, {b + "/player", R"({"coin": 8})"}, {m + "/player", R"({"coin": 11})"}}},
+        {"another's record",
+         [] {},
+         {{bob, a, R"([["player", {"coin": 12}]])", "42501"}, {bob, b, R"([["player", {"coin": 13}]])", ""}},
+         {{a + "/player", R"({"coin": 9})"}, {b + "/player", R"({"coin": 13})"}}},
+        {"a value that cannot be read back, and a path that cannot be",
+         [] {},
+         {{alice, a, R"([["player", {"a/b": 1}]])", "22023"},
+          {mallory, m, R"([["player//x", 1]])", "22023"},
+          {bob, b, R"([["player", {"coin": 14}]])", ""}},
+         {{a + "/player", R"({"coin": 9})"}, {b + "/player", R"({"coin": 14})"}, {m + "/player", R"({"coin": 11})"}}},
+        {"more paths than one notice can name, told of a save a notice",
+         [] {},
+         {{alice, a, many, ""}, {bob, b, many, ""}},
+         {{a + "/k0", "0"}, {b + "/k99", "99"}}},
+        {"a record beyond its size",
+         [&] {
+             for (int key = 0; key < 4; ++key) mallory.Write(m + "/key" + std::to_string(key), half);
+         },
+         {{mallory, m, fmt::format(R"([["key4", {}]])", half), "54000"},
+          {alice, a, R"([["player", {"coin": 15}]])", ""}},
+         {{m + "/key4", "null"}, {a + "/player", R"({"coin": 15})"}}},
+        {"a record beyond its size at its first save and within it after the second",
+         [] {},
+         {{mallory, m, fmt::format(R"([["key4", {}]])", half), "54000"}, {mallory, m, R"([["key0", null]])", ""}},
+         {{m + "/key4", "null"}, {m + "/key0", "null"}}},
+    };
+    PgConnection feed(database.serverAddress);
+    feed.FollowChanges();
+    for (const Case& test : cases) {
+        test.before();
+        feed.Run("SELECT api.changes()");
+        nlohmann::json list = nlohmann::json::array();
+        std::set<std::string> stored;
+        for (const Save& save : test.saves) {
+            list.push_back({save.who.id, save.ownSecret ? save.who.secret : alice.secret, save.base,
+                            nlohmann::json::parse(save.changes)});
+            if (save.code.empty())
+                for (const auto& change : list.back()[3]) stored.insert(save.base + "/" + change[0].get<std::string>());
+        }
+        const auto rows = alice.connection.Run("SELECT code FROM api.update_together($1)", {list.dump()});
+        ASSERT_EQ(rows.size(), test.saves.size()) << test.what;
+        for (size_t index = 0; index < rows.size(); ++index)
+            EXPECT_EQ(rows[index].at(0).value_or(""), test.saves[index].code) << test.what << ", save " << index;
+        for (const auto& [path, value] : test.after)
+            EXPECT_EQ(
+                nlohmann::json::parse(server.AdminQuery(
+                    database.name, fmt::format("SELECT coalesce(tree.value_of(tree.names('{}')), 'null')", path))),
+                nlohmann::json::parse(value))
+                << test.what << ": " << path;
+        const auto notices = feed.Run("SELECT api.changes()");
+        std::set<std::string> told;
+        for (const auto& notice : notices)
+            for (const auto path : std::views::split(notice.at(0).value_or(""), '\n'))
+                told.emplace(path.begin(), path.end());
+        EXPECT_EQ(told, stored) << test.what;
+        if (test.apart) {
+            EXPECT_EQ(notices.size(), 1u) << test.what;
+        }
+    }
 }
 
 /// The set-up runs again without harm: it applies nothing twice, keeps every password and every record.

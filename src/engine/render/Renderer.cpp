@@ -1,6 +1,8 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/WorldPlacement.h"
@@ -75,28 +77,52 @@ private:
     unsigned layerMask;
 };
 
-/// As std::stable_sort, but without the buffer that it would allocate for each of the many groups of a few members.
-void SortStably(std::vector<Item>& items) {
-    constexpr size_t kFew = 16;
-    const auto key = [](const Item& item) { return std::pair(item.order, -item.depth); };
-    if (items.size() > kFew) {
-        std::ranges::stable_sort(items, {}, key);
-        return;
-    }
-    for (size_t next = 1; next < items.size(); ++next) {
-        for (size_t at = next; at > 0 && key(items[at]) < key(items[at - 1]); --at) std::swap(items[at], items[at - 1]);
-    }
-}
+/// Where an item goes among its list's: by order, then the further back first, then as the walk met them. Sorting
+/// these rather than the items themselves moves a few bytes for each rather than a transform and a list, and with the
+/// walk's place last the order is that of a stable sort by the first two.
+struct Place {
+    int order;
+    float depth;
+    uint32_t index;
 
-void DrawSorted(std::vector<Item>& items, Painter& painter) {
-    SortStably(items);
-    for (Item& item : items) {
+    bool operator<(const Place& other) const {
+        if (order != other.order) return order < other.order;
+        if (depth != other.depth) return depth > other.depth;
+        return index < other.index;
+    }
+};
+
+void DrawSorted(std::vector<Item>& items, Painter& painter);
+
+void DrawIn(std::span<Place> places, std::vector<Item>& items, Painter& painter) {
+    for (size_t i = 0; i < items.size(); ++i) places[i] = {items[i].order, items[i].depth, static_cast<uint32_t>(i)};
+    // Most groups hold a few members, for which an insertion sort is the quickest.
+    constexpr size_t kFew = 16;
+    if (places.size() > kFew) {
+        std::sort(places.begin(), places.end());
+    } else {
+        for (size_t next = 1; next < places.size(); ++next) {
+            for (size_t at = next; at > 0 && places[at] < places[at - 1]; --at) std::swap(places[at], places[at - 1]);
+        }
+    }
+    for (const Place& place : places) {
+        Item& item = items[place.index];
         if (item.renderer) {
             Owner(item.renderer).Run([&] { item.renderer->Draw(painter, item.world); });
         } else {
             DrawSorted(item.members, painter);
         }
     }
+}
+
+void DrawSorted(std::vector<Item>& items, Painter& painter) {
+    constexpr size_t kOnStack = 32;
+    if (items.size() <= kOnStack) {
+        std::array<Place, kOnStack> places;
+        return DrawIn(std::span(places).first(items.size()), items, painter);
+    }
+    std::vector<Place> places(items.size());
+    DrawIn(places, items, painter);
 }
 
 }  // namespace

@@ -122,6 +122,8 @@ void Lifecycle::Reconcile(Node& node) {
 }
 
 void Lifecycle::Reconcile(Component& component) {
+    // Enabled or disabled, started or stopped.
+    ++component.node->revision;
     if (component.awaitingBuild) return;
     if (component.IsActiveInHierarchy() && !component.dying) Create(component);
 

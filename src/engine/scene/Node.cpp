@@ -40,6 +40,7 @@ Node& Node::AddChild(std::string childName) {
     child.layer = layer;
     child.activeInHierarchy = activeInHierarchy;
     child.UpdateRect();
+    ++revision;
     Notify(&Component::OnChildrenChanged);
     return child;
 }
@@ -49,6 +50,7 @@ std::unique_ptr<Node> Node::Detach() {
     auto self = std::move(*slot);
     parent->children.erase(slot);
     parent->CountRunningRenderers(-runningRenderers);
+    ++parent->revision;
     std::exchange(parent, nullptr)->Notify(&Component::OnChildrenChanged);
     return self;
 }
@@ -59,6 +61,8 @@ void Node::SetParent(Node& newParent, bool keepWorldPosition) {
     const Vec2 worldPosition = Position(), worldScale = WorldScale();
     newParent.children.push_back(Detach());
     parent = &newParent;
+    ++newParent.revision;
+    ++revision;
     newParent.CountRunningRenderers(runningRenderers);
     UpdateRect();
     if (keepWorldPosition) {
@@ -105,6 +109,7 @@ void Node::SetSiblingIndex(int index) {
     } else {
         std::rotate(to, from, from + 1);
     }
+    ++parent->revision;
     parent->Notify(&Component::OnChildrenChanged);
 }
 
@@ -113,6 +118,8 @@ std::string Node::Path() const { return parent && parent->parent ? parent->Path(
 void Node::SetActive(bool active) {
     if (activeSelf == active) return;
     activeSelf = active;
+    ++revision;
+    if (parent) ++parent->revision;
     if (parent) parent->Notify(&Component::OnChildrenChanged);
     Lifecycle::Reconcile(*this);
 }
@@ -128,6 +135,7 @@ void Node::DestroyChildren() {
 void Node::Attach(std::unique_ptr<Component> component) {
     component->node = this;
     if (!group) group = component->AsSortingGroup();
+    ++revision;
     Lifecycle::Admit(*components.emplace_back(std::move(component)));
 }
 
@@ -157,7 +165,10 @@ void Node::SetPosition(Vec2 position) { SetLocalPosition(parent ? parent->ToLoca
 
 Vec2 Node::WorldScale() const { return parent ? parent->WorldScale() * scale : scale; }
 
-void Node::SetRotationY(float degrees) { rotationY = degrees - 360 * std::floor(degrees / 360); }
+void Node::SetRotationY(float degrees) {
+    rotationY = degrees - 360 * std::floor(degrees / 360);
+    ++revision;
+}
 
 Vec2 Node::Right() const {
     float degrees = 0;
@@ -166,10 +177,11 @@ Vec2 Node::Right() const {
 }
 
 void Node::SetRight(Vec2 direction) {
-    if (direction != Vec2{}) rotation = direction.Angle() - (parent ? parent->Right().Angle() : 0);
+    if (direction != Vec2{}) SetRotation(direction.Angle() - (parent ? parent->Right().Angle() : 0));
 }
 
 void Node::ListDrawing() {
+    ++revision;
     ownRenderers.clear();
     group = nullptr;
     for (const auto& component : components) {
@@ -207,20 +219,29 @@ WorldPlacement WorldPlacement::Below(const Node& child) const {
 void Node::SetAnchors(Vec2 min, Vec2 max) {
     anchorMin = min;
     anchorMax = max;
+    ++revision;
     UpdateRect();
 }
 
-void Node::SetPivot(Vec2 value) { UpdateRect(std::exchange(pivot, value) != value); }
+void Node::SetPivot(Vec2 value) {
+    ++revision;
+    UpdateRect(std::exchange(pivot, value) != value);
+}
 
 void Node::SetSizeDelta(Vec2 value) {
     sizeDelta = value;
+    ++revision;
     UpdateRect();
 }
 
 void Node::UpdateRect(bool pivotMoved) {
-    if (parent) anchorPoint = parent->size * (anchorMin + (anchorMax - anchorMin) * pivot - parent->pivot);
+    if (parent) {
+        const Vec2 newAnchorPoint = parent->size * (anchorMin + (anchorMax - anchorMin) * pivot - parent->pivot);
+        if (std::exchange(anchorPoint, newAnchorPoint) != newAnchorPoint) ++revision;
+    }
     const Vec2 newSize = AnchorSpan() + sizeDelta;
     const bool resized = std::exchange(size, newSize) != newSize;
+    if (resized) ++revision;
     if (!resized && !pivotMoved) return;
     for (size_t i = 0; i < children.size(); ++i) children[i]->UpdateRect();
     if (resized) Notify(&Component::OnResized);

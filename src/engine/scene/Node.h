@@ -128,23 +128,36 @@ public:
     std::span<Renderer* const> OwnRenderers() const { return ownRenderers; }
     /// The node's first sorting group, enabled or not; null while it has none.
     SortingGroup* Group() const { return group; }
+    /// Counts the changes to the node's transform, rectangle and activity, to its components (added, gone, enabled or
+    /// disabled) and to its list of children (added, gone, moved, shown or hidden): a walk that keeps what it found
+    /// can tell that a node is as it was. Not the fields of its components.
+    uint32_t Revision() const { return revision; }
 
     // The transform
 
     /// From the parent's pivot to this node's.
     Vec2 LocalPosition() const { return anchorPoint + anchoredPosition; }
-    void SetLocalPosition(Vec2 position) { anchoredPosition = position - anchorPoint; }
+    void SetLocalPosition(Vec2 position) {
+        anchoredPosition = position - anchorPoint;
+        ++revision;
+    }
     /// In the world.
     Vec2 Position() const;
     void SetPosition(Vec2 position);
     Vec2 Scale() const { return scale; }
-    void SetScale(Vec2 value) { scale = value; }
-    void SetScale(float value) { scale = {value, value}; }
+    void SetScale(Vec2 value) {
+        scale = value;
+        ++revision;
+    }
+    void SetScale(float value) { SetScale({value, value}); }
     /// The product of the scales from the root down.
     Vec2 WorldScale() const;
     /// Degrees anticlockwise; not wrapped.
     float Rotation() const { return rotation; }
-    void SetRotation(float degrees) { rotation = degrees; }
+    void SetRotation(float degrees) {
+        rotation = degrees;
+        ++revision;
+    }
     /// The turn of a card about its upright axis, 0 to 360 degrees, drawn as a squeeze.
     float RotationY() const { return rotationY; }
     void SetRotationY(float degrees);
@@ -166,7 +179,10 @@ public:
     void SetPivot(Vec2 value);
     /// From the anchors to the pivot.
     Vec2 AnchoredPosition() const { return anchoredPosition; }
-    void SetAnchoredPosition(Vec2 position) { anchoredPosition = position; }
+    void SetAnchoredPosition(Vec2 position) {
+        anchoredPosition = position;
+        ++revision;
+    }
     /// The size beyond what the anchors span: the size itself while they coincide.
     Vec2 SizeDelta() const { return sizeDelta; }
     void SetSizeDelta(Vec2 value);
@@ -214,6 +230,7 @@ private:
     Vec2 size;
 
     int runningRenderers = 0;
+    uint32_t revision = 0;
     bool activeSelf = true;
     bool activeInHierarchy = true;
     bool doomed = false;

@@ -64,7 +64,7 @@ void UiSystem::Draw(Painter& painter) {
     // Only backdrops that bleed reach into the window's margins; all else stays on the screen, as what slides in
     // from beyond its edges is meant to.
     painter.PushClip({{}, Screen::Size()}, {});
-    DisplayList(DisplayList::Purpose::Drawing).Draw(painter);
+    DisplayList::Drawn().Draw(painter);
     painter.PopClip();
 }
 

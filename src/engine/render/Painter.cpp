@@ -1,5 +1,6 @@
 #include "engine/render/Painter.h"
 
+#include <array>
 #include <span>
 
 #include "engine/render/Atlas.h"
@@ -68,6 +69,17 @@ struct Source {
     Rect uv;
     Rect stored = kUnitRect;
     bool standIn = false;
+};
+
+/// A sprite drawn whole, over its own bounds, from one of the atlas's regions: what its pixels and its place in the
+/// atlas alone decide of every such drawing, worked out once for the region.
+struct WholeSprite {
+    int generation = 0;  // of the atlas, when worked out; 0 when it has not been or the pixels are on their way
+    bool drawn = false;  // false when the stored pixels leave nothing to draw
+    Source source{};
+    Rect part;               // of the source, narrowed to the stored pixels
+    Rect piece;              // of the sprite's bounds, the same
+    std::array<Vec2, 4> uv;  // of the piece's corners, in Polygon's order
 };
 
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); }
@@ -157,6 +169,8 @@ struct Painter::State {
     Affine viewToTarget;
     std::vector<Rect> clips;
     std::vector<Mask> masks;
+    /// By the atlas's keys of the sprites' halvings.
+    std::vector<WholeSprite> wholeSprites;
     int maskGeneration = 0;  // of the atlas when the batch's mask was looked up; 0 when it has not been
     int drawCalls = 0;
     /// The colours of the paint last drawn with, as its vertices carry them: a figure's parts mostly share them.
@@ -257,14 +271,51 @@ struct Painter::State {
     void AddPiece(const Source& source, Rect part, Rect piece, const Stroke& stroke) {
         if (!TrimAxis<&Vec2::x>(source.stored, piece, part) || !TrimAxis<&Vec2::y>(source.stored, piece, part)) return;
         if (piece.IsEmpty()) return;
+        if (!IsCut(piece, stroke) && !stroke.paint.gradient) {
+            return AddRectangle(source.texture, piece, CornersUv(source, part, piece), stroke);
+        }
+        AddTrimmed(source, part, piece, stroke);
+    }
+
+    /// A piece already narrowed to the stored pixels, as a polygon.
+    void AddTrimmed(const Source& source, const Rect& part, const Rect& piece, const Stroke& stroke) {
         if (!IsCut(piece, stroke)) {
-            if (!stroke.paint.gradient) return AddRectangle(source, part, piece, stroke);
             const Vec2 corners[] = {piece.min, {piece.max.x, piece.min.y}, piece.max, {piece.min.x, piece.max.y}};
             return AddPolygon(corners, source, part, piece, stroke);
         }
         Polygon polygon(piece);
         Clip(polygon, piece, stroke);
         if (polygon.count >= 3) AddPolygon({polygon.points, size_t(polygon.count)}, source, part, piece, stroke);
+    }
+
+    /// As AddStretched over the sprite's own bounds (`stroke.rect`), with what the sprite's region decides of it
+    /// worked out once for the region rather than for every drawing.
+    void AddWhole(Sprite sprite, const Stroke& stroke) {
+        if (!Shows(stroke)) return;
+        const PackedSprite* packed = sprite.Packed();
+        if (!packed || !masks.empty())
+            return AddPiece(SourceOf(sprite, stroke.rect.Size(), stroke.transform), kUnitRect, stroke.rect, stroke);
+        const Vec2 size = stroke.rect.Size();
+        const float texelsPerUnit = std::min(packed->fullWidth / size.x, packed->fullHeight / size.y);
+        const size_t key = Atlas::KeyOf(*packed, texelsPerUnit / PixelsPerUnit(stroke.transform));
+        if (key >= wholeSprites.size()) wholeSprites.resize(key + 1);
+        WholeSprite& whole = wholeSprites[key];
+        if (whole.generation != atlas.Generation()) {
+            const AtlasRegion& region = atlas.RegionAt(*packed, key);
+            whole.source = {atlas.Texture(), region.uv, packed->stored, region.standIn};
+            whole.part = kUnitRect;
+            whole.piece = stroke.rect;
+            whole.drawn = TrimAxis<&Vec2::x>(packed->stored, whole.piece, whole.part) &&
+                          TrimAxis<&Vec2::y>(packed->stored, whole.piece, whole.part) && !whole.piece.IsEmpty();
+            if (whole.drawn) whole.uv = CornersUv(whole.source, whole.part, whole.piece);
+            // Pixels on their way are looked up again until they have come.
+            whole.generation = region.standIn ? 0 : atlas.Generation();
+        }
+        if (!whole.drawn) return;
+        if (IsCut(whole.piece, stroke) || stroke.paint.gradient) {
+            return AddTrimmed(whole.source, whole.part, whole.piece, stroke);
+        }
+        AddRectangle(whole.source.texture, whole.piece, whole.uv, stroke);
     }
 
     /// The paint's colours as a vertex carries them, worked out again only when they change.
@@ -284,23 +335,29 @@ struct Painter::State {
                 PointIn(source.uv, FractionOf(source.stored, part.max))};
     }
 
+    /// The texture coordinates of the piece's corners, in Polygon's order, as AddPolygon works them out.
+    static std::array<Vec2, 4> CornersUv(const Source& source, const Rect& part, const Rect& piece) {
+        const Rect uv = UvOf(source, part);
+        const Vec2 uvPerUnit{uv.Width() / piece.Width(), uv.Height() / piece.Height()};
+        const Vec2 corners[] = {piece.min, {piece.max.x, piece.min.y}, piece.max, {piece.min.x, piece.max.y}};
+        std::array<Vec2, 4> cornersUv;
+        for (int i = 0; i < 4; ++i) cornersUv[i] = uv.min + (corners[i] - piece.min) * uvPerUnit;
+        return cornersUv;
+    }
+
     /// A whole rectangle of one colour, as nearly every piece is: its four corners and two triangles written in one
     /// go, with the same numbers as the fan of the polygon of its corners.
-    void AddRectangle(const Source& source, const Rect& part, const Rect& piece, const Stroke& stroke) {
-        if (batch.texture != source.texture) Flush();
-        batch.texture = source.texture;
-        const Rect uv = UvOf(source, part);
+    void AddRectangle(unsigned texture, const Rect& piece, const std::array<Vec2, 4>& uv, const Stroke& stroke) {
+        if (batch.texture != texture) Flush();
+        batch.texture = texture;
         if (batch.vertices.size() + 4 > Batch::kMostVertices) Flush();
         const Affine toTarget = viewToTarget * stroke.transform;
-        const Vec2 uvPerUnit{uv.Width() / piece.Width(), uv.Height() / piece.Height()};
         const Vertex plain = ShadedAsBefore(stroke.paint);
         batch.hasEffects |= shadedHasEffects;
         const Vec2 corners[] = {piece.min, {piece.max.x, piece.min.y}, piece.max, {piece.min.x, piece.max.y}};
         const auto first = static_cast<uint16_t>(batch.vertices.size());
         Vertex* vertex = batch.vertices.Append(4);
-        for (const Vec2 point : corners) {
-            *vertex++ = {toTarget * point, uv.min + (point - piece.min) * uvPerUnit, plain.color, plain.effect};
-        }
+        for (int i = 0; i < 4; ++i) vertex[i] = {toTarget * corners[i], uv[i], plain.color, plain.effect};
         uint16_t* index = batch.indices.Append(6);
         index[0] = index[3] = first;
         index[1] = static_cast<uint16_t>(first + 1);
@@ -399,7 +456,7 @@ void Painter::DrawParts(std::span<const PaintedPart> parts, const Paint& paint) 
         own.color = paint.color * part.color;
         own.additive = paint.additive || part.additive;
         const Rect rect = part.sprite.Bounds();
-        state->AddStretched(part.sprite, {rect, part.transform, own});
+        state->AddWhole(part.sprite, {rect, part.transform, own});
     }
 }
 

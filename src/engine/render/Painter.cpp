@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include <array>
+#include <cstring>
 #include <span>
 
 #include "engine/render/Atlas.h"
@@ -81,6 +82,33 @@ struct WholeSprite {
     Rect piece;              // of the sprite's bounds, the same
     std::array<Vec2, 4> uv;  // of the piece's corners, in Polygon's order
 };
+
+/// A sprite sliced over one rectangle from one of the atlas's regions: its cells narrowed to the stored pixels and
+/// their corners' texture coordinates, as AddSliced works them out, kept for the next drawing of the same.
+struct SlicedSprite {
+    struct Cell {
+        Rect part, piece;
+        std::array<Vec2, 4> uv;
+    };
+
+    const PackedSprite* packed = nullptr;
+    std::array<uint32_t, 5> rectAndScale{};  // the bits of the rectangle and of the borders' scale
+    Vec2 drawnSize;
+    size_t key = 0;      // of the region
+    int generation = 0;  // as WholeSprite's
+    Source source{};
+    int count = 0;
+    std::array<Cell, 9> cells;
+};
+
+/// The bits of a value, as a key (the browser build's standard library has no std::bit_cast).
+template <class Bits, class Value>
+Bits BitsOf(const Value& value) {
+    static_assert(sizeof(Bits) == sizeof(Value));
+    Bits bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
 
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); }
 
@@ -171,6 +199,9 @@ struct Painter::State {
     std::vector<Mask> masks;
     /// By the atlas's keys of the sprites' halvings.
     std::vector<WholeSprite> wholeSprites;
+    /// By a hash of the sprite, the rectangle and the borders' scale; a slot holds the last of those drawn.
+    std::vector<SlicedSprite> slicedSprites;
+    static constexpr size_t kSlicedSlots = 512;
     int maskGeneration = 0;  // of the atlas when the batch's mask was looked up; 0 when it has not been
     int drawCalls = 0;
     /// The colours of the paint last drawn with, as its vertices carry them: a figure's parts mostly share them.
@@ -407,6 +438,7 @@ struct Painter::State {
 
     void AddSliced(Sprite sprite, const Stroke& stroke, float borderScale) {
         if (!Shows(stroke)) return;
+        if (sprite.Packed() && masks.empty()) return AddSlicedAsBefore(sprite, stroke, borderScale);
         const Slicing slicing(sprite, stroke.rect, borderScale);
         const Source source = SourceOf(sprite, DrawnSize(sprite, stroke.rect, slicing), stroke.transform);
         for (int row = 0; row < 3; ++row) {
@@ -414,6 +446,59 @@ struct Painter::State {
                 const Rect piece = Cell(stroke.rect, slicing.middle, column, row);
                 if (!piece.IsEmpty())
                     AddPiece(source, Cell(kUnitRect, slicing.sourceMiddle, column, row), piece, stroke);
+            }
+        }
+    }
+
+    /// As AddSliced, with the cells of the last drawing of the same sprite over the same rectangle, from the same
+    /// region, as they were worked out for it.
+    void AddSlicedAsBefore(Sprite sprite, const Stroke& stroke, float borderScale) {
+        const PackedSprite* packed = sprite.Packed();
+        const auto rectBits = BitsOf<std::array<uint32_t, 4>>(stroke.rect);
+        const std::array<uint32_t, 5> rectAndScale{rectBits[0], rectBits[1], rectBits[2], rectBits[3],
+                                                   BitsOf<uint32_t>(borderScale)};
+        uint32_t hash = 2166136261u ^ packed->index;
+        for (const uint32_t bits : rectAndScale) hash = (hash ^ bits) * 16777619u;
+        if (slicedSprites.empty()) slicedSprites.resize(kSlicedSlots);
+        SlicedSprite& sliced = slicedSprites[hash % kSlicedSlots];
+        if (sliced.packed != packed || sliced.rectAndScale != rectAndScale) {
+            sliced.packed = packed;
+            sliced.rectAndScale = rectAndScale;
+            sliced.drawnSize = DrawnSize(sprite, stroke.rect, Slicing(sprite, stroke.rect, borderScale));
+            sliced.generation = 0;
+        }
+        const Vec2 size = sliced.drawnSize;
+        const float texelsPerUnit = std::min(packed->fullWidth / size.x, packed->fullHeight / size.y);
+        const size_t key = Atlas::KeyOf(*packed, texelsPerUnit / PixelsPerUnit(stroke.transform));
+        if (sliced.generation != atlas.Generation() || sliced.key != key) {
+            const AtlasRegion& region = atlas.RegionAt(*packed, key);
+            sliced.source = {atlas.Texture(), region.uv, packed->stored, region.standIn};
+            sliced.key = key;
+            sliced.count = 0;
+            const Slicing slicing(sprite, stroke.rect, borderScale);
+            for (int row = 0; row < 3; ++row) {
+                for (int column = 0; column < 3; ++column) {
+                    SlicedSprite::Cell& cell = sliced.cells[sliced.count];
+                    cell.piece = Cell(stroke.rect, slicing.middle, column, row);
+                    if (cell.piece.IsEmpty()) continue;
+                    cell.part = Cell(kUnitRect, slicing.sourceMiddle, column, row);
+                    if (!TrimAxis<&Vec2::x>(packed->stored, cell.piece, cell.part) ||
+                        !TrimAxis<&Vec2::y>(packed->stored, cell.piece, cell.part) || cell.piece.IsEmpty()) {
+                        continue;
+                    }
+                    cell.uv = CornersUv(sliced.source, cell.part, cell.piece);
+                    ++sliced.count;
+                }
+            }
+            // Pixels on their way are looked up again until they have come.
+            sliced.generation = region.standIn ? 0 : atlas.Generation();
+        }
+        for (int i = 0; i < sliced.count; ++i) {
+            const SlicedSprite::Cell& cell = sliced.cells[i];
+            if (IsCut(cell.piece, stroke) || stroke.paint.gradient) {
+                AddTrimmed(sliced.source, cell.part, cell.piece, stroke);
+            } else {
+                AddRectangle(sliced.source.texture, cell.piece, cell.uv, stroke);
             }
         }
     }

@@ -71,15 +71,19 @@ Rect Atlas::Upload(const Bitmap& bitmap, Vec2 extent, bool wrap) {
     return {(topLeft + Vec2{0, extent.y}) / side, (topLeft + Vec2{extent.x, 0}) / side};
 }
 
-const AtlasRegion& Atlas::RegionOf(const PackedSprite& sprite, float texelsPerPixel) {
+size_t Atlas::KeyOf(const PackedSprite& sprite, float texelsPerPixel) {
     int halvings = 0;
     for (; halvings < kMaxHalvings && texelsPerPixel > kMaxTexelsPerPixel; ++halvings) texelsPerPixel /= 2;
-    const size_t key = size_t{sprite.index} * (kMaxHalvings + 1) + halvings;
-    if (key < spriteRegions.size() && spriteRegions[key]) return *spriteRegions[key];
-    return AddSprite(sprite, halvings, key);
+    return size_t{sprite.index} * (kMaxHalvings + 1) + halvings;
 }
 
-const AtlasRegion& Atlas::AddSprite(const PackedSprite& sprite, int halvings, size_t key) {
+const AtlasRegion& Atlas::RegionAt(const PackedSprite& sprite, size_t key) {
+    if (key < spriteRegions.size() && spriteRegions[key]) return *spriteRegions[key];
+    return AddSprite(sprite, key);
+}
+
+const AtlasRegion& Atlas::AddSprite(const PackedSprite& sprite, size_t key) {
+    const int halvings = static_cast<int>(key % (kMaxHalvings + 1));
     std::optional<Bitmap> pixels = SpritePack::Shared().ReadPixels(sprite);
     if (!pixels) return clear;
     Bitmap bitmap = std::move(*pixels);

@@ -40,7 +40,14 @@ public:
     /// The sprite's stored pixels, halved until about one is left for each `texelsPerPixel` of them. While they are
     /// on their way, a clear region that draws nothing; the sprite is looked up again when it is next drawn.
     /// The region stays as given until the next call of RegionOf or Add.
-    const AtlasRegion& RegionOf(const PackedSprite& sprite, float texelsPerPixel);
+    const AtlasRegion& RegionOf(const PackedSprite& sprite, float texelsPerPixel) {
+        return RegionAt(sprite, KeyOf(sprite, texelsPerPixel));
+    }
+    /// Names the halvings of the sprite that RegionOf gives for so many texels to a pixel: of all the sprites and
+    /// their halvings, numbered from 0.
+    static size_t KeyOf(const PackedSprite& sprite, float texelsPerPixel);
+    /// As RegionOf, by the key that KeyOf gives.
+    const AtlasRegion& RegionAt(const PackedSprite& sprite, size_t key);
 
     const AtlasRegion* Find(uint64_t key) const;
     AtlasRegion Add(uint64_t key, const Bitmap& bitmap, const Rect& place);
@@ -50,7 +57,7 @@ private:
 
     void Clear();
     /// Puts a sprite that is not yet in the atlas there.
-    const AtlasRegion& AddSprite(const PackedSprite& sprite, int halvings, size_t key);
+    const AtlasRegion& AddSprite(const PackedSprite& sprite, size_t key);
     void MakeRoom();
     /// `extent` is how many of the bitmap's pixels the picture covers; halving can leave a fraction over.
     Rect Upload(const Bitmap& bitmap, Vec2 extent, bool wrap);

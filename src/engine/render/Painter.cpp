@@ -1,5 +1,7 @@
 #include "engine/render/Painter.h"
 
+#include <array>
+#include <cstring>
 #include <span>
 
 #include "engine/render/Atlas.h"
@@ -69,6 +71,44 @@ struct Source {
     Rect stored = kUnitRect;
     bool standIn = false;
 };
+
+/// A sprite drawn whole, over its own bounds, from one of the atlas's regions: what its pixels and its place in the
+/// atlas alone decide of every such drawing, worked out once for the region.
+struct WholeSprite {
+    int generation = 0;  // of the atlas, when worked out; 0 when it has not been or the pixels are on their way
+    bool drawn = false;  // false when the stored pixels leave nothing to draw
+    Source source{};
+    Rect part;               // of the source, narrowed to the stored pixels
+    Rect piece;              // of the sprite's bounds, the same
+    std::array<Vec2, 4> uv;  // of the piece's corners, in Polygon's order
+};
+
+/// A sprite sliced over one rectangle from one of the atlas's regions: its cells narrowed to the stored pixels and
+/// their corners' texture coordinates, as AddSliced works them out, kept for the next drawing of the same.
+struct SlicedSprite {
+    struct Cell {
+        Rect part, piece;
+        std::array<Vec2, 4> uv;
+    };
+
+    const PackedSprite* packed = nullptr;
+    std::array<uint32_t, 5> rectAndScale{};  // the bits of the rectangle and of the borders' scale
+    Vec2 drawnSize;
+    size_t key = 0;      // of the region
+    int generation = 0;  // as WholeSprite's
+    Source source{};
+    int count = 0;
+    std::array<Cell, 9> cells;
+};
+
+/// The bits of a value, as a key (the browser build's standard library has no std::bit_cast).
+template <class Bits, class Value>
+Bits BitsOf(const Value& value) {
+    static_assert(sizeof(Bits) == sizeof(Value));
+    Bits bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
 
 uint8_t ToByte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); }
 
@@ -157,6 +197,11 @@ struct Painter::State {
     Affine viewToTarget;
     std::vector<Rect> clips;
     std::vector<Mask> masks;
+    /// By the atlas's keys of the sprites' halvings.
+    std::vector<WholeSprite> wholeSprites;
+    /// By a hash of the sprite, the rectangle and the borders' scale; a slot holds the last of those drawn.
+    std::vector<SlicedSprite> slicedSprites;
+    static constexpr size_t kSlicedSlots = 512;
     int maskGeneration = 0;  // of the atlas when the batch's mask was looked up; 0 when it has not been
     int drawCalls = 0;
     /// The colours of the paint last drawn with, as its vertices carry them: a figure's parts mostly share them.
@@ -257,14 +302,51 @@ struct Painter::State {
     void AddPiece(const Source& source, Rect part, Rect piece, const Stroke& stroke) {
         if (!TrimAxis<&Vec2::x>(source.stored, piece, part) || !TrimAxis<&Vec2::y>(source.stored, piece, part)) return;
         if (piece.IsEmpty()) return;
+        if (!IsCut(piece, stroke) && !stroke.paint.gradient) {
+            return AddRectangle(source.texture, piece, CornersUv(source, part, piece), stroke);
+        }
+        AddTrimmed(source, part, piece, stroke);
+    }
+
+    /// A piece already narrowed to the stored pixels, as a polygon.
+    void AddTrimmed(const Source& source, const Rect& part, const Rect& piece, const Stroke& stroke) {
         if (!IsCut(piece, stroke)) {
-            if (!stroke.paint.gradient) return AddRectangle(source, part, piece, stroke);
             const Vec2 corners[] = {piece.min, {piece.max.x, piece.min.y}, piece.max, {piece.min.x, piece.max.y}};
             return AddPolygon(corners, source, part, piece, stroke);
         }
         Polygon polygon(piece);
         Clip(polygon, piece, stroke);
         if (polygon.count >= 3) AddPolygon({polygon.points, size_t(polygon.count)}, source, part, piece, stroke);
+    }
+
+    /// As AddStretched over the sprite's own bounds (`stroke.rect`), with what the sprite's region decides of it
+    /// worked out once for the region rather than for every drawing.
+    void AddWhole(Sprite sprite, const Stroke& stroke) {
+        if (!Shows(stroke)) return;
+        const PackedSprite* packed = sprite.Packed();
+        if (!packed || !masks.empty())
+            return AddPiece(SourceOf(sprite, stroke.rect.Size(), stroke.transform), kUnitRect, stroke.rect, stroke);
+        const Vec2 size = stroke.rect.Size();
+        const float texelsPerUnit = std::min(packed->fullWidth / size.x, packed->fullHeight / size.y);
+        const size_t key = Atlas::KeyOf(*packed, texelsPerUnit / PixelsPerUnit(stroke.transform));
+        if (key >= wholeSprites.size()) wholeSprites.resize(key + 1);
+        WholeSprite& whole = wholeSprites[key];
+        if (whole.generation != atlas.Generation()) {
+            const AtlasRegion& region = atlas.RegionAt(*packed, key);
+            whole.source = {atlas.Texture(), region.uv, packed->stored, region.standIn};
+            whole.part = kUnitRect;
+            whole.piece = stroke.rect;
+            whole.drawn = TrimAxis<&Vec2::x>(packed->stored, whole.piece, whole.part) &&
+                          TrimAxis<&Vec2::y>(packed->stored, whole.piece, whole.part) && !whole.piece.IsEmpty();
+            if (whole.drawn) whole.uv = CornersUv(whole.source, whole.part, whole.piece);
+            // Pixels on their way are looked up again until they have come.
+            whole.generation = region.standIn ? 0 : atlas.Generation();
+        }
+        if (!whole.drawn) return;
+        if (IsCut(whole.piece, stroke) || stroke.paint.gradient) {
+            return AddTrimmed(whole.source, whole.part, whole.piece, stroke);
+        }
+        AddRectangle(whole.source.texture, whole.piece, whole.uv, stroke);
     }
 
     /// The paint's colours as a vertex carries them, worked out again only when they change.
@@ -284,23 +366,29 @@ struct Painter::State {
                 PointIn(source.uv, FractionOf(source.stored, part.max))};
     }
 
+    /// The texture coordinates of the piece's corners, in Polygon's order, as AddPolygon works them out.
+    static std::array<Vec2, 4> CornersUv(const Source& source, const Rect& part, const Rect& piece) {
+        const Rect uv = UvOf(source, part);
+        const Vec2 uvPerUnit{uv.Width() / piece.Width(), uv.Height() / piece.Height()};
+        const Vec2 corners[] = {piece.min, {piece.max.x, piece.min.y}, piece.max, {piece.min.x, piece.max.y}};
+        std::array<Vec2, 4> cornersUv;
+        for (int i = 0; i < 4; ++i) cornersUv[i] = uv.min + (corners[i] - piece.min) * uvPerUnit;
+        return cornersUv;
+    }
+
     /// A whole rectangle of one colour, as nearly every piece is: its four corners and two triangles written in one
     /// go, with the same numbers as the fan of the polygon of its corners.
-    void AddRectangle(const Source& source, const Rect& part, const Rect& piece, const Stroke& stroke) {
-        if (batch.texture != source.texture) Flush();
-        batch.texture = source.texture;
-        const Rect uv = UvOf(source, part);
+    void AddRectangle(unsigned texture, const Rect& piece, const std::array<Vec2, 4>& uv, const Stroke& stroke) {
+        if (batch.texture != texture) Flush();
+        batch.texture = texture;
         if (batch.vertices.size() + 4 > Batch::kMostVertices) Flush();
         const Affine toTarget = viewToTarget * stroke.transform;
-        const Vec2 uvPerUnit{uv.Width() / piece.Width(), uv.Height() / piece.Height()};
         const Vertex plain = ShadedAsBefore(stroke.paint);
         batch.hasEffects |= shadedHasEffects;
         const Vec2 corners[] = {piece.min, {piece.max.x, piece.min.y}, piece.max, {piece.min.x, piece.max.y}};
         const auto first = static_cast<uint16_t>(batch.vertices.size());
         Vertex* vertex = batch.vertices.Append(4);
-        for (const Vec2 point : corners) {
-            *vertex++ = {toTarget * point, uv.min + (point - piece.min) * uvPerUnit, plain.color, plain.effect};
-        }
+        for (int i = 0; i < 4; ++i) vertex[i] = {toTarget * corners[i], uv[i], plain.color, plain.effect};
         uint16_t* index = batch.indices.Append(6);
         index[0] = index[3] = first;
         index[1] = static_cast<uint16_t>(first + 1);
@@ -350,6 +438,7 @@ struct Painter::State {
 
     void AddSliced(Sprite sprite, const Stroke& stroke, float borderScale) {
         if (!Shows(stroke)) return;
+        if (sprite.Packed() && masks.empty()) return AddSlicedAsBefore(sprite, stroke, borderScale);
         const Slicing slicing(sprite, stroke.rect, borderScale);
         const Source source = SourceOf(sprite, DrawnSize(sprite, stroke.rect, slicing), stroke.transform);
         for (int row = 0; row < 3; ++row) {
@@ -357,6 +446,59 @@ struct Painter::State {
                 const Rect piece = Cell(stroke.rect, slicing.middle, column, row);
                 if (!piece.IsEmpty())
                     AddPiece(source, Cell(kUnitRect, slicing.sourceMiddle, column, row), piece, stroke);
+            }
+        }
+    }
+
+    /// As AddSliced, with the cells of the last drawing of the same sprite over the same rectangle, from the same
+    /// region, as they were worked out for it.
+    void AddSlicedAsBefore(Sprite sprite, const Stroke& stroke, float borderScale) {
+        const PackedSprite* packed = sprite.Packed();
+        const auto rectBits = BitsOf<std::array<uint32_t, 4>>(stroke.rect);
+        const std::array<uint32_t, 5> rectAndScale{rectBits[0], rectBits[1], rectBits[2], rectBits[3],
+                                                   BitsOf<uint32_t>(borderScale)};
+        uint32_t hash = 2166136261u ^ packed->index;
+        for (const uint32_t bits : rectAndScale) hash = (hash ^ bits) * 16777619u;
+        if (slicedSprites.empty()) slicedSprites.resize(kSlicedSlots);
+        SlicedSprite& sliced = slicedSprites[hash % kSlicedSlots];
+        if (sliced.packed != packed || sliced.rectAndScale != rectAndScale) {
+            sliced.packed = packed;
+            sliced.rectAndScale = rectAndScale;
+            sliced.drawnSize = DrawnSize(sprite, stroke.rect, Slicing(sprite, stroke.rect, borderScale));
+            sliced.generation = 0;
+        }
+        const Vec2 size = sliced.drawnSize;
+        const float texelsPerUnit = std::min(packed->fullWidth / size.x, packed->fullHeight / size.y);
+        const size_t key = Atlas::KeyOf(*packed, texelsPerUnit / PixelsPerUnit(stroke.transform));
+        if (sliced.generation != atlas.Generation() || sliced.key != key) {
+            const AtlasRegion& region = atlas.RegionAt(*packed, key);
+            sliced.source = {atlas.Texture(), region.uv, packed->stored, region.standIn};
+            sliced.key = key;
+            sliced.count = 0;
+            const Slicing slicing(sprite, stroke.rect, borderScale);
+            for (int row = 0; row < 3; ++row) {
+                for (int column = 0; column < 3; ++column) {
+                    SlicedSprite::Cell& cell = sliced.cells[sliced.count];
+                    cell.piece = Cell(stroke.rect, slicing.middle, column, row);
+                    if (cell.piece.IsEmpty()) continue;
+                    cell.part = Cell(kUnitRect, slicing.sourceMiddle, column, row);
+                    if (!TrimAxis<&Vec2::x>(packed->stored, cell.piece, cell.part) ||
+                        !TrimAxis<&Vec2::y>(packed->stored, cell.piece, cell.part) || cell.piece.IsEmpty()) {
+                        continue;
+                    }
+                    cell.uv = CornersUv(sliced.source, cell.part, cell.piece);
+                    ++sliced.count;
+                }
+            }
+            // Pixels on their way are looked up again until they have come.
+            sliced.generation = region.standIn ? 0 : atlas.Generation();
+        }
+        for (int i = 0; i < sliced.count; ++i) {
+            const SlicedSprite::Cell& cell = sliced.cells[i];
+            if (IsCut(cell.piece, stroke) || stroke.paint.gradient) {
+                AddTrimmed(sliced.source, cell.part, cell.piece, stroke);
+            } else {
+                AddRectangle(sliced.source.texture, cell.piece, cell.uv, stroke);
             }
         }
     }
@@ -399,7 +541,7 @@ void Painter::DrawParts(std::span<const PaintedPart> parts, const Paint& paint) 
         own.color = paint.color * part.color;
         own.additive = paint.additive || part.additive;
         const Rect rect = part.sprite.Bounds();
-        state->AddStretched(part.sprite, {rect, part.transform, own});
+        state->AddWhole(part.sprite, {rect, part.transform, own});
     }
 }
 

@@ -107,6 +107,25 @@ TEST_F(RenderTest, ACutOutKeepsItsHoleWhenTheAtlasStartsAfreshAndGrows) {
     EXPECT_TRUE(Shows({500, 1500}, kGreen));
 }
 
+TEST_F(RenderTest, PicturesDrawnAgainOnceTheAtlasHasStartedAfreshAndGrownTakeTheirNewPlaceInIt) {
+    // The same sliced sprite over the same rectangle and the same figure's part at the same size, before and after.
+    const auto draw = [&](float x, Color color) {
+        const Affine across = Affine::From({x, 0});
+        painter.DrawSliced("shapes/rounded", {{0, 100}, {400, 500}}, across, {.color = color});
+        const PaintedPart part{"shapes/square", across * Affine::From({200, 1100}, 0, {4, 4}), kWhite};
+        painter.DrawParts({&part, 1}, {.color = color});
+    };
+    draw(0, kRed);
+    Atlas& atlas = painter.SharedAtlas();
+    atlas.Add(Atlas::kCustomKey, Bitmap(2500, 2500), {});
+    ASSERT_GT(atlas.Generation(), 1);
+    draw(540, kGreen);
+    for (const Vec2 at : {Vec2{200, 300}, {300, 1200}}) {
+        EXPECT_TRUE(Shows(at, kRed));
+        EXPECT_TRUE(Shows(at + Vec2{540, 0}, kGreen));
+    }
+}
+
 TEST_F(RenderTest, TheWorldSortsByOrderThenDepthWithGroupsAsOne) {
     scene::Root().AddChild().Add<Camera>();
     const auto topmostIs = [&](Color color) {

@@ -5,6 +5,8 @@
 #include <boost/asio.hpp>
 #include <boost/beast.hpp>
 #include <deque>
+#include <thread>
+#include <vector>
 
 #include "platform/database/ServerProtocol.h"
 #include "support/record/Json.h"
@@ -22,15 +24,20 @@ using Clock = GamesOnOneLoop::Clock;
 constexpr auto kCallTime = std::chrono::seconds(10);
 /// Games that connect and sign up at once: more would only queue in the server's backlog of connections.
 constexpr int kSigningUpAtOnce = 200;
+/// The threads that play the games once all have signed up: one alone, on a machine shared with other work, waited
+/// for a core while the server had answers for it, and the benchmark measured its own games.
+constexpr int kPlayingThreads = 3;
 /// A game's one small key, as it saves after a battle.
 const std::string kPlayerText(400, 'p');
 
 }  // namespace
 
 struct GamesOnOneLoop::Loop {
-    /// One game's connection and what it has played. Its steps run as the handlers of the loop's one thread.
+    /// One game's connection and what it has played. Its steps run one at a time, on a strand of its own.
     struct Game {
-        explicit Game(asio::io_context& context) : ws(context), wake(context), deadline(context) {}
+        explicit Game(asio::io_context& context) : Game(asio::make_strand(context)) {}
+        explicit Game(const asio::strand<asio::io_context::executor_type>& strand)
+            : ws(strand), wake(strand), deadline(strand) {}
 
         websocket::stream<beast::tcp_stream> ws;
         asio::steady_timer wake;
@@ -149,7 +156,10 @@ struct GamesOnOneLoop::Loop {
         const auto start = Clock::now();
         for (size_t index = 0; index < games.size(); ++index)
             if (!games[index]->failure) Next(*games[index], static_cast<int>(index), start);
+        std::vector<std::thread> others;
+        for (int index = 1; index < kPlayingThreads; ++index) others.emplace_back([this] { context.run(); });
         context.run();
+        for (std::thread& thread : others) thread.join();
         context.restart();
         Results results;
         for (const auto& game : games) {

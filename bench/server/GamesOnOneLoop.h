@@ -9,10 +9,10 @@
 
 namespace bf::bench {
 
-/// Thousands of simulated games on one event loop and one thread, each with a WebSocket of its own to a game server,
-/// as thousands of phones would each hold one. A benchmark of the server then measures the server and the database,
-/// not the threads of its own clients waiting for a core. Each game signs up as the game does (a hello, a new player,
-/// a hello as that player) and then saves its one small key as often as its schedule says.
+/// Thousands of simulated games on one event loop, each with a WebSocket of its own to a game server, as thousands of
+/// phones would each hold one, played by a few threads. A benchmark of the server then measures the server and the
+/// database, not thousands of its own clients' threads waiting for a core. Each game signs up as the game does (a
+/// hello, a new player, a hello as that player) and then saves its one small key as often as its schedule says.
 class GamesOnOneLoop {
 public:
     using Clock = std::chrono::steady_clock;
@@ -35,7 +35,7 @@ public:
     /// Why games could not sign up, or nothing when every one did.
     std::optional<std::string> SignUpFailure() const;
     /// Plays every game by the schedule until each is done; a game whose save fails or is not answered within a
-    /// game's 10 seconds stops there.
+    /// game's 10 seconds stops there. The schedule is asked from several threads at once.
     Results Play(const Schedule& schedule);
 
 private:

@@ -3,6 +3,7 @@
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <thread>
+#include <vector>
 
 #include "server/Hub.h"
 #include "server/PageFiles.h"
@@ -93,11 +94,11 @@ GameServer::~GameServer() = default;
 
 int GameServer::Port() const { return parts->acceptor.local_endpoint().port(); }
 
-/// Two threads carry every connection: the work of a request is the database's.
 void GameServer::Run() {
-    std::thread second([this] { parts->context.run(); });
+    std::vector<std::thread> others;
+    for (int index = 1; index < parts->settings.threads; ++index) others.emplace_back([this] { parts->context.run(); });
     parts->context.run();
-    second.join();
+    for (std::thread& thread : others) thread.join();
 }
 
 void GameServer::Stop() {

@@ -33,7 +33,7 @@ ServerSettings ServerSettings::Load(const std::filesystem::path& file) {
     if (!document.is_object()) throw std::runtime_error(fmt::format("{}: not a JSON object", file.string()));
     static const std::vector<std::string> kKnown = {
         "listen",          "port",   "database_url", "database_connections",     "certificate_file", "key_file",
-        "trusted_proxies", "limits", "page_folder",  "allow_plain_from_network", "saves_per_commit"};
+        "trusted_proxies", "limits", "page_folder",  "allow_plain_from_network", "saves_per_commit", "threads"};
     for (const auto& [name, value] : document.items())
         if (std::ranges::find(kKnown, name) == kKnown.end())
             throw std::runtime_error(fmt::format("{}: unknown setting \"{}\"", file.string(), name));
@@ -44,6 +44,7 @@ ServerSettings ServerSettings::Load(const std::filesystem::path& file) {
     Take(document, "database_url", settings.databaseUrl, file);
     Take(document, "database_connections", settings.databaseConnections, file);
     Take(document, "saves_per_commit", settings.savesPerCommit, file);
+    Take(document, "threads", settings.threads, file);
     Take(document, "certificate_file", settings.certificateFile, file);
     Take(document, "key_file", settings.keyFile, file);
     Take(document, "trusted_proxies", settings.trustedProxies, file);
@@ -92,6 +93,8 @@ ServerSettings ServerSettings::Load(const std::filesystem::path& file) {
         throw std::runtime_error(fmt::format("{}: \"database_connections\" must be at least 1", file.string()));
     if (settings.savesPerCommit < 1)
         throw std::runtime_error(fmt::format("{}: \"saves_per_commit\" must be at least 1", file.string()));
+    if (settings.threads < 1)
+        throw std::runtime_error(fmt::format("{}: \"threads\" must be at least 1", file.string()));
     return settings;
 }
 

@@ -51,6 +51,9 @@ struct ServerSettings {
     /// The most saves that one connection of the pool takes into one transaction when several wait: they share its
     /// commit and its wait for the disk. 1 stores each save alone.
     int savesPerCommit = 16;
+    /// The threads that carry the games' connections, each request's checks and its answer; every save passes them
+    /// twice. Beside other work, two kept the saves waiting for a core; eight and fifteen took no more than six.
+    int threads = 6;
     /// With both, the server speaks TLS itself.
     std::string certificateFile;
     std::string keyFile;

@@ -92,6 +92,11 @@ void LocalizedTMP::SetText(std::string localizedText) {
     Text()->SetText(std::move(localizedText));
 }
 
+void LocalizedTMP::ShowAsIs(std::string text) {
+    compose = nullptr;
+    SetText(std::move(text));
+}
+
 void LocalizedText::LocalizeByKey(const std::string& key) {
     GetNode().Get<Label>()->SetText(LocalizationManager::Instance()->GetText(key));
 }

@@ -41,6 +41,8 @@ public:
     void ChangeKey(const std::string& key) { LocalizeByKey(key); }
     /// Shows a finished text. After the marker "[RichText]", braces stand for the angle brackets of markup.
     void SetText(std::string localizedText);
+    /// Shows a text that is no key's, such as a price, and keeps it when the language changes.
+    void ShowAsIs(std::string text);
 
 protected:
     void OnAttach() override;

@@ -1,4 +1,5 @@
 #include "config/shop/DailyShopConfig.h"
+#include "core/localization/LocalizationManager.h"
 #include "data/shop/DailyShopDataArchive.h"
 #include "data/time/Calendar.h"
 #include "ui/shop/ShopTest.h"
@@ -37,6 +38,48 @@ TEST_F(ShopTest, EveryBuyPathGrantsOnceForADoubleTapAndSurvivesARestart) {
     EXPECT_EQ(Balance(Item::Diamond), 1000 - 80 + Amount(ProductType::Dia_1));
     for (const auto product : {ProductType::Free_Gold, ProductType::Gold_Ads, ProductType::Gold_1, ProductType::Dia_1})
         EXPECT_EQ(purchase::Record(product).curr_buy_cnt, 1) << EnumName(product);
+}
+
+TEST_F(ShopTest, EveryOfferThatAsksForMoneyNamesItsPriceInEveryLanguageBeforeTheStoreAsksTheSame) {
+    // The shop's cells and the offers' popups that sell for money, each by its buy button.
+    const std::pair<const char*, const char*> offers[] = {
+        {"ShopUIController:diamonds", "diamonds/buy"},
+        {"ShopUIController:gold", "tickets/buy"},
+        {"ShopUIController:package", "Samurai/buy"},
+        {"ShopUIController:package", "shop_section_special/buy"},
+        {"ShopUIController:premium", "noAds/buy"},
+        {"AdRemovalCardUIController", "noAds/buy"},
+        {"AdRemovalCardUIController:5days", "skipAds/buy"},
+        {"HeroPackageUIController", "HeroPackageUIController/buy"},
+        {"HeroPackageSpecialOfferUIController", "HeroPackageSpecialOfferUIController/buy"},
+        {"DailyUnitUIController", "DailyUnitUIController/buy"},
+        {"WinterLevelUpUnitUIController", "WinterLevelUpUnitUIController/buy"},
+        {"UnitPackageUIController", "UnitPackageUIController/buy"},
+        {"UnitDestroyerPackageUIController", "UnitDestroyerPackageUIController/buy"},
+        {"UnitUpgradePackageUIController:promotion", "UnitUpgradePackageUIController/buy"},
+        {"PackagePopupUIController", "step/buy"},
+        {"PremiumPackageUiController:hard", "PremiumPackageUiController/buy"},
+        {"Day3PackageUIController", "Day3PackageUIController/buy"},
+        {"PromotionPackageUIController", "PromotionPackageUIController/buy"},
+        {"StarterChainPackageUIController", "StarterChainPackageUIController/buy"},
+        {"EnergyRefillUIController", "EnergyRefillUIController/buy"},
+        {"ChapterPassUnlockUIController", "ChapterPassUnlockUIController/buy"},
+    };
+    using Language = LocalizationManager::LanguageType;
+    for (const auto& [screen, button] : offers) {
+        SCOPED_TRACE(button);
+        StartAt(AskedToLink({1, 20}));
+        Open(screen);
+        ASSERT_TRUE(IsPaid(button));
+        const std::string& productId = ProductAround(button)->product_id;
+        for (const Language language : {Language::German, Language::Korean, Language::English}) {
+            LocalizationManager::Instance()->ChangeLanguage(language);
+            Frames(1);
+            EXPECT_EQ(Text(button), Storefront::PriceText(productId)) << EnumName(language);
+        }
+        Tap(button);
+        ExpectTheStoreToAskFirst<int>(productId, [] { return Balance(Item::Diamond); });
+    }
 }
 
 TEST_F(ShopTest, AFailedAdCostsNothingAndATicketStandsInForTheNext) {

@@ -50,6 +50,7 @@ void PremiumPackageUiController::CloseUI() {
 
 void PremiumPackageUiController::RefreshUI() {
     buyButton->SetActive(CanBuy());
+    ShowPrice(buyButton);
     totalPremiumRewards->Show(RewardsUpTo(AchievementConfig::MaxNeedStar.ValueOr(Difficulty)));
     if (!receivablePremiumRewards) return;
     const RewardList receivable = RewardsUpTo(StageDataArchive::Instance()->GetCurrentStarCount(Difficulty));

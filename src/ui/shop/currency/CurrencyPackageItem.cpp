@@ -20,7 +20,8 @@ void CurrencyPackageItem::Initialized(Enums::ProductType product) {
 }
 
 void CurrencyPackageItem::RefreshUI() {
-    if (IsGift()) RefreshGift();
+    if (IsGift()) return RefreshGift();
+    ShowPrice(buyButton);
 }
 
 void CurrencyPackageItem::RefreshGift() {

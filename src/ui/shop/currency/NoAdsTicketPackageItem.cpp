@@ -15,6 +15,7 @@ void NoAdsTicketPackageItem::OnCreate() {
 void NoAdsTicketPackageItem::RefreshUI() {
     countText->SetText(ToText(Product().items.at(0).cnt));
     valueMarkObj->Show(Product().value_tag);
+    ShowPrice(buyButton);
 }
 
 }  // namespace bf

@@ -15,6 +15,7 @@ void EnergyPackageItem::OnCreate() { OnTap(buyButton, this, &EnergyPackageItem::
 void EnergyPackageItem::RefreshUI() {
     countText->SetText(fmt::format("x{}", Product().items.at(0).cnt));
     buyButton->interactable = CanBuy();
+    ShowPrice(buyButton);
     noti->SetActive(CanBuy());
     noti->SetNoti(IsForAd());
     if (!IsForAd()) return;

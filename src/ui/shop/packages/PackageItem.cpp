@@ -58,6 +58,7 @@ void PackageItem::RefreshUI() {
         product.purchase_type != PurchaseType::Unlimit && product.purchase_type != PurchaseType::Resettable;
     const bool isSoldOut = showsLimit && !CanBuy();
     buyButton->interactable = CanBuy();
+    ShowPrice(buyButton);
     soldOutObj->SetActive(isSoldOut);
     if (limitObj) limitObj->SetActive(showsLimit);
     if (limitText) limitText->Localize("shop_product_limit", purchase::Remaining(ProductType), product.purchase_max);

@@ -1,6 +1,9 @@
 #include "ui/shop/purchase/ProductView.h"
 
+#include "core/localization/LocalizedTMP.h"
 #include "core/popups/LoadingPopup.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "services/store/Storefront.h"
 #include "ui/shop/window/ShopUIController.h"
 
@@ -63,6 +66,20 @@ void ProductSale::RemovePurchaseEvent() {
 
 bool ProductSale::AcceptsPress() const {
     return PurchaseConfig::ProductDict.Find(ProductType) && !purchase::IsUnderWay() && CanBuy();
+}
+
+void ProductSale::ShowPrice(const Ref<Button>& button) const {
+    if (!button || !PurchaseConfig::ProductDict.Find(ProductType) || Product().pay_type != Enums::PayType::Paid) return;
+    const std::string price = Storefront::PriceText(Product().product_id);
+    if (price.empty()) return;
+    for (const Ref<Label>& label : button->GetNode().GetAllInChildren<Label>(true)) {
+        if (label->GetNode().name != "label") continue;
+        if (const auto localized = label->GetNode().Get<LocalizedTMP>())
+            localized->ShowAsIs(price);
+        else
+            label->SetText(price);
+        return;
+    }
 }
 
 }  // namespace bf

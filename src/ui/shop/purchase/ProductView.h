@@ -6,6 +6,8 @@
 
 namespace bf {
 
+class Button;
+
 /// The buy paths and the purchase-success sequence of one product. A view derives from `ProductView`, binds its button
 /// to a path and overrides only the steps in which it differs. A paid product is sold only through the store, whose
 /// sheet shows its price and asks; nothing else grants it.
@@ -42,6 +44,9 @@ protected:
     void RemovePurchaseEvent();
     /// Whether a press would start a purchase.
     bool AcceptsPress() const;
+    /// Names on the buy button of a product paid in money the price that the store's sheet will ask, in every
+    /// language; a product paid otherwise, or one that the store has no price for yet, keeps the button's own words.
+    void ShowPrice(const Ref<Button>& button) const;
     const PurchaseConfig::Purchase& Product() const { return purchase::Row(ProductType); }
 
 private:

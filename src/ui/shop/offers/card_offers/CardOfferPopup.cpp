@@ -27,6 +27,7 @@ void CardOfferPopup::RefreshUnit(bool) {
     if (!PurchaseConfig::ProductDict.Find(ProductType)) return;
     if (valueMark) valueMark->Show(Product().value_tag);
     rewardRow->Show(ItemsForCard());
+    ShowPrice(buyButton);
     buyButton->interactable = CanBuy();
 }
 

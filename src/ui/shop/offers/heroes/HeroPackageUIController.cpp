@@ -95,6 +95,7 @@ void HeroPackageSpecialOfferUIController::RefreshUI() {
                           [](const ItemCount& item) { return purchase::WithoutCharacters({item}).empty(); });
     rewardRow->Show(heroesFirst);
     specialOfferDiscount->Show(Product().value_tag);
+    ShowPrice(buyButton);
 }
 
 void HeroPackageSpecialOfferUIController::Grant() {
@@ -176,6 +177,7 @@ void HeroPackageUIController::RefreshProduct() {
     rewardRow->Show(purchase::WithoutCharacters(Product().items));
     soldOutObject->SetActive(IsSoldOut(hero));
     buyButton->interactable = !IsSoldOut(hero);
+    ShowPrice(buyButton);
 
     progression::ShowHero(*heroSkeleton, hero);
     heroAnimation.Stop();

@@ -36,6 +36,7 @@ void InterstitialNoAdsItem::RefreshUI() {
     card.ShowOwned(!CanBuy());
     card.valueMark->Show(CanBuy() ? Product().value_tag : 0);
     card.originPriceText->SetActive(ProductType == Interstitial_NoAds_C);
+    ShowPrice(card.buyButton);
 }
 
 void InterstitialNoAdsItem::ProcessPurchaseSuccess(const std::string& product_id, Action onSuccess) {

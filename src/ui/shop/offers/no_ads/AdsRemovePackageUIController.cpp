@@ -9,6 +9,7 @@ void SpeedUpOffer::OnCreate() { OnTap(buyButton, this, &SpeedUpOffer::Buy); }
 
 void SpeedUpOffer::RefreshUI() {
     buyButton->SetActive(CanBuy());
+    ShowPrice(buyButton);
     soldOutButton->SetActive(!CanBuy());
 }
 

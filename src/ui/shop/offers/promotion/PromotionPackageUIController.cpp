@@ -34,6 +34,7 @@ void PromotionPackage_Product::RefreshUI() {
     unitSkeleton->SetActive(true);
     unitSkeleton->Play(animation);
     buyButton->interactable = CanBuy();
+    ShowPrice(buyButton);
     soldOutObject->SetActive(!CanBuy());
 }
 

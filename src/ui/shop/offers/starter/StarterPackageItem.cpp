@@ -67,6 +67,7 @@ void StarterPackageItem::ShowState(bool isSoldOut, bool isLocked) {
     soldOutObj->SetActive(isSoldOut);
     lockObj->SetActive(isLocked);
     buyButton->interactable = !isSoldOut;
+    ShowPrice(buyButton);
     valueMarkObj->Show(isLocked ? 0 : Product().value_tag);
 }
 

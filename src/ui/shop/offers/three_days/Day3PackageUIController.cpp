@@ -143,6 +143,7 @@ void Day3PackageItem::RefreshUI() {
     const bool isOwned = IsOwned(ProductType);
     const bool isComplete = isOwned && IsOwned(day_2->ProductType) && IsOwned(day_3->ProductType);
     buyButton->SetActive(!isOwned);
+    ShowPrice(buyButton);
     activeObj->SetActive(isOwned && !isComplete);
     completeObj->SetActive(isComplete);
 

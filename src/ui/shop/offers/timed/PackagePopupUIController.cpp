@@ -53,6 +53,7 @@ void SequencePackageItem::RefreshUI() {
     buyButton->SetActive(!isBought && isPaid);
     freeButton->SetActive(!isBought && !isPaid);
     buyButton->interactable = freeButton->interactable = CanBuy();
+    ShowPrice(buyButton);
 
     soldOutObj->SetActive(isBought);
     lockObj->SetActive(!isBought && !CanBuy());

@@ -50,6 +50,7 @@ void UnitDestroyerPackageUIController::RefreshUI() {
     rewardRow->Show(purchase::WithoutCharacters(Product().items));
     valueMarkObj->Show(isOwned ? 0 : Product().value_tag);
     buyButton->SetActive(!isOwned);
+    ShowPrice(buyButton);
 }
 
 void UnitDestroyerPackageUIController::ShowUnit() {

@@ -77,6 +77,7 @@ void UnitPackageUIController::RefreshUI() {
     if (currentUnitType == UnitType::None) return CloseUI();
 
     ProductType = offers::FindUnitOffer(currentUnitType)->product;
+    ShowPrice(buyButton);
     RefreshPackageList();
     SetProductInfo();
 }
@@ -144,6 +145,7 @@ void UnitPackageItem::RefreshUI() {
     if (!IsActiveSelf()) return;
     if (rewardRow->Cells().empty()) rewardRow->Show(Product().items);
     valueMark->Show(Product().value_tag);
+    ShowPrice(buyButton);
 }
 
 void UnitPackageItem::ShowPurchase(const RewardList& items) {

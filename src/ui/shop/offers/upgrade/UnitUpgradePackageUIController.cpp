@@ -73,6 +73,7 @@ void UnitUpgradePackageUIController::Initialized(Enums::ProductType productType)
     ShowUnit();
     ShowOfferTexts();
     rewardRow->Show(Product().items);
+    ShowPrice(buyButton);
     RefreshUI();
 
     const auto game = GameManager::Instance();

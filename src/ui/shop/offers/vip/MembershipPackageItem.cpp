@@ -36,6 +36,7 @@ void TimedPrivilegeItem::RefreshUI() {
     card.ShowOwned(!CanBuy());
     card.remainTimeObject->SetActive(!CanBuy());
     card.valueMark->Show(CanBuy() ? Product().value_tag : 0);
+    ShowPrice(card.buyButton);
 }
 
 bool TimedPrivilegeItem::CanBuy() const { return !offers::IsOwned(ProductType); }

@@ -144,5 +144,31 @@ TEST_P(EveryScreen, OpensFitsReadsAndCanBeTappedInEveryLanguageAtEveryShapeOfWin
 
 INSTANTIATE_TEST_SUITE_P(Share, EveryScreen, testing::Range(0, kShares));
 
+using ScreensOfOtherRecords = EveryScreen;
+
+/// What the veteran above never shows: the hero offer's lock before any hero is bought, and the lobby's portrait of a
+/// late player, whose level has three digits.
+TEST_F(ScreensOfOtherRecords, ANewcomersAndALatePlayersScreensFitInEveryLanguageAtEveryShapeOfWindow) {
+    using Language = LocalizationManager::LanguageType;
+    const std::pair<Progress, const char*> screens[] = {
+        {{.chapter = 1, .stage = 2}, "HeroPackageUIController"},
+        {{.chapter = 10, .stage = 20, .ownsEverything = true, .likeTheBot = true}, "AdCrow"},
+    };
+    for (const auto& [progress, screen] : screens) {
+        StartAt(progress);
+        for (int language = 0; language < ToInt(Language::Count); ++language) {
+            LocalizationManager::Instance()->ChangeLanguage(static_cast<Language>(language));
+            OpenScreen(screen);
+            Wait(0.6);
+            for (const auto& [width, height] : kWindowShapes) {
+                Screen::FitToWindow(width, height);
+                Frames(2);
+                ExpectReadable(
+                    fmt::format("{} in {} at {}x{}", screen, EnumName(static_cast<Language>(language)), width, height));
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace bf

@@ -115,7 +115,7 @@ UserProfile_MainMenu& UserProfile_MainMenu::Build(Node& parent, Vec2 offset) {
                                 .Over(kBottomRight, {-18, 22})
                                 .Value({}, kSmall)
                                 .FontSize(30)
-                                .Fill({10, 8, 10, 14});
+                                .Fill({4, 8, 4, 14});
     self.notiObject = portrait.RedDot();
 
     // Laid out small, because it opens to `kBubbleScale`.

@@ -18,7 +18,7 @@ constexpr std::array kHeroes{Hero_Wizard, Hero_Seraph, Hero_Whirlwind, Hero_Arch
 
 /// Its lock springs open for a moment when it is tapped.
 void AddUnlockLabel(Box stage) {
-    auto label = stage.Image(BadgeSprite(Hue::Violet)).Size(240, 64).At(kBottomLeft, {26, 84}).Tappable("unlock");
+    auto label = stage.Image(BadgeSprite(Hue::Violet)).Size(270, 64).At(kBottomLeft, {26, 84}).Tappable("unlock");
     auto& effect = label.Add<LabelUnlockEffect>();
     effect.unlockButton = label;
     effect.backgroundImage = label;

@@ -35,7 +35,7 @@ UnitHeroUIController& UnitHeroUIController::Build(Node& parent) {
     self.heroUI = HeroUIController::Build(lists);
     self.skillUI = SkillUIController::Build(lists);
 
-    auto wash = page.backdrop.Image("progression/wash_units").Name("wash");
+    auto wash = page.backdrop.Image("progression/wash_units").Name("wash").Bleed();
     wash->SetAsFirstSibling();
     auto& switcher = wash.Add<UIBackgroundSwitcher>();
     switcher.backgroundImage = wash;

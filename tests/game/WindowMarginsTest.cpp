@@ -1,4 +1,5 @@
 #include "battle/flow/BattleTest.h"
+#include "drive/openers/Openers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 
@@ -52,6 +53,23 @@ TEST_P(WindowMargins, AreFilledByTheIntrosTheLobbysAndTheBattlesScenery) {
     StartBattle(Normal(1, 6));
     PlayBattle(12);
     EXPECT_LT(PlainShareOfTheMargins(), 0.01) << "the battle at " << width << "x" << height;
+}
+
+TEST_P(WindowMargins, TheArmysBackdropsCarryOnBesideTheScreen) {
+    const auto [width, height] = GetParam();
+    const Rect screen = Screen::Viewport();
+    if (screen.min.x < 8) GTEST_SKIP() << "no margins beside the screen at " << width << "x" << height;
+    StartAt({.chapter = 1, .stage = 5, .ownsEverything = true});
+    for (const char* tab : {"UnitHeroUIController", "UnitHeroUIController:heroes", "UnitHeroUIController:skills"}) {
+        OpenScreen(tab);
+        Wait(1);
+        // Halfway down, beside the screen's edge, nothing but the backdrop lies on either side of it.
+        const Bitmap picture = Picture();
+        const int y = picture.height / 2, edge = static_cast<int>(screen.min.x);
+        const Bitmap::Pixel outside = picture.At(edge - 4, y), inside = picture.At(edge + 4, y);
+        for (int channel = 0; channel < 3; ++channel)
+            EXPECT_NEAR(outside[channel], inside[channel], 12) << tab << " at " << width << "x" << height;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, WindowMargins, testing::ValuesIn(kFarShapes),

@@ -55,18 +55,21 @@ TEST_P(WindowMargins, AreFilledByTheIntrosTheLobbysAndTheBattlesScenery) {
     EXPECT_LT(PlainShareOfTheMargins(), 0.01) << "the battle at " << width << "x" << height;
 }
 
-TEST_P(WindowMargins, TheArmysBackdropsCarryOnBesideTheScreen) {
+TEST_P(WindowMargins, TheArmysBackdropsCarryOnIntoTheMargins) {
     const auto [width, height] = GetParam();
     const Rect screen = Screen::Viewport();
-    if (screen.min.x < 8) GTEST_SKIP() << "no margins beside the screen at " << width << "x" << height;
     StartAt({.chapter = 1, .stage = 5, .ownsEverything = true});
     for (const char* tab : {"UnitHeroUIController", "UnitHeroUIController:heroes", "UnitHeroUIController:skills"}) {
         OpenScreen(tab);
         Wait(1);
-        // Halfway down, beside the screen's edge, nothing but the backdrop lies on either side of it.
+        // Halfway down beside the screen, or a quarter across above it, nothing but the backdrop lies on either side
+        // of its edge.
         const Bitmap picture = Picture();
-        const int y = picture.height / 2, edge = static_cast<int>(screen.min.x);
-        const Bitmap::Pixel outside = picture.At(edge - 4, y), inside = picture.At(edge + 4, y);
+        const bool beside = screen.min.x >= 8;
+        const int x = beside ? static_cast<int>(screen.min.x) : picture.width / 4;
+        const int y = beside ? picture.height / 2 : static_cast<int>(screen.min.y);
+        const Bitmap::Pixel outside = picture.At(x - 4 * beside, y - 4 * !beside);
+        const Bitmap::Pixel inside = picture.At(x + 4 * beside, y + 4 * !beside);
         for (int channel = 0; channel < 3; ++channel)
             EXPECT_NEAR(outside[channel], inside[channel], 12) << tab << " at " << width << "x" << height;
     }

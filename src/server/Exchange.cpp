@@ -46,7 +46,7 @@ bool Exchange::Enter(const std::string& from) {
     if (!shared.hub.EnterAddress(from)) return false;
     address = from;
     Refill(shared.settings.limits.requestBurst);
-    bytes = ByteAllowance(static_cast<double>(shared.settings.limits.bytesPerSecond));
+    bytes = Allowance(static_cast<double>(shared.settings.limits.bytesPerSecond));
     return true;
 }
 
@@ -138,7 +138,7 @@ void Exchange::Take(const std::string& text) {
     if (!request.is_object() || !request.contains("id") || !request["id"].is_number_unsigned())
         throw Refusal(protocol::kInvalid, "a request is a JSON object with a numeric \"id\"");
     id = request["id"];
-    if (!TakeToken(shared.settings.limits.requestBurst))
+    if (!TakeToken(shared.settings.limits.requestBurst) || !shared.hub.TakeRequest(address))
         throw Refusal(protocol::kSlowDown, "too many requests: slow down");
     const std::string op = TextField(request, "op", kMaxOpBytes);
     if (op == "subscribe" || op == "unsubscribe") {

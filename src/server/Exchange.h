@@ -87,7 +87,7 @@ private:
     std::set<std::string> subscriptions;
     double tokens = 0;
     std::chrono::steady_clock::time_point refilledAt;
-    ByteAllowance bytes{0};
+    Allowance bytes{0};
 };
 
 }  // namespace bf::server

@@ -1,14 +1,27 @@
 #include "server/Hub.h"
 
-namespace bf::server {
+#include <algorithm>
 
-void ByteAllowance::Refill() {
+namespace bf::server {
+namespace {
+
+/// The time that an address's share of requests takes to be whole again from nothing, as long for every address; an
+/// hour at most, for a share that never grows again.
+std::chrono::steady_clock::duration WholeAgain(const Limits& limits) {
+    const double seconds = limits.requestsPerSecond > 0 ? limits.requestBurst / limits.requestsPerSecond : 3600;
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(std::clamp(seconds, 0.0, 3600.0)));
+}
+
+}  // namespace
+
+void Allowance::Refill() {
     const auto now = std::chrono::steady_clock::now();
-    left = std::min(2 * perSecond, left + std::chrono::duration<double>(now - at).count() * perSecond);
+    left = std::min(most, left + std::chrono::duration<double>(now - at).count() * perSecond);
     at = now;
 }
 
-std::chrono::steady_clock::duration ByteAllowance::Spend(double bytes) {
+std::chrono::steady_clock::duration Allowance::Spend(double bytes) {
     Refill();
     left -= bytes;
     if (left >= 0) return std::chrono::steady_clock::duration::zero();
@@ -16,13 +29,26 @@ std::chrono::steady_clock::duration ByteAllowance::Spend(double bytes) {
         std::chrono::duration<double>(-left / perSecond));
 }
 
-bool ByteAllowance::Paid() {
+bool Allowance::Take() {
+    Refill();
+    if (left < 1) return false;
+    left -= 1;
+    return true;
+}
+
+bool Allowance::Paid() {
     Refill();
     return left >= 0;
 }
 
+bool Allowance::Full() {
+    Refill();
+    return left >= most;
+}
+
 bool Hub::EnterAddress(const std::string& address) {
     std::lock_guard lock(mutex);
+    ForgetRested(std::chrono::steady_clock::now());
     if (addresses[address] >= limits.connectionsPerAddress) return false;
     ++addresses[address];
     return true;
@@ -35,6 +61,35 @@ void Hub::LeaveAddress(const std::string& address) {
     // What the address owes outlives its connections, so that connecting again does not pay it.
     if (const auto owed = addressBytes.find(address); owed != addressBytes.end() && owed->second.Paid())
         addressBytes.erase(owed);
+    // So does what it asked, so that connecting again brings no fresh share of requests.
+    if (const auto asked = addressRequests.find(address); asked != addressRequests.end()) {
+        if (asked->second.Full())
+            addressRequests.erase(asked);
+        else
+            resting.emplace_back(std::chrono::steady_clock::now() + WholeAgain(limits), address);
+    }
+}
+
+void Hub::ForgetRested(std::chrono::steady_clock::time_point now) {
+    while (!resting.empty() && resting.front().first <= now) {
+        std::string address = std::move(resting.front().second);
+        resting.pop_front();
+        const auto asked = addressRequests.find(address);
+        if (asked == addressRequests.end() || addresses.contains(address)) continue;
+        if (asked->second.Full())
+            addressRequests.erase(asked);
+        else
+            resting.emplace_back(now + WholeAgain(limits), std::move(address));
+    }
+}
+
+bool Hub::TakeRequest(const std::string& address) {
+    std::lock_guard lock(mutex);
+    const double connections = limits.connectionsPerAddress;
+    auto share =
+        addressRequests.try_emplace(address, connections * limits.requestsPerSecond, connections * limits.requestBurst)
+            .first;
+    return share->second.Take();
 }
 
 std::chrono::steady_clock::duration Hub::SpendBytes(const std::string& address, size_t bytes) {

@@ -236,6 +236,34 @@ TEST_F(HostilePlayer, EveryAttackIsRefusedAndHarmsNobodyElse) {
               (json{{"score", 900}}));
 }
 
+/// A stranger who connects again and again, each time asking at once as much as a new connection may, gets no more
+/// answered than the address's connections could ask together: connecting again brings no fresh share of requests.
+/// After a quiet spell the address asks as much as ever, and a game elsewhere is never held up.
+TEST_F(HostilePlayer, ConnectingAgainBringsNoFreshShareOfRequests) {
+    // Of kSettings: six connections of an address, each 40 requests at once and 20 a second.
+    constexpr int kAtOnce = 40, kPerSecond = 20, kConnections = 6;
+    const json read = {{"op", "read"}, {"path", "maintenance_live"}};
+    const auto askAtOnce = [&](Socket& socket) {
+        for (int request = 0; request < kAtOnce; ++request) socket.Post(read);
+        int answered = 0;
+        for (int request = 0; request < kAtOnce; ++request) answered += socket.Receive().value("ok", false);
+        return answered;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    int answered = 0;
+    for (int again = 0; again < 30; ++again) {
+        Socket stranger(port, "198.51.100.50");
+        answered += askAtOnce(stranger);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LE(answered, kConnections * (kAtOnce + kPerSecond * seconds) + kAtOnce) << "in " << seconds << " s";
+    EXPECT_EQ(alice.socket.Outcome(read), "ok");
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    Socket rested(port, "198.51.100.50");
+    EXPECT_EQ(askAtOnce(rested), kAtOnce) << "after a quiet spell";
+}
+
 /// Connections and accounts from one address, and connections of one player, are limited; others are not held up.
 /// A score that no raid battle reaches is refused and the forger's real entry kept, so a real player's rank stays.
 TEST_F(HostilePlayer, AForgedScoreMovesNoRealPlayersRank) {

@@ -181,6 +181,17 @@ TEST_F(HostilePlayer, EveryAttackIsRefusedAndHarmsNobodyElse) {
          {{"op", "join"}, {"path", week + "/channel_state"}, {"channel", 1'000'000}},
          "invalid"},
         {"... of a fraction", {{"op", "join"}, {"path", week + "/channel_state"}, {"channel", 1.5}}, "invalid"},
+        // Each week of the year holds one board entry of a player: made-up weeks would hold as many as they liked.
+        {"a join of a week beyond the year's",
+         {{"op", "join"}, {"path", "ranking/ranking_live/w_54/channel_state"}},
+         "refused"},
+        {"... of week 0", {{"op", "join"}, {"path", "ranking/ranking_live/w_0/channel_state"}}, "refused"},
+        {"... of a week with a leading zero",
+         {{"op", "join"}, {"path", "ranking/ranking_live/w_05/channel_state"}},
+         "refused"},
+        {"... of a made-up week far beyond",
+         {{"op", "join"}, {"path", "ranking/ranking_live/w_100000/channel_state"}},
+         "refused"},
         {"the turn to change the week's counts",
          {{"op", "begin_transact"}, {"path", week + "/channel_state"}},
          "refused"},
@@ -210,6 +221,7 @@ TEST_F(HostilePlayer, EveryAttackIsRefusedAndHarmsNobodyElse) {
         "invalid")
         << "a number beyond a double";
     EXPECT_EQ(Admin("SELECT string_agg(path || '=' || value::text, ';' ORDER BY path) FROM tree.nodes"), before);
+    EXPECT_EQ(mallory.Join("ranking/ranking_live/w_53"), 1) << "the year's last week";
 
     // Joining again, asking for another channel or for someone else, keeps the player where they are, counted once.
     Player carol{port, "203.0.113.7"};

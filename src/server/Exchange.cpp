@@ -37,6 +37,7 @@ Exchange::Exchange(const Shared& shared, asio::any_io_executor strand)
     : shared(shared), strand(strand), turnTimer(strand), paceTimer(strand) {}
 
 Exchange::~Exchange() {
+    for (const std::string& path : subscriptions) shared.hub.Unwatch(this, path);
     if (!turn.empty()) shared.turns.Release(turn, this);
     if (!address.empty()) shared.hub.LeaveAddress(address);
     if (!caller.user.empty()) shared.hub.LeaveDevice(caller.user);
@@ -144,12 +145,13 @@ void Exchange::Take(const std::string& text) {
     if (op == "subscribe" || op == "unsubscribe") {
         const std::string path = shared.requests.SubscriptionPath(request, caller);
         std::lock_guard lock(watching);
-        if (op == "unsubscribe")
-            subscriptions.erase(path);
-        else if (static_cast<int>(subscriptions.size()) >= shared.settings.limits.subscriptionsPerConnection)
+        if (op == "unsubscribe") {
+            if (subscriptions.erase(path)) shared.hub.Unwatch(this, path);
+        } else if (static_cast<int>(subscriptions.size()) >= shared.settings.limits.subscriptionsPerConnection) {
             throw Refusal(protocol::kLimit, "too many subscriptions on one connection");
-        else
-            subscriptions.insert(path);
+        } else if (subscriptions.insert(path).second) {
+            shared.hub.Watch(this, path);
+        }
         return Finish(step, json::object());
     }
     Caller acting = caller;
@@ -266,6 +268,7 @@ void Exchange::SignIn(const Caller& next, json& answer) {
         }
         if (!caller.user.empty()) shared.hub.LeaveDevice(caller.user);
         std::lock_guard lock(watching);
+        for (const std::string& path : subscriptions) shared.hub.Unwatch(this, path);
         subscriptions.clear();
     }
     caller = next;

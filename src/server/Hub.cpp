@@ -116,20 +116,46 @@ void Hub::Join(const std::shared_ptr<Member>& member) {
     members[member.get()] = member;
 }
 
+void Hub::Watch(const Member* member, const std::string& path) {
+    std::lock_guard lock(mutex);
+    watchers[path].insert(member);
+}
+
+void Hub::Unwatch(const Member* member, const std::string& path) {
+    std::lock_guard lock(mutex);
+    const auto found = watchers.find(path);
+    if (found == watchers.end()) return;
+    found->second.erase(member);
+    if (found->second.empty()) watchers.erase(found);
+}
+
 void Hub::Broadcast(const std::vector<std::string>& paths) {
-    std::vector<std::shared_ptr<Member>> listening;
+    std::map<const Member*, std::vector<std::string>> touching;
+    std::vector<std::pair<std::shared_ptr<Member>, std::vector<std::string>>> listening;
     {
         std::lock_guard lock(mutex);
-        for (auto entry = members.begin(); entry != members.end();) {
-            if (auto member = entry->second.lock()) {
-                listening.push_back(std::move(member));
-                ++entry;
-            } else {
-                entry = members.erase(entry);
+        for (const std::string& path : paths) {
+            const auto tell = [&](const std::set<const Member*>& watching) {
+                for (const Member* member : watching)
+                    if (auto& told = touching[member]; told.empty() || told.back() != path) told.push_back(path);
+            };
+            // At or above it: the root, each of its ancestors and itself.
+            if (const auto root = watchers.find(""); root != watchers.end() && !path.empty()) tell(root->second);
+            for (size_t slash = path.find('/');; slash = path.find('/', slash + 1)) {
+                if (const auto found = watchers.find(path.substr(0, slash)); found != watchers.end())
+                    tell(found->second);
+                if (slash == std::string::npos) break;
             }
+            // Below it: the paths that begin with it and a slash, which sort before those with the next character.
+            const auto below = path.empty() ? watchers.begin() : watchers.lower_bound(path + "/");
+            const auto beyond = path.empty() ? watchers.end() : watchers.lower_bound(path + "0");
+            for (auto at = below; at != beyond; ++at) tell(at->second);
         }
+        for (auto& [member, told] : touching)
+            if (const auto found = members.find(member); found != members.end())
+                if (auto alive = found->second.lock()) listening.emplace_back(std::move(alive), std::move(told));
     }
-    for (const auto& member : listening) member->Changed(paths);
+    for (const auto& [member, told] : listening) member->Changed(told);
 }
 
 }  // namespace bf::server

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,11 @@ public:
     bool TakeRequest(const std::string& address);
 
     void Join(const std::shared_ptr<Member>& member);
+    /// The member hears of changes at, above and below the path from now on, or no longer.
+    void Watch(const Member* member, const std::string& path);
+    void Unwatch(const Member* member, const std::string& path);
+    /// Tells each member of the changed paths that touch what it watches, found among the watched paths at, above and
+    /// below each changed one: as cheap however many paths the members watch.
     void Broadcast(const std::vector<std::string>& paths);
 
 private:
@@ -79,6 +85,8 @@ private:
     std::deque<std::pair<std::chrono::steady_clock::time_point, std::string>> resting;
     std::map<std::string, int> devices;
     std::map<const Member*, std::weak_ptr<Member>> members;
+    /// By watched path, the members that watch it.
+    std::map<std::string, std::set<const Member*>> watchers;
 };
 
 }  // namespace bf::server

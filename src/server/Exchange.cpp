@@ -37,6 +37,7 @@ Exchange::Exchange(const Shared& shared, asio::any_io_executor strand)
     : shared(shared), strand(strand), turnTimer(strand), paceTimer(strand) {}
 
 Exchange::~Exchange() {
+    for (const std::string& path : subscriptions) shared.hub.Unwatch(this, path);
     if (!turn.empty()) shared.turns.Release(turn, this);
     if (!address.empty()) shared.hub.LeaveAddress(address);
     if (!caller.user.empty()) shared.hub.LeaveDevice(caller.user);
@@ -46,7 +47,7 @@ bool Exchange::Enter(const std::string& from) {
     if (!shared.hub.EnterAddress(from)) return false;
     address = from;
     Refill(shared.settings.limits.requestBurst);
-    bytes = ByteAllowance(static_cast<double>(shared.settings.limits.bytesPerSecond));
+    bytes = Allowance(static_cast<double>(shared.settings.limits.bytesPerSecond));
     return true;
 }
 
@@ -138,18 +139,19 @@ void Exchange::Take(const std::string& text) {
     if (!request.is_object() || !request.contains("id") || !request["id"].is_number_unsigned())
         throw Refusal(protocol::kInvalid, "a request is a JSON object with a numeric \"id\"");
     id = request["id"];
-    if (!TakeToken(shared.settings.limits.requestBurst))
+    if (!TakeToken(shared.settings.limits.requestBurst) || !shared.hub.TakeRequest(address))
         throw Refusal(protocol::kSlowDown, "too many requests: slow down");
     const std::string op = TextField(request, "op", kMaxOpBytes);
     if (op == "subscribe" || op == "unsubscribe") {
         const std::string path = shared.requests.SubscriptionPath(request, caller);
         std::lock_guard lock(watching);
-        if (op == "unsubscribe")
-            subscriptions.erase(path);
-        else if (static_cast<int>(subscriptions.size()) >= shared.settings.limits.subscriptionsPerConnection)
+        if (op == "unsubscribe") {
+            if (subscriptions.erase(path)) shared.hub.Unwatch(this, path);
+        } else if (static_cast<int>(subscriptions.size()) >= shared.settings.limits.subscriptionsPerConnection) {
             throw Refusal(protocol::kLimit, "too many subscriptions on one connection");
-        else
-            subscriptions.insert(path);
+        } else if (subscriptions.insert(path).second) {
+            shared.hub.Watch(this, path);
+        }
         return Finish(step, json::object());
     }
     Caller acting = caller;
@@ -266,6 +268,7 @@ void Exchange::SignIn(const Caller& next, json& answer) {
         }
         if (!caller.user.empty()) shared.hub.LeaveDevice(caller.user);
         std::lock_guard lock(watching);
+        for (const std::string& path : subscriptions) shared.hub.Unwatch(this, path);
         subscriptions.clear();
     }
     caller = next;

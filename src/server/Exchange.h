@@ -29,8 +29,8 @@ public:
 
     /// Takes one message. Its answer goes out through `Send`, and then `Next` asks the connection for another.
     void Handle(std::string text);
-    /// Called on the listening thread for every notice: only a connection that watches what changed hears of it, of
-    /// each changed path cut down to the watched one when it lies above.
+    /// Called on the listening thread with the changed paths of a notice that touch what the connection watches: it
+    /// hears of each, cut down to the watched path when it lies above.
     void Changed(const std::vector<std::string>& paths) override;
     /// The largest message that the connection may send next: a small one until it has signed in.
     size_t MessageLimit() const;
@@ -87,7 +87,7 @@ private:
     std::set<std::string> subscriptions;
     double tokens = 0;
     std::chrono::steady_clock::time_point refilledAt;
-    ByteAllowance bytes{0};
+    Allowance bytes{0};
 };
 
 }  // namespace bf::server

@@ -1,14 +1,27 @@
 #include "server/Hub.h"
 
-namespace bf::server {
+#include <algorithm>
 
-void ByteAllowance::Refill() {
+namespace bf::server {
+namespace {
+
+/// The time that an address's share of requests takes to be whole again from nothing, as long for every address; an
+/// hour at most, for a share that never grows again.
+std::chrono::steady_clock::duration WholeAgain(const Limits& limits) {
+    const double seconds = limits.requestsPerSecond > 0 ? limits.requestBurst / limits.requestsPerSecond : 3600;
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(std::clamp(seconds, 0.0, 3600.0)));
+}
+
+}  // namespace
+
+void Allowance::Refill() {
     const auto now = std::chrono::steady_clock::now();
-    left = std::min(2 * perSecond, left + std::chrono::duration<double>(now - at).count() * perSecond);
+    left = std::min(most, left + std::chrono::duration<double>(now - at).count() * perSecond);
     at = now;
 }
 
-std::chrono::steady_clock::duration ByteAllowance::Spend(double bytes) {
+std::chrono::steady_clock::duration Allowance::Spend(double bytes) {
     Refill();
     left -= bytes;
     if (left >= 0) return std::chrono::steady_clock::duration::zero();
@@ -16,13 +29,26 @@ std::chrono::steady_clock::duration ByteAllowance::Spend(double bytes) {
         std::chrono::duration<double>(-left / perSecond));
 }
 
-bool ByteAllowance::Paid() {
+bool Allowance::Take() {
+    Refill();
+    if (left < 1) return false;
+    left -= 1;
+    return true;
+}
+
+bool Allowance::Paid() {
     Refill();
     return left >= 0;
 }
 
+bool Allowance::Full() {
+    Refill();
+    return left >= most;
+}
+
 bool Hub::EnterAddress(const std::string& address) {
     std::lock_guard lock(mutex);
+    ForgetRested(std::chrono::steady_clock::now());
     if (addresses[address] >= limits.connectionsPerAddress) return false;
     ++addresses[address];
     return true;
@@ -35,6 +61,35 @@ void Hub::LeaveAddress(const std::string& address) {
     // What the address owes outlives its connections, so that connecting again does not pay it.
     if (const auto owed = addressBytes.find(address); owed != addressBytes.end() && owed->second.Paid())
         addressBytes.erase(owed);
+    // So does what it asked, so that connecting again brings no fresh share of requests.
+    if (const auto asked = addressRequests.find(address); asked != addressRequests.end()) {
+        if (asked->second.Full())
+            addressRequests.erase(asked);
+        else
+            resting.emplace_back(std::chrono::steady_clock::now() + WholeAgain(limits), address);
+    }
+}
+
+void Hub::ForgetRested(std::chrono::steady_clock::time_point now) {
+    while (!resting.empty() && resting.front().first <= now) {
+        std::string address = std::move(resting.front().second);
+        resting.pop_front();
+        const auto asked = addressRequests.find(address);
+        if (asked == addressRequests.end() || addresses.contains(address)) continue;
+        if (asked->second.Full())
+            addressRequests.erase(asked);
+        else
+            resting.emplace_back(now + WholeAgain(limits), std::move(address));
+    }
+}
+
+bool Hub::TakeRequest(const std::string& address) {
+    std::lock_guard lock(mutex);
+    const double connections = limits.connectionsPerAddress;
+    auto share =
+        addressRequests.try_emplace(address, connections * limits.requestsPerSecond, connections * limits.requestBurst)
+            .first;
+    return share->second.Take();
 }
 
 std::chrono::steady_clock::duration Hub::SpendBytes(const std::string& address, size_t bytes) {
@@ -61,20 +116,46 @@ void Hub::Join(const std::shared_ptr<Member>& member) {
     members[member.get()] = member;
 }
 
+void Hub::Watch(const Member* member, const std::string& path) {
+    std::lock_guard lock(mutex);
+    watchers[path].insert(member);
+}
+
+void Hub::Unwatch(const Member* member, const std::string& path) {
+    std::lock_guard lock(mutex);
+    const auto found = watchers.find(path);
+    if (found == watchers.end()) return;
+    found->second.erase(member);
+    if (found->second.empty()) watchers.erase(found);
+}
+
 void Hub::Broadcast(const std::vector<std::string>& paths) {
-    std::vector<std::shared_ptr<Member>> listening;
+    std::map<const Member*, std::vector<std::string>> touching;
+    std::vector<std::pair<std::shared_ptr<Member>, std::vector<std::string>>> listening;
     {
         std::lock_guard lock(mutex);
-        for (auto entry = members.begin(); entry != members.end();) {
-            if (auto member = entry->second.lock()) {
-                listening.push_back(std::move(member));
-                ++entry;
-            } else {
-                entry = members.erase(entry);
+        for (const std::string& path : paths) {
+            const auto tell = [&](const std::set<const Member*>& watching) {
+                for (const Member* member : watching)
+                    if (auto& told = touching[member]; told.empty() || told.back() != path) told.push_back(path);
+            };
+            // At or above it: the root, each of its ancestors and itself.
+            if (const auto root = watchers.find(""); root != watchers.end() && !path.empty()) tell(root->second);
+            for (size_t slash = path.find('/');; slash = path.find('/', slash + 1)) {
+                if (const auto found = watchers.find(path.substr(0, slash)); found != watchers.end())
+                    tell(found->second);
+                if (slash == std::string::npos) break;
             }
+            // Below it: the paths that begin with it and a slash, which sort before those with the next character.
+            const auto below = path.empty() ? watchers.begin() : watchers.lower_bound(path + "/");
+            const auto beyond = path.empty() ? watchers.end() : watchers.lower_bound(path + "0");
+            for (auto at = below; at != beyond; ++at) tell(at->second);
         }
+        for (auto& [member, told] : touching)
+            if (const auto found = members.find(member); found != members.end())
+                if (auto alive = found->second.lock()) listening.emplace_back(std::move(alive), std::move(told));
     }
-    for (const auto& member : listening) member->Changed(paths);
+    for (const auto& [member, told] : listening) member->Changed(told);
 }
 
 }  // namespace bf::server

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,28 +13,34 @@
 
 namespace bf::server {
 
-/// A share of bytes a second that may be spent two seconds ahead. What is spent beyond it is owed, and the spender
-/// waits until it is paid; so does the next one, behind it.
-class ByteAllowance {
+/// A share of bytes or requests a second, of which `most` may be spent at once: two seconds' worth unless told. What
+/// is spent beyond it is owed, and the spender waits until it is paid; so does the next one, behind it.
+class Allowance {
 public:
-    explicit ByteAllowance(double perSecond)
-        : perSecond(perSecond), left(2 * perSecond), at(std::chrono::steady_clock::now()) {}
+    explicit Allowance(double perSecond) : Allowance(perSecond, 2 * perSecond) {}
+    Allowance(double perSecond, double most)
+        : perSecond(perSecond), most(most), left(most), at(std::chrono::steady_clock::now()) {}
 
     /// Spends the bytes and answers how long the spender waits for them.
     std::chrono::steady_clock::duration Spend(double bytes);
+    /// Spends one where one is left, and answers whether it was.
+    bool Take();
     /// Whether nothing is owed.
     bool Paid();
+    /// Whether the whole of `most` may be spent again.
+    bool Full();
 
 private:
     void Refill();
 
     double perSecond;
+    double most;
     double left;
     std::chrono::steady_clock::time_point at;
 };
 
-/// What all connections of the process share: how many come from each address and device, the bytes each address
-/// may still send, and the connections to tell of changed paths. Safe from any thread.
+/// What all connections of the process share: how many come from each address and device, the bytes and requests each
+/// address may still send, and the connections to tell of changed paths. Safe from any thread.
 class Hub {
 public:
     class Member {
@@ -52,17 +59,34 @@ public:
 
     /// Spends bytes of the address's share and answers how long the message waits for them.
     std::chrono::steady_clock::duration SpendBytes(const std::string& address, size_t bytes);
+    /// Takes one request of the address's share, which its connections spend together: as many at once and a second
+    /// as its most connections may each ask, whether they are there at once or connect again one after another.
+    /// Answers false when it is spent.
+    bool TakeRequest(const std::string& address);
 
     void Join(const std::shared_ptr<Member>& member);
+    /// The member hears of changes at, above and below the path from now on, or no longer.
+    void Watch(const Member* member, const std::string& path);
+    void Unwatch(const Member* member, const std::string& path);
+    /// Tells each member of the changed paths that touch what it watches, found among the watched paths at, above and
+    /// below each changed one: as cheap however many paths the members watch.
     void Broadcast(const std::vector<std::string>& paths);
 
 private:
+    /// Forgets the shares of requests of addresses whose connections have all gone, once they are whole again.
+    void ForgetRested(std::chrono::steady_clock::time_point now);
+
     const Limits limits;
     std::mutex mutex;
     std::map<std::string, int> addresses;
-    std::map<std::string, ByteAllowance> addressBytes;
+    std::map<std::string, Allowance> addressBytes;
+    std::map<std::string, Allowance> addressRequests;
+    /// Addresses that have gone with a share of requests spent, by when it is whole again at the latest.
+    std::deque<std::pair<std::chrono::steady_clock::time_point, std::string>> resting;
     std::map<std::string, int> devices;
     std::map<const Member*, std::weak_ptr<Member>> members;
+    /// By watched path, the members that watch it.
+    std::map<std::string, std::set<const Member*>> watchers;
 };
 
 }  // namespace bf::server

@@ -29,13 +29,16 @@ constexpr size_t kMaxSecretBytes = 256;
 constexpr const char* kTooManyPlayers = "too many new players from this address: try again later";
 
 bool IsWeek(const std::string& name) { return std::regex_match(name, std::regex("w_[0-9]{1,9}")); }
+/// A week that a player joins and keeps a board entry in: one of the year's, from 1 to 53, as the game names them, so
+/// that a player's entries are as few as the year's weeks rather than as many as the names a player makes up.
+bool IsYearsWeek(const std::string& name) { return std::regex_match(name, std::regex("w_([1-9]|[1-4][0-9]|5[0-3])")); }
 bool IsChannel(const std::string& name) { return std::regex_match(name, std::regex("c_[1-9][0-9]{0,5}")); }
 
 bool IsRecordOf(const Names& names, const std::string& user) {
     return !user.empty() && names.size() >= 2 && names[0] == "user_data_live" && names[1] == user;
 }
 bool IsBoardEntry(const Names& names) {
-    return names.size() == 5 && names[0] == "ranking" && names[1] == "ranking_live" && IsWeek(names[2]) &&
+    return names.size() == 5 && names[0] == "ranking" && names[1] == "ranking_live" && IsYearsWeek(names[2]) &&
            IsChannel(names[3]);
 }
 
@@ -63,7 +66,7 @@ const Caller& SignedIn(const Caller& caller) {
 }  // namespace
 
 bool IsJoinPath(const Names& names) {
-    return names.size() == 4 && names[0] == "ranking" && names[1] == "ranking_live" && IsWeek(names[2]) &&
+    return names.size() == 4 && names[0] == "ranking" && names[1] == "ranking_live" && IsYearsWeek(names[2]) &&
            names[3] == "channel_state";
 }
 

@@ -75,6 +75,16 @@ public:
         request["id"] = next++;
         return SendText(request.dump());
     }
+    /// Waits for the next notice of a change; false once the connection has ended.
+    bool AwaitChange() {
+        beast::error_code error;
+        while (!error) {
+            beast::flat_buffer buffer;
+            ws.read(buffer, error);
+            if (!error && json::parse(beast::buffers_to_string(buffer.data())).contains("changed")) return true;
+        }
+        return false;
+    }
     /// What a refusal says it is, or "ok".
     std::string Outcome(json request) {
         const json answer = Send(std::move(request));
@@ -181,6 +191,17 @@ TEST_F(HostilePlayer, EveryAttackIsRefusedAndHarmsNobodyElse) {
          {{"op", "join"}, {"path", week + "/channel_state"}, {"channel", 1'000'000}},
          "invalid"},
         {"... of a fraction", {{"op", "join"}, {"path", week + "/channel_state"}, {"channel", 1.5}}, "invalid"},
+        // Each week of the year holds one board entry of a player: made-up weeks would hold as many as they liked.
+        {"a join of a week beyond the year's",
+         {{"op", "join"}, {"path", "ranking/ranking_live/w_54/channel_state"}},
+         "refused"},
+        {"... of week 0", {{"op", "join"}, {"path", "ranking/ranking_live/w_0/channel_state"}}, "refused"},
+        {"... of a week with a leading zero",
+         {{"op", "join"}, {"path", "ranking/ranking_live/w_05/channel_state"}},
+         "refused"},
+        {"... of a made-up week far beyond",
+         {{"op", "join"}, {"path", "ranking/ranking_live/w_100000/channel_state"}},
+         "refused"},
         {"the turn to change the week's counts",
          {{"op", "begin_transact"}, {"path", week + "/channel_state"}},
          "refused"},
@@ -210,6 +231,7 @@ TEST_F(HostilePlayer, EveryAttackIsRefusedAndHarmsNobodyElse) {
         "invalid")
         << "a number beyond a double";
     EXPECT_EQ(Admin("SELECT string_agg(path || '=' || value::text, ';' ORDER BY path) FROM tree.nodes"), before);
+    EXPECT_EQ(mallory.Join("ranking/ranking_live/w_53"), 1) << "the year's last week";
 
     // Joining again, asking for another channel or for someone else, keeps the player where they are, counted once.
     Player carol{port, "203.0.113.7"};
@@ -234,6 +256,34 @@ TEST_F(HostilePlayer, EveryAttackIsRefusedAndHarmsNobodyElse) {
     // Alice's board and record read as before.
     EXPECT_EQ(alice.socket.Send({{"op", "read"}, {"path", week + "/c_1/" + alice.id}}).at("value"),
               (json{{"score", 900}}));
+}
+
+/// A stranger who connects again and again, each time asking at once as much as a new connection may, gets no more
+/// answered than the address's connections could ask together: connecting again brings no fresh share of requests.
+/// After a quiet spell the address asks as much as ever, and a game elsewhere is never held up.
+TEST_F(HostilePlayer, ConnectingAgainBringsNoFreshShareOfRequests) {
+    // Of kSettings: six connections of an address, each 40 requests at once and 20 a second.
+    constexpr int kAtOnce = 40, kPerSecond = 20, kConnections = 6;
+    const json read = {{"op", "read"}, {"path", "maintenance_live"}};
+    const auto askAtOnce = [&](Socket& socket) {
+        for (int request = 0; request < kAtOnce; ++request) socket.Post(read);
+        int answered = 0;
+        for (int request = 0; request < kAtOnce; ++request) answered += socket.Receive().value("ok", false);
+        return answered;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    int answered = 0;
+    for (int again = 0; again < 30; ++again) {
+        Socket stranger(port, "198.51.100.50");
+        answered += askAtOnce(stranger);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LE(answered, kConnections * (kAtOnce + kPerSecond * seconds) + kAtOnce) << "in " << seconds << " s";
+    EXPECT_EQ(alice.socket.Outcome(read), "ok");
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    Socket rested(port, "198.51.100.50");
+    EXPECT_EQ(askAtOnce(rested), kAtOnce) << "after a quiet spell";
 }
 
 /// Connections and accounts from one address, and connections of one player, are limited; others are not held up.
@@ -417,6 +467,74 @@ TEST_F(HostilePlayer, AFloodOfChangesMakesAWatchingGameReadOnlyNowAndThen) {
     }
     EXPECT_LE(reads, seconds / 0.25 + 3) << "in " << seconds << " s";
     EXPECT_EQ(last[mallory.id]["score"], kWrites) << "the last change is heard";
+}
+
+/// Connections of one address that watch as many paths of their own record as they may while others of it change as
+/// many at once as a save may name, each within every limit, hold back nobody's notices: a change of a record that
+/// another game watches is heard there within a moment, however long they go on.
+TEST_F(HostilePlayer, WatchingManyPathsHoldsBackNobodysNotices) {
+    // The default limits, with subscriptions taken at once.
+    test::TestGameServer roomy{database, R"({"trusted_proxies": ["127.0.0.1"], "limits": {"request_burst": 200}})"};
+    const int roomyPort = std::stoi(roomy.Url().substr(roomy.Url().rfind(':') + 1));
+    Player watching{roomyPort, "198.51.100.60"};
+    Socket saving(roomyPort, "198.51.100.61");
+    ASSERT_EQ(
+        saving.Outcome(
+            {{"op", "hello"}, {"version", protocol::kVersion}, {"user", watching.id}, {"secret", watching.secret}}),
+        "ok");
+    ASSERT_EQ(watching.socket.Outcome({{"op", "subscribe"}, {"path", "user_data_live/" + watching.id + "/gold"}}),
+              "ok");
+
+    // Thirty connections of one address, three to each of its players: four save, the others watch 64 paths each.
+    std::vector<std::unique_ptr<Player>> players;
+    std::vector<std::unique_ptr<Socket>> others;
+    std::vector<Socket*> connections;
+    std::vector<std::string> owners;
+    for (int player = 0; player < 10; ++player) {
+        const Player& owner = *players.emplace_back(std::make_unique<Player>(roomyPort, "203.0.113.80"));
+        connections.push_back(&players.back()->socket);
+        for (int more = 0; more < 2; ++more) {
+            connections.push_back(others.emplace_back(std::make_unique<Socket>(roomyPort, "203.0.113.80")).get());
+            ASSERT_EQ(
+                connections.back()->Outcome(
+                    {{"op", "hello"}, {"version", protocol::kVersion}, {"user", owner.id}, {"secret", owner.secret}}),
+                "ok");
+        }
+        owners.insert(owners.end(), 3, "user_data_live/" + owner.id);
+    }
+    constexpr int kSaving = 4;
+    for (size_t connection = kSaving; connection < connections.size(); ++connection)
+        for (int path = 0; path < 64; ++path)
+            ASSERT_EQ(connections[connection]->Outcome(
+                          {{"op", "subscribe"}, {"path", fmt::format("{}/watched{}", owners[connection], path)}}),
+                      "ok");
+    std::atomic<bool> flooding = true;
+    std::vector<std::thread> savers;
+    for (int connection = 0; connection < kSaving; ++connection)
+        savers.emplace_back([&, connection] {
+            json changes = json::array();
+            for (int path = 0; path < 190; ++path) changes.push_back({fmt::format("p{}", path), 0});
+            for (int save = 1; flooding; ++save) {
+                changes[0][1] = save;
+                if (connections[connection]->Outcome(
+                        {{"op", "update"}, {"path", owners[connection]}, {"changes", changes}}) == "slow_down")
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    double slowest = 0;
+    for (int save = 1; save <= 5; ++save) {
+        ASSERT_EQ(saving.Outcome({{"op", "update"},
+                                  {"path", "user_data_live/" + watching.id},
+                                  {"changes", json::array({json::array({"gold", save})})}}),
+                  "ok");
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(watching.socket.AwaitChange());
+        slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    flooding = false;
+    for (std::thread& saver : savers) saver.join();
+    EXPECT_LT(slowest, 1.0) << "seconds from a save to its notice";
 }
 
 /// A TCP connection from a loopback address of its own that says nothing: the start of a half-open flood.

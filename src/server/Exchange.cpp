@@ -231,6 +231,13 @@ void Exchange::Dispatch(uint64_t step, const std::string& op, json request, cons
 }
 
 void Exchange::Answered(uint64_t step, const std::string& op, const json& request, const Caller& acting, json answer) {
+    // A save of this connection came after one of a later connection of the same device, as a save that hung in a
+    // game server once the game had given up on it does. Its game, if it is still on this connection (another game on
+    // the same device), connects again and saves anew; the hung one's game hears nothing either way.
+    if (answer.contains("superseded")) {
+        answering = false;
+        return Close();
+    }
     if (op == "hello" && !answer.contains("error")) SignIn(acting, answer);
     // A transaction ends the turn, written or not: a game that tries again waits its turn again.
     if (op == "transact") EndTurn();
@@ -272,6 +279,8 @@ void Exchange::SignIn(const Caller& next, json& answer) {
         subscriptions.clear();
     }
     caller = next;
+    caller.signIn = answer.value("sign_in", "");
+    answer.erase("sign_in");
 }
 
 }  // namespace bf::server

@@ -48,6 +48,8 @@ protected:
 
     virtual void Send(std::string text) = 0;
     virtual void Next() = 0;
+    /// Ends the connection at once, unanswered.
+    virtual void Close() {}
 
     const Shared shared;
 

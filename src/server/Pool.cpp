@@ -28,6 +28,14 @@ nlohmann::json Failure(std::string_view kind, const std::string& message) {
     return {{"error", message}, {"kind", kind}};
 }
 
+/// The answer to a save that the database refused. One that came after a save of a later connection of its device is
+/// marked, for the connection to end rather than answer it.
+nlohmann::json Refused(const platform::PgError& failure) {
+    nlohmann::json answer = Failure(protocol::kRefused, failure.what());
+    if (failure.code == kSupersededSave) answer["superseded"] = true;
+    return answer;
+}
+
 /// Whether the database has ended the idle connection, as it does when it restarts: its socket then reads as ready,
 /// first with the database's farewell and then with the end, which taking what came finds.
 bool HasEnded(platform::PgConnection& connection) {
@@ -50,7 +58,7 @@ nlohmann::json Failed(std::unique_ptr<platform::PgConnection>& connection) {
     } catch (const Refusal& refusal) {
         return Failure(refusal.kind, refusal.what());
     } catch (const platform::PgError& failure) {
-        if (!failure.lost) return Failure(protocol::kRefused, failure.what());
+        if (!failure.lost) return Refused(failure);
         connection.reset();
         log::Warn("the database: {}", failure.what());
         return Failure(protocol::kUnavailable, "the database cannot be reached");
@@ -191,7 +199,7 @@ void Pool::StoreTogether(Connection& connection, std::vector<Checked>& together,
         else if (MayPassAlone(*outcomes[index]))
             alone.push_back(std::move(together[index]));
         else
-            together[index].work->done(Failure(protocol::kRefused, outcomes[index]->what()));
+            together[index].work->done(Refused(*outcomes[index]));
 }
 
 Notices::Notices(std::string databaseAddress, Heard onHeard)

@@ -116,8 +116,9 @@ json Requests::Run(platform::PgConnection& database, const json& request, const 
     if (op == "transact") return Transact(database, request, caller);
     if (op == "join") return Join(database, request, caller);
     if (op == "hello") {
-        if (!caller.user.empty()) database.RunPrepared("SELECT api.check_device($1, $2)", WithCaller(caller, {}));
-        return {{"user", caller.user}};
+        if (caller.user.empty()) return {{"user", caller.user}};
+        const auto rows = database.RunPrepared("SELECT api.sign_in_device($1, $2)", WithCaller(caller, {}));
+        return {{"user", caller.user}, {"sign_in", rows.at(0).at(0).value_or("")}};
     }
     return Accounts(database, op, request, caller, address);
 }
@@ -191,23 +192,27 @@ std::optional<Save> Requests::CheckedSave(const json& request, const Caller& cal
     const Caller& signedIn = SignedIn(caller);
     std::string text = stored.dump();
     alone = alone || text.size() > kMostBytesTogether;
-    return Save{signedIn.user, signedIn.secret, base, std::move(text), first, alone};
+    return Save{signedIn.user, signedIn.secret, signedIn.signIn, base, std::move(text), first, alone};
 }
 
 void Requests::Store(platform::PgConnection& database, const Save& save) const {
-    database.RunPrepared("SELECT api.update($1, $2, $3, $4)", {save.user, save.secret, save.base, save.changes});
+    database.RunPrepared("SELECT api.update($1, $2, $3, $4, $5)",
+                         {save.user, save.secret, save.base, save.changes,
+                          save.signIn.empty() ? std::nullopt : std::optional(save.signIn)});
 }
 
 std::vector<std::optional<platform::PgError>> Requests::StoreTogether(platform::PgConnection& database,
                                                                       const std::vector<const Save*>& saves) const {
-    // [[user, secret, base, changes], ...]: each save's changes are already JSON text, spliced in as its last element
-    // in place of the closing bracket rather than parsed again.
+    // [[user, secret, base, changes, signIn], ...]: each save's changes are already JSON text, spliced in after the
+    // base rather than parsed again.
     std::string list = "[";
     for (const Save* save : saves) {
         if (list.size() > 1) list += ',';
         list += json::array({save->user, save->secret, save->base}).dump();
         list.back() = ',';
-        list += save->changes + ']';
+        list += save->changes + ',';
+        list += save->signIn.empty() ? "null" : save->signIn;
+        list += ']';
     }
     list += ']';
     std::vector<std::optional<platform::PgError>> outcomes;

@@ -17,7 +17,13 @@ namespace bf::server {
 struct Caller {
     std::string user;
     std::string secret;
+    /// The number that the database gave the connection's sign-in, later sign-ins higher ones: a save carries it, so
+    /// that one that comes after a save of a later connection of the same device changes nothing. Empty before.
+    std::string signIn;
 };
+
+/// The SQLSTATE of a save refused because a later connection of the same device has saved since.
+inline constexpr std::string_view kSupersededSave = "BF001";
 
 /// A request that the server will not carry out, with what the answer's "kind" says of it.
 struct Refusal : std::runtime_error {
@@ -39,6 +45,7 @@ bool IsJoinPath(const std::vector<std::string>& names);
 struct Save {
     std::string user;
     std::string secret;
+    std::string signIn;
     std::string base;
     /// The list of changes in their stored form, as JSON.
     std::string changes;

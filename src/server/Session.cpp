@@ -269,6 +269,12 @@ private:
 
     void Next() override { Read(); }
 
+    void Close() override {
+        beast::error_code ignored;
+        beast::get_lowest_layer(ws).socket().close(ignored);
+        Ended();
+    }
+
     /// A connection may fetch the whole page at once, as a first visit does, and then as many files a second as a game
     /// makes requests.
     double PageBurst() const {

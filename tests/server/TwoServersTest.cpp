@@ -113,6 +113,49 @@ TEST_F(TwoServers, AGameMovedFromOneToTheOtherGoesOn) {
     EXPECT_EQ(game.Read(game.Record()), json({{"a", 1}, {"b", 2}, {"c", 3}}));
 }
 
+/// The game server that a game saves through hangs with the save read; the game's call times out, and the game saves
+/// again through the other, which acknowledges it. Once the first goes on, the save that the game gave up on changes
+/// nothing; nor does a sign-in of the same device that hung there in the same way keep the game from saving after.
+TEST_F(TwoServers, ASaveThatHungInOneLandsNeverOverALaterOneThroughTheOther) {
+    test::TestProxy proxy({&first, &second});
+    Game game(proxy.Url());
+    const std::string coins = game.Record() + "/coins";
+    ASSERT_EQ(game.Write(coins, "100"), std::nullopt);
+    Game reader(second.Url(), game.caller);
+    const auto stored = [&] { return reader.Read(coins); };
+    // The first connection goes to the first server, as in the story above.
+    first.Pause();
+    ASSERT_NE(game.Write(coins, "105"), std::nullopt) << "the save went through the other server";
+    std::optional<std::string> error;
+    for (int tries = 0; tries < 3 && (error = game.Write(coins, "112")); ++tries) {
+    }
+    ASSERT_EQ(error, std::nullopt);
+    first.Resume();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (stored() == 112 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(stored(), 112);
+
+    // A connection open to the first server signs in as the device only with its next call.
+    Game late(first.Url());
+    late.caller = game.caller;
+    first.Pause();
+    EXPECT_NE(late.Write(coins, "1"), std::nullopt);
+    first.Resume();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_EQ(game.Write(coins, "120"), std::nullopt);
+    EXPECT_EQ(stored(), 120);
+
+    // Two games signed in as the one device that save in turn: each save is stored, the game that a later connection
+    // overtook connecting again unseen.
+    Game other(second.Url(), game.caller);
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_EQ(other.Write(coins, std::to_string(200 + 2 * round)), std::nullopt) << "round " << round;
+        ASSERT_EQ(game.Write(coins, std::to_string(201 + 2 * round)), std::nullopt) << "round " << round;
+    }
+    EXPECT_EQ(stored(), 205);
+}
+
 /// Both game servers restart in turn (as `systemctl restart` does, one soon after the other) under games
 /// that save all the while through nginx set up as docs/server.md gives it: each save fails at most once, so that a
 /// game shows at most one Retry, nothing acknowledged is lost, and a game that only watches hears no error at all.

@@ -50,6 +50,8 @@ public:
     }
     void Send(std::string text) override { sent.push_back(std::move(text)); }
     void Next() override { ready = true; }
+    /// A connection that ends takes the next message as a new one would.
+    void Close() override { ready = true; }
 
     std::vector<std::string> sent;
     bool ready = true;

@@ -467,6 +467,12 @@ TEST_F(ServerRules, SavesThatShareACommitAreEachStoredAsAloneAndToldOfTogether) 
         std::string changes;
         std::string code;  // the SQLSTATE of its refusal, or empty where it is stored
         bool ownSecret = true;
+        /// The number of the connection that it came through, as its sign-in gave it; none where it is null.
+        const std::string* signIn = nullptr;
+    };
+    std::string older, newer, bobs;
+    const auto signInDevice = [](Player& player) {
+        return player.Call("SELECT api.sign_in_device($1, $2)").at(0).at(0).value_or("");
     };
     struct Case {
         std::string what;
@@ -532,6 +538,16 @@ TEST_F(ServerRules, SavesThatShareACommitAreEachStoredAsAloneAndToldOfTogether) 
          [] {},
          {{mallory, m, fmt::format(R"([["key4", {}]])", half), "54000"}, {mallory, m, R"([["key0", null]])", ""}},
          {{m + "/key4", "null"}, {m + "/key0", "null"}}},
+        {"a save of a connection older than one that the device has saved through since, beside another's",
+         [&] {
+             older = signInDevice(alice);
+             newer = signInDevice(alice);
+             bobs = signInDevice(bob);
+             alice.Call("SELECT api.update($1, $2, $3, $4, $5)", {a, R"([["player", {"coin": 16}]])", newer});
+         },
+         {{alice, a, R"([["player", {"coin": 15}]])", "BF001", true, &older},
+          {bob, b, R"([["player", {"coin": 17}]])", "", true, &bobs}},
+         {{a + "/player", R"({"coin": 16})"}, {b + "/player", R"({"coin": 17})"}}},
     };
     PgConnection feed(database.serverAddress);
     feed.FollowChanges();
@@ -543,6 +559,7 @@ TEST_F(ServerRules, SavesThatShareACommitAreEachStoredAsAloneAndToldOfTogether) 
         for (const Save& save : test.saves) {
             list.push_back({save.who.id, save.ownSecret ? save.who.secret : alice.secret, save.base,
                             nlohmann::json::parse(save.changes)});
+            if (save.signIn) list.back().push_back(std::stoll(*save.signIn));
             if (save.code.empty())
                 for (const auto& change : list.back()[3]) stored.insert(save.base + "/" + change[0].get<std::string>());
         }

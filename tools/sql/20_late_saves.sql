@@ -6,8 +6,9 @@
 -- highest that it has saved with: a save of a lower one is refused. The number is taken at the sign-in and written
 -- only with the first save of each connection, so that a sign-in held up in the same way refuses nothing.
 
-CREATE SEQUENCE accounts.sign_ins;
 ALTER TABLE accounts.devices ADD COLUMN saved_sign_in bigint NOT NULL DEFAULT 0;
+-- Owned by the column whose numbers it gives, so that it goes with the table to whoever owns it, in a restore too.
+CREATE SEQUENCE accounts.sign_ins OWNED BY accounts.devices.saved_sign_in;
 
 -- Checks the device's secret as api.check_device does, for the game server's sign-in of a connection, and answers the
 -- number of the connection's saves.

@@ -1,6 +1,6 @@
 // A slow phone, at a game server: its processor throttled and its frames held to five a second, as a cheap phone or a
-// busy one draws them, and its art slow to come. Every tap is answered, through the settings, the linking of an account and a new name, and the
-// energy's countdown keeps to the wall clock.
+// busy one draws them, and its art slow to come. Every tap is answered, through the settings, the linking of an account
+// and a new name, a tap on a reward tells what it is, and the energy's countdown keeps to the wall clock.
 import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import path from "node:path";
@@ -22,17 +22,17 @@ after(async () => {
   await club?.stop();
 });
 
-/// A phone at the lobby of a player who has won up to 1-3, named Rowan, made slow from there on; `more` are driver
+/// A phone at the lobby of a player who has won up to `stage`, named Rowan, made slow from there on; `more` are driver
 /// commands that the player's record takes besides. Its art comes slowly, and the page dims the game for a moment
 /// every two seconds, as it does each time that the game waits for art: a dimming may begin just as a finger comes down.
-async function slowPhone(more = []) {
+async function slowPhone(more = [], stage = "1-3") {
   const phone = await Phone.open(browser, club.address, { beforeStart: framesHeldBack });
   await phone.tap("ConsentSheet/accept");
   await phone.context.route("**/content/sprites/**", async (route) => {
     await new Promise((done) => setTimeout(done, 1500));
     await route.continue();
   });
-  await club.giveProgress(phone, "1-3", "Rowan", more);
+  await club.giveProgress(phone, stage, "Rowan", more);
   await phone.slowDown();
   await phone.page.evaluate(() => {
     const dim = Object.assign(document.createElement("div"), { id: "dimmed" });
@@ -84,6 +84,27 @@ test("a slow phone answers every tap: the settings, an account linked with its s
     });
     assert.ok(rate <= 6, `the phone was slow: ${rate.toFixed(1)} frames a second`);
     await phone.shot(path.join(shotFolder, "slow-renamed.png"));
+    assert.deepEqual(phone.problems, []);
+  } finally {
+    await phone.close();
+  }
+});
+
+test("a slow phone's tap on a reward of the chapter pass tells what it is, until the next touch", async () => {
+  const phone = await slowPhone([], "1-10");
+  try {
+    // What the bubble says, once it has said it over two of the game's frames; null while it says nothing.
+    const told = () => phone.until(() => phone.settled(async () => (await phone.item("bubble/info"))?.text ?? null), 20)
+      .catch(() => null);
+    await phone.tap("ChapterPassIcon/chapterPass");
+    await phone.tap("stage_16/free");
+    const first = await told();
+    assert.ok(first, "the reward is explained");
+    await phone.tap("stage_15/premium");
+    const second = await told();
+    assert.ok(second && second !== first, `another reward is explained in its place: ${second}`);
+    await phone.tap("ChapterPassUIController/bgImage/list");
+    await phone.until(async () => (await phone.item("bubble/info")) === null, 20);
     assert.deepEqual(phone.problems, []);
   } finally {
     await phone.close();

@@ -11,6 +11,7 @@ std::vector<InputEvent> posted;
 std::vector<InputEvent> current;
 Vec2 pointer;
 bool held = false;
+int64_t presses = 0;
 
 bool Happened(Type type) { return std::ranges::find(current, type, &InputEvent::type) != current.end(); }
 
@@ -24,6 +25,7 @@ Vec2 Input::PointerPosition() { return pointer; }
 bool Input::IsPointerHeld() { return held; }
 bool Input::WasPointerPressed() { return Happened(Type::PointerDown); }
 bool Input::WasPointerReleased() { return Happened(Type::PointerUp); }
+int64_t Input::Presses() { return presses; }
 bool Input::WasKeyPressed(Key key) { return std::ranges::any_of(current, IsPressOf(key)); }
 void Input::ConsumeKey(Key key) { std::erase_if(current, IsPressOf(key)); }
 const std::vector<InputEvent>& Input::Events() { return current; }
@@ -48,7 +50,10 @@ void Input::BeginFrame() {
     for (const InputEvent& event : current) {
         if (event.type == Type::Key || event.type == Type::Text) continue;
         pointer = event.position;
-        if (event.type == Type::PointerDown) held = true;
+        if (event.type == Type::PointerDown) {
+            held = true;
+            ++presses;
+        }
         if (event.type == Type::PointerUp) held = false;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ public:
     /// In this frame, wherever it was.
     static bool WasPointerPressed();
     static bool WasPointerReleased();
+    /// Every press so far, a frame's counted as its input is handed out, before any of it reaches the screens: what a
+    /// tap opens can tell that tap from the next one, whether or not the two came in the same frame.
+    static int64_t Presses();
     static bool WasKeyPressed(Key key);
     /// Hides this frame's press of the key from everyone who asks later.
     static void ConsumeKey(Key key);

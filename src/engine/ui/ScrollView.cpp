@@ -113,6 +113,7 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 
 void ScrollView::OnEndDrag(const PointerEvent& event) {
     if (!std::exchange(dragging, false)) return;
+    released = inertia;
     if (!inertia) StopMovement();
     OnDragEnded(event);
 }
@@ -126,7 +127,7 @@ void ScrollView::OnWheel(float notches) {
 }
 
 void ScrollView::OnDisable() {
-    dragging = false;
+    dragging = released = false;
     StopMovement();
 }
 
@@ -134,7 +135,9 @@ void ScrollView::OnLateFrame() {
     const float seconds = Time::RealDelta();
     if (!content || seconds <= 0) return;
     UpdateLayouts();
-    if (dragging) {
+    // A flick may be pressed, moved and let go within one slow frame: the moves since the last frame count towards its
+    // speed even once it has ended.
+    if (dragging || std::exchange(released, false)) {
         const Vec2 speed = (content->AnchoredPosition() - lastPosition) / seconds;
         velocity = Lerp(velocity, speed, Clamp01(seconds * kVelocityResponse));
     } else {

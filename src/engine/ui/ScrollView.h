@@ -54,6 +54,8 @@ private:
     void Coast(Axis axis, float seconds);
 
     bool dragging = false;
+    /// The drag ended since the last frame, whose moves its speed has yet to take in.
+    bool released = false;
     Vec2 pulledTo;
     Vec2 lastPosition;
 };

@@ -139,6 +139,30 @@ TEST_F(Pointer, AFlickGlidesToExactRestAndNeverStaysBeyondAnEnd) {
     EXPECT_EQ(list.VerticalPosition(), 1);
 }
 
+TEST_F(Pointer, AFlickWithinOneSlowFrameGlidesAsFarAsOneOverSeveral) {
+    // The same flick, 200 units up in a fifth of a second, over frames of that time each: when the frames come slowly,
+    // its press, its moves and its release all reach the game within one.
+    const auto travel = [&](int frames) {
+        auto& list = AddList(canvas, {600, 30000});
+        Input::PostPointerDown(OnScreen({0, -100}));
+        for (int frame = 1; frame <= frames; ++frame) {
+            const Vec2 at{0, -100 + 200.f * static_cast<float>(frame) / static_cast<float>(frames)};
+            Input::PostPointerMove(OnScreen(at));
+            if (frame == frames) Input::PostPointerUp(OnScreen(at));
+            UiSystem::ProcessInput();
+            scene::RunFrame(0.2f / static_cast<float>(frames));
+        }
+        Frames(300);
+        const float travelled = list.content->AnchoredPosition().y;
+        list.GetNode().Destroy();
+        Frames();
+        return travelled;
+    };
+    const float overSeveral = travel(12);
+    EXPECT_GT(overSeveral, 400);
+    EXPECT_NEAR(travel(1), overSeveral, overSeveral * 0.3f);
+}
+
 TEST_F(Pointer, AFieldEditsByCharactersAndKeepsTheBackKey) {
     auto& field = AddRect(canvas, "name", {400, 100}).Add<TextInput>();
     field.characterLimit = 4;

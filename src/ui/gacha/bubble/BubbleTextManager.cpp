@@ -15,7 +15,6 @@
 #include "data/wallet/WalletDataArchive.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
-#include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "ui/gacha/bubble/BubbleAnimationController.h"
 
@@ -107,7 +106,7 @@ void BubblePreset_RewardInfoText::SetOnUI(const ItemCount& item, Ref<Node> newTa
     itemData = item;
     target = newTarget;
     offset = newOffset;
-    openedFrame = Time::Frame();
+    pressesWhenOpened = Input::Presses();
     if (!SetInfoText()) return;
     Follow();
     bubbleAnimationController->Play(std::move(onStop));
@@ -128,8 +127,9 @@ void BubblePreset_RewardInfoText::Stop() { bubbleAnimationController->Stop(); }
 
 void BubblePreset_RewardInfoText::OnFrame() {
     if (!bubbleAnimationController->IsPlaying()) return;
-    // A quick tap is pressed and released within the frame in which it opens the bubble.
-    const bool isNewTouch = Input::WasPointerPressed() && Time::Frame() != openedFrame;
+    // The tap that opened it may have been pressed within this frame too, as a quick tap is on a phone or while the
+    // frames come slowly: only a press after that one is a new touch.
+    const bool isNewTouch = Input::Presses() != pressesWhenOpened;
     if (isNewTouch || !target || !target->IsActiveInHierarchy()) return Stop();
     Follow();
 }

@@ -32,7 +32,8 @@ private:
     ItemCount itemData;
     Ref<Node> target;
     float offset = 0;
-    int64_t openedFrame = -1;
+    /// The presses up to the tap that opened it; the next one closes it.
+    int64_t pressesWhenOpened = 0;
 };
 
 /// Explains a tapped reward icon, with the scene's one bubble.

@@ -1,5 +1,8 @@
 #include "config/units/UnitConfig.h"
 #include "data/roster/UnitDataArchive.h"
+#include "drive/view/ScreenView.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "harness/GameTest.h"
 #include "ui/gacha/bubble/BubbleTextManager.h"
@@ -21,6 +24,15 @@ protected:
         BubbleTextManager::Instance()->Play(item, MainMenuUIController::Instance()->playButton->GetNode(),
                                             [this] { ++stops; });
         Wait(0.3);
+    }
+
+    /// A tap whose press and release reach the game within one frame, as a phone's browser hands the game each tap and
+    /// as a click does while the frames come slowly.
+    void QuickTap(std::string_view path) {
+        const Vec2 at = Screen::FromPixel(TapPixel(path));
+        Input::PostPointerDown(at);
+        Input::PostPointerUp(at);
+        Frames(1);
     }
 
     int stops = 0;
@@ -45,6 +57,25 @@ TEST_F(RewardBubble, ReportsATouchButNotItsNaturalEnd) {
     Wait(5);
     Tap(Vec2{270, 600});
     EXPECT_EQ(stops, 1);
+}
+
+TEST_F(RewardBubble, AQuickTapOnARewardOpensItsBubbleUntilTheNextTouch) {
+    StartAt({.chapter = 1, .stage = 10});
+    Wait(2);
+    Tap("ChapterPassIcon/chapterPass");
+    WaitForPanel("ChapterPassUIController");
+    Wait(1);
+    QuickTap("stage_16/free");
+    Wait(0.5);
+    ASSERT_TRUE(IsVisible("bubble/info")) << "the reward is explained";
+    const std::string first = Text("bubble/info");
+    QuickTap("stage_15/premium");
+    Wait(0.5);
+    ASSERT_TRUE(IsVisible("bubble/info")) << "another reward is explained in its place";
+    EXPECT_NE(Text("bubble/info"), first);
+    QuickTap("ChapterPassUIController/bgImage/list");
+    Wait(0.5);
+    EXPECT_FALSE(IsVisible("bubble/info")) << "a touch elsewhere closes it";
 }
 
 }  // namespace

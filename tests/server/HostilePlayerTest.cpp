@@ -224,6 +224,9 @@ TEST_F(HostilePlayer, EveryAttackIsRefusedAndHarmsNobodyElse) {
     for (const auto& [attack, request, refused] : attacks) {
         EXPECT_EQ(mallory.socket.Outcome(request), refused) << attack;
     }
+    // The attacks spent most of the connection's share of requests, 40 at once and 20 a second, however quickly the
+    // server answered them; it is whole again two seconds on, and what follows asks within it.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
     EXPECT_EQ(
         mallory.socket
             .SendText(R"({"id": 99, "op": "update", "path": ")" + entry + R"(", "changes": [["", {"score": 1e400}]]})")

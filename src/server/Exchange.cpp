@@ -164,6 +164,10 @@ void Exchange::Take(const std::string& text) {
                      ? Caller{TextField(request, "user", kMaxUserBytes), TextField(request, "secret", kMaxSecretBytes)}
                      : Caller{};
     }
+    // Checking an account's secret costs the database a slow hash: the address and the account each have a share.
+    if (const auto account = shared.requests.HashedAccount(op, request, acting);
+        account && !shared.hub.TakeSignIn(address, *account))
+        throw Refusal(protocol::kSlowDown, "too many sign-ins with an account: slow down");
     if (op == "begin_transact") return AwaitTurn(step, request);
     // Every game of a week joins through the one node of its counts, which its join holds only while the database
     // runs it; the joins go before the saves, so that none waits behind them with the node free.

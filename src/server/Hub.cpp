@@ -13,6 +13,9 @@ std::chrono::steady_clock::duration WholeAgain(const Limits& limits) {
         std::chrono::duration<double>(std::clamp(seconds, 0.0, 3600.0)));
 }
 
+/// A share of sign-ins takes a minute to be whole again from nothing.
+constexpr auto kSignInsWholeAgain = std::chrono::minutes(1);
+
 }  // namespace
 
 void Allowance::Refill() {
@@ -34,6 +37,11 @@ bool Allowance::Take() {
     if (left < 1) return false;
     left -= 1;
     return true;
+}
+
+bool Allowance::HasOne() {
+    Refill();
+    return left >= 1;
 }
 
 bool Allowance::Paid() {
@@ -90,6 +98,39 @@ bool Hub::TakeRequest(const std::string& address) {
         addressRequests.try_emplace(address, connections * limits.requestsPerSecond, connections * limits.requestBurst)
             .first;
     return share->second.Take();
+}
+
+void Hub::ForgetWholeSignIns(std::chrono::steady_clock::time_point now) {
+    while (!signInsDue.empty() && signInsDue.front().first <= now) {
+        const auto share = signInsDue.front().second;
+        signInsDue.pop_front();
+        if (share->second.Full())
+            signIns.erase(share);
+        else
+            signInsDue.emplace_back(now + kSignInsWholeAgain, share);
+    }
+}
+
+bool Hub::TakeSignIn(const std::string& address, const std::string& account) {
+    std::lock_guard lock(mutex);
+    const auto now = std::chrono::steady_clock::now();
+    ForgetWholeSignIns(now);
+    const double perMinute = limits.signInsPerMinute;
+    const double ofAddress = limits.connectionsPerAddress * perMinute;
+    const struct {
+        std::string name;
+        double most;
+    } shares[] = {{"address/" + address, ofAddress}, {"account/" + account, perMinute}};
+    // A share not kept is whole. One is kept only once it is spent, so that a refused request keeps nothing.
+    for (const auto& [name, most] : shares)
+        if (const auto found = signIns.find(name); found != signIns.end() ? !found->second.HasOne() : most < 1)
+            return false;
+    for (const auto& [name, most] : shares) {
+        const auto [share, made] = signIns.try_emplace(name, most / 60, most);
+        if (made) signInsDue.emplace_back(now + kSignInsWholeAgain, share);
+        share->second.Take();
+    }
+    return true;
 }
 
 std::chrono::steady_clock::duration Hub::SpendBytes(const std::string& address, size_t bytes) {

@@ -25,6 +25,8 @@ public:
     std::chrono::steady_clock::duration Spend(double bytes);
     /// Spends one where one is left, and answers whether it was.
     bool Take();
+    /// Whether one is left to spend.
+    bool HasOne();
     /// Whether nothing is owed.
     bool Paid();
     /// Whether the whole of `most` may be spent again.
@@ -63,6 +65,10 @@ public:
     /// as its most connections may each ask, whether they are there at once or connect again one after another.
     /// Answers false when it is spent.
     bool TakeRequest(const std::string& address);
+    /// Takes one sign-in of the address's share and one of the account's, for a request that proves the account's
+    /// secret: a slow hash in the database. Each share is kept until it is whole again, whoever connects meanwhile.
+    /// Answers false, and spends neither, when either is spent.
+    bool TakeSignIn(const std::string& address, const std::string& account);
 
     void Join(const std::shared_ptr<Member>& member);
     /// The member hears of changes at, above and below the path from now on, or no longer.
@@ -75,6 +81,8 @@ public:
 private:
     /// Forgets the shares of requests of addresses whose connections have all gone, once they are whole again.
     void ForgetRested(std::chrono::steady_clock::time_point now);
+    /// Forgets the shares of sign-ins that are whole again, which are as new ones.
+    void ForgetWholeSignIns(std::chrono::steady_clock::time_point now);
 
     const Limits limits;
     std::mutex mutex;
@@ -83,6 +91,10 @@ private:
     std::map<std::string, Allowance> addressRequests;
     /// Addresses that have gone with a share of requests spent, by when it is whole again at the latest.
     std::deque<std::pair<std::chrono::steady_clock::time_point, std::string>> resting;
+    /// Shares of sign-ins, of addresses and of accounts, each kept until it is whole again, and when each is to be
+    /// looked at again.
+    std::map<std::string, Allowance> signIns;
+    std::deque<std::pair<std::chrono::steady_clock::time_point, std::map<std::string, Allowance>::iterator>> signInsDue;
     std::map<std::string, int> devices;
     std::map<const Member*, std::weak_ptr<Member>> members;
     /// By watched path, the members that watch it.

@@ -63,6 +63,14 @@ const Caller& SignedIn(const Caller& caller) {
     return caller;
 }
 
+/// A provider's id or an account's name.
+std::string AccountField(const json& request, const char* field) {
+    std::string name = TextField(request, field, kMaxAccountBytes);
+    if (!platform::Database::IsNodeName(name))
+        throw Refusal(protocol::kInvalid, fmt::format("\"{}\" is not a valid name", field));
+    return name;
+}
+
 }  // namespace
 
 bool IsJoinPath(const Names& names) {
@@ -121,6 +129,15 @@ json Requests::Run(platform::PgConnection& database, const json& request, const 
         return {{"user", caller.user}, {"sign_in", rows.at(0).at(0).value_or("")}};
     }
     return Accounts(database, op, request, caller, address);
+}
+
+std::optional<std::string> Requests::HashedAccount(const std::string& op, const json& request,
+                                                   const Caller& caller) const {
+    if (op != "sign_in_with" && op != "link" && op != "reauthenticate") return std::nullopt;
+    if (op != "sign_in_with") SignedIn(caller);
+    std::string account = AccountField(request, "provider") + "/" + AccountField(request, "account");
+    TextField(request, "secret", kMaxSecretBytes);
+    return account;
 }
 
 std::string Requests::SubscriptionPath(const json& request, const Caller& caller) const {
@@ -274,19 +291,13 @@ void Requests::Joined(platform::PgConnection& database, const std::string& path)
 
 json Requests::Accounts(platform::PgConnection& database, const std::string& op, const json& request,
                         const Caller& caller, const std::string& address) const {
-    const auto account = [&](const char* field) {
-        const std::string name = TextField(request, field, kMaxAccountBytes);
-        if (!platform::Database::IsNodeName(name))
-            throw Refusal(protocol::kInvalid, fmt::format("\"{}\" is not a valid name", field));
-        return name;
-    };
     if (op == "create_user") {
         if (!newPlayers.Take(address)) throw Refusal(protocol::kLimit, kTooManyPlayers);
         const auto row = database.RunPrepared("SELECT user_id, secret FROM api.create_user()").at(0);
         return {{"user", *row.at(0)}, {"secret", *row.at(1)}};
     }
     if (op == "sign_in_with") {
-        const Parameters parameters{account("provider"), account("account"),
+        const Parameters parameters{AccountField(request, "provider"), AccountField(request, "account"),
                                     TextField(request, "secret", kMaxSecretBytes)};
         // A provider account never seen makes a player, counted before it is known whether it will.
         const bool mayCreate = newPlayers.Take(address);
@@ -310,15 +321,15 @@ json Requests::Accounts(platform::PgConnection& database, const std::string& op,
     if (op == "link") {
         const auto rows = database.RunPrepared(
             "SELECT api.link($1, $2, $3, $4, $5)",
-            WithCaller(SignedIn(caller),
-                       {account("provider"), account("account"), TextField(request, "secret", kMaxSecretBytes)}));
+            WithCaller(SignedIn(caller), {AccountField(request, "provider"), AccountField(request, "account"),
+                                          TextField(request, "secret", kMaxSecretBytes)}));
         return {{"status", rows.at(0).at(0).value_or("")}};
     }
     if (op == "reauthenticate") {
         const auto rows = database.RunPrepared(
             "SELECT api.reauthenticate($1, $2, $3, $4, $5)",
-            WithCaller(SignedIn(caller),
-                       {account("provider"), account("account"), TextField(request, "secret", kMaxSecretBytes)}));
+            WithCaller(SignedIn(caller), {AccountField(request, "provider"), AccountField(request, "account"),
+                                          TextField(request, "secret", kMaxSecretBytes)}));
         return {{"status", rows.at(0).at(0).value_or("")}};
     }
     if (op == "delete_user") {

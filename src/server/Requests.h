@@ -78,6 +78,11 @@ public:
     /// Throws a `platform::PgError` when the transaction failed, and with it every save.
     std::vector<std::optional<platform::PgError>> StoreTogether(platform::PgConnection& database,
                                                                 const std::vector<const Save*>& saves) const;
+    /// The provider account whose secret the request checks or sets, by a slow hash in the database, as
+    /// "provider/account"; nothing for a request that costs no such hash. Throws a `Refusal` for a request that the
+    /// database would not be asked.
+    std::optional<std::string> HashedAccount(const std::string& op, const nlohmann::json& request,
+                                             const Caller& caller) const;
     /// Checks a subscription's path, which the connection keeps.
     std::string SubscriptionPath(const nlohmann::json& request, const Caller& caller) const;
 

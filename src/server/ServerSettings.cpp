@@ -56,7 +56,8 @@ ServerSettings ServerSettings::Load(const std::filesystem::path& file) {
             throw std::runtime_error(fmt::format("{}: \"limits\" must be an object", file.string()));
         Limits& limits = settings.limits;
         const std::pair<const char*, double*> rates[] = {{"requests_per_second", &limits.requestsPerSecond},
-                                                         {"request_burst", &limits.requestBurst}};
+                                                         {"request_burst", &limits.requestBurst},
+                                                         {"sign_ins_per_minute", &limits.signInsPerMinute}};
         const std::pair<const char*, int*> counts[] = {
             {"connections_per_address", &limits.connectionsPerAddress},
             {"connections_per_device", &limits.connectionsPerDevice},

@@ -14,6 +14,9 @@ struct Limits {
     int connectionsPerAddress = 32;
     int connectionsPerDevice = 3;
     int accountsPerAddressPerHour = 20;
+    /// Requests that check a provider account's secret, each a slow hash in the database: an account's from every
+    /// address together, as many at once as in a minute; an address's, as many times `connectionsPerAddress`.
+    double signInsPerMinute = 6;
     int subscriptionsPerConnection = 64;
     /// Connections of one address that hold or wait for the turn to change one node.
     int turnsPerAddress = 4;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <boost/asio.hpp>
 #include <boost/beast.hpp>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -289,6 +290,91 @@ TEST_F(HostilePlayer, ConnectingAgainBringsNoFreshShareOfRequests) {
     EXPECT_EQ(askAtOnce(rested), kAtOnce) << "after a quiet spell";
 }
 
+/// A stranger who holds the right secrets of accounts of their own signs in with them again and again, from every
+/// connection an address may hold, each connecting again and again, each sign-in a slow hash for the database. The
+/// address signs in only as often as its share allows, however often it connects, and so does one account from many
+/// addresses; the database is not asked for the others. Another game saves as usual meanwhile, and a player elsewhere
+/// signs in with their own account on a new device.
+TEST_F(HostilePlayer, SigningInAgainAndAgainIsLimitedPerAddressAndAccount) {
+    // Of kSettings and the defaults: an account signs in 6 times at once and 6 a minute; an address, as its six
+    // connections may, 36 at once and 36 a minute.
+    constexpr double kOfAccount = 6, kOfAddress = 6 * kOfAccount;
+    const auto signIn = [](Socket& socket, const std::string& account) {
+        const json answer = socket.Send(
+            {{"op", "sign_in_with"}, {"provider", "google.com"}, {"account", account}, {"secret", "oak-tree-1"}});
+        return answer.value("ok", false) ? answer.value("status", "?") : answer.value("kind", "?");
+    };
+    // A connection of an address whose last ones the server may not have seen go yet.
+    const auto connect = [&](const std::string& address) {
+        for (int tries = 0;; ++tries) try {
+                return std::make_unique<Socket>(port, address);
+            } catch (const boost::system::system_error&) {
+                if (tries == 100) throw;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+    };
+    // More accounts than the address's share holds sign-ins of a whole account's, made from addresses of their own.
+    std::vector<std::string> accounts;
+    for (int account = 0; account < 8; ++account) {
+        Socket maker(port, fmt::format("203.0.113.{}", 90 + account / 4));
+        ASSERT_EQ(signIn(maker, accounts.emplace_back(fmt::format("Stranger {}", account))), "ok");
+    }
+    Player carol{port, "203.0.113.7"};
+    ASSERT_EQ(carol.socket.Outcome(
+                  {{"op", "link"}, {"provider", "google.com"}, {"account", "Carol Cole"}, {"secret", "oak-tree-1"}}),
+              "ok");
+    const auto linked = std::chrono::steady_clock::now();
+
+    std::atomic<bool> flooding = true;
+    std::mutex counting;
+    std::map<std::string, int> outcomes;
+    std::vector<std::thread> strangers;
+    const auto start = std::chrono::steady_clock::now();
+    for (int connection = 0; connection < 6; ++connection)
+        strangers.emplace_back([&, connection] {
+            for (int round = 0; flooding; ++round) {
+                const auto stranger = connect("198.51.100.70");
+                for (int again = 0; again < 10 && flooding; ++again) {
+                    const std::string outcome = signIn(*stranger, accounts[(connection + round + again) % 8]);
+                    std::lock_guard lock(counting);
+                    ++outcomes[outcome];
+                }
+            }
+        });
+    double slowest = 0;
+    for (int save = 0; save < 20; ++save) {
+        const auto saved = std::chrono::steady_clock::now();
+        EXPECT_EQ(alice.Write("user_data_live/" + alice.id + "/gold", save), "ok");
+        slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - saved).count());
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    Socket phone(port, "203.0.113.8");
+    EXPECT_EQ(signIn(phone, "Carol Cole"), "ok") << "a player elsewhere, on a new device";
+    flooding = false;
+    for (std::thread& stranger : strangers) stranger.join();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LE(outcomes["ok"], kOfAddress * (1 + seconds / 60) + 1) << "in " << seconds << " s";
+    EXPECT_GE(outcomes["ok"], kOfAddress) << "its share at once";
+    // Besides, only the connections beyond the address's count, which the server ends at once.
+    for (const auto& [outcome, count] : outcomes) {
+        if (outcome != "ok" && outcome != "slow_down") {
+            EXPECT_EQ(outcome, "closed") << count << " times";
+        }
+    }
+    EXPECT_LT(slowest, 0.5) << "seconds for another game's slowest save";
+    EXPECT_EQ(signIn(*connect("198.51.100.70"), accounts[0]), "slow_down") << "a new connection of the address";
+
+    // One account from many addresses has its own share, whichever address asks: Carol's link and her phone took two.
+    int signedIn = 2;
+    for (int address = 0; address < 8; ++address) {
+        Socket stranger(port, fmt::format("198.51.100.{}", 120 + address));
+        for (int again = 0; again < 3; ++again) signedIn += signIn(stranger, "Carol Cole") == "ok";
+    }
+    const double sinceLinked = std::chrono::duration<double>(std::chrono::steady_clock::now() - linked).count();
+    EXPECT_LE(signedIn, kOfAccount * (1 + sinceLinked / 60) + 1) << "in " << sinceLinked << " s";
+    EXPECT_GE(signedIn, kOfAccount);
+}
+
 /// Connections and accounts from one address, and connections of one player, are limited; others are not held up.
 /// A score that no raid battle reaches is refused and the forger's real entry kept, so a real player's rank stays.
 TEST_F(HostilePlayer, AForgedScoreMovesNoRealPlayersRank) {
@@ -360,14 +446,18 @@ TEST_F(HostilePlayer, OneAddressCannotTakeTheServersConnectionsOrMakeAccountsWit
 }
 
 /// Guessing a linked account's secret from many addresses is slowed per account: after a few wrong guesses, the
-/// account's sign-in waits, wherever the guesses come from, while the owner's signed-in device plays on.
+/// account's sign-in waits, wherever the guesses come from, while the owner's signed-in device plays on. The database
+/// counts them, through whichever game server they come: here one that lets every sign-in through to it.
 TEST_F(HostilePlayer, GuessesFromManyAddressesAreSlowedPerAccount) {
+    test::TestGameServer lenient{database,
+                                 R"({"trusted_proxies": ["127.0.0.1"], "limits": {"sign_ins_per_minute": 1000}})"};
+    const int lenientPort = lenient.Port();
     ASSERT_EQ(alice.socket.Outcome(
                   {{"op", "link"}, {"provider", "google.com"}, {"account", "Alice Alder"}, {"secret", "oak-tree"}}),
               "ok");
     std::map<std::string, int> outcomes;
     for (int address = 0; address < 20; ++address) {
-        Socket guesser(port, fmt::format("198.51.100.{}", 100 + address));
+        Socket guesser(lenientPort, fmt::format("198.51.100.{}", 100 + address));
         for (int guess = 0; guess < 5; ++guess)
             ++outcomes[guesser
                            .Send({{"op", "sign_in_with"},

@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "harness/Command.h"
 #include "platform/Files.h"
 #include "platform/ScratchFolder.h"
@@ -24,7 +27,24 @@ std::vector<Json> AnswersWith(const std::string& output, const std::string& memb
 struct Looks {
     std::vector<Json> states;
     std::vector<Json> golds;
+    std::vector<Json> screens;
 };
+
+/// Plays the commands on the device, a data folder of its own whose game speaks to the server at the address.
+Looks Play(const std::filesystem::path& device, const std::string& url, const std::string& commands) {
+    std::filesystem::create_directories(device);
+    platform::WriteFileAtomically(device / "settings.json", Json{{"server_url", url}}.dump());
+    const CommandResult result =
+        RunBuiltProgram(fmt::format("printf '{}' | brackenfell-drive --data '{}'", commands, device.string()));
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    return Looks{AnswersWith(result.output, "scene"), AnswersWith(result.output, "value"),
+                 AnswersWith(result.output, "items")};
+}
+
+/// Whether a visible text of the screen reads so.
+bool Shows(const Json& screen, const std::string& text) {
+    return std::ranges::any_of(screen.at("items"), [&](const Json& item) { return item.value("text", "") == text; });
+}
 
 /// Links Google's stand-in account "Alder Ash" from the open settings: on a shared server the player names it, then
 /// types the secret into its sheet.
@@ -36,23 +56,19 @@ std::string LinkAlder(const std::string& secret) {
         secret);
 }
 
+const std::string kOpenSettings = "wait 1\\ntap menu/open\\nwait 1\\ntap menu/settings\\nwait 1\\n";
+
 /// Two devices, each a data folder of its own, on one server: the progress linked on the first follows the account to
 /// the second, once the second gives the secret set on the first.
 TEST(ServerAccountProgramTest, ALinkedAccountCarriesItsProgressToAnotherDeviceOnlyWithItsSecret) {
     const platform::ScratchFolder folder;
     const test::TestGameServer server;
     const auto play = [&](const std::string& device, const std::string& commands) {
-        std::filesystem::create_directories(folder / device);
-        platform::WriteFileAtomically(folder / device / "settings.json", Json{{"server_url", server.Url()}}.dump());
-        const CommandResult result = RunBuiltProgram(
-            fmt::format("printf '{}' | brackenfell-drive --data '{}'", commands, (folder / device).string()));
-        EXPECT_EQ(result.exitCode, 0) << result.output;
-        return Looks{AnswersWith(result.output, "scene"), AnswersWith(result.output, "value")};
+        return Play(folder / device, server.Url(), commands);
     };
-    const std::string openSettings = "wait 1\\ntap menu/open\\nwait 1\\ntap menu/settings\\nwait 1\\n";
     const std::string look = "state\\ndb get user_data_live/$user/player/coin\\n";
 
-    const auto first = play("first", "progress 2-4 Gold=4321\\n" + openSettings + LinkAlder("oak-tree") + look);
+    const auto first = play("first", "progress 2-4 Gold=4321\\n" + kOpenSettings + LinkAlder("oak-tree") + look);
     ASSERT_EQ(first.states.size(), 1u);
     const std::string firstUser = first.states[0].at("user");
     EXPECT_EQ(first.golds.at(0).at("value"), 4321);
@@ -62,7 +78,7 @@ TEST(ServerAccountProgramTest, ALinkedAccountCarriesItsProgressToAnotherDeviceOn
 
     // A wrong secret leaves the second device as it was; the right one switches it to the first's account.
     const auto second =
-        play("second", "progress 1-8 Gold=11\\n" + openSettings + LinkAlder("pine-tree") + look +
+        play("second", "progress 1-8 Gold=11\\n" + kOpenSettings + LinkAlder("pine-tree") + look +
                            LinkAlder("oak-tree") + "wait 2\\ntap LinkedAccountUIController/ok\\nwait 10\\n" + look);
     ASSERT_EQ(second.states.size(), 2u);
     EXPECT_NE(second.states[0].at("user"), firstUser);
@@ -70,6 +86,22 @@ TEST(ServerAccountProgramTest, ALinkedAccountCarriesItsProgressToAnotherDeviceOn
     EXPECT_EQ(second.states[1].at("user"), firstUser);
     EXPECT_EQ(second.states[1].at("stage"), "2-5");
     EXPECT_EQ(second.golds.at(1).at("value"), 4321);
+}
+
+/// The player links the account on a network that fails just as the server's answer comes back: the game asks again
+/// over a new connection, is told that the account is linked already, and shows it linked, as it then is.
+TEST(ServerAccountProgramTest, ALinkWhoseAnswerIsLostWithTheConnectionIsShownLinked) {
+    const platform::ScratchFolder folder;
+    const test::TestGameServer server;
+    test::CuttingRelay relay(server.Port());
+    relay.CutAt(R"("status":"ok")");
+    const auto device = folder / "device";
+    const auto looks = Play(device, relay.Url(),
+                            "progress 2-4\\n" + kOpenSettings + LinkAlder("oak-tree") + "tap account\\nwait 1\\nui\\n");
+    ASSERT_EQ(relay.Cuts(), 1);
+    ASSERT_EQ(looks.screens.size(), 1u);
+    EXPECT_TRUE(Shows(looks.screens[0], "Linked with Google"));
+    EXPECT_EQ(ParseJson(*platform::ReadFileIfPresent(device / "sign_in.json")).at("providers"), Json({"google.com"}));
 }
 
 }  // namespace

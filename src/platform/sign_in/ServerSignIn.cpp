@@ -1,5 +1,6 @@
 #include "platform/sign_in/ServerSignIn.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/Platform.h"
@@ -127,15 +128,29 @@ void ServerSignIn::FinishLink(const Proof& proof, const Callback& done) {
                    if (status == "in_use")
                        return done(AuthFailure(AuthErrorCode::CredentialAlreadyInUse,
                                                "The account belongs to another user.", proof.credential));
-                   if (status == "already_linked")
-                       return done(AuthFailure(AuthErrorCode::ProviderAlreadyLinked,
-                                               "The user is already linked to this provider."));
+                   if (status == "already_linked") return ConfirmLink(proof, done);
                    if (auto refused = RefusedProof(status)) return done(*refused);
-                   Session next = Current();
-                   next.user.providerIds.push_back(providerId);
-                   next.provedAt = Device::WallClock();
-                   Keep(next, done);
+                   KeepLinked(providerId, done);
                });
+}
+
+void ServerSignIn::ConfirmLink(const Proof& proof, const Callback& done) {
+    const std::string& providerId = proof.credential.providerId;
+    CallAsUser(
+        {{"op", "reauthenticate"}, {"provider", providerId}, {"account", proof.account}, {"secret", proof.secret}},
+        done, [=, this](const nlohmann::json& answer) {
+            if (TextOf(answer, "status") != "ok")
+                return done(
+                    AuthFailure(AuthErrorCode::ProviderAlreadyLinked, "The user is already linked to this provider."));
+            KeepLinked(providerId, done);
+        });
+}
+
+void ServerSignIn::KeepLinked(const std::string& providerId, const Callback& done) {
+    Session next = Current();
+    if (std::ranges::count(next.user.providerIds, providerId) == 0) next.user.providerIds.push_back(providerId);
+    next.provedAt = Device::WallClock();
+    Keep(next, done);
 }
 
 void ServerSignIn::FinishReauthentication(const Proof& proof, const Callback& done) {

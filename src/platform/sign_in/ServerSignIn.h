@@ -47,6 +47,10 @@ private:
     void Prove(Credential credential, Callback done, ProofStep next);
     void FinishSignIn(const Proof& proof, const Callback& done);
     void FinishLink(const Proof& proof, const Callback& done);
+    /// The user has an account of the provider already: when it is the one proved, as after a link whose answer was
+    /// lost with its connection and which the game asked for again, the link is in place and kept as made.
+    void ConfirmLink(const Proof& proof, const Callback& done);
+    void KeepLinked(const std::string& providerId, const Callback& done);
     void FinishReauthentication(const Proof& proof, const Callback& done);
 
     bool RefuseWhenOffline(const Callback& done);

@@ -395,6 +395,99 @@ TestProxy::~TestProxy() {
     waitpid(pid, nullptr, 0);
 }
 
+CuttingRelay::CuttingRelay(int server) : serverPort(server) {
+    listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener, 64) != 0 ||
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        throw std::runtime_error("no free port");
+    port = ntohs(address.sin_port);
+    accepting = std::thread([this] { Accept(); });
+}
+
+CuttingRelay::~CuttingRelay() {
+    std::unique_lock lock(mutex);
+    stopping = true;
+    shutdown(listener, SHUT_RDWR);
+    // Each relay looks whether to stop at least every 50 ms.
+    ended.wait(lock, [&] { return relaying == 0; });
+    lock.unlock();
+    accepting.join();
+    close(listener);
+}
+
+void CuttingRelay::CutAt(std::string text) {
+    std::lock_guard lock(mutex);
+    cutAt = std::move(text);
+}
+
+int CuttingRelay::Cuts() const {
+    std::lock_guard lock(mutex);
+    return cuts;
+}
+
+bool CuttingRelay::CutsAt(const std::string& bytes) {
+    std::lock_guard lock(mutex);
+    if (cutAt.empty() || bytes.find(cutAt) == std::string::npos) return false;
+    cutAt.clear();
+    ++cuts;
+    return true;
+}
+
+void CuttingRelay::Accept() {
+    while (true) {
+        const int game = accept(listener, nullptr, nullptr);
+        std::lock_guard lock(mutex);
+        if (stopping) {
+            if (game >= 0) close(game);
+            return;
+        }
+        if (game < 0) continue;
+        ++relaying;
+        std::thread([this, game] { Relay(game); }).detach();
+    }
+}
+
+void CuttingRelay::Relay(int game) {
+    const int server = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(serverPort));
+    bool open = connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    char buffer[65536];
+    while (open) {
+        {
+            std::lock_guard lock(mutex);
+            if (stopping) break;
+        }
+        pollfd ends[2] = {{game, POLLIN, 0}, {server, POLLIN, 0}};
+        if (poll(ends, 2, 50) <= 0) continue;
+        for (int side = 0; side < 2 && open; ++side) {
+            if (!ends[side].revents) continue;
+            const ssize_t read = recv(ends[side].fd, buffer, sizeof buffer, 0);
+            if (read <= 0 || (side == 1 && CutsAt(std::string(buffer, read)))) {
+                open = false;
+                break;
+            }
+            const int to = side == 0 ? server : game;
+            for (ssize_t sent = 0; open && sent < read;) {
+                const ssize_t wrote = send(to, buffer + sent, read - sent, MSG_NOSIGNAL);
+                open = wrote > 0;
+                sent += std::max<ssize_t>(wrote, 0);
+            }
+        }
+    }
+    close(server);
+    close(game);
+    std::lock_guard lock(mutex);
+    --relaying;
+    ended.notify_all();
+}
+
 ScriptedGameServer::ScriptedGameServer(Script given) : script(std::move(given)) {
     listener = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};

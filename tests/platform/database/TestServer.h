@@ -122,6 +122,41 @@ private:
     int pid = 0;
 };
 
+/// A bad network between games and a game server: a relay on 127.0.0.1 and a free port that passes every byte both
+/// ways, except that, once told what to cut at, it ends the connection in place of passing on the first bytes from
+/// the server that hold that text, as a connection that fails just as the server's answer comes back. Only that once:
+/// the game's next connection goes through whole.
+class CuttingRelay {
+public:
+    explicit CuttingRelay(int serverPort);
+    ~CuttingRelay();
+    CuttingRelay(const CuttingRelay&) = delete;
+    CuttingRelay& operator=(const CuttingRelay&) = delete;
+
+    std::string Url() const { return "ws://127.0.0.1:" + std::to_string(port); }
+    /// Cuts at the next answer that holds the text.
+    void CutAt(std::string text);
+    /// The connections that it has cut so far.
+    int Cuts() const;
+
+private:
+    void Accept();
+    void Relay(int game);
+    /// Whether the bytes from the server hold the text to cut at; if so, no longer cuts.
+    bool CutsAt(const std::string& bytes);
+
+    const int serverPort;
+    int listener = -1;
+    int port = 0;
+    mutable std::mutex mutex;
+    std::condition_variable ended;
+    bool stopping = false;
+    std::string cutAt;
+    int cuts = 0;
+    int relaying = 0;
+    std::thread accepting;
+};
+
 /// A game server that says whatever its script has it say, on 127.0.0.1 and a free port: the game's side against a
 /// faulty or hostile server. Each connection is served on a thread of its own, which hands every message the game
 /// sends to the script and sends back what the script answers, in order.

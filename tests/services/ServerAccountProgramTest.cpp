@@ -104,5 +104,37 @@ TEST(ServerAccountProgramTest, ALinkWhoseAnswerIsLostWithTheConnectionIsShownLin
     EXPECT_EQ(ParseJson(*platform::ReadFileIfPresent(device / "sign_in.json")).at("providers"), Json({"google.com"}));
 }
 
+/// The player deletes their account on a network that fails just as the server has done so: the game asks again over a
+/// new connection, which the server no longer signs in as that player, and tells the player that the account is
+/// deleted, as it is; started again, the game begins as a new player rather than failing to read a record that no
+/// longer exists.
+TEST(ServerAccountProgramTest, ADeletionWhoseAnswerIsLostWithTheConnectionIsDone) {
+    const platform::ScratchFolder folder;
+    const test::TestGameServer server;
+    test::CuttingRelay relay(server.Port());
+    relay.CutAfterRequest(R"("op":"delete_user")");
+    const auto device = folder / "device";
+    const auto deleting =
+        Play(device, relay.Url(),
+             "progress 1-8\\n" + kOpenSettings +
+                 "state\\ntap account\\nwait 1\\ntap ConnectAccountUIController/delete\\nwait 1\\n"
+                 "tap DeleteAccountUIController/check\\ntap DeleteAccountUIController/delete\\nwait 5\\nui\\n");
+    ASSERT_EQ(relay.Cuts(), 1);
+    ASSERT_EQ(deleting.screens.size(), 1u);
+    EXPECT_TRUE(Shows(deleting.screens[0], "Account Deleted")) << deleting.screens[0].at("panels");
+    const std::string deleted = deleting.states.at(0).at("user");
+    EXPECT_EQ(test::TestServer::Shared().AdminQuery(
+                  server.Db().name, fmt::format("SELECT count(*) FROM accounts.users WHERE id = '{}'", deleted)),
+              "0");
+
+    const auto again = Play(device, relay.Url(), "wait 20\\nstate\\nui\\n");
+    ASSERT_EQ(again.states.size(), 1u);
+    EXPECT_NE(again.states[0].at("user"), deleted);
+    EXPECT_NE(again.states[0].at("user"), "");
+    EXPECT_FALSE(std::ranges::any_of(again.screens.at(0).at("items"), [](const Json& item) {
+        return item.value("path", "").starts_with("NetworkErrorUIController");
+    })) << again.screens[0].at("panels");
+}
+
 }  // namespace
 }  // namespace bf

@@ -42,6 +42,11 @@ struct Refused : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The server refused to sign the connection in as the device's user: the user is gone, or the device's secret is.
+struct SignInRefused : Refused {
+    using Refused::Refused;
+};
+
 Tree ParseValue(const std::string& path, const std::string& text) {
     Tree value = Tree::parse(text, nullptr, false);
     if (value.is_discarded()) throw std::invalid_argument("the value for \"" + path + "\" is not JSON");
@@ -233,9 +238,17 @@ void ServerDatabase::Call(Tree request, CallDone done) {
 
 Pending<> ServerDatabase::CallNow(Tree request, CallDone done, Clock::time_point deadline) {
     Tree answer;
-    Operation ask = [this, request, &answer](auto deadline) { return Ask(request, deadline, &answer); };
-    const DatabaseResult result = co_await Attempt(std::move(ask), deadline);
-    done(result.error, std::move(answer));
+    std::optional<std::string> error;
+    try {
+        Tree answered = co_await Request(std::move(request), deadline);
+        answer = std::move(answered);
+    } catch (const SignInRefused& refused) {
+        error = refused.what();
+        answer = {{"signed_out", true}};
+    } catch (const std::exception& failure) {
+        error = failure.what();
+    }
+    done(error, std::move(answer));
 }
 
 void ServerDatabase::Post(Job job) {
@@ -387,7 +400,11 @@ Pending<ServerDatabase::Tried> ServerDatabase::RequestOnce(Tree request, Clock::
                 hello["user"] = who.userId;
                 hello["secret"] = who.secret;
             }
-            co_await Exchange(std::move(hello), deadline);
+            try {
+                co_await Exchange(std::move(hello), deadline);
+            } catch (const Refused& refused) {
+                throw SignInRefused(refused.what());
+            }
             signedInAs = std::move(who);
             // The server forgets what a connection watched when it signs in as another user.
             std::set<std::string> paths;

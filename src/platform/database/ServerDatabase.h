@@ -48,7 +48,9 @@ public:
     SubscriptionId Subscribe(std::string path, Callback listener) override;
     void Unsubscribe(SubscriptionId id) override;
 
-    /// Sends one request of the protocol on the connection's thread, for the sign-in that shares it.
+    /// Sends one request of the protocol on the connection's thread, for the sign-in that shares it. A call that
+    /// fails because the server no longer signs the device in as its user (the user deleted, or the account moved to
+    /// another device) answers `{"signed_out": true}` beside its error.
     void Call(nlohmann::json request, CallDone done);
     /// Runs the job on the connection's thread after the calls asked for before it.
     void Defer(std::function<void()> job) {

@@ -88,7 +88,12 @@ void ServerSignIn::DeleteUser(Callback done) {
     const Session current = Current();
     if (auto refusal = RefusedDeletion(current.user, current.provedAt, Device::WallClock()))
         return server.Defer([done, refusal = *refusal] { done(refusal); });
-    CallAsUser({{"op", "delete_user"}}, done, [this, done](const auto&) { Keep({}, done); });
+    server.Call({{"op", "delete_user"}}, [this, done](auto error, const nlohmann::json& answer) {
+        // Refused as this user, the device has no account left to delete: a deletion whose answer was lost with its
+        // connection has gone through when the game asks again.
+        if (!error || (answer.is_object() && answer.value("signed_out", false))) return Keep({}, done);
+        done(AuthFailure(AuthErrorCode::Network, *error));
+    });
 }
 
 void ServerSignIn::Prove(Credential credential, Callback done, ProofStep next) {

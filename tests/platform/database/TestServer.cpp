@@ -429,12 +429,46 @@ int CuttingRelay::Cuts() const {
     return cuts;
 }
 
+void CuttingRelay::CutAfterRequest(std::string text) {
+    std::lock_guard lock(mutex);
+    cutAfter = std::move(text);
+}
+
 bool CuttingRelay::CutsAt(const std::string& bytes) {
     std::lock_guard lock(mutex);
-    if (cutAt.empty() || bytes.find(cutAt) == std::string::npos) return false;
+    if (!cutNext && (cutAt.empty() || bytes.find(cutAt) == std::string::npos)) return false;
     cutAt.clear();
+    cutNext = false;
     ++cuts;
     return true;
+}
+
+void CuttingRelay::Requested(const std::string& bytes) {
+    std::lock_guard lock(mutex);
+    if (cutAfter.empty()) return;
+    // A game masks each frame that it sends; a request is small enough to come whole within one read.
+    std::string payloads;
+    for (size_t at = 0; at + 2 <= bytes.size();) {
+        const auto byte = [&](size_t index) { return static_cast<uint8_t>(bytes[index]); };
+        uint64_t length = byte(at + 1) & 0x7f;
+        size_t header = 2;
+        if (length >= 126) {
+            const size_t digits = length == 126 ? 2 : 8;
+            if (at + 2 + digits > bytes.size()) break;
+            length = 0;
+            for (size_t digit = 0; digit < digits; ++digit) length = length << 8 | byte(at + 2 + digit);
+            header += digits;
+        }
+        const bool masked = byte(at + 1) & 0x80;
+        const size_t start = at + header + (masked ? 4 : 0);
+        if (start > bytes.size()) break;
+        for (size_t index = start; index < bytes.size() && index - start < length; ++index)
+            payloads += static_cast<char>(masked ? byte(index) ^ byte(at + header + (index - start) % 4) : byte(index));
+        at = start + length;
+    }
+    if (payloads.find(cutAfter) == std::string::npos) return;
+    cutAfter.clear();
+    cutNext = true;
 }
 
 void CuttingRelay::Accept() {
@@ -473,6 +507,7 @@ void CuttingRelay::Relay(int game) {
                 open = false;
                 break;
             }
+            if (side == 0) Requested(std::string(buffer, read));
             const int to = side == 0 ? server : game;
             for (ssize_t sent = 0; open && sent < read;) {
                 const ssize_t wrote = send(to, buffer + sent, read - sent, MSG_NOSIGNAL);

@@ -136,14 +136,19 @@ public:
     std::string Url() const { return "ws://127.0.0.1:" + std::to_string(port); }
     /// Cuts at the next answer that holds the text.
     void CutAt(std::string text);
+    /// Cuts at whatever the server sends next once the game has sent a request that holds the text, which goes on to
+    /// the server.
+    void CutAfterRequest(std::string text);
     /// The connections that it has cut so far.
     int Cuts() const;
 
 private:
     void Accept();
     void Relay(int game);
-    /// Whether the bytes from the server hold the text to cut at; if so, no longer cuts.
+    /// Whether the bytes from the server are to be cut; if so, no longer cuts.
     bool CutsAt(const std::string& bytes);
+    /// Notes a request of the game, of the messages in the bytes that it sent.
+    void Requested(const std::string& bytes);
 
     const int serverPort;
     int listener = -1;
@@ -152,6 +157,8 @@ private:
     std::condition_variable ended;
     bool stopping = false;
     std::string cutAt;
+    std::string cutAfter;
+    bool cutNext = false;
     int cuts = 0;
     int relaying = 0;
     std::thread accepting;

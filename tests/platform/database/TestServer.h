@@ -123,9 +123,9 @@ private:
 };
 
 /// A bad network between games and a game server: a relay on 127.0.0.1 and a free port that passes every byte both
-/// ways, except that, once told what to cut at, it ends the connection in place of passing on the first bytes from
-/// the server that hold that text, as a connection that fails just as the server's answer comes back. Only that once:
-/// the game's next connection goes through whole.
+/// ways, except that, once told what to cut at (an answer that holds a text, or whatever follows a request that holds
+/// one), it ends the connection in place of passing those bytes of the server on, as a connection that fails just as
+/// the server's answer comes back. Only that once: the game's next connection goes through whole.
 class CuttingRelay {
 public:
     explicit CuttingRelay(int serverPort);

@@ -467,9 +467,8 @@ Pending<DatabaseResult> ServerDatabase::Attempt(Operation operation, Clock::time
     }
 }
 
-Pending<std::string> ServerDatabase::Ask(Tree request, Clock::time_point deadline, Tree* answer) {
-    Tree answered = co_await Request(std::move(request), deadline);
-    if (answer) *answer = std::move(answered);
+Pending<std::string> ServerDatabase::Ask(Tree request, Clock::time_point deadline) {
+    co_await Request(std::move(request), deadline);
     co_return std::string("null");
 }
 

@@ -91,8 +91,8 @@ private:
     Pending<> OpenAndSignIn(Clock::time_point deadline);
     Pending<nlohmann::json> Exchange(nlohmann::json request, Clock::time_point deadline);
     Pending<DatabaseResult> Attempt(Operation operation, Clock::time_point deadline);
-    /// Makes the request and answers "null", keeping its answer where one is given.
-    Pending<std::string> Ask(nlohmann::json request, Clock::time_point deadline, nlohmann::json* answer = nullptr);
+    /// Makes the request and answers "null".
+    Pending<std::string> Ask(nlohmann::json request, Clock::time_point deadline);
     Pending<std::string> WriteChanges(std::string path, std::vector<DatabaseChange> changes,
                                       Clock::time_point deadline);
     Pending<std::string> TransactNow(std::string path, std::function<std::string(const std::string&)> change,

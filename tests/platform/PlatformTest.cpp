@@ -70,6 +70,14 @@ TEST(Settings, AMistakeIsNamedInsteadOfFallingBackToAnotherDatabase) {
     }
 }
 
+// A player who made a folder where the settings file goes is told where it is and what is wrong with it.
+TEST(Settings, AFolderInPlaceOfTheFileIsNamedWithWhereItIs) {
+    platform::ScratchFolder folder;
+    std::filesystem::create_directory(folder / "settings.json");
+    const std::string named = (folder / "settings.json").string() + ": Is a directory";
+    EXPECT_THAT([&] { Platform platform({folder.path}); }, ThrowsMessage<std::runtime_error>(HasSubstr(named)));
+}
+
 TEST(Publisher, TheDataFolderOverridesTheRemoteConfigurationFieldByField) {
     platform::ScratchFolder folder;
     const auto configWith = [&](const char* changes) {

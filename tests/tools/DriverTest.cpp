@@ -318,7 +318,9 @@ TEST(StartUpTest, WhatCannotRunSaysWhyInOneLine) {
         {"brackenfell-drive --data /dev/null/data", "/dev/null/data"},
         {"cp \"$(command -v brackenfell-drive)\" . && ./brackenfell-drive", "baked content is missing"},
         {changedContent("rm design.json"), "content/design.json"},
-        {changedContent("rm forbidden_words.txt"), "content/forbidden_words.txt"}};
+        {changedContent("rm forbidden_words.txt"), "content/forbidden_words.txt"},
+        {changedContent("rm remote_config.json && echo '{\"game_settings\": {' >remote_config.json"),
+         "remote_config.json is damaged"}};
     for (const auto& [command, reason] : cases) {
         const auto result = RunBuiltProgram(fmt::format("cd {} && {} </dev/null", folder.path.string(), command));
         EXPECT_EQ(result.exitCode, 1) << command;

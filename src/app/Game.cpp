@@ -21,8 +21,8 @@ namespace bf {
 namespace {
 
 /// Files that the first frame reads, which a platform that fetches the rest as it is needed has from the start.
-constexpr const char* kRequiredContent[] = {"sprites.pack", "remote_config.json", "text/en.yaml",
-                                            "fonts/Dosis-ExtraBold.subset.otf"};
+constexpr const char* kRequiredContent[] = {"sprites.pack", "remote_config.json",  "text/en.yaml",
+                                            "design.json",  "forbidden_words.txt", "fonts/Dosis-ExtraBold.subset.otf"};
 
 void CheckContent() {
     for (const char* name : kRequiredContent) {

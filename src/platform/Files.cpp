@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace bf::platform {
@@ -60,10 +58,24 @@ off_t WholeLinesEnd(int descriptor) {
 }  // namespace
 
 std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& file) {
-    if (!std::filesystem::exists(file)) return std::nullopt;
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) Fail(errno, "read", file);
-    return std::string(std::istreambuf_iterator<char>(stream), {});
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+    if (descriptor < 0) Fail(errno, "read", file);
+    std::string content;
+    char chunk[65536];
+    ssize_t read = 0;
+    // A folder opens as a file does and fails only once it is read.
+    while ((read = ::read(descriptor, chunk, sizeof chunk)) != 0) {
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) {
+            const int error = errno;
+            close(descriptor);
+            Fail(error, "read", file);
+        }
+        content.append(chunk, static_cast<size_t>(read));
+    }
+    close(descriptor);
+    return content;
 }
 
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view content) {

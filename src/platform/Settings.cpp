@@ -4,6 +4,7 @@
 
 #include <map>
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "platform/Files.h"
 
@@ -36,12 +37,17 @@ const std::map<std::string, std::string Settings::*> kEntries = {
 
 Settings Settings::Load(const std::filesystem::path& file) {
     Settings settings;
-    const std::optional<std::string> text = ReadFileIfPresent(file);
-    if (!text) return settings;
-
     const auto problem = [&](const std::string& what) {
         return std::runtime_error(fmt::format("{}: {}", file.string(), what));
     };
+    std::optional<std::string> text;
+    try {
+        text = ReadFileIfPresent(file);
+    } catch (const std::system_error& error) {
+        throw problem(error.code().message());
+    }
+    if (!text) return settings;
+
     const auto document = nlohmann::json::parse(*text, nullptr, false);
     if (!document.is_object()) throw problem("not a JSON object");
     for (const auto& [name, value] : document.items()) {

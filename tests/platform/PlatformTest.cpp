@@ -10,6 +10,7 @@
 #include "platform/FullDisk.h"
 #include "platform/ScratchFolder.h"
 #include "platform/Sha256.h"
+#include "platform/device/DataFolder.h"
 #include "platform/device/Device.h"
 #include "platform/device/Preferences.h"
 #include "platform/publisher/AnalyticsFile.h"
@@ -69,6 +70,14 @@ TEST(Settings, AMistakeIsNamedInsteadOfFallingBackToAnotherDatabase) {
     }
 }
 
+// A player who made a folder where the settings file goes is told where it is and what is wrong with it.
+TEST(Settings, AFolderInPlaceOfTheFileIsNamedWithWhereItIs) {
+    platform::ScratchFolder folder;
+    std::filesystem::create_directory(folder / "settings.json");
+    const std::string named = (folder / "settings.json").string() + ": Is a directory";
+    EXPECT_THAT([&] { Platform platform({folder.path}); }, ThrowsMessage<std::runtime_error>(HasSubstr(named)));
+}
+
 TEST(Publisher, TheDataFolderOverridesTheRemoteConfigurationFieldByField) {
     platform::ScratchFolder folder;
     const auto configWith = [&](const char* changes) {
@@ -113,6 +122,50 @@ TEST(AnalyticsFile, KeepsEveryLineWholeWhenTheDiskFillsOrAnEarlierRunStoppedMidL
     analytics.Record({"TrackEvent", {{"name", "battle_lose"}}});
     EXPECT_EQ(*ReadFileIfPresent(file), before + R"({"call":"TrackEvent","name":"battle_lose"})"
                                                  "\n");
+}
+
+// A player whose desktop names the data folder relatively, as a launcher or a hand-written profile may, finds the same
+// progress whichever folder the game was started in, and nothing of the game lands in that folder.
+TEST(DataFolder, IsTheSameWhereverTheGameIsStartedFrom) {
+    const auto read = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const std::optional<std::string> before[] = {read("XDG_DATA_HOME"), read("HOME")};
+    struct Case {
+        const char* data;
+        const char* home;
+        const char* folder;  // empty when the game asks for one instead
+    };
+    const Case cases[] = {
+        {"/srv/data", "/home/ada", "/srv/data/brackenfell"},
+        {nullptr, "/home/ada", "/home/ada/.local/share/brackenfell"},
+        {"", "/home/ada", "/home/ada/.local/share/brackenfell"},
+        {"games/data", "/home/ada", "/home/ada/.local/share/brackenfell"},
+        {"./data", "/home/ada", "/home/ada/.local/share/brackenfell"},
+        {"games/data", "ada", ""},
+        {nullptr, nullptr, ""},
+    };
+    const auto set = [](const char* name, const char* value) {
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    };
+    for (const Case& tried : cases) {
+        set("XDG_DATA_HOME", tried.data);
+        set("HOME", tried.home);
+        const std::string named = fmt::format("XDG_DATA_HOME={} HOME={}", tried.data ? tried.data : "(unset)",
+                                              tried.home ? tried.home : "(unset)");
+        if (*tried.folder) {
+            EXPECT_EQ(DefaultDataFolder(), std::filesystem::path(tried.folder)) << named;
+        } else {
+            EXPECT_THAT([] { DefaultDataFolder(); }, ThrowsMessage<std::runtime_error>(HasSubstr("--data"))) << named;
+        }
+    }
+    set("XDG_DATA_HOME", before[0] ? before[0]->c_str() : nullptr);
+    set("HOME", before[1] ? before[1]->c_str() : nullptr);
 }
 
 TEST(Device, OpensOnlyWebAddresses) {

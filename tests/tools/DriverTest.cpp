@@ -301,6 +301,14 @@ TEST(StartUpTest, ADataFolderServesOneRunningGameAndIsFreeOnceItIsKilled) {
 
 TEST(StartUpTest, WhatCannotRunSaysWhyInOneLine) {
     const platform::ScratchFolder folder;
+    // A copy of the driver beside the build's content with one of its files taken away, or put back damaged.
+    const auto changedContent = [](std::string_view change) {
+        return fmt::format(
+            "cd \"$(mktemp -d -p .)\" && cp \"$(command -v brackenfell-drive)\" . && mkdir content && "
+            "ln -s \"$(dirname \"$(command -v brackenfell-drive)\")\"/content/* content && cd content && {} && "
+            "cd .. && ./brackenfell-drive",
+            change);
+    };
     const std::pair<std::string, const char*> cases[] = {
         {"brackenfell --colour", "--colour"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER brackenfell", "no display"},
@@ -308,7 +316,11 @@ TEST(StartUpTest, WhatCannotRunSaysWhyInOneLine) {
         {"brackenfell-drive --size 540", "--size"},
         {"brackenfell-drive --now noon", "--now"},
         {"brackenfell-drive --data /dev/null/data", "/dev/null/data"},
-        {"cp \"$(command -v brackenfell-drive)\" . && ./brackenfell-drive", "baked content is missing"}};
+        {"cp \"$(command -v brackenfell-drive)\" . && ./brackenfell-drive", "baked content is missing"},
+        {changedContent("rm design.json"), "content/design.json"},
+        {changedContent("rm forbidden_words.txt"), "content/forbidden_words.txt"},
+        {changedContent("rm remote_config.json && echo '{\"game_settings\": {' >remote_config.json"),
+         "remote_config.json is damaged"}};
     for (const auto& [command, reason] : cases) {
         const auto result = RunBuiltProgram(fmt::format("cd {} && {} </dev/null", folder.path.string(), command));
         EXPECT_EQ(result.exitCode, 1) << command;

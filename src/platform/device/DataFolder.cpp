@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -13,12 +14,21 @@
 #include "support/log/Log.h"
 
 namespace bf::platform {
+namespace {
+
+/// A folder named by the variable, when it names one from the root: a relative one would lead somewhere else from
+/// each folder that the game is started in, so the desktop's rules take it for none.
+std::optional<std::filesystem::path> FolderFrom(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (!value || !*value || std::filesystem::path(value).is_relative()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
 
 std::filesystem::path DefaultDataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
-        return std::filesystem::path(data) / "brackenfell";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local/share/brackenfell";
+    if (const auto data = FolderFrom("XDG_DATA_HOME")) return *data / "brackenfell";
+    if (const auto home = FolderFrom("HOME")) return *home / ".local/share/brackenfell";
     throw std::runtime_error("there is no home folder to keep the game's data in; name one with --data");
 }
 

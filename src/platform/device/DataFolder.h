@@ -4,7 +4,8 @@
 
 namespace bf::platform {
 
-/// Where the game keeps its data unless told otherwise. Throws when the user has no home folder.
+/// Where the game keeps its data unless told otherwise, by the desktop's rules, which leave out a relative folder.
+/// Throws when the user has no home folder.
 std::filesystem::path DefaultDataFolder();
 
 /// Keeps other games off a data folder while this process runs, since two games on one record overwrite each other's

@@ -1,6 +1,9 @@
 #include "platform/publisher/HousePublisher.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "platform/Files.h"
 #include "platform/Platform.h"
@@ -26,7 +29,14 @@ void HousePublisher::Start(const std::string&, bool showBannerAtOnce) {
 }
 
 void HousePublisher::LoadRemoteConfig() {
-    auto config = nlohmann::json::parse(platform.options.packagedRemoteConfig);
+    nlohmann::json config;
+    try {
+        config = nlohmann::json::parse(platform.options.packagedRemoteConfig);
+    } catch (const std::exception& error) {
+        // Only the installed game's own file has the fields that the game cannot do without.
+        throw std::runtime_error(
+            fmt::format("the game's own remote_config.json is damaged; install the game again ({})", error.what()));
+    }
     const std::filesystem::path file = platform.DataFile("remote_config.json");
     try {
         const auto changes = nlohmann::json::parse(ReadFileIfPresent(file).value_or("{}"));

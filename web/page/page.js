@@ -167,6 +167,23 @@ function waitWhileSideways(module) {
   follow();
   (module.postRun = module.postRun || []).push(follow);
 }
+// A page whose program, its packed files or its script did not come (the connection went while it loaded) would stay
+// under its cover for good: it says so, and that a reload tries again. Until the game runs, any error of the page's
+// is of that kind.
+function tellWhenLoadingFails(module) {
+  const failed = () => {
+    if (!module.calledRun) {
+      module.showProblem("The game could not be loaded", "check the connection, then reload the page.");
+    }
+  };
+  module.onAbort = failed;
+  // A script that did not come tells its own element, which passes that on to no one: the window hears it on its way
+  // down to the element.
+  window.addEventListener("error", (event) => {
+    if (event.target === window || event.target instanceof HTMLScriptElement) failed();
+  }, { capture: true });
+}
+tellWhenLoadingFails(Module);
 const dataHeld = holdData(Module);
 compileWhileStreaming(Module);
 findGameServer(Module);

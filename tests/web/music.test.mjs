@@ -4,7 +4,8 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
-import { Phone, servePage, startBrowser } from "./phone.mjs";
+import { phone as phoneScreen, Phone, servePage, startBrowser } from "./phone.mjs";
+import { turnTo } from "./shapes.mjs";
 
 let browser, server;
 
@@ -89,6 +90,46 @@ test("an effect whose file comes after its moment has passed is dropped, not pla
       return false;
     }, effect);
     assert.equal(heardLate, false, "the effect is not heard once its moment has passed");
+    assert.deepEqual(phone.problems, []);
+  } finally {
+    await phone.close();
+  }
+});
+
+test("a phone turned upright while the game is put away stays silent until the game is brought back", async () => {
+  const phone = await Phone.open(browser, server.address, { onePixel: true });
+  try {
+    await phone.tap("ConsentSheet/accept");
+    await phone.tap("IntroAnimationUIController/skip");
+    await phone.until(() => phone.page.evaluate(playsLongerThan, 30));
+    const heard = () => phone.page.evaluate(() => Object.values(AL.contexts).map((made) => made.audioCtx.state).join());
+    // As the browser tells a page that went behind another application and came back; headless Chromium hides none
+    // itself.
+    const putAway = (hidden) => phone.page.evaluate((hidden) => {
+      Object.defineProperty(document, "hidden", { configurable: true, get: () => hidden });
+      Object.defineProperty(document, "visibilityState", { configurable: true,
+                                                           get: () => (hidden ? "hidden" : "visible") });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+    const moments = [];
+    // The sound stops and goes on a moment after it is told to.
+    const look = async (moment) => {
+      await phone.page.waitForTimeout(500);
+      moments.push(`${moment}: ${await heard()}`);
+    };
+
+    await look("playing");
+    await phone.page.setViewportSize({ width: phoneScreen.viewport.height, height: phoneScreen.viewport.width });
+    await phone.page.waitForFunction(() => document.body.classList.contains("sideways"), null, { polling: 50 });
+    await look("sideways");
+    await putAway(true);
+    await look("sideways and put away");
+    await turnTo(phone, phoneScreen.viewport);
+    await look("upright and put away");
+    await putAway(false);
+    await look("brought back");
+    assert.deepEqual(moments, ["playing: running", "sideways: suspended", "sideways and put away: suspended",
+                               "upright and put away: suspended", "brought back: running"]);
     assert.deepEqual(phone.problems, []);
   } finally {
     await phone.close();

@@ -95,3 +95,39 @@ describe("A player who opened the page once", () => {
     await phone.waitFor("MainMenuUIController/play", { tappable: false });
   });
 });
+
+describe("A player whose connection goes while the page loads for the first time", () => {
+  let server;
+
+  before(async () => { server = await servePage(folder); });
+  after(() => server?.stop());
+
+  // The program, what it packs for the first frame, and its script: without any, the page cannot start.
+  for (const lost of ["brackenfell.wasm", "brackenfell.data", "brackenfell.js"]) {
+    test(`is told, once ${lost} fails to come, that the game could not be loaded, and plays after a reload`,
+         async () => {
+      const cut = (route) => route.abort("internetdisconnected");
+      const phone = await Phone.open(browser, server.address, { network: (context) => context.route(`**/${lost}`, cut),
+                                                                starting: false });
+      try {
+        const told = () => phone.page.evaluate(() => {
+          const problem = document.getElementById("problem");
+          return getComputedStyle(problem).display === "none" ? "" : problem.textContent;
+        });
+        await phone.page.waitForFunction(() => getComputedStyle(document.getElementById("problem")).display !== "none",
+                                         null, { timeout: 60_000, polling: 100 })
+          .catch(() => assert.fail("the page said nothing in a minute"));
+        assert.match(await told(), /could not be loaded.*reload/i);
+        assert.equal(await phone.page.evaluate(() => Boolean(window.Module?.calledRun)), false);
+
+        await phone.context.unroute(`**/${lost}`, cut);
+        await phone.reload();
+        assert.equal(await told(), "");
+        await phone.tap("ConsentSheet/accept");
+        await phone.waitFor("IntroAnimationUIController/skip");
+      } finally {
+        await phone.close();
+      }
+    });
+  }
+});

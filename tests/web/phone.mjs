@@ -81,8 +81,9 @@ export class Phone {
   /// A phone of its own (its own storage), on the page. `beforeStart` is a script that runs in the page before its own;
   /// `network`, given the phone's browser context before the page loads, may route its requests. With `onePixel`,
   /// the page is drawn at one device pixel to each of its own once it has loaded, as `atOnePixel` has it, for a test
-  /// that looks at the phone's pixels only in its screenshots.
-  static async open(browser, address, { beforeStart, network, onePixel = false } = {}) {
+  /// that looks at the phone's pixels only in its screenshots. With `starting` false, answers as soon as the page has
+  /// come, whether or not its game starts.
+  static async open(browser, address, { beforeStart, network, onePixel = false, starting = true } = {}) {
     const context = await browser.newContext(phone);
     if (network) await network(context);
     // The page's door, through which the tests read the screen, opens for them only.
@@ -90,6 +91,10 @@ export class Phone {
     await context.addInitScript(noteTouches);
     if (beforeStart) await context.addInitScript(beforeStart);
     const opened = new Phone(context, await context.newPage(), address);
+    if (!starting) {
+      await opened.page.goto(address);
+      return opened;
+    }
     await opened.load(() => opened.page.goto(address));
     if (onePixel) await opened.drawAt(1);
     return opened;

@@ -276,3 +276,42 @@ for (const where of ["alone", "at a game server"]) {
     });
   });
 }
+
+describe("A player who opens the game again in a second tab while the first still plays", () => {
+  let first, second;
+
+  after(async () => {
+    await second?.page.close();
+    await first?.close();
+  });
+
+  test("is told there that it plays in the other, and plays there on the first's progress once that one is closed",
+       async () => {
+    first = await Phone.open(opened.browser, opened.server.address, { onePixel: true });
+    await first.tap("ConsentSheet/accept");
+    await first.waitFor("IntroAnimationUIController/skip");
+    // Another tab of the same browser, on the same storage.
+    second = new Phone(first.context, await first.context.newPage(), opened.server.address);
+    await second.page.goto(opened.server.address);
+    const told = () => second.page.evaluate(() => {
+      const problem = document.getElementById("problem");
+      return getComputedStyle(problem).display === "none" ? "" : problem.textContent;
+    });
+    // Once its program has come and a while after, in which it would have started.
+    await second.page.waitForFunction(() => window.Module?.asm, null, { timeout: 180_000, polling: 100 });
+    await second.page.waitForTimeout(2000);
+    assert.match(await told(), /open in another tab/);
+    assert.equal(await second.page.evaluate(() => Boolean(Module.calledRun)), false,
+                 "no second game reads the storage, nor copies what it read over the first's");
+    await first.tap("IntroAnimationUIController/skip");
+    await first.until(async () => (await first.panels()).length === 0);
+
+    await second.load(() => first.page.close());
+    assert.equal(await told(), "", "the word goes once the game starts");
+    await second.until(async () => (await second.panels()).length > 0 || (await second.item("army/slot")));
+    const panels = await second.panels();
+    assert.ok(!panels.includes("ConsentSheet"), "the same player, who consented in the first tab");
+    assert.ok(!panels.includes("IntroAnimationUIController"), "the intro seen in the first tab");
+    assert.deepEqual([...first.problems, ...second.problems], []);
+  });
+});

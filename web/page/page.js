@@ -26,12 +26,12 @@ var Module = {
     FS.mkdir(dataFolder);
     FS.mount(IDBFS, {}, dataFolder);
     ENV.XDG_DATA_HOME = dataFolder;
-    // What an earlier visit stored is read before the game starts.
+    // What an earlier visit stored is read before the game starts, once no other page plays on it (see `holdData`).
     addRunDependency("stored data");
-    FS.syncfs(true, (error) => {
+    dataHeld.then(() => FS.syncfs(true, (error) => {
       if (error) console.warn("the stored data could not be read", error);
       removeRunDependency("stored data");
-    });
+    }));
   }],
   // Copies the file system to the browser's storage, then calls back with the error, if any. A call made while a copy
   // is on its way waits for the next one, which also holds what was written since.
@@ -128,6 +128,34 @@ function keepForOffline(module) {
   };
   module.everythingFetched = () => module.keepEverything();
 }
+// One page at a time plays on the browser's storage, as one game at a time on a computer's data folder: each copies
+// all its files over the stored ones, so a second page would put back over the first's progress what it read before,
+// and the first the same over the second's. A page opened while another of the same browser plays says so, and waits
+// until that one is closed before it reads the stored data. Answers once it may. (A page that came from another
+// machine over plain http is given no locks by the browser, and waits for none.)
+function holdData(module) {
+  if (!navigator.locks) return Promise.resolve();
+  // The lock of a page that has just been reloaded goes a moment after the new page has asked for it.
+  const quietWait = 500;
+  return new Promise((held) => {
+    const title = "The game is open in another tab";
+    const telling = setTimeout(() => {
+      module.showProblem(title, "it plays in one tab at a time: close the other, and it starts here.");
+    }, quietWait);
+    const start = () => {
+      clearTimeout(telling);
+      // Unless another problem has come since.
+      const problem = document.getElementById("problem");
+      if (problem.querySelector("h2").textContent === title) problem.style.display = "none";
+      held();
+    };
+    navigator.locks.request("brackenfell data", () => {
+      start();
+      // Held until the page is closed.
+      return new Promise(() => {});
+    }).catch(start);  // A page that the browser refuses any lock plays as it would without them.
+  });
+}
 // The sign that asks for the phone upright (see #upright), and the game waiting under it from its start on.
 function waitWhileSideways(module) {
   const sideways = matchMedia("(orientation: landscape) and (max-height: 639px) and (pointer: coarse)");
@@ -139,6 +167,24 @@ function waitWhileSideways(module) {
   follow();
   (module.postRun = module.postRun || []).push(follow);
 }
+// A page whose program, its packed files or its script did not come (the connection went while it loaded) would stay
+// under its cover for good: it says so, and that a reload tries again. Until the game runs, any error of the page's
+// is of that kind.
+function tellWhenLoadingFails(module) {
+  const failed = () => {
+    if (!module.calledRun) {
+      module.showProblem("The game could not be loaded", "check the connection, then reload the page.");
+    }
+  };
+  module.onAbort = failed;
+  // A script that did not come tells its own element, which passes that on to no one: the window hears it on its way
+  // down to the element.
+  window.addEventListener("error", (event) => {
+    if (event.target === window || event.target instanceof HTMLScriptElement) failed();
+  }, { capture: true });
+}
+tellWhenLoadingFails(Module);
+const dataHeld = holdData(Module);
 compileWhileStreaming(Module);
 findGameServer(Module);
 keepForOffline(Module);

@@ -23,6 +23,8 @@ struct Loop {
     bool focused = true;
     /// Under the page's cover (see `bf_Cover`).
     bool covered = false;
+    /// Put away behind another page or application.
+    bool hidden = false;
     double lastMilliseconds = 0;
 };
 
@@ -79,7 +81,8 @@ EM_BOOL ChangeVisibility(int, const EmscriptenVisibilityChangeEvent* event, void
     Loop& loop = TheLoop();
     if (!loop.window) return EM_FALSE;
     const bool shown = !event->hidden;
-    audio::Pause(!shown || loop.covered);
+    loop.hidden = !shown;
+    audio::Pause(loop.hidden || loop.covered);
     if (loop.focused != shown) {
         loop.focused = shown;
         Guarded(loop, [&] { scene::SetFocus(shown); });
@@ -104,11 +107,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void bf_TakeTap() {
 
 /// The page covers the game with a sign while the phone is held sideways, where the portrait game would be too small
 /// to read or to tap. Under it the game waits unheard, and the time it waited counts as real time in its next frame.
+/// A phone may be turned while the page is put away, which stays unheard all the same.
 extern "C" EMSCRIPTEN_KEEPALIVE void bf_Cover(int covered) {
     Loop& loop = TheLoop();
     if (!loop.window || loop.covered == (covered != 0)) return;
     loop.covered = covered != 0;
-    audio::Pause(loop.covered);
+    audio::Pause(loop.covered || loop.hidden);
 }
 
 /// The phone's back gesture or button, which the page turns into a call.

@@ -70,8 +70,9 @@ TEST_F(BotPlay, ANewPlayerClearsTheFirstChapterWithinThreeDaysWithoutPaying) {
 // enemy fortress until they decide it.
 TEST_F(BotPlay, TheBossComesWithinTheBattlesFirstTwoMinutes) {
     std::vector<double> arrivals;
-    // Two late tempos, an early one and a usual one.
-    for (const int chapter : {2, 4, 6, 8}) {
+    // Every chapter's, so that each tempo is met more than once: the bot's road to one boss stage differs with any
+    // change to what it meets on the way, and a median of a few of them turns with it.
+    for (int chapter = 1; chapter <= 10; ++chapter) {
         StartAt({.chapter = chapter, .stage = 9, .likeTheBot = true});
         StartBattle(Normal(chapter, 10));
         ASSERT_TRUE(PlayBattle()) << chapter << "-10";

@@ -42,9 +42,9 @@ void Driver::Restart() {
 void Driver::Frames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         if (!realWindowLoop) {
-            game->RunFrame(kFrame);
+            game->RunFrame(frameSeconds);
         } else {
-            realWindowLoop->Step([this](float) { game->RunFrame(kFrame); });
+            realWindowLoop->Step([this](float) { game->RunFrame(frameSeconds); });
         }
     }
 }
@@ -55,10 +55,16 @@ Vec2 Driver::DesktopPoint(Vec2 pixel) const {
     return pixel + Vec2{static_cast<float>(place.x), static_cast<float>(place.y)};
 }
 
-void Driver::Wait(double seconds) { Frames(static_cast<int>(std::min(std::round(seconds / kFrame), 1e9))); }
+void Driver::SetFrameSeconds(float seconds) {
+    if (!(seconds > 0 && seconds <= 1))
+        throw std::runtime_error("a frame lasts more than nothing and at most a second");
+    frameSeconds = seconds;
+}
+
+void Driver::Wait(double seconds) { Frames(static_cast<int>(std::min(std::round(seconds / frameSeconds), 1e9))); }
 
 bool Driver::WaitUntil(const std::function<bool()>& condition, double timeoutSeconds) {
-    for (double waited = 0; !condition(); waited += kFrame) {
+    for (double waited = 0; !condition(); waited += frameSeconds) {
         if (waited >= timeoutSeconds) return false;
         Frames(1);
     }
@@ -99,7 +105,7 @@ void Driver::Tap(Vec2 pixel) {
 void Driver::Tap(std::string_view path) { Tap(TapPixel(path)); }
 
 void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
-    const int steps = std::max(1, static_cast<int>(std::lround(seconds / kFrame)));
+    const int steps = std::max(1, static_cast<int>(std::lround(seconds / frameSeconds)));
     Press(from);
     for (int step = 1; step <= steps; ++step) MoveTo(Lerp(from, to, static_cast<float>(step) / steps));
     Release();

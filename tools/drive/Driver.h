@@ -45,6 +45,9 @@ public:
     ~Driver();
 
     void Frames(int count);
+    /// How long each frame after this lasts on the virtual clock, as on a slow phone; a sixtieth of a second at first.
+    void SetFrameSeconds(float seconds);
+    float FrameSeconds() const { return frameSeconds; }
     void Wait(double seconds);
     /// False when the condition has not come true in time.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double timeoutSeconds = 30);
@@ -144,6 +147,7 @@ private:
     std::unique_ptr<FrameLoop> realWindowLoop;
     std::unique_ptr<Game> game;
     Vec2 pointer;
+    float frameSeconds = kFrame;
     int drawCalls = 0;
 };
 

@@ -29,6 +29,10 @@ void Net(Driver& driver, Arguments& arguments, Json&) {
 std::vector<Command> PlayerCommands() {
     return {
         {"wait", "wait S", [](Driver& driver, Arguments& arguments, Json&) { driver.Wait(arguments.Number()); }},
+        {"frame", "frame S",
+         [](Driver& driver, Arguments& arguments, Json&) {
+             driver.SetFrameSeconds(static_cast<float>(arguments.Number()));
+         }},
         {"skip", "skip S", [](Driver& driver, Arguments& arguments, Json&) { driver.Skip(arguments.Number()); }},
         {"tap", "tap X Y, tap PATH", Tap},
         {"drag", "drag X1 Y1 X2 Y2", Drag},

@@ -94,8 +94,11 @@ TEST_F(Guidance, AGuideEndsAtAChangeOfScreenButNotDuringItsDelay) {
     GuideManager::Instance()->PlayGuideSimple(PlayButton(), true, 0.2f);
     StageInfoUIController::Instance()->SetOnUI();
     Wait(0.3);
-    EXPECT_TRUE(hand->IsHandShow());
+    // The guide goes on, its hand waiting beneath the popup that covers the Play button.
+    EXPECT_TRUE(GuideManager::Instance()->IsGuidePlay());
+    EXPECT_FALSE(hand->IsHandShow());
     Back();
+    EXPECT_FALSE(GuideManager::Instance()->IsGuidePlay());
     EXPECT_FALSE(hand->IsHandShow());
 }
 

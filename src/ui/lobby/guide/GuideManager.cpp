@@ -2,7 +2,9 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutItem.h"
+#include "engine/ui/UiSystem.h"
 #include "ui/lobby/guide/Fingertip.h"
 
 namespace bf {
@@ -48,6 +50,14 @@ void GuideManager::PlaceHandOnTarget() {
     const HandPlace place = PlaceHand(*pointedAt, kPointingDown, preferredTurn, view->GetNode().WorldRect());
     handCover = Covered(kPointingDown, place);
     view->ShowHand(place);
+    // What lies over the target, such as the waiting sign of a save until it has gone, takes the tap that the hand
+    // asks for: the hand waits beneath it.
+    const Ref<Node> reached = UiSystem::HitTest(Canvas::WorldToScreen(place.tip));
+    view->handObj->SetActive(reached && (reached->IsWithin(*pointedAt) || pointedAt->IsWithin(*reached)));
+}
+
+Ref<Node> GuideManager::HandTarget() const {
+    return isGuidePlay && GuideUIController::Instance()->IsHandShow() ? pointedAt : Ref<Node>();
 }
 
 // A hand left pointing where its target was would lead to whatever shows there next; one that stayed where its target

@@ -26,7 +26,7 @@ public:
     /// Cancels the guide if there is a manager and its hand shows.
     static void Interrupt();
     /// What the hand points at while it shows, and what its picture covers, in world units.
-    Ref<Node> HandTarget() const { return isGuidePlay ? pointedAt : Ref<Node>(); }
+    Ref<Node> HandTarget() const;
     Rect HandCover() const { return handCover; }
 
 private:

@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutItem.h"
+#include "engine/ui/UiSystem.h"
 #include "ui/lobby/guide/Fingertip.h"
 #include "ui/lobby/tutorial/TutorialManager.h"
 
@@ -129,6 +130,7 @@ TutorialUIController& TutorialUIController::SetHand(Ref<Node> target, float dela
         handButtonSize = buttonSize;
         handObj->SetActive(true);
         PlaceHandOnTarget();
+        ShowHandOnlyWhereItIsTapped();
     });
     return *this;
 }
@@ -143,6 +145,17 @@ void TutorialUIController::PlaceHandOnTarget() {
     handObj->SetPosition(place.tip);
     handAnimator->GetNode().SetScale(place.turn);
     CoverTarget(*handTarget, handButtonSize);
+}
+
+// What lies over the overlay, such as the waiting sign until it has faded away or a failed save's retry, takes the tap
+// that the hand asks for: the hand hides beneath it and shows again once it has gone.
+void TutorialUIController::ShowHandOnlyWhereItIsTapped() {
+    const Ref<Node> reached = UiSystem::HitTest(Canvas::WorldToScreen(handObj->Position()));
+    handAnimator->GetNode().SetActive(reached && reached->IsWithin(handButton->GetNode()));
+}
+
+bool TutorialUIController::IsHandShown() const {
+    return handObj->IsActiveInHierarchy() && handAnimator->GetNode().IsActiveSelf();
 }
 
 // All of the target takes the tap, and at least the button's size around the fingertip.
@@ -199,6 +212,7 @@ TutorialUIController& TutorialUIController::SetHandMove(Ref<Node> target1, Ref<N
     handObj->SetActive(true);
     handObj->SetPosition(target1->WorldRect().Center());
     handAnimator->GetNode().SetScale(1);
+    handAnimator->GetNode().SetActive(true);
     fromTarget = target1;
     toTarget = target2;
     isHandMove = true;
@@ -212,7 +226,10 @@ void TutorialUIController::OnLateFrame() {
     }
     KeepFocusOnTarget();
     KeepBubbleOffFocus();
-    if (handTarget && handObj->IsActiveSelf()) PlaceHandOnTarget();
+    if (handTarget && handObj->IsActiveSelf()) {
+        PlaceHandOnTarget();
+        ShowHandOnlyWhereItIsTapped();
+    }
     if (!isHandMove || !Require(fromTarget) || !Require(toTarget)) return;
     // A drag shown over a popup would lead the finger onto the popup's cards.
     handObj->SetActive(!GameManager::IsChoicePopupOpen());
@@ -224,7 +241,7 @@ void TutorialUIController::OnLateFrame() {
 }
 
 Ref<Node> TutorialUIController::HandTouchTarget() const {
-    return handButton->IsActiveInHierarchy() ? Ref<Node>(handButton->GetNode()) : Ref<Node>();
+    return handButton->IsActiveInHierarchy() && IsHandShown() ? Ref<Node>(handButton->GetNode()) : Ref<Node>();
 }
 
 void TutorialUIController::SetIsHandTouch(bool isOn) { handButton->SetActive(isOn); }

@@ -45,7 +45,7 @@ public:
     /// Where the hand can be touched; empty while it cannot.
     Ref<Node> HandTouchTarget() const;
     /// What the hand points at while it shows, and what its picture covers, in world units; empty while it is hidden.
-    Ref<Node> HandTarget() const { return handObj->IsActiveInHierarchy() ? handTarget : Ref<Node>(); }
+    Ref<Node> HandTarget() const { return IsHandShown() ? handTarget : Ref<Node>(); }
     Rect HandCover() const;
     /// The control and the battle's object between which the hand travels; empty while it does not, also while a
     /// choice popup hides it.
@@ -73,6 +73,8 @@ private:
     /// Which way the hand would hang from this fingertip by the screen's edges: -1 on an axis turns it left or up.
     Vec2 HandTurn(Vec2 tip) const;
     void PlaceHandOnTarget();
+    void ShowHandOnlyWhereItIsTapped();
+    bool IsHandShown() const;
     void CoverTarget(const Node& target, Vec2 buttonSize);
     void KeepFocusOnTarget();
     void KeepBubbleOffFocus();

@@ -206,6 +206,35 @@ TEST_P(HandInEveryLanguage, HidesNoTextOfWhatItPointsAtTakesItsTapAndLeadsToNoAd
 INSTANTIATE_TEST_SUITE_P(Languages, HandInEveryLanguage,
                          testing::Range(0, ToInt(LocalizationManager::LanguageType::Count)));
 
+class QuickFingerRoad : public NewPlayerRoad, public testing::WithParamInterface<float> {};
+
+// A newcomer taps the hand in the very frame in which it shows, the tutorials' and the guides' alike, on a phone that
+// draws sixty frames a second and on slow ones that draw one every 0.15 or 0.2 s. Each such tap takes the step: the
+// hand shows only once nothing lies over it, such as the waiting sign of a save that has just ended, which takes taps
+// until it has gone.
+TEST_P(QuickFingerRoad, EveryTapOnTheHandTheMomentItShowsTakesTheStep) {
+    SetFrameSeconds(GetParam());
+    Launch();
+    std::set<std::string> lost, taken;
+    const auto isPointing = [] { return FindHand() && !FindHand()->dragTo; };
+    Walk(
+        [&](auto&&...) {
+            if (!WaitUntil(isPointing, 3)) return;
+            const std::string situation = Situation();
+            const Vec2 at = FindHand()->at;
+            Tap(at);
+            const auto hand = FindHand();
+            const bool isLost = hand && Distance(hand->at, at) < 1 && Situation() == situation;
+            (isLost ? lost : taken).insert(situation);
+        },
+        [] { return HasPlayed(6) && IsOpen("PatrolUIController") && !FindHand(); });
+    ExpectAllLearnt();
+    EXPECT_THAT(lost, testing::IsEmpty());
+    EXPECT_GE(taken.size(), 8u);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameSeconds, QuickFingerRoad, testing::Values(1 / 60.f, 0.15f, 0.2f));
+
 TEST_F(NewPlayerRoad, QuittingBeforeAndAfterEveryStepLeavesNobodyStuck) {
     std::map<std::string, int> visits;
     Launch();

@@ -41,6 +41,34 @@ private:
     std::chrono::steady_clock::time_point at;
 };
 
+/// The shares of one kind of spender, each an address or an account, kept by name for as long as they are spent: who
+/// connects again finds the share as it was left, not a fresh one. A share that is whole again is forgotten, since a
+/// new one is the same. Not safe from several threads.
+class KeptShares {
+public:
+    /// Each share is of perSecond, with most at once.
+    KeptShares(double perSecond, double most);
+
+    /// Whether the spender's share has one left.
+    bool HasOne(const std::string& name);
+    /// Spends one of the spender's share where one is left, and answers whether it was.
+    bool Take(const std::string& name);
+
+private:
+    /// Forgets the shares that are whole again among those due to be looked at, and looks at the others again as late
+    /// as they may be whole.
+    void ForgetWhole(std::chrono::steady_clock::time_point now);
+
+    const double perSecond;
+    const double most;
+    /// The time a share takes to be whole again from nothing, as long for each; an hour at most, for a share that never
+    /// grows again.
+    const std::chrono::steady_clock::duration wholeAgain;
+    std::map<std::string, Allowance> shares;
+    /// Each kept share once, by when it is to be looked at again.
+    std::deque<std::pair<std::chrono::steady_clock::time_point, std::map<std::string, Allowance>::iterator>> due;
+};
+
 /// What all connections of the process share: how many come from each address and device, the bytes and requests each
 /// address may still send, and the connections to tell of changed paths. Safe from any thread.
 class Hub {
@@ -51,7 +79,7 @@ public:
         virtual void Changed(const std::vector<std::string>& paths) = 0;
     };
 
-    explicit Hub(const Limits& limits) : limits(limits) {}
+    explicit Hub(const Limits& limits);
 
     /// Counts the connection in, or answers false when its address has too many.
     bool EnterAddress(const std::string& address);
@@ -79,22 +107,13 @@ public:
     void Broadcast(const std::vector<std::string>& paths);
 
 private:
-    /// Forgets the shares of requests of addresses whose connections have all gone, once they are whole again.
-    void ForgetRested(std::chrono::steady_clock::time_point now);
-    /// Forgets the shares of sign-ins that are whole again, which are as new ones.
-    void ForgetWholeSignIns(std::chrono::steady_clock::time_point now);
-
     const Limits limits;
     std::mutex mutex;
     std::map<std::string, int> addresses;
     std::map<std::string, Allowance> addressBytes;
-    std::map<std::string, Allowance> addressRequests;
-    /// Addresses that have gone with a share of requests spent, by when it is whole again at the latest.
-    std::deque<std::pair<std::chrono::steady_clock::time_point, std::string>> resting;
-    /// Shares of sign-ins, of addresses and of accounts, each kept until it is whole again, and when each is to be
-    /// looked at again.
-    std::map<std::string, Allowance> signIns;
-    std::deque<std::pair<std::chrono::steady_clock::time_point, std::map<std::string, Allowance>::iterator>> signInsDue;
+    KeptShares addressRequests;
+    KeptShares addressSignIns;
+    KeptShares accountSignIns;
     std::map<std::string, int> devices;
     std::map<const Member*, std::weak_ptr<Member>> members;
     /// By watched path, the members that watch it.

@@ -78,10 +78,13 @@ void KeptShares::ForgetWhole(std::chrono::steady_clock::time_point now) {
     }
 }
 
-Hub::Hub(const Limits& limits)
+Hub::Hub(const Limits& limits, size_t pageFiles)
     : limits(limits),
+      pageBurst(std::max(limits.requestBurst, static_cast<double>(pageFiles))),
       addressRequests(limits.connectionsPerAddress * limits.requestsPerSecond,
                       limits.connectionsPerAddress * limits.requestBurst),
+      addressPageRequests(limits.connectionsPerAddress * limits.requestsPerSecond,
+                          limits.connectionsPerAddress * pageBurst),
       addressSignIns(limits.connectionsPerAddress * limits.signInsPerMinute / 60,
                      limits.connectionsPerAddress * limits.signInsPerMinute),
       accountSignIns(limits.signInsPerMinute / 60, limits.signInsPerMinute) {}
@@ -105,6 +108,11 @@ void Hub::LeaveAddress(const std::string& address) {
 bool Hub::TakeRequest(const std::string& address) {
     std::lock_guard lock(mutex);
     return addressRequests.Take(address);
+}
+
+bool Hub::TakePageRequest(const std::string& address) {
+    std::lock_guard lock(mutex);
+    return addressPageRequests.Take(address);
 }
 
 bool Hub::TakeSignIn(const std::string& address, const std::string& account) {

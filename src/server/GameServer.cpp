@@ -28,7 +28,7 @@ constexpr auto kAcceptBackOff = std::chrono::milliseconds(100);
 struct GameServer::Parts {
     explicit Parts(ServerSettings given)
         : settings(std::move(given)),
-          hub(settings.limits),
+          hub(settings.limits, page.Files()),
           turns(settings.limits.turnsPerAddress),
           requests(settings.limits),
           pool(settings.databaseUrl, settings.databaseConnections, kMaxWaiting, requests, settings.savesPerCommit),
@@ -75,10 +75,10 @@ struct GameServer::Parts {
 
     // In the order they may be taken apart: the pool's last answers still reach the context's connections.
     const ServerSettings settings;
+    const PageFiles page{settings.pageFolder};
     Hub hub;
     Turns turns;
     const Requests requests;
-    const PageFiles page{settings.pageFolder};
     asio::io_context context;
     std::unique_ptr<asio::ssl::context> tls;
     Pool pool;

@@ -5,16 +5,11 @@
 namespace bf::server {
 namespace {
 
-/// The time that an address's share of requests takes to be whole again from nothing, as long for every address; an
-/// hour at most, for a share that never grows again.
-std::chrono::steady_clock::duration WholeAgain(const Limits& limits) {
-    const double seconds = limits.requestsPerSecond > 0 ? limits.requestBurst / limits.requestsPerSecond : 3600;
+std::chrono::steady_clock::duration WholeAgain(double perSecond, double most) {
+    const double seconds = perSecond > 0 ? most / perSecond : 3600;
     return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(std::clamp(seconds, 0.0, 3600.0)));
 }
-
-/// A share of sign-ins takes a minute to be whole again from nothing.
-constexpr auto kSignInsWholeAgain = std::chrono::minutes(1);
 
 }  // namespace
 
@@ -54,9 +49,48 @@ bool Allowance::Full() {
     return left >= most;
 }
 
+KeptShares::KeptShares(double perSecond, double most)
+    : perSecond(perSecond), most(most), wholeAgain(WholeAgain(perSecond, most)) {}
+
+bool KeptShares::HasOne(const std::string& name) {
+    ForgetWhole(std::chrono::steady_clock::now());
+    // A share not kept is whole.
+    const auto found = shares.find(name);
+    return found != shares.end() ? found->second.HasOne() : most >= 1;
+}
+
+bool KeptShares::Take(const std::string& name) {
+    const auto now = std::chrono::steady_clock::now();
+    ForgetWhole(now);
+    const auto [share, made] = shares.try_emplace(name, perSecond, most);
+    if (made) due.emplace_back(now + wholeAgain, share);
+    return share->second.Take();
+}
+
+void KeptShares::ForgetWhole(std::chrono::steady_clock::time_point now) {
+    while (!due.empty() && due.front().first <= now) {
+        const auto share = due.front().second;
+        due.pop_front();
+        if (share->second.Full())
+            shares.erase(share);
+        else
+            due.emplace_back(now + wholeAgain, share);
+    }
+}
+
+Hub::Hub(const Limits& limits, size_t pageFiles)
+    : limits(limits),
+      pageBurst(std::max(limits.requestBurst, static_cast<double>(pageFiles))),
+      addressRequests(limits.connectionsPerAddress * limits.requestsPerSecond,
+                      limits.connectionsPerAddress * limits.requestBurst),
+      addressPageRequests(limits.connectionsPerAddress * limits.requestsPerSecond,
+                          limits.connectionsPerAddress * pageBurst),
+      addressSignIns(limits.connectionsPerAddress * limits.signInsPerMinute / 60,
+                     limits.connectionsPerAddress * limits.signInsPerMinute),
+      accountSignIns(limits.signInsPerMinute / 60, limits.signInsPerMinute) {}
+
 bool Hub::EnterAddress(const std::string& address) {
     std::lock_guard lock(mutex);
-    ForgetRested(std::chrono::steady_clock::now());
     if (addresses[address] >= limits.connectionsPerAddress) return false;
     ++addresses[address];
     return true;
@@ -69,67 +103,24 @@ void Hub::LeaveAddress(const std::string& address) {
     // What the address owes outlives its connections, so that connecting again does not pay it.
     if (const auto owed = addressBytes.find(address); owed != addressBytes.end() && owed->second.Paid())
         addressBytes.erase(owed);
-    // So does what it asked, so that connecting again brings no fresh share of requests.
-    if (const auto asked = addressRequests.find(address); asked != addressRequests.end()) {
-        if (asked->second.Full())
-            addressRequests.erase(asked);
-        else
-            resting.emplace_back(std::chrono::steady_clock::now() + WholeAgain(limits), address);
-    }
-}
-
-void Hub::ForgetRested(std::chrono::steady_clock::time_point now) {
-    while (!resting.empty() && resting.front().first <= now) {
-        std::string address = std::move(resting.front().second);
-        resting.pop_front();
-        const auto asked = addressRequests.find(address);
-        if (asked == addressRequests.end() || addresses.contains(address)) continue;
-        if (asked->second.Full())
-            addressRequests.erase(asked);
-        else
-            resting.emplace_back(now + WholeAgain(limits), std::move(address));
-    }
 }
 
 bool Hub::TakeRequest(const std::string& address) {
     std::lock_guard lock(mutex);
-    const double connections = limits.connectionsPerAddress;
-    auto share =
-        addressRequests.try_emplace(address, connections * limits.requestsPerSecond, connections * limits.requestBurst)
-            .first;
-    return share->second.Take();
+    return addressRequests.Take(address);
 }
 
-void Hub::ForgetWholeSignIns(std::chrono::steady_clock::time_point now) {
-    while (!signInsDue.empty() && signInsDue.front().first <= now) {
-        const auto share = signInsDue.front().second;
-        signInsDue.pop_front();
-        if (share->second.Full())
-            signIns.erase(share);
-        else
-            signInsDue.emplace_back(now + kSignInsWholeAgain, share);
-    }
+bool Hub::TakePageRequest(const std::string& address) {
+    std::lock_guard lock(mutex);
+    return addressPageRequests.Take(address);
 }
 
 bool Hub::TakeSignIn(const std::string& address, const std::string& account) {
     std::lock_guard lock(mutex);
-    const auto now = std::chrono::steady_clock::now();
-    ForgetWholeSignIns(now);
-    const double perMinute = limits.signInsPerMinute;
-    const double ofAddress = limits.connectionsPerAddress * perMinute;
-    const struct {
-        std::string name;
-        double most;
-    } shares[] = {{"address/" + address, ofAddress}, {"account/" + account, perMinute}};
-    // A share not kept is whole. One is kept only once it is spent, so that a refused request keeps nothing.
-    for (const auto& [name, most] : shares)
-        if (const auto found = signIns.find(name); found != signIns.end() ? !found->second.HasOne() : most < 1)
-            return false;
-    for (const auto& [name, most] : shares) {
-        const auto [share, made] = signIns.try_emplace(name, most / 60, most);
-        if (made) signInsDue.emplace_back(now + kSignInsWholeAgain, share);
-        share->second.Take();
-    }
+    // Both are looked at first, so that a refused request spends neither.
+    if (!addressSignIns.HasOne(address) || !accountSignIns.HasOne(account)) return false;
+    addressSignIns.Take(address);
+    accountSignIns.Take(account);
     return true;
 }
 

@@ -41,8 +41,37 @@ private:
     std::chrono::steady_clock::time_point at;
 };
 
-/// What all connections of the process share: how many come from each address and device, the bytes and requests each
-/// address may still send, and the connections to tell of changed paths. Safe from any thread.
+/// The shares of one kind of spender, each an address or an account, kept by name for as long as they are spent: who
+/// connects again finds the share as it was left, not a fresh one. A share that is whole again is forgotten, since a
+/// new one is the same. Not safe from several threads: the hub's lock guards it.
+class KeptShares {
+public:
+    /// Each share is of perSecond, with most at once.
+    KeptShares(double perSecond, double most);
+
+    /// Whether the spender's share has one left.
+    bool HasOne(const std::string& name);
+    /// Spends one of the spender's share where one is left, and answers whether it was.
+    bool Take(const std::string& name);
+
+private:
+    /// Forgets the shares that are whole again among those due to be looked at, and looks at the others again as late
+    /// as they may be whole.
+    void ForgetWhole(std::chrono::steady_clock::time_point now);
+
+    const double perSecond;
+    const double most;
+    /// The time a share takes to be whole again from nothing, as long for each; an hour at most, for a share that never
+    /// grows again.
+    const std::chrono::steady_clock::duration wholeAgain;
+    std::map<std::string, Allowance> shares;
+    /// Each kept share once, by when it is to be looked at again.
+    std::deque<std::pair<std::chrono::steady_clock::time_point, std::map<std::string, Allowance>::iterator>> due;
+};
+
+/// What all connections of the process share: how many come from each address and device, the bytes, requests (a
+/// game's, and for the page) and sign-ins each address may still send, the sign-ins of each account, and the
+/// connections to tell of changed paths. Safe from any thread.
 class Hub {
 public:
     class Member {
@@ -51,7 +80,8 @@ public:
         virtual void Changed(const std::vector<std::string>& paths) = 0;
     };
 
-    explicit Hub(const Limits& limits) : limits(limits) {}
+    /// `pageFiles` is how many files a page's download asks for, which a connection may ask for at once.
+    Hub(const Limits& limits, size_t pageFiles);
 
     /// Counts the connection in, or answers false when its address has too many.
     bool EnterAddress(const std::string& address);
@@ -65,6 +95,12 @@ public:
     /// as its most connections may each ask, whether they are there at once or connect again one after another.
     /// Answers false when it is spent.
     bool TakeRequest(const std::string& address);
+    /// Takes one request for the page of the address's share of them, spent as TakeRequest's is, where a connection
+    /// may ask PageBurst at once. Answers false when it is spent.
+    bool TakePageRequest(const std::string& address);
+    /// How many requests for the page a connection may make at once: the whole page, as a first visit fetches it, or
+    /// as many as a game may ask.
+    double PageBurst() const { return pageBurst; }
     /// Takes one sign-in of the address's share and one of the account's, for a request that proves the account's
     /// secret: a slow hash in the database. Each share is kept until it is whole again, whoever connects meanwhile.
     /// Answers false, and spends neither, when either is spent.
@@ -79,22 +115,15 @@ public:
     void Broadcast(const std::vector<std::string>& paths);
 
 private:
-    /// Forgets the shares of requests of addresses whose connections have all gone, once they are whole again.
-    void ForgetRested(std::chrono::steady_clock::time_point now);
-    /// Forgets the shares of sign-ins that are whole again, which are as new ones.
-    void ForgetWholeSignIns(std::chrono::steady_clock::time_point now);
-
     const Limits limits;
+    const double pageBurst;
     std::mutex mutex;
     std::map<std::string, int> addresses;
     std::map<std::string, Allowance> addressBytes;
-    std::map<std::string, Allowance> addressRequests;
-    /// Addresses that have gone with a share of requests spent, by when it is whole again at the latest.
-    std::deque<std::pair<std::chrono::steady_clock::time_point, std::string>> resting;
-    /// Shares of sign-ins, of addresses and of accounts, each kept until it is whole again, and when each is to be
-    /// looked at again.
-    std::map<std::string, Allowance> signIns;
-    std::deque<std::pair<std::chrono::steady_clock::time_point, std::map<std::string, Allowance>::iterator>> signInsDue;
+    KeptShares addressRequests;
+    KeptShares addressPageRequests;
+    KeptShares addressSignIns;
+    KeptShares accountSignIns;
     std::map<std::string, int> devices;
     std::map<const Member*, std::weak_ptr<Member>> members;
     /// By watched path, the members that watch it.

@@ -144,8 +144,10 @@ private:
         if (Address().empty() &&
             !Enter(AddressOf(beast::get_lowest_layer(ws).socket(), upgrade, shared.settings.trustedProxies)))
             return SendRefusal(http::status::service_unavailable);
-        if (!std::exchange(servedPage, true)) Refill(PageBurst());
-        if (!TakeToken(PageBurst())) return SendRefusal(http::status::too_many_requests);
+        const double burst = shared.hub.PageBurst();
+        if (!std::exchange(servedPage, true)) Refill(burst);
+        if (!TakeToken(burst) || !shared.hub.TakePageRequest(Address()))
+            return SendRefusal(http::status::too_many_requests);
         const PageAnswer answer =
             shared.page.Answer(std::string_view(upgrade.method_string()), std::string_view(upgrade.target()),
                                std::string_view(upgrade[http::field::accept_encoding]),
@@ -273,12 +275,6 @@ private:
         beast::error_code ignored;
         beast::get_lowest_layer(ws).socket().close(ignored);
         Ended();
-    }
-
-    /// A connection may fetch the whole page at once, as a first visit does, and then as many files a second as a game
-    /// makes requests.
-    double PageBurst() const {
-        return std::max(shared.settings.limits.requestBurst, static_cast<double>(shared.page.Files()));
     }
 
     /// What a game does not read stays here, within the outbox's bytes: beyond them the game is cut off rather than

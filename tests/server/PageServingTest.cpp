@@ -244,6 +244,24 @@ TEST(PageServing, OneAddressAsksForThePageOnlyAsOftenAndOverAsManyConnectionsAsA
     EXPECT_EQ(slowed.headers["Retry-After"], "1");
 }
 
+/// A browser that connects again for each burst of requests gets no fresh share of them: the address's connections
+/// together ask as many at once and a second as its most connections may each, however often they connect again.
+TEST(PageServing, ConnectingAgainBringsNoFreshShareOfPageRequests) {
+    PageFolder folder;
+    constexpr int kAtOnce = 5, kPerSecond = 1, kConnections = 3;
+    test::TestGameServer server(test::TestServer::Shared().NewDatabase(),
+                                folder.Settings(R"({"requests_per_second": 1, "request_burst": 5,
+                                                    "connections_per_address": 3})"));
+    const auto start = std::chrono::steady_clock::now();
+    int answered = 0;
+    for (int again = 0; again < 20; ++again) {
+        Browser greedy(server.Port());
+        for (int request = 0; request < kAtOnce; ++request) answered += greedy.Get("/").status == 200;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LE(answered, kConnections * (kAtOnce + kPerSecond * seconds) + kAtOnce) << "in " << seconds << " s";
+}
+
 TEST(PageServing, AGameServerWithoutAPageServesNoFile) {
     PageFolder folder;
     test::TestGameServer server;

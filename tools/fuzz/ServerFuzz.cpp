@@ -249,10 +249,10 @@ int main(int argc, char** argv) {
     settings.limits.requestsPerSecond = settings.limits.requestBurst = 1e9;
     settings.limits.accountsPerAddressPerHour = 1'000'000;
     settings.limits.bytesPerSecond = settings.limits.addressBytesPerSecond = size_t{1} << 40;
-    server::Hub hub(settings.limits);
+    const server::PageFiles page{""};
+    server::Hub hub(settings.limits, page.Files());
     server::Turns turns(settings.limits.turnsPerAddress);
     const server::Requests requests(settings.limits);
-    const server::PageFiles page{""};
     server::Pool pool(settings.databaseUrl, 2, 4096, requests, settings.savesPerCommit);
     boost::asio::io_context context;
     // The pool's answers come from its threads: the context waits for them rather than running out of work.

@@ -11,7 +11,6 @@
 #include "data/shop/PurchaseDataArchive.h"
 #include "data/stage/StageDataArchive.h"
 #include "data/time/Calendar.h"
-#include "data/time/TimeEventManager.h"
 #include "services/analytics/PollenEventController.h"
 #include "support/math/Counts.h"
 
@@ -125,6 +124,11 @@ void DungeonDataArchive::SetData(const std::vector<ResponseDungeonData>& records
 std::vector<DungeonData> DungeonDataArchive::GetResponseData() const { return DungeonDict.Values(); }
 
 void DungeonDataArchive::RefillTicket() {
+    if (DungeonDict.empty()) return;
+    if (calendar::HoldBack(LastTicketRefillAt, calendar::Today())) {
+        MarkDirty();
+        BFNetworkManager::PrepareForSave(dbkey_refill);
+    }
     if (LastTicketRefillAt.Date() < calendar::Today()) {
         LastTicketRefillAt = calendar::Today();
         for (auto& [dungeon, record] : DungeonDict) Refill(record);
@@ -132,7 +136,6 @@ void DungeonDataArchive::RefillTicket() {
         MarkDirty();
         BFNetworkManager::PrepareForSave(dbkey_refill);
     }
-    TimeEventManager::Instance()->AddEvent(this, LastTicketRefillAt.Date().AddDays(1), [this] { RefillTicket(); });
 }
 
 bool DungeonDataArchive::AvailableDungeon(Dungeon dungeon) const {

@@ -154,7 +154,7 @@ public:
     DateTime epicDropBoxAdsEnabledTime;
     DateTime NextDropBoxResetTime;
 
-    // Each resets its counters when a new day has begun and arms itself for the next midnight.
+    // Each resets its counters when a new day has begun; the per-second routine asks.
     void RefillAdsSummonCard();
     void RefillAdsHeroGem();
     void ResetDropBox();
@@ -265,7 +265,6 @@ private:
     void PollDailyResets();
     void ReportQuestAndPassCountdowns(DateTime now);
     void ReportCountdowns(DateTime now);
-    void ScheduleAt(DateTime time, void (PlayerDataArchive::*step)());
     static void PostponeNotice(DateTime& noticeTime);
     static void Raise(bool& flag);
     static void CountOne(int& counter);

@@ -6,6 +6,7 @@
 #include "config/passes/SeasonPassTypeConfig.h"
 #include "config/rewards/RouletteConfig.h"
 #include "core/Constants.h"
+#include "data/dungeon/DungeonDataArchive.h"
 #include "data/passes/SeasonPassDataArchive.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/quests/AttendanceChallengeDataArchive.h"
@@ -15,7 +16,6 @@
 #include "data/shop/DailyShopDataArchive.h"
 #include "data/shop/PurchaseDataArchive.h"
 #include "data/time/Calendar.h"
-#include "data/time/TimeEventManager.h"
 #include "data/wallet/WalletDataArchive.h"
 
 namespace bf {
@@ -28,9 +28,11 @@ constexpr int kFirstPatrolHours = 2;
 constexpr int kPromotionOfferDays = 7;
 constexpr int kRemoveAdsRecommendMinutes = 15;
 
-/// Moves a time whose day has come on to the next midnight, and tells whether it did.
+/// Moves a time whose day has come on to the next midnight, and tells whether it did. One beyond the next midnight is
+/// brought back to it.
 bool RollOverToTomorrow(DateTime& time) {
     const DateTime today = calendar::Today();
+    calendar::HoldBack(time, today.AddDays(1));
     if (time.Date() > today) return false;
     time = today.AddDays(1);
     return true;
@@ -69,7 +71,6 @@ void PlayerDataArchive::RefillAdsSummonCard() {
         GetCardAdsCount = 0;
         GetCardAdsCoolTime = {};
     }
-    ScheduleAt(NextGetCardTime, &PlayerDataArchive::RefillAdsSummonCard);
 }
 
 void PlayerDataArchive::RefillAdsHeroGem() {
@@ -79,7 +80,6 @@ void PlayerDataArchive::RefillAdsHeroGem() {
         GetHeroGemAdsCount = 0;
         GetHeroGemAdsCoolTime = {};
     }
-    ScheduleAt(NextGetHeroGemTime, &PlayerDataArchive::RefillAdsHeroGem);
 }
 
 void PlayerDataArchive::ResetDropBox() {
@@ -87,21 +87,16 @@ void PlayerDataArchive::ResetDropBox() {
         normalDropBoxAdsCount = epicDropBoxAdsCount = 0;
         normalDropBoxAdsEnabledTime = epicDropBoxAdsEnabledTime = {};
     }
-    ScheduleAt(NextDropBoxResetTime, &PlayerDataArchive::ResetDropBox);
 }
 
 void PlayerDataArchive::RefillPatrolAutoSweepCount() {
     const DateTime today = calendar::Today();
+    if (calendar::HoldBack(LastPatrolAutoSweepRefillTime, today)) MarkDirty();
     if (LastPatrolAutoSweepRefillTime.AddDays(1) <= today) {
         LastPatrolAutoSweepRefillTime = today;
         PatrolAutoSweepCount = Constants::AutoSweepMaxCount;
         MarkDirty();
     }
-    ScheduleAt(LastPatrolAutoSweepRefillTime.AddDays(1), &PlayerDataArchive::RefillPatrolAutoSweepCount);
-}
-
-void PlayerDataArchive::ScheduleAt(DateTime time, void (PlayerDataArchive::*step)()) {
-    TimeEventManager::Instance()->AddEvent(this, time, [this, step] { (this->*step)(); });
 }
 
 void PlayerDataArchive::UsePatrolAutoSweep() {
@@ -157,9 +152,17 @@ void PlayerDataArchive::EndTemporaryNoAdsWhenDue() {
 }
 
 void PlayerDataArchive::PollDailyResets() {
+    RefillAdsSummonCard();
+    RefillAdsHeroGem();
+    ResetDropBox();
+    RefillPatrolAutoSweepCount();
+    // What the patrol gathered counts from now, not from a later time that a clock set back left.
+    if (calendar::HoldBack(LastReceivePatrolAutoSweepTime, Now())) MarkDirty();
     DailyChallengeDataArchive::Instance()->ResetCheck();
     WeeklyChallengeDataArchive::Instance()->ResetCheck();
     AttendanceChallengeDataArchive::Instance()->Attend();
+    DungeonDataArchive::Instance()->RefillTicket();
+    DailyShopDataArchive::Instance()->PollTimers();
 }
 
 void PlayerDataArchive::ReportQuestAndPassCountdowns(DateTime now) {

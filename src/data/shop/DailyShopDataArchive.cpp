@@ -11,7 +11,6 @@
 #include "data/roster/UnitDataArchive.h"
 #include "data/stage/StageDataArchive.h"
 #include "data/time/Calendar.h"
-#include "data/time/TimeEventManager.h"
 #include "ui/shop/window/ShopUIController.h"
 
 namespace bf {
@@ -94,31 +93,36 @@ DailyShopDataArchive::ResponseDailyShop DailyShopDataArchive::GetResponsedata() 
 
 bool DailyShopDataArchive::RefreshDailyShop_Slot() {
     isDailyShopInitialized = true;
+    if (calendar::HoldBack(NextDailyShopRefreshAt, NextRoll())) MarkDirty();
     const bool isDue = NextDailyShopRefreshAt <= calendar::Now();
     if (isDue) {
-        SetNextSlotResetTime();
+        NextDailyShopRefreshAt = NextRoll();
         RefreshSlot();
         ShopUIController::RefreshIfOpen();
     }
-    TimeEventManager::Instance()->AddEvent(this, NextDailyShopRefreshAt, [this] { RefreshDailyShop_Slot(); });
     return isDue;
 }
 
 bool DailyShopDataArchive::RefreshDailyShop_Ticket() {
+    if (calendar::HoldBack(LastDailyShopTicketRefreshAt, calendar::Today())) MarkDirty();
     const bool isDue = LastDailyShopTicketRefreshAt.Date() < calendar::Today();
     if (isDue) {
         LastDailyShopTicketRefreshAt = calendar::Today();
         RefreshTicket();
         ShopUIController::RefreshIfOpen();
     }
-    TimeEventManager::Instance()->AddEvent(this, LastDailyShopTicketRefreshAt.Date().AddDays(1),
-                                           [this] { RefreshDailyShop_Ticket(); });
     return isDue;
 }
 
-void DailyShopDataArchive::SetNextSlotResetTime() {
+void DailyShopDataArchive::PollTimers() {
+    if (!isDailyShopInitialized) return;
+    RefreshDailyShop_Slot();
+    RefreshDailyShop_Ticket();
+}
+
+DateTime DailyShopDataArchive::NextRoll() {
     const DateTime now = calendar::Now();
-    NextDailyShopRefreshAt = now.Date().AddHours((now.Hour() / kHoursPerRoll + 1) * kHoursPerRoll);
+    return now.Date().AddHours((now.Hour() / kHoursPerRoll + 1) * kHoursPerRoll);
 }
 
 void DailyShopDataArchive::RefreshTicket() {

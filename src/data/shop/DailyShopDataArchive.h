@@ -57,17 +57,20 @@ public:
     void SetData(const std::optional<ResponseDailyShop>& record);
     ResponseDailyShop GetResponsedata() const;
 
-    /// Rerolls the slots if their time has come, starts the slot timer and answers whether it rerolled.
+    /// Rerolls the slots if their time has come, starts the timers and answers whether it rerolled.
     bool RefreshDailyShop_Slot();
-    /// Refills the tickets on a new day, starts the ticket timer and answers whether it refilled.
+    /// Refills the tickets on a new day and answers whether it refilled.
     bool RefreshDailyShop_Ticket();
+    /// Once the timers run, rerolls and refills as their times come; the player's archive asks every second.
+    void PollTimers();
     /// Rerolls every slot.
     void RefreshSlot();
     /// Rerolls each slot that is empty or, unbought, offers pieces of something already unlocked.
     void CheckSlotData();
 
 private:
-    void SetNextSlotResetTime();
+    /// The next of the hours on which the slots turn.
+    static DateTime NextRoll();
     void RefreshTicket();
 };
 

@@ -158,6 +158,8 @@ bool PurchaseDataArchive::IsOfferOpen(ProductType product) const {
 
 Routine PurchaseDataArchive::CoroutineUpdatePerSecond() {
     for (;;) {
+        ResetDailyPackage();
+        ResetWeeklyPackage();
         ReportRemainingTimes();
         co_await WaitRealSeconds(1);
     }

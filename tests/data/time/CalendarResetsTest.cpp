@@ -183,6 +183,27 @@ TEST_P(Resets, AWeeklyProductOutlastsNewYearsDay) {
     EXPECT_FALSE(Owns(weekly));
 }
 
+TEST_P(Resets, ADeviceClockPutRightAfterAWeekAheadSellsTheDaysOffersAgainOnlyAtTheirNextTurn) {
+    Launch("2026-06-17T09:00:00Z");
+    const ProductType daily = FirstProduct(PurchaseType::Daily);
+    const ProductType weekly = FirstProduct(PurchaseType::Weekly);
+    Buy(daily);
+    Buy(weekly);
+
+    PassTo("2026-06-10T10:00:00Z");
+    EXPECT_TRUE(Owns(daily));
+    EXPECT_TRUE(Owns(weekly));
+    PassTo("2026-06-10T23:59:00Z");
+    EXPECT_TRUE(Owns(daily));
+    PassTo("2026-06-11T00:00:00Z");
+    EXPECT_FALSE(Owns(daily));
+    EXPECT_TRUE(Owns(weekly));
+    PassTo("2026-06-14T23:59:00Z");
+    EXPECT_TRUE(Owns(weekly));
+    PassTo("2026-06-15T00:00:00Z");
+    EXPECT_FALSE(Owns(weekly));
+}
+
 TEST_P(Resets, ADeviceClockPutRightAfterAWeekAheadRefillsTheDayAtItsNextMidnight) {
     Launch("2026-06-17T09:00:00Z");
     const auto useUp = [&] {

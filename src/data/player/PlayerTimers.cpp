@@ -53,6 +53,8 @@ void PlayerDataArchive::ChargeEnergy() {
         return;
     }
     const DateTime now = Now();
+    // A refill that began after now can only be a clock set back since: it begins again now.
+    LastEnergyRefillTime = std::min(LastEnergyRefillTime, now);
     const double periods = std::floor((now - LastEnergyRefillTime).TotalSeconds() / Constants::EnergyRefillTime);
     if (periods >= 1) {
         energy.Add(static_cast<int>(std::min<double>(periods, missing)), "auto_charge");

@@ -71,6 +71,7 @@ TEST_F(PlayerArchive, AnOldOrOddRecordIsRepaired) {
     EXPECT_EQ(saved["total_ads_view_count"], 0);
 }
 
+// The last row's refill began a day ahead of the clock, as a device's clock set back leaves it: it begins again now.
 TEST_F(PlayerArchive, EnergyRefillsByWholePeriodsUpToTheCeiling) {
     const struct {
         int energy;
@@ -80,6 +81,7 @@ TEST_F(PlayerArchive, EnergyRefillsByWholePeriodsUpToTheCeiling) {
         {25, "2026-03-02T07:30:00Z", 30, 0},    {10, "2026-03-02T09:10:01Z", 10, 1},
         {10, "2026-03-02T08:50:00Z", 12, 1200}, {10, "2026-03-02T08:45:00Z", 12, 900},
         {45, "2026-03-01T00:00:00Z", 45, 0},    {0, "0001-01-01T00:00:00", 30, 0},
+        {10, "2026-03-03T09:30:00Z", 10, 1200},
     };
     for (const auto& [energy, since, after, secondsLeft] : cases) {
         StartWith(Json{{"player", {{"energy", energy}, {"last_energy_refill_time", since}}}});

@@ -263,6 +263,8 @@ private:
     Routine CoroutineUpdatePerSecond();
     void EndTemporaryNoAdsWhenDue();
     void PollDailyResets();
+    /// Ends each ad's cooldown within its own length from now.
+    void HoldBackAdCooldowns();
     void ReportQuestAndPassCountdowns(DateTime now);
     void ReportCountdowns(DateTime now);
     static void PostponeNotice(DateTime& noticeTime);

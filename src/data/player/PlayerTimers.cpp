@@ -157,6 +157,7 @@ void PlayerDataArchive::PollDailyResets() {
     RefillAdsSummonCard();
     RefillAdsHeroGem();
     ResetDropBox();
+    HoldBackAdCooldowns();
     RefillPatrolAutoSweepCount();
     // What the patrol gathered counts from now, not from a later time that a clock set back left.
     if (calendar::HoldBack(LastReceivePatrolAutoSweepTime, Now())) MarkDirty();

@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdlib>
 #include <ctime>
 
@@ -5,6 +6,7 @@
 #include "data/player/TutorialDataArchive.h"
 #include "data/roster/CardDataArchive.h"
 #include "data/time/Calendar.h"
+#include "data/time/ServerTimeManager.h"
 #include "engine/time/Time.h"
 
 namespace bf::test {
@@ -156,6 +158,26 @@ TEST_F(PlayerArchive, SweepsDoNotGoBelowZeroAndTheFirstPatrolHoldsTwoHours) {
     Player()->Data_1_13.SetIsPatrolContentOpen();
     Pass(TimeSpan::FromHours(1));
     EXPECT_EQ(piledUp.TotalHours(), 3);
+}
+
+TEST_F(PlayerArchive, AnAdsCooldownLastsNoLongerThanItselfWhenTheDevicesClockIsSetBack) {
+    Player()->GetAdsSummonCard();
+    Player()->ShowNormalDropBoxAds();
+    Player()->ShowEpicDropBoxAds();
+    const auto cooldownsLeft = [] {
+        const DateTime now = calendar::Now();
+        return std::array{(Player()->GetCardAdsCoolTime - now).TotalSeconds(),
+                          (Player()->normalDropBoxAdsEnabledTime - now).TotalSeconds(),
+                          (Player()->epicDropBoxAdsEnabledTime - now).TotalSeconds()};
+    };
+    const auto started = cooldownsLeft();
+    ServerTimeManager::Instance()->SetClock(calendar::Now().AddHours(-3));
+    Pass(TimeSpan::FromSeconds(2));
+    const auto left = cooldownsLeft();
+    for (size_t ad = 0; ad < left.size(); ++ad) {
+        EXPECT_LE(left[ad], started[ad]) << ad;
+        EXPECT_GT(left[ad], 0) << ad;
+    }
 }
 
 TEST_F(PlayerArchive, TemporaryNoAdsLastsADayFromItsLatestGrant) {

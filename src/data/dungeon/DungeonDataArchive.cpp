@@ -11,6 +11,7 @@
 #include "data/shop/PurchaseDataArchive.h"
 #include "data/stage/StageDataArchive.h"
 #include "data/time/Calendar.h"
+#include "data/time/TimeEventManager.h"
 #include "services/analytics/PollenEventController.h"
 #include "support/math/Counts.h"
 
@@ -124,7 +125,6 @@ void DungeonDataArchive::SetData(const std::vector<ResponseDungeonData>& records
 std::vector<DungeonData> DungeonDataArchive::GetResponseData() const { return DungeonDict.Values(); }
 
 void DungeonDataArchive::RefillTicket() {
-    if (DungeonDict.empty()) return;
     if (calendar::HoldBack(LastTicketRefillAt, calendar::Today())) {
         MarkDirty();
         BFNetworkManager::PrepareForSave(dbkey_refill);
@@ -136,6 +136,7 @@ void DungeonDataArchive::RefillTicket() {
         MarkDirty();
         BFNetworkManager::PrepareForSave(dbkey_refill);
     }
+    TimeEventManager::Instance()->AddEvent(this, LastTicketRefillAt.Date().AddDays(1), [this] { RefillTicket(); });
 }
 
 bool DungeonDataArchive::AvailableDungeon(Dungeon dungeon) const {

@@ -49,7 +49,7 @@ public:
     void SetData(const std::vector<ResponseDungeonData>& records, DateTime refillAt);
     std::vector<ResponseDungeonData> GetResponseData() const;
 
-    /// Refills when a UTC day has begun since the last refill; the player's archive asks every second.
+    /// Refills when a UTC day has begun since the last refill, and schedules the next.
     void RefillTicket();
     /// Whether the dungeon is unlocked and a free ticket is left.
     bool AvailableDungeon(Enums::Dungeon dungeon) const;

@@ -154,7 +154,7 @@ public:
     DateTime epicDropBoxAdsEnabledTime;
     DateTime NextDropBoxResetTime;
 
-    // Each resets its counters when a new day has begun; the per-second routine asks.
+    // Each resets its counters when a new day has begun and arms itself for the next midnight.
     void RefillAdsSummonCard();
     void RefillAdsHeroGem();
     void ResetDropBox();
@@ -261,12 +261,17 @@ private:
     void MigrateDecks(const ResponsePlayerData& record);
 
     Routine CoroutineUpdatePerSecond();
+    /// The clock as the per-second routine last saw it, to tell when it has been set back.
+    DateTime lastPolledAt;
     void EndTemporaryNoAdsWhenDue();
     void PollDailyResets();
     /// Ends each ad's cooldown within its own length from now.
     void HoldBackAdCooldowns();
+    /// Looks again at each turn that waits for a time, after the clock was set back while the game ran.
+    void TurnAgainAfterClockSetBack();
     void ReportQuestAndPassCountdowns(DateTime now);
     void ReportCountdowns(DateTime now);
+    void ScheduleAt(DateTime time, void (PlayerDataArchive::*step)());
     static void PostponeNotice(DateTime& noticeTime);
     static void Raise(bool& flag);
     static void CountOne(int& counter);

@@ -16,6 +16,7 @@
 #include "data/shop/DailyShopDataArchive.h"
 #include "data/shop/PurchaseDataArchive.h"
 #include "data/time/Calendar.h"
+#include "data/time/TimeEventManager.h"
 #include "data/wallet/WalletDataArchive.h"
 
 namespace bf {
@@ -73,6 +74,7 @@ void PlayerDataArchive::RefillAdsSummonCard() {
         GetCardAdsCount = 0;
         GetCardAdsCoolTime = {};
     }
+    ScheduleAt(NextGetCardTime, &PlayerDataArchive::RefillAdsSummonCard);
 }
 
 void PlayerDataArchive::RefillAdsHeroGem() {
@@ -82,6 +84,7 @@ void PlayerDataArchive::RefillAdsHeroGem() {
         GetHeroGemAdsCount = 0;
         GetHeroGemAdsCoolTime = {};
     }
+    ScheduleAt(NextGetHeroGemTime, &PlayerDataArchive::RefillAdsHeroGem);
 }
 
 void PlayerDataArchive::ResetDropBox() {
@@ -89,6 +92,7 @@ void PlayerDataArchive::ResetDropBox() {
         normalDropBoxAdsCount = epicDropBoxAdsCount = 0;
         normalDropBoxAdsEnabledTime = epicDropBoxAdsEnabledTime = {};
     }
+    ScheduleAt(NextDropBoxResetTime, &PlayerDataArchive::ResetDropBox);
 }
 
 void PlayerDataArchive::RefillPatrolAutoSweepCount() {
@@ -99,6 +103,11 @@ void PlayerDataArchive::RefillPatrolAutoSweepCount() {
         PatrolAutoSweepCount = Constants::AutoSweepMaxCount;
         MarkDirty();
     }
+    ScheduleAt(LastPatrolAutoSweepRefillTime.AddDays(1), &PlayerDataArchive::RefillPatrolAutoSweepCount);
+}
+
+void PlayerDataArchive::ScheduleAt(DateTime time, void (PlayerDataArchive::*step)()) {
+    TimeEventManager::Instance()->AddEvent(this, time, [this, step] { (this->*step)(); });
 }
 
 void PlayerDataArchive::UsePatrolAutoSweep() {
@@ -154,18 +163,28 @@ void PlayerDataArchive::EndTemporaryNoAdsWhenDue() {
 }
 
 void PlayerDataArchive::PollDailyResets() {
-    RefillAdsSummonCard();
-    RefillAdsHeroGem();
-    ResetDropBox();
+    const DateTime now = calendar::Now();
+    if (now < lastPolledAt) TurnAgainAfterClockSetBack();
+    lastPolledAt = now;
     HoldBackAdCooldowns();
-    RefillPatrolAutoSweepCount();
     // What the patrol gathered counts from now, not from a later time that a clock set back left.
     if (calendar::HoldBack(LastReceivePatrolAutoSweepTime, Now())) MarkDirty();
     DailyChallengeDataArchive::Instance()->ResetCheck();
     WeeklyChallengeDataArchive::Instance()->ResetCheck();
     AttendanceChallengeDataArchive::Instance()->Attend();
+}
+
+void PlayerDataArchive::TurnAgainAfterClockSetBack() {
+    // Each turn was armed for a time that the clock reached before; it waits for that time again, maybe days away.
+    // Looked at again, each holds its mark back to the clock and arms its next turn anew; the old timer's turn then
+    // finds nothing due.
+    RefillAdsSummonCard();
+    RefillAdsHeroGem();
+    ResetDropBox();
+    RefillPatrolAutoSweepCount();
     DungeonDataArchive::Instance()->RefillTicket();
-    DailyShopDataArchive::Instance()->PollTimers();
+    DailyShopDataArchive::Instance()->TurnAgain();
+    PurchaseDataArchive::Instance()->TurnAgain();
 }
 
 void PlayerDataArchive::ReportQuestAndPassCountdowns(DateTime now) {

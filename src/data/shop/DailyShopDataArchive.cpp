@@ -11,6 +11,7 @@
 #include "data/roster/UnitDataArchive.h"
 #include "data/stage/StageDataArchive.h"
 #include "data/time/Calendar.h"
+#include "data/time/TimeEventManager.h"
 #include "ui/shop/window/ShopUIController.h"
 
 namespace bf {
@@ -100,6 +101,7 @@ bool DailyShopDataArchive::RefreshDailyShop_Slot() {
         RefreshSlot();
         ShopUIController::RefreshIfOpen();
     }
+    TimeEventManager::Instance()->AddEvent(this, NextDailyShopRefreshAt, [this] { RefreshDailyShop_Slot(); });
     return isDue;
 }
 
@@ -111,10 +113,12 @@ bool DailyShopDataArchive::RefreshDailyShop_Ticket() {
         RefreshTicket();
         ShopUIController::RefreshIfOpen();
     }
+    TimeEventManager::Instance()->AddEvent(this, LastDailyShopTicketRefreshAt.Date().AddDays(1),
+                                           [this] { RefreshDailyShop_Ticket(); });
     return isDue;
 }
 
-void DailyShopDataArchive::PollTimers() {
+void DailyShopDataArchive::TurnAgain() {
     if (!isDailyShopInitialized) return;
     RefreshDailyShop_Slot();
     RefreshDailyShop_Ticket();

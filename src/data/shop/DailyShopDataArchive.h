@@ -57,12 +57,13 @@ public:
     void SetData(const std::optional<ResponseDailyShop>& record);
     ResponseDailyShop GetResponsedata() const;
 
-    /// Rerolls the slots if their time has come, starts the timers and answers whether it rerolled.
+    /// Rerolls the slots if their time has come, starts the slot timer and answers whether it rerolled.
     bool RefreshDailyShop_Slot();
-    /// Refills the tickets on a new day and answers whether it refilled.
+    /// Refills the tickets on a new day, starts the ticket timer and answers whether it refilled.
     bool RefreshDailyShop_Ticket();
-    /// Once the timers run, rerolls and refills as their times come; the player's archive asks every second.
-    void PollTimers();
+    /// Once the timers run, looks at both again and starts them anew: after a clock set back, they wait for times that
+    /// it will not reach for a while.
+    void TurnAgain();
     /// Rerolls every slot.
     void RefreshSlot();
     /// Rerolls each slot that is empty or, unbought, offers pieces of something already unlocked.

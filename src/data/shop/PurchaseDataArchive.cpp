@@ -190,8 +190,10 @@ PurchaseDataArchive::ResponsePurchaseData PurchaseDataArchive::GetResponsePurcha
     return record;
 }
 
-// Both turns look at the clock every second rather than wait for the next midnight or Monday: a clock set back
-// meanwhile would leave that turn days away.
+void PurchaseDataArchive::TurnAgain() {
+    ResetDailyPackage();
+    ResetWeeklyPackage();
+}
 
 void PurchaseDataArchive::ResetDailyPackage() {
     const DateTime today = calendar::Today();
@@ -203,9 +205,11 @@ void PurchaseDataArchive::ResetDailyPackage() {
         entry.ResetPackage();
         isTurned = true;
     }
-    if (!isTurned) return;
-    ShopUIController::RefreshIfOpen();
-    if (const auto energy = EnergyRefillUIController::Instance(); energy && energy->IsOpen()) energy->RefreshUI();
+    if (isTurned) {
+        ShopUIController::RefreshIfOpen();
+        if (const auto energy = EnergyRefillUIController::Instance(); energy && energy->IsOpen()) energy->RefreshUI();
+    }
+    TimeEventManager::Instance()->AddEvent(this, today.AddDays(1), [this] { ResetDailyPackage(); });
 }
 
 void PurchaseDataArchive::ResetWeeklyPackage() {
@@ -221,6 +225,7 @@ void PurchaseDataArchive::ResetWeeklyPackage() {
         isTurned = true;
     }
     if (isTurned) ShopUIController::RefreshIfOpen();
+    TimeEventManager::Instance()->AddEvent(this, monday.AddDays(7), [this] { ResetWeeklyPackage(); });
 }
 
 void PurchaseDataArchive::ResetResettablePackage() {

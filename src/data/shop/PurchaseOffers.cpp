@@ -158,8 +158,6 @@ bool PurchaseDataArchive::IsOfferOpen(ProductType product) const {
 
 Routine PurchaseDataArchive::CoroutineUpdatePerSecond() {
     for (;;) {
-        ResetDailyPackage();
-        ResetWeeklyPackage();
         ReportRemainingTimes();
         co_await WaitRealSeconds(1);
     }

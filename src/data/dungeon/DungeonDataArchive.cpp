@@ -125,6 +125,10 @@ void DungeonDataArchive::SetData(const std::vector<ResponseDungeonData>& records
 std::vector<DungeonData> DungeonDataArchive::GetResponseData() const { return DungeonDict.Values(); }
 
 void DungeonDataArchive::RefillTicket() {
+    if (calendar::HoldBack(LastTicketRefillAt, calendar::Today())) {
+        MarkDirty();
+        BFNetworkManager::PrepareForSave(dbkey_refill);
+    }
     if (LastTicketRefillAt.Date() < calendar::Today()) {
         LastTicketRefillAt = calendar::Today();
         for (auto& [dungeon, record] : DungeonDict) Refill(record);

@@ -1,5 +1,7 @@
 // PlayerDataArchive: ad counters and cooldowns, no-ads and the speed-up.
 
+#include <algorithm>
+
 #include "config/heroes/HeroConfig.h"
 #include "config/rewards/NewDropConfig.h"
 #include "core/Constants.h"
@@ -33,6 +35,14 @@ RewardList PlayerDataArchive::GetAdsHeroGem() {
         GetHeroGemAdsCoolTime = SecondsFromNow(Constants::HeroGemCoolTime);
     }
     return pieces;
+}
+
+void PlayerDataArchive::HoldBackAdCooldowns() {
+    // One that ends later than its own length from now began before a clock set back since.
+    GetCardAdsCoolTime = std::min(GetCardAdsCoolTime, SecondsFromNow(Constants::CardAdsCoolTime));
+    GetHeroGemAdsCoolTime = std::min(GetHeroGemAdsCoolTime, SecondsFromNow(Constants::HeroGemCoolTime));
+    normalDropBoxAdsEnabledTime = std::min(normalDropBoxAdsEnabledTime, EndOfAdCooldown(Enums::DropType::NormalBox));
+    epicDropBoxAdsEnabledTime = std::min(epicDropBoxAdsEnabledTime, EndOfAdCooldown(Enums::DropType::EpicBox));
 }
 
 void PlayerDataArchive::ShowNormalDropBoxAds() {

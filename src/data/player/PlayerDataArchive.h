@@ -261,8 +261,14 @@ private:
     void MigrateDecks(const ResponsePlayerData& record);
 
     Routine CoroutineUpdatePerSecond();
+    /// The clock as the per-second routine last saw it, to tell when it has been set back.
+    DateTime lastPolledAt;
     void EndTemporaryNoAdsWhenDue();
     void PollDailyResets();
+    /// Ends each ad's cooldown within its own length from now.
+    void HoldBackAdCooldowns();
+    /// Looks again at each turn that waits for a time, after the clock was set back while the game ran.
+    void TurnAgainAfterClockSetBack();
     void ReportQuestAndPassCountdowns(DateTime now);
     void ReportCountdowns(DateTime now);
     void ScheduleAt(DateTime time, void (PlayerDataArchive::*step)());

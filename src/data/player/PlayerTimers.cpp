@@ -6,6 +6,7 @@
 #include "config/passes/SeasonPassTypeConfig.h"
 #include "config/rewards/RouletteConfig.h"
 #include "core/Constants.h"
+#include "data/dungeon/DungeonDataArchive.h"
 #include "data/passes/SeasonPassDataArchive.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/quests/AttendanceChallengeDataArchive.h"
@@ -28,9 +29,11 @@ constexpr int kFirstPatrolHours = 2;
 constexpr int kPromotionOfferDays = 7;
 constexpr int kRemoveAdsRecommendMinutes = 15;
 
-/// Moves a time whose day has come on to the next midnight, and tells whether it did.
+/// Moves a time whose day has come on to the next midnight, and tells whether it did. One beyond the next midnight is
+/// brought back to it.
 bool RollOverToTomorrow(DateTime& time) {
     const DateTime today = calendar::Today();
+    calendar::HoldBack(time, today.AddDays(1));
     if (time.Date() > today) return false;
     time = today.AddDays(1);
     return true;
@@ -51,6 +54,8 @@ void PlayerDataArchive::ChargeEnergy() {
         return;
     }
     const DateTime now = Now();
+    // A refill that began after now can only be a clock set back since: it begins again now.
+    LastEnergyRefillTime = std::min(LastEnergyRefillTime, now);
     const double periods = std::floor((now - LastEnergyRefillTime).TotalSeconds() / Constants::EnergyRefillTime);
     if (periods >= 1) {
         energy.Add(static_cast<int>(std::min<double>(periods, missing)), "auto_charge");
@@ -92,6 +97,7 @@ void PlayerDataArchive::ResetDropBox() {
 
 void PlayerDataArchive::RefillPatrolAutoSweepCount() {
     const DateTime today = calendar::Today();
+    if (calendar::HoldBack(LastPatrolAutoSweepRefillTime, today)) MarkDirty();
     if (LastPatrolAutoSweepRefillTime.AddDays(1) <= today) {
         LastPatrolAutoSweepRefillTime = today;
         PatrolAutoSweepCount = Constants::AutoSweepMaxCount;
@@ -157,9 +163,28 @@ void PlayerDataArchive::EndTemporaryNoAdsWhenDue() {
 }
 
 void PlayerDataArchive::PollDailyResets() {
+    const DateTime now = calendar::Now();
+    if (now < lastPolledAt) TurnAgainAfterClockSetBack();
+    lastPolledAt = now;
+    HoldBackAdCooldowns();
+    // What the patrol gathered counts from now, not from a later time that a clock set back left.
+    if (calendar::HoldBack(LastReceivePatrolAutoSweepTime, Now())) MarkDirty();
     DailyChallengeDataArchive::Instance()->ResetCheck();
     WeeklyChallengeDataArchive::Instance()->ResetCheck();
     AttendanceChallengeDataArchive::Instance()->Attend();
+}
+
+void PlayerDataArchive::TurnAgainAfterClockSetBack() {
+    // Each turn was armed for a time that the clock reached before; it waits for that time again, maybe days away.
+    // Looked at again, each holds its mark back to the clock and arms its next turn anew; the old timer's turn then
+    // finds nothing due.
+    RefillAdsSummonCard();
+    RefillAdsHeroGem();
+    ResetDropBox();
+    RefillPatrolAutoSweepCount();
+    DungeonDataArchive::Instance()->RefillTicket();
+    DailyShopDataArchive::Instance()->TurnAgain();
+    PurchaseDataArchive::Instance()->TurnAgain();
 }
 
 void PlayerDataArchive::ReportQuestAndPassCountdowns(DateTime now) {

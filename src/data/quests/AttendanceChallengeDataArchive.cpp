@@ -59,6 +59,7 @@ AttendanceChallengeDataArchive::ResponseAttendanceChallenge AttendanceChallengeD
 
 void AttendanceChallengeDataArchive::Attend() {
     const bool isLoaded = !AttendanceChallengeDict.empty();
+    if (isLoaded && calendar::HoldBack(LastLoginTime, calendar::Today())) MarkDirty();
     if (!isLoaded || LastLoginTime >= calendar::Today()) return;
     LastLoginTime = calendar::Today();
     if (AttendanceDays < lastDay) {

@@ -26,6 +26,7 @@ void DailyChallengeDataArchive::RenewalDailyChallenge(Enums::DailyChallengeType 
 }
 
 void DailyChallengeDataArchive::ResetCheck() {
+    if (isLoaded && calendar::HoldBack(LastResetTime, calendar::Today())) MarkDirty();
     if (!IsPeriodOver()) return;
     StartPeriod(calendar::Today());
     RenewalDailyChallenge(Enums::DailyChallengeType::Attendance, 1);

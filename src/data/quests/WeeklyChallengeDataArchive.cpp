@@ -24,6 +24,10 @@ void WeeklyChallengeDataArchive::RenewalWeeklyChallenge(Enums::WeeklyChallengeTy
 }
 
 void WeeklyChallengeDataArchive::ResetCheck() {
+    if (isLoaded && (calendar::HoldBack(LastResetTime, calendar::StartOfWeek(calendar::Now(), resetDay)) |
+                     calendar::HoldBack(LastResetTime_Daily, calendar::Today()))) {
+        MarkDirty();
+    }
     if (IsPeriodOver()) StartPeriod(calendar::StartOfWeek(calendar::Now(), resetDay));
     if (isLoaded && LastResetTime_Daily < calendar::Today()) {
         LastResetTime_Daily = calendar::Today();

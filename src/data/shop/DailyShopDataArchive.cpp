@@ -94,9 +94,10 @@ DailyShopDataArchive::ResponseDailyShop DailyShopDataArchive::GetResponsedata() 
 
 bool DailyShopDataArchive::RefreshDailyShop_Slot() {
     isDailyShopInitialized = true;
+    if (calendar::HoldBack(NextDailyShopRefreshAt, NextRoll())) MarkDirty();
     const bool isDue = NextDailyShopRefreshAt <= calendar::Now();
     if (isDue) {
-        SetNextSlotResetTime();
+        NextDailyShopRefreshAt = NextRoll();
         RefreshSlot();
         ShopUIController::RefreshIfOpen();
     }
@@ -105,6 +106,7 @@ bool DailyShopDataArchive::RefreshDailyShop_Slot() {
 }
 
 bool DailyShopDataArchive::RefreshDailyShop_Ticket() {
+    if (calendar::HoldBack(LastDailyShopTicketRefreshAt, calendar::Today())) MarkDirty();
     const bool isDue = LastDailyShopTicketRefreshAt.Date() < calendar::Today();
     if (isDue) {
         LastDailyShopTicketRefreshAt = calendar::Today();
@@ -116,9 +118,15 @@ bool DailyShopDataArchive::RefreshDailyShop_Ticket() {
     return isDue;
 }
 
-void DailyShopDataArchive::SetNextSlotResetTime() {
+void DailyShopDataArchive::TurnAgain() {
+    if (!isDailyShopInitialized) return;
+    RefreshDailyShop_Slot();
+    RefreshDailyShop_Ticket();
+}
+
+DateTime DailyShopDataArchive::NextRoll() {
     const DateTime now = calendar::Now();
-    NextDailyShopRefreshAt = now.Date().AddHours((now.Hour() / kHoursPerRoll + 1) * kHoursPerRoll);
+    return now.Date().AddHours((now.Hour() / kHoursPerRoll + 1) * kHoursPerRoll);
 }
 
 void DailyShopDataArchive::RefreshTicket() {

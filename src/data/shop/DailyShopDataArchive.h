@@ -61,13 +61,17 @@ public:
     bool RefreshDailyShop_Slot();
     /// Refills the tickets on a new day, starts the ticket timer and answers whether it refilled.
     bool RefreshDailyShop_Ticket();
+    /// Once the timers run, looks at both again and starts them anew: after a clock set back, they wait for times that
+    /// it will not reach for a while.
+    void TurnAgain();
     /// Rerolls every slot.
     void RefreshSlot();
     /// Rerolls each slot that is empty or, unbought, offers pieces of something already unlocked.
     void CheckSlotData();
 
 private:
-    void SetNextSlotResetTime();
+    /// The next of the hours on which the slots turn.
+    static DateTime NextRoll();
     void RefreshTicket();
 };
 

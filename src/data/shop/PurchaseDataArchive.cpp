@@ -190,23 +190,41 @@ PurchaseDataArchive::ResponsePurchaseData PurchaseDataArchive::GetResponsePurcha
     return record;
 }
 
+void PurchaseDataArchive::TurnAgain() {
+    ResetDailyPackage();
+    ResetWeeklyPackage();
+}
+
 void PurchaseDataArchive::ResetDailyPackage() {
     const DateTime today = calendar::Today();
+    bool isTurned = false;
     for (auto& [product, entry] : PurchaseDict) {
-        if (IsOfType(product, PurchaseType::Daily) && entry.reset_date != today) entry.ResetPackage();
+        if (!IsOfType(product, PurchaseType::Daily)) continue;
+        if (calendar::HoldBack(entry.reset_date, today)) MarkDirty();
+        if (entry.reset_date.Date() == today) continue;
+        entry.ResetPackage();
+        isTurned = true;
     }
-    ShopUIController::RefreshIfOpen();
-    if (const auto energy = EnergyRefillUIController::Instance(); energy && energy->IsOpen()) energy->RefreshUI();
+    if (isTurned) {
+        ShopUIController::RefreshIfOpen();
+        if (const auto energy = EnergyRefillUIController::Instance(); energy && energy->IsOpen()) energy->RefreshUI();
+    }
     TimeEventManager::Instance()->AddEvent(this, today.AddDays(1), [this] { ResetDailyPackage(); });
 }
 
 void PurchaseDataArchive::ResetWeeklyPackage() {
-    const DateTime monday = calendar::StartOfWeek(calendar::Now(), DayOfWeek::Monday);
+    const DateTime now = calendar::Now();
+    const DateTime monday = calendar::StartOfWeek(now, DayOfWeek::Monday);
+    bool isTurned = false;
     for (auto& [product, entry] : PurchaseDict) {
         if (!IsOfType(product, PurchaseType::Weekly) || entry.curr_buy_cnt == 0) continue;
-        if (calendar::StartOfWeek(entry.purchase_date, DayOfWeek::Monday) != monday) entry.ResetPackage();
+        // Bought in a later week, as a clock set back since leaves it: the purchase counts for this week.
+        if (calendar::HoldBack(entry.purchase_date, now)) MarkDirty();
+        if (calendar::StartOfWeek(entry.purchase_date, DayOfWeek::Monday) == monday) continue;
+        entry.ResetPackage();
+        isTurned = true;
     }
-    ShopUIController::RefreshIfOpen();
+    if (isTurned) ShopUIController::RefreshIfOpen();
     TimeEventManager::Instance()->AddEvent(this, monday.AddDays(7), [this] { ResetWeeklyPackage(); });
 }
 

@@ -129,6 +129,9 @@ public:
     ResponsePurchaseData GetResponsePurchaseData() const;
     std::vector<ResponsePackageData> GetResponsePackageData() const;
     std::vector<ResponseUpgradePackageData> GetResponseUpgradePackageData() const;
+    /// Looks again at the day's and the week's offers and arms their next turns anew: after a clock set back, their
+    /// timers wait for times that it will not reach for a while.
+    void TurnAgain();
 
     /// What buying the product now would grant.
     static RewardList ContentsOf(Enums::ProductType product);

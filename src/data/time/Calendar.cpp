@@ -17,4 +17,10 @@ DateTime NextMonday() { return StartOfWeek(Now(), DayOfWeek::Monday).AddDays(7);
 
 int WeekOfYear(DateTime time) { return (StartOfWeek(time, DayOfWeek::Monday).DayOfYear() - 1) / 7 + 1; }
 
+bool HoldBack(DateTime& lastTurn, DateTime latestTurn) {
+    if (lastTurn <= latestTurn) return false;
+    lastTurn = latestTurn;
+    return true;
+}
+
 }  // namespace bf::calendar

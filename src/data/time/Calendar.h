@@ -14,5 +14,9 @@ DateTime StartOfWeek(DateTime time, DayOfWeek firstDay);
 DateTime NextMonday();
 /// Weeks start on Monday and week 1 is the year's first full one; the days before it end the year before.
 int WeekOfYear(DateTime time);
+/// A mark of the last turn that lies after `latestTurn`, the latest one that the clock has reached, was left by a clock
+/// set back since. It becomes `latestTurn`, so that what was used after it stays used until the clock's next turn
+/// rather than until the clock is back where it was. True when it moved.
+bool HoldBack(DateTime& lastTurn, DateTime latestTurn);
 
 }  // namespace bf::calendar

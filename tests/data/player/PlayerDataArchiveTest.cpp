@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdlib>
 #include <ctime>
 
@@ -5,6 +6,7 @@
 #include "data/player/TutorialDataArchive.h"
 #include "data/roster/CardDataArchive.h"
 #include "data/time/Calendar.h"
+#include "data/time/ServerTimeManager.h"
 #include "engine/time/Time.h"
 
 namespace bf::test {
@@ -71,6 +73,7 @@ TEST_F(PlayerArchive, AnOldOrOddRecordIsRepaired) {
     EXPECT_EQ(saved["total_ads_view_count"], 0);
 }
 
+// The last row's refill began a day ahead of the clock, as a device's clock set back leaves it: it begins again now.
 TEST_F(PlayerArchive, EnergyRefillsByWholePeriodsUpToTheCeiling) {
     const struct {
         int energy;
@@ -80,6 +83,7 @@ TEST_F(PlayerArchive, EnergyRefillsByWholePeriodsUpToTheCeiling) {
         {25, "2026-03-02T07:30:00Z", 30, 0},    {10, "2026-03-02T09:10:01Z", 10, 1},
         {10, "2026-03-02T08:50:00Z", 12, 1200}, {10, "2026-03-02T08:45:00Z", 12, 900},
         {45, "2026-03-01T00:00:00Z", 45, 0},    {0, "0001-01-01T00:00:00", 30, 0},
+        {10, "2026-03-03T09:30:00Z", 10, 1200},
     };
     for (const auto& [energy, since, after, secondsLeft] : cases) {
         StartWith(Json{{"player", {{"energy", energy}, {"last_energy_refill_time", since}}}});
@@ -154,6 +158,26 @@ TEST_F(PlayerArchive, SweepsDoNotGoBelowZeroAndTheFirstPatrolHoldsTwoHours) {
     Player()->Data_1_13.SetIsPatrolContentOpen();
     Pass(TimeSpan::FromHours(1));
     EXPECT_EQ(piledUp.TotalHours(), 3);
+}
+
+TEST_F(PlayerArchive, AnAdsCooldownLastsNoLongerThanItselfWhenTheDevicesClockIsSetBack) {
+    Player()->GetAdsSummonCard();
+    Player()->ShowNormalDropBoxAds();
+    Player()->ShowEpicDropBoxAds();
+    const auto cooldownsLeft = [] {
+        const DateTime now = calendar::Now();
+        return std::array{(Player()->GetCardAdsCoolTime - now).TotalSeconds(),
+                          (Player()->normalDropBoxAdsEnabledTime - now).TotalSeconds(),
+                          (Player()->epicDropBoxAdsEnabledTime - now).TotalSeconds()};
+    };
+    const auto started = cooldownsLeft();
+    ServerTimeManager::Instance()->SetClock(calendar::Now().AddHours(-3));
+    Pass(TimeSpan::FromSeconds(2));
+    const auto left = cooldownsLeft();
+    for (size_t ad = 0; ad < left.size(); ++ad) {
+        EXPECT_LE(left[ad], started[ad]) << ad;
+        EXPECT_GT(left[ad], 0) << ad;
+    }
 }
 
 TEST_F(PlayerArchive, TemporaryNoAdsLastsADayFromItsLatestGrant) {

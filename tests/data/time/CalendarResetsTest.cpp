@@ -5,10 +5,12 @@
 #include "config/rewards/ItemConfig.h"
 #include "config/rewards/RouletteConfig.h"
 #include "config/shop/PurchaseConfig.h"
+#include "core/Constants.h"
 #include "data/FeatureTest.h"
 #include "data/collection/CollectionDataArchive.h"
 #include "data/dungeon/DungeonDataArchive.h"
 #include "data/passes/SeasonPassDataArchive.h"
+#include "data/player/PlayerDataArchive.h"
 #include "data/quests/AttendanceChallengeDataArchive.h"
 #include "data/quests/DailyChallengeDataArchive.h"
 #include "data/quests/QuestBoard.h"
@@ -60,6 +62,10 @@ protected:
     static int Victories(Enums::ChallengeType family) {
         return QuestBoard::Of(family).Quests.at(ToInt(Enums::DailyChallengeType::Victory)).progress;
     }
+
+    static Ref<PlayerDataArchive> Player() { return PlayerDataArchive::Instance(); }
+    /// What the patrol has gathered, in its hours.
+    static TimeSpan PatrolTime() { return calendar::Now() - Player()->LastReceivePatrolAutoSweepTime; }
 
     static Ref<DailyShopDataArchive> OpenShop() {
         const auto shop = DailyShopDataArchive::Instance();
@@ -175,6 +181,58 @@ TEST_P(Resets, AWeeklyProductOutlastsNewYearsDay) {
     EXPECT_TRUE(Owns(weekly));
     PassTo("2027-01-04T00:00:00Z");
     EXPECT_FALSE(Owns(weekly));
+}
+
+TEST_P(Resets, ADeviceClockPutRightAfterAWeekAheadSellsTheDaysOffersAgainOnlyAtTheirNextTurn) {
+    Launch("2026-06-17T09:00:00Z");
+    const ProductType daily = FirstProduct(PurchaseType::Daily);
+    const ProductType weekly = FirstProduct(PurchaseType::Weekly);
+    Buy(daily);
+    Buy(weekly);
+
+    PassTo("2026-06-10T10:00:00Z");
+    EXPECT_TRUE(Owns(daily));
+    EXPECT_TRUE(Owns(weekly));
+    PassTo("2026-06-10T23:59:00Z");
+    EXPECT_TRUE(Owns(daily));
+    PassTo("2026-06-11T00:00:00Z");
+    EXPECT_FALSE(Owns(daily));
+    EXPECT_TRUE(Owns(weekly));
+    PassTo("2026-06-14T23:59:00Z");
+    EXPECT_TRUE(Owns(weekly));
+    PassTo("2026-06-15T00:00:00Z");
+    EXPECT_FALSE(Owns(weekly));
+}
+
+TEST_P(Resets, ADeviceClockPutRightAfterAWeekAheadRefillsTheDayAtItsNextMidnight) {
+    Launch("2026-06-17T09:00:00Z");
+    const auto useUp = [&] {
+        GoldRush().AddFreeTicket(-GoldRush().free_ticket, "test");
+        OpenShop()->AdsTicket.SetValue(0);
+        QuestBoard::AdvanceBoth(Enums::DailyChallengeType::Victory, 1);
+        while (Player()->PatrolAutoSweepCount > 0) Player()->UsePatrolAutoSweep();
+        Player()->GetCardAdsCount = Player()->normalDropBoxAdsCount = 1;
+        Player()->GetPatrol();
+    };
+    const auto expectUsedUp = [&](bool isUsedUp, int days) {
+        SCOPED_TRACE(calendar::Now().ToIso());
+        EXPECT_EQ(GoldRush().free_ticket, isUsedUp ? 0 : 2);
+        EXPECT_EQ(OpenShop()->AdsTicket.Value(), isUsedUp ? 0 : 3);
+        EXPECT_EQ(Victories(Enums::ChallengeType::Daily), isUsedUp ? 1 : 0);
+        EXPECT_EQ(AttendanceChallengeDataArchive::Instance()->AttendanceDays, days);
+        EXPECT_EQ(Player()->PatrolAutoSweepCount, isUsedUp ? 0 : BFR::Constants::AutoSweepMaxCount);
+        EXPECT_EQ(Player()->GetCardAdsCount, isUsedUp ? 1 : 0);
+        EXPECT_EQ(Player()->normalDropBoxAdsCount, isUsedUp ? 1 : 0);
+    };
+    useUp();
+    PassTo("2026-06-10T10:00:00Z");
+    expectUsedUp(true, 1);
+    PassTo("2026-06-10T12:00:00Z");
+    EXPECT_GE(PatrolTime().TotalHours(), 2);
+    PassTo("2026-06-10T23:59:00Z");
+    expectUsedUp(true, 1);
+    PassTo("2026-06-11T00:00:00Z");
+    expectUsedUp(false, 2);
 }
 
 TEST_P(Resets, VipAddsADungeonTicketForThirtyDays) {

@@ -1,11 +1,16 @@
 #include <filesystem>
 
 #include <fmt/format.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <map>
 
 #include "drive/Driver.h"
+#include "harness/Command.h"
 #include "platform/ScratchFolder.h"
 
 namespace bf {
@@ -43,6 +48,28 @@ TEST(DataFolder, IsThePlayersAloneFromTheFirstRunAndIsTightenedWhereAnOlderGameL
     game.Wait(3);
     EXPECT_EQ(Mode(folder), "700");
     for (const auto& [name, mode] : Files(folder)) EXPECT_EQ(mode, "600") << name;
+}
+
+// A player's folder holds files that other users left there, already closed to everyone else: the game, which may not
+// change their mode, starts all the same.
+TEST(DataFolder, StartsBesideFilesOfOtherUsersThatAreClosedAlready) {
+    const passwd* player = getpwnam("postgres");
+    if (getuid() != 0 || !player) GTEST_SKIP() << "it takes root to give files to other users";
+    const platform::ScratchFolder home;
+    fs::permissions(home.path, static_cast<fs::perms>(0755));
+    const fs::path folder = home / "brackenfell";
+    fs::create_directory(folder);
+    fs::permissions(folder, static_cast<fs::perms>(0700));
+    ASSERT_EQ(chown(folder.c_str(), player->pw_uid, player->pw_gid), 0);
+    for (const auto& [name, owner] : {std::pair{"root.txt", 0U}, {"nobody.txt", 65534U}}) {
+        std::ofstream(folder / name) << "not the game's";
+        fs::permissions(folder / name, static_cast<fs::perms>(0600));
+        ASSERT_EQ(chown((folder / name).c_str(), owner, owner), 0);
+    }
+    const auto result = RunBuiltProgram(fmt::format(
+        "echo state | runuser -u postgres -- \"$(command -v brackenfell-drive)\" --data {}", folder.string()));
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_THAT(result.output, testing::HasSubstr(R"("ok":true)"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
@@ -50,6 +51,25 @@ off_t WholeLinesEnd(int descriptor) {
     return 0;
 }
 
+/// A draft that an earlier run left behind when it ended between making and renaming it: the file's name, a dot and
+/// the six letters or digits that mkostemp put in place of the X's.
+bool IsDraftOf(std::string_view name, std::string_view file) {
+    constexpr size_t kChosen = 6;
+    if (name.size() != file.size() + 1 + kChosen || !name.starts_with(file) || name[file.size()] != '.') return false;
+    return std::ranges::all_of(name.substr(file.size() + 1), [](unsigned char letter) { return std::isalnum(letter); });
+}
+
+/// A data folder serves one game at a time, which writes a file one write after another, so a draft found here is left
+/// over.
+void RemoveDrafts(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const std::string name = file.filename().string();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (IsDraftOf(entry.path().filename().string(), name)) std::filesystem::remove(entry.path(), error);
+    }
+}
+
 [[noreturn]] void Fail(int error, const char* verb, const std::filesystem::path& file) {
     throw std::system_error(error, std::generic_category(),
                             std::string("cannot ") + verb + " " + file.filename().string());
@@ -79,6 +99,8 @@ std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& file) 
 }
 
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view content) {
+    // A draft may keep what the file no longer does, such as a session secret of an earlier sign-in.
+    RemoveDrafts(file);
     std::string draft = file.string() + ".XXXXXX";
     const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
     if (descriptor < 0) Fail(errno, "write", file);

@@ -50,6 +50,23 @@ TEST(DataFolder, IsThePlayersAloneFromTheFirstRunAndIsTightenedWhereAnOlderGameL
     for (const auto& [name, mode] : Files(folder)) EXPECT_EQ(mode, "600") << name;
 }
 
+// A run killed while it wrote a file left the draft of it, one with a session secret in it; the next run that writes
+// the file takes the drafts away, and leaves the player's own copies.
+TEST(DataFolder, KeepsNoDraftThatAKilledRunLeftOnceItWritesTheFileAgain) {
+    const platform::ScratchFolder home;
+    const fs::path folder = home / "brackenfell";
+    fs::create_directory(folder);
+    const char* drafts[] = {"preferences.json.fBOQTx", "sign_in.json.Q7xLm2"};
+    for (const char* draft : drafts) std::ofstream(folder / draft) << R"({"secret": "kept by a killed run"})";
+    std::ofstream(folder / "preferences.json.bak") << "{}";
+    Driver game({.dataFolder = folder});
+    game.Launch();
+    const auto files = Files(folder);
+    ASSERT_TRUE(files.contains("preferences.json") && files.contains("sign_in.json"));
+    for (const char* draft : drafts) EXPECT_FALSE(files.contains(draft)) << draft;
+    EXPECT_TRUE(files.contains("preferences.json.bak"));
+}
+
 // A player's folder holds files that other users left there, already closed to everyone else: the game, which may not
 // change their mode, starts all the same.
 TEST(DataFolder, StartsBesideFilesOfOtherUsersThatAreClosedAlready) {

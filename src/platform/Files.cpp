@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
@@ -50,6 +51,25 @@ off_t WholeLinesEnd(int descriptor) {
     return 0;
 }
 
+/// A draft that an earlier run left behind when it ended between making and renaming it: the file's name, a dot and
+/// the six letters or digits that mkostemp put in place of the X's.
+bool IsDraftOf(std::string_view name, std::string_view file) {
+    constexpr size_t kChosen = 6;
+    if (name.size() != file.size() + 1 + kChosen || !name.starts_with(file) || name[file.size()] != '.') return false;
+    return std::ranges::all_of(name.substr(file.size() + 1), [](unsigned char letter) { return std::isalnum(letter); });
+}
+
+/// A data folder serves one game at a time, which writes a file one write after another, so a draft found here is left
+/// over.
+void RemoveDrafts(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const std::string name = file.filename().string();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (IsDraftOf(entry.path().filename().string(), name)) std::filesystem::remove(entry.path(), error);
+    }
+}
+
 [[noreturn]] void Fail(int error, const char* verb, const std::filesystem::path& file) {
     throw std::system_error(error, std::generic_category(),
                             std::string("cannot ") + verb + " " + file.filename().string());
@@ -79,6 +99,8 @@ std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& file) 
 }
 
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view content) {
+    // A draft may keep what the file no longer does, such as a session secret of an earlier sign-in.
+    RemoveDrafts(file);
     std::string draft = file.string() + ".XXXXXX";
     const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
     if (descriptor < 0) Fail(errno, "write", file);
@@ -100,11 +122,16 @@ void MakePrivateFolder(const std::filesystem::path& folder) {
     if (!error && mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) error = {errno, std::generic_category()};
     if (error) throw fs::filesystem_error("cannot make the folder", folder, error);
     constexpr auto others = fs::perms::group_all | fs::perms::others_all;
-    fs::permissions(folder, others, fs::perm_options::remove);
+    // Only what is open to others is changed, since a mode is its owner's to change: a file that another user left in
+    // the folder, closed already, stops nothing.
+    const auto tighten = [&](const fs::path& path, const fs::file_status& status, fs::perm_options how) {
+        if ((status.permissions() & others) != fs::perms::none) fs::permissions(path, others, how);
+    };
+    tighten(folder, fs::status(folder), fs::perm_options::remove);
     // A link may lead out of the folder, to what is not the game's.
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         if (entry.is_regular_file() && !entry.is_symlink())
-            fs::permissions(entry.path(), others, fs::perm_options::remove | fs::perm_options::nofollow);
+            tighten(entry.path(), entry.symlink_status(), fs::perm_options::remove | fs::perm_options::nofollow);
     }
 }
 

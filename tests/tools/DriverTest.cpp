@@ -309,6 +309,18 @@ TEST(StartUpTest, WhatCannotRunSaysWhyInOneLine) {
             "cd .. && ./brackenfell-drive",
             change);
     };
+    // The same with every file that `files` names replaced by what `bytes` makes of it, and the game played past the
+    // consent popup, to where it reads them all.
+    const auto damagedContent = [&](std::string_view files, std::string_view bytes) {
+        return "{ " +
+               changedContent(fmt::format(
+                   "built=\"$(dirname \"$(command -v brackenfell-drive)\")\"/content && folder=$(dirname '{0}') && "
+                   "if [ $folder != . ]; then rm $folder && mkdir $folder && ln -s \"$built\"/$folder/* $folder; fi && "
+                   "for file in {0}; do rm $file && {1} <\"$built\"/$file >$file; done && "
+                   "printf 'wait 2\\ntap ConsentSheet/bgImage/Popup/accept\\nwait 20\\n' >../commands",
+                   files, bytes)) +
+               " <commands >/dev/null; }";
+    };
     const std::pair<std::string, const char*> cases[] = {
         {"brackenfell --colour", "--colour"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER brackenfell", "no display"},
@@ -320,7 +332,13 @@ TEST(StartUpTest, WhatCannotRunSaysWhyInOneLine) {
         {changedContent("rm design.json"), "content/design.json"},
         {changedContent("rm forbidden_words.txt"), "content/forbidden_words.txt"},
         {changedContent("rm remote_config.json && echo '{\"game_settings\": {' >remote_config.json"),
-         "remote_config.json is damaged"}};
+         "remote_config.json is damaged"},
+        {damagedContent("design.json", "head -c 300"), "design.json is damaged; install the game again"},
+        {damagedContent("design.json", "head -c 4096 /dev/urandom"), "design.json is damaged; install the game again"},
+        {damagedContent("sprites.pack", "head -c 100"), "sprites.pack is damaged; install the game again"},
+        {damagedContent("fonts/Dosis-ExtraBold.subset.otf", "head -c 4096 /dev/urandom"),
+         "fonts/Dosis-ExtraBold.subset.otf is damaged; install the game again"},
+        {damagedContent("skeletons/*.json", "head -c 200"), "is damaged; install the game again"}};
     for (const auto& [command, reason] : cases) {
         const auto result = RunBuiltProgram(fmt::format("cd {} && {} </dev/null", folder.path.string(), command));
         EXPECT_EQ(result.exitCode, 1) << command;

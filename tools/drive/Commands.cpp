@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "support/content/ContentFile.h"
 #include "support/text/Strings.h"
 
 namespace bf {
@@ -76,6 +77,8 @@ Json RunCommand(Driver& driver, std::string_view line) {
         Json answer{{"ok", true}};
         FindCommand(arguments.Word()).run(driver, arguments, answer);
         return answer;
+    } catch (const DamagedContent&) {
+        throw;
     } catch (const std::exception& error) {
         return {{"ok", false}, {"error", error.what()}};
     }

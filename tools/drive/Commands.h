@@ -67,7 +67,8 @@ private:
     std::string before;
 };
 
-/// Runs one line and gives its answer, which holds "ok" and, when that is false, "error".
+/// Runs one line and gives its answer, which holds "ok" and, when that is false, "error". Damaged content is no answer:
+/// it ends the game.
 Json RunCommand(Driver& driver, std::string_view line);
 
 }  // namespace bf

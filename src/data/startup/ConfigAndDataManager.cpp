@@ -18,6 +18,7 @@
 #include "platform/http/Http.h"
 #include "services/account/FirebaseAuthMgr.h"
 #include "services/publisher/Tessaline.h"
+#include "support/content/ContentFile.h"
 #include "support/text/Strings.h"
 
 namespace bf {
@@ -100,7 +101,12 @@ void ShowUpdatePopup() {
 void ConfigAndDataManager::RetrieveGameConfig(const Action& onComplete, const Action& onFailed) {
     if (!platform::Device::IsReachable()) return Owner(this).Run(onFailed);
     log::Info("Init Config from builtin file");
-    GameConfig::InitConfig(GameConfig::PackagedDocument());
+    try {
+        GameConfig::InitConfig(GameConfig::PackagedDocument());
+    } catch (const ConfigError& error) {
+        // An unusable override gives way to the packaged table, so what cannot be loaded is the game's own file.
+        throw DamagedContent("design.json", error.what());
+    }
     Owner(this).Run(onComplete);
 }
 

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "support/content/ContentFile.h"
-#include "support/content/ContentPath.h"
 
 namespace bf {
 namespace {
@@ -18,7 +17,7 @@ Rect StoredPart(const sprite_pack::Entry& entry) {
 }
 
 [[noreturn]] void FailToRead(const std::string& name) {
-    throw std::runtime_error("the baked art is missing or damaged: " + ContentPath(name));
+    throw DamagedContent(name, "it cannot be read as the baked art");
 }
 
 void Read(std::istream& stream, void* destination, size_t bytes, const std::string& name) {

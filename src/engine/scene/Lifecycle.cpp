@@ -3,6 +3,8 @@
 #include <bit>
 #include <unordered_set>
 
+#include "support/content/ContentFile.h"
+
 namespace bf {
 namespace {
 
@@ -64,6 +66,10 @@ void Lifecycle::Build(const Action& build, bool apart) {
     std::exception_ptr failure;
     try {
         build();
+    } catch (const DamagedContent&) {
+        // The game ends with it, and what was half built would only add the errors that follow from it.
+        open = outer;
+        throw;
     } catch (...) {
         failure = std::current_exception();
     }

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "support/content/ContentFile.h"
 #include "support/content/ContentPath.h"
 #include "support/log/Log.h"
 #include "support/record/Json.h"
@@ -66,9 +67,7 @@ SkeletonClip ReadClip(const Json& json) {
     return clip;
 }
 
-std::unique_ptr<SkeletonData> Load(std::string_view name) {
-    std::ifstream file(Folder() / (std::string(name) + ".json"));
-    if (!file) return nullptr;
+std::unique_ptr<SkeletonData> Read(std::string_view name, std::istream& file) {
     const Json json = Json::parse(file);
     const Json &scale = json.at("scale"), &bounds = json.at("bounds");
     auto data = std::make_unique<SkeletonData>();
@@ -81,6 +80,18 @@ std::unique_ptr<SkeletonData> Load(std::string_view name) {
     for (const Json& skin : json.at("skins")) data->skins.push_back(ReadSkin(skin));
     for (const Json& clip : json.at("clips")) data->clips.push_back(ReadClip(clip));
     return data;
+}
+
+/// Null when there is no such skeleton.
+std::unique_ptr<SkeletonData> Load(std::string_view name) {
+    const std::string file = "skeletons/" + std::string(name) + ".json";
+    std::ifstream stream(ContentPath(file));
+    if (!stream) return nullptr;
+    try {
+        return Read(name, stream);
+    } catch (const Json::exception& error) {
+        throw DamagedContent(file, error.what());
+    }
 }
 
 }  // namespace

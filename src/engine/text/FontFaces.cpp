@@ -54,7 +54,7 @@ struct Library {
         if (!bytes) return nullptr;
         if (FT_New_Memory_Face(handle, reinterpret_cast<const FT_Byte*>(bytes->data()),
                                static_cast<FT_Long>(bytes->size()), kFaces[face].indexInFile, &faces[face]) != 0) {
-            throw std::runtime_error(std::string("cannot open the font ") + kFaces[face].file);
+            throw DamagedContent(kFaces[face].file, "it cannot be read as a font");
         }
         return faces[face];
     }

@@ -1,7 +1,5 @@
 #include "platform/publisher/HousePublisher.h"
 
-#include <fmt/format.h>
-
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -11,6 +9,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/Preferences.h"
 #include "platform/publisher/Analytics.h"
+#include "support/content/ContentFile.h"
 #include "support/log/Log.h"
 
 namespace bf::platform {
@@ -34,8 +33,7 @@ void HousePublisher::LoadRemoteConfig() {
         config = nlohmann::json::parse(platform.options.packagedRemoteConfig);
     } catch (const std::exception& error) {
         // Only the installed game's own file has the fields that the game cannot do without.
-        throw std::runtime_error(
-            fmt::format("the game's own remote_config.json is damaged; install the game again ({})", error.what()));
+        throw DamagedContent("remote_config.json", error.what());
     }
     const std::filesystem::path file = platform.DataFile("remote_config.json");
     try {

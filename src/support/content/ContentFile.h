@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 
 namespace bf {
@@ -15,5 +16,13 @@ std::unique_ptr<std::istream> OpenContent(std::string_view name);
 /// yet and answers true until it has come. The caller then draws a stand-in and asks again on a later frame, since the
 /// program never waits. Where every file is at hand (the desktop) it is always false.
 bool ContentComing(std::string_view name);
+
+/// A baked file that is there but cannot be read as what the build made of it: cut short, overwritten or of another
+/// version. No screen can do without what it holds, so a callback does not keep it to itself as it keeps other errors:
+/// it ends the game, which names the file and asks for the game to be installed again.
+struct DamagedContent : std::runtime_error {
+    /// `why` is what the reader found wrong.
+    DamagedContent(std::string_view name, std::string_view why);
+};
 
 }  // namespace bf

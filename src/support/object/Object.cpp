@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "support/content/ContentFile.h"
 #include "support/log/Log.h"
 #include "support/object/Owner.h"
 
@@ -74,6 +75,8 @@ void Owner::ReportCurrentException() const {
     const Object* object = Object::Find(id);
     const std::string who = object ? object->Describe() : "callback";
     try {
+        throw;
+    } catch (const DamagedContent&) {
         throw;
     } catch (const std::exception& error) {
         log::Error("{}: {}", who, error.what());

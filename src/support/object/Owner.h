@@ -5,7 +5,7 @@
 namespace bf {
 
 /// Whom a callback belongs to: pass `this`, an object or a `Ref`. The callback never runs after its owner is destroyed,
-/// and an exception in it is logged under the owner's name and goes no further.
+/// and an exception in it is logged under the owner's name and goes no further (but for damaged content).
 class Owner {
 public:
     Owner(const Object* object) : id(object ? object->Id() : ObjectId{}) {}
@@ -42,7 +42,7 @@ public:
         };
     }
 
-    /// Logs the exception being handled.
+    /// Logs the exception being handled, but for DamagedContent, which goes on to end the game.
     void ReportCurrentException() const;
 
 private:

@@ -1,11 +1,16 @@
 #include <filesystem>
 
 #include <fmt/format.h>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <map>
 
 #include "drive/Driver.h"
+#include "harness/Command.h"
 #include "platform/ScratchFolder.h"
 
 namespace bf {
@@ -43,6 +48,45 @@ TEST(DataFolder, IsThePlayersAloneFromTheFirstRunAndIsTightenedWhereAnOlderGameL
     game.Wait(3);
     EXPECT_EQ(Mode(folder), "700");
     for (const auto& [name, mode] : Files(folder)) EXPECT_EQ(mode, "600") << name;
+}
+
+// A run killed while it wrote a file left the draft of it, one with a session secret in it; the next run that writes
+// the file takes the drafts away, and leaves the player's own copies.
+TEST(DataFolder, KeepsNoDraftThatAKilledRunLeftOnceItWritesTheFileAgain) {
+    const platform::ScratchFolder home;
+    const fs::path folder = home / "brackenfell";
+    fs::create_directory(folder);
+    const char* drafts[] = {"preferences.json.fBOQTx", "sign_in.json.Q7xLm2"};
+    for (const char* draft : drafts) std::ofstream(folder / draft) << R"({"secret": "kept by a killed run"})";
+    std::ofstream(folder / "preferences.json.bak") << "{}";
+    Driver game({.dataFolder = folder});
+    game.Launch();
+    const auto files = Files(folder);
+    ASSERT_TRUE(files.contains("preferences.json") && files.contains("sign_in.json"));
+    for (const char* draft : drafts) EXPECT_FALSE(files.contains(draft)) << draft;
+    EXPECT_TRUE(files.contains("preferences.json.bak"));
+}
+
+// A player's folder holds files that other users left there, already closed to everyone else: the game, which may not
+// change their mode, starts all the same.
+TEST(DataFolder, StartsBesideFilesOfOtherUsersThatAreClosedAlready) {
+    const passwd* player = getpwnam("postgres");
+    if (getuid() != 0 || !player) GTEST_SKIP() << "it takes root to give files to other users";
+    const platform::ScratchFolder home;
+    fs::permissions(home.path, static_cast<fs::perms>(0755));
+    const fs::path folder = home / "brackenfell";
+    fs::create_directory(folder);
+    fs::permissions(folder, static_cast<fs::perms>(0700));
+    ASSERT_EQ(chown(folder.c_str(), player->pw_uid, player->pw_gid), 0);
+    for (const auto& [name, owner] : {std::pair{"root.txt", 0U}, {"nobody.txt", 65534U}}) {
+        std::ofstream(folder / name) << "not the game's";
+        fs::permissions(folder / name, static_cast<fs::perms>(0600));
+        ASSERT_EQ(chown((folder / name).c_str(), owner, owner), 0);
+    }
+    const auto result = RunBuiltProgram(fmt::format(
+        "echo state | runuser -u postgres -- \"$(command -v brackenfell-drive)\" --data {}", folder.string()));
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_THAT(result.output, testing::HasSubstr(R"("ok":true)"));
 }
 
 }  // namespace

@@ -58,6 +58,22 @@ std::string RandomName() {
     return platform::Sha256Hex(std::string(bytes.begin(), bytes.end())).substr(0, 12);
 }
 
+/// A socket that listens on a free port of 127.0.0.1, which it answers in `port`.
+int ListenOnFreePort(int& port) {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    if (bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener, 64) != 0 ||
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        close(listener);
+        throw std::runtime_error("no free port");
+    }
+    port = ntohs(address.sin_port);
+    return listener;
+}
+
 }  // namespace
 
 TestServer& TestServer::Shared() {
@@ -396,15 +412,7 @@ TestProxy::~TestProxy() {
 }
 
 CuttingRelay::CuttingRelay(int server) : serverPort(server) {
-    listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    if (bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener, 64) != 0 ||
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-        throw std::runtime_error("no free port");
-    port = ntohs(address.sin_port);
+    listener = ListenOnFreePort(port);
     accepting = std::thread([this] { Accept(); });
 }
 
@@ -524,15 +532,7 @@ void CuttingRelay::Relay(int game) {
 }
 
 ScriptedGameServer::ScriptedGameServer(Script given) : script(std::move(given)) {
-    listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    if (bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener, 64) != 0 ||
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-        throw std::runtime_error("no free port");
-    port = ntohs(address.sin_port);
+    listener = ListenOnFreePort(port);
     accepting = std::thread([this] { Accept(); });
 }
 

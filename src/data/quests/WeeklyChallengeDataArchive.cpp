@@ -24,9 +24,11 @@ void WeeklyChallengeDataArchive::RenewalWeeklyChallenge(Enums::WeeklyChallengeTy
 }
 
 void WeeklyChallengeDataArchive::ResetCheck() {
-    if (isLoaded && (calendar::HoldBack(LastResetTime, calendar::StartOfWeek(calendar::Now(), resetDay)) |
-                     calendar::HoldBack(LastResetTime_Daily, calendar::Today()))) {
-        MarkDirty();
+    if (isLoaded) {
+        // Both marks are held back, whichever moves.
+        const bool weekHeldBack = calendar::HoldBack(LastResetTime, calendar::StartOfWeek(calendar::Now(), resetDay));
+        const bool dayHeldBack = calendar::HoldBack(LastResetTime_Daily, calendar::Today());
+        if (weekHeldBack || dayHeldBack) MarkDirty();
     }
     if (IsPeriodOver()) StartPeriod(calendar::StartOfWeek(calendar::Now(), resetDay));
     if (isLoaded && LastResetTime_Daily < calendar::Today()) {

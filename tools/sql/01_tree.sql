@@ -19,3 +19,5 @@ CREATE TABLE tree.channel_members (
     joined_at timestamptz NOT NULL DEFAULT now(),
     PRIMARY KEY (week_path, user_id)
 );
+
+-- Its functions, as they now stand, are in functions/.

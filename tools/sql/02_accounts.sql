@@ -28,3 +28,5 @@ CREATE TABLE accounts.links (
     PRIMARY KEY (provider, account)
 );
 CREATE INDEX links_by_user ON accounts.links (user_id);
+
+-- Its functions, as they now stand, are in functions/.

@@ -2,3 +2,5 @@
 -- first, and tells every listener which paths changed once its transaction commits.
 
 CREATE SCHEMA api;
+
+-- Its functions, as they now stand, are in functions/.

@@ -22,3 +22,5 @@ CREATE TABLE accounts.link_failures (
 DROP FUNCTION IF EXISTS api.sign_in_with(text, text, text);
 DROP FUNCTION IF EXISTS api.reauthenticate(text, text, text, text, text);
 DROP FUNCTION IF EXISTS accounts.prove_link(text, text, text);
+
+-- Its functions, as they now stand, are in functions/.

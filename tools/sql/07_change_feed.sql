@@ -5,3 +5,5 @@
 
 -- The decoder sends the messages and leaves out the rows of every table, which this publication names none of.
 CREATE PUBLICATION tree_notices;
+
+-- Its functions, as they now stand, are in functions/.

@@ -3,3 +3,5 @@
 
 -- Numbers of the design data that the rules hold players to, which `tools/server init` stores from the design files.
 CREATE TABLE tree.design_limits (name text PRIMARY KEY, value numeric NOT NULL);
+
+-- Its functions, as they now stand, are in functions/.

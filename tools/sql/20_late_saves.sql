@@ -9,3 +9,5 @@
 ALTER TABLE accounts.devices ADD COLUMN saved_sign_in bigint NOT NULL DEFAULT 0;
 -- Owned by the column whose numbers it gives, so that it goes with the table to whoever owns it, in a restore too.
 CREATE SEQUENCE accounts.sign_ins OWNED BY accounts.devices.saved_sign_in;
+
+-- Its functions, as they now stand, are in functions/.

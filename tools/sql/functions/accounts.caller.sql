@@ -1,5 +1,6 @@
--- The device's secret is found by its user's index whatever the size of the table when the look was planned, since
--- the plan is kept.
+-- The user whom the call acts for, once the device's secret is proved: null for the operator, who acts for anyone, and
+-- '' for a call that names no user and may only read what everyone reads. The device's secret is found by its user's
+-- index whatever the size of the table when the look was planned, since the plan is kept.
 CREATE OR REPLACE FUNCTION accounts.caller(p_user text, p_secret text) RETURNS text
 LANGUAGE plpgsql STABLE SET enable_seqscan = off SET plan_cache_mode = force_generic_plan AS $$
 BEGIN

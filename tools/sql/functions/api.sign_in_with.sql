@@ -4,8 +4,8 @@
 -- moved. Answers the status 'ok', 'wrong', 'locked', 'short' (a new secret below the floor) or 'limit' (no new user
 -- may be made), and whether the user is new.
 CREATE OR REPLACE FUNCTION api.sign_in_with(p_provider text, p_account text, p_secret text, p_may_create boolean,
-                                 OUT status text, OUT user_id text, OUT device_secret text, OUT providers text[],
-                                 OUT created boolean)
+                                            OUT status text, OUT user_id text, OUT device_secret text,
+                                            OUT providers text[], OUT created boolean)
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, ext AS $$
 BEGIN
     PERFORM pg_advisory_xact_lock(hashtextextended(p_provider || '/' || p_account, 2027));

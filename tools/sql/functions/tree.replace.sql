@@ -1,4 +1,4 @@
--- Replaces the node whole; a null value removes it. A row above the node is first split into its children.
+-- Replaces the node whole, as tree.replace_all replaces many; a null value removes it.
 CREATE OR REPLACE FUNCTION tree.replace(p_names text[], p_value jsonb) RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN

@@ -602,7 +602,8 @@ TEST_F(ServerRules, SettingUpAgainChangesNothing) {
 }
 
 /// The set-up makes every function of the world as the schema's files write it, whatever the world held: a rule
-/// loosened by hand, a setting taken off, a function gone. Their owners and grants come back with them.
+/// loosened by hand, a setting taken off, a function gone, a grant beyond the api. Their owners and grants come back as
+/// they were.
 TEST_F(ServerRules, SettingUpAgainPutsBackEveryFunctionAsWritten) {
     const std::string functions =
         "SELECT string_agg(p.oid::regprocedure || pg_get_userbyid(p.proowner) || coalesce(p.proacl::text, '') || "
@@ -617,6 +618,7 @@ TEST_F(ServerRules, SettingUpAgainPutsBackEveryFunctionAsWritten) {
                       "LANGUAGE sql STABLE AS 'SELECT true'");
     server.AdminQuery(database.name, "ALTER FUNCTION tree.rows_of(text[]) RESET enable_seqscan");
     server.AdminQuery(database.name, "DROP FUNCTION api.joined(text)");
+    server.AdminQuery(database.name, "GRANT EXECUTE ON FUNCTION tree.update_each(jsonb) TO brackenfell_server");
     ASSERT_EQ(mallory.Call(read, {aliceRecord}).size(), 1u);
 
     server.SetUpAgain(database.name);

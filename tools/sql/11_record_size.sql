@@ -3,13 +3,4 @@
 -- again at every save.
 ALTER TABLE tree.nodes ADD COLUMN bytes integer GENERATED ALWAYS AS (octet_length(value::text)) STORED;
 
--- A player's whole record, as stored, is at most 2 MiB.
-CREATE OR REPLACE FUNCTION tree.require_record_size(p_user text) RETURNS void
-LANGUAGE plpgsql STABLE SET search_path = pg_catalog AS $$
-DECLARE
-    key text := '/user_data_live/' || p_user;
-BEGIN
-    IF (SELECT sum(bytes) FROM tree.nodes WHERE path = key OR (path > key || '/' AND path < key || '0')) > 2097152 THEN
-        RAISE EXCEPTION 'the record is too large' USING ERRCODE = '54000';
-    END IF;
-END $$;
+-- Its functions, as they now stand, are in functions/.

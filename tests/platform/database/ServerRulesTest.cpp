@@ -601,6 +601,33 @@ TEST_F(ServerRules, SettingUpAgainChangesNothing) {
               "750");
 }
 
+/// The set-up makes every function of the world as the schema's files write it, whatever the world held: a rule
+/// loosened by hand, a setting taken off, a function gone, a grant beyond the api. Their owners and grants come back as
+/// they were.
+TEST_F(ServerRules, SettingUpAgainPutsBackEveryFunctionAsWritten) {
+    const std::string functions =
+        "SELECT string_agg(p.oid::regprocedure || pg_get_userbyid(p.proowner) || coalesce(p.proacl::text, '') || "
+        "pg_get_functiondef(p.oid), ';' ORDER BY p.oid::regprocedure::text) FROM pg_proc p WHERE p.pronamespace IN "
+        "('tree'::regnamespace, 'accounts'::regnamespace, 'api'::regnamespace)";
+    const std::string before = server.AdminQuery(database.name, functions);
+    const std::string aliceRecord = "user_data_live/" + alice.id;
+    alice.Write(aliceRecord + "/player", R"({"coin": 750})");
+    const std::string read = "SELECT * FROM api.read($1, $2, $3)";
+    server.AdminQuery(database.name,
+                      "CREATE OR REPLACE FUNCTION tree.may_read(p_names text[], p_user text) RETURNS boolean "
+                      "LANGUAGE sql STABLE AS 'SELECT true'");
+    server.AdminQuery(database.name, "ALTER FUNCTION tree.rows_of(text[]) RESET enable_seqscan");
+    server.AdminQuery(database.name, "DROP FUNCTION api.joined(text)");
+    server.AdminQuery(database.name, "GRANT EXECUTE ON FUNCTION tree.update_each(jsonb) TO brackenfell_server");
+    ASSERT_EQ(mallory.Call(read, {aliceRecord}).size(), 1u);
+
+    server.SetUpAgain(database.name);
+    EXPECT_EQ(server.AdminQuery(database.name, functions), before);
+    EXPECT_THROW(mallory.Call(read, {aliceRecord}), PgError);
+    EXPECT_EQ(alice.Call(read, {aliceRecord + "/player/coin"}).at(0).at(1), "750");
+    alice.connection.Run("SELECT api.joined($1)", {week + "/channel_state"});
+}
+
 /// A connection plans each statement of a function on the table as it first finds it, and keeps the plan until the
 /// table is analyzed again. One that began in a new world, its table empty or analyzed with a few rows, goes on finding
 /// its player's rows by their paths once other players' records fill the table: a first save of a whole record, a

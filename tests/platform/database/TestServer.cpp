@@ -74,6 +74,20 @@ int ListenOnFreePort(int& port) {
     return listener;
 }
 
+/// Takes each connection that comes to the listener and hands it to `taken` under the lock, until `stopping` is set
+/// under the same lock; a connection that came meanwhile is closed.
+void AcceptUntilStopped(int listener, std::mutex& mutex, const bool& stopping, const std::function<void(int)>& taken) {
+    while (true) {
+        const int connection = accept(listener, nullptr, nullptr);
+        std::lock_guard lock(mutex);
+        if (stopping) {
+            if (connection >= 0) close(connection);
+            return;
+        }
+        if (connection >= 0) taken(connection);
+    }
+}
+
 }  // namespace
 
 TestServer& TestServer::Shared() {
@@ -480,17 +494,10 @@ void CuttingRelay::Requested(const std::string& bytes) {
 }
 
 void CuttingRelay::Accept() {
-    while (true) {
-        const int game = accept(listener, nullptr, nullptr);
-        std::lock_guard lock(mutex);
-        if (stopping) {
-            if (game >= 0) close(game);
-            return;
-        }
-        if (game < 0) continue;
+    AcceptUntilStopped(listener, mutex, stopping, [this](int game) {
         ++relaying;
         std::thread([this, game] { Relay(game); }).detach();
-    }
+    });
 }
 
 void CuttingRelay::Relay(int game) {
@@ -554,18 +561,11 @@ int ScriptedGameServer::Connections() const {
 }
 
 void ScriptedGameServer::Accept() {
-    while (true) {
-        const int connection = accept(listener, nullptr, nullptr);
-        std::lock_guard lock(mutex);
-        if (stopping) {
-            if (connection >= 0) close(connection);
-            return;
-        }
-        if (connection < 0) continue;
+    AcceptUntilStopped(listener, mutex, stopping, [this](int connection) {
         ++opened;
         sockets.insert(connection);
         std::thread([this, connection] { Serve(connection); }).detach();
-    }
+    });
 }
 
 void ScriptedGameServer::Serve(int connection) {

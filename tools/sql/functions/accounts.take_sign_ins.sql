@@ -1,0 +1,21 @@
+-- Refuses the saves of these devices (a user, the secret and a connection's number each, in any order and as often;
+-- a null number is not checked) where the device has saved through a later connection, and notes each number as the
+-- device's latest. Called once the saves hold the locks of their paths: a later connection's save of the same paths
+-- then either waits for them, or has been stored and noted already, and is seen. A device whose connection has saved
+-- before is not written to.
+CREATE OR REPLACE FUNCTION accounts.take_sign_ins(p_users text[], p_secrets text[], p_sign_ins bigint[]) RETURNS void
+LANGUAGE plpgsql SET enable_seqscan = off SET plan_cache_mode = force_generic_plan AS $$
+DECLARE
+    late boolean;
+BEGIN
+    WITH noted AS (
+        UPDATE accounts.devices d SET saved_sign_in = greatest(d.saved_sign_in, s.sign_in)
+        FROM unnest(p_users, p_secrets, p_sign_ins) AS s(id, secret, sign_in)
+        WHERE s.sign_in IS NOT NULL AND d.user_id = s.id AND d.secret_hash = accounts.device_hash(d.salt, s.secret)
+          AND d.saved_sign_in <> s.sign_in
+        RETURNING d.saved_sign_in > s.sign_in AS late)
+    SELECT bool_or(noted.late) INTO late FROM noted;
+    IF late THEN
+        RAISE EXCEPTION 'a later connection of this device has saved since' USING ERRCODE = 'BF001';
+    END IF;
+END $$;

@@ -61,6 +61,7 @@ void GameData::InitGameData(const ResponseUserData& userData) {
 
 void GameData::SetData(const ResponseUserData& userData) {
     if (!LoadRosterAndStages(userData)) return SetData({});
+    KeepUnreadMembers(userData.unread);
     LoadPlayerAndFeatures(userData);
     // An ended pass pays out what was not claimed, which any archive may have to receive.
     SeasonPassDataArchive::Instance()->CheckPassDate();

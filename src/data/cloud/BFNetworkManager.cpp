@@ -40,7 +40,9 @@ std::optional<GameData::ResponseUserData> ReadRecord(const DataSnapshot& node) {
     }
     try {
         if (!node.Value().is_object()) throw RecordError("expected an object");
-        return FromJson<GameData::ResponseUserData>(node.Value());
+        auto record = FromJson<GameData::ResponseUserData>(node.Value());
+        record.unread = UnreadMembers(node.Value(), ToJson(record));
+        return record;
     } catch (const RecordError& error) {
         log::Warn("The player's record cannot be read: {}", error.what());
         return std::nullopt;

@@ -32,6 +32,7 @@
 #include "data/stage/StageDataArchive.h"
 #include "data/trait/NewTraitDataArchive.h"
 #include "data/trait/TraitDataArchive.h"
+#include "support/record/Json.h"
 
 namespace bf {
 
@@ -75,6 +76,9 @@ struct GameData::ResponseUserData {
     std::optional<CollectionDataArchive::ResponseCollectionData> collection;
     std::optional<RouletteDataArchive::ResponseRoulette> roulette;
     std::vector<PurchaseDataArchive::ResponseUpgradePackageData> upgrade_packages;
+    /// The named members of the stored record's objects that no field here reads, as a later version of the game wrote
+    /// them (`UnreadMembers`); each commit writes them back beside the fields.
+    Json unread;
 
     BF_FIELDS(stage, hard_stage, player, card, new_card, unit, dungeon, dungeon_last_ticket_refill_at, trait, new_trait,
               trait_version, purchase, packages, chapter_package, hero, achievement, achievement_hard, castle,

@@ -1,5 +1,7 @@
 #include "data/record/SaveKeys.h"
 
+#include <algorithm>
+
 #include "core/Constants.h"
 #include "data/record/ResponseUserData.h"
 #include "platform/database/TreeShape.h"
@@ -65,6 +67,25 @@ Json At(const Json& record, const std::string& key) {
     return record.contains(at) ? record.at(at) : Json();
 }
 
+/// The members of the loaded record that no archive reads, by the record's own paths.
+Json unreadMembers;
+
+bool IsNumber(const std::string& name) {
+    return !name.empty() && std::ranges::all_of(name, [](char letter) { return letter >= '0' && letter <= '9'; });
+}
+
+/// Adds each member of `unread` that `record` lacks, within the objects that both have.
+void AddUnread(Json& record, const Json& unread) {
+    if (!record.is_object() || !unread.is_object()) return;
+    for (const auto& [name, value] : unread.items()) {
+        if (const auto member = record.find(name); member == record.end()) {
+            record[name] = value;
+        } else {
+            AddUnread(*member, value);
+        }
+    }
+}
+
 /// What a start would read after a commit of every key: the database keeps no nulls nor empty lists, and a field that
 /// is absent reads as its default.
 Json AsReadBack(const Json& record) {
@@ -76,6 +97,22 @@ Json AsReadBack(const Json& record) {
 }  // namespace
 
 std::vector<std::string> AllSaveKeys() { return kSaveKeys.Keys(); }
+
+Json UnreadMembers(const Json& stored, const Json& read) {
+    Json unread;
+    if (!stored.is_object() || !read.is_object()) return unread;
+    for (const auto& [name, value] : stored.items()) {
+        if (IsNumber(name)) continue;
+        if (const auto member = read.find(name); member == read.end()) {
+            unread[name] = value;
+        } else if (Json inner = UnreadMembers(value, *member); !inner.is_null()) {
+            unread[name] = std::move(inner);
+        }
+    }
+    return unread;
+}
+
+void KeepUnreadMembers(const Json& unread) { unreadMembers = unread; }
 
 std::vector<std::string> KeysChangedSince(const GameData::ResponseUserData& loaded) {
     Json current;
@@ -98,7 +135,14 @@ std::vector<std::string> KeysChangedSince(const GameData::ResponseUserData& load
 
 RecordCopy CopySaveKey(const std::string& key) {
     const auto* current = kSaveKeys.Find(key);
-    return current ? (*current)() : [] { return Json(); };
+    if (!current) return [] { return Json(); };
+    Json unread = At(unreadMembers, key);
+    if (unread.is_null()) return (*current)();
+    return [record = (*current)(), unread = std::move(unread)] {
+        Json value = record();
+        AddUnread(value, unread);
+        return value;
+    };
 }
 
 std::optional<Json> BFR::Constants::GetDBResponseData(const std::string& key) {

@@ -15,6 +15,15 @@ std::vector<std::string> AllSaveKeys();
 /// The keys whose stored form in the record differs from what a commit would write now: what loading changed.
 std::vector<std::string> KeysChangedSince(const GameData::ResponseUserData& loaded);
 
+/// The named members of the stored objects of `stored` that `read`, the same record as this version reads it, lacks:
+/// what a later version added. Lists, and members named by a number (the entries of a map), are the archives' own to
+/// keep or drop, and are left out.
+Json UnreadMembers(const Json& stored, const Json& read);
+
+/// Sets the members that the commits of each key write back beside what the archives hold (`UnreadMembers` of the
+/// loaded record), so that a record saved by a later version loses none of them here.
+void KeepUnreadMembers(const Json& unread);
+
 /// Holds a record as it was when it was copied, and gives its stored form on any thread.
 using RecordCopy = std::function<Json()>;
 

@@ -16,6 +16,17 @@ std::string Diff(const Json& a, const Json& b) {
     return nlohmann::json::diff(nlohmann::json::parse(a.dump()), nlohmann::json::parse(b.dump())).dump();
 }
 
+/// Adds the members of `members` to `record`, within the objects that both have.
+void AddRecordMembers(Json& record, const Json& members) {
+    for (const auto& [name, value] : members.items()) {
+        if (value.is_object() && record.contains(name)) {
+            AddRecordMembers(record[name], value);
+        } else {
+            record[name] = value;
+        }
+    }
+}
+
 class GameDataTest : public PlayerSession {
 protected:
     /// The first load of stored achievements sets where the unlock notices start; these tests begin after that.
@@ -141,6 +152,38 @@ TEST_F(GameDataTest, RowsThatTheTablesLackAreSkippedAndMissingOnesAreAdded) {
     });
     SaveEveryKey();
     EXPECT_EQ(Diff(fresh, Stored()), "[]");
+}
+
+TEST_F(GameDataTest, WhatALaterVersionAddedToTheRecordOutlivesThisVersionsSaves) {
+    // A later version adds its own members to the records, as 1.13 and 1.14 added theirs to the player's.
+    const Json added = ParseJson(R"({
+        "player": {"data_1_15": {"is_forge_open": true, "forge_deck": [4, 2]}, "forge_level": 3,
+                   "data_1_13": {"is_forge_guide": true}},
+        "castle": {"forge_lv": 2},
+        "daily_shop": {"forge_ticket": 1}})");
+    const auto withAdded = [&](Json& record) {
+        for (const auto& [key, members] : added.items()) AddRecordMembers(record[key], members);
+    };
+    PlayIntoLateGame();
+    EditRecord(withAdded);
+
+    CastleDataArchive::Instance()->GetHpLevelUp();
+    const int gold = Balance(ItemIndex::Gold);
+    SetBalance(ItemIndex::Gold, gold + 50);
+    Save();
+    Restart();
+    SaveEveryKey();
+    Json expected = Stored();
+    withAdded(expected);
+    EXPECT_EQ(Diff(expected, Stored()), "[]") << "this version's saves kept every member that it does not read";
+    EXPECT_EQ(Balance(ItemIndex::Gold), gold + 50);
+    EXPECT_EQ(Stored()["castle"]["hp_lv"], 2);
+
+    // A record that cannot be played is replaced whole by a new player's, the later version's members with it.
+    EditRecord([](Json& record) { record["hard_stage"][5]["chapter_idx"] = 0; });
+    SaveEveryKey();
+    EXPECT_FALSE(Stored()["player"].contains("data_1_15"));
+    EXPECT_FALSE(Stored()["castle"].contains("forge_lv"));
 }
 
 TEST_F(GameDataTest, AStageRowOfChapterZeroMakesThePlayerNewInEveryArchive) {

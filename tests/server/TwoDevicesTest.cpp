@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -76,6 +77,41 @@ TEST_F(TwoDevices, ASaveHeldBackWhileTheAccountMovedToAnotherDeviceIsRefused) {
     const DatabaseResult answer = late.Next();
     EXPECT_TRUE(answer.error.has_value()) << "told stored, while the device now played on read " << read;
     EXPECT_EQ(second.Read(key), read);
+}
+
+/// The player's first device saves once more, and the save's commit takes a while; meanwhile the player signs in on a
+/// second device. The sign-in waits for the save: the second device reads what the first was told it had stored.
+TEST_F(TwoDevices, ASignInOnAnotherDeviceReadsTheSaveThatWasCommittingMeanwhile) {
+    TestGame first(server.Url());
+    ASSERT_EQ(Call(first, Account("link")).value("status", ""), "ok");
+    const std::string key = first.Record() + "/player";
+    ASSERT_EQ(first.Write(key, R"({"coin": 100})"), std::nullopt);
+    // The next save of the key waits two seconds at its commit, as one behind a slow disk would.
+    admin.Run(
+        "CREATE FUNCTION tree.slow_commit() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN PERFORM pg_sleep(2); "
+        "RETURN NULL; END $$");
+    admin.Run(
+        fmt::format("CREATE CONSTRAINT TRIGGER slow_commit AFTER INSERT OR UPDATE ON tree.nodes DEFERRABLE "
+                    "INITIALLY DEFERRED FOR EACH ROW WHEN (NEW.path = '/{}' AND NEW.value = '{{\"coin\": 250}}') "
+                    "EXECUTE FUNCTION tree.slow_commit()",
+                    key));
+
+    test::Answers<DatabaseResult> saved;
+    first.database.Write(key, R"({"coin": 250})", saved.Callback());
+    for (int tries = 0; tries < 300 && cluster.AdminQuery(database.name,
+                                                          "SELECT count(*) FROM pg_stat_activity WHERE wait_event = "
+                                                          "'PgSleep' AND datname = current_database()") == "0";
+         ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    TestGame newcomer(server.Url());
+    const json signedIn = Call(newcomer, Account("sign_in_with"));
+    ASSERT_EQ(signedIn.value("status", ""), "ok") << signedIn;
+    TestGame second(server.Url(), {signedIn.at("user"), signedIn.at("device_secret")});
+    const json read = second.Read(key);
+
+    const DatabaseResult answer = saved.Next();
+    ASSERT_EQ(answer.error, std::nullopt);
+    EXPECT_EQ(read, json({{"coin", 250}})) << "told stored on the first device, missing on the second";
 }
 
 }  // namespace

@@ -12,20 +12,17 @@ CREATE OR REPLACE FUNCTION accounts.take_sign_ins(p_users text[], p_secrets text
 LANGUAGE plpgsql SET enable_seqscan = off SET plan_cache_mode = force_generic_plan AS $$
 DECLARE
     late boolean;
-    asked bigint;
-    held bigint;
+    signed_out boolean;
 BEGIN
-    SELECT count(*) INTO asked
-    FROM (SELECT DISTINCT s.id, s.secret FROM unnest(p_users, p_secrets, p_sign_ins) AS s(id, secret, sign_in)
-          WHERE s.sign_in IS NOT NULL) AS s;
-    WITH devices AS (
-        SELECT d.id FROM accounts.devices d,
-                         (SELECT DISTINCT s.id, s.secret FROM unnest(p_users, p_secrets, p_sign_ins) AS s(id, secret, sign_in)
-                          WHERE s.sign_in IS NOT NULL) AS s
-        WHERE d.user_id = s.id AND d.secret_hash = accounts.device_hash(d.salt, s.secret)
+    WITH asked AS (
+        SELECT DISTINCT s.id, s.secret FROM unnest(p_users, p_secrets, p_sign_ins) AS s(id, secret, sign_in)
+        WHERE s.sign_in IS NOT NULL),
+    held AS (
+        SELECT d.id FROM accounts.devices d
+        JOIN asked a ON d.user_id = a.id AND d.secret_hash = accounts.device_hash(d.salt, a.secret)
         FOR KEY SHARE OF d)
-    SELECT count(*) INTO held FROM devices;
-    IF held < asked THEN
+    SELECT (SELECT count(*) FROM asked) > (SELECT count(*) FROM held) INTO signed_out;
+    IF signed_out THEN
         RAISE EXCEPTION 'the device is not signed in as this user' USING ERRCODE = '28000';
     END IF;
     WITH noted AS (

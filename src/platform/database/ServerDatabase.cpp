@@ -37,9 +37,10 @@ constexpr int kLongestTransactWait = 500;
 /// server's flood of notices costs no more memory than this.
 constexpr size_t kMostChangedPaths = 1024;
 
-/// The server refused a request: the connection stays.
+/// The server refused a request: the connection stays. The kind is the answer's (see `server_protocol`).
 struct Refused : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    Refused(const std::string& what, std::string kind = "") : std::runtime_error(what), kind(std::move(kind)) {}
+    std::string kind;
 };
 
 /// The server refused to sign the connection in as the device's user: the user is gone, or the device's secret is.
@@ -403,6 +404,9 @@ Pending<ServerDatabase::Tried> ServerDatabase::RequestOnce(Tree request, Clock::
             try {
                 co_await Exchange(std::move(hello), deadline);
             } catch (const Refused& refused) {
+                // A server without its database, or with as many connections of the player as it takes, has said
+                // nothing of the device.
+                if (refused.kind != server_protocol::kRefused) throw;
                 throw SignInRefused(refused.what());
             }
             signedInAs = std::move(who);
@@ -452,7 +456,7 @@ Pending<Tree> ServerDatabase::Exchange(Tree request, Clock::time_point deadline)
         }
         if (answer.contains("error")) {
             const std::string error = TextOf(answer, "error");
-            throw Refused(error.empty() ? "refused" : error);
+            throw Refused(error.empty() ? "refused" : error, TextOf(answer, "kind"));
         }
         co_return answer;
     }

@@ -183,5 +183,36 @@ TEST(HostileServerSignIn, AnAnswerWithoutAUsableUserFailsTheSignIn) {
     }
 }
 
+/// The player deletes their account over a new connection, whose hello the game server refuses. Only a refusal of the
+/// device itself, as for a user already deleted, tells that the deletion is done; a server that cannot reach its
+/// database, or that has as many connections of the player as it takes, has deleted nothing, and the deletion fails as
+/// a network error with the device still signed in, to be tried again.
+TEST(HostileServerSignIn, ADeletionIsTakenForDoneOnlyWhenTheServerRefusesTheDevice) {
+    const std::pair<const char*, bool> kinds[] = {{"unavailable", false}, {"limit", false}, {"refused", true}};
+    for (const auto& [kind, deleted] : kinds) {
+        test::ScriptedGameServer server([&](const std::string& text) {
+            const json request = json::parse(text);
+            if (request.at("op") == "hello" && request.contains("user"))
+                return Reply{{json{{"id", request.at("id")}, {"error", "refused"}, {"kind", kind}}.dump()}};
+            return Honest(request);
+        });
+        ScratchFolder folder;
+        WriteFileAtomically(folder / "settings.json", json{{"server_url", server.Url()}}.dump());
+        const std::string kept =
+            json{{"user_id", "u_kept"}, {"providers", json::array()}, {"device_secret", "s"}}.dump();
+        WriteFileAtomically(folder / "sign_in.json", kept);
+        Platform platform({folder.path});
+        test::Answers<AuthResult> done;
+        platform.signIn->DeleteUser(done.Callback());
+        const AuthResult result = done.Next(kPatience);
+        EXPECT_EQ(result.Succeeded(), deleted) << kind;
+        EXPECT_EQ(platform.signIn->CurrentUser().has_value(), !deleted) << kind;
+        if (deleted) continue;
+        ASSERT_FALSE(result.errors.empty()) << kind;
+        EXPECT_EQ(result.errors[0].code, AuthErrorCode::Network) << kind;
+        EXPECT_EQ(ReadFileIfPresent(folder / "sign_in.json"), kept) << kind;
+    }
+}
+
 }  // namespace
 }  // namespace bf::platform

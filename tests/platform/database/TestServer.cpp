@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/Crypto.h"
 #include "platform/Files.h"
@@ -348,10 +349,11 @@ void TestGameServer::Stop(int signal) {
     kill(pid, signal);
     waitpid(pid, nullptr, 0);
     pid = 0;
+    paused = false;
 }
 
 void TestGameServer::Pause() {
-    if (pid <= 0) return;
+    if (pid <= 0 || std::exchange(paused, true)) return;
     kill(pid, SIGSTOP);
     // Only asked for when `kill` returns: the server's threads go on until one of them takes the signal, on a busy
     // machine long enough to answer a save. Its parent hears once every thread has stopped.
@@ -361,11 +363,13 @@ void TestGameServer::Pause() {
     }
     if (waited == pid && !WIFSTOPPED(status)) {
         pid = 0;
+        paused = false;
         throw std::runtime_error("the game server ended before it could be paused");
     }
 }
 
 void TestGameServer::Resume() {
+    paused = false;
     if (pid > 0) kill(pid, SIGCONT);
 }
 

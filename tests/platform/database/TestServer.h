@@ -107,6 +107,8 @@ private:
     platform::ScratchFolder folder;
     int port = 0;
     int pid = 0;
+    /// A second stop would never be told of: the server is stopped already.
+    bool paused = false;
 };
 
 /// Debian's nginx as one address in front of several game servers, as docs/server.md sets it up, on 127.0.0.1 and a

@@ -19,10 +19,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/Crypto.h"
 #include "platform/Files.h"
@@ -162,6 +164,16 @@ std::optional<std::pair<char, pid_t>> StateOf(const std::filesystem::path& proce
     return std::pair(state, parent);
 }
 
+/// Waits until the process has stopped, or ended. A stop is only asked for when `kill` returns: the process goes on
+/// until it takes the signal, which on a busy machine may be long enough for it to answer a request or start another
+/// process.
+void AwaitStopped(pid_t process) {
+    while (const auto state = StateOf("/proc/" + std::to_string(process))) {
+        if (state->first == 'T' || state->first == 't' || state->first == 'Z') return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 }  // namespace
 
 void TestServer::Kill() {
@@ -172,6 +184,7 @@ void TestServer::Kill() {
     // keep its shared memory and the next postmaster from starting. Then the children, since once their parent is
     // gone they no longer name it.
     kill(postmaster, SIGSTOP);
+    AwaitStopped(postmaster);
     std::vector<pid_t> processes;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         const std::string name = entry.path().filename();
@@ -222,6 +235,10 @@ void SignalCluster(const std::filesystem::path& data, int signal) {
     if (!written) throw std::runtime_error("the cluster is not running");
     const int postmaster = std::stoi(*written);
     kill(postmaster, signal);
+    // Stopped first, so that it starts no backend after its children are listed, and each of them then, so that
+    // none answers a query after the cluster is said to hang.
+    if (signal == SIGSTOP) AwaitStopped(postmaster);
+    std::vector<int> children;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         const std::string pid = entry.path().filename().string();
         if (!std::ranges::all_of(pid, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) continue;
@@ -232,9 +249,13 @@ void SignalCluster(const std::filesystem::path& data, int signal) {
         int parent = 0;
         if (const size_t name = stat.rfind(')'); name != std::string::npos &&
                                                  sscanf(stat.c_str() + name + 1, " %*c %d", &parent) == 1 &&
-                                                 parent == postmaster)
+                                                 parent == postmaster) {
             kill(std::stoi(pid), signal);
+            children.push_back(std::stoi(pid));
+        }
     }
+    if (signal == SIGSTOP)
+        for (const int child : children) AwaitStopped(child);
 }
 
 std::string TestServer::SetUpAgain(const std::string& database) const {
@@ -328,13 +349,27 @@ void TestGameServer::Stop(int signal) {
     kill(pid, signal);
     waitpid(pid, nullptr, 0);
     pid = 0;
+    paused = false;
 }
 
 void TestGameServer::Pause() {
-    if (pid > 0) kill(pid, SIGSTOP);
+    if (pid <= 0 || std::exchange(paused, true)) return;
+    kill(pid, SIGSTOP);
+    // Only asked for when `kill` returns: the server's threads go on until one of them takes the signal, on a busy
+    // machine long enough to answer a save. Its parent hears once every thread has stopped.
+    int status = 0;
+    pid_t waited = 0;
+    while ((waited = waitpid(pid, &status, WUNTRACED)) < 0 && errno == EINTR) {
+    }
+    if (waited == pid && !WIFSTOPPED(status)) {
+        pid = 0;
+        paused = false;
+        throw std::runtime_error("the game server ended before it could be paused");
+    }
 }
 
 void TestGameServer::Resume() {
+    paused = false;
     if (pid > 0) kill(pid, SIGCONT);
 }
 

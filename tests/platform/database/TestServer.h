@@ -48,7 +48,8 @@ public:
     /// Kills the server's every process outright, its postmaster and each of its children, as a power cut would.
     void Kill();
     void Start();
-    /// Stops the server and all its processes where they are, as a machine that hangs would, until `Resume`.
+    /// Stops the server and all its processes where they are, as a machine that hangs would, until `Resume`; each has
+    /// stopped by the return.
     void Pause();
     void Resume();
 
@@ -70,6 +71,7 @@ std::string ServerTool(const std::string& arguments);
 void StopWhenThisProcessEnds(const std::filesystem::path& world, const std::filesystem::path& folder);
 
 /// Sends the signal to the PostgreSQL cluster whose data folder is given: its main process and each process it started.
+/// A SIGSTOP is waited for, until each of them has stopped.
 void SignalCluster(const std::filesystem::path& data, int signal);
 
 /// A game server of the test's own on one database, on 127.0.0.1 and a free port, stopped at the end.
@@ -95,6 +97,8 @@ public:
     void Start();
     /// Stops it with the given signal and waits for its end.
     void Stop(int signal = 15);
+    /// Stops it where it is, as a machine that hangs would, until `Resume`: its port still takes connections, and
+    /// nothing that reaches it is read. Every thread of it has stopped by the return.
     void Pause();
     void Resume();
 
@@ -103,6 +107,8 @@ private:
     platform::ScratchFolder folder;
     int port = 0;
     int pid = 0;
+    /// A second stop would never be told of: the server is stopped already.
+    bool paused = false;
 };
 
 /// Debian's nginx as one address in front of several game servers, as docs/server.md sets it up, on 127.0.0.1 and a

@@ -125,7 +125,8 @@ TEST_F(TwoServers, ASaveThatHungInOneLandsNeverOverALaterOneThroughTheOther) {
     const auto stored = [&] { return reader.Read(coins); };
     // The first connection goes to the first server, as in the story above.
     first.Pause();
-    ASSERT_NE(game.Write(coins, "105"), std::nullopt) << "the save went through the other server";
+    ASSERT_NE(game.Write(coins, "105"), std::nullopt)
+        << "the save was answered though the server that the game speaks to is paused";
     std::optional<std::string> error;
     for (int tries = 0; tries < 3 && (error = game.Write(coins, "112")); ++tries) {
     }

@@ -40,7 +40,7 @@ Exchange::~Exchange() {
     for (const std::string& path : subscriptions) shared.hub.Unwatch(this, path);
     if (!turn.empty()) shared.turns.Release(turn, this);
     if (!address.empty()) shared.hub.LeaveAddress(address);
-    if (!caller.user.empty()) shared.hub.LeaveDevice(caller.user);
+    LeavePlayer();
 }
 
 bool Exchange::Enter(const std::string& from) {
@@ -210,7 +210,16 @@ void Exchange::EndTurn() {
     turnTimer.cancel();
 }
 
-void Exchange::Ended() { EndTurn(); }
+void Exchange::Ended() {
+    ended = true;
+    EndTurn();
+    // At once, not once the last of its handlers is done: its game connects again meanwhile.
+    LeavePlayer();
+}
+
+void Exchange::LeavePlayer() {
+    if (!counted.empty()) shared.hub.LeaveDevice(std::exchange(counted, {}));
+}
 
 void Exchange::Dispatch(uint64_t step, const std::string& op, json request, const Caller& acting, bool urgent) {
     // Shared, not copied: a copy of a parsed value is as deep a recursion as the value.
@@ -273,11 +282,13 @@ void Exchange::AnswerOnceJoined(uint64_t step, const std::string& path, json joi
 /// A connection acts for one user at a time; what it watched belonged to the one before.
 void Exchange::SignIn(const Caller& next, json& answer) {
     if (next.user != caller.user) {
-        if (!next.user.empty() && !shared.hub.EnterDevice(next.user)) {
+        // A connection that has ended takes no place.
+        if (!next.user.empty() && (ended || !shared.hub.EnterDevice(next.user))) {
             answer = {{"error", "too many connections of this player"}, {"kind", protocol::kLimit}};
             return;
         }
-        if (!caller.user.empty()) shared.hub.LeaveDevice(caller.user);
+        LeavePlayer();
+        counted = next.user;
         std::lock_guard lock(watching);
         for (const std::string& path : subscriptions) shared.hub.Unwatch(this, path);
         subscriptions.clear();

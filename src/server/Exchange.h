@@ -34,7 +34,7 @@ public:
     void Changed(const std::vector<std::string>& paths) override;
     /// The largest message that the connection may send next: a small one until it has signed in.
     size_t MessageLimit() const;
-    /// The connection has ended: its turn passes on at once.
+    /// The connection has ended: its turn passes on at once, and its player's place is given back.
     void Ended();
 
 protected:
@@ -45,6 +45,8 @@ protected:
     bool TakeToken(double burst);
     /// Makes `burst` requests the connection's to take at once.
     void Refill(double burst);
+    /// Whether a request is in hand, unanswered: the connection reads no other meanwhile.
+    bool Answering() const { return answering; }
 
     virtual void Send(std::string text) = 0;
     virtual void Next() = 0;
@@ -67,6 +69,8 @@ private:
     void Answered(uint64_t step, const std::string& op, const Json& request, const Caller& acting, Json answer);
     void AnswerOnceJoined(uint64_t step, const std::string& path, Json joined);
     void SignIn(const Caller& next, Json& answer);
+    /// Gives back the place that the connection holds among its player's, if it holds one.
+    void LeavePlayer();
     void EndTurn();
     /// Answers request `step` unless it is answered already.
     void Finish(uint64_t step, Json fields);
@@ -78,6 +82,9 @@ private:
     boost::asio::steady_timer paceTimer;
     std::string address;
     Caller caller;
+    /// The player among whose connections this one is counted; none once it has ended, and it is counted no more.
+    std::string counted;
+    bool ended = false;
     /// The path whose turn this connection holds.
     std::string turn;
     /// The request in hand, counted from the first, and its id once it is known.

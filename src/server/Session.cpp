@@ -1,5 +1,7 @@
 #include "server/Session.h"
 
+#include <poll.h>
+
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast.hpp>
@@ -35,6 +37,8 @@ constexpr uint32_t kMaxHeaderBytes = 8 * 1024;
 /// takes the largest in a minute or two.
 constexpr auto kPageTime = std::chrono::seconds(15);
 constexpr uintmax_t kPageBytesPerSecond = 256 * 1024;
+/// How often a connection whose game sent a message before its last was answered looks whether the game has gone.
+constexpr auto kLookAgain = std::chrono::milliseconds(200);
 
 /// The player's address: the connection's, or the last one a trusted proxy added.
 std::string AddressOf(const tcp::socket& socket, const http::request<http::string_body>& request,
@@ -74,7 +78,7 @@ class Session final : public Exchange {
 public:
     template <class... Args>
     explicit Session(const Shared& shared, asio::any_io_executor strand, Args&&... args)
-        : Exchange(shared, strand), ws(std::forward<Args>(args)...) {}
+        : Exchange(shared, strand), ws(std::forward<Args>(args)...), lookAgain(strand) {}
 
     /// A connection straight from a player counts toward its address from the start; one through a trusted proxy
     /// once its headers name the player's.
@@ -266,7 +270,26 @@ private:
             std::string text = beast::buffers_to_string(self->buffer.data());
             self->buffer.consume(self->buffer.size());
             self->Handle(std::move(text));
+            if (self->Answering()) self->AwaitClosing();
         });
+    }
+
+    /// While a request is answered nothing is read, and a game that gave up on it and closed the connection would
+    /// be seen only with the answer: the socket is watched meanwhile, and a close ends the connection at once.
+    void AwaitClosing() {
+        beast::get_lowest_layer(ws).socket().async_wait(
+            tcp::socket::wait_read, [self = Self()](beast::error_code error) {
+                if (error || !self->Answering()) return;
+                pollfd closing = {beast::get_lowest_layer(self->ws).socket().native_handle(), POLLRDHUP, 0};
+                if (poll(&closing, 1, 0) > 0 && (closing.revents & (POLLRDHUP | POLLHUP | POLLERR)))
+                    return self->Close();
+                // The game sent more before the answer, which waits unread; whether it closed after is seen a little
+                // later.
+                self->lookAgain.expires_after(kLookAgain);
+                self->lookAgain.async_wait([self](beast::error_code error) {
+                    if (!error && self->Answering()) self->AwaitClosing();
+                });
+            });
     }
 
     void Next() override { Read(); }
@@ -304,6 +327,7 @@ private:
     std::optional<http::request_parser<http::string_body>> parser;
     http::request<http::string_body> upgrade;
     bool servedPage = false;
+    boost::asio::steady_timer lookAgain;
     std::deque<std::string> outbox;
     size_t outboxBytes = 0;
 };

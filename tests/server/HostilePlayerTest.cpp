@@ -445,6 +445,54 @@ TEST_F(HostilePlayer, OneAddressCannotTakeTheServersConnectionsOrMakeAccountsWit
     EXPECT_EQ(third.Outcome(hello), "limit");
 }
 
+/// Alice's game saves while another write holds the record back; the game gives up on the save, closes its
+/// connection and connects again at once, more often than her device may connect at once, each time saving anew. Each
+/// time it is let in: a connection gives its place back as soon as it is closed, not once its save is done. Once the
+/// record is free the last save stands, and each place was given back once: her device connects no more often at once
+/// than before, however many of its games connect together.
+TEST_F(HostilePlayer, AGameThatGaveUpOnAHungSaveConnectsAgainAtOnce) {
+    const json hello = {{"op", "hello"}, {"version", protocol::kVersion}, {"user", alice.id}, {"secret", alice.secret}};
+    const std::string coins = "user_data_live/" + alice.id + "/coins";
+    const auto save = [&](int value) {
+        return json{{"op", "update"}, {"path", coins}, {"changes", json::array({json::array({"", value})})}};
+    };
+    platform::PgConnection writer(cluster.AdminAddress(database.name));
+    writer.Run("SELECT pg_advisory_lock(hashtextextended($1, 1967))", {coins});
+    const auto waiting = [&] {
+        return std::stoi(
+            Admin("SELECT count(*) FROM pg_locks WHERE NOT granted AND database = "
+                  "(SELECT oid FROM pg_database WHERE datname = current_database())"));
+    };
+    // Of kSettings: two connections of a device at once, of which alice's own is the first, and of the test's server
+    // three connections to the database, of which the saves that wait take two.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Socket game(port, "203.0.113.1");
+        ASSERT_EQ(game.Outcome(hello), "ok") << "connecting again at once, attempt " << attempt;
+        game.Post(save(attempt));
+        for (int tries = 0; tries < 500 && waiting() <= attempt; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_EQ(waiting(), attempt + 1) << "the save waits for the record";
+    }
+    Socket later(port, "203.0.113.1");
+    ASSERT_EQ(later.Outcome(hello), "ok");
+    writer.Run("SELECT pg_advisory_unlock(hashtextextended($1, 1967))", {coins});
+    EXPECT_EQ(later.Outcome(save(7)), "ok");
+    for (int tries = 0; tries < 500 && waiting() > 0; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(later.Send({{"op", "read"}, {"path", coins}}).value("value", json()), 7);
+
+    // Alice's two connections hold both places: of the games that connect together, none is let in.
+    std::vector<std::unique_ptr<Socket>> games;
+    for (int game = 0; game < 6; ++game)
+        games.push_back(std::make_unique<Socket>(port, fmt::format("198.51.100.{}", 60 + game)));
+    std::vector<std::string> outcomes(games.size());
+    std::vector<std::thread> connecting;
+    for (size_t game = 0; game < games.size(); ++game)
+        connecting.emplace_back([&, game] { outcomes[game] = games[game]->Outcome(hello); });
+    for (std::thread& thread : connecting) thread.join();
+    EXPECT_EQ(outcomes, std::vector<std::string>(games.size(), "limit"));
+}
+
 /// Guessing a linked account's secret from many addresses is slowed per account: after a few wrong guesses, the
 /// account's sign-in waits, wherever the guesses come from, while the owner's signed-in device plays on. The database
 /// counts them, through whichever game server they come: here one that lets every sign-in through to it.

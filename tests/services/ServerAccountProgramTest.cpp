@@ -7,6 +7,7 @@
 #include "harness/Command.h"
 #include "platform/Files.h"
 #include "platform/ScratchFolder.h"
+#include "platform/database/PgConnection.h"
 #include "platform/database/TestServer.h"
 #include "support/record/Json.h"
 #include "support/text/Strings.h"
@@ -46,14 +47,18 @@ bool Shows(const Json& screen, const std::string& text) {
     return std::ranges::any_of(screen.at("items"), [&](const Json& item) { return item.value("text", "") == text; });
 }
 
-/// Links Google's stand-in account "Alder Ash" from the open settings: on a shared server the player names it, then
-/// types the secret into its sheet.
-std::string LinkAlder(const std::string& secret) {
+/// Proves Google's stand-in account "Alder Ash" in its sheets: on a shared server the player names it, then types the
+/// secret.
+std::string ProveAlder(const std::string& secret) {
     return fmt::format(
-        "tap account\\nwait 1\\ntap Google\\nwait 1\\ntap AccountPickerSheet/name\\ntype Alder Ash\\n"
-        "tap AccountPickerSheet/ok\\nwait 1\\ntap AccountSecretSheet/secret\\ntype {}\\ntap "
-        "AccountSecretSheet/ok\\nwait 3\\n",
+        "tap AccountPickerSheet/name\\ntype Alder Ash\\ntap AccountPickerSheet/ok\\nwait 1\\n"
+        "tap AccountSecretSheet/secret\\ntype {}\\ntap AccountSecretSheet/ok\\nwait 3\\n",
         secret);
+}
+
+/// Links "Alder Ash" from the open settings.
+std::string LinkAlder(const std::string& secret) {
+    return "tap account\\nwait 1\\ntap Google\\nwait 1\\n" + ProveAlder(secret);
 }
 
 const std::string kOpenSettings = "wait 1\\ntap menu/open\\nwait 1\\ntap menu/settings\\nwait 1\\n";
@@ -134,6 +139,60 @@ TEST(ServerAccountProgramTest, ADeletionWhoseAnswerIsLostWithTheConnectionIsDone
     EXPECT_FALSE(std::ranges::any_of(again.screens.at(0).at("items"), [](const Json& item) {
         return item.value("path", "").starts_with("NetworkErrorUIController");
     })) << again.screens[0].at("panels");
+}
+
+/// The player's linked account is signed in on a second device, and the first device's game starts again: it says that
+/// the account is now played on another device, where it said that the server could not be reached at every start.
+/// Signing in there with the account's own sign-in brings the account and its progress back; the second device, which
+/// the account has left in turn, starts as a new player when the player asks, with nothing of the account's progress.
+/// A ban revokes the player's devices too: signing in again leads to the ban, not past it.
+TEST(ServerAccountProgramTest, TheDeviceThatTheAccountLeftSaysSoAndSignsInAgainOrStartsAnew) {
+    const platform::ScratchFolder folder;
+    const test::TestGameServer server;
+    const auto play = [&](const std::string& device, const std::string& commands) {
+        return Play(folder / device, server.Url(), commands);
+    };
+    const auto saysSignedOut = [](const Looks& looks) {
+        ASSERT_GE(looks.screens.size(), 1u);
+        const Json& screen = looks.screens[0];
+        EXPECT_TRUE(Shows(screen, "Played on Another Device")) << screen.at("panels");
+        EXPECT_FALSE(std::ranges::any_of(screen.at("items"), [](const Json& item) {
+            return item.value("path", "").starts_with("NetworkErrorUIController");
+        })) << screen.at("panels");
+    };
+    const auto first = play("first", "progress 2-4 Gold=4321\\n" + kOpenSettings + LinkAlder("oak-tree") + "state\\n");
+    const std::string account = first.states.at(0).at("user");
+    const auto second = play("second", "progress 1-8\\n" + kOpenSettings + LinkAlder("oak-tree") +
+                                           "wait 2\\ntap LinkedAccountUIController/ok\\nwait 10\\nstate\\n");
+    ASSERT_EQ(second.states.at(0).at("user"), account);
+
+    const std::string signInAgain =
+        "wait 20\\nui\\ntap DefaultPopup/ok\\nwait 1\\n" + ProveAlder("oak-tree") + "wait 15\\n";
+    const auto back = play("first", signInAgain + "state\\nui\\n");
+    saysSignedOut(back);
+    ASSERT_EQ(back.states.size(), 1u);
+    EXPECT_EQ(back.states[0].at("user"), account);
+    EXPECT_EQ(back.states[0].at("stage"), "2-5");
+    EXPECT_FALSE(std::ranges::any_of(back.screens.at(1).at("items"), [](const Json& item) {
+        return item.value("path", "").starts_with("AccountSecretSheet");
+    })) << "the account's sheet stays on the screen";
+
+    const auto anew = play("second", "wait 20\\nui\\ntap DefaultPopup/second\\nwait 20\\nstate\\n");
+    saysSignedOut(anew);
+    ASSERT_EQ(anew.states.size(), 1u);
+    EXPECT_NE(anew.states[0].at("user"), account);
+    EXPECT_NE(anew.states[0].at("user"), "");
+    EXPECT_NE(anew.states[0].at("stage"), "2-5");
+
+    platform::PgConnection operatorConnection(server.Db().operatorAddress);
+    operatorConnection.Run("SELECT api.update(NULL, NULL, $1, $2)",
+                           {"maintenance_live/black_list/" + account,
+                            R"([["", {"created_at": "2026-01-01T00:00:00Z", "ban_end_at": "2027-02-01T00:00:00Z"}]])"});
+    operatorConnection.Run("SELECT api.revoke_devices($1, NULL)", {account});
+    const auto banned = play("first", signInAgain + "ui\\n");
+    saysSignedOut(banned);
+    ASSERT_EQ(banned.screens.size(), 2u);
+    EXPECT_TRUE(Shows(banned.screens[1], "Account Suspended")) << banned.screens[1].at("panels");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "services/account/FirebaseAuthMgr.h"
 #include "support/log/Log.h"
 #include "support/record/Json.h"
+#include "ui/lobby/account/ConnectAccountUIController.h"
 
 namespace bf {
 namespace {
@@ -222,6 +223,8 @@ void BFNetworkManager::TryPostJsonText(const std::string& path, const std::strin
 
 /// The popup keeps only one retry, while overlapping steps can fail together: its button retries them all.
 void BFNetworkManager::Fail(int errorCode, Action retry) {
+    // The server's refusal of the device is no lost network, and trying again would never mend it.
+    if (FirebaseAuthMgr::IsSignedOutHere()) return ConnectAccountUIController::ShowSignedOutHere();
     retries.push_back(std::move(retry));
     NetworkErrorUIController::ProcessNetworkError(errorCode, "", Owner(this).Bind([this] { RetryFailedSteps(); }));
 }

@@ -407,8 +407,10 @@ Pending<ServerDatabase::Tried> ServerDatabase::RequestOnce(Tree request, Clock::
                 // A server without its database, or with as many connections of the player as it takes, has said
                 // nothing of the device.
                 if (refused.kind != server_protocol::kRefused) throw;
+                if (!who.userId.empty()) deviceRefused = true;
                 throw SignInRefused(refused.what());
             }
+            if (!who.userId.empty()) deviceRefused = false;
             signedInAs = std::move(who);
             // The server forgets what a connection watched when it signs in as another user.
             std::set<std::string> paths;

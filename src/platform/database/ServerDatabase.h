@@ -58,6 +58,9 @@ public:
     }
     /// Waits until every call asked for has answered, for a game that steps its services frame by frame.
     void WaitUntilIdle();
+    /// Whether the server refused, when last asked, to sign the device in as its user: the user is gone, or the
+    /// device's secret, as when the account moved to another device.
+    bool DeviceRefused() const { return deviceRefused; }
 
 private:
     using Clock = ServerTransport::Clock;
@@ -123,6 +126,7 @@ private:
     const std::unique_ptr<ServerTransport> transport;
     const CallerSource caller;
     std::atomic<SubscriptionId> nextId = 1;
+    std::atomic<bool> deviceRefused = false;
 
     std::mutex mutex;
     std::deque<Asked> jobs;

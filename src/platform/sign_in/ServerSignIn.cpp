@@ -96,6 +96,16 @@ void ServerSignIn::DeleteUser(Callback done) {
     });
 }
 
+bool ServerSignIn::SignedOut() const { return CurrentUser() && server.DeviceRefused(); }
+
+/// The user's record stays with the account, for its sign-in on whichever device.
+void ServerSignIn::ForgetSignedOut(Callback done) {
+    server.Defer([this, done] {
+        if (!SignedOut()) return done(AuthFailure(AuthErrorCode::Foreign, "The user is signed in on this device."));
+        Keep({}, done);
+    });
+}
+
 void ServerSignIn::Prove(Credential credential, Callback done, ProofStep next) {
     if (RefuseWhenOffline(done)) return;
     if (credential.idToken.empty()) {

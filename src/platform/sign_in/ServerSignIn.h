@@ -24,6 +24,8 @@ public:
     void Link(Credential credential, Callback done) override;
     void Reauthenticate(Credential credential, Callback done) override;
     void DeleteUser(Callback done) override;
+    bool SignedOut() const override;
+    void ForgetSignedOut(Callback done) override;
 
     /// Who the database's calls act for.
     ServerCaller Caller() const;

@@ -103,6 +103,12 @@ public:
     virtual void Reauthenticate(Credential credential, Callback done) = 0;
     /// A linked user must have proved their identity recently.
     virtual void DeleteUser(Callback done) = 0;
+    /// Whether the service no longer signs this device in as its user, as when the user's account has moved to
+    /// another device.
+    virtual bool SignedOut() const { return false; }
+    /// Forgets the user whom the service no longer signs in on this device: the next anonymous sign-in makes a new
+    /// one. Refused while the user is signed in.
+    virtual void ForgetSignedOut(Callback done) { done(AuthFailure(AuthErrorCode::Foreign, "The user is signed in.")); }
 };
 
 }  // namespace bf::platform

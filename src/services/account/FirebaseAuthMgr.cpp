@@ -188,6 +188,26 @@ void FirebaseAuthMgr::ReAutheneticate(Owner owner, ProviderType provider, Action
         failed, failed);
 }
 
+bool FirebaseAuthMgr::IsSignedOutHere() { return Auth().SignedOut(); }
+
+void FirebaseAuthMgr::SignInAgain(Owner owner, ProviderType provider, Action onComplete, Action onFailed) {
+    if (!IsDefined(provider)) return;
+    const Action completed = owner.Bind(std::move(onComplete));
+    const Action failed = owner.Bind(std::move(onFailed));
+    ObtainCredential(
+        provider, [=](const Credential& credential) { SignInWithCredential(credential, completed, failed); }, failed,
+        failed);
+}
+
+void FirebaseAuthMgr::ForgetSignedOutUser(Owner owner, Action onDone, Action onFailed) {
+    const auto forgotten = [=] {
+        log::Info("The signed-out user is forgotten on this device.");
+        ProviderList.clear();
+        owner.Run(onDone);
+    };
+    Auth().ForgetSignedOut(Conclude("ForgetSignedOut", forgotten, owner.Bind(std::move(onFailed))));
+}
+
 void FirebaseAuthMgr::DeleteAccountWithCredential(const Credential& credential, Action onSuccess, Action onFailed) {
     const auto proved = [onSuccess] {
         log::Info("User reauthenticated successfully.");

@@ -41,6 +41,12 @@ public:
     static void DeleteAccount(Owner owner, Action onSuccess, Action onFailed);
     /// Proves the player's identity again, so that a refused deletion can be repeated.
     static void ReAutheneticate(Owner owner, Enums::ProviderType provider, Action onSuccess, Action onFailed);
+    /// Whether the service no longer signs this device in as its user, as when the account moved to another device.
+    static bool IsSignedOutHere();
+    /// Becomes the user whose account of the provider the player proves, as a sign-in on a new device does.
+    static void SignInAgain(Owner owner, Enums::ProviderType provider, Action onComplete, Action onFailed);
+    /// Leaves the user signed out of this device behind: the next sign-in makes a new player.
+    static void ForgetSignedOutUser(Owner owner, Action onDone, Action onFailed);
 
 private:
     static void AnonyTo(Enums::ProviderType provider, Action onComplete, Action onCanceled, Action onFailed);

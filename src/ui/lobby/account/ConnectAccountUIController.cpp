@@ -3,6 +3,8 @@
 #include "app/Scenes.h"
 #include "core/QuenUtility.h"
 #include "core/panel/Controls.h"
+#include "core/panel/SortingOrder.h"
+#include "core/popups/DefaultPopup.h"
 #include "core/popups/InstantMsgUIController.h"
 #include "core/popups/LinkedAccountUIController.h"
 #include "core/popups/LoadingPopup.h"
@@ -39,12 +41,56 @@ void RestartGame() {
     LoadStartupScene();
 }
 
+bool isSignedOutShown = false;
+
+/// What was loaded belongs to the account left behind; whoever plays next starts from their own record.
+void RestartSignedOut() {
+    isSignedOutShown = false;
+    GameData::ResetLocalData();
+    if (GameData::IsDataFilled()) {
+        if (const auto bar = TopUIController::Instance()) bar->SetTopUI(TopUIController::TopState::AllOff);
+        GameData::ResetData();
+    }
+    RestartGame();
+}
+
+/// Once the account's sheets are gone: a change of scene would keep them on the screen.
+void SettleAndRestart() { tween::Delay(Owner::Process(), kLinkSettleTime, RestartSignedOut).RealTime(); }
+
+void ShowSignedOutAgain() {
+    isSignedOutShown = false;
+    ConnectAccountUIController::ShowSignedOutHere();
+}
+
 }  // namespace
 
 void ConnectAccountUIController::CopyUserId() {
     QuenUtility::CopyText(FirebaseAuthMgr::UserId());
     InstantMsgUIController::Instance()->PlayLocalKeyMsg("setting_account_pu_text_copy");
     log::Info("Copied To Clipboard");
+}
+
+void ConnectAccountUIController::ShowSignedOutHere() {
+    if (std::exchange(isSignedOutShown, true)) return;
+    const auto loading = LoadingPopup::Instance();
+    while (loading && loading->OpenCount() > 0) loading->CloseUI();
+    DefaultPopup& popup = DefaultPopup::Instance()
+                              ->SetTitle("account_elsewhere_title")
+                              .SetBody("account_elsewhere_body")
+                              .SetOffCloseButton()
+                              .SetBackButtonType(BackButtonType::Ignore);
+    // Only a linked account can have moved; one that never was has no sign-in of its own to come back with.
+    if (FirebaseAuthMgr::ProviderList.empty()) {
+        popup.SetOFfOkButton();
+    } else {
+        popup.SetOkButton("account_elsewhere_sign_in", true, [provider = FirebaseAuthMgr::ProviderList.front()] {
+            FirebaseAuthMgr::SignInAgain(Owner::Process(), provider, SettleAndRestart, ShowSignedOutAgain);
+        });
+    }
+    popup.SetSecondButton("account_elsewhere_new", true, [] {
+        FirebaseAuthMgr::ForgetSignedOutUser(Owner::Process(), RestartSignedOut, ShowSignedOutAgain);
+    });
+    popup.SetOnUI(SortingOrder::kBlockingMessage);
 }
 
 void ConnectAccountUIController::OnCreate() {

@@ -12,6 +12,10 @@ public:
 
     /// Puts the id on the clipboard and says so.
     static void CopyUserId();
+    /// Tells the player that their account is now played on another device, which the server no longer signs this
+    /// one in as, and lets them sign in again with the account's own sign-in or start as a new player. Nothing else
+    /// goes on meanwhile; however many calls fail for it, it is shown once.
+    static void ShowSignedOutHere();
 
     void SetOnUI() override;
 

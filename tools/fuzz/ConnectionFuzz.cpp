@@ -263,11 +263,22 @@ std::string Fault(const std::string& taken, const Page& page) {
     return "";
 }
 
-/// Whether the connection's answer, after any interim "100 Continue", switched it to a WebSocket.
+/// Whether one of the connection's answers, after the interim "100 Continue"s and the pages that it answered first to
+/// requests sent ahead of the upgrade, switched it to a WebSocket.
 bool Upgraded(std::string_view taken) {
-    while (taken.starts_with("HTTP/1.1 100 ") && taken.find("\r\n\r\n") != std::string_view::npos)
-        taken.remove_prefix(taken.find("\r\n\r\n") + 4);
-    return taken.starts_with("HTTP/1.1 101 ");
+    while (taken.starts_with("HTTP/1.")) {
+        if (taken.starts_with("HTTP/1.1 101 ")) return true;
+        const size_t end = taken.find("\r\n\r\n");
+        if (end == std::string_view::npos) return false;
+        const std::string_view head = taken.substr(0, end);
+        size_t length = 0;
+        if (const size_t at = head.find("\r\nContent-Length: "); at != std::string_view::npos)
+            std::from_chars(head.data() + at + 18, head.data() + head.size(), length);
+        taken.remove_prefix(end + 4);
+        // An answer to HEAD tells the length of a body that it leaves out.
+        if (!taken.starts_with("HTTP/1.")) taken.remove_prefix(std::min(length, taken.size()));
+    }
+    return false;
 }
 
 /// The targets of requests that a stranger tries for the files beside the page or hidden in it.

@@ -92,6 +92,14 @@ TEST(Record, AnErrorSaysWhere) {
     }
 }
 
+TEST(Record, ARecordOfAFewBytesThatWouldHaveTheGameFillInThousandsOfRowsIsRefused) {
+    // Each list alone is within bounds; together they lack more than a real record ever does.
+    EXPECT_THAT([] { FromJsonText<Purse>(R"({"coins":{"6000":{}},"debts":{"6000":1}})"); },
+                testing::ThrowsMessage<RecordError>(testing::HasSubstr("debts: a list that lacks too many")));
+    // The next reading has its own allowance.
+    EXPECT_EQ(FromJsonText<Purse>(R"({"coins":{"6000":{}}})").coins.size(), 6001u);
+}
+
 TEST(DateTime, ParsesEveryFormAndRefusesTheRest) {
     const std::pair<const char*, const char*> cases[] = {
         {"0001-01-01T00:00:00", "0001-01-01T00:00:00"},

@@ -263,6 +263,24 @@ std::string Fault(const std::string& taken, const Page& page) {
     return "";
 }
 
+/// Whether one of the connection's answers, after the interim "100 Continue"s and the pages that it answered first to
+/// requests sent ahead of the upgrade, switched it to a WebSocket.
+bool Upgraded(std::string_view taken) {
+    while (taken.starts_with("HTTP/1.")) {
+        if (taken.starts_with("HTTP/1.1 101 ")) return true;
+        const size_t end = taken.find("\r\n\r\n");
+        if (end == std::string_view::npos) return false;
+        const std::string_view head = taken.substr(0, end);
+        size_t length = 0;
+        if (const size_t at = head.find("\r\nContent-Length: "); at != std::string_view::npos)
+            std::from_chars(head.data() + at + 18, head.data() + head.size(), length);
+        taken.remove_prefix(end + 4);
+        // An answer to HEAD tells the length of a body that it leaves out.
+        if (!taken.starts_with("HTTP/1.")) taken.remove_prefix(std::min(length, taken.size()));
+    }
+    return false;
+}
+
 /// The targets of requests that a stranger tries for the files beside the page or hidden in it.
 const std::vector<std::string> kTargets = {"/",
                                            "/brackenfell.html",
@@ -308,16 +326,20 @@ public:
         const bool whole = Dribble(connection, request);
         // A connection that ended at once has nothing more to tell.
         bool ended = connection.Take(std::chrono::milliseconds(upgrading ? 100 : 40), std::chrono::seconds(2));
-        if (!ended && connection.taken.starts_with("HTTP/1.1 101 ")) {
+        if (!ended && Upgraded(connection.taken)) {
             if (connection.Send(Frames()))
                 ended = connection.Take(std::chrono::milliseconds(60), std::chrono::seconds(3));
         } else if (!ended && Chance(0.05)) {
             // Whatever the connection left unfinished, it ends within the handshake's time.
             ended = connection.Take(std::chrono::seconds(kHandshakeSeconds + 2),
                                     std::chrono::seconds(kHandshakeSeconds + 2));
-            if (!ended && !connection.taken.starts_with("HTTP/1.1 101 "))
-                return fmt::format("a connection {} was not ended within the handshake's time",
-                                   whole ? "with its request whole" : "left with its request unfinished");
+            if (!ended && !Upgraded(connection.taken))
+                return fmt::format(
+                    "a connection {} was not ended within the handshake's time, having answered {}"
+                    "\n  sent: {}",
+                    whole ? "with its request whole" : "left with its request unfinished",
+                    json(connection.taken.substr(0, 400)).dump(-1, ' ', false, json::error_handler_t::replace),
+                    json(request.substr(0, 20000)).dump(-1, ' ', false, json::error_handler_t::replace));
         }
         if (std::string fault = Fault(connection.taken, page); !fault.empty())
             return fault +

@@ -253,8 +253,10 @@ int main(int argc, char** argv) {
     server::Hub hub(settings.limits, page.Files());
     server::Turns turns(settings.limits.turnsPerAddress);
     const server::Requests requests(settings.limits);
-    server::Pool pool(settings.databaseUrl, 2, 4096, requests, settings.savesPerCommit);
+    // Taken apart in the order of the server's own: the pool's last work holds connections whose timers are the
+    // context's.
     boost::asio::io_context context;
+    server::Pool pool(settings.databaseUrl, 2, 4096, requests, settings.savesPerCommit);
     // The pool's answers come from its threads: the context waits for them rather than running out of work.
     const auto keep = boost::asio::make_work_guard(context);
     const server::Shared shared{settings, hub, turns, pool, requests, page};

@@ -32,6 +32,10 @@ struct Returns<Nothing> {
 /// resumes whoever awaited it when it ends, with its value or its exception. A transport that blocks finishes each
 /// wait before returning, so that a chain of them runs through on the calling thread; one that is told of the end by
 /// events resumes the chain from there. Take parameters by value: a reference would not outlive a wait.
+///
+/// One that ends within the await that started it returns there, and its awaiter goes on from its own frame: resumed
+/// from the end instead, each of the endless calls of a blocking transport would stand on the stack of the one before
+/// wherever the compiler does not make that resumption a jump (unoptimised, or under the sanitizers).
 template <class T = Nothing>
 class [[nodiscard]] Pending {
 public:
@@ -39,7 +43,7 @@ public:
         struct ResumeWaiting : std::suspend_always {
             std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> self) noexcept {
                 const std::coroutine_handle<> waiting = self.promise().waiting;
-                return waiting ? waiting : std::noop_coroutine();
+                return waiting && !self.promise().starting ? waiting : std::noop_coroutine();
             }
         };
 
@@ -50,6 +54,8 @@ public:
 
         std::coroutine_handle<> waiting;
         std::exception_ptr failure;
+        /// Within the await that started it.
+        bool starting = false;
     };
 
     Pending(Pending&& other) noexcept : handle(std::exchange(other.handle, {})) {}
@@ -69,9 +75,13 @@ public:
     bool IsDone() const { return !handle || handle.done(); }
 
     bool await_ready() const { return false; }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> waiting) {
-        handle.promise().waiting = waiting;
-        return handle;
+    bool await_suspend(std::coroutine_handle<> waiting) {
+        promise_type& promise = handle.promise();
+        promise.waiting = waiting;
+        promise.starting = true;
+        handle.resume();
+        promise.starting = false;
+        return !handle.done();
     }
     T await_resume() {
         if (handle.promise().failure) std::rethrow_exception(handle.promise().failure);

@@ -30,6 +30,22 @@ namespace {
 
 // Bounds the list that a sparse map of indices is expanded into.
 constexpr size_t kLongestSparseList = 100'000;
+// Bounds what one reading fills in of such lists together: far beyond what a real record lacks, and few enough that a
+// record of a few bytes cannot have the game make and walk hundreds of thousands of empty rows.
+constexpr size_t kMostMissingPerReading = 10'000;
+
+thread_local int structuresOpen = 0;
+thread_local size_t missingLeft = 0;
+
+/// Marks a list, map or record being read on this thread; the outermost of them is a reading, which starts afresh.
+struct Within {
+    Within() {
+        if (structuresOpen++ == 0) missingLeft = kMostMissingPerReading;
+    }
+    ~Within() { --structuresOpen; }
+    Within(const Within&) = delete;
+    Within& operator=(const Within&) = delete;
+};
 
 [[noreturn]] void Expected(const char* kind, const Json& json) {
     throw RecordError(fmt::format("expected {}, found {}", kind, json.type_name()));
@@ -110,6 +126,7 @@ int64_t IntegerKey(const std::string& key, const EnumTable* names) {
 }
 
 void ForEachElement(const Json& json, const std::function<void(const Json&)>& visit) {
+    const Within within;
     if (json.is_array()) {
         for (size_t index = 0; index < json.size(); ++index) VisitElement(index, json[index], visit);
         return;
@@ -123,12 +140,15 @@ void ForEachElement(const Json& json, const std::function<void(const Json&)>& vi
     }
     size_t next = 0;
     for (auto [index, element] : elements) {
+        if (index - next > missingLeft) throw RecordError("a list that lacks too many of its elements");
+        missingLeft -= index - next;
         while (next < index) VisitElement(next++, Json(), visit);
         VisitElement(next++, *element, visit);
     }
 }
 
 void ForEachEntry(const Json& json, const Visitor& visit) {
+    const Within within;
     if (!json.is_structured()) Expected("a map", json);
     for (const auto& entry : json.items()) {
         if (entry.value().is_null()) continue;
@@ -169,6 +189,7 @@ std::vector<std::string> SplitNames(const char* names) {
 
 void ReadFields(const Json& json, const std::vector<std::string>& names, const FieldReader* readers,
                 void* const* fields) {
+    const Within within;
     if (!json.is_object()) Expected("a record", json);
     for (size_t i = 0; i < names.size(); ++i) {
         const auto member = json.find(names[i]);

@@ -130,6 +130,24 @@ TEST_F(BattleFlow, WinningAClearedStageAgainPaysNothing) {
     EXPECT_EQ(Flow().CurrentStage(), Normal(1, 5));
 }
 
+/// The window closed on the reward of a lost stage keeps the reward and the stage played, which opens the raid.
+TEST_F(BattleFlow, ADefeatsRewardOnScreenIsKeptThoughTheGameEndsThere) {
+    StartAt({1, 14});
+    TapWhenReady("MainMenuUIController/play");
+    ASSERT_TRUE(WaitUntil(GameManager::IsPlaying));
+    const auto reward = Stages().GetStageData(Normal(1, 15))->GetRepetitionReward(1);
+    ASSERT_EQ(reward.front().Kind(), Enums::ItemIndex::Gold);
+    const int gold = Gold();
+    EndBattle(false);
+    WaitForPanel("InstantRewardUIController");
+    Wait(1);
+    ASSERT_TRUE(IsOpen("InstantRewardUIController"));
+    Restart();
+    Launch();
+    EXPECT_EQ(Gold(), gold + reward.front().cnt);
+    EXPECT_TRUE(Stages().IsStagePlayed(Normal(1, 15)));
+}
+
 TEST_F(BattleFlow, GivingUpRecordsNothingAndTheNextBattleInheritsNothing) {
     StartAt({.chapter = 1, .stage = 5, .ownsEverything = true});
     StartBattle(Normal(1, 6));

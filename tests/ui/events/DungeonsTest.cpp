@@ -164,6 +164,22 @@ TEST_F(DungeonPlay, ALastTicketSweepsOnceAndAFinishedDungeonSweepsTheLevelBelow)
     EXPECT_EQ(Wealth(Dungeon::GoldRush), gold + FullReward(Dungeon::GoldRush, DungeonGoldConfig::MaxLevel - 1));
 }
 
+TEST_F(DungeonPlay, AnEntryLeftOpenOverMidnightCountsTheNewDaysTickets) {
+    StartAt({1, 5});
+    RecordOf(Dungeon::GoldRush).best_level = 1;
+    OpenEntry(Dungeon::GoldRush);
+    TapWhenReady("DungeonEnterUIController/sweep");
+    Receive();
+    OpenEntry(Dungeon::GoldRush);
+    Wait(1);
+    EXPECT_EQ(Text("DungeonEnterUIController/tickets/value"), "1");
+
+    Skip((calendar::Now().Date().AddDays(1) - calendar::Now()).TotalSeconds() + 60);
+    Wait(1);
+    ASSERT_EQ(RecordOf(Dungeon::GoldRush).free_ticket, 2);
+    EXPECT_EQ(Text("DungeonEnterUIController/tickets/value"), "2");
+}
+
 /// Whether the red dot somewhere below the node is on, also while another tab hides it.
 bool ShowsDot(const Node& node) {
     for (int index = 0; index < node.ChildCount(); ++index) {

@@ -1,4 +1,6 @@
+#include "core/Constants.h"
 #include "data/roster/CardDataArchive.h"
+#include "data/time/Calendar.h"
 #include "ui/events/PassScreenTest.h"
 #include "ui/events/patrol/PatrolRewards.h"
 
@@ -52,6 +54,29 @@ TEST_F(Patrol, TheFirstSweepIsFreeAndTwoMoreADayTakeAnAd) {
     DoubleTap("PatrolSweepUIController/ad");
     Settle();
     EXPECT_EQ(Balance(Item::Gold), gold + 3 * GoldFor(4));
+}
+
+TEST_F(Patrol, ASweepPopupLeftOpenOverMidnightOffersTheDaysNewSweeps) {
+    Start({1, 8});
+    Go("patrol");
+    Go("PatrolUIController/sweep");
+    Go("PatrolSweepUIController/free");
+    for (int sweep = 0; sweep < 2; ++sweep) {
+        Go("PatrolSweepUIController/ad");
+        FinishAd();
+        Settle();
+    }
+    EXPECT_FALSE(IsTappable("PatrolSweepUIController/ad"));
+
+    Skip((calendar::Now().Date().AddDays(1) - calendar::Now()).TotalSeconds() + 60);
+    Wait(1);
+    ASSERT_EQ(PlayerDataArchive::Instance()->PatrolAutoSweepCount, BFR::Constants::AutoSweepMaxCount);
+    EXPECT_TRUE(Shows(fmt::format("{0}/{0}", BFR::Constants::AutoSweepMaxCount)));
+    const int gold = Balance(Item::Gold);
+    Go("PatrolSweepUIController/ad");
+    FinishAd();
+    Settle();
+    EXPECT_EQ(Balance(Item::Gold), gold + GoldFor(4));
 }
 
 TEST_F(Patrol, PooledCardsBecomeACardThatThePlayerOwns) {

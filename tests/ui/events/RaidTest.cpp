@@ -101,6 +101,39 @@ TEST_F(Raid, IsEnteredByTicketAdAndGold) {
     EXPECT_FALSE(IsTappable(InHub("gold")));
 }
 
+/// A raid is paid for as it starts: ending the game during the battle, or after giving it up, gives back neither the
+/// ticket nor the gold.
+TEST_F(Raid, StaysPaidForWhenTheGameEndsDuringOrAfterTheBattle) {
+    StartAt({.chapter = 1, .stage = 15, .balances = {{ItemIndex::Gold, 6000}}, .prepare = [] {
+                 RaidRecord().ads_ticket = 0;
+             }});
+    const auto restart = [this] {
+        Restart();
+        Launch();
+        Open();
+    };
+    Open();
+    Enter("ticket");
+    PlayBattle(10);
+    restart();
+    EXPECT_EQ(RaidRecord().free_ticket, 1);
+    EXPECT_EQ(RaidRecord().play_count, 1);
+
+    Enter("ticket");
+    PlayBattle(10);
+    Back();
+    TapWhenReady("DungeonExitUIController/exit");
+    WaitForPanel(kHub);
+    restart();
+    EXPECT_EQ(RaidRecord().free_ticket, 0);
+
+    Enter("gold");
+    PlayBattle(10);
+    restart();
+    EXPECT_EQ(purchase::Balance(ItemIndex::Gold), 1000);
+    EXPECT_FALSE(IsTappable(InHub("gold")));
+}
+
 TEST_F(Raid, HasATuneOfItsOwnWhereABattlePlaysTheLobbysFaster) {
     const auto music = [] {
         const auto& bgm = *SfxController::Instance()->Bgm;

@@ -59,18 +59,18 @@ void GameMode::ReturnToLobby(bool isSkipped) {
 }
 
 void GameMode::Save(Action onSaved) {
-    isSaved = false;
+    ++savesUnderWay;
     const Action onSuccess = [this, onSaved] {
-        isSaved = true;
+        --savesUnderWay;
         if (onSaved) onSaved();
     };
     BFNetworkManager::Instance()->SaveData(this, onSuccess, false);
 }
 
 Routine GameMode::WaitForSave() {
-    if (isSaved) co_return;
+    if (savesUnderWay == 0) co_return;
     LoadingPopup::Instance()->SetOnUI_CustomSortingOrder();
-    co_await WaitUntil([this] { return isSaved; });
+    co_await WaitUntil([this] { return savesUnderWay == 0; });
     LoadingPopup::Instance()->CloseUI();
 }
 

@@ -69,14 +69,15 @@ protected:
 
     /// Saves in the background.
     void Save(Action onSaved = {});
-    /// Waits, behind the loading popup if need be, until that save has succeeded.
+    /// Waits, behind the loading popup if need be, until every save it asked for has succeeded.
     Routine WaitForSave();
 
 private:
     Routine CountRealSeconds();
 
     bool victory = false;
-    bool isSaved = true;
+    /// Saves asked for and not yet done; a battle may ask at its start and at its end.
+    int savesUnderWay = 0;
     int realSeconds = 0;
     RoutineHandle coroutineRealTimer;
 };

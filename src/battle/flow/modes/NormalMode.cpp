@@ -172,15 +172,16 @@ Routine NormalMode::PlayDefeat(Stage stage) {
     GameManager::Instance()->SetGameState(GameState::End);
 
     co_await WaitSeconds(kFortressFallSeconds);
+    // Saved before it shows, so that a game ended on the reward's screen keeps it.
+    GrantRepeatReward();
+    Save();
     if (!defaultRewardList.empty()) {
-        GrantRepeatReward();
         if (stage == Constants::FirstStage) {
             co_await ShowStageResult(false, defaultRewardList);
         } else {
             co_await ShowRewardPopup();
         }
     }
-    Save();
     co_await WaitForSave();
     co_await WaitSeconds(kPauseBeforeDefeat);
     PlaySfx(&SfxController::Sfx_Battle_Lose);

@@ -134,6 +134,8 @@ void RaidMode::PlayMode() {
     RaidRecord().AddPlayCount();
     AccountDataArchive::Instance()->GetXp(Enums::AccountXpType::Raid_Try);
     if (CurrentBoss().boss_type == RaidBossType::Boss_Turtle) current_skill_time = StageRow().skill_active_time;
+    // The entry is paid now, and a game that ends before the result must not hand it back.
+    Save();
 }
 
 // The fight

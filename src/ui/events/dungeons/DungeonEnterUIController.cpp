@@ -32,6 +32,10 @@ void DungeonEnterUIController::OnCreate() {
     OnTap(enterButton, this, &DungeonEnterUIController::Enter);
     OnTap(sweepButton, this, &DungeonEnterUIController::Sweep);
     OnTap(bossInfoButton, this, &DungeonEnterUIController::ExplainBossReward);
+    // The day's refill comes while the popup may be open.
+    DungeonDataArchive::Instance()->OnTicketChange.Add(this, [this] {
+        if (IsOpen()) RefreshUI();
+    });
 }
 
 void DungeonEnterUIController::SetOnUI(Enums::Dungeon dungeon) {

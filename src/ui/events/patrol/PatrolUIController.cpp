@@ -163,6 +163,10 @@ void PatrolSweepUIController::OnCreate() {
     OnTap(freeSweepButton, this, &PatrolSweepUIController::SweepForFree);
     OnTap(adsSweepButton, this, &PatrolSweepUIController::SweepForAd);
     OnTap(closeButton, this, &PatrolSweepUIController::CloseUI);
+    // The day's sweeps come back at midnight, also while the popup is open.
+    PlayerDataArchive::Instance()->OnChangeStackPatrolTime.Add(this, [this](TimeSpan) {
+        if (IsOpen() && PlayerDataArchive::Instance()->PatrolAutoSweepCount != shownSweeps) RefreshUI();
+    });
 }
 
 void PatrolSweepUIController::SetOnUI(const RewardList& amount) {
@@ -180,7 +184,7 @@ void PatrolSweepUIController::RefreshUI() {
     adsSweepButton->interactable = HasSweepLeft();
     if (HasSweepLeft() && !IsSweepFree()) PollenEventController::RewardedOffer(kSweepAd);
 
-    const int left = PlayerDataArchive::Instance()->PatrolAutoSweepCount;
+    const int left = shownSweeps = PlayerDataArchive::Instance()->PatrolAutoSweepCount;
     remainCountText->Localize("ui_auto_sweep_ads_reward_count", left, AutoSweepMaxCount);
     adsSweepText->Localize("text_free_count_text", left, AutoSweepMaxCount);
 }

@@ -101,6 +101,8 @@ private:
     Ref<LocalizedTMP> remainCountText, adsSweepText;
     Ref<Button> adsSweepButton, freeSweepButton, closeButton;
     RewardList rewards;
+    /// The sweeps left as last drawn.
+    int shownSweeps = 0;
 };
 
 }  // namespace bf

@@ -32,6 +32,7 @@ const std::vector<InputEvent>& Input::Events() { return current; }
 
 void Input::PostPointerDown(Vec2 position) { posted.push_back({.type = Type::PointerDown, .position = position}); }
 void Input::PostPointerUp(Vec2 position) { posted.push_back({.type = Type::PointerUp, .position = position}); }
+void Input::PostPointerLost() { posted.push_back({.type = Type::PointerLost}); }
 void Input::PostKey(Key key) { posted.push_back({.type = Type::Key, .key = key}); }
 void Input::PostText(std::string text) { posted.push_back({.type = Type::Text, .text = std::move(text)}); }
 
@@ -49,12 +50,12 @@ void Input::BeginFrame() {
     current = std::exchange(posted, {});
     for (const InputEvent& event : current) {
         if (event.type == Type::Key || event.type == Type::Text) continue;
-        pointer = event.position;
+        if (event.type != Type::PointerLost) pointer = event.position;
         if (event.type == Type::PointerDown) {
             held = true;
             ++presses;
         }
-        if (event.type == Type::PointerUp) held = false;
+        if (event.type == Type::PointerUp || event.type == Type::PointerLost) held = false;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "data/player/PlayerDataArchive.h"
 #include "data/stage/StageDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "harness/GameTest.h"
 #include "ui/events/dungeons/DungeonTabUIController.h"
@@ -159,6 +160,30 @@ TEST_F(Lobby, PauseHoldsTheBattleAndLeadsOut) {
     Back();
     TapWhenReady("ExitUIController/exit");
     EXPECT_TRUE(WaitUntil([] { return IsTappable("MainMenuUIController/play"); }));
+}
+
+// On a slow phone a tap and the back key can come in the same frame. Both were meant for the popup that the tap
+// closes: the key does not go on to ask whether to leave the battle.
+TEST_F(Lobby, TheBackKeyWithATapThatClosesThePauseOrTheQuestionOfLeavingLeavesTheBattleGoing) {
+    StartAt({1, 2});
+    PressPlay();
+    ASSERT_TRUE(WaitUntil([&] { return AnswerChoice(); }));
+    const std::pair<std::vector<const char*>, const char*> cases[] = {
+        {{"pause"}, "PauseUIController/resume"},
+        {{"pause", "PauseUIController/exit"}, "ExitUIController/close"},
+    };
+    for (const auto& [opening, closing] : cases) {
+        for (const char* path : opening) TapWhenReady(path);
+        ASSERT_TRUE(WaitUntil([&] { return IsTappable(closing); })) << closing;
+        Wait(0.5);
+        const Vec2 at = Item(closing).tapPoint;
+        Input::PostPointerDown(at);
+        Input::PostPointerUp(at);
+        Input::PostKey(Key::Back);
+        Wait(0.5);
+        EXPECT_THAT(Panels(), testing::IsEmpty()) << closing;
+        EXPECT_FALSE(BrackenfellManager::Instance()->isGamePause()) << closing;
+    }
 }
 
 // A phone whose notch covers the top 74 of its 1170 pixels, 148 of the screen's 2340 points: the lobby's bar and what

@@ -7,8 +7,9 @@
 namespace bf {
 
 /// The stack of those who want the back key; a press goes to the newest. The bottom callback stays when it is called,
-/// and callbacks of destroyed owners are dropped. A press is meant for what the player saw on top: when a tap in the
-/// same frame has already closed that, the press is spent on it rather than handed to what lay beneath.
+/// and callbacks of destroyed owners are dropped. A frame's taps reach the screens before its key, which may have come
+/// first: when a tap has already closed what the player saw on top, the press is spent on that rather than handed to
+/// what lay beneath.
 class AndroidBackButtonManager : public MySingletonDontDestroy<AndroidBackButtonManager> {
 public:
     using VoidCallback = Action;

@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace bf {
@@ -47,7 +49,14 @@ void Input::PostWheel(Vec2 position, float notches) {
 }
 
 void Input::BeginFrame() {
-    current = std::exchange(posted, {});
+    // Up to the end of the first press, so that what a tap opens (a popup, the loading cover) stands before the next
+    // tap reaches the screens, however many a slow frame gathered.
+    const auto ended = std::ranges::find_if(posted, [](const InputEvent& event) {
+        return event.type == Type::PointerUp || event.type == Type::PointerLost;
+    });
+    const auto taken = ended == posted.end() ? ended : std::next(ended);
+    current.assign(std::make_move_iterator(posted.begin()), std::make_move_iterator(taken));
+    posted.erase(posted.begin(), taken);
     for (const InputEvent& event : current) {
         if (event.type == Type::Key || event.type == Type::Text) continue;
         if (event.type != Type::PointerLost) pointer = event.position;

@@ -22,7 +22,8 @@ struct InputEvent {
 };
 
 /// The one pointer and the few keys that the game knows. The window or the driver posts what happens, and the game sees
-/// it during the next frame. Positions are screen points: canvas units from the bottom left.
+/// it during the next frame; a frame takes it up to the end of one press, and what came after waits for the next.
+/// Positions are screen points: canvas units from the bottom left.
 class Input {
 public:
     static Vec2 PointerPosition();

@@ -1,6 +1,7 @@
 #include "battle/flow/BrackenfellManager.h"
 #include "battle/flow/GameManager.h"
 #include "config/battle/BattleConfig.h"
+#include "core/Constants.h"
 #include "core/rewards/RewardItem.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/stage/StageDataArchive.h"
@@ -97,6 +98,24 @@ TEST_F(Lobby, PlayNeedsEnergyAndStartsOnlyOnceItsCostIsSaved) {
     EXPECT_EQ(Balance(ItemIndex::Energy), 0);
 }
 
+// A double tap that a slow phone gathers into one frame: the second tap comes once the first has put up the loading
+// cover, as it would a frame later, and the battle is paid for once.
+TEST_F(Lobby, PlayTappedTwiceWithinOneFrameStartsOneBattleForOneCost) {
+    for (const float frame : {1 / 60.f, 0.2f}) {
+        StartAt({.chapter = 1, .stage = 4, .balances = {{ItemIndex::Energy, 10}}});
+        SetFrameSeconds(frame);
+        ASSERT_TRUE(WaitUntil([] { return IsTappable("MainMenuUIController/play"); }));
+        const Vec2 play = Item("MainMenuUIController/play").tapPoint;
+        for (int tap = 0; tap < 2; ++tap) {
+            Input::PostPointerDown(play);
+            Input::PostPointerUp(play);
+        }
+        ASSERT_TRUE(WaitUntil(GameManager::IsPlaying)) << frame;
+        Wait(1);
+        EXPECT_EQ(Balance(ItemIndex::Energy), 10 - BFR::Constants::energy_per_stage_enter) << frame;
+    }
+}
+
 TEST_F(Lobby, BarsOpenUpWithProgress) {
     StartAt({1, 1});
     Wait(1);
@@ -162,8 +181,8 @@ TEST_F(Lobby, PauseHoldsTheBattleAndLeadsOut) {
     EXPECT_TRUE(WaitUntil([] { return IsTappable("MainMenuUIController/play"); }));
 }
 
-// On a slow phone a tap and the back key can come in the same frame. Both were meant for the popup that the tap
-// closes: the key does not go on to ask whether to leave the battle.
+// On a slow phone the back key and a tap just after it can come in the same frame, whose taps the game takes first.
+// Both were meant for the popup on top, which the tap closes: the key does not go on to ask whether to leave.
 TEST_F(Lobby, TheBackKeyWithATapThatClosesThePauseOrTheQuestionOfLeavingLeavesTheBattleGoing) {
     StartAt({1, 2});
     PressPlay();
@@ -177,9 +196,9 @@ TEST_F(Lobby, TheBackKeyWithATapThatClosesThePauseOrTheQuestionOfLeavingLeavesTh
         ASSERT_TRUE(WaitUntil([&] { return IsTappable(closing); })) << closing;
         Wait(0.5);
         const Vec2 at = Item(closing).tapPoint;
+        Input::PostKey(Key::Back);
         Input::PostPointerDown(at);
         Input::PostPointerUp(at);
-        Input::PostKey(Key::Back);
         Wait(0.5);
         EXPECT_THAT(Panels(), testing::IsEmpty()) << closing;
         EXPECT_FALSE(BrackenfellManager::Instance()->isGamePause()) << closing;

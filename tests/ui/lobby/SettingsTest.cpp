@@ -169,7 +169,8 @@ TEST_F(SettingsScreen, ALinkWithoutAnAddressSaysSoAndClosesBackToTheSettings) {
     EXPECT_THAT(PagesOpened(), testing::ElementsAre("https://example.org/terms"));
 }
 
-// On a slow phone the sheet's button and the back key can come in the same frame: both were meant for the sheet.
+// On a slow phone the back key and a tap on the sheet's button just after it can come in the same frame, whose taps
+// the game takes first: both were meant for the sheet.
 TEST_F(SettingsScreen, TheBackKeyWithATapThatClosesASheetLeavesTheSettingsOpen) {
     Start({1, 8});
     OpenSettings();
@@ -177,9 +178,9 @@ TEST_F(SettingsScreen, TheBackKeyWithATapThatClosesASheetLeavesTheSettingsOpen) 
     ASSERT_TRUE(IsOpen("MissingPageSheet"));
     Wait(0.5);
     const Vec2 ok = ScreenReader::Item("MissingPageSheet/ok").tapPoint;
+    Input::PostKey(Key::Back);
     Input::PostPointerDown(ok);
     Input::PostPointerUp(ok);
-    Input::PostKey(Key::Back);
     Wait(0.5);
     EXPECT_FALSE(IsOpen("MissingPageSheet"));
     EXPECT_TRUE(IsOpen("SettingPopupUIController"));

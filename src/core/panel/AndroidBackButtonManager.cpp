@@ -1,5 +1,8 @@
 #include "core/panel/AndroidBackButtonManager.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "core/Constants.h"
 #include "data/stage/StageDataArchive.h"
 #include "engine/input/Input.h"
@@ -16,7 +19,23 @@ void AndroidBackButtonManager::RemoveBackButtonEvent(Owner owner) {
 }
 
 void AndroidBackButtonManager::OnFrame() {
-    if (isEnabled && Input::WasKeyPressed(Key::Back) && IsBackKeyAllowed()) InvokeTop();
+    if (isEnabled && Input::WasKeyPressed(Key::Back) && IsBackKeyAllowed() && !WasShownTopClosedByATap()) {
+        InvokeTop();
+    }
+}
+
+void AndroidBackButtonManager::OnLateFrame() { shownTop = Top(); }
+
+std::optional<Owner> AndroidBackButtonManager::Top() const {
+    for (const Entry& entry : std::views::reverse(_backButtonEventList)) {
+        if (entry.owner.IsAlive()) return entry.owner;
+    }
+    return {};
+}
+
+bool AndroidBackButtonManager::WasShownTopClosedByATap() const {
+    const auto isShownTop = [&](const Entry& entry) { return entry.owner == *shownTop && entry.owner.IsAlive(); };
+    return shownTop && Input::WasPointerReleased() && std::ranges::none_of(_backButtonEventList, isShownTop);
 }
 
 bool AndroidBackButtonManager::IsBackKeyAllowed() {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -45,10 +46,12 @@ void PassMotion(const Window& window, const SDL_MouseMotionEvent& event) {
     if (event.which != SDL_TOUCH_MOUSEID) Input::PostPointerMove(window.ToScreen(event.x, event.y));
 }
 
+/// The finger that is the pointer, while it is down.
+std::optional<SDL_FingerID> pointer;
+
 /// The first finger down is the pointer until it lifts; the others, which would be a second pointer, are left out. A
 /// mouse button that SDL makes of a finger is left out as well, so that a tap is one press.
 void PassFinger(const Window& window, const SDL_TouchFingerEvent& event) {
-    static std::optional<SDL_FingerID> pointer;
     if (event.type == SDL_FINGERDOWN && !pointer) pointer = event.fingerId;
     if (pointer != event.fingerId) return;
     const Vec2 position = window.FingerToScreen(event.x, event.y);
@@ -64,6 +67,15 @@ void PassWheel(const Window& window, const SDL_MouseWheelEvent& event) {
     Input::PostWheel(window.ToScreen(event.mouseX, event.mouseY), event.preciseY);
 }
 
+/// A window put away or left for another takes no more of a press that is down, whose release goes elsewhere or
+/// nowhere: the press ends now, and the next finger down is the pointer.
+void LosePressIfAway(const SDL_WindowEvent& event) {
+    static constexpr Uint8 kAway[] = {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED};
+    if (std::ranges::find(kAway, event.event) == std::end(kAway)) return;
+    Input::PostPointerLost();
+    pointer.reset();
+}
+
 void PassFocus(const SDL_WindowEvent& event, bool& focused) {
     const bool changed = event.event == (focused ? SDL_WINDOWEVENT_FOCUS_LOST : SDL_WINDOWEVENT_FOCUS_GAINED);
     if (!changed) return;
@@ -75,7 +87,10 @@ void PassEvents(const Window& window, bool& focused) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
             case SDL_QUIT: Application::Quit(); break;
-            case SDL_WINDOWEVENT: PassFocus(event.window, focused); break;
+            case SDL_WINDOWEVENT:
+                LosePressIfAway(event.window);
+                PassFocus(event.window, focused);
+                break;
             case SDL_KEYDOWN: PassKey(event.key); break;
             case SDL_TEXTINPUT: Input::PostText(event.text.text); break;
             case SDL_MOUSEMOTION: PassMotion(window, event.motion); break;

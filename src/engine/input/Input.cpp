@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace bf {
@@ -32,6 +34,7 @@ const std::vector<InputEvent>& Input::Events() { return current; }
 
 void Input::PostPointerDown(Vec2 position) { posted.push_back({.type = Type::PointerDown, .position = position}); }
 void Input::PostPointerUp(Vec2 position) { posted.push_back({.type = Type::PointerUp, .position = position}); }
+void Input::PostPointerLost() { posted.push_back({.type = Type::PointerLost}); }
 void Input::PostKey(Key key) { posted.push_back({.type = Type::Key, .key = key}); }
 void Input::PostText(std::string text) { posted.push_back({.type = Type::Text, .text = std::move(text)}); }
 
@@ -46,15 +49,22 @@ void Input::PostWheel(Vec2 position, float notches) {
 }
 
 void Input::BeginFrame() {
-    current = std::exchange(posted, {});
+    // Up to the end of the first press, so that what a tap opens (a popup, the loading cover) stands before the next
+    // tap reaches the screens, however many a slow frame gathered.
+    const auto ended = std::ranges::find_if(posted, [](const InputEvent& event) {
+        return event.type == Type::PointerUp || event.type == Type::PointerLost;
+    });
+    const auto taken = ended == posted.end() ? ended : std::next(ended);
+    current.assign(std::make_move_iterator(posted.begin()), std::make_move_iterator(taken));
+    posted.erase(posted.begin(), taken);
     for (const InputEvent& event : current) {
         if (event.type == Type::Key || event.type == Type::Text) continue;
-        pointer = event.position;
+        if (event.type != Type::PointerLost) pointer = event.position;
         if (event.type == Type::PointerDown) {
             held = true;
             ++presses;
         }
-        if (event.type == Type::PointerUp) held = false;
+        if (event.type == Type::PointerUp || event.type == Type::PointerLost) held = false;
     }
 }
 

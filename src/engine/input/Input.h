@@ -11,7 +11,8 @@ namespace bf {
 enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End };
 
 struct InputEvent {
-    enum class Type { PointerDown, PointerMove, PointerUp, Wheel, Key, Text };
+    /// `PointerLost`: the window lost a press that is still down, and will hear no release of it.
+    enum class Type { PointerDown, PointerMove, PointerUp, PointerLost, Wheel, Key, Text };
 
     Type type = Type::PointerMove;
     Vec2 position = {};
@@ -21,7 +22,8 @@ struct InputEvent {
 };
 
 /// The one pointer and the few keys that the game knows. The window or the driver posts what happens, and the game sees
-/// it during the next frame. Positions are screen points: canvas units from the bottom left.
+/// it during the next frame; a frame takes it up to the end of one press, and what came after waits for the next.
+/// Positions are screen points: canvas units from the bottom left.
 class Input {
 public:
     static Vec2 PointerPosition();
@@ -44,6 +46,9 @@ public:
     static void PostPointerDown(Vec2 position);
     static void PostPointerMove(Vec2 position);
     static void PostPointerUp(Vec2 position);
+    /// The window has gone out of the player's hands (minimised, hidden, its focus taken) with the pointer held.
+    /// Its place is where the pointer was last.
+    static void PostPointerLost();
     /// Positive notches roll away from the player.
     static void PostWheel(Vec2 position, float notches);
     static void PostKey(Key key);

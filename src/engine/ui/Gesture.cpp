@@ -65,6 +65,10 @@ void Gesture::Release(Vec2 point) {
     Finish(mayClick && pressed && TargetAt(point) == pressed);
 }
 
+void Gesture::Lose() {
+    if (down) Finish(false);
+}
+
 void Gesture::Finish(bool clicked) {
     const Gesture ended = std::exchange(*this, {});
     Tell(ended.pressed, &PointerHandler::OnPointerUp, ended.event);

@@ -13,6 +13,8 @@ public:
     void Press(Vec2 point);
     void Move(Vec2 point);
     void Release(Vec2 point);
+    /// The release will never come: the press ends where it stands, as when another press cuts it short.
+    void Lose();
 
 private:
     Ref<Node> TargetAt(Vec2 point) const;

@@ -45,6 +45,7 @@ void Dispatch(const InputEvent& event) {
         case InputEvent::Type::PointerDown: EndEditUnlessAt(event.position); return gesture.Press(event.position);
         case InputEvent::Type::PointerMove: return gesture.Move(event.position);
         case InputEvent::Type::PointerUp: return gesture.Release(event.position);
+        case InputEvent::Type::PointerLost: return gesture.Lose();
         case InputEvent::Type::Wheel: return TurnWheel(event);
         case InputEvent::Type::Key:
         case InputEvent::Type::Text: return Edit(event);

@@ -138,6 +138,41 @@ TEST_F(RealWindowSkills, AMeteorDraggedWhileALevelUpComesDueLandsCountsAndCoolsD
     EXPECT_LT(ogre->stat->Hp.Value(), hpUnderThePopup);
 }
 
+TEST_F(RealWindowSkills, AMeteorAimedAsTheWindowIsMinimisedLandsThenAndTheMouseThatComesBackAimsNothing) {
+    UnlockSkill(Skill::Meteor);
+    const auto ogre = Roster().GetUnit(kOgre, {1, 2.2f}, 1e6f, 1.f);
+    Frames(2);
+    const int usesBefore = SkillUses();
+    const auto button = Hud().GetSkillButton(Skill::Meteor);
+    const Vec2 from = Screen::ToPixel(Canvas::WorldToScreen(button->GetNode().Position()));
+    const Vec2 to =
+        Screen::ToPixel(Camera::Main()->WorldToScreen(ogre->GetNode().Position() - Vec2{0, SkillDrag::kLift}));
+    std::vector<std::string> aim = MoveTo(from);
+    aim.insert(aim.end(), {"sleep", "0.1", "mousedown", "1"});
+    for (int step = 1; step <= 10; ++step) {
+        for (auto& word : MoveTo(Lerp(from, to, step / 10.f))) aim.push_back(word);
+        aim.insert(aim.end(), {"sleep", "0.05"});
+    }
+    Mouse(aim);
+    ASSERT_TRUE(button->skillDrag->isDragging);
+
+    // The window goes down to the panel with the button held, which comes up over the desktop.
+    Mouse({"search", "--name", "Brackenfell", "windowunmap", "--sync"});
+    Mouse({"mouseup", "1"});
+    Wait(1);
+    EXPECT_FALSE(button->skillDrag->isDragging);
+    EXPECT_EQ(SkillUses(), usesBefore + 1);
+    EXPECT_EQ(button->skillState(), SkillButton::SkillState::Cooltime);
+    EXPECT_EQ(Time::Scale(), 1) << "the battle goes on at a tenth of its speed";
+
+    // Back in the window, the mouse passes over the battle with no button down.
+    Mouse({"search", "--name", "Brackenfell", "windowmap", "--sync"});
+    Mouse(MoveTo(Lerp(from, to, 0.5f)));
+    Wait(0.5);
+    EXPECT_FALSE(button->skillDrag->isDragging);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(RealWindowSkills, AHeroClickedAsALevelUpComesDueIsChosenAndSeenToArrive) {
     Mode().enemyFortress->Hp.SetValue(Mode().enemyFortress->MaxHp / 2);
     Hud().ActiveHeroSummonButton();

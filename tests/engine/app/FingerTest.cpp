@@ -27,6 +27,12 @@ void ButtonMadeOfAFinger(Uint32 type) {
     SDL_PushEvent(&event);
 }
 
+void WindowEvent(SDL_WindowEventID what) {
+    SDL_Event event{};
+    event.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)};
+    SDL_PushEvent(&event);
+}
+
 /// What the game sees of the window's input in one frame.
 std::vector<InputEvent> NextFrame(Window& window) {
     std::vector<InputEvent> seen;
@@ -67,6 +73,33 @@ TEST(Fingers, TheFirstFingerDownIsThePointerAndATapIsOnePress) {
     EXPECT_EQ(next[0].position, Screen::FromPixel({270, 292.5f}));
     Touch(SDL_FINGERUP, 8, 0.5f, 0.25f);
     NextFrame(window);
+}
+
+// A window put away takes no more of the finger that is down: the press ends there, that finger's lift when the
+// window is back is no second release, and the next finger down is the pointer at once.
+TEST(Fingers, AFingerHeldAsTheWindowIsPutAwayIsLostWithIt) {
+    Window window{540, 1170};
+    for (const auto away : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_FOCUS_LOST}) {
+        Touch(SDL_FINGERDOWN, 7, 0.25f, 0.5f);
+        NextFrame(window);
+        ASSERT_TRUE(Input::IsPointerHeld());
+        WindowEvent(away);
+        const std::vector<InputEvent> lost = NextFrame(window);
+        ASSERT_EQ(lost.size(), 1u) << away;
+        EXPECT_EQ(lost[0].type, Type::PointerLost);
+        EXPECT_FALSE(Input::IsPointerHeld());
+        EXPECT_EQ(Input::PointerPosition(), Screen::FromPixel({135, 585}));
+
+        Touch(SDL_FINGERDOWN, 8, 0.5f, 0.25f);
+        Touch(SDL_FINGERUP, 7, 0.25f, 0.5f);
+        Touch(SDL_FINGERUP, 8, 0.5f, 0.25f);
+        const std::vector<InputEvent> next = NextFrame(window);
+        ASSERT_EQ(next.size(), 2u) << away;
+        EXPECT_EQ(next[0].type, Type::PointerDown);
+        EXPECT_EQ(next[0].position, Screen::FromPixel({270, 292.5f}));
+        EXPECT_EQ(next[1].type, Type::PointerUp);
+        EXPECT_EQ(next[1].position, Screen::FromPixel({270, 292.5f}));
+    }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "battle/flow/BrackenfellManager.h"
 #include "battle/flow/GameManager.h"
 #include "config/battle/BattleConfig.h"
+#include "core/Constants.h"
 #include "core/rewards/RewardItem.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/stage/StageDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "harness/GameTest.h"
 #include "ui/events/dungeons/DungeonTabUIController.h"
@@ -96,6 +98,24 @@ TEST_F(Lobby, PlayNeedsEnergyAndStartsOnlyOnceItsCostIsSaved) {
     EXPECT_EQ(Balance(ItemIndex::Energy), 0);
 }
 
+// A double tap that a slow phone gathers into one frame: the second tap comes once the first has put up the loading
+// cover, as it would a frame later, and the battle is paid for once.
+TEST_F(Lobby, PlayTappedTwiceWithinOneFrameStartsOneBattleForOneCost) {
+    for (const float frame : {1 / 60.f, 0.2f}) {
+        StartAt({.chapter = 1, .stage = 4, .balances = {{ItemIndex::Energy, 10}}});
+        SetFrameSeconds(frame);
+        ASSERT_TRUE(WaitUntil([] { return IsTappable("MainMenuUIController/play"); }));
+        const Vec2 play = Item("MainMenuUIController/play").tapPoint;
+        for (int tap = 0; tap < 2; ++tap) {
+            Input::PostPointerDown(play);
+            Input::PostPointerUp(play);
+        }
+        ASSERT_TRUE(WaitUntil(GameManager::IsPlaying)) << frame;
+        Wait(1);
+        EXPECT_EQ(Balance(ItemIndex::Energy), 10 - BFR::Constants::energy_per_stage_enter) << frame;
+    }
+}
+
 TEST_F(Lobby, BarsOpenUpWithProgress) {
     StartAt({1, 1});
     Wait(1);
@@ -159,6 +179,30 @@ TEST_F(Lobby, PauseHoldsTheBattleAndLeadsOut) {
     Back();
     TapWhenReady("ExitUIController/exit");
     EXPECT_TRUE(WaitUntil([] { return IsTappable("MainMenuUIController/play"); }));
+}
+
+// On a slow phone the back key and a tap just after it can come in the same frame, whose taps the game takes first.
+// Both were meant for the popup on top, which the tap closes: the key does not go on to ask whether to leave.
+TEST_F(Lobby, TheBackKeyWithATapThatClosesThePauseOrTheQuestionOfLeavingLeavesTheBattleGoing) {
+    StartAt({1, 2});
+    PressPlay();
+    ASSERT_TRUE(WaitUntil([&] { return AnswerChoice(); }));
+    const std::pair<std::vector<const char*>, const char*> cases[] = {
+        {{"pause"}, "PauseUIController/resume"},
+        {{"pause", "PauseUIController/exit"}, "ExitUIController/close"},
+    };
+    for (const auto& [opening, closing] : cases) {
+        for (const char* path : opening) TapWhenReady(path);
+        ASSERT_TRUE(WaitUntil([&] { return IsTappable(closing); })) << closing;
+        Wait(0.5);
+        const Vec2 at = Item(closing).tapPoint;
+        Input::PostKey(Key::Back);
+        Input::PostPointerDown(at);
+        Input::PostPointerUp(at);
+        Wait(0.5);
+        EXPECT_THAT(Panels(), testing::IsEmpty()) << closing;
+        EXPECT_FALSE(BrackenfellManager::Instance()->isGamePause()) << closing;
+    }
 }
 
 // A phone whose notch covers the top 74 of its 1170 pixels, 148 of the screen's 2340 points: the lobby's bar and what

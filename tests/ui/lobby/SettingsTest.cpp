@@ -1,4 +1,5 @@
 #include "core/sound/SfxController.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/TextInput.h"
 #include "platform/Files.h"
@@ -166,6 +167,26 @@ TEST_F(SettingsScreen, ALinkWithoutAnAddressSaysSoAndClosesBackToTheSettings) {
     Go("terms");
     EXPECT_FALSE(IsOpen("MissingPageSheet"));
     EXPECT_THAT(PagesOpened(), testing::ElementsAre("https://example.org/terms"));
+}
+
+// On a slow phone the back key and a tap on the sheet's button just after it can come in the same frame, whose taps
+// the game takes first: both were meant for the sheet.
+TEST_F(SettingsScreen, TheBackKeyWithATapThatClosesASheetLeavesTheSettingsOpen) {
+    Start({1, 8});
+    OpenSettings();
+    Go("privacy");
+    ASSERT_TRUE(IsOpen("MissingPageSheet"));
+    Wait(0.5);
+    const Vec2 ok = ScreenReader::Item("MissingPageSheet/ok").tapPoint;
+    Input::PostKey(Key::Back);
+    Input::PostPointerDown(ok);
+    Input::PostPointerUp(ok);
+    Wait(0.5);
+    EXPECT_FALSE(IsOpen("MissingPageSheet"));
+    EXPECT_TRUE(IsOpen("SettingPopupUIController"));
+    Back();
+    Wait(0.5);
+    EXPECT_FALSE(IsOpen("SettingPopupUIController"));
 }
 
 /// A phone signs in with Apple through its own sheet, a computer through the web; both link by the same taps.

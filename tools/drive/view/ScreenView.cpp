@@ -101,6 +101,7 @@ void Post(const InputEvent& event) {
         case InputEvent::Type::PointerDown: return Input::PostPointerDown(event.position);
         case InputEvent::Type::PointerMove: return Input::PostPointerMove(event.position);
         case InputEvent::Type::PointerUp: return Input::PostPointerUp(event.position);
+        case InputEvent::Type::PointerLost: return Input::PostPointerLost();
         case InputEvent::Type::Wheel: return Input::PostWheel(event.position, event.notches);
         case InputEvent::Type::Key: return Input::PostKey(event.key);
         case InputEvent::Type::Text: return Input::PostText(event.text);

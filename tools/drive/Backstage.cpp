@@ -47,17 +47,17 @@ public:
     }
     void Update(std::string path, std::vector<DatabaseChange> changes, Callback done) override {
         ++Backstage::updatesSent;
-        if (Backstage::failWrites) return Fail(std::move(done));
+        if (RefusesWrite()) return Fail(std::move(done));
         real->Update(std::move(path), std::move(changes), std::move(done));
     }
     void Transact(std::string path, std::function<std::string(const std::string&)> change, Callback done) override {
         ++Backstage::updatesSent;
-        if (Backstage::failWrites) return Fail(std::move(done));
+        if (RefusesWrite()) return Fail(std::move(done));
         real->Transact(std::move(path), std::move(change), std::move(done));
     }
     void JoinChannel(std::string path, int channel, int capacity, Callback done) override {
         ++Backstage::updatesSent;
-        if (Backstage::failWrites) return Fail(std::move(done));
+        if (RefusesWrite()) return Fail(std::move(done));
         real->JoinChannel(std::move(path), channel, capacity, std::move(done));
     }
     SubscriptionId Subscribe(std::string path, Callback listener) override {
@@ -68,6 +68,11 @@ public:
     const std::unique_ptr<Database> real;
 
 private:
+    static bool RefusesWrite() {
+        if (Backstage::writesBeforeCut == 0) return true;
+        if (Backstage::writesBeforeCut > 0) --Backstage::writesBeforeCut;
+        return Backstage::failWrites;
+    }
     /// As late as a real answer would come.
     void Fail(Callback done) {
         real->CheckDependencies([done](const DatabaseResult&) { done({"a simulated failure"}); });
@@ -103,6 +108,7 @@ std::string Await(const std::function<void(Database::Callback)>& operation) {
 }  // namespace
 
 void Backstage::Attach() {
+    writesBeforeCut = -1;
     Platform& services = Platform::Current();
     services.analytics = std::make_unique<WatchedAnalytics>(std::move(services.analytics));
     services.database = std::make_unique<FallibleDatabase>(std::move(services.database));

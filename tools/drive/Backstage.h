@@ -18,6 +18,9 @@ public:
     /// While set, the game's reads fail (error 202) or its writes do (error 302).
     static inline bool failReads = false;
     static inline bool failWrites = false;
+    /// While not negative, how many more writes the database takes; it refuses those after them (error 302), as if
+    /// the game had been killed once these had reached the disk. A restart ends the cut.
+    static inline int writesBeforeCut = -1;
     /// How many updates the game has sent to the database.
     static inline int updatesSent = 0;
     /// The operator's address of the game's shared server, through which `DbGet` and `DbSet` then go; without it

@@ -122,8 +122,16 @@ void BFNetworkManager::RunCommit(const Commit& commit) {
         this, [=, this] { ConfigAndDataManager::Instance()->CheckMaintenance([=, this] { SendUpdate(commit); }); });
 }
 
-void BFNetworkManager::SendUpdate(const Commit& commit) {
-    if (!ArchivesBelongToUser()) return heldCommits.push_back(commit);
+void BFNetworkManager::SendUpdate(const Commit& taken) {
+    if (!ArchivesBelongToUser()) return heldCommits.push_back(taken);
+    // The records are read only now, so the keys marked since these were taken go with them: a reward that one of
+    // these records already holds is written together with the record of its claim or of its price.
+    Commit commit = taken;
+    if (commit.userId == recordUserId) {
+        for (std::string& key : std::exchange(saveQueue, {})) {
+            if (std::ranges::count(commit.keys, key) == 0) commit.keys.push_back(std::move(key));
+        }
+    }
     const Action retry = [=, this] { RunCommit(commit); };
     // What was marked under another account says nothing about this one.
     auto changes = BuildUpdate(commit.userId == recordUserId ? commit.keys : std::vector<std::string>());

@@ -88,7 +88,7 @@ private:
     void Fail(int errorCode, Action retry);
     void RetryFailedSteps();
     void RunCommit(const Commit& commit);
-    void SendUpdate(const Commit& commit);
+    void SendUpdate(const Commit& taken);
     bool ArchivesBelongToUser() const;
 
     std::vector<std::string> saveQueue;

@@ -278,6 +278,28 @@ TEST_F(ArmyScreens, TheEarlierUnitScreenLevelsACardAndCountsMasterCards) {
     EXPECT_TRUE(IsOpen("UseMasterCardUIController"));
 }
 
+TEST_F(ArmyScreens, MasterCardsLevelACardOnceForTwoPressesInOneFrame) {
+    OpenArmy({.stage = 6, .balances = {{ItemIndex::Gold, kRich}}});
+    // Gold for one level and no more.
+    WalletDataArchive::Of(ItemIndex::Gold).Add(UnitCard(kKnight).UpgradeCost() - kRich, "test");
+    WalletDataArchive::Of(ItemIndex::Normal_Master_Card).Add(100, "test");
+    OpenScreen("UnitInfoUIController");
+    const int missing = UnitCard(kKnight).NeededExp() - UnitCard(kKnight).Gauge();
+    Press("upgrade");
+    ASSERT_TRUE(IsOpen("UseMasterCardUIController"));
+    const auto confirm = ScreenReader::Item("UseMasterCardUIController/upgrade").node->Get<Button>();
+    confirm->OnClick();
+    confirm->OnClick();
+    WaitForSaves();
+    Wait(1);
+    EXPECT_EQ(Balance(ItemIndex::Normal_Master_Card), 100 - missing);
+
+    Restart();
+    Launch();
+    EXPECT_EQ(UnitCard(kKnight).Level(), 1);
+    EXPECT_EQ(Balance(ItemIndex::Gold), 0);
+}
+
 TEST_F(ArmyScreens, ASummonInfoSummonsWhenItsCooldownEndsAndOnlyInBattle) {
     StartAt({.stage = 6});
     Ref<UnitSummonInfo> slot;

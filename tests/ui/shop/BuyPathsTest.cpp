@@ -1,7 +1,9 @@
 #include "config/shop/DailyShopConfig.h"
 #include "core/localization/LocalizationManager.h"
+#include "data/cloud/BFNetworkManager.h"
 #include "data/shop/DailyShopDataArchive.h"
 #include "data/time/Calendar.h"
+#include "drive/view/ScreenView.h"
 #include "ui/shop/ShopTest.h"
 #include "ui/shop/window/ShopUIController.h"
 
@@ -38,6 +40,32 @@ TEST_F(ShopTest, EveryBuyPathGrantsOnceForADoubleTapAndSurvivesARestart) {
     EXPECT_EQ(Balance(Item::Diamond), 1000 - 80 + Amount(ProductType::Dia_1));
     for (const auto product : {ProductType::Free_Gold, ProductType::Gold_Ads, ProductType::Gold_1, ProductType::Dia_1})
         EXPECT_EQ(purchase::Record(product).curr_buy_cnt, 1) << EnumName(product);
+}
+
+TEST_F(ShopTest, AGiftTakenWhileTheLastSaveWaitsForTheServerIsKeptWholeWhereverTheGameIsKilled) {
+    // The game is killed after the first write, after both, or before either.
+    for (const int writes : {1, 2, 0}) {
+        SCOPED_TRACE(writes);
+        StartAt(AskedToLink({.stage = 5, .balances = {{Item::Gold, 0}}}));
+        Open("ShopUIController:gold");
+        Settle();
+        // A quarter of an hour on, the next save first reads the server's maintenance notice.
+        Skip(16 * 60);
+        Wait(1);
+        // The lobby saves a reward in the background just as the player's finger comes down on the gift.
+        ItemConfig::ReceiveReward(Item::Gold, 7, "quest");
+        BFNetworkManager::Instance()->SaveData();
+        Press(TapPixel("gold_gift/free"));
+        ASSERT_TRUE(BFNetworkManager::Instance()->isWaitingForSaveData());
+        writesBeforeCut = writes;
+        Release();
+        Wait(1);
+
+        Relaunch();
+        const int taken = purchase::Record(ProductType::Free_Gold).curr_buy_cnt;
+        EXPECT_EQ(Balance(Item::Gold), (writes > 0 ? 7 : 0) + taken * Amount(ProductType::Free_Gold));
+        EXPECT_EQ(taken, writes > 0 ? 1 : 0);
+    }
 }
 
 TEST_F(ShopTest, EveryOfferThatAsksForMoneyNamesItsPriceInEveryLanguageBeforeTheStoreAsksTheSame) {

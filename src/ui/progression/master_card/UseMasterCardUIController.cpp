@@ -2,13 +2,13 @@
 
 #include "core/assets/ItemSpriteContainer.h"
 #include "core/panel/Controls.h"
-#include "data/cloud/BFNetworkManager.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "services/analytics/PollenEventController.h"
 #include "ui/progression/units/CardItem.h"
 #include "ui/progression/units/CardUIController.h"
 #include "ui/progression/units/UnitCard.h"
 #include "ui/progression/widgets/Progression.h"
+#include "ui/shop/purchase/Purchase.h"
 
 namespace bf {
 namespace {
@@ -54,6 +54,7 @@ void UseMasterCardUIController::SetOnUI(int cardId, Enums::Tier tier, Action onU
 }
 
 void UseMasterCardUIController::Confirm() {
+    if (purchase::IsUnderWay()) return;
     const UnitCard card(card_id);
     const int previousLevel = card.Level();
     const int cost = card.UpgradeCost();
@@ -75,7 +76,7 @@ void UseMasterCardUIController::Confirm() {
         if (OnUpgrade) OnUpgrade();
         CloseUI();
     };
-    BFNetworkManager::Instance()->SaveData(this, onSaved, true);
+    purchase::Commit(this, onSaved);
 }
 
 }  // namespace bf

@@ -121,17 +121,21 @@ TEST_F(TwoServers, ASaveThatHungInOneLandsNeverOverALaterOneThroughTheOther) {
     Game game(proxy.Url());
     const std::string coins = game.Record() + "/coins";
     ASSERT_EQ(game.Write(coins, "100"), std::nullopt);
-    Game reader(second.Url(), game.caller);
+    // The story's first server is whichever the proxy gave the game's connection, not the one it may be thought
+    // to give first.
+    ASSERT_EQ(first.Connections() + second.Connections(), 1) << "the game speaks through one connection";
+    test::TestGameServer& held = first.Connections() == 1 ? first : second;
+    test::TestGameServer& spare = &held == &first ? second : first;
+    Game reader(spare.Url(), game.caller);
     const auto stored = [&] { return reader.Read(coins); };
-    // The first connection goes to the first server, as in the story above.
-    first.Pause();
+    held.Pause();
     ASSERT_NE(game.Write(coins, "105"), std::nullopt)
         << "the save was answered though the server that the game speaks to is paused";
     std::optional<std::string> error;
     for (int tries = 0; tries < 3 && (error = game.Write(coins, "112")); ++tries) {
     }
     ASSERT_EQ(error, std::nullopt);
-    first.Resume();
+    held.Resume();
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
     while (stored() == 112 && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

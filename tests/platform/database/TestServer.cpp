@@ -22,8 +22,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "platform/Crypto.h"
@@ -371,6 +373,22 @@ void TestGameServer::Pause() {
 void TestGameServer::Resume() {
     paused = false;
     if (pid > 0) kill(pid, SIGCONT);
+}
+
+int TestGameServer::Connections() const {
+    // Each line after the heading: a number, the local address and port, the remote one and the state in hex;
+    // 01 is an established connection.
+    std::ifstream table("/proc/net/tcp");
+    std::string line;
+    std::getline(table, line);
+    int connections = 0;
+    while (std::getline(table, line)) {
+        char local[64] = {}, remote[64] = {}, state[8] = {};
+        if (std::sscanf(line.c_str(), " %*s %63s %63s %7s", local, remote, state) != 3) continue;
+        const char* colon = std::strchr(local, ':');
+        if (colon && std::strtol(colon + 1, nullptr, 16) == port && std::string_view(state) == "01") ++connections;
+    }
+    return connections;
 }
 
 namespace {

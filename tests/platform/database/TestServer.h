@@ -101,6 +101,9 @@ public:
     /// nothing that reaches it is read. Every thread of it has stopped by the return.
     void Pause();
     void Resume();
+    /// How many connections it holds open now, counted by the system rather than asked of it, so that a paused one
+    /// answers too.
+    int Connections() const;
 
 private:
     TestServer::Database database;

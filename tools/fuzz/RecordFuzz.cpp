@@ -25,6 +25,7 @@
 #include "data/ranking/RankingDataArchive.h"
 #include "data/record/ResponseUserData.h"
 #include "data/record/SaveKeys.h"
+#include "fuzz/Mutations.h"
 #include "support/log/Log.h"
 #include "support/record/Json.h"
 
@@ -218,22 +219,7 @@ private:
 
     void MutateText(std::string& text) {
         static const std::string kMarks = "[]{}\",:\\0123456789e.-+TZ ntf \x01\xff";
-        switch (Pick(0, 4)) {
-            case 0:
-                if (!text.empty()) text.resize(Pick(0, static_cast<int>(text.size()) - 1));
-                return;
-            case 1:
-                if (!text.empty())
-                    text[Pick(0, static_cast<int>(text.size()) - 1)] =
-                        kMarks[Pick(0, static_cast<int>(kMarks.size()) - 1)];
-                return;
-            case 2: text.insert(Pick(0, static_cast<int>(text.size())), std::string(Pick(1, 20'000), '[')); return;
-            case 3: text = "[" + text + "," + text + "]"; return;
-            default:
-                text.insert(Pick(0, static_cast<int>(text.size())), 1,
-                            kMarks[Pick(0, static_cast<int>(kMarks.size()) - 1)]);
-                return;
-        }
+        fuzz::MutateText(text, random, kMarks, 20'000);
     }
 
     std::mt19937_64 random;

@@ -20,6 +20,7 @@
 #include <random>
 #include <sstream>
 
+#include "fuzz/Mutations.h"
 #include "platform/database/ServerProtocol.h"
 #include "platform/database/TestServer.h"
 #include "server/Exchange.h"
@@ -168,22 +169,7 @@ private:
 
     void MutateText(std::string& text) {
         static const std::string kMarks = "[]{}\",:\\0123456789e.-ntf \x01\xff";
-        switch (Pick(0, 4)) {
-            case 0:
-                if (!text.empty()) text.resize(Pick(0, static_cast<int>(text.size()) - 1));
-                return;
-            case 1:
-                if (!text.empty())
-                    text[Pick(0, static_cast<int>(text.size()) - 1)] =
-                        kMarks[Pick(0, static_cast<int>(kMarks.size()) - 1)];
-                return;
-            case 2: text.insert(Pick(0, static_cast<int>(text.size())), std::string(Pick(1, 200'000), '[')); return;
-            case 3: text = "[" + text + "," + text + "]"; return;
-            default:
-                text.insert(Pick(0, static_cast<int>(text.size())), 1,
-                            kMarks[Pick(0, static_cast<int>(kMarks.size()) - 1)]);
-                return;
-        }
+        fuzz::MutateText(text, random, kMarks, 200'000);
     }
 
     asio::io_context& context;

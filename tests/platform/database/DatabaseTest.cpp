@@ -367,6 +367,18 @@ TEST(SqliteDatabase, AFullDiskFailsTheUpdateAndKeepsTheOldValue) {
     EXPECT_TRUE(Update(client.Db(), "u", CommitNumber(2)));
 }
 
+/// A throwaway cluster that cannot be made says why, in the words of the tools that failed: on a machine whose disk
+/// had filled, each test that needed one failed naming only the command, and the folder with the logs was gone.
+TEST(TestServer, OneThatCannotBeMadeSaysWhy) {
+    try {
+        const test::FullDisk full;
+        test::TestServer::Own();
+        FAIL() << "a cluster was made with no room for its files";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("File too large"));
+    }
+}
+
 TEST(SqliteDatabase, ADamagedFileFailsReadsIsLeftAloneAndWorksAgainOnceRestored) {
     platform::ScratchFolder folder;
     Update(SqliteClient(folder.path).Db(), "u", CommitNumber(1));

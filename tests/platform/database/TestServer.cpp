@@ -109,7 +109,8 @@ TestServer::TestServer(std::string address) : adminAddress(std::move(address)) {
 TestServer::TestServer() : folder(std::make_unique<platform::ScratchFolder>()) {
     // The server runs as an unprivileged user, who must be able to reach the folder.
     std::filesystem::permissions(folder->path, std::filesystem::perms::all);
-    LastLine(fmt::format("{} local {}/cluster --database-only 2>/dev/null", BF_SERVER_TOOL, folder->path.string()));
+    // What the tool says goes with its failure: the folder with the cluster's logs goes with the failed test.
+    LastLine(fmt::format("{} local {}/cluster --database-only 2>&1", BF_SERVER_TOOL, folder->path.string()));
     adminAddress = *platform::ReadFileIfPresent(folder->path / "cluster" / "admin_url");
     while (adminAddress.back() == '\n') adminAddress.pop_back();
     StopWhenThisProcessEnds(folder->path / "cluster", folder->path);

@@ -20,12 +20,12 @@
 #include <random>
 #include <sstream>
 
+#include "Mutations.h"
 #include "data/cloud/SharedNode.h"
 #include "data/mail/MailDataArchive.h"
 #include "data/ranking/RankingDataArchive.h"
 #include "data/record/ResponseUserData.h"
 #include "data/record/SaveKeys.h"
-#include "fuzz/Mutations.h"
 #include "support/log/Log.h"
 #include "support/record/Json.h"
 

@@ -20,7 +20,7 @@
 #include <random>
 #include <sstream>
 
-#include "fuzz/Mutations.h"
+#include "Mutations.h"
 #include "platform/database/ServerProtocol.h"
 #include "platform/database/TestServer.h"
 #include "server/Exchange.h"

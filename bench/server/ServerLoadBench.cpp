@@ -3,6 +3,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <boost/asio.hpp>
+#include <boost/beast.hpp>
 #include <chrono>
 #include <future>
 #include <map>
@@ -14,6 +17,7 @@
 
 #include "platform/database/PgConnection.h"
 #include "platform/database/ServerDatabase.h"
+#include "platform/database/ServerProtocol.h"
 #include "platform/database/TestServer.h"
 #include "server/GamesOnOneLoop.h"
 #include "server/ServerSettings.h"
@@ -344,6 +348,83 @@ BENCHMARK(ConnectedGames)
     ->ArgNames({"games", "connections"})
     ->Args({5000, 8})
     ->Args({5000, 32})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+
+/// Signs a connection of its own in as the player and sends deep texts, each as large as a request may be, as fast as
+/// the server answers them, until `flooding` ends. Counts the answers that refused a text for its depth.
+void FloodWithDeepTexts(int port, const ServerCaller& player, const std::atomic<bool>& flooding,
+                        std::atomic<int>& refused) {
+    namespace beast = boost::beast;
+    boost::asio::io_context context;
+    beast::websocket::stream<beast::tcp_stream> ws(context);
+    beast::get_lowest_layer(ws).connect({boost::asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(port)});
+    ws.handshake("127.0.0.1", "/");
+    const auto ask = [&](const std::string& text) {
+        beast::error_code error;
+        ws.write(boost::asio::buffer(text), error);
+        beast::flat_buffer buffer;
+        while (!error) {
+            ws.read(buffer, error);
+            if (error) break;
+            const Json answer = Json::parse(beast::buffers_to_string(buffer.data()), nullptr, false);
+            if (!answer.contains("changed")) return answer;
+            buffer.consume(buffer.size());
+        }
+        return Json{{"kind", "closed"}};
+    };
+    const Json hello = {{"id", 1},
+                        {"op", "hello"},
+                        {"version", platform::server_protocol::kVersion},
+                        {"user", player.userId},
+                        {"secret", player.secret}};
+    if (!ask(hello.dump()).value("ok", false)) throw std::runtime_error("a flooding player could not sign in");
+    const std::string deep(platform::server_protocol::kMaxRequestBytes - 16, '[');
+    while (flooding) {
+        const std::string kind = ask(deep).value("kind", "");
+        if (kind == "closed") return;
+        if (kind == platform::server_protocol::kInvalid) ++refused;
+    }
+}
+
+/// One game saving a small key ten times a second while so many other connections (the argument) send deep texts as
+/// fast as the game server answers them: how long its saves take beside them, and how many texts were refused.
+void SavesBesideAFloodOfDeepTexts(benchmark::State& state) {
+    const int kFlooders = static_cast<int>(state.range(0));
+    constexpr int kFloodSaves = 30;
+    for (auto _ : state) {
+        World world(1);
+        SignedUp game(world.Url());
+        std::vector<std::unique_ptr<SignedUp>> flooders;
+        for (int index = 0; index < kFlooders; ++index) flooders.push_back(std::make_unique<SignedUp>(world.Url()));
+        std::atomic<bool> flooding = true;
+        std::atomic<int> refused = 0;
+        std::vector<std::thread> threads;
+        for (const auto& flooder : flooders)
+            threads.emplace_back([&, caller = flooder->caller] {
+                FloodWithDeepTexts(world.servers[0]->Port(), caller, flooding, refused);
+            });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const auto start = Clock::now();
+        std::vector<double> saves;
+        for (int save = 0; save < kFloodSaves; ++save) {
+            saves.push_back(game.Save({{"gold", std::to_string(save)}}, save));
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        flooding = false;
+        for (std::thread& thread : threads) thread.join();
+        std::ranges::sort(saves);
+        state.counters["save_p50_ms"] = saves[saves.size() / 2];
+        state.counters["save_slowest_ms"] = saves.back();
+        state.counters["refused_per_second"] = refused / seconds;
+    }
+}
+BENCHMARK(SavesBesideAFloodOfDeepTexts)
+    ->ArgNames({"flooders"})
+    ->Arg(0)
+    ->Arg(10)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);

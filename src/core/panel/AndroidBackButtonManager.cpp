@@ -1,7 +1,6 @@
 #include "core/panel/AndroidBackButtonManager.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "core/Constants.h"
 #include "data/stage/StageDataArchive.h"
@@ -27,10 +26,10 @@ void AndroidBackButtonManager::OnFrame() {
 void AndroidBackButtonManager::OnLateFrame() { shownTop = Top(); }
 
 std::optional<Owner> AndroidBackButtonManager::Top() const {
-    for (const Entry& entry : std::views::reverse(_backButtonEventList)) {
-        if (entry.owner.IsAlive()) return entry.owner;
-    }
-    return {};
+    const auto live = std::find_if(_backButtonEventList.rbegin(), _backButtonEventList.rend(),
+                                   [](const Entry& entry) { return entry.owner.IsAlive(); });
+    if (live == _backButtonEventList.rend()) return {};
+    return live->owner;
 }
 
 bool AndroidBackButtonManager::WasShownTopClosedByATap() const {

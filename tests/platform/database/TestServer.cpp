@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -23,7 +24,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -262,7 +265,22 @@ void SignalCluster(const std::filesystem::path& data, int signal) {
 }
 
 std::string TestServer::SetUpAgain(const std::string& database) const {
-    return LastLine(fmt::format("{} init '{}' 2>/dev/null", BF_SERVER_TOOL, AdminAddress(database)));
+    // The set-ups of one cluster's databases take turns, in whichever test process: each grants and takes back the
+    // rights of the roles, which the cluster's databases share, and PostgreSQL refuses two such changes at once
+    // ("tuple concurrently updated").
+    const std::string turns = (std::filesystem::temp_directory_path() /
+                               fmt::format("brackenfell-set-up-{:x}.lock", std::hash<std::string>{}(adminAddress)))
+                                  .string();
+    const int lock = open(turns.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock < 0 || flock(lock, LOCK_EX) != 0) throw std::runtime_error("cannot take the set-up's turn: " + turns);
+    try {
+        std::string address = LastLine(fmt::format("{} init '{}' 2>/dev/null", BF_SERVER_TOOL, AdminAddress(database)));
+        close(lock);
+        return address;
+    } catch (...) {
+        close(lock);
+        throw;
+    }
 }
 
 std::string TestServer::AdminAddress(const std::string& database) const { return WithDatabase(adminAddress, database); }

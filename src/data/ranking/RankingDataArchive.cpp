@@ -30,6 +30,40 @@ void Commit(Owner owner, Action onComplete) {
     Network()->PostDataArchive(owner, std::move(onComplete));
 }
 
+/// A ranking week as the record holds it: its number, and its Monday where that is known.
+struct Week {
+    int number = 0;
+    DateTime monday;
+};
+
+Week ThisWeek() {
+    const DateTime now = calendar::Now();
+    return {calendar::WeekOfYear(now), calendar::StartOfWeek(now, DayOfWeek::Monday)};
+}
+
+bool IsMondayKnown(const Week& week) {
+    return week.monday != DateTime::Min() && calendar::WeekOfYear(week.monday) == week.number;
+}
+
+/// Weeks of one number are the same unless both Mondays are known and a year or more lies between them.
+bool IsSameWeek(const Week& one, const Week& other) {
+    if (one.number != other.number) return false;
+    if (!IsMondayKnown(one) || !IsMondayKnown(other)) return true;
+    return calendar::StartOfWeek(one.monday, DayOfWeek::Monday) ==
+           calendar::StartOfWeek(other.monday, DayOfWeek::Monday);
+}
+
+/// A board's path holds only its week's number, so the same week of the next year writes over it: a week that began a
+/// year or more before this one no longer has its own board.
+bool HasOutlivedItsBoard(const Week& week) {
+    return IsMondayKnown(week) && ThisWeek().monday - week.monday >= TimeSpan::FromDays(52 * 7);
+}
+
+Week JoinedWeek(const RankingDataArchive::ResponseRankingServerData& data) { return {data.week, data.week_start}; }
+Week PreviousWeek(const RankingDataArchive::ResponseRankingServerData& data) {
+    return {data.prev_week, data.prev_week_start};
+}
+
 std::string WeekPath(int week) { return fmt::format("{}/w_{}", kRootPath, week); }
 std::string ChannelPath(int week, int channel) { return fmt::format("{}/c_{}", WeekPath(week), channel); }
 
@@ -73,7 +107,8 @@ void RankingDataArchive::RetrieveRankingServerData(Owner owner, Action onSuccess
     RetrieveChannelLimit();
     Network()->RequestServerTime(this, [this, done = Action(owner.Bind(std::move(onSuccess)))] {
         const bool isJoining = !waitingForJoin.empty();
-        const bool hasJoined = rankingServerData.channel_index != 0 && rankingServerData.week == GetWeekIndex();
+        const bool hasJoined =
+            rankingServerData.channel_index != 0 && IsSameWeek(JoinedWeek(rankingServerData), ThisWeek());
         if (hasJoined && !isJoining) return RetrieveRanking(this, done);
         waitingForJoin.push_back(done);
         if (!isJoining) StartNewWeek();
@@ -81,7 +116,9 @@ void RankingDataArchive::RetrieveRankingServerData(Owner owner, Action onSuccess
 }
 
 void RankingDataArchive::StartNewWeek() {
-    rankingServerData.week = GetWeekIndex();
+    const Week week = ThisWeek();
+    rankingServerData.week = week.number;
+    rankingServerData.week_start = week.monday;
     myPosition.reset();
     ReceiveRankingReward([this](int rank, int userCount, const Reward& reward) {
         OnReceiveRankingReward(rank, userCount, reward);
@@ -133,13 +170,15 @@ void RankingDataArchive::SetData(const Board& board) {
     Entry& own = RankingList[*myPosition];
     if (own.score < 0) own.rank = -1;
     rankingServerData.prev_week = rankingServerData.week;
+    rankingServerData.prev_week_start = rankingServerData.week_start;
     rankingServerData.prev_rank = own.rank;
     rankingServerData.prev_user_count = Count(RankingList);
     Commit(this, {});
 }
 
-/// The standing last seen may be days old, so rank and size are both taken from the final board.
+/// The standing last seen may be days old, so rank and size are both taken from the final board while there is one.
 void RankingDataArchive::RetrievePrevRankingServerData(Action onSuccess) {
+    if (HasOutlivedItsBoard(PreviousWeek(rankingServerData))) return onSuccess();
     Network()->RetrieveData(this, GetPrevChannelPath(), [=, this](const DataSnapshot& node) {
         if (node.Exists()) {
             const Board board = ReadBoard(node);
@@ -160,6 +199,7 @@ void RankingDataArchive::ReceiveRankingReward(OnReward onComplete) {
         if (!row) return onComplete(rank, userCount, std::nullopt);
 
         rankingServerData.prev_week = rankingServerData.prev_rank = rankingServerData.prev_user_count = 0;
+        rankingServerData.prev_week_start = DateTime::Min();
         for (const ItemCount& item : row->rank_reward) ItemConfig::ReceiveReward(item, "ranking_reward");
         Commit(this, [=, reward = Reward(row->rank_reward)] { onComplete(rank, userCount, reward); });
     });
@@ -175,7 +215,7 @@ void RankingDataArchive::SaveScore(Owner owner, double score, std::optional<Resp
     entry.unit_2 = std::move(units_2);
     const std::function<void(bool)> done = owner.Bind(std::move(onSuccess));
     Network()->RequestServerTime(this, [=, this] {
-        if (rankingServerData.week != GetWeekIndex()) return done(false);
+        if (!IsSameWeek(JoinedWeek(rankingServerData), ThisWeek())) return done(false);
         SaveIfBetter(entry, done);
     });
 }
@@ -215,10 +255,10 @@ const RaidConfig::RaidRankReward* RankingDataArchive::GetRankingReward(int rank,
 
 bool RankingDataArchive::IsExistWeekReward() const {
     const auto& data = rankingServerData;
-    return data.prev_week != 0 && data.prev_week != data.week && data.prev_rank != 0;
+    return data.prev_week != 0 && !IsSameWeek(PreviousWeek(data), JoinedWeek(data)) && data.prev_rank != 0;
 }
 
-int RankingDataArchive::GetWeekIndex() { return calendar::WeekOfYear(calendar::Now()); }
+int RankingDataArchive::GetWeekIndex() { return ThisWeek().number; }
 DateTime RankingDataArchive::GetNextWeek() { return calendar::NextMonday(); }
 
 std::string RankingDataArchive::GetWeekPath() const { return WeekPath(rankingServerData.week); }

@@ -65,14 +65,19 @@ public:
         BF_FIELDS(nickname, score, rank, hero, hero_2, unit, unit_2, profile)
     };
 
-    /// The player's membership. Weeks are numbered without their year; 0 means none.
+    /// The player's membership. A week's number within its year names its board, and its Monday tells the year;
+    /// week 0 means none.
     struct ResponseRankingServerData {
         int week = 0;
         int channel_index = 0;  ///< From 1.
         int prev_week = 0;      ///< The week whose reward is still to be paid.
         int prev_rank = 0;
         int prev_user_count = 0;
-        BF_FIELDS(week, channel_index, prev_week, prev_rank, prev_user_count)
+        /// The Mondays of `week` and `prev_week`. Older versions write neither and keep what they do not read, so a
+        /// week whose Monday is missing or has another number is told by its number alone.
+        DateTime week_start;
+        DateTime prev_week_start;
+        BF_FIELDS(week, channel_index, prev_week, prev_rank, prev_user_count, week_start, prev_week_start)
     };
 
     /// The items of a weekly reward, or nothing when none was due.

@@ -119,6 +119,94 @@ TEST_F(Leaderboard, TheNextWeekPaysOnceByTheFinalBoard) {
     EXPECT_EQ(Ranking()->rankingServerData.week, 25);
 }
 
+/// A week's number comes back every year and names the same board: a player who played one week and returns on its
+/// number a year later, 52 or 53 weeks on, starts that week afresh and is paid for the one they left, by the standing
+/// they last saw, since this year's players have begun to write over last year's board.
+TEST_F(Leaderboard, AWeekOfTheSameNumberAYearLaterIsANewWeek) {
+    for (auto [played, returned] : {std::pair("2026-06-10T09:00:00Z", "2027-06-09T09:00:00Z"),
+                                    {"2029-06-13T09:00:00Z", "2030-06-19T09:00:00Z"}}) {
+        SCOPED_TRACE(returned);
+        RelaunchAsNewPlayer();
+        Relaunch(played);
+        Visit();
+        EXPECT_TRUE(Score(500));
+        const std::string channel = Ranking()->GetChannelPath();
+        Json board = DbGet(channel);
+        for (int i = 0; i < 199; ++i)
+            board[fmt::format("rival{}", i)] = {{"nickname", "Rival"}, {"score", i < 29 ? 900 : 100}};
+        DbSet(channel, board);
+        Visit();
+
+        Relaunch(returned);
+        ASSERT_EQ(RankingDataArchive::GetWeekIndex(), Ranking()->rankingServerData.week);
+        for (int i = 0; i < 10; ++i)
+            DbSet(fmt::format("{}/newcomer{}", channel, i), {{"nickname", "New"}, {"score", 5000}});
+        std::vector<std::tuple<int, int, RankingDataArchive::Reward>> payments;
+        Ranking()->OnReceiveRankingReward.Add(Owner::Process(), [&](int rank, int users, const auto& reward) {
+            payments.emplace_back(rank, users, reward);
+        });
+        Visit();
+        EXPECT_THAT(payments,
+                    testing::ElementsAre(std::tuple(30, 200, Ranking()->GetRankingReward(30, 200)->rank_reward)));
+        ASSERT_NE(Ranking()->MyRank(), nullptr);
+        EXPECT_EQ(Ranking()->MyRank()->score, -1) << "last year's score is not this week's";
+        EXPECT_TRUE(Score(400));
+        EXPECT_EQ(Ranking()->MyRank()->score, 400);
+    }
+}
+
+/// The week that holds New Year's Day is the old year's last, on both sides of midnight.
+TEST_F(Leaderboard, TheWeekAcrossNewYearIsOneWeek) {
+    Relaunch("2026-12-30T09:00:00Z");
+    Visit();
+    EXPECT_TRUE(Score(500));
+    std::vector<int> paidRanks;
+    const auto listen = [&] {
+        Ranking()->OnReceiveRankingReward.Add(Owner::Process(),
+                                              [&](int rank, int, const auto&) { paidRanks.push_back(rank); });
+    };
+
+    Relaunch("2027-01-02T09:00:00Z");
+    listen();
+    Visit();
+    EXPECT_EQ(Ranking()->MyRank()->score, 500);
+    EXPECT_FALSE(Score(400));
+    EXPECT_TRUE(paidRanks.empty());
+
+    Relaunch("2027-01-04T00:00:10Z");
+    listen();
+    Visit();
+    EXPECT_EQ(Ranking()->rankingServerData.week, 1);
+    EXPECT_EQ(paidRanks, std::vector{1});
+    EXPECT_EQ(Ranking()->MyRank()->score, -1);
+}
+
+/// Older versions neither write a week's Monday nor drop the one they find, so a record may lack it or keep the one of
+/// a week it has since moved on from: such a week is told by its number, as those versions tell it.
+TEST_F(Leaderboard, ARecordOfAnOlderVersionKeepsItsWeek) {
+    Visit();
+    EXPECT_TRUE(Score(500));
+    const std::string entry = Ranking()->GetChannelPath() + "/" + FirebaseAuthMgr::UserId();
+    const Json joined = DbGet(UserPath("ranking_server"));
+    ASSERT_EQ(joined.value("week_start", ""), "2026-06-08T00:00:00Z");
+
+    for (auto [monday, score] :
+         {std::pair<const char*, double>(nullptr, 500), {"2026-06-01T00:00:00Z", 500}, {"2025-06-09T00:00:00Z", -1}}) {
+        SCOPED_TRACE(monday ? monday : "none");
+        Json record = joined;
+        if (monday) {
+            record["week_start"] = monday;
+        } else {
+            record.erase("week_start");
+        }
+        DbSet(UserPath("ranking_server"), record);
+        DbSet(entry + "/score", 500);
+        RelaunchWithoutSaving();
+        Visit();
+        EXPECT_EQ(Ranking()->MyRank()->score, score);
+    }
+}
+
 TEST_F(Leaderboard, TheFirstRewardRowThatCoversTheRankWins) {
     using Band = Enums::RaidBossRewardType;
     RaidConfig::RewardDict = {

@@ -36,6 +36,14 @@ struct TestGame {
     DatabaseResult Join(const std::string& path, int channel = 0) {
         return test::Await<DatabaseResult>(database, &Database::JoinChannel, path, channel, 0);
     }
+    /// Makes one request of the protocol: the answer's fields, or the error it failed with.
+    nlohmann::json Call(nlohmann::json request) {
+        std::promise<nlohmann::json> answered;
+        database.Call(std::move(request), [&](const std::optional<std::string>& error, nlohmann::json answer) {
+            answered.set_value(error ? nlohmann::json("failed: " + *error) : std::move(answer));
+        });
+        return answered.get_future().get();
+    }
     nlohmann::json Read(const std::string& path) {
         const DatabaseResult result = test::Await<DatabaseResult>(database, &Database::Read, path);
         return result.error ? nlohmann::json("failed: " + *result.error) : nlohmann::json::parse(result.json);

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <future>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -24,14 +23,6 @@ struct TwoDevices : testing::Test {
     PgConnection admin{cluster.AdminAddress(database.name)};
     test::TestGameServer server{database};
 
-    /// The answer's fields, or the error it failed with.
-    static json Call(TestGame& game, json request) {
-        std::promise<json> answered;
-        game.database.Call(std::move(request), [&](const std::optional<std::string>& error, json answer) {
-            answered.set_value(error ? json("failed: " + *error) : std::move(answer));
-        });
-        return answered.get_future().get();
-    }
     static json Account(const char* op) {
         return {{"op", op}, {"provider", "google.com"}, {"account", "Alder Ash"}, {"secret", "oak-tree"}};
     }
@@ -57,7 +48,7 @@ struct TwoDevices : testing::Test {
 /// plays on, and the second device's next save would put the older progress over it.
 TEST_F(TwoDevices, ASaveHeldBackWhileTheAccountMovedToAnotherDeviceIsRefused) {
     TestGame first(server.Url());
-    ASSERT_EQ(Call(first, Account("link")).value("status", ""), "ok");
+    ASSERT_EQ(first.Call(Account("link")).value("status", ""), "ok");
     const std::string key = first.Record() + "/player";
     ASSERT_EQ(first.Write(key, R"({"coin": 100})"), std::nullopt);
 
@@ -66,7 +57,7 @@ TEST_F(TwoDevices, ASaveHeldBackWhileTheAccountMovedToAnotherDeviceIsRefused) {
     first.database.Write(key, R"({"coin": 250})", late.Callback());
     UntilASaveWaits();
     TestGame newcomer(server.Url());
-    const json signedIn = Call(newcomer, Account("sign_in_with"));
+    const json signedIn = newcomer.Call(Account("sign_in_with"));
     ASSERT_EQ(signedIn.value("status", ""), "ok") << signedIn;
     ASSERT_EQ(signedIn.at("user"), first.caller.userId);
     TestGame second(server.Url(), {signedIn.at("user"), signedIn.at("device_secret")});
@@ -79,11 +70,35 @@ TEST_F(TwoDevices, ASaveHeldBackWhileTheAccountMovedToAnotherDeviceIsRefused) {
     EXPECT_EQ(second.Read(key), read);
 }
 
+/// The player's first device is in play, its connection signed in, when the player signs in with the linked account on
+/// a second device. The first device's next save is refused, and the device knows why: it is signed in as the player
+/// no longer, which no retry would mend. A refusal of the rules before, of a node that is not the player's, said
+/// nothing of the kind.
+TEST_F(TwoDevices, ASaveOfTheDeviceThatTheAccountLeftInPlayTellsItSo) {
+    TestGame first(server.Url());
+    ASSERT_EQ(first.Call(Account("link")).value("status", ""), "ok");
+    const std::string key = first.Record() + "/player";
+    ASSERT_EQ(first.Write(key, R"({"coin": 100})"), std::nullopt);
+    const TestGame stranger(server.Url());
+    EXPECT_NE(first.Write(stranger.Record() + "/player", R"({"coin": 1})"), std::nullopt);
+    EXPECT_FALSE(first.database.DeviceRefused());
+
+    TestGame newcomer(server.Url());
+    const json signedIn = newcomer.Call(Account("sign_in_with"));
+    ASSERT_EQ(signedIn.value("status", ""), "ok") << signedIn;
+    TestGame second(server.Url(), {signedIn.at("user"), signedIn.at("device_secret")});
+    ASSERT_EQ(second.Write(key, R"({"coin": 300})"), std::nullopt);
+
+    EXPECT_NE(first.Write(key, R"({"coin": 250})"), std::nullopt);
+    EXPECT_TRUE(first.database.DeviceRefused());
+    EXPECT_EQ(second.Read(key), json({{"coin", 300}}));
+}
+
 /// The player's first device saves once more, and the save's commit takes a while; meanwhile the player signs in on a
 /// second device. The sign-in waits for the save: the second device reads what the first was told it had stored.
 TEST_F(TwoDevices, ASignInOnAnotherDeviceReadsTheSaveThatWasCommittingMeanwhile) {
     TestGame first(server.Url());
-    ASSERT_EQ(Call(first, Account("link")).value("status", ""), "ok");
+    ASSERT_EQ(first.Call(Account("link")).value("status", ""), "ok");
     const std::string key = first.Record() + "/player";
     ASSERT_EQ(first.Write(key, R"({"coin": 100})"), std::nullopt);
     // The next save of the key waits two seconds at its commit, as one behind a slow disk would.
@@ -104,7 +119,7 @@ TEST_F(TwoDevices, ASignInOnAnotherDeviceReadsTheSaveThatWasCommittingMeanwhile)
          ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     TestGame newcomer(server.Url());
-    const json signedIn = Call(newcomer, Account("sign_in_with"));
+    const json signedIn = newcomer.Call(Account("sign_in_with"));
     ASSERT_EQ(signedIn.value("status", ""), "ok") << signedIn;
     TestGame second(server.Url(), {signedIn.at("user"), signedIn.at("device_secret")});
     const json read = second.Read(key);

@@ -140,6 +140,8 @@ void BFNetworkManager::SendUpdate(const Commit& taken) {
     const auto conclude = [=, this](const platform::DatabaseResult& result) {
         if (result.error) {
             log::Warn("Post Failed : {}", *result.error);
+            // Its end waits for the archives' next record, as a commit taken under another account does.
+            if (FirebaseAuthMgr::IsSignedOutHere()) heldCommits.push_back(commit);
             return Fail(kWriteFailed, retry);
         }
         log::Info("Post Success");
@@ -231,8 +233,13 @@ void BFNetworkManager::TryPostJsonText(const std::string& path, const std::strin
 
 /// The popup keeps only one retry, while overlapping steps can fail together: its button retries them all.
 void BFNetworkManager::Fail(int errorCode, Action retry) {
-    // The server's refusal of the device is no lost network, and trying again would never mend it.
-    if (FirebaseAuthMgr::IsSignedOutHere()) return ConnectAccountUIController::ShowSignedOutHere();
+    // The server's refusal of the device is no lost network, and trying again would never mend it. The archives hold
+    // the account as this device left it, which its new device may have changed since: none of it is written, even
+    // once the player signs in here again, until they are filled anew.
+    if (FirebaseAuthMgr::IsSignedOutHere()) {
+        recordUserId.clear();
+        return ConnectAccountUIController::ShowSignedOutHere();
+    }
     retries.push_back(std::move(retry));
     NetworkErrorUIController::ProcessNetworkError(errorCode, "", Owner(this).Bind([this] { RetryFailedSteps(); }));
 }

@@ -67,7 +67,8 @@ public:
     const std::vector<std::string>& DirtyKeys() const { return saveQueue; }
 
     /// Says that the archives are about to be filled with the signed-in user's record. Commits
-    /// wait whenever the archives hold no record, or another user's.
+    /// wait whenever the archives hold no record, or another user's, or one of an account that
+    /// the device is found signed out of.
     void AdoptSignedInUser();
 
 protected:

@@ -395,39 +395,56 @@ Pending<ServerDatabase::Tried> ServerDatabase::RequestOnce(Tree request, Clock::
     try {
         if (!transport->IsOpen()) co_await OpenAndSignIn(deadline);
         ServerCaller who = caller && !IsSignUp(request) ? caller() : ServerCaller{};
-        if (!signedInAs || signedInAs->userId != who.userId || signedInAs->secret != who.secret) {
-            Tree hello = {{"op", "hello"}, {"version", server_protocol::kVersion}};
-            if (!who.userId.empty()) {
-                hello["user"] = who.userId;
-                hello["secret"] = who.secret;
-            }
-            try {
-                co_await Exchange(std::move(hello), deadline);
-            } catch (const Refused& refused) {
-                // A server without its database, or with as many connections of the player as it takes, has said
-                // nothing of the device.
-                if (refused.kind != server_protocol::kRefused) throw;
-                if (!who.userId.empty()) deviceRefused = true;
-                throw SignInRefused(refused.what());
-            }
-            if (!who.userId.empty()) deviceRefused = false;
-            signedInAs = std::move(who);
-            // The server forgets what a connection watched when it signs in as another user.
-            std::set<std::string> paths;
-            for (const auto& [id, path] : watched) paths.insert(path);
-            for (const std::string& path : paths) try {
-                    Tree subscribe = {{"op", "subscribe"}, {"path", path}};
-                    co_await Exchange(std::move(subscribe), deadline);
-                } catch (const Refused&) {
-                }
+        if (!signedInAs || signedInAs->userId != who.userId || signedInAs->secret != who.secret)
+            co_await SignInAs(who, deadline);
+        std::optional<Refused> refusal;
+        try {
+            Tree answer = co_await Exchange(std::move(request), deadline);
+            co_return Tried{std::move(answer), nullptr};
+        } catch (const Refused& refused) {
+            if (refused.kind != server_protocol::kRefused || who.userId.empty()) throw;
+            refusal = refused;
         }
-        Tree answer = co_await Exchange(std::move(request), deadline);
-        co_return Tried{std::move(answer), nullptr};
+        // The rules refuse every request of a connection whose device has lost its sign-in since the connection
+        // signed in, as when the account moved to another device: signing in again tells that from any other
+        // refusal, as it does for a new connection.
+        co_await SignInAs(who, deadline);
+        throw *refusal;
     } catch (const TransportError&) {
         transport->Close();
         signedInAs.reset();
         co_return Tried{Tree(), std::current_exception()};
     }
+}
+
+Pending<> ServerDatabase::SignInAs(ServerCaller who, Clock::time_point deadline) {
+    // The server forgets what a connection watched when it signs in as another user.
+    const bool forgetsWatched = !signedInAs || signedInAs->userId != who.userId;
+    signedInAs.reset();
+    Tree hello = {{"op", "hello"}, {"version", server_protocol::kVersion}};
+    if (!who.userId.empty()) {
+        hello["user"] = who.userId;
+        hello["secret"] = who.secret;
+    }
+    try {
+        co_await Exchange(std::move(hello), deadline);
+    } catch (const Refused& refused) {
+        // A server without its database, or with as many connections of the player as it takes, has said nothing of
+        // the device.
+        if (refused.kind != server_protocol::kRefused) throw;
+        if (!who.userId.empty()) deviceRefused = true;
+        throw SignInRefused(refused.what());
+    }
+    if (!who.userId.empty()) deviceRefused = false;
+    signedInAs = std::move(who);
+    if (!forgetsWatched) co_return;
+    std::set<std::string> paths;
+    for (const auto& [id, path] : watched) paths.insert(path);
+    for (const std::string& path : paths) try {
+            Tree subscribe = {{"op", "subscribe"}, {"path", path}};
+            co_await Exchange(std::move(subscribe), deadline);
+        } catch (const Refused&) {
+        }
 }
 
 /// A new connection has missed whatever changed while there was none, so every subscription looks again.

@@ -92,6 +92,9 @@ private:
     Pending<nlohmann::json> Request(nlohmann::json request, Clock::time_point deadline);
     Pending<Tried> RequestOnce(nlohmann::json request, Clock::time_point deadline);
     Pending<> OpenAndSignIn(Clock::time_point deadline);
+    /// Signs the connection in as the caller, or as nobody for an empty user; throws `SignInRefused` when the server
+    /// refuses the device.
+    Pending<> SignInAs(ServerCaller who, Clock::time_point deadline);
     Pending<nlohmann::json> Exchange(nlohmann::json request, Clock::time_point deadline);
     Pending<DatabaseResult> Attempt(Operation operation, Clock::time_point deadline);
     /// Makes the request and answers "null".

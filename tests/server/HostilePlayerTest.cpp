@@ -86,6 +86,8 @@ public:
         }
         return false;
     }
+    /// Whether anything has come from the server that is not yet read.
+    bool HasArrived() { return beast::get_lowest_layer(ws).socket().available() > 0; }
     /// What a refusal says it is, or "ok".
     std::string Outcome(json request) {
         const json answer = Send(std::move(request));
@@ -827,6 +829,51 @@ TEST_F(HostilePlayer, AFailedTransactionEndsTheTurn) {
     holding = false;
     wrong.join();
     EXPECT_LT(waited, 1.5);
+}
+
+/// A player who holds the turn to change a node of their record and saves meanwhile takes no place ahead of the others:
+/// the save waits among theirs, and the database's connection kept for turns and joins stays free for other games.
+TEST_F(HostilePlayer, ASaveInATurnWaitsAmongTheOthers) {
+    // One connection of the pool for the saves, besides the one kept for turns and joins.
+    test::TestGameServer narrow{database, R"({"trusted_proxies": ["127.0.0.1"], "database_connections": 1})"};
+    Player hoarder{narrow.Port(), "203.0.113.66"};
+    Player carol{narrow.Port(), "203.0.113.7"};
+    Socket inTurn(narrow.Port(), "203.0.113.66");
+    ASSERT_EQ(inTurn.Outcome(
+                  {{"op", "hello"}, {"version", protocol::kVersion}, {"user", hoarder.id}, {"secret", hoarder.secret}}),
+              "ok");
+    const std::string coins = "user_data_live/" + hoarder.id + "/coins";
+    const auto save = [&](int value) {
+        return json{{"op", "update"}, {"path", coins}, {"changes", json::array({json::array({"", value})})}};
+    };
+    const auto waiting = [&] {
+        return std::stoi(
+            Admin("SELECT count(*) FROM pg_locks WHERE NOT granted AND database = "
+                  "(SELECT oid FROM pg_database WHERE datname = current_database())"));
+    };
+    // Another write holds the record, so that the hoarder's first save holds the pool's connection for the saves.
+    platform::PgConnection writer(cluster.AdminAddress(database.name));
+    writer.Run("SELECT pg_advisory_lock(hashtextextended($1, 1967))", {coins});
+    hoarder.socket.Post(save(1));
+    for (int tries = 0; tries < 500 && waiting() == 0; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(waiting(), 1) << "the first save waits for the record";
+
+    ASSERT_EQ(inTurn.Outcome({{"op", "begin_transact"}, {"path", "user_data_live/" + hoarder.id + "/claimed"}}), "ok");
+    inTurn.Post(save(2));
+    // A save that took the connection kept for turns would wait for the record there at once.
+    for (int tries = 0; tries < 100 && waiting() == 1; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(carol.socket.Outcome({{"op", "begin_transact"}, {"path", "user_data_live/" + carol.id + "/claimed"}}),
+              "ok");
+    // Her turn came while both saves still wait: the one in the turn in the game server's queue, not in the database.
+    EXPECT_FALSE(hoarder.socket.HasArrived() || inTurn.HasArrived()) << "her turn waited for a save";
+    EXPECT_EQ(waiting(), 1) << "the save in the turn took the connection kept for turns and joins";
+
+    writer.Run("SELECT pg_advisory_unlock(hashtextextended($1, 1967))", {coins});
+    EXPECT_TRUE(hoarder.socket.Receive().value("ok", false));
+    EXPECT_TRUE(inTurn.Receive().value("ok", false));
+    EXPECT_EQ(inTurn.Send({{"op", "read"}, {"path", coins}}).value("value", json()), 2);
 }
 
 /// What a player's data folder holds opens no connection to the database, whatever role it is tried as.

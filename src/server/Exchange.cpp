@@ -48,6 +48,7 @@ bool Exchange::Enter(const std::string& from) {
     address = from;
     Refill(shared.settings.limits.requestBurst);
     bytes = Allowance(static_cast<double>(shared.settings.limits.bytesPerSecond));
+    answerBytes = Allowance(static_cast<double>(shared.settings.limits.answerBytesPerSecond));
     return true;
 }
 
@@ -71,7 +72,8 @@ bool Exchange::TakeToken(double burst) {
 }
 
 Clock::duration Exchange::Pace(size_t size) {
-    return std::max(bytes.Spend(static_cast<double>(size)), shared.hub.SpendBytes(address, size));
+    return std::max(
+        {bytes.Spend(static_cast<double>(size)), shared.hub.SpendBytes(address, size), answersPaidAt - Clock::now()});
 }
 
 void Exchange::Changed(const std::vector<std::string>& paths) {
@@ -126,7 +128,11 @@ void Exchange::Finish(uint64_t step, json fields) {
     answering = false;
     fields["id"] = id;
     if (!fields.contains("error")) fields["ok"] = true;
-    Send(fields.dump(-1, ' ', false, json::error_handler_t::replace));
+    std::string text = fields.dump(-1, ' ', false, json::error_handler_t::replace);
+    const size_t size = text.size();
+    Send(std::move(text));
+    answersPaidAt = Clock::now() +
+                    std::max(answerBytes.Spend(static_cast<double>(size)), shared.hub.SpendAnswerBytes(address, size));
     Next();
 }
 

@@ -831,6 +831,43 @@ TEST_F(HostilePlayer, AFailedTransactionEndsTheTurn) {
     EXPECT_LT(waited, 1.5);
 }
 
+/// A stranger who reads a full week's board again and again, from every connection an address may hold, each reading
+/// within its share of requests, has no more of it answered than the address's share of answers' bytes: what the
+/// server pays for a read grows with the board. A game elsewhere reads as usual meanwhile.
+TEST_F(HostilePlayer, ReadingALargeBoardAgainAndAgainIsLimitedByItsBytes) {
+    // Of kSettings, six connections of an address; of these, 128 KiB of answers an address a second.
+    constexpr double kAddressBytes = 128 * 1024;
+    test::TestGameServer narrow{database, R"({"trusted_proxies": ["127.0.0.1"], "limits": {
+        "connections_per_address": 6, "answer_bytes_per_second": 65536, "address_answer_bytes_per_second": 131072}})"};
+    Admin("INSERT INTO tree.nodes (path, value) SELECT '/" + week +
+          "/c_1/u' || lpad(i::text, 19, '0'), jsonb_build_object('nickname', 'player ' || i, 'score', i, 'units', "
+          "repeat('x', 2000)) FROM generate_series(1, 50) AS i");
+    Socket watching(narrow.Port(), "203.0.113.1");
+    const json read = {{"op", "read"}, {"path", week + "/c_1"}};
+    const size_t boardBytes = watching.Send(read).dump().size();
+    ASSERT_GT(boardBytes, 100'000u);
+
+    std::atomic<bool> reading = true;
+    std::atomic<size_t> answered = 0;
+    std::vector<std::thread> strangers;
+    const auto start = std::chrono::steady_clock::now();
+    for (int connection = 0; connection < 6; ++connection)
+        strangers.emplace_back([&] {
+            Socket stranger(narrow.Port(), "198.51.100.80");
+            while (reading) {
+                const json answer = stranger.Send(read);
+                if (answer.value("ok", false)) answered += answer.dump().size();
+            }
+        });
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    EXPECT_EQ(watching.Outcome({{"op", "read"}, {"path", "maintenance_live"}}), "ok");
+    reading = false;
+    for (std::thread& stranger : strangers) stranger.join();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // Each connection's last answer may go beyond the share, which its next message then waits for.
+    EXPECT_LE(answered, kAddressBytes * (2 + seconds) + 6 * boardBytes) << "in " << seconds << " s";
+}
+
 /// A player who holds the turn to change a node of their record and saves meanwhile takes no place ahead of the others:
 /// the save waits among theirs, and the database's connection kept for turns and joins stays free for other games.
 TEST_F(HostilePlayer, ASaveInATurnWaitsAmongTheOthers) {

@@ -9,6 +9,9 @@
 #include <atomic>
 #include <boost/asio.hpp>
 #include <boost/beast.hpp>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -86,6 +89,8 @@ public:
         }
         return false;
     }
+    /// The socket beneath, for bytes of the attacker's own making.
+    int Descriptor() { return beast::get_lowest_layer(ws).socket().native_handle(); }
     /// Whether anything has come from the server that is not yet read.
     bool HasArrived() { return beast::get_lowest_layer(ws).socket().available() > 0; }
     /// What a refusal says it is, or "ok".
@@ -866,6 +871,51 @@ TEST_F(HostilePlayer, ReadingALargeBoardAgainAndAgainIsLimitedByItsBytes) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     // Each connection's last answer may go beyond the share, which its next message then waits for.
     EXPECT_LE(answered, kAddressBytes * (2 + seconds) + 6 * boardBytes) << "in " << seconds << " s";
+}
+
+/// The most that the system lets a socket keep unread, as net.ipv4.tcp_rmem's last number says.
+size_t ReceiveBufferMost() {
+    std::ifstream settings("/proc/sys/net/ipv4/tcp_rmem");
+    size_t least = 0, usual = 0, most = 0;
+    settings >> least >> usual >> most;
+    return most;
+}
+
+/// A stranger who sends a message as empty frames without end, as fast as the connection takes them, has them read no
+/// faster than the connection's share of bytes: each frame costs the server however little it carries, and the
+/// message, never whole, is never paced as one. A game elsewhere reads meanwhile.
+TEST_F(HostilePlayer, AMessageOfEndlessEmptyFramesIsReadAtTheConnectionsShare) {
+    // Of these, 64 KiB of messages a connection a second: its socket reads twice that a second.
+    constexpr double kReadPerSecond = 2 * 64 * 1024;
+    test::TestGameServer narrow{database,
+                                R"({"trusted_proxies": ["127.0.0.1"], "limits": {"bytes_per_second": 65536}})"};
+    Socket stranger(narrow.Port(), "198.51.100.90");
+    const int fd = stranger.Descriptor();
+    const int sendBuffer = 16 * 1024;
+    ASSERT_EQ(setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer), 0);
+    // The message's first frame, not its last, then empty ones that go on: each masked with a key of zeros.
+    const std::string first = std::string("\x01\x89\0\0\0\0", 6) + R"({"id": 1,)";
+    ASSERT_EQ(send(fd, first.data(), first.size(), 0), static_cast<ssize_t>(first.size()));
+    std::string empty;
+    for (int frame = 0; frame < 10'000; ++frame) empty += std::string("\x00\x80\0\0\0\0", 6);
+    size_t taken = 0;
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) {
+        // Where the system took part of the frames, the next go begins with the rest.
+        const size_t at = taken % empty.size();
+        const ssize_t sent = send(fd, empty.data() + at, empty.size() - at, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (sent > 0) {
+            taken += static_cast<size_t>(sent);
+            continue;
+        }
+        ASSERT_TRUE(errno == EAGAIN || errno == EWOULDBLOCK) << strerror(errno);
+        pollfd writable = {fd, POLLOUT, 0};
+        poll(&writable, 1, 50);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(Socket(narrow.Port(), "198.51.100.91").Outcome({{"op", "read"}, {"path", "maintenance_live"}}), "ok");
+    // Besides what the server reads, the system keeps some unread on either side.
+    EXPECT_LE(taken, kReadPerSecond * (1 + seconds) + ReceiveBufferMost() + 2 * sendBuffer) << "in " << seconds << " s";
 }
 
 /// A player who holds the turn to change a node of their record and saves meanwhile takes no place ahead of the others:

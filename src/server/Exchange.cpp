@@ -48,6 +48,7 @@ bool Exchange::Enter(const std::string& from) {
     address = from;
     Refill(shared.settings.limits.requestBurst);
     bytes = Allowance(static_cast<double>(shared.settings.limits.bytesPerSecond));
+    answerBytes = Allowance(static_cast<double>(shared.settings.limits.answerBytesPerSecond));
     return true;
 }
 
@@ -71,7 +72,8 @@ bool Exchange::TakeToken(double burst) {
 }
 
 Clock::duration Exchange::Pace(size_t size) {
-    return std::max(bytes.Spend(static_cast<double>(size)), shared.hub.SpendBytes(address, size));
+    return std::max(
+        {bytes.Spend(static_cast<double>(size)), shared.hub.SpendBytes(address, size), answersPaidAt - Clock::now()});
 }
 
 void Exchange::Changed(const std::vector<std::string>& paths) {
@@ -126,7 +128,11 @@ void Exchange::Finish(uint64_t step, json fields) {
     answering = false;
     fields["id"] = id;
     if (!fields.contains("error")) fields["ok"] = true;
-    Send(fields.dump(-1, ' ', false, json::error_handler_t::replace));
+    std::string text = fields.dump(-1, ' ', false, json::error_handler_t::replace);
+    const size_t size = text.size();
+    Send(std::move(text));
+    answersPaidAt = Clock::now() +
+                    std::max(answerBytes.Spend(static_cast<double>(size)), shared.hub.SpendAnswerBytes(address, size));
     Next();
 }
 
@@ -170,8 +176,11 @@ void Exchange::Take(const std::string& text) {
         throw Refusal(protocol::kSlowDown, "too many sign-ins with an account: slow down");
     if (op == "begin_transact") return AwaitTurn(step, request);
     // Every game of a week joins through the one node of its counts, which its join holds only while the database
-    // runs it; the joins go before the saves, so that none waits behind them with the node free.
-    Dispatch(step, op, std::move(request), acting, op == "join");
+    // runs it; the joins go before the saves, so that none waits behind them with the node free. So does the
+    // transaction that ends the connection's turn, which the player's other games wait for; whatever else comes in a
+    // turn waits its place among the others' requests.
+    const bool endsTurn = op == "transact" && !turn.empty() && request.value("path", json()) == turn;
+    Dispatch(step, op, std::move(request), acting, op == "join" || endsTurn);
 }
 
 /// Reads the node once it is this connection's turn to change it.
@@ -230,16 +239,16 @@ void Exchange::Dispatch(uint64_t step, const std::string& op, json request, cons
             self->Guarded(step, [&] { self->Answered(step, op, *held, acting, std::move(answer)); });
         });
     };
-    // A save that no other game waits for may share a transaction with others.
+    // A save may share a transaction with others.
     const bool posted =
-        op == "update" && !urgent && turn.empty()
+        op == "update"
             ? shared.pool.PostSave([self, held, acting] { return self->shared.requests.CheckedSave(*held, acting); },
                                    std::move(answered))
             : shared.pool.Post(
                   [self, held, acting](platform::PgConnection& database) {
                       return self->shared.requests.Run(database, *held, acting, self->address);
                   },
-                  std::move(answered), urgent || !turn.empty());
+                  std::move(answered), urgent);
     if (!posted) throw Refusal(protocol::kUnavailable, "the server is busy: try again");
 }
 

@@ -74,7 +74,8 @@ private:
     void EndTurn();
     /// Answers request `step` unless it is answered already.
     void Finish(uint64_t step, Json fields);
-    /// How long a message of this many bytes waits before it is read, for the connection's and its address's share.
+    /// How long a message of this many bytes waits before it is read, for the connection's and its address's share,
+    /// and for theirs of the answers sent before it.
     std::chrono::steady_clock::duration Pace(size_t bytes);
 
     boost::asio::any_io_executor strand;
@@ -97,6 +98,9 @@ private:
     double tokens = 0;
     std::chrono::steady_clock::time_point refilledAt;
     Allowance bytes{0};
+    Allowance answerBytes{0};
+    /// When the answers sent so far are paid for, which the next message waits for.
+    std::chrono::steady_clock::time_point answersPaidAt;
 };
 
 }  // namespace bf::server

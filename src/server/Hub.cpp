@@ -101,8 +101,8 @@ void Hub::LeaveAddress(const std::string& address) {
     if (--addresses[address] > 0) return;
     addresses.erase(address);
     // What the address owes outlives its connections, so that connecting again does not pay it.
-    if (const auto owed = addressBytes.find(address); owed != addressBytes.end() && owed->second.Paid())
-        addressBytes.erase(owed);
+    for (auto* shares : {&addressBytes, &addressAnswerBytes})
+        if (const auto owed = shares->find(address); owed != shares->end() && owed->second.Paid()) shares->erase(owed);
 }
 
 bool Hub::TakeRequest(const std::string& address) {
@@ -124,10 +124,19 @@ bool Hub::TakeSignIn(const std::string& address, const std::string& account) {
     return true;
 }
 
+std::chrono::steady_clock::duration Hub::Spend(std::map<std::string, Allowance>& shares, const std::string& address,
+                                               size_t perSecond, size_t bytes) {
+    return shares.try_emplace(address, static_cast<double>(perSecond)).first->second.Spend(static_cast<double>(bytes));
+}
+
 std::chrono::steady_clock::duration Hub::SpendBytes(const std::string& address, size_t bytes) {
     std::lock_guard lock(mutex);
-    auto allowance = addressBytes.try_emplace(address, static_cast<double>(limits.addressBytesPerSecond)).first;
-    return allowance->second.Spend(static_cast<double>(bytes));
+    return Spend(addressBytes, address, limits.addressBytesPerSecond, bytes);
+}
+
+std::chrono::steady_clock::duration Hub::SpendAnswerBytes(const std::string& address, size_t bytes) {
+    std::lock_guard lock(mutex);
+    return Spend(addressAnswerBytes, address, limits.addressAnswerBytesPerSecond, bytes);
 }
 
 bool Hub::EnterDevice(const std::string& user) {

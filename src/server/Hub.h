@@ -91,6 +91,8 @@ public:
 
     /// Spends bytes of the address's share and answers how long the message waits for them.
     std::chrono::steady_clock::duration SpendBytes(const std::string& address, size_t bytes);
+    /// The same for the bytes of an answer, which the connection's next message waits for.
+    std::chrono::steady_clock::duration SpendAnswerBytes(const std::string& address, size_t bytes);
     /// Takes one request of the address's share, which its connections spend together: as many at once and a second
     /// as its most connections may each ask, whether they are there at once or connect again one after another.
     /// Answers false when it is spent.
@@ -115,11 +117,16 @@ public:
     void Broadcast(const std::vector<std::string>& paths);
 
 private:
+    /// Spends bytes of the address's share among `shares`, each of `perSecond`, made where the address has none.
+    static std::chrono::steady_clock::duration Spend(std::map<std::string, Allowance>& shares,
+                                                     const std::string& address, size_t perSecond, size_t bytes);
+
     const Limits limits;
     const double pageBurst;
     std::mutex mutex;
     std::map<std::string, int> addresses;
     std::map<std::string, Allowance> addressBytes;
+    std::map<std::string, Allowance> addressAnswerBytes;
     KeptShares addressRequests;
     KeptShares addressPageRequests;
     KeptShares addressSignIns;

@@ -67,15 +67,18 @@ ServerSettings ServerSettings::Load(const std::filesystem::path& file) {
             {"depth", &limits.depth},
             {"idle_seconds", &limits.idleSeconds},
             {"handshake_seconds", &limits.handshakeSeconds}};
-        const std::pair<const char*, size_t*> sizes[] = {{"change_bytes", &limits.changeBytes},
-                                                         {"board_entry_bytes", &limits.boardEntryBytes},
-                                                         {"mail_bytes", &limits.mailBytes},
-                                                         {"channel_state_bytes", &limits.channelStateBytes},
-                                                         {"name_bytes", &limits.nameBytes},
-                                                         {"bytes_before_sign_in", &limits.bytesBeforeSignIn},
-                                                         {"bytes_per_second", &limits.bytesPerSecond},
-                                                         {"address_bytes_per_second", &limits.addressBytesPerSecond},
-                                                         {"outbox_bytes", &limits.outboxBytes}};
+        const std::pair<const char*, size_t*> sizes[] = {
+            {"change_bytes", &limits.changeBytes},
+            {"board_entry_bytes", &limits.boardEntryBytes},
+            {"mail_bytes", &limits.mailBytes},
+            {"channel_state_bytes", &limits.channelStateBytes},
+            {"name_bytes", &limits.nameBytes},
+            {"bytes_before_sign_in", &limits.bytesBeforeSignIn},
+            {"bytes_per_second", &limits.bytesPerSecond},
+            {"address_bytes_per_second", &limits.addressBytesPerSecond},
+            {"answer_bytes_per_second", &limits.answerBytesPerSecond},
+            {"address_answer_bytes_per_second", &limits.addressAnswerBytesPerSecond},
+            {"outbox_bytes", &limits.outboxBytes}};
         size_t known = 0;
         for (const auto& [name, into] : rates) known += given.contains(name), Take(given, name, *into, file);
         for (const auto& [name, into] : counts) known += given.contains(name), Take(given, name, *into, file);
@@ -88,7 +91,8 @@ ServerSettings ServerSettings::Load(const std::filesystem::path& file) {
         throw std::runtime_error(fmt::format("{}: \"certificate_file\" and \"key_file\" go together", file.string()));
     if (!settings.pageFolder.empty() && !std::filesystem::is_directory(settings.pageFolder))
         throw std::runtime_error(fmt::format("{}: \"page_folder\" is not a folder", file.string()));
-    if (settings.limits.bytesPerSecond == 0 || settings.limits.addressBytesPerSecond == 0)
+    if (settings.limits.bytesPerSecond == 0 || settings.limits.addressBytesPerSecond == 0 ||
+        settings.limits.answerBytesPerSecond == 0 || settings.limits.addressAnswerBytesPerSecond == 0)
         throw std::runtime_error(fmt::format("{}: a limit of bytes a second must be above 0", file.string()));
     if (settings.databaseConnections < 1)
         throw std::runtime_error(fmt::format("{}: \"database_connections\" must be at least 1", file.string()));

@@ -38,6 +38,11 @@ struct Limits {
     /// once. A message beyond its share waits, unread, and its connection reads nothing else meanwhile.
     size_t bytesPerSecond = 1024 * 1024;
     size_t addressBytesPerSecond = 4 * 1024 * 1024;
+    /// The answers to a connection and to all of an address's, in bytes a second, two seconds' worth at once: what the
+    /// server pays for a request grows with its answer (a week's board of 2,000 players is 4 MB). Beyond, the next
+    /// message waits unread, as for the messages' own bytes.
+    size_t answerBytesPerSecond = 4 * 1024 * 1024;
+    size_t addressAnswerBytesPerSecond = 16 * 1024 * 1024;
     /// What a connection may leave unread before it is cut off; one answer is taken whatever its size.
     size_t outboxBytes = 4 * 1024 * 1024;
 };

@@ -64,6 +64,11 @@ bool ForwardedOverTls(const tcp::socket& socket, const http::request<http::strin
            beast::iequals(proto->value(), "https");
 }
 
+/// A connection's socket, which reads at most so many bytes a second, whatever they carry: the messages' own bytes are
+/// paced once each has come whole, but a message's frames, empty ones too, and the control frames come before that.
+using PlainStream = beast::basic_stream<tcp, asio::any_io_executor, beast::simple_rate_policy>;
+using TlsStream = beast::ssl_stream<PlainStream>;
+
 bool IsLoopback(const std::string& address) {
     beast::error_code error;
     const auto parsed = asio::ip::make_address(address, error);
@@ -88,8 +93,10 @@ public:
         if (error) return;
         const auto& proxies = shared.settings.trustedProxies;
         if (std::ranges::find(proxies, peer) == proxies.end() && !Enter(peer)) return TurnAway();
+        // Two seconds' worth of messages a second, so that the largest comes at once.
+        beast::get_lowest_layer(ws).rate_policy().read_limit(2 * shared.settings.limits.bytesPerSecond);
         beast::get_lowest_layer(ws).expires_after(HandshakeTime());
-        if constexpr (std::is_same_v<Stream, beast::ssl_stream<beast::tcp_stream>>) {
+        if constexpr (std::is_same_v<Stream, TlsStream>) {
             ws.next_layer().async_handshake(asio::ssl::stream_base::server, [self = Self()](beast::error_code error) {
                 if (!error) self->ReadUpgrade();
             });
@@ -104,7 +111,7 @@ private:
     void TurnAway() {
         auto& socket = beast::get_lowest_layer(ws).socket();
         beast::error_code error;
-        if constexpr (std::is_same_v<Stream, beast::tcp_stream>) {
+        if constexpr (std::is_same_v<Stream, PlainStream>) {
             static constexpr std::string_view kBusy =
                 "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
             // What came already is taken, so that closing sends no reset in place of the refusal.
@@ -234,7 +241,7 @@ private:
         const tcp::socket& socket = beast::get_lowest_layer(ws).socket();
         const std::string from = AddressOf(socket, upgrade, shared.settings.trustedProxies);
         // A game's hello carries its device's secret: in the clear, only within this machine.
-        constexpr bool kOverTls = std::is_same_v<Stream, beast::ssl_stream<beast::tcp_stream>>;
+        constexpr bool kOverTls = std::is_same_v<Stream, TlsStream>;
         if (!kOverTls && !shared.settings.allowPlainFromNetwork && !IsLoopback(from) &&
             !ForwardedOverTls(socket, upgrade, shared.settings.trustedProxies)) {
             log::Warn("refused plain ws:// from {}: only TLS is taken from the network", from);
@@ -337,12 +344,11 @@ private:
 void StartSession(const Shared& shared, boost::asio::ip::tcp::socket socket, boost::asio::ssl::context* tls) {
     const auto strand = socket.get_executor();
     if (tls) {
-        auto session =
-            std::make_shared<Session<beast::ssl_stream<beast::tcp_stream>>>(shared, strand, std::move(socket), *tls);
+        auto session = std::make_shared<Session<TlsStream>>(shared, strand, std::move(socket), *tls);
         shared.hub.Join(session);
         session->Start();
     } else {
-        auto session = std::make_shared<Session<beast::tcp_stream>>(shared, strand, std::move(socket));
+        auto session = std::make_shared<Session<PlainStream>>(shared, strand, std::move(socket));
         shared.hub.Join(session);
         session->Start();
     }

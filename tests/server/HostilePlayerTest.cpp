@@ -9,6 +9,9 @@
 #include <atomic>
 #include <boost/asio.hpp>
 #include <boost/beast.hpp>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -86,6 +89,10 @@ public:
         }
         return false;
     }
+    /// The socket beneath, for bytes of the attacker's own making.
+    int Descriptor() { return beast::get_lowest_layer(ws).socket().native_handle(); }
+    /// Whether anything has come from the server that is not yet read.
+    bool HasArrived() { return beast::get_lowest_layer(ws).socket().available() > 0; }
     /// What a refusal says it is, or "ok".
     std::string Outcome(json request) {
         const json answer = Send(std::move(request));
@@ -827,6 +834,133 @@ TEST_F(HostilePlayer, AFailedTransactionEndsTheTurn) {
     holding = false;
     wrong.join();
     EXPECT_LT(waited, 1.5);
+}
+
+/// A stranger who reads a full week's board again and again, from every connection an address may hold, each reading
+/// within its share of requests, has no more of it answered than the address's share of answers' bytes: what the
+/// server pays for a read grows with the board. A game elsewhere reads as usual meanwhile.
+TEST_F(HostilePlayer, ReadingALargeBoardAgainAndAgainIsLimitedByItsBytes) {
+    // Of kSettings, six connections of an address; of these, 128 KiB of answers an address a second.
+    constexpr double kAddressBytes = 128 * 1024;
+    test::TestGameServer narrow{database, R"({"trusted_proxies": ["127.0.0.1"], "limits": {
+        "connections_per_address": 6, "answer_bytes_per_second": 65536, "address_answer_bytes_per_second": 131072}})"};
+    Admin("INSERT INTO tree.nodes (path, value) SELECT '/" + week +
+          "/c_1/u' || lpad(i::text, 19, '0'), jsonb_build_object('nickname', 'player ' || i, 'score', i, 'units', "
+          "repeat('x', 2000)) FROM generate_series(1, 50) AS i");
+    Socket watching(narrow.Port(), "203.0.113.1");
+    const json read = {{"op", "read"}, {"path", week + "/c_1"}};
+    const size_t boardBytes = watching.Send(read).dump().size();
+    ASSERT_GT(boardBytes, 100'000u);
+
+    std::atomic<bool> reading = true;
+    std::atomic<size_t> answered = 0;
+    std::vector<std::thread> strangers;
+    const auto start = std::chrono::steady_clock::now();
+    for (int connection = 0; connection < 6; ++connection)
+        strangers.emplace_back([&] {
+            Socket stranger(narrow.Port(), "198.51.100.80");
+            while (reading) {
+                const json answer = stranger.Send(read);
+                if (answer.value("ok", false)) answered += answer.dump().size();
+            }
+        });
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    EXPECT_EQ(watching.Outcome({{"op", "read"}, {"path", "maintenance_live"}}), "ok");
+    reading = false;
+    for (std::thread& stranger : strangers) stranger.join();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // Each connection's last answer may go beyond the share, which its next message then waits for.
+    EXPECT_LE(answered, kAddressBytes * (2 + seconds) + 6 * boardBytes) << "in " << seconds << " s";
+}
+
+/// The most that the system lets a socket keep unread, as net.ipv4.tcp_rmem's last number says.
+size_t ReceiveBufferMost() {
+    std::ifstream settings("/proc/sys/net/ipv4/tcp_rmem");
+    size_t least = 0, usual = 0, most = 0;
+    settings >> least >> usual >> most;
+    return most;
+}
+
+/// A stranger who sends a message as empty frames without end, as fast as the connection takes them, has them read no
+/// faster than the connection's share of bytes: each frame costs the server however little it carries, and the
+/// message, never whole, is never paced as one. A game elsewhere reads meanwhile.
+TEST_F(HostilePlayer, AMessageOfEndlessEmptyFramesIsReadAtTheConnectionsShare) {
+    // Of these, 64 KiB of messages a connection a second: its socket reads twice that a second.
+    constexpr double kReadPerSecond = 2 * 64 * 1024;
+    test::TestGameServer narrow{database,
+                                R"({"trusted_proxies": ["127.0.0.1"], "limits": {"bytes_per_second": 65536}})"};
+    Socket stranger(narrow.Port(), "198.51.100.90");
+    const int fd = stranger.Descriptor();
+    const int sendBuffer = 16 * 1024;
+    ASSERT_EQ(setsockopt(fd, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer), 0);
+    // The message's first frame, not its last, then empty ones that go on: each masked with a key of zeros.
+    const std::string first = std::string("\x01\x89\0\0\0\0", 6) + R"({"id": 1,)";
+    ASSERT_EQ(send(fd, first.data(), first.size(), 0), static_cast<ssize_t>(first.size()));
+    std::string empty;
+    for (int frame = 0; frame < 10'000; ++frame) empty += std::string("\x00\x80\0\0\0\0", 6);
+    size_t taken = 0;
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) {
+        // Where the system took part of the frames, the next go begins with the rest.
+        const size_t at = taken % empty.size();
+        const ssize_t sent = send(fd, empty.data() + at, empty.size() - at, MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (sent > 0) {
+            taken += static_cast<size_t>(sent);
+            continue;
+        }
+        ASSERT_TRUE(errno == EAGAIN || errno == EWOULDBLOCK) << strerror(errno);
+        pollfd writable = {fd, POLLOUT, 0};
+        poll(&writable, 1, 50);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(Socket(narrow.Port(), "198.51.100.91").Outcome({{"op", "read"}, {"path", "maintenance_live"}}), "ok");
+    // Besides what the server reads, the system keeps some unread on either side.
+    EXPECT_LE(taken, kReadPerSecond * (1 + seconds) + ReceiveBufferMost() + 2 * sendBuffer) << "in " << seconds << " s";
+}
+
+/// A player who holds the turn to change a node of their record and saves meanwhile takes no place ahead of the others:
+/// the save waits among theirs, and the database's connection kept for turns and joins stays free for other games.
+TEST_F(HostilePlayer, ASaveInATurnWaitsAmongTheOthers) {
+    // One connection of the pool for the saves, besides the one kept for turns and joins.
+    test::TestGameServer narrow{database, R"({"trusted_proxies": ["127.0.0.1"], "database_connections": 1})"};
+    Player hoarder{narrow.Port(), "203.0.113.66"};
+    Player carol{narrow.Port(), "203.0.113.7"};
+    Socket inTurn(narrow.Port(), "203.0.113.66");
+    ASSERT_EQ(inTurn.Outcome(
+                  {{"op", "hello"}, {"version", protocol::kVersion}, {"user", hoarder.id}, {"secret", hoarder.secret}}),
+              "ok");
+    const std::string coins = "user_data_live/" + hoarder.id + "/coins";
+    const auto save = [&](int value) {
+        return json{{"op", "update"}, {"path", coins}, {"changes", json::array({json::array({"", value})})}};
+    };
+    const auto waiting = [&] {
+        return std::stoi(
+            Admin("SELECT count(*) FROM pg_locks WHERE NOT granted AND database = "
+                  "(SELECT oid FROM pg_database WHERE datname = current_database())"));
+    };
+    // Another write holds the record, so that the hoarder's first save holds the pool's connection for the saves.
+    platform::PgConnection writer(cluster.AdminAddress(database.name));
+    writer.Run("SELECT pg_advisory_lock(hashtextextended($1, 1967))", {coins});
+    hoarder.socket.Post(save(1));
+    for (int tries = 0; tries < 500 && waiting() == 0; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(waiting(), 1) << "the first save waits for the record";
+
+    ASSERT_EQ(inTurn.Outcome({{"op", "begin_transact"}, {"path", "user_data_live/" + hoarder.id + "/claimed"}}), "ok");
+    inTurn.Post(save(2));
+    // A save that took the connection kept for turns would wait for the record there at once.
+    for (int tries = 0; tries < 100 && waiting() == 1; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(carol.socket.Outcome({{"op", "begin_transact"}, {"path", "user_data_live/" + carol.id + "/claimed"}}),
+              "ok");
+    // Her turn came while both saves still wait: the one in the turn in the game server's queue, not in the database.
+    EXPECT_FALSE(hoarder.socket.HasArrived() || inTurn.HasArrived()) << "her turn waited for a save";
+    EXPECT_EQ(waiting(), 1) << "the save in the turn took the connection kept for turns and joins";
+
+    writer.Run("SELECT pg_advisory_unlock(hashtextextended($1, 1967))", {coins});
+    EXPECT_TRUE(hoarder.socket.Receive().value("ok", false));
+    EXPECT_TRUE(inTurn.Receive().value("ok", false));
+    EXPECT_EQ(inTurn.Send({{"op", "read"}, {"path", coins}}).value("value", json()), 2);
 }
 
 /// What a player's data folder holds opens no connection to the database, whatever role it is tried as.

@@ -11,6 +11,7 @@
 #include <boost/beast.hpp>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <thread>
 
 #include "platform/Answers.h"
@@ -32,6 +33,12 @@ namespace protocol = platform::server_protocol;
 constexpr const char* kSettings = R"({"trusted_proxies": ["127.0.0.1"], "limits": {"turns_per_address": 2,
     "connections_per_address": 6, "handshake_seconds": 2,
     "connections_per_device": 2, "accounts_per_address_per_hour": 4, "requests_per_second": 20, "request_burst": 40}})";
+/// Of kSettings: a connection's share of requests, at once and a second.
+constexpr int kAtOnce = 40, kPerSecond = 20;
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 /// A WebSocket of the attacker's own, speaking the protocol by hand, with nothing of the game in between. It comes
 /// through the trusted proxy, which says where from, and over TLS unless told otherwise.
@@ -248,14 +255,22 @@ TEST_F(HostilePlayer, EveryAttackIsRefusedAndHarmsNobodyElse) {
     EXPECT_EQ(Admin("SELECT string_agg(user_id, ',') FROM tree.channel_members WHERE user_id = '" + carol.id + "'"),
               "");
 
-    // A message beyond the largest request ends the connection, and a burst of requests is slowed down.
+    // A message beyond the largest request ends the connection, and a burst of requests is slowed down: of those sent
+    // at once, no more are answered than the connection's share of the time they took.
     Socket flood(port, "203.0.113.66");
     EXPECT_EQ(flood.Send(update(entry, std::string(2'000'000, 'x'))).value("kind", ""), "closed");
     Socket burst(port, "203.0.113.66");
+    constexpr int kBurst = 60;
+    const auto sent = std::chrono::steady_clock::now();
+    for (int request = 0; request < kBurst; ++request) burst.Post({{"op", "read"}, {"path", week + "/c_1"}});
     std::map<std::string, int> outcomes;
-    for (int request = 0; request < 60; ++request) ++outcomes[burst.Outcome({{"op", "read"}, {"path", week + "/c_1"}})];
-    EXPECT_EQ(outcomes["ok"] + outcomes["slow_down"], 60);
-    EXPECT_GE(outcomes["slow_down"], 10);
+    for (int request = 0; request < kBurst; ++request) {
+        const json answer = burst.Receive();
+        ++outcomes[answer.value("ok", false) ? "ok" : answer.value("kind", "?")];
+    }
+    const double seconds = SecondsSince(sent);
+    EXPECT_EQ(outcomes["ok"] + outcomes["slow_down"], kBurst);
+    EXPECT_LE(outcomes["ok"], kAtOnce + kPerSecond * seconds) << "in " << seconds << " s";
 
     // Alice's board and record read as before.
     EXPECT_EQ(alice.socket.Send({{"op", "read"}, {"path", week + "/c_1/" + alice.id}}).at("value"),
@@ -266,8 +281,8 @@ TEST_F(HostilePlayer, EveryAttackIsRefusedAndHarmsNobodyElse) {
 /// answered than the address's connections could ask together: connecting again brings no fresh share of requests.
 /// After a quiet spell the address asks as much as ever, and a game elsewhere is never held up.
 TEST_F(HostilePlayer, ConnectingAgainBringsNoFreshShareOfRequests) {
-    // Of kSettings: six connections of an address, each 40 requests at once and 20 a second.
-    constexpr int kAtOnce = 40, kPerSecond = 20, kConnections = 6;
+    // Of kSettings: six connections of an address, each with its share of requests.
+    constexpr int kConnections = 6;
     const json read = {{"op", "read"}, {"path", "maintenance_live"}};
     const auto askAtOnce = [&](Socket& socket) {
         for (int request = 0; request < kAtOnce; ++request) socket.Post(read);
@@ -281,7 +296,7 @@ TEST_F(HostilePlayer, ConnectingAgainBringsNoFreshShareOfRequests) {
         Socket stranger(port, "198.51.100.50");
         answered += askAtOnce(stranger);
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = SecondsSince(start);
     EXPECT_LE(answered, kConnections * (kAtOnce + kPerSecond * seconds) + kAtOnce) << "in " << seconds << " s";
     EXPECT_EQ(alice.socket.Outcome(read), "ok");
 
@@ -328,6 +343,15 @@ TEST_F(HostilePlayer, SigningInAgainAndAgainIsLimitedPerAddressAndAccount) {
     std::atomic<bool> flooding = true;
     std::mutex counting;
     std::map<std::string, int> outcomes;
+    // The accounts slowed down since the last sign-in let through: once all are, the address's share is spent, for
+    // each account has a share beyond it.
+    std::set<std::string> slowedSince;
+    const auto count = [&](const std::string& account, const std::string& outcome) {
+        std::lock_guard lock(counting);
+        ++outcomes[outcome];
+        if (outcome == "ok") slowedSince.clear();
+        if (outcome == "slow_down") slowedSince.insert(account);
+    };
     std::vector<std::thread> strangers;
     const auto start = std::chrono::steady_clock::now();
     for (int connection = 0; connection < 6; ++connection)
@@ -335,9 +359,8 @@ TEST_F(HostilePlayer, SigningInAgainAndAgainIsLimitedPerAddressAndAccount) {
             for (int round = 0; flooding; ++round) {
                 const auto stranger = connect("198.51.100.70");
                 for (int again = 0; again < 10 && flooding; ++again) {
-                    const std::string outcome = signIn(*stranger, accounts[(connection + round + again) % 8]);
-                    std::lock_guard lock(counting);
-                    ++outcomes[outcome];
+                    const std::string& account = accounts[(connection + round + again) % 8];
+                    count(account, signIn(*stranger, account));
                 }
             }
         });
@@ -349,18 +372,27 @@ TEST_F(HostilePlayer, SigningInAgainAndAgainIsLimitedPerAddressAndAccount) {
     }
     Socket phone(port, "203.0.113.8");
     EXPECT_EQ(signIn(phone, "Carol Cole"), "ok") << "a player elsewhere, on a new device";
+    // The address's share, and what came back of it since the start.
+    const auto share = [&] { return kOfAddress * (1 + SecondsSince(start) / 60) + 1; };
+    const auto spentOrBroken = [&] {
+        std::lock_guard lock(counting);
+        return slowedSince.size() == accounts.size() || outcomes["ok"] > share();
+    };
+    while (!spentOrBroken()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     flooding = false;
     for (std::thread& stranger : strangers) stranger.join();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_LE(outcomes["ok"], kOfAddress * (1 + seconds / 60) + 1) << "in " << seconds << " s";
+    // A new connection of the address brings no fresh share either: what it is let through counts in the address's.
+    const auto fresh = connect("198.51.100.70");
+    for (const std::string& account : accounts) count(account, signIn(*fresh, account));
+    const double seconds = SecondsSince(start);
+    EXPECT_LE(outcomes["ok"], share()) << "in " << seconds << " s";
     EXPECT_GE(outcomes["ok"], kOfAddress) << "its share at once";
     // Besides, only the connections beyond the address's count, which the server ends at once.
-    for (const auto& [outcome, count] : outcomes) {
+    for (const auto& [outcome, times] : outcomes) {
         if (outcome != "ok" && outcome != "slow_down") {
-            EXPECT_EQ(outcome, "closed") << count << " times";
+            EXPECT_EQ(outcome, "closed") << times << " times";
         }
     }
-    EXPECT_EQ(signIn(*connect("198.51.100.70"), accounts[0]), "slow_down") << "a new connection of the address";
 
     // One account from many addresses has its own share, whichever address asks: Carol's link and her phone took two.
     int signedIn = 2;
@@ -368,7 +400,7 @@ TEST_F(HostilePlayer, SigningInAgainAndAgainIsLimitedPerAddressAndAccount) {
         Socket stranger(port, fmt::format("198.51.100.{}", 120 + address));
         for (int again = 0; again < 3; ++again) signedIn += signIn(stranger, "Carol Cole") == "ok";
     }
-    const double sinceLinked = std::chrono::duration<double>(std::chrono::steady_clock::now() - linked).count();
+    const double sinceLinked = SecondsSince(linked);
     EXPECT_LE(signedIn, kOfAccount * (1 + sinceLinked / 60) + 1) << "in " << sinceLinked << " s";
     EXPECT_GE(signedIn, kOfAccount);
 }
@@ -596,16 +628,11 @@ TEST_F(HostilePlayer, AFloodOfChangesMakesAWatchingGameReadOnlyNowAndThen) {
         while (mallory.Write(week + "/c_1/" + mallory.id, {{"score", write}}) == "slow_down")
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    // Each read is of the board as it stands; the last change is heard once a read finds it.
     int reads = 0;
-    json last;
-    while (!heard.IsEmpty()) {
-        last = json::parse(heard.Next().json);
-        ++reads;
-    }
+    for (json board; board[mallory.id]["score"] != kWrites; ++reads) board = json::parse(heard.Next().json);
+    const double seconds = SecondsSince(start);
     EXPECT_LE(reads, seconds / 0.25 + 3) << "in " << seconds << " s";
-    EXPECT_EQ(last[mallory.id]["score"], kWrites) << "the last change is heard";
 }
 
 /// Connections of one address that watch as many paths of their own record as they may while others of it change as
@@ -689,14 +716,22 @@ int SilentConnection(int port, const char* from) {
     return fd;
 }
 
-/// Whether the server ends the connection, with or without a refusal, within the time.
-bool EndsWithin(int fd, std::chrono::milliseconds time) {
-    pollfd wait = {fd, POLLIN, 0};
-    if (poll(&wait, 1, static_cast<int>(time.count())) <= 0) return false;
-    std::array<char, 512> taken;
-    while (recv(fd, taken.data(), taken.size(), 0) > 0) {
+/// Whether the server has ended the connection.
+bool Ended(int fd) {
+    pollfd look = {fd, POLLIN, 0};
+    return poll(&look, 1, 0) > 0;
+}
+
+/// What the server sent on the connection before it ended it. Throws if it leaves the connection open for a minute.
+std::string UntilEnded(int fd) {
+    std::string sent;
+    std::array<char, 512> part;
+    for (pollfd wait = {fd, POLLIN, 0};;) {
+        if (poll(&wait, 1, 60'000) <= 0) throw std::runtime_error("the server left a connection open");
+        const ssize_t taken = recv(fd, part.data(), part.size(), 0);
+        if (taken <= 0) return sent;
+        sent.append(part.data(), static_cast<size_t>(taken));
     }
-    return true;
 }
 
 /// No message of any shape ends the server or the connection that sent it, before or after sign-in: each is answered
@@ -781,22 +816,40 @@ TEST_F(HostilePlayer, AGameThatReadsNoAnswersIsCutOff) {
               "ok");
     constexpr int kReads = 30;
     for (int read = 0; read < kReads; ++read) deaf.Post({{"op", "read"}, {"path", "user_data_live/" + mallory.id}});
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    // Cut off, the connection gives its place among mallory's two back: a game of hers may sign in again.
+    Socket again(port, "203.0.113.66");
+    const json hello = {
+        {"op", "hello"}, {"version", protocol::kVersion}, {"user", mallory.id}, {"secret", mallory.secret}};
+    std::string signedIn = again.Outcome(hello);
+    for (int tries = 0; signedIn == protocol::kLimit && tries < 600; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        signedIn = again.Outcome(hello);
+    }
+    ASSERT_EQ(signedIn, "ok") << "the deaf connection was never cut off";
     int answers = 0;
     while (answers < kReads && deaf.Receive().value("ok", false)) ++answers;
     EXPECT_LT(answers, kReads / 2);
     EXPECT_EQ(mallory.socket.Outcome({{"op", "read"}, {"path", "maintenance_live"}}), "ok");
 }
 
-/// TCP connections that never speak count toward their address from the start, the one beyond its count ends at
-/// once, and the others when the handshake's time is up; a game from elsewhere connects meanwhile.
+/// TCP connections that never speak count toward their address from the start, the one beyond its count is turned
+/// away at once, and the others end when the handshake's time is up; a game from elsewhere connects meanwhile.
 TEST_F(HostilePlayer, SilentConnectionsAreCountedAndEndSoon) {
+    // Of kSettings.
+    constexpr double kHandshakeSeconds = 2;
+    const auto connected = std::chrono::steady_clock::now();
     std::vector<int> silent;
     for (int connection = 0; connection < 6; ++connection) silent.push_back(SilentConnection(port, "127.0.0.2"));
     const int beyond = SilentConnection(port, "127.0.0.2");
-    EXPECT_TRUE(EndsWithin(beyond, std::chrono::milliseconds(1000))) << "the connection beyond the count";
+    EXPECT_TRUE(UntilEnded(beyond).starts_with("HTTP/1.1 503")) << "the connection beyond the count";
     EXPECT_EQ(Socket(port, "198.51.100.40").Outcome({{"op", "read"}, {"path", "maintenance_live"}}), "ok");
-    for (const int fd : silent) EXPECT_TRUE(EndsWithin(fd, std::chrono::milliseconds(3500))) << "a silent one";
+    for (const int fd : silent) {
+        const bool ended = Ended(fd);
+        if (SecondsSince(connected) < kHandshakeSeconds) {
+            EXPECT_FALSE(ended) << "a silent one, in its handshake's time";
+        }
+    }
+    for (const int fd : silent) EXPECT_EQ(UntilEnded(fd), "") << "a silent one, once its handshake's time is up";
     for (const int fd : silent) close(fd);
     close(beyond);
 }

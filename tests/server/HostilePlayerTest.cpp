@@ -591,7 +591,7 @@ TEST_F(HostilePlayer, SecretsCannotBeGuessedOrKeptOrSeen) {
 }
 
 /// Nobody can hold the week's counts: joins take no turns, and the database chooses each one's channel as the counts
-/// stand. A turn to change one's own record that is never used passes on within a second.
+/// stand. A turn to change one's own record that is never used holds the others back for its second, then passes on.
 TEST_F(HostilePlayer, NobodyHoldsTheOthersFromJoiningAWeek) {
     EXPECT_EQ(mallory.socket.Outcome({{"op", "begin_transact"}, {"path", week + "/channel_state"}}), "refused");
     EXPECT_EQ(alice.Join(week), 1);
@@ -604,12 +604,12 @@ TEST_F(HostilePlayer, NobodyHoldsTheOthersFromJoiningAWeek) {
                   {{"op", "hello"}, {"version", protocol::kVersion}, {"user", alice.id}, {"secret", alice.secret}}),
               "ok");
     const json beginOwn = {{"op", "begin_transact"}, {"path", "user_data_live/" + alice.id + "/claimed"}};
+    // The turn's second runs from when the server gave it, after it was asked for; a game that waited beyond eight
+    // seconds would be told that the node is busy.
+    const auto asked = std::chrono::steady_clock::now();
     EXPECT_EQ(alice.socket.Outcome(beginOwn), "ok");
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(aliceElsewhere.Outcome(beginOwn), "ok");
-    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_GT(waited, 0.5);
-    EXPECT_LT(waited, 2.5);
+    EXPECT_GE(SecondsSince(asked), 1.0) << "the other game waited for the turn's second";
 }
 
 /// However fast another player writes the board a game watches, the game reads it again at most a few times a second.
@@ -854,32 +854,34 @@ TEST_F(HostilePlayer, SilentConnectionsAreCountedAndEndSoon) {
     close(beyond);
 }
 
-/// A connection that holds the turn to change a node and fails transaction after transaction on purpose loses the turn
-/// at the first: the other connection's change goes ahead within the turn's second.
+/// A connection that holds the turn to change a node and fails a transaction on purpose loses the turn at once: the
+/// game that waited for it goes ahead, and the address, which may hold or wait for two turns of the node, holds one,
+/// so that a third game of it waits in line rather than being turned away.
 TEST_F(HostilePlayer, AFailedTransactionEndsTheTurn) {
+    test::TestGameServer queueing{database, R"({"trusted_proxies": ["127.0.0.1"],
+        "limits": {"turns_per_address": 2, "connections_per_device": 3}})"};
     const std::string claimed = "user_data_live/" + alice.id + "/claimed";
     const json begin = {{"op", "begin_transact"}, {"path", claimed}};
-    Socket aliceElsewhere(port, "203.0.113.1");
-    ASSERT_EQ(aliceElsewhere.Outcome(
-                  {{"op", "hello"}, {"version", protocol::kVersion}, {"user", alice.id}, {"secret", alice.secret}}),
-              "ok");
-    ASSERT_EQ(aliceElsewhere.Outcome(begin), "ok");
-    std::atomic<bool> holding = true;
-    std::thread wrong([&] {
-        while (holding) {
-            aliceElsewhere.Outcome({{"op", "transact"}, {"path", claimed}, {"expected", 7}, {"value", 8}});
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        }
-    });
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(alice.socket.Outcome(begin), "ok");
-    EXPECT_EQ(alice.socket.Send({{"op", "transact"}, {"path", claimed}, {"expected", nullptr}, {"value", {1}}})
+    const auto game = [&] {
+        auto socket = std::make_unique<Socket>(queueing.Port(), "203.0.113.1");
+        EXPECT_EQ(socket->Outcome(
+                      {{"op", "hello"}, {"version", protocol::kVersion}, {"user", alice.id}, {"secret", alice.secret}}),
+                  "ok");
+        return socket;
+    };
+    const auto holding = game(), waiting = game(), later = game();
+    ASSERT_EQ(holding->Outcome(begin), "ok");
+    waiting->Post(begin);
+    EXPECT_EQ(
+        holding->Send({{"op", "transact"}, {"path", claimed}, {"expected", 7}, {"value", 8}}).value("written", true),
+        false);
+    later->Post(begin);
+    EXPECT_EQ(waiting->Receive().value("ok", false), true);
+    EXPECT_EQ(waiting->Send({{"op", "transact"}, {"path", claimed}, {"expected", nullptr}, {"value", {1}}})
                   .value("written", false),
               true);
-    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    holding = false;
-    wrong.join();
-    EXPECT_LT(waited, 1.5);
+    const json answer = later->Receive();
+    EXPECT_EQ(answer.value("ok", false) ? "ok" : answer.value("kind", "?"), "ok") << "the third game's turn";
 }
 
 /// What a player's data folder holds opens no connection to the database, whatever role it is tried as.

@@ -636,8 +636,9 @@ TEST_F(HostilePlayer, AFloodOfChangesMakesAWatchingGameReadOnlyNowAndThen) {
 }
 
 /// Connections of one address that watch as many paths of their own record as they may while others of it change as
-/// many at once as a save may name, each within every limit, hold back nobody's notices: a change of a record that
-/// another game watches is heard there within a moment, however long they go on.
+/// many at once as a save may name, each within every limit, hold back nobody's notices: each change of a record that
+/// another game watches is heard there while they go on. How soon is measured in the benchmark
+/// (`NoticesBesideManyWatchedPaths`).
 TEST_F(HostilePlayer, WatchingManyPathsHoldsBackNobodysNotices) {
     // The default limits, with subscriptions taken at once.
     test::TestGameServer roomy{database, R"({"trusted_proxies": ["127.0.0.1"], "limits": {"request_burst": 200}})"};
@@ -688,19 +689,15 @@ TEST_F(HostilePlayer, WatchingManyPathsHoldsBackNobodysNotices) {
             }
         });
     std::this_thread::sleep_for(std::chrono::seconds(4));
-    double slowest = 0;
     for (int save = 1; save <= 5; ++save) {
         ASSERT_EQ(saving.Outcome({{"op", "update"},
                                   {"path", "user_data_live/" + watching.id},
                                   {"changes", json::array({json::array({"gold", save})})}}),
                   "ok");
-        const auto start = std::chrono::steady_clock::now();
-        ASSERT_TRUE(watching.socket.AwaitChange());
-        slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        EXPECT_TRUE(watching.socket.AwaitChange()) << "save " << save;
     }
     flooding = false;
     for (std::thread& saver : savers) saver.join();
-    EXPECT_LT(slowest, 1.0) << "seconds from a save to its notice";
 }
 
 /// A TCP connection from a loopback address of its own that says nothing: the start of a half-open flood.

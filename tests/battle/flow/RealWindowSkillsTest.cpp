@@ -10,7 +10,6 @@
 #include "battle/flow/BattleTest.h"
 #include "battle/flow/hud/SkillButton.h"
 #include "battle/units/hero/Hero.h"
-#include "battle/units/roster/WaveManager.h"
 #include "config/heroes/HeroControllerConfig.h"
 #include "data/quests/DailyChallengeDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
@@ -39,10 +38,7 @@ protected:
 
     void SetUp() override {
         if (!HasDisplay()) GTEST_SKIP() << "needs a display";
-        StartAt({.chapter = 1, .stage = 8, .ownsEverything = true});
-        StartBare(Normal(1, 2));
-        BrackenfellManager::Instance()->WaveMgr->StopWave();
-        Roster().ClearUnits(true);
+        StartWithoutWaves();
     }
 
     /// Has xdotool do these with the display's mouse, at the pixels of the game's window, while the game plays on.
@@ -109,12 +105,6 @@ protected:
         return DailyChallengeDataArchive::Instance()
             ->Quests.at(static_cast<int>(Enums::DailyChallengeType::UseSkill))
             .progress;
-    }
-
-    double SecondsUntil(const std::function<bool()>& condition) {
-        const double start = Time::RealElapsed();
-        EXPECT_TRUE(WaitUntil(condition, 60));
-        return Time::RealElapsed() - start;
     }
 
     Ref<SkillButton> meteor;

@@ -27,6 +27,8 @@
 namespace bf {
 namespace {
 
+namespace beast = boost::beast;
+
 using platform::DatabaseChange;
 using platform::DatabaseResult;
 using platform::ServerCaller;
@@ -352,37 +354,63 @@ BENCHMARK(ConnectedGames)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
 
+/// A connection of a player's own that speaks the protocol by hand, signed in as the player: for what no game sends,
+/// and for the notices of changes as they come.
+class RawConnection {
+public:
+    RawConnection(int port, const ServerCaller& player) : ws(context) {
+        beast::get_lowest_layer(ws).connect({boost::asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(port)});
+        ws.handshake("127.0.0.1", "/");
+        const Json hello = {{"op", "hello"},
+                            {"version", platform::server_protocol::kVersion},
+                            {"user", player.userId},
+                            {"secret", player.secret}};
+        if (!Ask(hello).value("ok", false)) throw std::runtime_error("a player's own connection could not sign in");
+    }
+    /// Sends the request and answers its answer, passing over notices; {"kind": "closed"} once the connection has
+    /// ended.
+    Json Ask(Json request) {
+        request["id"] = next++;
+        return AskText(request.dump());
+    }
+    /// The same for a text as it stands.
+    Json AskText(const std::string& text) {
+        beast::error_code error;
+        ws.write(boost::asio::buffer(text), error);
+        while (!error) {
+            const Json message = Take(error);
+            if (!error && !message.contains("changed")) return message;
+        }
+        return Json{{"kind", "closed"}};
+    }
+    /// Waits for the next notice of a change; false once the connection has ended.
+    bool AwaitChange() {
+        beast::error_code error;
+        while (!error)
+            if (Take(error).contains("changed")) return true;
+        return false;
+    }
+
+private:
+    Json Take(beast::error_code& error) {
+        beast::flat_buffer buffer;
+        ws.read(buffer, error);
+        return error ? Json() : Json::parse(beast::buffers_to_string(buffer.data()), nullptr, false);
+    }
+
+    boost::asio::io_context context;
+    beast::websocket::stream<beast::tcp_stream> ws;
+    uint64_t next = 1;
+};
+
 /// Signs a connection of its own in as the player and sends deep texts, each as large as a request may be, as fast as
 /// the server answers them, until `flooding` ends. Counts the answers that refused a text for its depth.
 void FloodWithDeepTexts(int port, const ServerCaller& player, const std::atomic<bool>& flooding,
                         std::atomic<int>& refused) {
-    namespace beast = boost::beast;
-    boost::asio::io_context context;
-    beast::websocket::stream<beast::tcp_stream> ws(context);
-    beast::get_lowest_layer(ws).connect({boost::asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(port)});
-    ws.handshake("127.0.0.1", "/");
-    const auto ask = [&](const std::string& text) {
-        beast::error_code error;
-        ws.write(boost::asio::buffer(text), error);
-        beast::flat_buffer buffer;
-        while (!error) {
-            ws.read(buffer, error);
-            if (error) break;
-            const Json answer = Json::parse(beast::buffers_to_string(buffer.data()), nullptr, false);
-            if (!answer.contains("changed")) return answer;
-            buffer.consume(buffer.size());
-        }
-        return Json{{"kind", "closed"}};
-    };
-    const Json hello = {{"id", 1},
-                        {"op", "hello"},
-                        {"version", platform::server_protocol::kVersion},
-                        {"user", player.userId},
-                        {"secret", player.secret}};
-    if (!ask(hello.dump()).value("ok", false)) throw std::runtime_error("a flooding player could not sign in");
+    RawConnection connection(port, player);
     const std::string deep(platform::server_protocol::kMaxRequestBytes - 16, '[');
     while (flooding) {
-        const std::string kind = ask(deep).value("kind", "");
+        const std::string kind = connection.AskText(deep).value("kind", "");
         if (kind == "closed") return;
         if (kind == platform::server_protocol::kInvalid) ++refused;
     }
@@ -425,6 +453,82 @@ BENCHMARK(SavesBesideAFloodOfDeepTexts)
     ->ArgNames({"flooders"})
     ->Arg(0)
     ->Arg(10)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+
+/// Thirty connections of ten players, three of each: four save 190 paths of their player's record at once, as fast as
+/// they are answered, and the others watch 64 paths of it each, which no save touches. Meanwhile another game saves a
+/// key that a connection of its own watches, 20 times: how long from each save's answer until its notice, beside them
+/// (the argument 1) or alone (0).
+void NoticesBesideManyWatchedPaths(benchmark::State& state) {
+    const bool crowded = state.range(0) != 0;
+    constexpr int kPlayers = 10, kSaving = 4, kWatched = 64, kSavedAtOnce = 190, kNotices = 20;
+    for (auto _ : state) {
+        World world(1);
+        const int port = world.servers[0]->Port();
+        std::vector<std::unique_ptr<SignedUp>> players;
+        std::vector<std::unique_ptr<RawConnection>> connections;
+        std::vector<std::string> records;
+        for (int player = 0; crowded && player < kPlayers; ++player) {
+            const SignedUp& owner = *players.emplace_back(std::make_unique<SignedUp>(world.Url()));
+            for (int connection = 0; connection < 3; ++connection) {
+                connections.push_back(std::make_unique<RawConnection>(port, owner.caller));
+                records.push_back(owner.Record());
+            }
+        }
+        for (size_t connection = kSaving; connection < connections.size(); ++connection)
+            for (int path = 0; path < kWatched; ++path)
+                if (!connections[connection]
+                         ->Ask({{"op", "subscribe"}, {"path", fmt::format("{}/watched{}", records[connection], path)}})
+                         .value("ok", false))
+                    return state.SkipWithError("a watcher could not subscribe");
+        std::atomic<bool> flooding = true;
+        std::vector<std::thread> savers;
+        for (size_t connection = 0; connection < std::min<size_t>(kSaving, connections.size()); ++connection)
+            savers.emplace_back([&, connection] {
+                Json changes = Json::array();
+                for (int path = 0; path < kSavedAtOnce; ++path) changes.push_back({fmt::format("p{}", path), 0});
+                for (int save = 1; flooding; ++save) {
+                    changes[0][1] = save;
+                    connections[connection]->Ask(
+                        {{"op", "update"}, {"path", records[connection]}, {"changes", changes}});
+                }
+            });
+        std::this_thread::sleep_for(std::chrono::seconds(4));
+
+        const SignedUp game(world.Url());
+        RawConnection watching(port, game.caller), saving(port, game.caller);
+        std::vector<double> notices;
+        const char* failed = nullptr;
+        if (!watching.Ask({{"op", "subscribe"}, {"path", game.Record() + "/gold"}}).value("ok", false))
+            failed = "the game could not subscribe";
+        for (int save = 1; !failed && save <= kNotices; ++save) {
+            if (!saving
+                     .Ask({{"op", "update"},
+                           {"path", game.Record()},
+                           {"changes", Json::array({Json::array({"gold", save})})}})
+                     .value("ok", false)) {
+                failed = "the game's save failed";
+                break;
+            }
+            const auto saved = Clock::now();
+            if (!watching.AwaitChange()) failed = "the game's watching connection ended";
+            notices.push_back(std::chrono::duration<double, std::milli>(Clock::now() - saved).count());
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        flooding = false;
+        for (std::thread& saver : savers) saver.join();
+        if (failed) return state.SkipWithError(failed);
+        std::ranges::sort(notices);
+        state.counters["notice_p50_ms"] = notices[notices.size() / 2];
+        state.counters["notice_slowest_ms"] = notices.back();
+    }
+}
+BENCHMARK(NoticesBesideManyWatchedPaths)
+    ->ArgNames({"crowded"})
+    ->Arg(0)
+    ->Arg(1)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);

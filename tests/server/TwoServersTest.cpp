@@ -129,8 +129,10 @@ TEST_F(TwoServers, ASaveThatHungInOneLandsNeverOverALaterOneThroughTheOther) {
     Game reader(spare.Url(), game.caller);
     const auto stored = [&] { return reader.Read(coins); };
     held.Pause();
-    ASSERT_NE(game.Write(coins, "105"), std::nullopt)
-        << "the save was answered though the server that the game speaks to is paused";
+    // The save reaches the paused server and is never answered there. The game gives up on it once the call's time is
+    // up, or finds its connection lost sooner, once it has heard nothing for the transport's quiet time, and saves it
+    // again within the call's time through whichever server the proxy then picks.
+    game.Write(coins, "105");
     std::optional<std::string> error;
     for (int tries = 0; tries < 3 && (error = game.Write(coins, "112")); ++tries) {
     }

@@ -4,7 +4,6 @@
 #include "battle/flow/hud/SkillButton.h"
 #include "battle/flow/scenery/AdCrow.h"
 #include "battle/units/hero/Hero.h"
-#include "battle/units/roster/WaveManager.h"
 #include "config/heroes/HeroControllerConfig.h"
 #include "config/shop/AdsControllerConfig.h"
 #include "config/units/UnitConfig.h"
@@ -30,18 +29,7 @@ constexpr int kOgre = 1006;
 /// A battle without waves, so that nothing happens but what the test does.
 class BattleHud : public BattleTest {
 protected:
-    void SetUp() override {
-        StartAt({.chapter = 1, .stage = 8, .ownsEverything = true});
-        StartBare(Normal(1, 2));
-        BrackenfellManager::Instance()->WaveMgr->StopWave();
-        Roster().ClearUnits(true);
-    }
-
-    double SecondsUntil(const std::function<bool()>& condition) {
-        const double start = Time::RealElapsed();
-        EXPECT_TRUE(WaitUntil(condition, 200));
-        return Time::RealElapsed() - start;
-    }
+    void SetUp() override { StartWithoutWaves(); }
 };
 
 TEST_F(BattleHud, ASlotSummonsOnItsCooldownAndSoonerUnderTheBoost) {

@@ -8,6 +8,8 @@
 #include "battle/flow/hud/MainBattleUIController.h"
 #include "battle/flow/modes/GameModeManager.h"
 #include "battle/units/roster/UnitManager.h"
+#include "battle/units/roster/WaveManager.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "harness/GameTest.h"
 
@@ -57,6 +59,21 @@ protected:
         WaitForChoice();
         ChoiceUIController_AB::Instance()->CloseUI();
         Wait(0.5);
+    }
+    /// A battle without waves or troops, of a player who owns everything, so that nothing happens but what the test
+    /// does.
+    void StartWithoutWaves() {
+        StartAt({.chapter = 1, .stage = 8, .ownsEverything = true});
+        StartBare(Normal(1, 2));
+        BrackenfellManager::Instance()->WaveMgr->StopWave();
+        Roster().ClearUnits(true);
+    }
+
+    /// The seconds of the game's unscaled time until the condition holds, waiting for it at most `patience` of them.
+    double SecondsUntil(const std::function<bool()>& condition, double patience = 200) {
+        const double start = Time::RealElapsed();
+        EXPECT_TRUE(WaitUntil(condition, patience));
+        return Time::RealElapsed() - start;
     }
 };
 

@@ -10,7 +10,6 @@
 #include "battle/flow/BattleTest.h"
 #include "battle/flow/hud/SkillButton.h"
 #include "battle/units/hero/Hero.h"
-#include "battle/units/roster/WaveManager.h"
 #include "config/heroes/HeroControllerConfig.h"
 #include "data/quests/DailyChallengeDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
@@ -39,10 +38,7 @@ protected:
 
     void SetUp() override {
         if (!HasDisplay()) GTEST_SKIP() << "needs a display";
-        StartAt({.chapter = 1, .stage = 8, .ownsEverything = true});
-        StartBare(Normal(1, 2));
-        BrackenfellManager::Instance()->WaveMgr->StopWave();
-        Roster().ClearUnits(true);
+        StartWithoutWaves();
     }
 
     /// Has xdotool do these with the display's mouse, at the pixels of the game's window, while the game plays on.
@@ -74,16 +70,35 @@ protected:
         Click(Screen::ToPixel(Item(path).tapPoint));
     }
 
-    /// Presses the mouse at `from`, moves it in ten steps to `to`, holds it there for a while and lets go.
-    void DragWithMouse(Vec2 from, Vec2 to) {
+    /// Presses the mouse at `from` and moves it in ten steps to `to`, the button held down.
+    std::vector<std::string> PressAndMove(Vec2 from, Vec2 to) {
         std::vector<std::string> drag = MoveTo(from);
         drag.insert(drag.end(), {"sleep", "0.1", "mousedown", "1"});
         for (int step = 1; step <= 10; ++step) {
             for (auto& word : MoveTo(Lerp(from, to, step / 10.f))) drag.push_back(word);
             drag.insert(drag.end(), {"sleep", "0.05"});
         }
+        return drag;
+    }
+    /// The same, then holds it there for a while and lets go.
+    void DragWithMouse(Vec2 from, Vec2 to) {
+        auto drag = PressAndMove(from, to);
         drag.insert(drag.end(), {"sleep", "1", "mouseup", "1"});
         Mouse(drag);
+    }
+
+    /// Unlocks the meteor and brings on an ogre that no meteor kills.
+    void AMeteorAndAnOgre() {
+        UnlockSkill(Skill::Meteor);
+        ogre = Roster().GetUnit(kOgre, {1, 2.2f}, 1e6f, 1.f);
+        Frames(2);
+        meteor = Hud().GetSkillButton(Skill::Meteor);
+    }
+    /// The meteor's button, where a drag of it starts.
+    Vec2 MeteorButton() const { return Screen::ToPixel(Canvas::WorldToScreen(meteor->GetNode().Position())); }
+    /// Where a drag lets the meteor fall on the ogre as it stands now.
+    Vec2 OnTheOgre() const {
+        return Screen::ToPixel(Camera::Main()->WorldToScreen(ogre->GetNode().Position() - Vec2{0, SkillDrag::kLift}));
     }
 
     static int SkillUses() {
@@ -92,39 +107,26 @@ protected:
             .progress;
     }
 
-    double SecondsUntil(const std::function<bool()>& condition) {
-        const double start = Time::RealElapsed();
-        EXPECT_TRUE(WaitUntil(condition, 60));
-        return Time::RealElapsed() - start;
-    }
+    Ref<SkillButton> meteor;
+    Ref<BaseUnit> ogre;
 };
 
 TEST_F(RealWindowSkills, AMeteorDraggedWhileALevelUpComesDueLandsCountsAndCoolsDown) {
-    UnlockSkill(Skill::Meteor);
-    const auto ogre = Roster().GetUnit(kOgre, {1, 2.2f}, 1e6f, 1.f);
-    Frames(2);
+    AMeteorAndAnOgre();
     const int usesBefore = SkillUses();
-    const auto button = Hud().GetSkillButton(Skill::Meteor);
-    const Vec2 from = Screen::ToPixel(Canvas::WorldToScreen(button->GetNode().Position()));
-    const Vec2 to =
-        Screen::ToPixel(Camera::Main()->WorldToScreen(ogre->GetNode().Position() - Vec2{0, SkillDrag::kLift}));
+    const Vec2 from = MeteorButton(), to = OnTheOgre();
 
     // The level's popup comes due while the mouse is held: aiming slows the battle to a tenth.
     Choices().GetNextChoice();
     Wait(0.5);
-    std::vector<std::string> drag = MoveTo(from);
-    drag.insert(drag.end(), {"sleep", "0.1", "mousedown", "1"});
-    for (int step = 1; step <= 10; ++step) {
-        for (auto& word : MoveTo(Lerp(from, to, step / 10.f))) drag.push_back(word);
-        drag.insert(drag.end(), {"sleep", "0.05"});
-    }
+    auto drag = PressAndMove(from, to);
     drag.insert(drag.end(), {"sleep", "4"});
     Mouse(drag);
-    EXPECT_TRUE(button->skillDrag->isDragging);
+    EXPECT_TRUE(meteor->skillDrag->isDragging);
     EXPECT_FALSE(GameManager::IsChoicePopupOpen());
 
     Mouse({"mouseup", "1"});
-    EXPECT_EQ(button->skillState(), SkillButton::SkillState::Cooltime);
+    EXPECT_EQ(meteor->skillState(), SkillButton::SkillState::Cooltime);
     EXPECT_EQ(SkillUses(), usesBefore + 1);
     EXPECT_NEAR(SecondsUntil(GameManager::IsChoicePopupOpen), 1, 0.2);
     EXPECT_LT(ogre->stat->Hp.Value(), ogre->stat->MaxHp);
@@ -134,42 +136,31 @@ TEST_F(RealWindowSkills, AMeteorDraggedWhileALevelUpComesDueLandsCountsAndCoolsD
     Click("ChoiceUIController_AB/card");
     EXPECT_TRUE(WaitUntil([] { return !GameManager::IsChoicePopupOpen(); }, 5));
     const double cooldown = SkillDataArchive::Instance()->GetSkillCooltime(Skill::Meteor);
-    EXPECT_NEAR(SecondsUntil([&] { return button->skillState() == SkillButton::SkillState::Active; }), cooldown - 1, 1);
+    EXPECT_NEAR(SecondsUntil([&] { return meteor->skillState() == SkillButton::SkillState::Active; }), cooldown - 1, 1);
     EXPECT_LT(ogre->stat->Hp.Value(), hpUnderThePopup);
 }
 
 TEST_F(RealWindowSkills, AMeteorAimedAsTheWindowIsMinimisedLandsThenAndTheMouseThatComesBackAimsNothing) {
-    UnlockSkill(Skill::Meteor);
-    const auto ogre = Roster().GetUnit(kOgre, {1, 2.2f}, 1e6f, 1.f);
-    Frames(2);
+    AMeteorAndAnOgre();
     const int usesBefore = SkillUses();
-    const auto button = Hud().GetSkillButton(Skill::Meteor);
-    const Vec2 from = Screen::ToPixel(Canvas::WorldToScreen(button->GetNode().Position()));
-    const Vec2 to =
-        Screen::ToPixel(Camera::Main()->WorldToScreen(ogre->GetNode().Position() - Vec2{0, SkillDrag::kLift}));
-    std::vector<std::string> aim = MoveTo(from);
-    aim.insert(aim.end(), {"sleep", "0.1", "mousedown", "1"});
-    for (int step = 1; step <= 10; ++step) {
-        for (auto& word : MoveTo(Lerp(from, to, step / 10.f))) aim.push_back(word);
-        aim.insert(aim.end(), {"sleep", "0.05"});
-    }
-    Mouse(aim);
-    ASSERT_TRUE(button->skillDrag->isDragging);
+    const Vec2 from = MeteorButton(), to = OnTheOgre();
+    Mouse(PressAndMove(from, to));
+    ASSERT_TRUE(meteor->skillDrag->isDragging);
 
     // The window goes down to the panel with the button held, which comes up over the desktop.
     Mouse({"search", "--name", "Brackenfell", "windowunmap", "--sync"});
     Mouse({"mouseup", "1"});
     Wait(1);
-    EXPECT_FALSE(button->skillDrag->isDragging);
+    EXPECT_FALSE(meteor->skillDrag->isDragging);
     EXPECT_EQ(SkillUses(), usesBefore + 1);
-    EXPECT_EQ(button->skillState(), SkillButton::SkillState::Cooltime);
+    EXPECT_EQ(meteor->skillState(), SkillButton::SkillState::Cooltime);
     EXPECT_EQ(Time::Scale(), 1) << "the battle goes on at a tenth of its speed";
 
     // Back in the window, the mouse passes over the battle with no button down.
     Mouse({"search", "--name", "Brackenfell", "windowmap", "--sync"});
     Mouse(MoveTo(Lerp(from, to, 0.5f)));
     Wait(0.5);
-    EXPECT_FALSE(button->skillDrag->isDragging);
+    EXPECT_FALSE(meteor->skillDrag->isDragging);
     EXPECT_EQ(Time::Scale(), 1);
 }
 
@@ -194,13 +185,11 @@ TEST_F(RealWindowSkills, AHeroClickedAsALevelUpComesDueIsChosenAndSeenToArrive) 
 }
 
 TEST_F(RealWindowSkills, TheTutorialsDragHintWaitsBehindAChoiceAndALevelUpWaitsForTheDragItShows) {
-    UnlockSkill(Skill::Meteor);
-    const auto ogre = Roster().GetUnit(kOgre, {1, 2.2f}, 1e6f, 1.f);
-    const auto button = Hud().GetSkillButton(Skill::Meteor);
+    AMeteorAndAnOgre();
     const auto overlay = TutorialUIController::Instance();
     Choices().GetNextChoice();
     ASSERT_TRUE(WaitUntil(GameManager::IsChoicePopupOpen, 5));
-    overlay->SetHandMove(button->GetNode(), ogre->RealCenterAnchor);
+    overlay->SetHandMove(meteor->GetNode(), ogre->RealCenterAnchor);
     Frames(2);
     EXPECT_FALSE(overlay->HandTravel().first) << "the hint moves over the popup";
     Click("ChoiceUIController_AB/card");
@@ -213,12 +202,9 @@ TEST_F(RealWindowSkills, TheTutorialsDragHintWaitsBehindAChoiceAndALevelUpWaitsF
     Wait(2);
     EXPECT_FALSE(GameManager::IsChoicePopupOpen());
     const int usesBefore = SkillUses();
-    const Vec2 from = Screen::ToPixel(Canvas::WorldToScreen(button->GetNode().Position()));
-    const Vec2 to =
-        Screen::ToPixel(Camera::Main()->WorldToScreen(ogre->GetNode().Position() - Vec2{0, SkillDrag::kLift}));
-    DragWithMouse(from, to);
+    DragWithMouse(MeteorButton(), OnTheOgre());
     EXPECT_EQ(SkillUses(), usesBefore + 1);
-    EXPECT_EQ(button->skillState(), SkillButton::SkillState::Cooltime);
+    EXPECT_EQ(meteor->skillState(), SkillButton::SkillState::Cooltime);
 
     // The tutorial takes its hand away once the drag is made; the level's popup follows the cast.
     overlay->CloseUI();

@@ -32,6 +32,13 @@ const losses = [
     await phone.putAway(false);
   }, end: (finger) => finger.lift() },
   { loss: "the phone takes the touch back", lose: (phone, finger) => finger.cancel(), end: () => {} },
+  // The browser takes the gesture for itself, and tells the touch's end later all the same; or it leaves the page for
+  // another and keeps it to come back to.
+  ...["pointercancel", "pagehide"].map((name) => ({
+    loss: `the browser tells the page ${name}`,
+    lose: (phone) => phone.page.evaluate((name) => dispatchEvent(new Event(name)), name),
+    end: (finger) => finger.lift(),
+  })),
 ];
 
 /// Whether the Meteor's hint shows: what it does, at the top of the battle, while its aim follows the finger.

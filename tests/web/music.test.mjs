@@ -103,14 +103,6 @@ test("a phone turned upright while the game is put away stays silent until the g
     await phone.tap("IntroAnimationUIController/skip");
     await phone.until(() => phone.page.evaluate(playsLongerThan, 30));
     const heard = () => phone.page.evaluate(() => Object.values(AL.contexts).map((made) => made.audioCtx.state).join());
-    // As the browser tells a page that went behind another application and came back; headless Chromium hides none
-    // itself.
-    const putAway = (hidden) => phone.page.evaluate((hidden) => {
-      Object.defineProperty(document, "hidden", { configurable: true, get: () => hidden });
-      Object.defineProperty(document, "visibilityState", { configurable: true,
-                                                           get: () => (hidden ? "hidden" : "visible") });
-      document.dispatchEvent(new Event("visibilitychange"));
-    }, hidden);
     const moments = [];
     // The sound stops and goes on a moment after it is told to.
     const look = async (moment) => {
@@ -122,11 +114,11 @@ test("a phone turned upright while the game is put away stays silent until the g
     await phone.page.setViewportSize({ width: phoneScreen.viewport.height, height: phoneScreen.viewport.width });
     await phone.page.waitForFunction(() => document.body.classList.contains("sideways"), null, { polling: 50 });
     await look("sideways");
-    await putAway(true);
+    await phone.putAway(true);
     await look("sideways and put away");
     await turnTo(phone, phoneScreen.viewport);
     await look("upright and put away");
-    await putAway(false);
+    await phone.putAway(false);
     await look("brought back");
     assert.deepEqual(moments, ["playing: running", "sideways: suspended", "sideways and put away: suspended",
                                "upright and put away: suspended", "brought back: running"]);

@@ -333,18 +333,49 @@ export class Phone {
     return this.page.evaluate(() => window.touchReachedGame === true);
   }
 
+  /// A finger put down at this place of the page, which stays on the screen while anything else happens: `move(to)`
+  /// slides it there over a quarter of a second, `lift()` takes it off, and `cancel()` has the phone take the touch
+  /// back, as it does for a call coming in or a gesture of its own.
+  async fingerDown(at) {
+    const session = await this.context.newCDPSession(this.page);
+    const touch = (type, place) => session.send("Input.dispatchTouchEvent", { type, touchPoints: place ? [place] : [] });
+    const end = async (type) => {
+      await touch(type);
+      await session.detach();
+    };
+    let from = at;
+    await touch("touchStart", at);
+    return {
+      move: async (to) => {
+        const steps = 15;
+        for (let step = 1; step <= steps; ++step) {
+          await this.page.waitForTimeout(250 / steps);
+          await touch("touchMove", { x: from.x + ((to.x - from.x) * step) / steps,
+                                     y: from.y + ((to.y - from.y) * step) / steps });
+        }
+        from = to;
+      },
+      lift: () => end("touchEnd"),
+      cancel: () => end("touchCancel"),
+    };
+  }
+
   /// A finger pressed at one place, moved to another over a quarter of a second, and lifted.
   async drag(from, to) {
-    const session = await this.context.newCDPSession(this.page);
-    const touch = (type, at) => session.send("Input.dispatchTouchEvent", { type, touchPoints: at ? [at] : [] });
-    await touch("touchStart", from);
-    const steps = 15;
-    for (let step = 1; step <= steps; ++step) {
-      await this.page.waitForTimeout(250 / steps);
-      await touch("touchMove", { x: from.x + ((to.x - from.x) * step) / steps, y: from.y + ((to.y - from.y) * step) / steps });
-    }
-    await touch("touchEnd");
-    await session.detach();
+    const finger = await this.fingerDown(from);
+    await finger.move(to);
+    await finger.lift();
+  }
+
+  /// The page sent behind another application (`hidden`) or brought back, as the browser tells the page; headless
+  /// Chromium hides none itself, and goes on drawing its frames.
+  putAway(hidden) {
+    return this.page.evaluate((hidden) => {
+      Object.defineProperty(document, "hidden", { configurable: true, get: () => hidden });
+      Object.defineProperty(document, "visibilityState", { configurable: true,
+                                                           get: () => (hidden ? "hidden" : "visible") });
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
   }
 
   /// The hand of a tutorial or guide as the driver's `hand` tells it, in the page's pixels: `at`, `dragTo` for a

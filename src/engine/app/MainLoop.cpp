@@ -67,13 +67,24 @@ void PassWheel(const Window& window, const SDL_MouseWheelEvent& event) {
     Input::PostWheel(window.ToScreen(event.mouseX, event.mouseY), event.preciseY);
 }
 
-/// A window put away or left for another takes no more of a press that is down, whose release goes elsewhere or
-/// nowhere: the press ends now, and the next finger down is the pointer.
-void LosePressIfAway(const SDL_WindowEvent& event) {
-    static constexpr Uint8 kAway[] = {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED};
-    if (std::ranges::find(kAway, event.event) == std::end(kAway)) return;
+/// The press that is down ends with no release: the next finger down is the pointer, and what else comes of the one
+/// that was is left out.
+void EndPressHere() {
     Input::PostPointerLost();
     pointer.reset();
+}
+
+/// A window put away or left for another takes no more of a press that is down, whose release goes elsewhere or
+/// nowhere.
+void LosePressIfAway(const SDL_WindowEvent& event) {
+    static constexpr Uint8 kAway[] = {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_MINIMIZED};
+    if (std::ranges::find(kAway, event.event) != std::end(kAway)) EndPressHere();
+}
+
+/// The event that `LosePress` puts among the window's own.
+Uint32 PressLostEvent() {
+    static const Uint32 type = SDL_RegisterEvents(1);
+    return type;
 }
 
 void PassFocus(const SDL_WindowEvent& event, bool& focused) {
@@ -85,6 +96,7 @@ void PassFocus(const SDL_WindowEvent& event, bool& focused) {
 
 void PassEvents(const Window& window, bool& focused) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == PressLostEvent()) EndPressHere();
         switch (event.type) {
             case SDL_QUIT: Application::Quit(); break;
             case SDL_WINDOWEVENT:
@@ -110,6 +122,12 @@ void SwitchTextEntry(bool on) {
 }
 
 }  // namespace
+
+void LosePress() {
+    SDL_Event event{};
+    event.type = PressLostEvent();
+    SDL_PushEvent(&event);
+}
 
 FrameLoop::FrameLoop(Window& window) : window(window), last(Clock::now()) {}
 

@@ -28,6 +28,11 @@ private:
 /// returns at once and keeps `owner`, which holds what the frames use, for as long as the frames go on.
 void RunMainLoop(Window& window, const std::function<void(float seconds)>& frame, std::shared_ptr<void> owner = {});
 
+/// The press that is down goes out of the player's hands for a reason that the window's own events do not tell (a
+/// browser's page put away, a touch that the system took back): it ends with no release, after what the window has
+/// already heard of it, and what still comes of that finger is left out.
+void LosePress();
+
 /// One frame of the main loop, `seconds` after the last. `focused` is the window's focus as the frames have seen it.
 void RunFrame(Window& window, const std::function<void(float seconds)>& frame, float seconds, bool& focused);
 

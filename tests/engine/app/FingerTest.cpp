@@ -102,5 +102,39 @@ TEST(Fingers, AFingerHeldAsTheWindowIsPutAwayIsLostWithIt) {
     }
 }
 
+// A press lost for a reason that the window's own events do not tell (a page put away, a touch that the system took
+// back) ends after what the window had heard of it, whether or not a frame has taken that yet; the finger's own end,
+// which the window hears after, is no release, and the next finger down is the pointer.
+TEST(Fingers, APressLostFromOutsideTheWindowsEventsEndsInItsPlaceAmongThem) {
+    Window window{540, 1170};
+    const auto types = [](const std::vector<InputEvent>& events) {
+        std::vector<Type> seen;
+        for (const InputEvent& event : events) seen.push_back(event.type);
+        return seen;
+    };
+    for (const bool downSeenEarlier : {true, false}) {
+        Touch(SDL_FINGERDOWN, 7, 0.25f, 0.5f);
+        if (downSeenEarlier) {
+            ASSERT_EQ(types(NextFrame(window)), std::vector{Type::PointerDown});
+        }
+        Touch(SDL_FINGERMOTION, 7, 0.5f, 0.5f);
+        LosePress();
+        Touch(SDL_FINGERUP, 7, 0.5f, 0.5f);
+        Touch(SDL_FINGERDOWN, 8, 0.5f, 0.25f);
+        const std::vector<InputEvent> lost = NextFrame(window);
+        std::vector expected{Type::PointerMove, Type::PointerLost};
+        if (!downSeenEarlier) expected.insert(expected.begin(), Type::PointerDown);
+        EXPECT_EQ(types(lost), expected) << downSeenEarlier;
+        EXPECT_FALSE(Input::IsPointerHeld());
+        EXPECT_EQ(Input::PointerPosition(), Screen::FromPixel({270, 585}));
+
+        const std::vector<InputEvent> next = NextFrame(window);
+        ASSERT_EQ(types(next), std::vector{Type::PointerDown}) << downSeenEarlier;
+        EXPECT_EQ(next[0].position, Screen::FromPixel({270, 292.5f}));
+        Touch(SDL_FINGERUP, 8, 0.5f, 0.25f);
+        ASSERT_EQ(types(NextFrame(window)), std::vector{Type::PointerUp});
+    }
+}
+
 }  // namespace
 }  // namespace bf

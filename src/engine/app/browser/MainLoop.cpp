@@ -75,8 +75,9 @@ EM_JS(void, StoreWrittenFiles, (), { if (Module.storeFiles) Module.storeFiles(()
 // clang-format on
 
 /// A hidden page is a phone's game put away: no frames come while it is hidden, and it may be closed without a word.
-/// So at once its sound stops, the game hears that it lost the focus (unless the window's own focus said so first),
-/// and what it wrote is stored; shown again, the sound and the game go on from where they were.
+/// So at once its sound stops, the game hears that it lost the focus (unless the window's own focus said so first)
+/// and the press that was down, and what it wrote is stored; shown again, the sound and the game go on from where they
+/// were, with no finger down.
 EM_BOOL ChangeVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
     Loop& loop = TheLoop();
     if (!loop.window) return EM_FALSE;
@@ -88,6 +89,7 @@ EM_BOOL ChangeVisibility(int, const EmscriptenVisibilityChangeEvent* event, void
         Guarded(loop, [&] { scene::SetFocus(shown); });
     }
     if (!shown) {
+        LosePress();
         StoreWrittenFiles();
         return EM_FALSE;
     }
@@ -98,7 +100,21 @@ EM_BOOL ChangeVisibility(int, const EmscriptenVisibilityChangeEvent* event, void
     return EM_FALSE;
 }
 
+// A touch that the system takes back (a call coming in, a gesture of the browser's or the phone's own) ends with no
+// release, and so does one on a page that is left for another: each is heard ahead of the canvas's own handlers, for
+// which a touch taken back is one lifted where it was.
+// clang-format off
+EM_JS(void, WatchLostPresses, (), {
+    for (const lost of ["touchcancel", "pointercancel", "pagehide"]) {
+        addEventListener(lost, () => Module._bf_LosePress(), { capture: true });
+    }
+});
+// clang-format on
+
 }  // namespace
+
+/// The press that is down is lost (see `WatchLostPresses`).
+extern "C" EMSCRIPTEN_KEEPALIVE void bf_LosePress() { LosePress(); }
 
 /// A tap that has just ended, which the game takes at once in a frame of its own (see `InstallTextEntry`).
 extern "C" EMSCRIPTEN_KEEPALIVE void bf_TakeTap() {
@@ -123,6 +139,7 @@ void RunMainLoop(Window& window, const std::function<void(float seconds)>& frame
     Loop& loop = TheLoop();
     loop = {.window = &window, .frame = frame, .owner = std::move(owner), .lastMilliseconds = emscripten_get_now()};
     emscripten_set_visibilitychange_callback(nullptr, false, ChangeVisibility);
+    WatchLostPresses();
     InstallTextEntry();
     emscripten_set_main_loop(RunBrowserFrame, 0, false);
 }

@@ -1,0 +1,120 @@
+// A finger on the game as the page loses it: the page goes behind another application and comes back, or the phone
+// takes the touch back (a call coming in, a gesture of its own). The press ends there, as on the desktop: an aim of the
+// Meteor that was begun is gone with its hint, the battle goes on at its speed and the Meteor is still ready, and a
+// button that was held is not pressed by the finger lifting afterwards.
+import assert from "node:assert/strict";
+import path from "node:path";
+import { after, before, test } from "node:test";
+
+import { Club } from "./club.mjs";
+import { Phone, shotFolder, startBrowser } from "./phone.mjs";
+
+let club, browser;
+
+before(async () => {
+  club = Club.open();
+  browser = await startBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  await club?.stop();
+});
+
+const meteor = "MainBattleUIController/skills/skill";
+const pause = "MainBattleUIController/pause";
+
+/// The ways the page loses a finger that is down: `lose` until the player is back at the game, and `end`, what is
+/// left of the finger afterwards.
+const losses = [
+  { loss: "the page is put away and brought back", lose: async (phone) => {
+    await phone.putAway(true);
+    await phone.putAway(false);
+  }, end: (finger) => finger.lift() },
+  { loss: "the phone takes the touch back", lose: (phone, finger) => finger.cancel(), end: () => {} },
+  // The browser takes the gesture for itself, and tells the touch's end later all the same; or it leaves the page for
+  // another and keeps it to come back to.
+  ...["pointercancel", "pagehide"].map((name) => ({
+    loss: `the browser tells the page ${name}`,
+    lose: (phone) => phone.page.evaluate((name) => dispatchEvent(new Event(name)), name),
+    end: (finger) => finger.lift(),
+  })),
+];
+
+/// Whether the Meteor's hint shows: what it does, at the top of the battle, while its aim follows the finger.
+async function aimShown(phone) {
+  return (await phone.ui()).items.some((item) => item.path.includes("/skillInformation/") && item.text !== "");
+}
+
+/// Takes the card of this name, or the first, of the choice that is open; false when none is.
+async function choose(phone, name) {
+  const choice = (await phone.panels()).find((panel) => panel.startsWith("ChoiceUIController"));
+  if (!choice) return false;
+  const cards = (await phone.ui()).items.filter((item) => item.path.startsWith(`${choice}/`) &&
+                                                         /\/card(#\d+)?$/.test(item.path) && item.tappable);
+  const card = cards.find((item) => item.text === name) ?? cards[0];
+  if (card) await phone.tapIfReachable(card.path);
+  return true;
+}
+
+/// Where a finger reaches the item of this path once the battle runs with no popup over it, choosing the first card of
+/// each level-up that comes meanwhile (or the card of this name).
+async function atRest(phone, path, name) {
+  await phone.until(async () => !(await choose(phone, name)) && (await phone.panels()).length === 0 &&
+                                (await phone.settled(() => phone.reachablePlace(path))));
+  return phone.reachablePlace(path);
+}
+
+/// A player who has won up to 1-2, in the third stage's battle, who took the Meteor at the first choice that offered
+/// it.
+async function battleWithTheMeteor() {
+  const phone = await Phone.open(browser, club.address, { onePixel: true });
+  await phone.tap("ConsentSheet/accept");
+  await club.giveProgress(phone, "1-2", "Rowan");
+  await phone.tap("MainMenuUIController/play");
+  await atRest(phone, meteor, "Meteor");
+  return phone;
+}
+
+test("a Meteor's aim and a held button that the page loses are let go: no aim left and nothing pressed", async () => {
+  const phone = await battleWithTheMeteor();
+  try {
+    for (const { loss, lose, end } of losses) {
+      // The Meteor's aim begun: the finger slides off its button along the bar, short of the field.
+      const button = await atRest(phone, meteor);
+      const aiming = await phone.fingerDown(button);
+      await aiming.move({ x: button.x - 80, y: button.y });
+      await phone.until(() => aimShown(phone), 10);
+      await lose(phone, aiming);
+      await phone.framesPass(3);
+      assert.equal(await aimShown(phone), false, `${loss}: the aim is gone`);
+      await end(aiming);
+      // Still ready: a new aim shows its hint, and taken back to its button it casts nothing.
+      await atRest(phone, meteor);
+      const again = await phone.fingerDown(button);
+      await again.move({ x: button.x - 80, y: button.y });
+      await phone.until(() => aimShown(phone), 10);
+      await again.move(button);
+      await again.lift();
+      await phone.until(async () => !(await aimShown(phone)), 10);
+
+      // The pause button held as the page loses the finger.
+      const held = await phone.fingerDown(await atRest(phone, pause));
+      await phone.framesPass(3);
+      await lose(phone, held);
+      await end(held);
+      await phone.framesPass(3);
+      assert.ok(!(await phone.panels()).includes("PauseUIController"), `${loss}: the held button is not pressed`);
+    }
+    // The next finger is heard as ever.
+    await phone.tap(pause);
+    await phone.waitFor("PauseUIController/resume");
+    await phone.shot(path.join(shotFolder, "lost-touch-paused.png"));
+    // The browser's own notice that a touch taken back, which no page may hold, was not held: its window's handlers
+    // ask it of every touch that ends.
+    const notice = /^Ignored attempt to cancel a touchcancel event with cancelable=false/;
+    assert.deepEqual(phone.problems.filter((problem) => !notice.test(problem)), []);
+  } finally {
+    await phone.close();
+  }
+});

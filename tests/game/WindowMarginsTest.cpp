@@ -75,6 +75,46 @@ TEST_P(WindowMargins, TheArmysBackdropsCarryOnIntoTheMargins) {
     }
 }
 
+/// The share of the rows between these shares of the screen's height, from its top, on which the picture changes at
+/// the screen's left or right edge: a bar, a shade or a backdrop that stops there, where it should carry on.
+double ShareOfRowsBrokenAtTheSides(const Bitmap& picture, const Rect& screen, float from, float to) {
+    constexpr int kStep = 4;        // pixels to either side of the edge
+    constexpr int kTolerance = 24;  // in any channel, for the blending of the edge's own pixels
+    const auto broken = [&](int y, int edge, int inward) {
+        const Bitmap::Pixel& outside = picture.At(edge - inward * kStep, y);
+        const Bitmap::Pixel& inside = picture.At(edge + inward * kStep, y);
+        for (int channel = 0; channel < 3; ++channel)
+            if (std::abs(outside[channel] - inside[channel]) > kTolerance) return true;
+        return false;
+    };
+    const int left = static_cast<int>(screen.min.x), right = static_cast<int>(screen.max.x) - 1;
+    const int top = static_cast<int>(screen.min.y + from * screen.Height());
+    const int bottom = static_cast<int>(screen.min.y + to * screen.Height());
+    int brokenRows = 0;
+    for (int y = top; y < bottom; ++y) brokenRows += broken(y, left, 1) || broken(y, right, -1);
+    return double(brokenRows) / (bottom - top);
+}
+
+TEST_P(WindowMargins, ThePagesBarsShadesAndBackdropsCarryOnIntoTheMarginsBeside) {
+    const auto [width, height] = GetParam();
+    if (Screen::Viewport().min.x < 8) GTEST_SKIP() << "no margins beside the screen";
+    struct Case {
+        const char* screen;
+        float from = 0, to = 1;  // the rows looked at, as shares of the screen's height
+    };
+    // The passes' bars and lanes, the trait tree's shades and its meadow, a promotion's backdrop above the rays that
+    // spin across the screen's edges, and the publisher's page at the start.
+    for (const Case& each :
+         {Case{"ChapterPassUIController"}, Case{"AchievementUIController"}, Case{"UpgradeUIController"},
+          Case{"UnitPromotionUIController", 0, 0.25f}, Case{"PollenCI_UIController"}}) {
+        StartAt({.chapter = 3, .stage = 5, .ownsEverything = true});
+        OpenScreen(each.screen);
+        Wait(1);
+        EXPECT_LT(ShareOfRowsBrokenAtTheSides(Picture(), Screen::Viewport(), each.from, each.to), 0.02)
+            << each.screen << " at " << width << "x" << height;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, WindowMargins, testing::ValuesIn(kFarShapes),
                          [](const auto& shape) { return fmt::format("{}x{}", shape.param.first, shape.param.second); });
 

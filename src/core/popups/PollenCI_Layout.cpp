@@ -6,7 +6,7 @@ namespace bf {
 
 PollenCI_UIController& PollenCI_UIController::Build(Node& parent) {
     auto& self = kit::Panel<PollenCI_UIController>(parent, SortingOrder::kSplash);
-    auto logo = kit::Bare(self).On({}).Tint(kit::kCream).Blocking().Column(0);
+    auto logo = kit::Bare(self).On({}).Tint(kit::kCream).Blocking().Bleed().Column(0);
     logo.Icon("popups/publisher", 420).Add<kit::Pulse>(1.04f, 2.f);
     logo.Value("Pollenbrook", {.size = 128, .color = kit::kInk, .outlined = false});
     self.CloseUI();

@@ -5,7 +5,7 @@
 namespace bf {
 namespace {
 
-kit::Box Blackout(kit::Box panel) { return kit::Bare(panel).On({}).Tint(Color::Black()).Blocking(); }
+kit::Box Blackout(kit::Box panel) { return kit::Bare(panel).On({}).Tint(Color::Black()).Blocking().Bleed(); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "engine/render/Atlas.h"
 #include "engine/render/Gpu.h"
+#include "engine/render/MirrorImages.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpritePack.h"
@@ -605,8 +606,10 @@ void Painter::PushClip(const Rect& rect, const Affine& transform) {
     state->clips.push_back(transform.Bounds(rect).Intersection(state->VisibleArea()));
 }
 
-void Painter::PushOuterClip(const Rect& rect, const Affine& transform) {
-    state->clips.push_back(transform.Bounds(rect).Intersection(state->view));
+void Painter::PushOuterClip(const Rect& rect, const Affine& transform, const Rect& edges) {
+    constexpr Vec2 kReach{0.5f, 0.5f};  // points short of an edge that still count as lying on it
+    const Rect bound = CarryToEdges(state->VisibleArea(), edges, state->view, kReach).Intersection(state->view);
+    state->clips.push_back(transform.Bounds(rect).Intersection(bound));
 }
 
 void Painter::PopClip() {

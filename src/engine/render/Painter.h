@@ -78,9 +78,10 @@ public:
 
     /// Until the matching pop, draws only inside the upright bounds of this rectangle and of those pushed before it.
     void PushClip(const Rect& rect, const Affine& transform);
-    /// As PushClip, but bounded by the view alone, not by the clips pushed before: for a backdrop that fills the
-    /// window's margins beside a screen whose drawing is clipped to it.
-    void PushOuterClip(const Rect& rect, const Affine& transform);
+    /// As PushClip, but where the clips pushed before lie on the screen's `edges`, the view bounds it in their place:
+    /// for a backdrop that fills the window's margins beside a screen whose drawing is clipped to it, also from inside
+    /// a list that spans the screen, whose other sides still hold.
+    void PushOuterClip(const Rect& rect, const Affine& transform, const Rect& edges);
     void PopClip();
     /// Until the matching pop, draws only where the sliced sprite is opaque or, as a cut-out, only where it is not.
     /// Of nested masks the innermost holds.

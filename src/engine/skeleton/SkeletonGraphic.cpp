@@ -8,7 +8,7 @@ namespace bf {
 void SkeletonGraphic::Draw(Painter& painter, const Affine& transform, const Paint& paint) {
     if (!bleed) return DrawPose(painter, transform * Placement(), paint);
     const Rect window = Screen::Window();
-    painter.PushOuterClip(window, {});
+    painter.PushOuterClip(window, {}, {{}, Screen::Size()});
     DrawPose(painter, transform * Placement(), paint, window);
     painter.PopClip();
 }

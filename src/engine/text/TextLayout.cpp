@@ -21,6 +21,12 @@ constexpr float kShrinkStep = 0.96f;
 bool IsSpace(char32_t code) { return code == ' ' || code == 0xa0 || code == 0x202f || code == 0x3000; }
 bool IsHangul(char32_t code) { return code >= 0xac00 && code <= 0xd7a3; }
 bool IsKoreanWordPart(char32_t code) { return IsHangul(code) || (code > ' ' && code < 0x7f); }
+/// The small kana, the prolonged sound mark and their half-width forms, which never start a line in Japanese.
+bool IsJapaneseNonStarter(char32_t code) {
+    constexpr std::u32string_view kSmallKana = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶー";
+    return kSmallKana.find(code) != std::u32string_view::npos || (code >= 0x31f0 && code <= 0x31ff) ||
+           (code >= 0xff67 && code <= 0xff70);
+}
 
 /// Glyphs are drawn at a few sizes only, so that a text that grows and shrinks does not flood the atlas.
 int RasterSize(float pixelsPerEm) {
@@ -113,6 +119,9 @@ private:
         for (size_t i = 0; i + 1 < codes.size(); ++i) {
             const bool korean = IsHangul(codes[i]) || IsHangul(codes[i + 1]);
             if (korean && IsKoreanWordPart(codes[i]) && IsKoreanWordPart(codes[i + 1]))
+                breaks[i] = line_breaks::After::NoBreak;
+            // Unicode's usual rules let "ー" or "ッ" open a line, which Japanese does not.
+            if (IsJapaneseNonStarter(codes[i + 1]) && breaks[i] == line_breaks::After::MayBreak)
                 breaks[i] = line_breaks::After::NoBreak;
         }
     }

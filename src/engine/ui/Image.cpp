@@ -15,7 +15,7 @@ void Image::Draw(Painter& painter, const Affine& transform, const Paint& basePai
     const Rect rect = PictureRect();
     if (!bleed || rect.IsEmpty()) return DrawPicture(painter, rect, transform, basePaint);
     const Rect bled = BledRect(rect, transform);
-    painter.PushOuterClip(bled, transform);
+    painter.PushOuterClip(bled, transform, {{}, Screen::Size()});
     if (texture || !sprite || sprite.IsSliced() || sprite.IsTiled()) {
         DrawPicture(painter, bled, transform, basePaint);
     } else {

@@ -20,6 +20,7 @@ TEST(TextLayoutTest, BreaksLinesWhereEachLanguageAllows) {
                                                 {"우리 요새를 지켜라", "우리 요새를 지켜", "우리 요새를"},
                                                 {"守住你的堡垒", "守住你的", "守住你的"},
                                                 {"砦を守れ。", "砦を守れ", "砦を守"},
+                                                {"ウルフライダー", "ウルフライダ", "ウルフライ"},
                                                 {"First\nSecond", "First Second Third", "Second"}};
     for (const auto& [text, room, longest] : cases) {
         const TextLayout layout(text, {}, {{}, {WidthOf(room), 500}});

@@ -11,15 +11,15 @@ namespace bf {
 namespace kit {
 
 Box PassBar(Box screen, Vec2 edge, float height) {
-    Box bar = screen.Image().Tint(kNight).Dock(edge, height).Blocking();
+    Box bar = screen.Image().Tint(kNight).Dock(edge, height).Blocking().Bleed();
     const Vec2 innerEdge = edge == kTop ? kBottom : kTop;
-    bar.Image().Tint(kInk).Dock(innerEdge, 14);
-    bar.Image().Tint(kGold).Dock(innerEdge, 6, {0, 4});
+    bar.Image().Tint(kInk).Dock(innerEdge, 14).Bleed();
+    bar.Image().Tint(kGold).Dock(innerEdge, 6, {0, 4}).Bleed();
     return bar;
 }
 
 Box TrackLane(Box parent, Hue hue, float x, float width) {
-    return parent.Image().Tint(ColorOf(hue).WithAlpha(0.24f)).Dock(kLeft, width, {x, 0, 0, 0});
+    return parent.Image().Tint(ColorOf(hue).WithAlpha(0.24f)).Dock(kLeft, width, {x, 0, 0, 0}).Bleed();
 }
 
 Box TrackTitle(Box parent, const std::string& key, Sprite icon, Hue hue) {

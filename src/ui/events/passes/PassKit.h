@@ -10,9 +10,10 @@ namespace kit {
 /// What the bar at the foot of a pass takes.
 inline constexpr float kPassFootHeight = 200;
 
-/// A dark bar along the top or the bottom of the screen, which stops taps.
+/// A dark bar along the top or the bottom of the screen, which stops taps and carries on into a wide window's margins.
 Box PassBar(Box screen, Vec2 edge, float height);
-/// The tinted strip behind one track, from the top of its parent to the bottom.
+/// The tinted strip behind one track, from the top of its parent to the bottom; a strip at the screen's side carries
+/// on into the margin there.
 Box TrackLane(Box parent, Hue hue, float x, float width);
 /// The name of a track, on a plate of its colour.
 Box TrackTitle(Box parent, const std::string& key, Sprite icon, Hue hue);

@@ -41,18 +41,19 @@ UpgradeUIController& UpgradeUIController::Build(Node& parent) {
     self.scrollRect = view.Add<ScrollView>();
     self.scrollRect->content = self.contentRectTransform = content;
 
-    auto lit = content.Image().Dock(kBottom, 1).Tint(ColorOf(Hue::Blue).WithAlpha(0.55f));
-    lit.Image().Dock(kTop, 8).Tint(kSky);
+    // The shades of the reached and the locked levels, their border and the meadow carry on beside the screen.
+    auto lit = content.Image().Dock(kBottom, 1).Tint(ColorOf(Hue::Blue).WithAlpha(0.55f)).Bleed();
+    lit.Image().Dock(kTop, 8).Tint(kSky).Bleed();
     self.active_bgRectTransform = lit;
-    self.levelLimit_bgRectTransform = content.Image().Dock(kTop, 1).Tint(kDim.WithAlpha(0.6f));
-    content.Image("trait_tree/meadow").Size(1080, 300).At(kBottom, {0, -40});
+    self.levelLimit_bgRectTransform = content.Image().Dock(kTop, 1).Tint(kDim.WithAlpha(0.6f)).Bleed();
+    content.Image("trait_tree/meadow").Size(1080, 300).At(kBottom, {0, -40}).Bleed();
 
     self.gauge_column = Rail(content, "trait_tree/rail", normal_posX, kRailWidth);
     self.gauge_column_full = Rail(content, "trait_tree/sap", normal_posX, kFillWidth).Tint(kGood);
     self.gauge_column_special = Rail(content, "trait_tree/rail", special_posX, kRailWidth);
     self.gauge_column_special_full = Rail(content, "trait_tree/sap", special_posX, kFillWidth).Tint(kGold);
 
-    auto limit = content.Image().Size(1080, 8).Over(kBottom).Tint(kBad);
+    auto limit = content.Image().Size(1080, 8).Over(kBottom).Tint(kBad).Bleed();
     auto sign = limit.Row(10).Over(kCenter).On("kit/pill", {26, 8});
     sign.Icon("kit/lock", 48);
     sign.Text("trait_level_limit", kSmall);

@@ -21,13 +21,13 @@ UnitPromotionUIController& UnitPromotionUIController::Build(Node& parent) {
     self.closeHint = outside.As<Label>().GetNode();
     Box(self.closeHint).Tint(kWhite);
 
-    auto colour = overlay.backdrop.Image().Name("colour");
+    auto colour = overlay.backdrop.Image().Name("colour").Bleed();
     colour->SetAsFirstSibling();
     colour.As<Image>().gradient = PaintGradient{.to = Lerp(kWhite, kNight, 0.7f)};
     self.bgColorCont = colour.Colors({Color::Hex(0x8494b4), ColorOf(Hue::Blue), ColorOf(Hue::Purple)});
     auto& background = colour.Add<BackgroundSystem::BackgroundPatternScrollController>();
     background.colorImage = colour;
-    background.patternImage = colour.Image("progression/star_pattern").Tint(kWhite.WithAlpha(0.12f));
+    background.patternImage = colour.Image("progression/star_pattern").Tint(kWhite.WithAlpha(0.12f)).Bleed();
     background.useGradient = false;
     background.moveSpeed = 0.35f;
     background.moveAngle = -60;

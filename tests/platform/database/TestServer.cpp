@@ -425,20 +425,19 @@ int FreePort() {
     return ntohs(address.sin_port);
 }
 
-bool Accepts(int port) {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    const bool connected = connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    close(probe);
-    return connected;
-}
-
 }  // namespace
 
-TestProxy::TestProxy(const std::vector<const TestGameServer*>& servers) : port(FreePort()) {
+TestProxy::TestProxy(const std::vector<const TestGameServer*>& servers) {
+    // The free port may be taken by another process before nginx binds it, which only nginx's own start tells.
+    for (int tries = 0; !pid; ++tries) {
+        port = FreePort();
+        Start(servers);
+        if (!pid && tries == 4) throw std::runtime_error("nginx found no free port: " + folder.path.string());
+    }
+}
+
+void TestProxy::Start(const std::vector<const TestGameServer*>& servers) {
+    std::filesystem::remove(folder / "error.log");
     std::string upstream;
     for (const TestGameServer* server : servers)
         upstream += fmt::format("        server 127.0.0.1:{} max_fails=3 fail_timeout=2s;\n", server->Port());
@@ -486,8 +485,17 @@ http {{
         execl("/usr/sbin/nginx", "nginx", "-q", "-p", root.c_str(), "-c", file.c_str(), nullptr);
         _exit(127);
     }
-    for (int waited = 0; waited < 200 && !Accepts(port); ++waited) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid) throw std::runtime_error("nginx did not start: " + root);
+    // nginx writes its pid file once it listens: a port that takes connections before may be another process's.
+    const std::filesystem::path pidFile = folder / "nginx.pid";
+    for (int waited = 0; !std::filesystem::exists(pidFile); ++waited) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) {
+            pid = 0;
+            const std::string log = platform::ReadFileIfPresent(folder / "error.log").value_or("");
+            if (log.find("Address already in use") != std::string::npos) return;
+            throw std::runtime_error("nginx did not start: " + log);
+        }
+        // Only against a hang: nginx that neither listens nor ends within a minute.
+        if (waited == 2400) throw std::runtime_error("nginx did not start within a minute: " + root);
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
 }

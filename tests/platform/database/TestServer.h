@@ -126,6 +126,9 @@ public:
     std::string Url() const { return "ws://127.0.0.1:" + std::to_string(port); }
 
 private:
+    /// Starts nginx on `port`; leaves `pid` 0 where another process took the port first.
+    void Start(const std::vector<const TestGameServer*>& servers);
+
     platform::ScratchFolder folder;
     int port = 0;
     int pid = 0;

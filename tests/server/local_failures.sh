@@ -31,4 +31,23 @@ no-program|$scratch/none||cmake --build build --target brackenfell-server|
 no-page|/bin/true|no-page|./play --web --build|
 fails-to-start|/bin/false||the game server did not start|started
 CASES
+
+# A schema file that fails stops the set-up at that file, which the tool names, and the world with it: a copy of the
+# tool beside the schema's files, the design data that the set-up reads, and one file more that cannot be applied.
+tree="$scratch/tree"
+source_tree="$(dirname "$(readlink -f "$tool")")/.."
+mkdir -p "$tree/tools" "$tree/content" "$tree/src/core"
+cp "$tool" "$tree/tools/server"
+cp -r "$source_tree/tools/sql" "$tree/tools/"
+cp -r "$source_tree/content/design" "$tree/content/"
+cp "$source_tree/src/core/Enums.h" "$tree/src/core/"
+echo 'SELECT no_such_function();' >"$tree/tools/sql/99_broken.sql"
+dir="$scratch/broken-schema"
+told="$("$tree/tools/server" local "$dir" --database-only 2>&1 >/dev/null)" &&
+    { echo "broken-schema: the tool did not fail"; failed=1; }
+grep -qF "99_broken.sql could not be applied" <<<"$told" ||
+    { echo "broken-schema: it said \"$told\", not which file failed"; failed=1; }
+[ ! -e "$dir/data" ] || { echo "broken-schema: the cluster's data was left in $dir/data"; failed=1; }
+tail -n 1 "$dir/server.log" | grep -q "database system is shut down" ||
+    { echo "broken-schema: the cluster was not stopped: $(tail -n 1 "$dir/server.log")"; failed=1; }
 exit $failed

@@ -148,6 +148,27 @@ TEST_F(BattleFlow, ADefeatsRewardOnScreenIsKeptThoughTheGameEndsThere) {
     EXPECT_TRUE(Stages().IsStagePlayed(Normal(1, 15)));
 }
 
+/// The window closed on the result of a stage won for the first time keeps its clear reward, as it keeps a defeat's.
+TEST_F(BattleFlow, AVictorysClearRewardOnScreenIsKeptThoughTheGameEndsThere) {
+    StartAt({1, 4});
+    TapWhenReady("MainMenuUIController/play");
+    ASSERT_TRUE(WaitUntil(GameManager::IsPlaying));
+    const auto reward = Stages().GetStageData(Normal(1, 4))->ReceiveOneTimeReward();
+    ASSERT_TRUE(reward.empty()) << "not cleared yet";
+    const int gold = Gold();
+    EndBattle(true);
+    WaitForPanel("StagePlayRewardUIController");
+    Wait(1);
+    ASSERT_TRUE(IsOpen("StagePlayRewardUIController"));
+    const int rewarded = Gold();
+    ASSERT_GT(rewarded, gold);
+    Restart();
+    Launch();
+    EXPECT_EQ(Gold(), rewarded);
+    EXPECT_TRUE(Stages().IsStageClear(Normal(1, 4)));
+    EXPECT_TRUE(Stages().GetStageData(Normal(1, 4))->ReceiveOneTimeReward().empty()) << "paid twice";
+}
+
 TEST_F(BattleFlow, GivingUpRecordsNothingAndTheNextBattleInheritsNothing) {
     StartAt({.chapter = 1, .stage = 5, .ownsEverything = true});
     StartBattle(Normal(1, 6));

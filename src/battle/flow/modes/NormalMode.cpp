@@ -156,6 +156,8 @@ Routine NormalMode::PlayVictory(Stage stage) {
     if (HasNextStageInChapter(stage)) {
         GameManager::Instance()->SetCurrentStage(stage.difficulty, stage.chapter_id, stage.stage_id + 1);
     }
+    // Saved before it shows, so that a game ended on the result's screen keeps the clear reward.
+    if (!clearReward.empty()) Save();
     PlaySfx(&SfxController::Sfx_Battle_Win);
     if (!clearReward.empty()) {
         const bool isOnboarding =

@@ -120,18 +120,22 @@ void MakePrivateFolder(const std::filesystem::path& folder) {
     std::error_code error;
     if (folder.has_parent_path()) fs::create_directories(folder.parent_path(), error);
     if (!error && mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) error = {errno, std::generic_category()};
-    if (error) throw fs::filesystem_error("cannot make the folder", folder, error);
+    if (error) throw std::system_error(error, "cannot make the folder " + folder.string());
     constexpr auto others = fs::perms::group_all | fs::perms::others_all;
     // Only what is open to others is changed, since a mode is its owner's to change: a file that another user left in
     // the folder, closed already, stops nothing.
     const auto tighten = [&](const fs::path& path, const fs::file_status& status, fs::perm_options how) {
         if ((status.permissions() & others) != fs::perms::none) fs::permissions(path, others, how);
     };
-    tighten(folder, fs::status(folder), fs::perm_options::remove);
-    // A link may lead out of the folder, to what is not the game's.
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        if (entry.is_regular_file() && !entry.is_symlink())
-            tighten(entry.path(), entry.symlink_status(), fs::perm_options::remove | fs::perm_options::nofollow);
+    try {
+        tighten(folder, fs::status(folder), fs::perm_options::remove);
+        // A link may lead out of the folder, to what is not the game's.
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            if (entry.is_regular_file() && !entry.is_symlink())
+                tighten(entry.path(), entry.symlink_status(), fs::perm_options::remove | fs::perm_options::nofollow);
+        }
+    } catch (const fs::filesystem_error& failure) {
+        throw std::system_error(failure.code(), "cannot use the folder " + folder.string());
     }
 }
 

@@ -89,5 +89,24 @@ TEST(DataFolder, StartsBesideFilesOfOtherUsersThatAreClosedAlready) {
     EXPECT_THAT(result.output, testing::HasSubstr(R"("ok":true)"));
 }
 
+// A player who may not enter the data folder, or make it, is told which folder it is and why, in the system's words for
+// the reason, and the game stops before it writes anything.
+TEST(DataFolder, ThatThePlayerMayNotOpenOrMakeStopsTheGameNamingTheFolderAndTheReason) {
+    if (getuid() != 0 || !getpwnam("postgres")) GTEST_SKIP() << "it takes root to play as another user";
+    const platform::ScratchFolder home;
+    fs::permissions(home.path, static_cast<fs::perms>(0755));
+    const fs::path closed = home / "closed";
+    fs::create_directory(closed);
+    fs::permissions(closed, static_cast<fs::perms>(0700));
+    for (const auto& [folder, told] :
+         {std::pair{closed, "cannot use the folder"}, {closed / "brackenfell", "cannot make the folder"}}) {
+        const auto result = RunBuiltProgram(fmt::format(
+            "echo state | runuser -u postgres -- \"$(command -v brackenfell-drive)\" --data {}", folder.string()));
+        EXPECT_NE(result.exitCode, 0) << folder;
+        EXPECT_THAT(result.output, testing::HasSubstr(fmt::format("{} {}: Permission denied", told, folder.string())));
+    }
+    EXPECT_TRUE(fs::is_empty(closed));
+}
+
 }  // namespace
 }  // namespace bf

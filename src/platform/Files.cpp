@@ -52,22 +52,14 @@ off_t WholeLinesEnd(int descriptor) {
 }
 
 /// A draft that an earlier run left behind when it ended between making and renaming it: the file's name, a dot and
-/// the six letters or digits that mkostemp put in place of the X's.
+/// the six letters or digits that mkostemp put in place of the X's, and for a database's draft its journal files too.
 bool IsDraftOf(std::string_view name, std::string_view file) {
     constexpr size_t kChosen = 6;
+    for (const std::string_view journal : {"-wal", "-shm", "-journal"}) {
+        if (name.ends_with(journal)) name.remove_suffix(journal.size());
+    }
     if (name.size() != file.size() + 1 + kChosen || !name.starts_with(file) || name[file.size()] != '.') return false;
     return std::ranges::all_of(name.substr(file.size() + 1), [](unsigned char letter) { return std::isalnum(letter); });
-}
-
-/// A data folder serves one game at a time, which writes a file one write after another, so a draft found here is left
-/// over.
-void RemoveDrafts(const std::filesystem::path& file) {
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    const std::string name = file.filename().string();
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        if (IsDraftOf(entry.path().filename().string(), name)) std::filesystem::remove(entry.path(), error);
-    }
 }
 
 [[noreturn]] void Fail(int error, const char* verb, const std::filesystem::path& file) {
@@ -76,6 +68,15 @@ void RemoveDrafts(const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+void RemoveDrafts(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const std::string name = file.filename().string();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (IsDraftOf(entry.path().filename().string(), name)) std::filesystem::remove(entry.path(), error);
+    }
+}
 
 std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& file) {
     const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -120,25 +121,23 @@ void MakePrivateFolder(const std::filesystem::path& folder) {
     std::error_code error;
     if (folder.has_parent_path()) fs::create_directories(folder.parent_path(), error);
     if (!error && mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) error = {errno, std::generic_category()};
-    if (error) throw fs::filesystem_error("cannot make the folder", folder, error);
+    if (error) throw std::system_error(error, "cannot make the folder " + folder.string());
     constexpr auto others = fs::perms::group_all | fs::perms::others_all;
     // Only what is open to others is changed, since a mode is its owner's to change: a file that another user left in
     // the folder, closed already, stops nothing.
     const auto tighten = [&](const fs::path& path, const fs::file_status& status, fs::perm_options how) {
         if ((status.permissions() & others) != fs::perms::none) fs::permissions(path, others, how);
     };
-    tighten(folder, fs::status(folder), fs::perm_options::remove);
-    // A link may lead out of the folder, to what is not the game's.
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        if (entry.is_regular_file() && !entry.is_symlink())
-            tighten(entry.path(), entry.symlink_status(), fs::perm_options::remove | fs::perm_options::nofollow);
+    try {
+        tighten(folder, fs::status(folder), fs::perm_options::remove);
+        // A link may lead out of the folder, to what is not the game's.
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            if (entry.is_regular_file() && !entry.is_symlink())
+                tighten(entry.path(), entry.symlink_status(), fs::perm_options::remove | fs::perm_options::nofollow);
+        }
+    } catch (const fs::filesystem_error& failure) {
+        throw std::system_error(failure.code(), "cannot use the folder " + folder.string());
     }
-}
-
-void CreatePrivateFile(const std::filesystem::path& file) {
-    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (descriptor < 0) Fail(errno, "create", file);
-    close(descriptor);
 }
 
 bool AppendLine(const std::filesystem::path& file, std::string_view line) {

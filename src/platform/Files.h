@@ -11,6 +11,10 @@ namespace bf::platform {
 /// The file's bytes, or nothing when there is no such file. Throws when it cannot be read.
 std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& file);
 
+/// Removes the drafts of the file that a run killed while it wrote one left beside it. A data folder serves one game
+/// at a time, which writes a file one write after another, so a draft found there is left over.
+void RemoveDrafts(const std::filesystem::path& file);
+
 /// Replaces the file so that a crash leaves either the old or the new content. The file is
 /// readable by its owner only. Throws when it cannot be written.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
@@ -19,10 +23,6 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view con
 /// that the game keeps there is the player's own. A folder that a player gave the game is tightened as well as one that
 /// it made. Throws when the folder cannot be made.
 void MakePrivateFolder(const std::filesystem::path& folder);
-
-/// Creates an empty file readable by its owner only when there is none, so that whatever fills it later keeps to that.
-/// Throws when it cannot be created.
-void CreatePrivateFile(const std::filesystem::path& file);
 
 /// Adds the line and its line end to the end of the file, or nothing when it cannot be written whole. A last line that
 /// an earlier crash left unfinished is dropped first, so that every line of the file stands whole. Answers whether the

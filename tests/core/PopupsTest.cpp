@@ -101,15 +101,19 @@ TEST_F(Popups, SecondNetworkFailureHoldsRetryBackForTenRealSeconds) {
     EXPECT_TRUE(IsTappable("retry"));
 }
 
-TEST_F(Popups, AFailedSaveSaysSoWhereOtherFailuresSayTheServerWasNotReached) {
-    const std::pair<int, const char*> failures[] = {
-        {301, "Not Saved"}, {302, "Not Saved"}, {104, "Connection Lost"}, {202, "Connection Lost"}};
+TEST_F(Popups, AFailedSaveOrReadSaysSoWhereOtherFailuresSayTheServerWasNotReached) {
+    const std::pair<int, const char*> failures[] = {{301, "Not Saved"},
+                                                    {302, "Not Saved"},
+                                                    {104, "Connection Lost"},
+                                                    {201, "Connection Lost"},
+                                                    {202, "Not Loaded"}};
     for (const auto& [code, title] : failures) {
         NetworkErrorUIController::ProcessNetworkError(0, "", {});
         NetworkErrorUIController::ProcessNetworkError(code, "", [] {});
         Wait(0.5);
         EXPECT_TRUE(Shows(title)) << code;
         EXPECT_EQ(Shows("could not be saved"), code / 100 == 3) << code;
+        EXPECT_EQ(Shows("could not be read"), code == 202) << code;
         TapWhenReady("retry", 1);
     }
 }

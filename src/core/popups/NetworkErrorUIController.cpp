@@ -6,6 +6,24 @@
 #include "services/analytics/PollenEventController.h"
 
 namespace bf {
+namespace {
+
+/// A read that the database or the server answered with a failure, rather than one that found no network.
+constexpr int kReadFailed = 202;
+
+struct Message {
+    const char* title;
+    const char* body;
+};
+
+/// A save, and a read that was answered, fail on the device's storage as well as on the way to the server.
+Message MessageFor(int errorCode) {
+    if (errorCode / 100 == 3) return {"network_error_pu_save_title", "network_error_pu_save_body"};
+    if (errorCode == kReadFailed) return {"network_error_pu_load_title", "network_error_pu_load_body"};
+    return {"network_error_pu_title", "network_error_pu_body"};
+}
+
+}  // namespace
 
 void NetworkErrorUIController::OnCreate() {
     PanelController::OnCreate();
@@ -25,10 +43,9 @@ void NetworkErrorUIController::ProcessNetworkError(int errorCode, const std::str
 }
 
 void NetworkErrorUIController::ShowFailure(int errorCode, Action retry) {
-    // A save fails on the device's storage as well as on the way to the server.
-    const bool isSave = errorCode / 100 == 3;
-    titleText->ChangeKey(isSave ? "network_error_pu_save_title" : "network_error_pu_title");
-    bodyText->ChangeKey(isSave ? "network_error_pu_save_body" : "network_error_pu_body");
+    const Message message = MessageFor(errorCode);
+    titleText->ChangeKey(message.title);
+    bodyText->ChangeKey(message.body);
     retryAction = std::move(retry);
     HoldRetryBack(isRetry ? retryCoolTime : 0);
     SetOnUI_CustomSortingOrder();

@@ -10,8 +10,8 @@ class NetworkErrorUIController : public SinglePanel<NetworkErrorUIController> {
 public:
     static NetworkErrorUIController& Build(Node& parent);
 
-    /// Code 0 reports a success. Any other opens the popup, which tells a failed save (codes 300 to 399) from any other
-    /// failure; the code and `e` reach analytics.
+    /// Code 0 reports a success. Any other opens the popup, which tells a failed save (codes 300 to 399) and a read
+    /// that was answered with a failure (202) from a step that found no way through; the code and `e` reach analytics.
     static void ProcessNetworkError(int errorCode, const std::string& e, Action retry);
 
 protected:

@@ -85,9 +85,12 @@ void PurchaseDataArchive::LoadOffers(const std::vector<ResponseUpgradePackageDat
     UpgradePackageDict.clear();
     for (const ResponseUpgradePackageData& row : rows) {
         const auto product = ProductType(row.product_id);
-        if (!PurchaseConfig::ProductDict.contains(product)) continue;
-        UpgradePackageDict[product] = {product, row.expired_time, row.is_noti};
-        if (row.expired_time >= calendar::Now()) AnnounceOfferEnd(row.expired_time);
+        const auto* config = PurchaseConfig::ProductDict.Find(product);
+        if (!config) continue;
+        // An offer lasts its own hours from now at most: one made while the clock ran ahead ends as if made now.
+        const DateTime end = std::min(row.expired_time, calendar::Now().AddHours(config->time_limit));
+        UpgradePackageDict[product] = {product, end, row.is_noti};
+        if (end >= calendar::Now()) AnnounceOfferEnd(end);
     }
 }
 

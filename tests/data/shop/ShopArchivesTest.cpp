@@ -13,6 +13,7 @@
 #include "data/roster/CardDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
 #include "data/shop/DailyShopDataArchive.h"
+#include "data/time/Calendar.h"
 
 namespace bf {
 namespace {
@@ -99,6 +100,26 @@ TEST_F(Shopping, AUnitsOffersOpenInTurnAndNeverTwice) {
     EXPECT_EQ(offerAt(1, 1), ProductType::LvUp_Unit_19_2);
     letExpire(ProductType::LvUp_Unit_19_2);
     EXPECT_EQ(offerAt(1, 2), ProductType::Promotion_Unit_19_2);
+}
+
+// A player whose clock ran months ahead, and who put it right, sees a unit's offer count down its own hours from then,
+// not the months between as well.
+TEST_F(Shopping, AnOfferMadeWhileTheClockRanAheadLastsItsOwnHoursOnceTheClockIsPutRight) {
+    constexpr int kUnit = 19;
+    Launch("2026-09-10T09:00:00Z");
+    ItemConfig::ReceiveReward(ItemIndex::Unit, kUnit, "test");
+    Purchases()->AddUpgradePackage(ProductType::LvUp_Unit_19_1);
+    const TimeSpan lasts = TimeSpan::FromHours(PurchaseConfig::ProductDict.at(ProductType::LvUp_Unit_19_1).time_limit);
+    const auto left = [&] {
+        return Purchases()->UpgradePackageDict.at(ProductType::LvUp_Unit_19_1).expired_time - calendar::Now();
+    };
+
+    Relaunch("2026-06-10T09:00:00Z");
+    EXPECT_EQ(Purchases()->GetUnitUpgradePackage(kUnit), ProductType::LvUp_Unit_19_1);
+    EXPECT_LE(left().TotalHours(), lasts.TotalHours());
+    EXPECT_GT(left().TotalHours(), lasts.TotalHours() - 0.1);
+    Relaunch(calendar::Now() + lasts + TimeSpan::FromMinutes(1));
+    EXPECT_EQ(Purchases()->GetUnitUpgradePackage(kUnit), ProductType::None);
 }
 
 TEST_F(Shopping, APackageCountsDownInUtcAndOwesItsFreeProduct) {

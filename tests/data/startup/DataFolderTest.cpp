@@ -50,13 +50,14 @@ TEST(DataFolder, IsThePlayersAloneFromTheFirstRunAndIsTightenedWhereAnOlderGameL
     for (const auto& [name, mode] : Files(folder)) EXPECT_EQ(mode, "600") << name;
 }
 
-// A run killed while it wrote a file left the draft of it, one with a session secret in it; the next run that writes
-// the file takes the drafts away, and leaves the player's own copies.
+// A run killed while it wrote a file left the draft of it, one with a session secret in it, or of a new database with
+// its journal; the next run that writes the file takes the drafts away, and leaves the player's own copies.
 TEST(DataFolder, KeepsNoDraftThatAKilledRunLeftOnceItWritesTheFileAgain) {
     const platform::ScratchFolder home;
     const fs::path folder = home / "brackenfell";
     fs::create_directory(folder);
-    const char* drafts[] = {"preferences.json.fBOQTx", "sign_in.json.Q7xLm2"};
+    const char* drafts[] = {"preferences.json.fBOQTx", "sign_in.json.Q7xLm2", "database.sqlite.k3PzQa",
+                            "database.sqlite.k3PzQa-wal"};
     for (const char* draft : drafts) std::ofstream(folder / draft) << R"({"secret": "kept by a killed run"})";
     std::ofstream(folder / "preferences.json.bak") << "{}";
     Driver game({.dataFolder = folder});
@@ -87,6 +88,25 @@ TEST(DataFolder, StartsBesideFilesOfOtherUsersThatAreClosedAlready) {
         "echo state | runuser -u postgres -- \"$(command -v brackenfell-drive)\" --data {}", folder.string()));
     EXPECT_EQ(result.exitCode, 0) << result.output;
     EXPECT_THAT(result.output, testing::HasSubstr(R"("ok":true)"));
+}
+
+// A player who may not enter the data folder, or make it, is told which folder it is and why, in the system's words for
+// the reason, and the game stops before it writes anything.
+TEST(DataFolder, ThatThePlayerMayNotOpenOrMakeStopsTheGameNamingTheFolderAndTheReason) {
+    if (getuid() != 0 || !getpwnam("postgres")) GTEST_SKIP() << "it takes root to play as another user";
+    const platform::ScratchFolder home;
+    fs::permissions(home.path, static_cast<fs::perms>(0755));
+    const fs::path closed = home / "closed";
+    fs::create_directory(closed);
+    fs::permissions(closed, static_cast<fs::perms>(0700));
+    for (const auto& [folder, told] :
+         {std::pair{closed, "cannot use the folder"}, {closed / "brackenfell", "cannot make the folder"}}) {
+        const auto result = RunBuiltProgram(fmt::format(
+            "echo state | runuser -u postgres -- \"$(command -v brackenfell-drive)\" --data {}", folder.string()));
+        EXPECT_NE(result.exitCode, 0) << folder;
+        EXPECT_THAT(result.output, testing::HasSubstr(fmt::format("{} {}: Permission denied", told, folder.string())));
+    }
+    EXPECT_TRUE(fs::is_empty(closed));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "harness/NetworkErrorTest.h"
 #include "platform/Files.h"
+#include "platform/FullDisk.h"
 #include "platform/Platform.h"
 #include "platform/http/LoopbackServer.h"
 #include "services/publisher/Tessaline.h"
@@ -224,18 +225,46 @@ TEST_F(Startup, WhatLoadingRepairsIsStoredAsItIsShown) {
     }
 }
 
+// Cut short, or emptied as a disk's failure can leave it: neither is taken for a new player's file.
 TEST_F(Startup, ADamagedDatabaseFileIsError202AndIsNotOverwritten) {
+    Return();
+    const auto file = dataFolder / "database.sqlite";
+    for (const bool isEmptied : {false, true}) {
+        ShutDown();
+        const std::string sound = *ReadFileIfPresent(file);
+        const std::string damaged = isEmptied ? "" : sound.substr(0, sound.size() / 2);
+        WriteFileAtomically(file, damaged);
+        Restart();
+        EXPECT_EQ(AwaitError(), 202) << damaged.size();
+        Wait(3);
+        EXPECT_TRUE(ReadFileIfPresent(file) == damaged) << damaged.size();
+        WriteFileAtomically(file, sound);
+        RetryAndExpectTheSavedPlayer();
+    }
+}
+
+// The game needs no server: a save that it cannot read at the start, in a damaged file or on a full disk, is the
+// device's trouble, and the player is told that it is kept as it was rather than to look for a lost connection.
+TEST_F(Startup, ASaveThatCannotBeReadOnTheDeviceIsToldAsSuchAndNotAsALostConnection) {
     Return();
     ShutDown();
     const auto file = dataFolder / "database.sqlite";
     const std::string sound = *ReadFileIfPresent(file);
-    const std::string damaged = sound.substr(0, sound.size() / 2);
-    WriteFileAtomically(file, damaged);
+    const auto expectTold = [this](const char* cause) {
+        EXPECT_EQ(AwaitError(), 202) << cause;
+        EXPECT_TRUE(Shows("Your progress could not be read, and nothing of it was changed.")) << cause;
+        EXPECT_FALSE(Shows("The server could not be reached.")) << cause;
+    };
+    WriteFileAtomically(file, sound.substr(0, sound.size() / 2));
     Restart();
-    EXPECT_EQ(AwaitError(), 202);
-    Wait(3);
-    EXPECT_TRUE(ReadFileIfPresent(file) == damaged);
+    expectTold("a damaged file");
+    ShutDown();
     WriteFileAtomically(file, sound);
+    {
+        const test::FullDisk full;
+        Restart();
+        expectTold("a full disk");
+    }
     RetryAndExpectTheSavedPlayer();
 }
 

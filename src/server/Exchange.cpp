@@ -24,8 +24,9 @@ constexpr size_t kMaxSecretBytes = 128;
 constexpr auto kTurnTime = std::chrono::seconds(1);
 /// Beyond this wait for its turn, a game has given up on its call.
 constexpr auto kLongestTurnWait = std::chrono::seconds(8);
-/// Lists and maps within one another in a request: an update's three around a value's deepest.
-constexpr int kMaxRequestLevels = 3 + 65;
+/// Lists and maps within one another in a request: as many as in an answer, since a transaction sends back the node
+/// that it read, whose rows' paths may nest it deeper than an update's three levels around a value's deepest.
+constexpr int kMaxRequestLevels = protocol::kMaxAnswerDepth;
 
 bool Contains(const std::string& ancestor, const std::string& path) {
     return ancestor.empty() || path == ancestor || path.starts_with(ancestor + "/");

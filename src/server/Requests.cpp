@@ -157,14 +157,15 @@ json Requests::Read(platform::PgConnection& database, const json& request, const
     return {{"value", platform::tree_shape::Assemble(std::move(rows))}};
 }
 
-json Requests::CheckedValue(const Names& names, const json& value) const {
+json Requests::CheckedValue(const Names& names, const json& value, bool asRead) const {
     json stored;
     try {
-        stored = platform::tree_shape::ToStored(value);
+        stored =
+            asRead ? platform::tree_shape::NodeToStored(value, names.size()) : platform::tree_shape::ToStored(value);
     } catch (const std::invalid_argument& error) {
         throw Refusal(protocol::kInvalid, error.what());
     }
-    // The stored form nests no deeper than a value may, so walking it is safe.
+    // The stored form nests no deeper than the tree's rows may, so walking it is safe.
     if (!NamesWithin(stored, limits.nameBytes))
         throw Refusal(protocol::kInvalid,
                       fmt::format("a name within the value is longer than {} bytes", limits.nameBytes));
@@ -259,7 +260,9 @@ json Requests::Transact(platform::PgConnection& database, const json& request, c
         throw Refusal(protocol::kRefused, fmt::format("permission denied for \"{}\"", path));
     if (!request.contains("expected") || !request.contains("value"))
         throw Refusal(protocol::kInvalid, "a transaction names the value expected and the new one");
-    const json expected = CheckedValue(names, request["expected"]);
+    // The value expected is only compared with the node: writes below the node may have nested it deeper than the
+    // new value may be.
+    const json expected = CheckedValue(names, request["expected"], true);
     const json next = CheckedValue(names, request["value"]);
     const auto rows = database.RunPrepared("SELECT api.transact($1, $2, $3, $4, $5)",
                                            WithCaller(caller, {path, expected.dump(), next.dump()}));

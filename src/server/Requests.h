@@ -96,8 +96,10 @@ private:
     nlohmann::json Join(platform::PgConnection& database, const nlohmann::json& request, const Caller& caller) const;
     nlohmann::json Accounts(platform::PgConnection& database, const std::string& op, const nlohmann::json& request,
                             const Caller& caller, const std::string& address) const;
-    /// The stored form of a value bound for the path, within the limits of that kind of node.
-    nlohmann::json CheckedValue(const std::vector<std::string>& names, const nlohmann::json& value) const;
+    /// The stored form of a value bound for the path, within the limits of that kind of node. A value `asRead` is the
+    /// node as a game read it, whole with the rows below it, which may nest deeper than one value may be written.
+    nlohmann::json CheckedValue(const std::vector<std::string>& names, const nlohmann::json& value,
+                                bool asRead = false) const;
 
     const Limits limits;
     mutable NewPlayers newPlayers;

@@ -164,6 +164,9 @@ TEST_F(HostilePlayer, EveryAttackIsRefusedAndHarmsNobodyElse) {
     };
     json deep = 1;
     for (int level = 0; level < 70; ++level) deep = {{"d", deep}};
+    // A level deeper than the rows below a node of three steps could nest it: their paths have at most 64 steps.
+    json deeper = deep;
+    for (int level = 0; level < 57; ++level) deeper = {{"d", deeper}};
     const struct {
         const char* attack;
         json request;
@@ -178,6 +181,12 @@ TEST_F(HostilePlayer, EveryAttackIsRefusedAndHarmsNobodyElse) {
         {"a name within a value beyond its length", update(record + "/x", {{"a", {{std::string(129, 'n'), 1}}}}),
          "invalid"},
         {"a value nested beyond its depth", update(record + "/deep", deep), "invalid"},
+        {"... as a transaction's",
+         {{"op", "transact"}, {"path", record + "/deep"}, {"expected", nullptr}, {"value", deep}},
+         "invalid"},
+        {"... expected deeper than any node holds",
+         {{"op", "transact"}, {"path", record + "/deep"}, {"expected", deeper}, {"value", 1}},
+         "invalid"},
         {"a board entry beyond its size", update(entry, {{"name", std::string(20'000, 'x')}}), "limit"},
         {"a change of a record beyond its size", update(record + "/big", std::string(600'000, 'x')), "limit"},
         {"another player's record", {{"op", "read"}, {"path", "user_data_live/" + alice.id}}, "refused"},

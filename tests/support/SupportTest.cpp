@@ -80,6 +80,31 @@ TEST(Record, ReadsWhatTheDatabaseMakesOfIt) {
     EXPECT_EQ(purse.default_, 7);
 }
 
+struct Hoard {
+    std::vector<Purse> purses;
+    OrderedMap<std::string, Coin> coins;
+    BF_FIELDS(purses, coins)
+};
+
+/// A later version's members, beside the fields of the record, of a list's rows and of a map's records, outlive this
+/// version's reading and writing, written after the fields; the fields are written as ever.
+TEST(Record, MembersThatNoFieldNamesOutliveAReadAndAWriteAtEveryLevel) {
+    const std::string text =
+        R"({"purses":[{"coins":[{"metal":"Gold","weight":0.5,"shine":{"a":[1,2]}}],"notes":{},"debts":null,)"
+        R"("counted":"2026-03-02T09:30:00Z","default":7,"owner":"ann"}],"coins":{"lucky":{"metal":"Tin","weight":0.0,)"
+        R"("minted":3}},"vault":[1]})";
+    EXPECT_EQ(ToJsonText(FromJsonText<Hoard>(text)), text);
+
+    auto hoard = FromJsonText<Hoard>(R"({"purses":{"1":{"owner":"bo","coins":[{"shine":1,"weight":2}]}},"x":null})");
+    hoard.purses[1].coins[0].weight = 3;
+    EXPECT_EQ(ToJsonText(hoard.purses[1].coins), R"([{"metal":"Iron","weight":3.0,"shine":1}])");
+    EXPECT_THAT(ToJsonText(hoard.purses[1]), testing::EndsWith(R"("default":7,"owner":"bo"})"));
+    EXPECT_EQ(ToJsonText(hoard.purses[0]), ToJsonText(Purse{})) << "a row filled in has none";
+    EXPECT_EQ(ToJsonText(hoard),
+              R"({"purses":[)" + ToJsonText(Purse{}) + "," + ToJsonText(hoard.purses[1]) + R"(],"coins":{}})")
+        << "a null is no member";
+}
+
 TEST(Record, AnErrorSaysWhere) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"coins":[{},{"metal":"Lead"}]})", "coins[1].metal: \"Lead\""},

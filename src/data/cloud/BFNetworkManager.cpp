@@ -42,7 +42,7 @@ std::optional<GameData::ResponseUserData> ReadRecord(const DataSnapshot& node) {
     try {
         if (!node.Value().is_object()) throw RecordError("expected an object");
         auto record = FromJson<GameData::ResponseUserData>(node.Value());
-        record.unread = UnreadMembers(node.Value(), ToJson(record));
+        record.unread = UnreadMembers(node.Value(), FieldsToJson(record));
         return record;
     } catch (const RecordError& error) {
         log::Warn("The player's record cannot be read: {}", error.what());

@@ -91,7 +91,8 @@ void AddUnread(Json& record, const Json& unread) {
 Json AsReadBack(const Json& record) {
     nlohmann::json stored = platform::tree_shape::ToStored(nlohmann::json::parse(record.dump()));
     platform::tree_shape::RestoreLists(stored);
-    return ToJson(FromJson<GameData::ResponseUserData>(stored.is_null() ? Json::object() : Json::parse(stored.dump())));
+    return FieldsToJson(
+        FromJson<GameData::ResponseUserData>(stored.is_null() ? Json::object() : Json::parse(stored.dump())));
 }
 
 }  // namespace
@@ -117,7 +118,7 @@ void KeepUnreadMembers(const Json& unread) { unreadMembers = unread; }
 std::vector<std::string> KeysChangedSince(const GameData::ResponseUserData& loaded) {
     Json current;
     for (const std::string& key : AllSaveKeys()) current[Json::json_pointer("/" + key)] = CopySaveKey(key)();
-    const Json before = ToJson(loaded);
+    const Json before = FieldsToJson(loaded);
     Json after;
     try {
         after = AsReadBack(current);

@@ -17,7 +17,7 @@ std::vector<std::string> KeysChangedSince(const GameData::ResponseUserData& load
 
 /// The named members of the stored objects of `stored` that `read`, the same record as this version reads it, lacks:
 /// what a later version added. Lists, and members named by a number (the entries of a map), are the archives' own to
-/// keep or drop, and are left out.
+/// keep or drop, and are left out: a row that an archive keeps as it was read keeps its own (`UnknownMembers`).
 Json UnreadMembers(const Json& stored, const Json& read);
 
 /// Sets the members that the commits of each key write back beside what the archives hold (`UnreadMembers` of the

@@ -33,22 +33,23 @@ bool ReadsAsList(const Tree& map) {
     return true;
 }
 
-Tree Stored(Tree& value, int depth) {
+Tree Stored(Tree& value, int depth, int deepest) {
     // The server's JSON cannot hold that character, so neither backend takes it.
     if (value.is_string() && value.get_ref<const std::string&>().find('\0') != std::string::npos)
         throw std::invalid_argument("a text holds the character U+0000");
     if (!value.is_structured()) return std::move(value);
-    if (depth > kMaxDepth) throw std::invalid_argument("the value is nested too deeply");
+    if (depth > deepest) throw std::invalid_argument("the value is nested too deeply");
     Tree stored;
     if (value.is_array()) {
         for (size_t index = 0; index < value.size(); ++index)
-            if (Tree child = Stored(value[index], depth + 1); !child.is_null())
+            if (Tree child = Stored(value[index], depth + 1, deepest); !child.is_null())
                 stored[std::to_string(index)] = std::move(child);
         return stored;
     }
     for (auto& item : value.items()) {
         if (!Database::IsNodeName(item.key())) throw std::invalid_argument("invalid name \"" + item.key() + "\"");
-        if (Tree child = Stored(item.value(), depth + 1); !child.is_null()) stored[item.key()] = std::move(child);
+        if (Tree child = Stored(item.value(), depth + 1, deepest); !child.is_null())
+            stored[item.key()] = std::move(child);
     }
     return stored;
 }
@@ -68,7 +69,12 @@ std::vector<std::string> Names(std::string_view path) {
     return names;
 }
 
-Tree ToStored(Tree value) { return Stored(value, 0); }
+Tree ToStored(Tree value) { return Stored(value, 0, kMaxDepth); }
+
+Tree NodeToStored(Tree value, size_t steps) {
+    const int below = kMaxDepth - static_cast<int>(std::min<size_t>(steps, kMaxDepth));
+    return Stored(value, 0, below + kMaxDepth);
+}
 
 bool NestsWithin(std::string_view json, int deepest) {
     int open = 0;

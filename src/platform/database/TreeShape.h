@@ -17,8 +17,12 @@ namespace bf::platform::tree_shape {
 std::vector<std::string> Names(std::string_view path);
 
 /// The stored form of a value, or null when nothing of it is kept. Throws `std::invalid_argument`
-/// for a name that cannot be a step of a path.
+/// for a name that cannot be a step of a path, and for a value nested deeper than one may be written.
 nlohmann::json ToStored(nlohmann::json value);
+
+/// The same for a node as it was read, whole with the rows below it, at a path of `steps` steps: the rows' own paths
+/// may nest it deeper than one value may be written, though no deeper than a row's path and value together may be.
+nlohmann::json NodeToStored(nlohmann::json value, size_t steps);
 
 /// Whether the JSON text's lists and maps nest at most `deepest` within one another, told from the text alone so that
 /// a deeper one is never parsed: a parsed value is walked recursively. Brackets inside strings do not count.

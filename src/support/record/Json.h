@@ -14,6 +14,13 @@ Json ToJson(const T& value) {
     return json;
 }
 
+/// What this version reads of the value: its records' fields, without the members that no field names.
+template <class T>
+Json FieldsToJson(const T& value) {
+    const record_detail::FieldsOnly fieldsOnly;
+    return ToJson(value);
+}
+
 /// Throws `RecordError`, with line and position, on malformed text.
 Json ParseJson(std::string_view text);
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -35,6 +36,7 @@ constexpr size_t kLongestSparseList = 100'000;
 constexpr size_t kMostMissingPerReading = 10'000;
 
 thread_local int structuresOpen = 0;
+thread_local int fieldsOnly = 0;
 thread_local size_t missingLeft = 0;
 
 /// Marks a list, map or record being read on this thread; the outermost of them is a reading, which starts afresh.
@@ -57,6 +59,14 @@ void VisitElement(size_t index, const Json& element, const std::function<void(co
     } catch (const RecordError& error) {
         throw error.Inside(fmt::format("[{}]", index));
     }
+}
+
+/// The members of the record that no field names, or null when each is null, as the stored form has none.
+std::shared_ptr<const Json> UnknownOf(const Json& record, const std::vector<std::string>& names) {
+    auto unknown = std::make_shared<Json>(Json::object());
+    for (const auto& [name, member] : record.items())
+        if (!member.is_null() && std::ranges::find(names, name) == names.end()) (*unknown)[name] = member;
+    return unknown->empty() ? nullptr : unknown;
 }
 
 }  // namespace
@@ -188,18 +198,30 @@ std::vector<std::string> SplitNames(const char* names) {
 }
 
 void ReadFields(const Json& json, const std::vector<std::string>& names, const FieldReader* readers,
-                void* const* fields) {
+                void* const* fields, UnknownMembers& unknown) {
     const Within within;
     if (!json.is_object()) Expected("a record", json);
+    size_t named = 0;
     for (size_t i = 0; i < names.size(); ++i) {
         const auto member = json.find(names[i]);
         if (member == json.end()) continue;
+        ++named;
         try {
             readers[i](*member, fields[i]);
         } catch (const RecordError& error) {
             throw error.Inside(names[i]);
         }
     }
+    unknown.Set(named == json.size() ? nullptr : UnknownOf(json, names));
+}
+
+FieldsOnly::FieldsOnly() { ++fieldsOnly; }
+FieldsOnly::~FieldsOnly() { --fieldsOnly; }
+
+void WriteUnknown(Json& json, const UnknownMembers& unknown) {
+    if (const Json* members = unknown.Get(); members && fieldsOnly == 0)
+        for (const auto& [name, member] : members->items())
+            if (!json.contains(name)) json[name] = member;
 }
 
 void WithParsed(std::string_view text, const std::function<void(const Json&)>& read) { read(ParseJson(text)); }

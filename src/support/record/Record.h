@@ -12,9 +12,10 @@
 /// The one reader and writer between JSON and records, lists, maps, optionals, enumerations, dates, texts and numbers.
 ///
 /// Enumerations are written by name and dates in their ISO form; an empty optional is null. On reading, a missing or
-/// null member keeps its initial value, an unknown member is ignored, numbers and numeric texts convert to the field's
-/// type, and a list and a map with small integer keys stand for each other, as they do in the cloud database. A type
-/// with a form of its own gives itself `void ReadFrom(const Json&)` and `void WriteTo(Json&) const`.
+/// null member keeps its initial value, a member that no field names is kept (`UnknownMembers`) and written back after
+/// the fields, numbers and numeric texts convert to the field's type, and a list and a map with small integer keys
+/// stand for each other, as they do in the cloud database. A type with a form of its own gives itself
+/// `void ReadFrom(const Json&)` and `void WriteTo(Json&) const`.
 namespace bf {
 
 /// Says what was wrong and where: "unit[3].hp: expected a number".
@@ -63,7 +64,17 @@ Json& AddEntry(Json& map, const std::string& key);
 std::vector<std::string> SplitNames(const char* names);
 using FieldReader = void (*)(const Json&, void* field);
 void ReadFields(const Json& json, const std::vector<std::string>& names, const FieldReader* readers,
-                void* const* fields);
+                void* const* fields, UnknownMembers& unknown);
+void WriteUnknown(Json& json, const UnknownMembers& unknown);
+
+/// While one lives on this thread, records are written as their fields alone.
+struct FieldsOnly {
+    FieldsOnly();
+    ~FieldsOnly();
+    FieldsOnly(const FieldsOnly&) = delete;
+    FieldsOnly& operator=(const FieldsOnly&) = delete;
+};
+
 void WithParsed(std::string_view text, const std::function<void(const Json&)>& read);
 std::string Dump(const std::function<void(Json&)>& write);
 
@@ -129,7 +140,7 @@ void ReadJson(const Json& json, T& value) {
                 static constexpr FieldReader readers[] = {
                     [](const Json& member, void* target) { ReadJson(member, *static_cast<Field*>(target)); }...};
                 void* const fields[] = {&field...};
-                ReadFields(json, NamesOf<T>(), readers, fields);
+                ReadFields(json, NamesOf<T>(), readers, fields, value.unknownMembers);
             },
             value.Fields());
     } else if constexpr (NamedEnum<T>) {
@@ -164,6 +175,7 @@ void WriteJson(Json& json, const T& value) {
         BeginMap(json);
         auto name = NamesOf<T>().begin();
         std::apply([&](const auto&... field) { (WriteJson(AddEntry(json, *name++), field), ...); }, value.Fields());
+        WriteUnknown(json, value.unknownMembers);
     } else if constexpr (NamedEnum<T>) {
         Write(json, EnumName(value));
     } else if constexpr (Optional<T> || Shared<T>) {

@@ -163,6 +163,8 @@ TEST_F(GameDataTest, WhatALaterVersionAddedToTheRecordOutlivesThisVersionsSaves)
         "daily_shop": {"forge_ticket": 1}})");
     const auto withAdded = [&](Json& record) {
         for (const auto& [key, members] : added.items()) AddRecordMembers(record[key], members);
+        // ... and to a row of a list, as to a unit's.
+        record["unit"][0]["forge_star"] = 4;
     };
     PlayIntoLateGame();
     EditRecord(withAdded);

@@ -267,6 +267,31 @@ TYPED_TEST(DatabaseContract, ATransactionWritesWhatItsChangeMakesOfTheNodeOrNoth
     EXPECT_EQ(Read(this->db, "fresh"), nullptr);
 }
 
+/// Writes below a node may nest it deeper than one value may be written. A transaction of the node reads it whole and
+/// writes a value within the limit; one whose value keeps the deepest part is refused, and nothing is written.
+TYPED_TEST(DatabaseContract, ATransactionChangesANodeNestedDeeperByTheWritesBelowIt) {
+    const auto counted = [](bool keepLid) {
+        return [keepLid](const std::string& current) {
+            json box = json::parse(current);
+            box["count"] = 2;
+            if (!keepLid) box.erase("lid");
+            return box.dump();
+        };
+    };
+    for (const std::string below : {"lid", "lid/a/b/c"}) {
+        SCOPED_TRACE(below);
+        ASSERT_TRUE(Write(this->db, "box", R"({"count": 1})"));
+        ASSERT_TRUE(Write(this->db, "box/" + below, test::NestedMaps(65))) << "as deep as a value may be";
+        const json box = Read(this->db, "box");
+
+        EXPECT_THAT(Transact(this->db, "box", counted(true)).error.value_or(""),
+                    testing::HasSubstr("nested too deeply"));
+        EXPECT_EQ(Read(this->db, "box"), box);
+        EXPECT_EQ(Transact(this->db, "box", counted(false)).error, std::nullopt);
+        EXPECT_EQ(Read(this->db, "box"), R"({"count": 2})"_json);
+    }
+}
+
 TYPED_TEST(DatabaseContract, TransactionsOfTwoClientsAtOnceLoseNoChange) {
     constexpr int kRaises = 40;
     TypeParam otherGame(this->folder.path);

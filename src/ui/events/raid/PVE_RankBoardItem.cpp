@@ -42,8 +42,9 @@ void PVE_RankBoardItem::SetRankData(bool isMine, const RankingDataArchive::Respo
     if (isMine) {
         userProfile->RefreshProfile();
     } else {
-        const auto& [image, frame, nameEffect, trophy] = entry.profile;
-        userProfile->RefreshProfile(image, frame, nameEffect, trophy, entry.nickname);
+        const auto& profile = entry.profile;
+        userProfile->RefreshProfile(profile.equipped_profile_image_idx, profile.equipped_profile_frame_idx,
+                                    profile.equipped_name_effect_idx, profile.equipped_trophy_idx, entry.nickname);
     }
     scoreText->SetText(entry.scoreText);
 

@@ -43,7 +43,7 @@ Widget Parent::AdButton(std::string name, const std::string& key, Hue hue) const
 
 Widget Parent::PriceButton(std::string name, Sprite currency, const std::string& key, Hue hue) const {
     const bool captioned = !key.empty();
-    Widget button = Bevelled(*this, std::move(name), hue, kButtonSize + Vec2{0, captioned ? 26.f : 0});
+    Widget button = Bevelled(*this, std::move(name), hue, kButtonSize + Vec2{0, captioned ? kButtonCaption : 0});
     Box face = button.Column(-4).Fill(kFace);
     button.label = face.Text(key).Name("label");
     button.label->SetActive(captioned);

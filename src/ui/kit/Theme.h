@@ -45,6 +45,8 @@ inline constexpr float kBottomBarHeight = 200;
 inline constexpr float kPopupWidth = 940;
 inline constexpr float kCellSize = 160;
 inline constexpr Vec2 kButtonSize{360, 124};
+/// What a price button's caption adds to its height.
+inline constexpr float kButtonCaption = 26;
 inline constexpr Vec2 kSmallButton{230, 96};
 inline constexpr Vec2 kBigButton{500, 170};
 

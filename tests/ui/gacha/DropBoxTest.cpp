@@ -1,5 +1,6 @@
 #include <map>
 
+#include "core/localization/LocalizationManager.h"
 #include "data/drop/GuaranteedDataArchive.h"
 #include "data/player/PlayerDataArchive.h"
 #include "ui/gacha/boxes/DropBoxes.h"
@@ -40,7 +41,17 @@ TEST_F(DropBoxTest, EachKeyOpensOneBoxAndTheResultRepeatsWhileKeysLast) {
     Open("ShopUIController");
     DoubleTap("normal_box/key");
     WatchReveal();
-    EXPECT_EQ(Text("GachaResultUIController/key"), "1/1");
+    EXPECT_EQ(Text("GachaResultUIController/key/value"), "1/1");
+    using Language = LocalizationManager::LanguageType;
+    for (int language = ToInt(Language::Count) - 1; language >= 0; --language) {
+        LocalizationManager::Instance()->ChangeLanguage(Language{language});
+        Wait(0.1);
+        for (const char* button : {"GachaResultUIController/ad/label", "GachaResultUIController/key/label"}) {
+            const UiItem caption = ScreenReader::Item(button);
+            EXPECT_EQ(caption.text, LocalizationManager::Instance()->GetText("box_open_again")) << button;
+            EXPECT_FALSE(caption.overflow) << caption.text;
+        }
+    }
     DoubleTap("GachaResultUIController/key");
     WatchReveal();
     EXPECT_FALSE(IsTappable("GachaResultUIController/key"));
@@ -66,7 +77,7 @@ TEST_F(DropBoxTest, AnAdOpensABoxAndTheNextWaitsForTheCooldown) {
     EXPECT_THAT(Text("GachaResultUIController/wait"), testing::StartsWith("00:09:"));
     Skip(dropbox::Row(DropType::NormalBox).ads_cool_time);
     Wait(1.5);
-    EXPECT_EQ(Text("GachaResultUIController/ad"), "2/3");
+    EXPECT_EQ(Text("GachaResultUIController/ad/value"), "2/3");
 }
 
 TEST_F(DropBoxTest, TenAtOnceMeetTheGuaranteeAndAShortfallLeavesForTheGuide) {

@@ -3,6 +3,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/TextInput.h"
 #include "platform/Files.h"
+#include "services/publisher/Tessaline.h"
 #include "ui/events/PassScreenTest.h"
 #include "ui/lobby/settings/ChangeNickNameUIController.h"
 #include "ui/lobby/settings/NicknameRules.h"
@@ -87,6 +88,16 @@ TEST_F(SettingsScreen, TheLanguageSwitchesAtOnce) {
     Go("German");
     EXPECT_TRUE(Shows("Deutsch"));
     EXPECT_TRUE(Shows("Nutzungsbedingungen"));
+}
+
+TEST_F(SettingsScreen, TheVersionIsShownOnce) {
+    Start({1, 8});
+    OpenSettings();
+    std::vector<std::string> versions;
+    for (const auto& item : ScreenReader::Items()) {
+        if (item.text.find(Tessaline::BuildVersion()) != std::string::npos) versions.push_back(item.text);
+    }
+    EXPECT_THAT(versions, testing::ElementsAre(VersionInfo::Line()));
 }
 
 TEST_F(SettingsScreen, AnAccountIsLinkedSwitchedToAndDeletedWithoutHarmToEitherRecord) {

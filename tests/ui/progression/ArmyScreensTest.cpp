@@ -21,6 +21,7 @@
 #include "ui/progression/units/UnitInfoUIController.h"
 #include "ui/progression/units/UnitInfoUIController_New.h"
 #include "ui/progression/units/UnitSummonInfo.h"
+#include "ui/progression/widgets/StatRow.h"
 
 namespace bf {
 namespace {
@@ -242,6 +243,20 @@ TEST_F(ArmyScreens, EveryAbilityHasItsTextWithAllNumbersFilledIn) {
     HeroTraitConfig::TraitDict.at(HeroType::Hero_Knight).resize(4);
     heroes->SetOnUI(HeroType::Hero_Knight);
     EXPECT_THAT(AbilityTexts(*heroes), SizeIs(4));
+}
+
+TEST_F(ArmyScreens, SkillStatsShowWholeNumbersWithoutADecimal) {
+    OpenArmy({.stage = 6});
+    const auto screen = SkillInfoUIController::Instance();
+    std::vector<std::string> texts;
+    for (const auto skill : SkillConfig::SkillDict.Keys()) {
+        screen->SetOnUI(skill);
+        for (const auto& row : screen->GetNode().GetAllInChildren<StatRow>()) {
+            for (const auto& label : row->GetNode().GetAllInChildren<Label>()) texts.push_back(label->Text());
+        }
+    }
+    EXPECT_THAT(texts, Contains(ContainsRegex("[0-9]")));
+    EXPECT_THAT(texts, Each(Not(ContainsRegex("[0-9]\\.0($|[^0-9])"))));
 }
 
 TEST_F(ArmyScreens, TwoAdsADayGiveHeroPieces) {

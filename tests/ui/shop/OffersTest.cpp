@@ -230,6 +230,15 @@ TEST_F(OffersTest, ThePromotionBonusFollowsAllThreePackagesAndEndsTheOffer) {
     EXPECT_FALSE(IsVisible("offers/promotionOffer"));
 }
 
+TEST_F(OffersTest, ThePromotionHintLiesClearOfTheCardsItPointsTo) {
+    Start({.stage = 6, .cardLevel = 4});
+    Press("offers/promotionOffer");
+    const Rect hint = ScreenReader::Item("PromotionPackageUIController/offer_promotion_hint").rect;
+    const Rect list = ScreenReader::Item("PromotionPackageUIController/list").rect;
+    EXPECT_GT(Area(hint), 0);
+    EXPECT_FALSE(hint.Overlaps(list));
+}
+
 TEST_F(OffersTest, AFreeStepLeftInAnEndedPackageIsHandedOutOnce) {
     Start({.stage = 2, .prepare = StartTimedPackage});
     Press("offers/timeOffer");

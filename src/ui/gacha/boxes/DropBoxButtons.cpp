@@ -66,7 +66,8 @@ void DropBoxButtons::ShowAd(bool hasAds) const {
     adButton->SetActive(isReady);
     remainingTimeButton->SetActive(hasAds && !isReady);
     if (!hasAds) return;
-    adsCountTMP->Localize("text_free_count", dropbox::AdsLeft(dropType), dropbox::Row(dropType).ads_count);
+    adsCountText->SetText(LocalizationManager::Instance()->Format("text_free_count", dropbox::AdsLeft(dropType),
+                                                                  dropbox::Row(dropType).ads_count));
     adsNotiObject->SetActive(place == Place::Shop);
     adsNotiObject->SetNoti(true);
     ShowCountdown(remainingTimeTMP, dropbox::TimeToNextAd(dropType));

@@ -49,7 +49,7 @@ private:
     PriceButton keyOffer;
     std::vector<PriceButton> premiumOffers;
     Ref<Node> keyButtonNoti;
-    Ref<LocalizedTMP> adsCountTMP;
+    Ref<Label> adsCountText;
     Ref<NotiObject> adsNotiObject;
     Ref<Node> remainingTimeButton;
     Ref<LocalizedTMP> remainingTimeTMP;

@@ -24,12 +24,16 @@ DropBoxButtons& DropBoxButtons::Build(Node& parent, Place place, float buttonWid
     auto row = Box(parent).Flow(place == Place::Shop ? 12 : 20);
     auto& self = row.Add<DropBoxButtons>();
     self.place = place;
-    const Vec2 size{buttonWidth, place == Place::Shop ? 108 : kButtonSize.y};
-    const float fontSize = place == Place::Shop ? 42 : 48;
+    // On the result the buttons say above their counts that they open the box once more.
+    const bool isResult = place == Place::Result;
+    const std::string caption = isResult ? "box_open_again" : "";
+    const Vec2 size{buttonWidth, isResult ? kButtonSize.y + kButtonCaption : 108};
+    const float fontSize = isResult ? 44 : 42;
 
-    auto ad = TicketAdButton(row, "ad", {}).Size(size);
+    auto ad =
+        isResult ? CaptionedTicketAdButton(row, "ad", caption).Size(size) : TicketAdButton(row, "ad", {}).Size(size);
     self.adButton = ad;
-    self.adsCountTMP = ad.label.FontSize(fontSize);
+    self.adsCountText = (isResult ? ad.value : ad.label).FontSize(fontSize);
     self.adsNotiObject = NotiObject::Build(ad);
     auto wait = WaitButton(row, "wait").Size(size);
     wait.icon->SetActive(place == Place::Result);
@@ -40,7 +44,7 @@ DropBoxButtons& DropBoxButtons::Build(Node& parent, Place place, float buttonWid
         return PriceButton{draws,        takesDiamondKeys,    button, button.label, button.icon,
                            button.value, button.value.OffOn()};
     };
-    auto key = row.PriceButton("key", "items/silver_key", {}, Hue::Yellow).Size(size);
+    auto key = row.PriceButton("key", "items/silver_key", caption, Hue::Yellow).Size(size);
     key.value.FontSize(fontSize);
     self.keyButton = key;
     self.keyButtonNoti = key.RedDot();

@@ -68,7 +68,9 @@ void SettingPopupUIController::OnCreate() {
 
     ShowLanguage();
     LocalizationManager::Instance()->OnLanguageChanged.Add(this, &SettingPopupUIController::ShowLanguage);
-    configVersionText->SetText(VersionConfig::versionConfigString);
+    // The design data's version is worth a second number only while it differs from the build's.
+    const std::string& dataVersion = VersionConfig::versionConfigString;
+    configVersionText->SetText(dataVersion == Tessaline::BuildVersion() ? "" : dataVersion);
     versionText->SetText(VersionInfo::Line());
     log::Info("{}", versionText->Text());
 }

@@ -27,6 +27,12 @@ Widget TicketAdButton(Box parent, std::string name, const std::string& key) {
     return button;
 }
 
+Widget CaptionedTicketAdButton(Box parent, std::string name, const std::string& key) {
+    Widget button = parent.PriceButton(std::move(name), "kit/ad", key, Hue::Blue);
+    NoAdsTicketIcon::Build(button.icon);
+    return button;
+}
+
 Widget WaitButton(Box parent, std::string name) {
     Widget button = parent.Button(std::move(name), "kit/clock", {}, Hue::Grey);
     button.As<Button>().interactable = false;

@@ -17,6 +17,8 @@ Box SoldOutStamp(Box over);
 
 /// A rewarded-ad button whose mark turns into a ticket while the player has one.
 Widget TicketAdButton(Box parent, std::string name, const std::string& key = "text_free");
+/// The same as a price button: the key's caption over the mark and a `value`.
+Widget CaptionedTicketAdButton(Box parent, std::string name, const std::string& key);
 
 /// A grey button that cannot be pressed, with a clock and a `label` for the time left.
 Widget WaitButton(Box parent, std::string name);

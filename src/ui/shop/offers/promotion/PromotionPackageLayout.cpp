@@ -56,7 +56,7 @@ PromotionPackageUIController& PromotionPackageUIController::Build(Node& parent) 
         PromotionPackage_Product::Build(list, "ui_bm_promotion_packge_epic_title", "promotion_unit_15_1", Hue::Purple);
     self.product_bonus = PromotionPackage_Bonus::Build(list);
 
-    auto hint = popup.window.Badge("offer_promotion_hint", Hue::Orange).Over(kBottom, {0, 40});
+    auto hint = popup.window.Badge("offer_promotion_hint", Hue::Orange).Over(kBottom);
     list.Add<ScrollDrivenUIFader>().uiElementsToFade = {hint};
     self.closeButton = popup.CloseButton();
     return self;

@@ -52,23 +52,15 @@ off_t WholeLinesEnd(int descriptor) {
 }
 
 /// A draft that an earlier run left behind when it ended between making and renaming it: the file's name, a dot and
-/// the six letters or digits that mkostemp put in place of the X's, and for a database's draft its journal files too.
+/// the six letters or digits that mkostemp put in place of the X's.
 bool IsDraftOf(std::string_view name, std::string_view file) {
     constexpr size_t kChosen = 6;
-    for (const std::string_view journal : {"-wal", "-shm", "-journal"}) {
-        if (name.ends_with(journal)) name.remove_suffix(journal.size());
-    }
     if (name.size() != file.size() + 1 + kChosen || !name.starts_with(file) || name[file.size()] != '.') return false;
     return std::ranges::all_of(name.substr(file.size() + 1), [](unsigned char letter) { return std::isalnum(letter); });
 }
 
-[[noreturn]] void Fail(int error, const char* verb, const std::filesystem::path& file) {
-    throw std::system_error(error, std::generic_category(),
-                            std::string("cannot ") + verb + " " + file.filename().string());
-}
-
-}  // namespace
-
+/// A data folder serves one game at a time, which writes a file one write after another, so a draft found here is left
+/// over.
 void RemoveDrafts(const std::filesystem::path& file) {
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
     const std::string name = file.filename().string();
@@ -77,6 +69,13 @@ void RemoveDrafts(const std::filesystem::path& file) {
         if (IsDraftOf(entry.path().filename().string(), name)) std::filesystem::remove(entry.path(), error);
     }
 }
+
+[[noreturn]] void Fail(int error, const char* verb, const std::filesystem::path& file) {
+    throw std::system_error(error, std::generic_category(),
+                            std::string("cannot ") + verb + " " + file.filename().string());
+}
+
+}  // namespace
 
 std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& file) {
     const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);

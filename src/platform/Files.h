@@ -11,10 +11,6 @@ namespace bf::platform {
 /// The file's bytes, or nothing when there is no such file. Throws when it cannot be read.
 std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& file);
 
-/// Removes the drafts of the file that a run killed while it wrote one left beside it. A data folder serves one game
-/// at a time, which writes a file one write after another, so a draft found there is left over.
-void RemoveDrafts(const std::filesystem::path& file);
-
 /// Replaces the file so that a crash leaves either the old or the new content. The file is
 /// readable by its owner only. Throws when it cannot be written.
 void WriteFileAtomically(const std::filesystem::path& file, std::string_view content);

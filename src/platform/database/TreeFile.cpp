@@ -82,7 +82,6 @@ std::string RowKey(const std::string& path) { return path.empty() ? path : "/" +
 /// never leaves an empty file: an empty one has lost what it held, and is refused rather than taken for a new one.
 /// Another process may make the same file at the same moment; the first to name its draft keeps it.
 void CreateWhole(const std::filesystem::path& file) {
-    RemoveDrafts(file);
     std::string draft = file.string() + ".XXXXXX";
     const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
     if (descriptor < 0) throw std::system_error(errno, std::generic_category(), "cannot create " + file.string());

@@ -50,14 +50,13 @@ TEST(DataFolder, IsThePlayersAloneFromTheFirstRunAndIsTightenedWhereAnOlderGameL
     for (const auto& [name, mode] : Files(folder)) EXPECT_EQ(mode, "600") << name;
 }
 
-// A run killed while it wrote a file left the draft of it, one with a session secret in it, or of a new database with
-// its journal; the next run that writes the file takes the drafts away, and leaves the player's own copies.
+// A run killed while it wrote a file left the draft of it, one with a session secret in it; the next run that writes
+// the file takes the drafts away, and leaves the player's own copies.
 TEST(DataFolder, KeepsNoDraftThatAKilledRunLeftOnceItWritesTheFileAgain) {
     const platform::ScratchFolder home;
     const fs::path folder = home / "brackenfell";
     fs::create_directory(folder);
-    const char* drafts[] = {"preferences.json.fBOQTx", "sign_in.json.Q7xLm2", "database.sqlite.k3PzQa",
-                            "database.sqlite.k3PzQa-wal"};
+    const char* drafts[] = {"preferences.json.fBOQTx", "sign_in.json.Q7xLm2"};
     for (const char* draft : drafts) std::ofstream(folder / draft) << R"({"secret": "kept by a killed run"})";
     std::ofstream(folder / "preferences.json.bak") << "{}";
     Driver game({.dataFolder = folder});

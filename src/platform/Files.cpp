@@ -139,6 +139,12 @@ void MakePrivateFolder(const std::filesystem::path& folder) {
     }
 }
 
+void CreatePrivateFile(const std::filesystem::path& file) {
+    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0) Fail(errno, "create", file);
+    close(descriptor);
+}
+
 bool AppendLine(const std::filesystem::path& file, std::string_view line) {
     const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (descriptor < 0) return false;

@@ -20,6 +20,10 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view con
 /// it made. Throws when the folder cannot be made.
 void MakePrivateFolder(const std::filesystem::path& folder);
 
+/// Creates an empty file readable by its owner only when there is none, so that whatever fills it later keeps to that.
+/// Throws when it cannot be created.
+void CreatePrivateFile(const std::filesystem::path& file);
+
 /// Adds the line and its line end to the end of the file, or nothing when it cannot be written whole. A last line that
 /// an earlier crash left unfinished is dropped first, so that every line of the file stands whole. Answers whether the
 /// line was added.

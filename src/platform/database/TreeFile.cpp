@@ -3,15 +3,11 @@
 #include "platform/Files.h"
 #include "platform/database/TreeShape.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <nlohmann/json.hpp>
-#include <system_error>
 #include <thread>
 
 namespace bf::platform {
@@ -78,32 +74,10 @@ Tree AssembleFromRowsBelow(SqliteConnection& sql, const std::string& key) {
 
 std::string RowKey(const std::string& path) { return path.empty() ? path : "/" + path; }
 
-/// A new file is made whole under a draft's name and only then takes its own, so that a run killed while it made one
-/// never leaves an empty file: an empty one has lost what it held, and is refused rather than taken for a new one.
-/// Another process may make the same file at the same moment; the first to name its draft keeps it.
-void CreateWhole(const std::filesystem::path& file) {
-    std::string draft = file.string() + ".XXXXXX";
-    const int descriptor = mkostemp(draft.data(), O_CLOEXEC);
-    if (descriptor < 0) throw std::system_error(errno, std::generic_category(), "cannot create " + file.string());
-    close(descriptor);
-    try {
-        SqliteConnection made(draft);
-        made.SetCheckpointOnClose(true);
-        TreeFile::CreateTable(made);
-    } catch (...) {
-        std::filesystem::remove(draft);
-        throw;
-    }
-    // Where a file system has no links, a folder serves one game at a time.
-    if (link(draft.c_str(), file.c_str()) != 0 && errno != EEXIST) std::filesystem::rename(draft, file);
-    std::filesystem::remove(draft);
-}
-
 /// The player's progress is theirs alone, and SQLite gives its journal files the access of the database file.
 std::string Opened(const std::filesystem::path& file) {
     if (file.empty()) return ":memory:";
-    if (!std::filesystem::exists(file)) CreateWhole(file);
-    if (std::filesystem::file_size(file) == 0) throw std::runtime_error("the database file is empty");
+    CreatePrivateFile(file);
     return std::filesystem::absolute(file).string();
 }
 
@@ -113,14 +87,14 @@ TreeFile::TreeFile(const std::filesystem::path& file) : sql(Opened(file)) {
     RequireSound();
     sql.SetCheckpointOnClose(true);
     sql.Run("PRAGMA synchronous = FULL");
-    if (sql.Value("SELECT count(*) FROM sqlite_schema") == "0") CreateTable(sql);
+    if (sql.Value("SELECT count(*) FROM sqlite_schema") == "0") CreateTable();
 }
 
 void TreeFile::RequireSound() {
     if (sql.Value("PRAGMA integrity_check(1)") != "ok") throw std::runtime_error("the database file is damaged");
 }
 
-void TreeFile::CreateTable(SqliteConnection& sql) {
+void TreeFile::CreateTable() {
     // Switching the journal does not wait for other processes that are creating the same file.
     for (int tries = 1;; ++tries) {
         try {

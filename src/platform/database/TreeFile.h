@@ -16,8 +16,7 @@ namespace bf::platform {
 /// another exception.
 class TreeFile {
 public:
-    /// Opens or creates the file and checks that it is sound before anything is written to it. An empty file is
-    /// refused, since a new one is never empty.
+    /// Opens or creates the file and checks that it is sound before anything is written to it.
     explicit TreeFile(const std::filesystem::path& file);
 
     std::string Read(const std::string& path);
@@ -29,13 +28,11 @@ public:
     /// Whether another connection has written since the last call; true at the first call.
     bool TakeOutsideChange();
 
-    /// Gives a file that has no table yet the journal and the table of the tree.
-    static void CreateTable(SqliteConnection& sql);
-
 private:
     /// Reads inside a transaction that the caller has begun.
     std::string ReadWithin(const std::string& path);
     void RequireSound();
+    void CreateTable();
     void SplitAncestors(const std::string& path);
     void Replace(const DatabaseChange& change);
 

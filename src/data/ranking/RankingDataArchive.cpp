@@ -193,6 +193,9 @@ void RankingDataArchive::RetrievePrevRankingServerData(Action onSuccess) {
 
 void RankingDataArchive::ReceiveRankingReward(OnReward onComplete) {
     RetrievePrevRankingServerData([=, this] {
+        // The channel was the last week's. The new week has none until it is joined, so that a game ended after the
+        // reward's commit and before the join joins at its next start, rather than showing a board it is not on.
+        rankingServerData.channel_index = 0;
         const int rank = rankingServerData.prev_rank;
         const int userCount = rankingServerData.prev_user_count;
         const auto* row = IsExistWeekReward() ? GetRankingReward(rank, userCount) : nullptr;

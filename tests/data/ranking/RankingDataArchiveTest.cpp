@@ -119,6 +119,37 @@ TEST_F(Leaderboard, TheNextWeekPaysOnceByTheFinalBoard) {
     EXPECT_EQ(Ranking()->rankingServerData.week, 25);
 }
 
+/// The game ends just after it paid last week's reward, before it joined the new week: started again, it joins the
+/// new week and shows the player on its board, and pays nothing twice.
+TEST_F(Leaderboard, AGameEndedBetweenTheRewardAndTheJoinJoinsAtItsNextStart) {
+    Visit();
+    Score(500);
+    const std::string newWeek = "ranking/ranking_live/w_24";
+    Relaunch("2026-06-15T00:00:10Z");
+    Json storedAtTheReward;
+    int paid = 0;
+    Ranking()->OnReceiveRankingReward.Add(Owner::Process(), [&](int, int, const RankingDataArchive::Reward& reward) {
+        paid += reward.has_value();
+        storedAtTheReward = DbGet(UserPath("ranking_server"));
+    });
+    const int before = Balance(Enums::ItemIndex::Diamond);
+    Visit();
+    ASSERT_EQ(paid, 1);
+    const int after = Balance(Enums::ItemIndex::Diamond);
+    ASSERT_GT(after, before);
+
+    // What the database held when the game ended: the reward's commit, and nothing of the new week.
+    DbSet(UserPath("ranking_server"), storedAtTheReward);
+    DbSet(newWeek, nullptr);
+    RelaunchWithoutSaving();
+    Visit();
+    ASSERT_NE(Ranking()->MyRank(), nullptr) << "the player is on the new week's board";
+    EXPECT_EQ(Ranking()->MyRank()->score, -1);
+    EXPECT_EQ(DbGet(newWeek + "/channel_state"), Json::parse(R"([{"user": 1}, {"user": 0}])"));
+    EXPECT_EQ(Balance(Enums::ItemIndex::Diamond), after);
+    EXPECT_EQ(paid, 1);
+}
+
 /// A week's number comes back every year and names the same board: a player who played one week and returns on its
 /// number a year later, 52 or 53 weeks on, starts that week afresh and is paid for the one they left, by the standing
 /// they last saw, since this year's players have begun to write over last year's board.

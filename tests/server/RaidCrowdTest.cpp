@@ -38,6 +38,8 @@ struct RaidCrowd : testing::Test {
     std::vector<std::unique_ptr<TestGame>> players;
     /// Joins that a game was told of so far.
     std::atomic<int> joins = 0;
+    /// Calls that failed into the game's network error.
+    std::atomic<int> failures = 0;
 
     RaidCrowd() {
         Admin(fmt::format("INSERT INTO tree.nodes (path, value) VALUES ('/ranking/ranking_live/channel_limit', '{}')",
@@ -48,10 +50,12 @@ struct RaidCrowd : testing::Test {
     std::string Admin(const std::string& sql) { return cluster->AdminQuery(database.name, sql); }
 
     /// A call that failed is made again, as the game's retry button would, a bounded number of times.
-    static std::optional<std::string> UntilAnswered(const std::function<std::optional<std::string>()>& call) {
+    std::optional<std::string> UntilAnswered(const std::function<std::optional<std::string>()>& call) {
         std::optional<std::string> error;
-        for (int tries = 0; tries < 20 && (error = call()); ++tries)
+        for (int tries = 0; tries < 20 && (error = call()); ++tries) {
+            ++failures;
             std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
         return error;
     }
 
@@ -132,13 +136,15 @@ struct RaidCrowd : testing::Test {
 
 TEST_F(RaidCrowd, PlayersJoiningAndPlayingAtOnceAreEachCountedOnceWithTheirBestScore) { ExpectOneWeek(PlayTheWeek()); }
 
-/// The game server killed outright and started again while the crowd joins: the games ride through it.
+/// The game server killed outright and started again while the crowd joins: the games ride through it without an
+/// error.
 TEST_F(RaidCrowd, AGameServerKilledAsTheCrowdJoinsLosesAndDoublesNothing) {
     ExpectOneWeek(PlayTheWeek([&] {
         EXPECT_LT(joins, kPlayers) << "the joins are under way";
         server.Stop(SIGKILL);
         server.Start();
     }));
+    EXPECT_EQ(failures, 0) << "a game server back within a call's time costs no game an error";
 }
 
 /// The database's every process killed while the crowd joins: each join that a game was told of is held, once,

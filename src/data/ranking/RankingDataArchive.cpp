@@ -218,10 +218,12 @@ void RankingDataArchive::SaveScore(Owner owner, double score, std::optional<Resp
     entry.unit_2 = std::move(units_2);
     const std::function<void(bool)> done = owner.Bind(std::move(onSuccess));
     Network()->RequestServerTime(this, [=, this] {
-        if (!IsSameWeek(JoinedWeek(rankingServerData), ThisWeek())) return done(false);
+        if (!IsJoinedWeekNow()) return done(false);
         SaveIfBetter(entry, done);
     });
 }
+
+bool RankingDataArchive::IsJoinedWeekNow() const { return IsSameWeek(JoinedWeek(rankingServerData), ThisWeek()); }
 
 /// Asks the database, as the board may not be loaded.
 void RankingDataArchive::SaveIfBetter(Entry entry, std::function<void(bool)> onSuccess) {

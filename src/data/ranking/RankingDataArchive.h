@@ -102,6 +102,8 @@ public:
     void RetrieveRankingServerData(Owner owner, Action onSuccess);
     /// Loads the board of the joined channel again.
     void RetrieveRanking(Owner owner, Action onComplete);
+    /// Whether a score made now is of the week joined, whose board counts it: false once that week has ended.
+    bool IsJoinedWeekNow() const;
     /// Writes the score if it beats the player's own of this week, and answers whether it did.
     void SaveScore(Owner owner, double score, std::optional<ResponseHeroData> hero,
                    std::vector<ResponseHeroData> heroes, std::vector<ResponseUnitData> units,

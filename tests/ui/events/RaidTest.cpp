@@ -203,6 +203,24 @@ TEST_F(Raid, ClosesBeforeTheWeekTurnsAndThenPaysTheRankOnce) {
     EXPECT_EQ(purchase::Balance(ItemIndex::Diamond), diamonds + RaidConfig::RewardDict.at(2).rank_reward.front().cnt);
 }
 
+/// A battle begun just before the raid closes and ended once the week has turned, the game away meanwhile, counts on
+/// no board: the week it began in has ended, and the new week's was not its own.
+TEST_F(Raid, ABattleEndedAfterTheWeekTurnedIsNoNewBest) {
+    StartAt({1, 15});
+    Skip((RankingDataArchive::GetNextWeek() - calendar::Now()).TotalSeconds() - 3700);
+    Open();
+    Enter("ticket");
+    const std::string oldBoard = RankingDataArchive::Instance()->GetChannelPath();
+    const Json before = DbGet(oldBoard);
+    Skip(3800);
+    Mode().enemyFortress->SetDamage(500);
+    Mode().myFortress->SetDamage(1e9);
+    WaitForPanel("PVE_ResultPopupUIController");
+    Wait(2);
+    EXPECT_EQ(Text("PVE_ResultPopupUIController/state"), "The week ended: not ranked");
+    EXPECT_EQ(DbGet(oldBoard), before);
+}
+
 TEST_F(Raid, AFollowingBossShowsOnlyItsOwnTraits) {
     StartAt({1, 15});
     const auto traitsNow = [] {

@@ -23,10 +23,10 @@ Action Result(Enums::Dungeon dungeon, DungeonResultUIController::ResultType type
     };
 }
 
-Action RaidResult(int level, bool byTicket) {
+Action RaidResult(int level, bool byTicket, PVE_ResultPopupUIController::Standing standing) {
     return [=] {
         const RewardList rewards = byTicket ? RaidConfig::BossDict.at(level).clear_reward : RewardList{};
-        PVE_ResultPopupUIController::Instance()->SetOnUI(2, level, 1000, 400, 1234567, byTicket, rewards, {});
+        PVE_ResultPopupUIController::Instance()->SetOnUI(2, level, 1000, 400, 1234567, standing, rewards, {});
     };
 }
 
@@ -42,8 +42,10 @@ Openers DungeonOpeners() {
         {"DungeonResultUIController", Result(Boss, Victory)},
         {"DungeonResultUIController:defeat", Result(Conqueror, Defeat)},
         {"DungeonResultUIController:sweep", Result(GoldRush, Sweep)},
-        {"PVE_ResultPopupUIController", RaidResult(6, true)},
-        {"PVE_ResultPopupUIController:endless", RaidResult(RaidConfig::RaidBossMaxLevel, false)},
+        {"PVE_ResultPopupUIController", RaidResult(6, true, PVE_ResultPopupUIController::Standing::Best)},
+        {"PVE_ResultPopupUIController:endless",
+         RaidResult(RaidConfig::RaidBossMaxLevel, false, PVE_ResultPopupUIController::Standing::Scored)},
+        {"PVE_ResultPopupUIController:week_over", RaidResult(6, true, PVE_ResultPopupUIController::Standing::WeekOver)},
         {"PVE_SeasonRewardPopupUIController",
          [] { PVE_SeasonRewardPopupUIController::Instance()->SetOnUI(2, RaidConfig::RewardDict.at(2).rank_reward); }},
     };

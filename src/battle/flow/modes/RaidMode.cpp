@@ -73,6 +73,14 @@ Ranking::ResponseUnitData EntryOfUnit(int unitId) {
 
 void EnterLobby() { GameManager::Instance()->SetGameState(Enums::GameState::Main); }
 
+/// A battle that ends after its week has turned, the game paused or away meanwhile, scores on neither week's board.
+PVE_ResultPopupUIController::Standing StandingOf(double score) {
+    using enum PVE_ResultPopupUIController::Standing;
+    if (!Ranking::Instance()->IsJoinedWeekNow()) return WeekOver;
+    const auto* own = Ranking::Instance()->MyRank();
+    return own && score > 0 && score > own->score ? Best : Scored;
+}
+
 }  // namespace
 
 RaidBossFortress& RaidMode::RaidBoss() const { return *enemyFortress.As<RaidBossFortress>(); }
@@ -245,8 +253,7 @@ Routine RaidMode::PlayResult() {
     UnitManager::Instance()->ClearUnits(false);
     RaidRecord().ClearDungeon(boss_level);
     const RewardList rewards = GrantClearReward();
-    const auto* standing = Ranking::Instance()->MyRank();
-    const bool isBestScore = standing && totalDamage > 0 && totalDamage > standing->score;
+    const auto standing = StandingOf(totalDamage);
     if (totalDamage > 0) UploadScore();
     Save();
     GameManager::Instance()->SetGameState(Enums::GameState::End);
@@ -259,7 +266,7 @@ Routine RaidMode::PlayResult() {
         InstantRewardUIController::Instance()->SetOnUI(Enums::InstantRewardType::Reward, EnterLobby, rewards);
     };
     PVE_ResultPopupUIController::Instance()->SetOnUI(stage_idx, boss_level, RaidBoss().MaxHp, RaidBoss().Hp.Value(),
-                                                     totalDamage, isBestScore, rewards, onReceive);
+                                                     totalDamage, standing, rewards, onReceive);
 }
 
 }  // namespace bf

@@ -18,14 +18,16 @@ void Result::OnCreate() {
     OnTap(receiveButton, this, &Result::Receive);
 }
 
-void Result::SetOnUI(int stageIndex, int bossLevel, double maxHP, double currentHP, double damage, bool isBestScore,
+void Result::SetOnUI(int stageIndex, int bossLevel, double maxHP, double currentHP, double damage, Standing standing,
                      const RewardList& rewards, Action onReceive) {
     TopUIController::Instance()->SetTopUI(TopUIController::TopState::AllOff);
     PanelController::SetOnUI();
     OnReceive = std::move(onReceive);
-    scoreStateText->LocalizeByKey(isBestScore ? "raid_boss_high_score" : "raid_boss_score");
+    scoreStateText->LocalizeByKey(standing == Standing::Best       ? "raid_boss_high_score"
+                                  : standing == Standing::WeekOver ? "raid_boss_week_over"
+                                                                   : "raid_boss_score");
     scoreText->SetText(FormatGrouped(std::trunc(damage)));
-    fireEffect->SetActive(isBestScore);
+    fireEffect->SetActive(standing == Standing::Best);
     ShowBoss(stageIndex, bossLevel, maxHP, currentHP);
 
     rewardRow->Show(WithoutUnreleasedCards(rewards));

@@ -13,9 +13,12 @@ class PVE_ResultPopupUIController : public SinglePanel<PVE_ResultPopupUIControll
 public:
     static PVE_ResultPopupUIController& Build(Node& parent);
 
+    /// What the week's board makes of the battle's score.
+    enum class Standing { Scored, Best, WeekOver };
+
     using PanelController::SetOnUI;
     /// A battle that was paid with gold has no rewards. `onReceive` leads on.
-    void SetOnUI(int stageIndex, int bossLevel, double maxHP, double currentHP, double damage, bool isBestScore,
+    void SetOnUI(int stageIndex, int bossLevel, double maxHP, double currentHP, double damage, Standing standing,
                  const RewardList& rewards, Action onReceive);
 
 protected:

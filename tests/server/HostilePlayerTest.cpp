@@ -251,12 +251,16 @@ TEST_F(HostilePlayer, EveryAttackIsRefusedAndHarmsNobodyElse) {
     // The attacks spent most of the connection's share of requests, 40 at once and 20 a second, however quickly the
     // server answered them; it is whole again two seconds on, and what follows asks within it.
     std::this_thread::sleep_for(std::chrono::seconds(2));
-    EXPECT_EQ(
-        mallory.socket
-            .SendText(R"({"id": 99, "op": "update", "path": ")" + entry + R"(", "changes": [["", {"score": 1e400}]]})")
-            .value("kind", ""),
-        "invalid")
-        << "a number beyond a double";
+    // Scores that JSON cannot hold.
+    for (const char* score : {"1e400", "-1e400", "NaN", "Infinity", "-Infinity", "0x7FF8", "+5", ".5", "1e"}) {
+        EXPECT_EQ(
+            mallory.socket
+                .SendText(fmt::format(
+                    R"({{"id": 99, "op": "update", "path": "{}", "changes": [["", {{"score": {}}}]]}})", entry, score))
+                .value("kind", ""),
+            "invalid")
+            << score;
+    }
     EXPECT_EQ(Admin("SELECT string_agg(path || '=' || value::text, ';' ORDER BY path) FROM tree.nodes"), before);
     EXPECT_EQ(mallory.Join("ranking/ranking_live/w_53"), 1) << "the year's last week";
 

@@ -59,20 +59,24 @@ struct RaidCrowd : testing::Test {
         return error;
     }
 
-    /// Waits until a quarter of the crowd has been told of its join, while the others' joins are under way.
-    void UntilAQuarterHasJoined() const {
-        for (int tries = 0; tries < 10'000 && joins < kPlayers / 4; ++tries)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    /// Waits, a bounded while, until the first half of the crowd has been told of its joins.
+    void UntilHalfHasJoined() const {
+        for (int tries = 0; tries < 6000 && joins < kPlayers / 2; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 
-    /// Each player at once joins the week, writes the joining entry and plays its battles, while the test does the
-    /// harm; answers the channel that each was told. What the game was told is done is checked in `ExpectOneWeek`.
-    /// The harm is done on the test's own thread, which outlives what it starts.
+    /// Each player joins the week, writes the joining entry and plays its battles, all at once; with harm, the first
+    /// half of the crowd joins first and is playing when the test does the harm, as the second half joins. Answers the
+    /// channel that each was told; what the game was told is done is checked in `ExpectOneWeek`. The harm is done on
+    /// the test's own thread, which outlives what it starts.
     std::vector<int> PlayTheWeek(const std::function<void()>& harm = {}) {
         std::vector<int> told(kPlayers, 0);
+        std::atomic<bool> harming = !harm;
         std::vector<std::thread> games;
         for (int i = 0; i < kPlayers; ++i) {
             games.emplace_back([&, i] {
+                for (int tries = 0; tries < 6000 && i >= kPlayers / 2 && !harming; ++tries)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 TestGame& game = *players[i];
                 std::optional<std::string> error = UntilAnswered([&]() -> std::optional<std::string> {
                     const DatabaseResult joined = game.Join(kWeek + "/channel_state");
@@ -94,7 +98,8 @@ struct RaidCrowd : testing::Test {
             });
         }
         if (harm) {
-            UntilAQuarterHasJoined();
+            UntilHalfHasJoined();
+            harming = true;
             harm();
         }
         for (std::thread& game : games) game.join();
@@ -140,7 +145,6 @@ TEST_F(RaidCrowd, PlayersJoiningAndPlayingAtOnceAreEachCountedOnceWithTheirBestS
 /// error.
 TEST_F(RaidCrowd, AGameServerKilledAsTheCrowdJoinsLosesAndDoublesNothing) {
     ExpectOneWeek(PlayTheWeek([&] {
-        EXPECT_LT(joins, kPlayers) << "the joins are under way";
         server.Stop(SIGKILL);
         server.Start();
     }));
@@ -151,7 +155,6 @@ TEST_F(RaidCrowd, AGameServerKilledAsTheCrowdJoinsLosesAndDoublesNothing) {
 /// after the database is back, and the ones it was not told of are made again by the games' retry.
 TEST_F(RaidCrowd, ADatabaseKilledAsTheCrowdJoinsKeepsEveryJoinItAnswered) {
     ExpectOneWeek(PlayTheWeek([&] {
-        EXPECT_LT(joins, kPlayers) << "the joins are under way";
         cluster->Kill();
         cluster->Start();
     }));

@@ -204,21 +204,35 @@ TEST_F(Raid, ClosesBeforeTheWeekTurnsAndThenPaysTheRankOnce) {
 }
 
 /// A battle begun just before the raid closes and ended once the week has turned, the game away meanwhile, counts on
-/// no board: the week it began in has ended, and the new week's was not its own.
-TEST_F(Raid, ABattleEndedAfterTheWeekTurnedIsNoNewBest) {
+/// no board: the week it began in has ended, and the new week's was not its own. The week that ended pays by the
+/// standing it ended with, once.
+TEST_F(Raid, ABattleEndedAfterTheWeekTurnedIsNotRankedAndTheWeekPaysAsItEnded) {
     StartAt({1, 15});
-    Skip((RankingDataArchive::GetNextWeek() - calendar::Now()).TotalSeconds() - 3700);
     Open();
+    SetRival("rival", {.nickname = "Rival", .score = 900});
+    Enter("ticket");
+    ScoreAndFall(500);
+    Skip((RankingDataArchive::GetNextWeek() - calendar::Now()).TotalSeconds() - 3700);
     Enter("ticket");
     const std::string oldBoard = RankingDataArchive::Instance()->GetChannelPath();
     const Json before = DbGet(oldBoard);
+    const int diamonds = purchase::Balance(ItemIndex::Diamond);
     Skip(3800);
-    Mode().enemyFortress->SetDamage(500);
+    Mode().enemyFortress->SetDamage(5000);
     Mode().myFortress->SetDamage(1e9);
     WaitForPanel("PVE_ResultPopupUIController");
     Wait(2);
     EXPECT_EQ(Text("PVE_ResultPopupUIController/state"), "The week ended: not ranked");
     EXPECT_EQ(DbGet(oldBoard), before);
+
+    LeaveResult();
+    TapWhenReady("PVE_SeasonRewardPopupUIController/receive");
+    Wait(4);
+    Restart();
+    Launch();
+    Open();
+    EXPECT_FALSE(IsOpen("PVE_SeasonRewardPopupUIController"));
+    EXPECT_EQ(purchase::Balance(ItemIndex::Diamond), diamonds + RaidConfig::RewardDict.at(2).rank_reward.front().cnt);
 }
 
 TEST_F(Raid, AFollowingBossShowsOnlyItsOwnTraits) {

@@ -229,19 +229,22 @@ TEST_F(Startup, WhatLoadingRepairsIsStoredAsItIsShown) {
     }
 }
 
+// Cut short, or emptied by the player or a failing disk: neither is taken for a new player's file.
 TEST_F(Startup, ADamagedDatabaseFileIsError202AndIsNotOverwritten) {
     Return();
-    ShutDown();
     const auto file = dataFolder / "database.sqlite";
-    const std::string sound = *ReadFileIfPresent(file);
-    const std::string damaged = sound.substr(0, sound.size() / 2);
-    WriteFileAtomically(file, damaged);
-    Restart();
-    EXPECT_EQ(AwaitError(), 202);
-    Wait(3);
-    EXPECT_TRUE(ReadFileIfPresent(file) == damaged);
-    WriteFileAtomically(file, sound);
-    RetryAndExpectTheSavedPlayer();
+    for (const bool isEmptied : {false, true}) {
+        ShutDown();
+        const std::string sound = *ReadFileIfPresent(file);
+        const std::string damaged = isEmptied ? "" : sound.substr(0, sound.size() / 2);
+        WriteFileAtomically(file, damaged);
+        Restart();
+        EXPECT_EQ(AwaitError(), 202) << damaged.size();
+        Wait(3);
+        EXPECT_TRUE(ReadFileIfPresent(file) == damaged) << damaged.size();
+        WriteFileAtomically(file, sound);
+        RetryAndExpectTheSavedPlayer();
+    }
 }
 
 // The game needs no server: a save that it cannot read at the start, in a damaged file or on a full disk, is the

@@ -2,6 +2,9 @@
 #include "drive/openers/Openers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
+#include "ui/lobby/main_menu/MainMenuUIController.h"
+#include "ui/lobby/tutorial/TutorialUIController.h"
 
 namespace bf {
 namespace {
@@ -35,6 +38,31 @@ protected:
             }
         }
         return margin ? double(plain) / margin : 0;
+    }
+
+    /// The brightness that the rays and glows on show add just inside the screen's left and right edges and just
+    /// outside them, over the margins, in the mean over both sides and all rows, in levels of 0 to 255.
+    std::pair<double, double> LightBesideTheEdges() {
+        const Bitmap lit = Picture();
+        std::vector<std::pair<Ref<Image>, float>> lights;
+        for (const Ref<Image> image : scene::Root().GetAllInChildren<Image>()) {
+            if (image->sprite == Sprite("kit/rays") || image->sprite == Sprite("kit/glow"))
+                lights.emplace_back(image, std::exchange(image->color.a, 0.f));
+        }
+        const Bitmap unlit = Picture();
+        for (const auto& [image, alpha] : lights) image->color.a = alpha;
+
+        constexpr int kStep = 4;  // pixels to either side of the edge
+        const auto added = [&](int x) {
+            double sum = 0;
+            for (int y = 0; y < lit.height; ++y) {
+                for (int channel = 0; channel < 3; ++channel) sum += lit.At(x, y)[channel] - unlit.At(x, y)[channel];
+            }
+            return sum / (3 * lit.height);
+        };
+        const Rect screen = Screen::Viewport();
+        const int left = static_cast<int>(screen.min.x), right = static_cast<int>(screen.max.x) - 1;
+        return {(added(left + kStep) + added(right - kStep)) / 2, (added(left - kStep) + added(right + kStep)) / 2};
     }
 };
 
@@ -103,15 +131,55 @@ TEST_P(WindowMargins, ThePagesBarsShadesAndBackdropsCarryOnIntoTheMarginsBeside)
         float from = 0, to = 1;  // the rows looked at, as shares of the screen's height
     };
     // The passes' bars and lanes, the trait tree's shades and its meadow, a promotion's backdrop above the rays that
-    // spin across the screen's edges, and the publisher's page at the start.
+    // spin across the screen's edges and over the margins, and the publisher's page at the start.
     for (const Case& each :
          {Case{"ChapterPassUIController"}, Case{"AchievementUIController"}, Case{"UpgradeUIController"},
-          Case{"UnitPromotionUIController", 0, 0.25f}, Case{"PollenCI_UIController"}}) {
+          Case{"UnitPromotionUIController", 0, 0.2f}, Case{"PollenCI_UIController"}}) {
         StartAt({.chapter = 3, .stage = 5, .ownsEverything = true});
         OpenScreen(each.screen);
         Wait(1);
         EXPECT_LT(ShareOfRowsBrokenAtTheSides(Picture(), Screen::Viewport(), each.from, each.to), 0.02)
             << each.screen << " at " << width << "x" << height;
+    }
+}
+
+// Rays and glows wider than the screen reach over the margins as they are, lighting the margin beside the screen's edge
+// as much as the screen beside it, rather than stopping in a bright band at the edge.
+TEST_P(WindowMargins, TheCelebrationsLightsCarryOnIntoTheMarginsBeside) {
+    const auto [width, height] = GetParam();
+    if (Screen::Viewport().min.x < 8) GTEST_SKIP() << "no margins beside the screen";
+    for (const char* screen :
+         {"UnitPromotionUIController", "AbilityUpgradeUIController", "ChapterPackageUIController"}) {
+        StartAt({.chapter = 3, .stage = 5, .ownsEverything = true});
+        OpenScreen(screen);
+        Wait(1);
+        const auto [inside, outside] = LightBesideTheEdges();
+        EXPECT_GT(inside, 1) << screen << " at " << width << "x" << height;
+        EXPECT_GT(outside, 0.7 * inside) << screen << " at " << width << "x" << height;
+    }
+}
+
+// The dim of a tutorial, around the hole that it leaves over what it points at or all over, carries on into the
+// margins. It stands over a page whose backdrop does so too, as the lobby's icons beside the screen's edges do not.
+TEST_P(WindowMargins, TheTutorialsDimCarriesOnIntoTheMarginsBeside) {
+    const auto [width, height] = GetParam();
+    if (Screen::Viewport().min.x < 8) GTEST_SKIP() << "no margins beside the screen";
+    const auto focusOnPlay = [] {
+        const Ref<Node> play = MainMenuUIController::Instance()->playButton->GetNode();
+        TutorialUIController::Instance()->PlayFocus(true, play, {320, 320}, 0.2f, 0);
+    };
+    const std::pair<const char*, Action> dims[] = {
+        {"the spotlight", [] { OpenScreen("ScreenTransitionUIController"); }},
+        {"a hole", focusOnPlay},
+        {"a dimmed panel", [] { TutorialUIController::Instance()->SetTouchPanel(true, 0); }}};
+    for (const auto& [dim, show] : dims) {
+        StartAt({.chapter = 3, .stage = 5, .ownsEverything = true});
+        OpenScreen("ChapterPassUIController");
+        Wait(1);
+        show();
+        Wait(1);
+        EXPECT_LT(ShareOfRowsBrokenAtTheSides(Picture(), Screen::Viewport(), 0, 1), 0.02)
+            << dim << " at " << width << "x" << height;
     }
 }
 

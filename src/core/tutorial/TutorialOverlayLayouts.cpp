@@ -19,14 +19,14 @@ kit::Box PointingHand(kit::Box parent) {
 ScreenTransitionUIController& ScreenTransitionUIController::Build(Node& parent) {
     auto& self = kit::Panel<ScreenTransitionUIController>(parent, SortingOrder::kTutorial);
     auto screen = kit::Bare(self).Blocking();
-    self.blackPanel = screen.Image().Tint(kit::kDim).Tappable("anywhere");
+    self.blackPanel = screen.Image().Tint(kit::kDim).Bleed().Tappable("anywhere");
     self.blackPanel->pressScale = 1;
 
     auto spotlight = screen.Group("spotlight");
     auto hole = spotlight.Group("cutout").Over(kit::kCenter);
     self.uiAnchor = spotlight;
     self.cutout = hole.Add<Mask>(Sprite(), true);
-    self.screenPanel = hole.Image().Over(kit::kCenter).Tint(kit::kDim);
+    self.screenPanel = hole.Image().Over(kit::kCenter).Tint(kit::kDim).Bleed();
     self.tutorialButton = spotlight.Group().Over(kit::kCenter).Tappable("target");
     self.fingerObj = PointingHand(screen);
 

@@ -21,6 +21,7 @@ constexpr float kIntroSeconds = 2;
 constexpr float kMailLinkDelaySeconds = 0.1f;
 constexpr int kSignInFailed = 102;
 constexpr int kNotSaved = 302;
+constexpr int kNotLoaded = 202;
 constexpr int kReadWithoutInternet = 201;
 
 }  // namespace
@@ -54,10 +55,11 @@ void ThirdPartyManager::AuthorizeToFirebase() {
         log::Info("Log In Success");
         RequestServerTime();
     };
-    // A sign-in that this device's storage refused to keep is a save that failed, with the save error's advice.
+    // A sign-in that this device's storage refused to keep is a save that failed, and a kept one that it cannot read
+    // is a read that failed, each with its own advice: neither is a lost connection.
     FirebaseAuthMgr::AnonySignIn(this, signedIn, [this](const FirebaseAuthMgr::SignInFailure& failure) {
-        NetworkErrorUIController::ProcessNetworkError(failure.refusedByStorage ? kNotSaved : kSignInFailed,
-                                                      failure.text,
+        const int code = failure.refusedByStorage ? kNotSaved : failure.unreadable ? kNotLoaded : kSignInFailed;
+        NetworkErrorUIController::ProcessNetworkError(code, failure.text,
                                                       Owner(this).Bind([this] { AuthorizeToFirebase(); }));
     });
 }

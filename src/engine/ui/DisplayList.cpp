@@ -281,7 +281,9 @@ void DisplayList::Draw(Painter& painter) const {
                           .additive = graphic->additive};
         if (paint.color.a <= 0 || context.transform.Determinant() == 0) continue;
         SwitchMasks(painter, std::exchange(mask, context.mask), context.mask);
+        if (graphic->overhang) painter.PushOuterClip(Screen::Window(), {}, {{}, Screen::Size()});
         Owner(graphic).Run(std::mem_fn(&Graphic::Draw), graphic, painter, context.transform, paint);
+        if (graphic->overhang) painter.PopClip();
     }
     SwitchMasks(painter, mask, -1);
 }

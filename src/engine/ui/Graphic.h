@@ -16,6 +16,9 @@ public:
     bool additive = false;
     /// Stops taps on the node's rectangle, however transparent. Controls do that of themselves.
     bool blocksInput = false;
+    /// Drawn on past the screen's edges over the window's margins, where the canvas's clip would stop it, as it is and
+    /// not stretched: for lights and confetti that burst out from the middle of the screen.
+    bool overhang = false;
 
     void SetAlpha(float alpha) { color.a = alpha; }
 

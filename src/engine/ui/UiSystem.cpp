@@ -62,8 +62,8 @@ void UiSystem::ProcessInput() {
 
 void UiSystem::Draw(Painter& painter) {
     painter.SetView(Screen::Window());
-    // Only backdrops that bleed reach into the window's margins; all else stays on the screen, as what slides in
-    // from beyond its edges is meant to.
+    // Only backdrops that bleed and lights that overhang reach into the window's margins; all else stays on the
+    // screen, as what slides in from beyond its edges is meant to.
     painter.PushClip({{}, Screen::Size()}, {});
     DisplayList::Drawn().Draw(painter);
     painter.PopClip();

@@ -74,9 +74,18 @@ Tree AssembleFromRowsBelow(SqliteConnection& sql, const std::string& key) {
 
 std::string RowKey(const std::string& path) { return path.empty() ? path : "/" + path; }
 
+/// Stands beside a database file once the file holds its table. A new file is empty until then, and stays so where the
+/// run that made it was killed before; one that is empty with this beside it has lost what it held.
+std::filesystem::path MadeMark(const std::filesystem::path& file) { return file.string() + "-made"; }
+
 /// The player's progress is theirs alone, and SQLite gives its journal files the access of the database file.
 std::string Opened(const std::filesystem::path& file) {
     if (file.empty()) return ":memory:";
+    // The mark is looked at before the file: another game may be making the file meanwhile, and marks it once it holds
+    // its table. A file that the player moved away starts afresh.
+    const bool wasMade = std::filesystem::exists(MadeMark(file));
+    if (wasMade && std::filesystem::exists(file) && std::filesystem::file_size(file) == 0)
+        throw std::runtime_error("the database file is empty, though it held a record");
     CreatePrivateFile(file);
     return std::filesystem::absolute(file).string();
 }
@@ -88,6 +97,8 @@ TreeFile::TreeFile(const std::filesystem::path& file) : sql(Opened(file)) {
     sql.SetCheckpointOnClose(true);
     sql.Run("PRAGMA synchronous = FULL");
     if (sql.Value("SELECT count(*) FROM sqlite_schema") == "0") CreateTable();
+    // Also a file that an older game made, which has no mark yet.
+    if (!file.empty()) CreatePrivateFile(MadeMark(file));
 }
 
 void TreeFile::RequireSound() {

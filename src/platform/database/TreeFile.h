@@ -16,7 +16,8 @@ namespace bf::platform {
 /// another exception.
 class TreeFile {
 public:
-    /// Opens or creates the file and checks that it is sound before anything is written to it.
+    /// Opens or creates the file and checks that it is sound before anything is written to it. A file that is empty
+    /// though it once held the table is refused, where one that is new is made.
     explicit TreeFile(const std::filesystem::path& file);
 
     std::string Read(const std::string& path);

@@ -28,10 +28,11 @@ public:
     static bool IsAuthenticated();
 
     /// Why a sign-in failed: the service's error text, and whether it was this device's storage that refused to keep
-    /// the sign-in, which is no fault of the network.
+    /// the sign-in or could not read the one it keeps, which is no fault of the network.
     struct SignInFailure {
         std::string text;
         bool refusedByStorage = false;
+        bool unreadable = false;
     };
     /// Succeeds at once for a player who is already signed in.
     static void AnonySignIn(Owner owner, Action success, std::function<void(const SignInFailure&)> failed);

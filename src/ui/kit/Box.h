@@ -212,6 +212,9 @@ public:
     /// The node's picture goes on over the window's margins wherever it reaches the screen's edge: for what stands
     /// behind a whole screen.
     Self Bleed() const;
+    /// What the node and those below it draw reaches over the window's margins as it is, where the screen's edge would
+    /// cut it: for rays and confetti wider than the screen.
+    Self Overhang() const;
     /// Adds a `SpriteChangeController` or a `ColorChangeController`.
     Self Sprites(std::vector<Sprite> sprites) const;
     Self Colors(std::vector<Color> colors) const;

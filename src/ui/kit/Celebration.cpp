@@ -32,7 +32,7 @@ Box Celebration(Box parent, Color color, float size) {
                   .radius = {size * 0.2f, size * 0.42f},
                   .size = {36, 76},
                   .sizeOverLife = {0, 1, 0}});
-    return effect;
+    return effect.Overhang();
 }
 
 Box Sparks(Box parent, float radius) {

@@ -202,6 +202,12 @@ Self Chain<Self>::Bleed() const {
 }
 
 template <class Self>
+Self Chain<Self>::Overhang() const {
+    for (const Ref<Graphic> graphic : node->GetAllInChildren<Graphic>(true)) graphic->overhang = true;
+    return Me();
+}
+
+template <class Self>
 Self Chain<Self>::FontSize(float size) const {
     Label& label = LabelIn(*node);
     label.SetFormat(Sized(label.Format(), size));

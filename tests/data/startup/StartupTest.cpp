@@ -107,14 +107,18 @@ TEST_F(Startup, AFirstSignInWithoutANetworkIsError102) {
     Launch();
 }
 
-TEST_F(Startup, AnUnusableStoredSignInIsError102AndIsNotReplaced) {
+// A damaged sign-in on the device is a record that could not be read, kept as it is for the player to restore, and
+// not a lost connection: replacing it would orphan the player's progress.
+TEST_F(Startup, AnUnusableStoredSignInIsToldAsAnUnreadRecordAndIsNotReplaced) {
     Return();
     const std::string sound = *ReadFileIfPresent(dataFolder / "sign_in.json");
     for (const std::string bad : {R"({"user_id": "u1)", R"({"user_id": "mail_data", "providers": []})",
-                                  R"({"user_id": "a/b", "providers": []})"}) {
+                                  R"({"user_id": "a/b", "providers": []})", ""}) {
         WriteFileAtomically(dataFolder / "sign_in.json", bad);
         Restart();
-        EXPECT_EQ(AwaitError(), 102) << bad;
+        EXPECT_EQ(AwaitError(), 202) << bad;
+        EXPECT_TRUE(Shows("Your progress could not be read, and nothing of it was changed.")) << bad;
+        EXPECT_FALSE(Shows("The server could not be reached.")) << bad;
         EXPECT_EQ(ReadFileIfPresent(dataFolder / "sign_in.json"), bad);
     }
     WriteFileAtomically(dataFolder / "sign_in.json", sound);
@@ -225,19 +229,22 @@ TEST_F(Startup, WhatLoadingRepairsIsStoredAsItIsShown) {
     }
 }
 
+// Cut short, or emptied by the player or a failing disk: neither is taken for a new player's file.
 TEST_F(Startup, ADamagedDatabaseFileIsError202AndIsNotOverwritten) {
     Return();
-    ShutDown();
     const auto file = dataFolder / "database.sqlite";
-    const std::string sound = *ReadFileIfPresent(file);
-    const std::string damaged = sound.substr(0, sound.size() / 2);
-    WriteFileAtomically(file, damaged);
-    Restart();
-    EXPECT_EQ(AwaitError(), 202);
-    Wait(3);
-    EXPECT_TRUE(ReadFileIfPresent(file) == damaged);
-    WriteFileAtomically(file, sound);
-    RetryAndExpectTheSavedPlayer();
+    for (const bool isEmptied : {false, true}) {
+        ShutDown();
+        const std::string sound = *ReadFileIfPresent(file);
+        const std::string damaged = isEmptied ? "" : sound.substr(0, sound.size() / 2);
+        WriteFileAtomically(file, damaged);
+        Restart();
+        EXPECT_EQ(AwaitError(), 202) << damaged.size();
+        Wait(3);
+        EXPECT_TRUE(ReadFileIfPresent(file) == damaged) << damaged.size();
+        WriteFileAtomically(file, sound);
+        RetryAndExpectTheSavedPlayer();
+    }
 }
 
 // The game needs no server: a save that it cannot read at the start, in a damaged file or on a full disk, is the

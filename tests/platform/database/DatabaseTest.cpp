@@ -409,7 +409,7 @@ TEST(SqliteDatabase, ADamagedFileFailsReadsIsLeftAloneAndWorksAgainOnceRestored)
     Update(SqliteClient(folder.path).Db(), "u", CommitNumber(1));
     const std::string sound = *ReadFileIfPresent(folder / "db");
     const std::string damages[] = {"not a database at all, only some text", sound.substr(0, sound.size() / 2),
-                                   std::string(sound).replace(2 * 4096, 4096, 4096, '\0')};
+                                   std::string(sound).replace(2 * 4096, 4096, 4096, '\0'), ""};
     for (const std::string& damaged : damages) {
         WriteFileAtomically(folder / "db", damaged);
         SqliteClient client(folder.path);
@@ -421,6 +421,18 @@ TEST(SqliteDatabase, ADamagedFileFailsReadsIsLeftAloneAndWorksAgainOnceRestored)
     }
     WriteFileAtomically(folder / "db", std::string(sound).replace(sound.rfind("\"n\":1"), 5, "\"n\":9"));
     EXPECT_TRUE(TryRead(SqliteClient(folder.path).Db(), "u").error) << "one changed digit";
+}
+
+/// An empty file is a new one where it never held the table, as where the run that made it was killed first; and a file
+/// that the player moved away is made afresh.
+TEST(SqliteDatabase, AnEmptyFileThatNeverHeldARecordAndAMissingOneAreMadeAfresh) {
+    platform::ScratchFolder folder;
+    WriteFileAtomically(folder / "db", "");
+    EXPECT_TRUE(Write(SqliteClient(folder.path).Db(), "u", "1"));
+    std::filesystem::rename(folder / "db", folder / "moved");
+    SqliteClient client(folder.path);
+    EXPECT_EQ(Read(client.Db(), "u"), nullptr);
+    EXPECT_TRUE(Write(client.Db(), "u", "2"));
 }
 
 /// The schema upgraded under a connection that prepared a call: a function whose rows changed shape fails the old plan,

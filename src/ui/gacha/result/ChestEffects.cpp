@@ -24,7 +24,7 @@ Box ChestBurst(Box parent, Color color) {
                                             .radius = {220, 400},
                                             .size = {36, 76},
                                             .sizeOverLife = {0, 1, 0}});
-    return burst;
+    return burst.Overhang();
 }
 
 Box SparklePuff(Box parent, Color color) {

@@ -56,7 +56,7 @@ RouletteUIController& RouletteUIController::Build(Node& parent) {
     page.Space();
 
     auto stand = page.Group().Height(kWheelSize + 30);
-    stand.Rays(1300, kWhite.WithAlpha(0.4f));
+    stand.Rays(1300, kWhite.WithAlpha(0.4f)).Overhang();
     auto machine = stand.Group().Size(kWheelSize, kWheelSize).At(kBottom);
     auto wheel = machine.Icon("roulette/wheel", kWheelSize).Name("wheel");
     self.rouletteRect = wheel;

@@ -35,6 +35,7 @@ namespace bf {
 namespace {
 
 constexpr int kHobbitChoice = 414;
+constexpr float kGuideDelay = 0.3f;  // seconds
 constexpr int kMeteorChoice = 439;
 
 PlayerData_1_13& Flags() { return PlayerDataArchive::Instance()->Data_1_13; }
@@ -109,6 +110,23 @@ v1_13_TutorialFirstDropBox::v1_13_TutorialFirstDropBox()
 
 v1_13_TutorialSkillDropBox::v1_13_TutorialSkillDropBox()
     : DropBoxTutorial(OnboardingSteps::kSkillBox, [] { Flags().SetIsSkillDropBoxTutorial(); }) {}
+
+Routine DropBoxTutorial::CoroutineTutorialPhase(int phase) {
+    co_await OnboardingTutorial::CoroutineTutorialPhase(phase);
+    if (phase == EndTutorial) co_await LeadBackToBattle();
+}
+
+// The box opens over the shop, and the next guide of the chain waits in the lobby. A hand over the box's screens would
+// wait beneath them and end as they close, so it shows once they have; a player who has gone on meanwhile needs none.
+Routine DropBoxTutorial::LeadBackToBattle() {
+    const auto noPopups = [] { return PanelController::layerControllPanelList.empty(); };
+    co_await WaitWhile(noPopups);
+    co_await WaitUntil(noPopups);
+    const auto tabs = BottomTabUIController::Instance();
+    if (tabs->CurrentTab() != BottomTabUIController::Tab::Shop || TutorialManager::Instance()->IsTutorialPlay())
+        co_return;
+    GuideManager::Instance()->PlayGuideSimple(tabs->battleTab->tabButton->GetNode(), true, kGuideDelay);
+}
 
 Routine DropBoxTutorial::PlayStep(int phase) {
     if (phase == Focus_Shop_Tab) {

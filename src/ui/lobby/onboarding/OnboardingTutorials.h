@@ -43,7 +43,7 @@ private:
     std::string funnel;
 };
 
-/// Leads to the shop and opens a normal box with a key.
+/// Leads to the shop and opens a normal box with a key, and once the box's screens have closed, leads back to Battle.
 class DropBoxTutorial : public OnboardingTutorial {
 public:
     enum TutorialPhase { Focus_Shop_Tab = 1, Focus_DropBox_Normal, EndTutorial };
@@ -53,7 +53,9 @@ protected:
         : OnboardingTutorial(EndTutorial, std::move(funnel)), setFlag(std::move(setFlag)) {}
 
 private:
+    Routine CoroutineTutorialPhase(int phase) override;
     Routine PlayStep(int phase) override;
+    Routine LeadBackToBattle();
 
     Action setFlag;
 };

@@ -28,9 +28,9 @@ TutorialUIController& TutorialUIController::Build(Node& parent) {
 
     auto hole = panel.Group("focus").Over(kCenter);
     self.focusMask = hole.Add<Mask>(Sprite(), true);
-    self.screenPanel = hole.Image().Over(kCenter).Tint(kDim).Blocking();
+    self.screenPanel = hole.Image().Over(kCenter).Tint(kDim).Blocking().Bleed();
 
-    auto touch = panel.Image().Colors({kDim, Color::Clear()}).Tappable("anywhere");
+    auto touch = panel.Image().Colors({kDim, Color::Clear()}).Bleed().Tappable("anywhere");
     self.touchPanel = touch;
     self.touchPanel->pressScale = 1;
     self.touchPanelColorCont = touch;

@@ -35,8 +35,8 @@ UnitPromotionUIController& UnitPromotionUIController::Build(Node& parent) {
 
     overlay.Ribbon("promotion_pu_title").Width(860);
     auto stage = overlay.Group("stage").Size(900, 900);
-    stage.Rays(1500, kWhite.WithAlpha(0.45f));
-    stage.Glow(1000, kWhite.WithAlpha(0.45f));
+    stage.Rays(1500, kWhite.WithAlpha(0.45f)).Overhang();
+    stage.Glow(1000, kWhite.WithAlpha(0.45f)).Overhang();
     stage.Image("progression/pedestal").Size(700, 270).At(kBottom);
     const auto standOnPedestal = [&] { return Figure(stage, {780, 660}).Over(kBottom, {0, 485}); };
     self.promotion_beforeUnitSpine = standOnPedestal();
@@ -67,8 +67,8 @@ AbilityUpgradeUIController& AbilityUpgradeUIController::Build(Node& parent) {
     self.titleTMP = overlay.Ribbon({}).Width(900).label;
 
     auto stage = overlay.Group("stage").Size(ChoiceItem::kSize * kCardScale + Vec2{0, 60});
-    self.backFx = stage.Rays(1500, kGold.WithAlpha(0.5f));
-    self.glowFx = stage.Glow(1500, kGold);
+    self.backFx = stage.Rays(1500, kGold.WithAlpha(0.5f)).Overhang();
+    self.glowFx = stage.Glow(1500, kGold).Overhang();
     auto holder = stage.Group().Size(ChoiceItem::kSize).At(kCenter).Scale(kCardScale);
     self.choiceItem = ChoiceItem::Build(holder);
     // The card is only on show here: a tap on it would take the choice.

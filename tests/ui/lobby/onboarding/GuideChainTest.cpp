@@ -5,9 +5,11 @@
 #include "data/player/PlayerDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "drive/Hand.h"
+#include "engine/ui/Button.h"
 #include "harness/GameTest.h"
 #include "support/record/Json.h"
 #include "ui/lobby/bars/BottomTabUIController.h"
+#include "ui/lobby/guide/GuideManager.h"
 #include "ui/lobby/router/MainUIController.h"
 #include "ui/lobby/tutorial/TutorialManager.h"
 
@@ -85,6 +87,35 @@ TEST_F(GuideChain, TheBoxTutorialWaitsForAKey) {
     keys.Add(1, "test");
     MainUIController::Instance()->PlayGuideOnMain();
     EXPECT_TRUE(IsTaught());
+}
+
+// The box opens over the shop, and the chain's next guide waits in the lobby: once the box's screens have closed, and
+// not over them and their ad, a hand on the Battle tab leads back there.
+TEST_F(GuideChain, AfterTheBoxTutorialAHandLeadsBackToBattleWhereTheNextGuideWaits) {
+    StartAt({.chapter = 1, .stage = 1, .balances = {{Enums::ItemIndex::Silver_key, 1}}, .prepare = [] {
+                 Flags().is_first_normal_dropbox = Flags().is_deploy_tutorial = false;
+             }});
+    if (!IsTaught()) MainUIController::Instance()->PlayGuideOnMain();
+    for (int step = 0; step < 2; ++step) {
+        ASSERT_TRUE(WaitUntil([] { return FindHand().has_value(); })) << step;
+        FollowHand(*this);
+    }
+    WaitForPanel("GachaResultUIController");
+    Wait(1);
+    while (IsOpen("UnitUnlockUIController")) {
+        EXPECT_FALSE(FindHand()) << "over the new unit";
+        TapWhenReady("UnitUnlockUIController/close");
+        Wait(1);
+    }
+    EXPECT_FALSE(FindHand()) << "over the box's result";
+    TapWhenReady("GachaResultUIController/close");
+    ASSERT_TRUE(WaitUntil([] { return FindHand().has_value(); }, 3)) << "no hand leads back";
+    EXPECT_EQ(GuideManager::Instance()->HandTarget().Get(),
+              &BottomTabUIController::Instance()->battleTab->tabButton->GetNode());
+
+    FollowHand(*this);
+    EXPECT_EQ(BottomTabUIController::Instance()->CurrentTab(), BottomTabUIController::Tab::Battle);
+    EXPECT_TRUE(WaitUntil(IsTaught)) << "the deck's guide";
 }
 
 TEST_F(GuideChain, TheSkillLessonEndsOnceThoughBothTheDragAndTheEnemyEnd) {

@@ -60,12 +60,12 @@ PLAIN_TEMPO = Tempo(fortress=1, growing_waves=GROWING_WAVES)
 # The boss stages from chapter 2 on take these in turn, so that no two in a row, nor a chapter's two, turn at the same
 # moments. Where the boss comes later the closing waves wait for it. A later boss faces an army that has had more waves
 # to grow against but fewer choices for each of them, since each level needs more experience than the one before, so
-# the late tempo is weaker and the early one stronger. Their fortresses are small, so that the boss comes within the
-# battle's first two minutes, with time to carry the fight to the wall and for the army to win it back: with a plain
-# fortress he comes after two and a half to three minutes, with the closing waves close behind him, and a lost battle
-# stands still at a third of the enemy fortress until they decide it.
-TEMPOS = [Tempo(fortress=0.32, growing_waves=12, strength=1.01), Tempo(fortress=0.4, growing_waves=GROWING_WAVES),
-          Tempo(fortress=0.52, growing_waves=14, strength=0.98)]
+# the late tempo is weaker; so is the early one, whose boss meets the youngest army. Their fortresses are small, so
+# that the boss comes within the battle's first two minutes, with time to carry the fight to the wall and for the army
+# to win it back: with a plain fortress he comes after two and a half to three minutes, with the closing waves close
+# behind him, and a lost battle stands still at a third of the enemy fortress until they decide it.
+TEMPOS = [Tempo(fortress=0.26, growing_waves=12, strength=0.98), Tempo(fortress=0.32, growing_waves=GROWING_WAVES),
+          Tempo(fortress=0.42, growing_waves=14, strength=0.98)]
 
 KIND_BY_NUMBER = {7: Kind.HeroAppearance, 9: Kind.CannonFortress, 12: Kind.RescueInjured, 17: Kind.ChaseThief}
 REINFORCEMENTS = [u.KNIGHT, u.RIDER, u.SAMURAI, u.LANCER, u.WOLF_RIDER]

@@ -164,10 +164,10 @@ def boss(unit_id, name, kind, atk, hp, **changes):
 
 # He swings faster than his kind: at an ogre's pace the army wore him down before he reached the wall, and his stages
 # were decided by the closing waves alone.
-OGRE_KING = boss(10001, "Ogre King", OGRE, 145, 3990, rate=0.5, factors=(0.9, 0.6))
-LICH = boss(10002, "Lich", SHAMAN, 112, 2600, factors=(0.8, 0.6))
+OGRE_KING = boss(10001, "Ogre King", OGRE, 165, 4800, rate=0.5, factors=(0.9, 0.6))
+LICH = boss(10002, "Lich", SHAMAN, 100, 2200, factors=(0.8, 0.6))
 # It waddles up to lob its spawn at close range, where the wall's tower answers; from further off it held the army at bay.
-TOAD_KING = boss(10003, "Toad King", TOAD, 121, 3250, rate=0.45, reach=1.35, factors=(0.8, 0.6, FROGLET.id))
+TOAD_KING = boss(10003, "Toad King", TOAD, 110, 3000, rate=0.45, reach=1.35, factors=(0.8, 0.6, FROGLET.id))
 SPIDER_QUEEN = boss(10004, "Spider Queen", SPIDER, 105, 3120, rate=0.9)
 DREAD_KNIGHT = boss(10005, "Dread Knight", ORC, 91, 3510, factors=(0.8, 0.5))
 FROST_TROLL = boss(10006, "Frost Troll", OGRE, 150, 4290, factors=(0.9, 0.6))

@@ -27,6 +27,7 @@
 #include "ui/progression/deck/DeployUIController.h"
 #include "ui/progression/deck/DeployUnitMenuUI.h"
 #include "ui/progression/traits/UpgradeTechTree.h"
+#include "ui/progression/traits/UpgradeTraitInfo.h"
 #include "ui/progression/traits/UpgradeUIController.h"
 #include "ui/shop/window/ShopNormalTabUIController.h"
 #include "ui/shop/window/ShopUIController.h"
@@ -191,9 +192,18 @@ void v1_13_TutorialTrait::PointAtFirstTrait() {
     const auto row = UpgradeUIController::Instance()->GetTraitInfo(1);
     if (!row) return;
     const auto item = row->Normal_TraitItem();
-    item->OnClick.Add(this, [this] { Report("040_1st_upgrade_option_select"); });
+    item->OnClick.Add(this, [this] {
+        Report("040_1st_upgrade_option_select");
+        PointAtTakeButton();
+    });
     Report("030_1st_upgrade_option_guide");
     GuideManager::Instance()->PlayGuideSimple(item->TraitButton()->GetNode(), true, 0.3f);
+}
+
+void v1_13_TutorialTrait::PointAtTakeButton() {
+    // A tap that closed the card leaves the button hidden, and so no hand.
+    const auto button = UpgradeUIController::Instance()->Details()->TakeButton();
+    GuideManager::Instance()->PlayGuideSimple(button->GetNode(), true, 0.3f);
 }
 
 // Quests

@@ -83,7 +83,7 @@ private:
     Routine PlayStep(int phase) override;
 };
 
-/// Opens the trait screen and leaves a guide's hand on the first trait.
+/// Opens the trait screen and leaves a guide's hand on the first trait, then on the Upgrade of its card.
 class v1_13_TutorialTrait : public OnboardingTutorial {
 public:
     enum TutorialPhase { Focus_Enahnce_Tab = 1, EndTutorial };
@@ -95,6 +95,7 @@ private:
     Routine PlayStep(int phase) override;
     void SaveAndOpenTraits();
     void PointAtFirstTrait();
+    void PointAtTakeButton();
 };
 
 /// Opens the quests window.

@@ -65,6 +65,8 @@ void UpgradeTraitInfo::Initialized(int traitId) {
     RefreshUI();
 }
 
+Ref<Button> UpgradeTraitInfo::TakeButton() const { return upgradeButton->GetButton(); }
+
 void UpgradeTraitInfo::DescribeEffect() {
     const auto& trait = NewTraitConfig::TraitDict.at(trait_id);
     const Effect* effect = FindIf(trait.IsSpecial() ? kSpecialEffects : kNormalEffects,

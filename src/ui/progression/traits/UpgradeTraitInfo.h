@@ -4,6 +4,7 @@
 
 namespace bf {
 
+class Button;
 class CurrencyButtonItem;
 class Image;
 class LocalizedTMP;
@@ -17,6 +18,9 @@ public:
 
     void Initialized(int traitId);
     void RefreshUI();
+
+    /// The button that takes the trait shown.
+    Ref<Button> TakeButton() const;
 
 private:
     void OnCreate() override;

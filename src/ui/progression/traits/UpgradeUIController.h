@@ -39,6 +39,8 @@ public:
     void UpgradeTrait(bool normalTrait);
     /// The row that shows this grade; empty while it is scrolled far out of view.
     Ref<UpgradeTechTree> GetTraitInfo(int grade) const;
+    /// The detail panel of the tapped trait, hidden while none is.
+    Ref<UpgradeTraitInfo> Details() const { return TraitInfo; }
     /// Gives the tree to the player's finger by ending any automatic scroll.
     void TouchScroll();
 

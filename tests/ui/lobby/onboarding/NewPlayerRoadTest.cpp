@@ -23,6 +23,8 @@
 #include "ui/lobby/guide/GuideManager.h"
 #include "ui/lobby/tutorial/TutorialController.h"
 #include "ui/lobby/tutorial/TutorialUIController.h"
+#include "ui/progression/traits/UpgradeTraitInfo.h"
+#include "ui/progression/traits/UpgradeUIController.h"
 
 namespace bf {
 namespace {
@@ -138,6 +140,19 @@ TEST_F(NewPlayerRoad, TheHandLeadsFromTheIntroToTheFifthStage) {
         {"060_upgrade", {"010", "020", "030", "040"}},
     };
     EXPECT_EQ(funnels, expected);
+}
+
+// The guide's hand on the first trait goes on to the Upgrade of the card that it opens, so that a newcomer who follows
+// the hand takes the trait.
+TEST_F(NewPlayerRoad, TheTraitGuidePointsAtTheUpgradeOfTheFirstTraitsCard) {
+    Launch();
+    Walk([](auto&&...) {}, [] { return IsVisible("UpgradeUIController/details/upgrade"); });
+    const Ref<Node> upgrade = UpgradeUIController::Instance()->Details()->TakeButton()->GetNode();
+    ASSERT_TRUE(WaitUntil([] { return FindHand().has_value(); }, 2)) << "no hand at the open card";
+    EXPECT_EQ(GuideManager::Instance()->HandTarget(), upgrade);
+    EXPECT_TRUE(FollowHand(*this));
+    WaitForSaves();
+    EXPECT_EQ(NewTraitDataArchive::Instance()->CurrentTrait.normal_trait_grade, 1);
 }
 
 class HandInEveryLanguage : public NewPlayerRoad, public testing::WithParamInterface<int> {

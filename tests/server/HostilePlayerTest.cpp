@@ -146,6 +146,18 @@ struct HostilePlayer : testing::Test {
     Player mallory{port, "203.0.113.66"};
 
     std::string Admin(const std::string& sql) { return cluster.AdminQuery(database.name, sql); }
+    /// How many of the database's sessions wait for a lock.
+    int LockWaits() {
+        return std::stoi(
+            Admin("SELECT count(*) FROM pg_locks WHERE NOT granted AND database = "
+                  "(SELECT oid FROM pg_database WHERE datname = current_database())"));
+    }
+    /// Waits until so many sessions wait for a lock, for five seconds at most, and answers how many then wait.
+    int AwaitLockWaits(int count) {
+        for (int tries = 0; tries < 500 && LockWaits() < count; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return LockWaits();
+    }
 };
 
 /// Every attack of a player holding only what a game holds, each refused with nothing written; after all of them,
@@ -508,26 +520,21 @@ TEST_F(HostilePlayer, AGameThatGaveUpOnAHungSaveConnectsAgainAtOnce) {
     };
     platform::PgConnection writer(cluster.AdminAddress(database.name));
     writer.Run("SELECT pg_advisory_lock(hashtextextended($1, 1967))", {coins});
-    const auto waiting = [&] {
-        return std::stoi(
-            Admin("SELECT count(*) FROM pg_locks WHERE NOT granted AND database = "
-                  "(SELECT oid FROM pg_database WHERE datname = current_database())"));
-    };
     // Of kSettings: two connections of a device at once, of which alice's own is the first, and of the test's server
     // three connections to the database, of which the saves that wait take two.
     for (int attempt = 0; attempt < 2; ++attempt) {
         Socket game(port, "203.0.113.1");
         ASSERT_EQ(game.Outcome(hello), "ok") << "connecting again at once, attempt " << attempt;
         game.Post(save(attempt));
-        for (int tries = 0; tries < 500 && waiting() <= attempt; ++tries)
+        for (int tries = 0; tries < 500 && LockWaits() <= attempt; ++tries)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        ASSERT_EQ(waiting(), attempt + 1) << "the save waits for the record";
+        ASSERT_EQ(LockWaits(), attempt + 1) << "the save waits for the record";
     }
     Socket later(port, "203.0.113.1");
     ASSERT_EQ(later.Outcome(hello), "ok");
     writer.Run("SELECT pg_advisory_unlock(hashtextextended($1, 1967))", {coins});
     EXPECT_EQ(later.Outcome(save(7)), "ok");
-    for (int tries = 0; tries < 500 && waiting() > 0; ++tries)
+    for (int tries = 0; tries < 500 && LockWaits() > 0; ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(later.Send({{"op", "read"}, {"path", coins}}).value("value", json()), 7);
 
@@ -630,6 +637,23 @@ TEST_F(HostilePlayer, NobodyHoldsTheOthersFromJoiningAWeek) {
     EXPECT_EQ(alice.socket.Outcome(beginOwn), "ok");
     EXPECT_EQ(aliceElsewhere.Outcome(beginOwn), "ok");
     EXPECT_GE(SecondsSince(asked), 1.0) << "the other game waited for the turn's second";
+}
+
+/// A join asked again, as a game asks when its answer was lost, is answered from the player's place in the week without
+/// taking the week's counts: while another player's join holds them, alice's is answered at once.
+TEST_F(HostilePlayer, AJoinAskedAgainWaitsForNoOtherJoin) {
+    ASSERT_EQ(alice.Join(week), 1);
+    platform::PgConnection otherJoin(cluster.AdminAddress(database.name));
+    otherJoin.Run("SELECT pg_advisory_lock(hashtextextended($1, 1967))", {week + "/channel_state"});
+    mallory.socket.Post({{"op", "join"}, {"path", week + "/channel_state"}});
+    ASSERT_EQ(AwaitLockWaits(1), 1) << "a first join waits for the counts";
+
+    EXPECT_EQ(alice.Join(week), 1);
+    EXPECT_FALSE(mallory.socket.HasArrived()) << "the counts were free";
+    otherJoin.Run("SELECT pg_advisory_unlock(hashtextextended($1, 1967))", {week + "/channel_state"});
+    EXPECT_EQ(mallory.socket.Receive().value("channel", 0), 1);
+    EXPECT_EQ(Admin("SELECT value::text FROM tree.nodes WHERE path = '/" + week + "/channel_state'"),
+              R"({"0": {"user": 2}, "1": {"user": 0}})");
 }
 
 /// However fast another player writes the board a game watches, the game reads it again at most a few times a second.
@@ -998,29 +1022,24 @@ TEST_F(HostilePlayer, ASaveInATurnWaitsAmongTheOthers) {
     const auto save = [&](int value) {
         return json{{"op", "update"}, {"path", coins}, {"changes", json::array({json::array({"", value})})}};
     };
-    const auto waiting = [&] {
-        return std::stoi(
-            Admin("SELECT count(*) FROM pg_locks WHERE NOT granted AND database = "
-                  "(SELECT oid FROM pg_database WHERE datname = current_database())"));
-    };
     // Another write holds the record, so that the hoarder's first save holds the pool's connection for the saves.
     platform::PgConnection writer(cluster.AdminAddress(database.name));
     writer.Run("SELECT pg_advisory_lock(hashtextextended($1, 1967))", {coins});
     hoarder.socket.Post(save(1));
-    for (int tries = 0; tries < 500 && waiting() == 0; ++tries)
+    for (int tries = 0; tries < 500 && LockWaits() == 0; ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_EQ(waiting(), 1) << "the first save waits for the record";
+    ASSERT_EQ(LockWaits(), 1) << "the first save waits for the record";
 
     ASSERT_EQ(inTurn.Outcome({{"op", "begin_transact"}, {"path", "user_data_live/" + hoarder.id + "/claimed"}}), "ok");
     inTurn.Post(save(2));
     // A save that took the connection kept for turns would wait for the record there at once.
-    for (int tries = 0; tries < 100 && waiting() == 1; ++tries)
+    for (int tries = 0; tries < 100 && LockWaits() == 1; ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(carol.socket.Outcome({{"op", "begin_transact"}, {"path", "user_data_live/" + carol.id + "/claimed"}}),
               "ok");
     // Her turn came while both saves still wait: the one in the turn in the game server's queue, not in the database.
     EXPECT_FALSE(hoarder.socket.HasArrived() || inTurn.HasArrived()) << "her turn waited for a save";
-    EXPECT_EQ(waiting(), 1) << "the save in the turn took the connection kept for turns and joins";
+    EXPECT_EQ(LockWaits(), 1) << "the save in the turn took the connection kept for turns and joins";
 
     writer.Run("SELECT pg_advisory_unlock(hashtextextended($1, 1967))", {coins});
     EXPECT_TRUE(hoarder.socket.Receive().value("ok", false));

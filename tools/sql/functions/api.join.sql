@@ -18,8 +18,14 @@ BEGIN
         RAISE EXCEPTION 'a join is a player''s own' USING ERRCODE = '42501';
     END IF;
     PERFORM tree.require_join_path(names);
+    -- A join asked again takes no lock: the others' joins need not wait for it.
+    channel := tree.current_membership(week, caller);
+    IF channel IS NOT NULL THEN
+        RETURN channel;
+    END IF;
     PERFORM tree.lock_paths(ARRAY[p_path]);
     PERFORM set_config('synchronous_commit', 'off', true);
+    -- Another game of the player's may have joined meanwhile.
     channel := tree.current_membership(week, caller);
     IF channel IS NOT NULL THEN
         RETURN channel;

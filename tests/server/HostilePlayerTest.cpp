@@ -639,6 +639,36 @@ TEST_F(HostilePlayer, NobodyHoldsTheOthersFromJoiningAWeek) {
     EXPECT_GE(SecondsSince(asked), 1.0) << "the other game waited for the turn's second";
 }
 
+/// A week's number comes back a year later, at the same path. The first join of the new year's week clears the boards
+/// and counts that last year left there: whoever reads the week's board, whatever their build, finds only this year's
+/// entries, the channels count from nothing, and last year's players join again as anyone does.
+TEST_F(HostilePlayer, TheSameWeekAYearLaterBeginsAfresh) {
+    ASSERT_EQ(alice.Join(week), 1);
+    ASSERT_EQ(alice.Write(week + "/c_1/" + alice.id, {{"nickname", "alice"}, {"score", 900}}), "ok");
+    ASSERT_EQ(mallory.Join(week), 1);
+    const auto counts = [&] {
+        return Admin("SELECT value::text FROM tree.nodes WHERE path = '/" + week + "/channel_state'");
+    };
+    ASSERT_EQ(counts(), R"({"0": {"user": 2}, "1": {"user": 0}})");
+    Admin("UPDATE tree.channel_members SET joined_at = joined_at - interval '364 days'");
+    Admin("UPDATE tree.weeks SET begun_at = begun_at - interval '364 days'");
+
+    EXPECT_EQ(mallory.Write(week + "/c_1/" + mallory.id, {{"score", 5}}), "refused") << "last year's place";
+    Player carol{port, "203.0.113.7"};
+    EXPECT_EQ(carol.Join(week), 1);
+    EXPECT_EQ(counts(), R"({"0": {"user": 1}, "1": {"user": 0}})");
+    EXPECT_EQ(carol.Write(week + "/c_1/" + carol.id, {{"nickname", "carol"}, {"score", 40}}), "ok");
+    const json board = {{carol.id, {{"nickname", "carol"}, {"score", 40}}}};
+    EXPECT_EQ(carol.socket.Send({{"op", "read"}, {"path", week + "/c_1"}}).value("value", json()), board);
+    EXPECT_EQ(alice.socket.Send({{"op", "read"}, {"path", week + "/c_1"}}).value("value", json()), board)
+        << "an older build reads its channel of last year";
+
+    EXPECT_EQ(alice.Join(week, 1), 1);
+    EXPECT_EQ(mallory.Join(week), 1);
+    EXPECT_EQ(counts(), R"({"0": {"user": 3}, "1": {"user": 0}})");
+    EXPECT_EQ(alice.Write(week + "/c_1/" + alice.id, {{"score", -1}}), "ok");
+}
+
 /// A join asked again, as a game asks when its answer was lost, is answered from the player's place in the week without
 /// taking the week's counts: while another player's join holds them, alice's is answered at once.
 TEST_F(HostilePlayer, AJoinAskedAgainWaitsForNoOtherJoin) {

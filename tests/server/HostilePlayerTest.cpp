@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -130,6 +131,8 @@ struct Player {
         if (!channel.is_null()) request["channel"] = std::move(channel);
         return socket.Send(std::move(request)).value("channel", 0);
     }
+
+    std::string Record() const { return "user_data_live/" + id; }
 
     Socket socket;
     std::string id;
@@ -1075,6 +1078,55 @@ TEST_F(HostilePlayer, ASaveInATurnWaitsAmongTheOthers) {
     EXPECT_TRUE(hoarder.socket.Receive().value("ok", false));
     EXPECT_TRUE(inTurn.Receive().value("ok", false));
     EXPECT_EQ(inTurn.Send({{"op", "read"}, {"path", coins}}).value("value", json()), 2);
+}
+
+/// One address's players, or one player's games from many addresses, send requests that the database holds up (first
+/// joins of a week whose counts another join holds), as many as the pool has connections. They take only their share
+/// of the pool: the rest wait in the game server's queue, and carol, elsewhere, has her save and read answered
+/// meanwhile, before any of theirs.
+TEST_F(HostilePlayer, OneAddressOrPlayerHoldsOnlyItsShareOfTheDatabase) {
+    // Four connections of the pool, besides the one kept for turns and joins; a client holds two at most.
+    test::TestGameServer narrow{database, R"({"trusted_proxies": ["127.0.0.1"], "database_connections": 4,
+        "limits": {"database_connections_per_client": 2, "connections_per_device": 8,
+                   "accounts_per_address_per_hour": 20}})"};
+    const auto signedIn = [&](const Player& player, const std::string& from) {
+        auto socket = std::make_unique<Socket>(narrow.Port(), from);
+        EXPECT_EQ(
+            socket->Outcome(
+                {{"op", "hello"}, {"version", protocol::kVersion}, {"user", player.id}, {"secret", player.secret}}),
+            "ok");
+        return socket;
+    };
+    Player carol{narrow.Port(), "203.0.113.7"};
+    std::vector<std::unique_ptr<Player>> players;
+    for (int made = 0; made < 6; ++made) players.push_back(std::make_unique<Player>(narrow.Port(), "198.51.100.200"));
+    const struct {
+        const char* flood;
+        std::function<std::unique_ptr<Socket>(int)> connect;
+    } floods[] = {
+        {"six players of one address", [&](int game) { return signedIn(*players[game], "203.0.113.90"); }},
+        {"one player's six games from as many addresses",
+         [&](int game) { return signedIn(*players[0], fmt::format("198.51.100.{}", 10 + game)); }},
+    };
+    for (const auto& [flood, connect] : floods) {
+        SCOPED_TRACE(flood);
+        Admin("DELETE FROM tree.channel_members");
+        platform::PgConnection otherJoin(cluster.AdminAddress(database.name));
+        otherJoin.Run("SELECT pg_advisory_lock(hashtextextended($1, 1967))", {week + "/channel_state"});
+        std::vector<std::unique_ptr<Socket>> games;
+        for (int game = 0; game < 6; ++game) games.push_back(connect(game));
+        for (const auto& game : games) game->Post({{"op", "join"}, {"path", week + "/channel_state"}});
+        EXPECT_EQ(AwaitLockWaits(2), 2) << "two of the joins wait in the database";
+
+        EXPECT_EQ(carol.Write(carol.Record() + "/coins", 5), "ok");
+        EXPECT_EQ(carol.socket.Send({{"op", "read"}, {"path", carol.Record() + "/coins"}}).value("value", json()), 5);
+        EXPECT_TRUE(std::ranges::none_of(games, [](const auto& game) { return game->HasArrived(); }))
+            << "carol was served only once the flood was";
+        EXPECT_EQ(LockWaits(), 2) << "the flood took more of the database than its share";
+
+        otherJoin.Run("SELECT pg_advisory_unlock(hashtextextended($1, 1967))", {week + "/channel_state"});
+        for (const auto& game : games) EXPECT_EQ(game->Receive().value("channel", 0), 1);
+    }
 }
 
 /// What a player's data folder holds opens no connection to the database, whatever role it is tried as.

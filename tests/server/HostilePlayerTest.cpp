@@ -1080,6 +1080,55 @@ TEST_F(HostilePlayer, ASaveInATurnWaitsAmongTheOthers) {
     EXPECT_EQ(inTurn.Send({{"op", "read"}, {"path", coins}}).value("value", json()), 2);
 }
 
+/// A device names its sign-up by a key of its own and sends it again when the answer was lost. Asked again, the sign-up
+/// is answered the player that it made, with a new secret in place of the lost one, and counts as no new player of the
+/// address; once the device has said hello with its secret, the key signs nobody up. A sign-up without a key makes a
+/// player each time, as it always did.
+TEST_F(HostilePlayer, ASignUpAskedAgainIsAnsweredThePlayerItMade) {
+    const auto users = [&] { return std::stoi(Admin("SELECT count(*) FROM accounts.users")); };
+    const auto hello = [](const json& made) {
+        return json{
+            {"op", "hello"}, {"version", protocol::kVersion}, {"user", made.at("user")}, {"secret", made.at("secret")}};
+    };
+    const int before = users();
+    const std::string key(64, 'a');
+    Socket lost(port, "203.0.113.40");
+    const json first = lost.Send({{"op", "create_user"}, {"key", key}});
+    Socket again(port, "203.0.113.40");
+    const json second = again.Send({{"op", "create_user"}, {"key", key}});
+    ASSERT_TRUE(second.value("ok", false)) << second;
+    EXPECT_EQ(second.at("user"), first.at("user"));
+    EXPECT_NE(second.at("secret"), first.at("secret"));
+    EXPECT_EQ(users(), before + 1);
+    EXPECT_EQ(again.Outcome(hello(first)), "refused") << "the lost answer's secret";
+    EXPECT_EQ(again.Outcome(hello(second)), "ok");
+    EXPECT_EQ(Socket(port, "203.0.113.40").Outcome({{"op", "create_user"}, {"key", key}}), "refused")
+        << "a sign-up whose player has played";
+
+    // Of kSettings: four players an hour from one address, of which the one above is the first. Beyond them, a sign-up
+    // asked again is still answered, and a new one is refused, with a key or without.
+    const std::string waitingKey(64, 'c');
+    const json waiting = Socket(port, "203.0.113.40").Send({{"op", "create_user"}, {"key", waitingKey}});
+    for (int made = 2; made < 4; ++made) EXPECT_EQ(Socket(port, "203.0.113.40").Outcome({{"op", "create_user"}}), "ok");
+    EXPECT_EQ(Socket(port, "203.0.113.40").Outcome({{"op", "create_user"}}), "limit");
+    EXPECT_EQ(Socket(port, "203.0.113.40").Outcome({{"op", "create_user"}, {"key", std::string(64, 'd')}}), "limit");
+    EXPECT_EQ(Socket(port, "203.0.113.40").Send({{"op", "create_user"}, {"key", waitingKey}}).value("user", ""),
+              waiting.at("user"));
+    EXPECT_EQ(users(), before + 4);
+
+    const std::string otherKey(64, 'e');
+    EXPECT_EQ(Socket(port, "203.0.113.41").Outcome({{"op", "create_user"}, {"key", otherKey}}), "ok");
+    for (int tries = 0; tries < 2; ++tries)
+        EXPECT_EQ(Socket(port, "203.0.113.41").Outcome({{"op", "create_user"}, {"key", otherKey}}), "ok")
+            << "asked again, as many times as it takes";
+    EXPECT_EQ(users(), before + 5);
+
+    for (const json& badKey : {json(std::string(31, 'a')), json(std::string(129, 'a')), json(std::string(64, 'A')),
+                               json(std::string(64, 'g')), json(64)})
+        EXPECT_EQ(Socket(port, "203.0.113.42").Outcome({{"op", "create_user"}, {"key", badKey}}), "invalid") << badKey;
+    EXPECT_EQ(users(), before + 5);
+}
+
 /// One address's players, or one player's games from many addresses, send requests that the database holds up (first
 /// joins of a week whose counts another join holds), as many as the pool has connections. They take only their share
 /// of the pool: the rest wait in the game server's queue, and carol, elsewhere, has her save and read answered

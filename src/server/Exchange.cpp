@@ -181,7 +181,10 @@ void Exchange::Take(const std::string& text) {
     // transaction that ends the connection's turn, which the player's other games wait for; whatever else comes in a
     // turn waits its place among the others' requests.
     const bool endsTurn = op == "transact" && !turn.empty() && request.value("path", json()) == turn;
-    Dispatch(step, op, std::move(request), acting, op == "join" || endsTurn);
+    Dispatch(step, op, std::move(request), acting,
+             endsTurn       ? Precedence::Turn
+             : op == "join" ? Precedence::Join
+                            : Precedence::Normal);
 }
 
 /// Reads the node once it is this connection's turn to change it.
@@ -206,7 +209,7 @@ void Exchange::AwaitTurn(uint64_t step, const json& request) {
                 self->turnTimer.async_wait([self, path](boost::system::error_code error) {
                     if (!error && self->turn == path) self->EndTurn();
                 });
-                self->Dispatch(step, "read", {{"op", "read"}, {"path", path}}, self->caller, true);
+                self->Dispatch(step, "read", {{"op", "read"}, {"path", path}}, self->caller, Precedence::Turn);
             });
         });
     };
@@ -231,7 +234,11 @@ void Exchange::LeavePlayer() {
     if (!counted.empty()) shared.hub.LeaveDevice(std::exchange(counted, {}));
 }
 
-void Exchange::Dispatch(uint64_t step, const std::string& op, json request, const Caller& acting, bool urgent) {
+/// The player is the one the connection has signed in as: a hello that only names one holds nothing of theirs.
+Holder Exchange::HeldFor() const { return {address, caller.user}; }
+
+void Exchange::Dispatch(uint64_t step, const std::string& op, json request, const Caller& acting,
+                        Precedence precedence) {
     // Shared, not copied: a copy of a parsed value is as deep a recursion as the value.
     const auto held = std::make_shared<const json>(std::move(request));
     auto self = shared_from_this();
@@ -243,13 +250,15 @@ void Exchange::Dispatch(uint64_t step, const std::string& op, json request, cons
     // A save may share a transaction with others.
     const bool posted =
         op == "update"
-            ? shared.pool.PostSave([self, held, acting] { return self->shared.requests.CheckedSave(*held, acting); },
-                                   std::move(answered))
+            ? shared.pool.PostSave(
+                  HeldFor(), [self, held, acting] { return self->shared.requests.CheckedSave(*held, acting); },
+                  std::move(answered))
             : shared.pool.Post(
+                  precedence == Precedence::Turn ? std::nullopt : std::optional(HeldFor()),
                   [self, held, acting](platform::PgConnection& database) {
                       return self->shared.requests.Run(database, *held, acting, self->address);
                   },
-                  std::move(answered), urgent);
+                  std::move(answered), precedence != Precedence::Normal);
     if (!posted) throw Refusal(protocol::kUnavailable, "the server is busy: try again");
 }
 
@@ -276,6 +285,7 @@ void Exchange::Answered(uint64_t step, const std::string& op, const json& reques
 void Exchange::AnswerOnceJoined(uint64_t step, const std::string& path, json joined) {
     auto self = shared_from_this();
     const bool posted = shared.pool.Post(
+        HeldFor(),
         [self, path](platform::PgConnection& database) {
             self->shared.requests.Joined(database, path);
             return json::object();

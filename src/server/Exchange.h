@@ -17,6 +17,8 @@
 
 namespace bf::server {
 
+struct Holder;
+
 /// The requests of one connection, from a message's text to its answer: what each costs is limited before it is paid,
 /// then the request is checked, waits for its node's turn or goes to the database's pool. Whatever goes wrong on the
 /// way, in any step, becomes that request's answer in one place, and the connection goes on. All its handlers run on
@@ -63,12 +65,17 @@ private:
     void Guarded(uint64_t step, Step&& run) noexcept;
     void Take(const std::string& text);
     void AwaitTurn(uint64_t step, const Json& request);
-    /// Passes the request to the database's pool; an urgent one, which other games wait for (a node's turn, a week's
-    /// join), goes before the saves.
-    void Dispatch(uint64_t step, const std::string& op, Json request, const Caller& acting, bool urgent = false);
+    /// What other games wait for goes before the saves in the database's pool: a week's join, and the requests of a
+    /// node's turn, which the address's share of the pool does not hold back.
+    enum class Precedence { Normal, Join, Turn };
+    /// Passes the request to the database's pool.
+    void Dispatch(uint64_t step, const std::string& op, Json request, const Caller& acting,
+                  Precedence precedence = Precedence::Normal);
     void Answered(uint64_t step, const std::string& op, const Json& request, const Caller& acting, Json answer);
     void AnswerOnceJoined(uint64_t step, const std::string& path, Json joined);
     void SignIn(const Caller& next, Json& answer);
+    /// For whom the connection's requests hold the database's connections.
+    Holder HeldFor() const;
     /// Gives back the place that the connection holds among its player's, if it holds one.
     void LeavePlayer();
     void EndTurn();

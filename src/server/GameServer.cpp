@@ -31,7 +31,8 @@ struct GameServer::Parts {
           hub(settings.limits, page.Files()),
           turns(settings.limits.turnsPerAddress),
           requests(settings.limits),
-          pool(settings.databaseUrl, settings.databaseConnections, kMaxWaiting, requests, settings.savesPerCommit),
+          pool(settings.databaseUrl, settings.databaseConnections, kMaxWaiting, requests, settings.savesPerCommit,
+               settings.limits.databaseConnectionsPerClient),
           acceptor(context),
           notices(settings.databaseUrl, [this](const std::vector<std::string>& paths) { hub.Broadcast(paths); }) {
         if (!settings.certificateFile.empty()) {

@@ -73,11 +73,12 @@ bool MayPassAlone(const platform::PgError& failure) { return failure.code == "40
 }  // namespace
 
 Pool::Pool(std::string databaseAddress, int connections, size_t waitingLimit, const Requests& requests,
-           int savesTogether)
+           int savesTogether, int share)
     : address(std::move(databaseAddress)),
       maxWaiting(waitingLimit),
       requests(requests),
-      savesTogether(static_cast<size_t>(std::max(1, savesTogether))) {
+      savesTogether(static_cast<size_t>(std::max(1, savesTogether))),
+      share(std::clamp(share, 1, std::max(1, connections - 1))) {
     for (int index = 0; index <= connections; ++index)
         threads.emplace_back([this, urgentOnly = index == connections] { Serve(urgentOnly); });
 }
@@ -92,9 +93,13 @@ Pool::~Pool() {
     for (std::thread& thread : threads) thread.join();
 }
 
-bool Pool::Post(Run run, Done done, bool urgent) { return Queue({std::move(run), std::move(done), {}}, urgent); }
+bool Pool::Post(std::optional<Holder> holder, Run run, Done done, bool urgent) {
+    return Queue({std::move(holder), std::move(run), std::move(done), {}}, urgent);
+}
 
-bool Pool::PostSave(Check check, Done done) { return Queue({{}, std::move(done), std::move(check)}, false); }
+bool Pool::PostSave(Holder holder, Check check, Done done) {
+    return Queue({std::move(holder), {}, std::move(done), std::move(check)}, false);
+}
 
 bool Pool::Queue(Work work, bool urgent) {
     {
@@ -107,13 +112,54 @@ bool Pool::Queue(Work work, bool urgent) {
     return true;
 }
 
+bool Pool::HasRoom(const Work& work, const std::vector<Work>& taken) const {
+    if (!work.holder) return true;
+    const auto hasRoom = [&](const std::map<std::string, int>& holding, std::string Holder::*key) {
+        const std::string& name = *work.holder.*key;
+        if (std::ranges::any_of(taken, [&](const Work& other) { return other.holder && *other.holder.*key == name; }))
+            return true;
+        const auto held = holding.find(name);
+        return held == holding.end() || held->second < share;
+    };
+    // A connection that has not signed in is no player's.
+    return hasRoom(addressesHolding, &Holder::address) &&
+           (work.holder->user.empty() || hasRoom(playersHolding, &Holder::user));
+}
+
+void Pool::Hold(const std::vector<Work>& taken, int connections) {
+    const auto hold = [&](std::map<std::string, int>& holding, std::string Holder::*key) {
+        for (auto work = taken.begin(); work != taken.end(); ++work) {
+            if (!work->holder) continue;
+            const std::string& name = *work->holder.*key;
+            if (name.empty() && key == &Holder::user) continue;
+            if (std::any_of(taken.begin(), work,
+                            [&](const Work& earlier) { return earlier.holder && *earlier.holder.*key == name; }))
+                continue;
+            if ((holding[name] += connections) <= 0) holding.erase(name);
+        }
+    };
+    hold(addressesHolding, &Holder::address);
+    hold(playersHolding, &Holder::user);
+}
+
+auto Pool::Next(bool onlyUrgent) -> std::optional<std::pair<std::deque<Work>*, Queued>> {
+    for (std::deque<Work>* from : {&urgentWaiting, &waiting}) {
+        if (onlyUrgent && from == &waiting) break;
+        // Finishing, every request is served as it comes, so that none is left unanswered.
+        const auto found =
+            std::ranges::find_if(*from, [&](const Work& work) { return finishing || HasRoom(work, {}); });
+        if (found != from->end()) return std::pair(from, found);
+    }
+    return std::nullopt;
+}
+
 void Pool::TakeSavesBeside(std::vector<Work>& taken) {
     // Looked for only near the front, so that the lock is held briefly however long the queue.
     const size_t mostLooked = 4 * savesTogether;
     size_t looked = 0;
     for (auto at = waiting.begin(); at != waiting.end() && looked < mostLooked && taken.size() < savesTogether;
          ++looked)
-        if (at->check) {
+        if (at->check && HasRoom(*at, taken)) {
             taken.push_back(std::move(*at));
             at = waiting.erase(at);
         } else {
@@ -128,19 +174,29 @@ void Pool::Serve(bool onlyUrgent) {
         taken.clear();
         {
             std::unique_lock lock(mutex);
-            (onlyUrgent ? urgentReady : ready).wait(lock, [&] {
-                return finishing || !urgentWaiting.empty() || (!onlyUrgent && !waiting.empty());
-            });
-            std::deque<Work>& from = !urgentWaiting.empty() ? urgentWaiting : waiting;
-            if (from.empty() || (onlyUrgent && &from == &waiting)) return;
-            taken.push_back(std::move(from.front()));
-            from.pop_front();
+            std::optional<std::pair<std::deque<Work>*, Queued>> next;
+            (onlyUrgent ? urgentReady : ready).wait(lock, [&] { return (next = Next(onlyUrgent)) || finishing; });
+            if (!next) return;
+            taken.push_back(std::move(*next->second));
+            next->first->erase(next->second);
             if (taken.front().check) TakeSavesBeside(taken);
+            Hold(taken, 1);
         }
         if (taken.front().check)
             StoreSaves(connection, taken);
         else
             taken.front().done(Attempt(connection, taken.front().run));
+        bool othersWait = false;
+        {
+            std::lock_guard lock(mutex);
+            Hold(taken, -1);
+            othersWait = !waiting.empty() || !urgentWaiting.empty();
+        }
+        // What waited for this connection's holders to give it back may be another thread's to take.
+        if (othersWait) {
+            ready.notify_one();
+            urgentReady.notify_one();
+        }
     }
 }
 

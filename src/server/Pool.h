@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -15,10 +16,23 @@
 
 namespace bf::server {
 
+/// Whom a request is made for: the address of its connection and the player signed in on it, if any. Each holds at
+/// most the pool's share of its connections at once.
+struct Holder {
+    std::string address;
+    std::string user;
+};
+
 /// The server's few connections to the database, each on a thread of its own, which take the games' requests in
 /// turn. A connection that is lost is made again for the next request, so the server outlives a restart of the
 /// database; the requests meanwhile fail as unavailable. A connection that finds several saves waiting takes up to
 /// `savesTogether` of them into one transaction, which shares one commit, and one wait for the disk, among them.
+///
+/// One address, or one player, holds at most `share` of the connections at once, and never all of them: a request of
+/// one that holds its share waits in the queue, passed over by the others' until one of its own is done. So requests
+/// that the database holds up (waiting for a lock, or reading a large board) leave the other players connections of
+/// their own, however many an address sends. A request made in a node's turn has no holder: the turns that an address
+/// holds are few and short already, and other games wait for them.
 class Pool {
 public:
     using Run = std::function<nlohmann::json(platform::PgConnection&)>;
@@ -27,28 +41,37 @@ public:
     /// Checks a save, on the pool's thread, and gives what to store, or nothing; throws a `Refusal`.
     using Check = std::function<std::optional<Save>()>;
 
-    Pool(std::string address, int connections, size_t maxWaiting, const Requests& requests, int savesTogether);
+    Pool(std::string address, int connections, size_t maxWaiting, const Requests& requests, int savesTogether,
+         int share);
     ~Pool();
 
     /// False, running nothing, when too many requests already wait. An urgent request goes before the others: one
     /// that other games wait for, in a node's turn or a week's join. One connection more than asked for serves only
     /// those, so that a week's joins never wait behind large saves.
-    bool Post(Run run, Done done, bool urgent = false);
+    bool Post(std::optional<Holder> holder, Run run, Done done, bool urgent = false);
     /// The same for a save, answered once it is on disk, like any other request; a save refused by the database fails
     /// alone, whatever other saves shared its transaction.
-    bool PostSave(Check check, Done done);
+    bool PostSave(Holder holder, Check check, Done done);
 
 private:
     using Connection = std::unique_ptr<platform::PgConnection>;
     struct Work {
+        std::optional<Holder> holder;
         Run run;
         Done done;
         /// Set for a save, which may share a transaction.
         Check check;
     };
+    using Queued = std::deque<Work>::iterator;
     void Serve(bool onlyUrgent);
     bool Queue(Work work, bool urgent);
-    /// Moves the saves waiting nearest the front into `taken`, up to `savesTogether` in all.
+    /// The first request waiting whose holders have room, urgent ones first, or none.
+    std::optional<std::pair<std::deque<Work>*, Queued>> Next(bool onlyUrgent);
+    /// Whether the work's holders may take a connection, besides the one that `taken` holds already for some of them.
+    bool HasRoom(const Work& work, const std::vector<Work>& taken) const;
+    /// Counts the connection that serves `taken` for each of its holders once, or gives it back.
+    void Hold(const std::vector<Work>& taken, int connections);
+    /// Moves the saves waiting nearest the front whose holders have room into `taken`, up to `savesTogether` in all.
     void TakeSavesBeside(std::vector<Work>& taken);
     /// A save checked, and the request that it answers.
     struct Checked {
@@ -65,6 +88,7 @@ private:
     const size_t maxWaiting;
     const Requests& requests;
     const size_t savesTogether;
+    const int share;
     std::mutex mutex;
     /// Each request wakes one thread that may take it, rather than every thread of the pool: the thread that serves
     /// only urgent requests waits apart.
@@ -72,6 +96,9 @@ private:
     std::condition_variable urgentReady;
     std::deque<Work> waiting;
     std::deque<Work> urgentWaiting;
+    /// The connections that requests of each address and each player hold; one that holds none is left out.
+    std::map<std::string, int> addressesHolding;
+    std::map<std::string, int> playersHolding;
     bool finishing = false;
     std::vector<std::thread> threads;
 };

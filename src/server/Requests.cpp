@@ -26,6 +26,9 @@ constexpr size_t kMostBytesTogether = 16 * 1024;
 /// Provider ids and account names are node names; secrets are typed by a player.
 constexpr size_t kMaxAccountBytes = 64;
 constexpr size_t kMaxSecretBytes = 256;
+/// A sign-up's key: random enough that nobody else names the same, short enough to cost nothing.
+constexpr size_t kLeastSignUpKeyBytes = 32;
+constexpr size_t kMaxSignUpKeyBytes = 128;
 constexpr const char* kTooManyPlayers = "too many new players from this address: try again later";
 
 bool IsWeek(const std::string& name) { return std::regex_match(name, std::regex("w_[0-9]{1,9}")); }
@@ -69,6 +72,18 @@ std::string AccountField(const json& request, const char* field) {
     if (!platform::Database::IsNodeName(name))
         throw Refusal(protocol::kInvalid, fmt::format("\"{}\" is not a valid name", field));
     return name;
+}
+
+/// The key that a device names its sign-up by, the same in every try of it, where the request has one: 32 to 128
+/// hexadecimal digits, of which the game sends 64 random ones.
+std::optional<std::string> SignUpKey(const json& request) {
+    if (!request.contains("key")) return std::nullopt;
+    std::string key = TextField(request, "key", kMaxSignUpKeyBytes);
+    if (key.size() < kLeastSignUpKeyBytes || !std::ranges::all_of(key, [](char digit) {
+            return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f');
+        }))
+        throw Refusal(protocol::kInvalid, "\"key\" is 32 to 128 lower-case hexadecimal digits");
+    return key;
 }
 
 }  // namespace
@@ -295,9 +310,23 @@ void Requests::Joined(platform::PgConnection& database, const std::string& path)
 json Requests::Accounts(platform::PgConnection& database, const std::string& op, const json& request,
                         const Caller& caller, const std::string& address) const {
     if (op == "create_user") {
-        if (!newPlayers.Take(address)) throw Refusal(protocol::kLimit, kTooManyPlayers);
-        const auto row = database.RunPrepared("SELECT user_id, secret FROM api.create_user()").at(0);
-        return {{"user", *row.at(0)}, {"secret", *row.at(1)}};
+        const std::optional<std::string> key = SignUpKey(request);
+        // A sign-up asked again makes no player, and is answered even once the address has made its players.
+        const bool mayCreate = newPlayers.Take(address);
+        if (!mayCreate && !key) throw Refusal(protocol::kLimit, kTooManyPlayers);
+        platform::PgConnection::Row row;
+        try {
+            row = database
+                      .RunPrepared("SELECT user_id, secret, made FROM api.create_user($1, $2)",
+                                   {key, mayCreate ? "t" : "f"})
+                      .at(0);
+        } catch (...) {
+            if (mayCreate) newPlayers.GiveBack(address);
+            throw;
+        }
+        if (mayCreate && row.at(2) != "t") newPlayers.GiveBack(address);
+        if (!row.at(0)) throw Refusal(protocol::kLimit, kTooManyPlayers);
+        return {{"user", *row.at(0)}, {"secret", row.at(1).value_or("")}};
     }
     if (op == "sign_in_with") {
         const Parameters parameters{AccountField(request, "provider"), AccountField(request, "account"),

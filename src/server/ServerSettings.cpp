@@ -64,6 +64,7 @@ ServerSettings ServerSettings::Load(const std::filesystem::path& file) {
             {"accounts_per_address_per_hour", &limits.accountsPerAddressPerHour},
             {"subscriptions_per_connection", &limits.subscriptionsPerConnection},
             {"turns_per_address", &limits.turnsPerAddress},
+            {"database_connections_per_client", &limits.databaseConnectionsPerClient},
             {"depth", &limits.depth},
             {"idle_seconds", &limits.idleSeconds},
             {"handshake_seconds", &limits.handshakeSeconds}};
@@ -96,6 +97,9 @@ ServerSettings ServerSettings::Load(const std::filesystem::path& file) {
         throw std::runtime_error(fmt::format("{}: a limit of bytes a second must be above 0", file.string()));
     if (settings.databaseConnections < 1)
         throw std::runtime_error(fmt::format("{}: \"database_connections\" must be at least 1", file.string()));
+    if (settings.limits.databaseConnectionsPerClient < 1)
+        throw std::runtime_error(
+            fmt::format("{}: \"database_connections_per_client\" must be at least 1", file.string()));
     if (settings.savesPerCommit < 1)
         throw std::runtime_error(fmt::format("{}: \"saves_per_commit\" must be at least 1", file.string()));
     if (settings.threads < 1)

@@ -20,6 +20,8 @@ struct Limits {
     int subscriptionsPerConnection = 64;
     /// Connections of one address that hold or wait for the turn to change one node.
     int turnsPerAddress = 4;
+    /// The database's connections that the requests of one address, and of one player, hold at once; fewer than all.
+    int databaseConnectionsPerClient = 8;
     /// The stored JSON text of one change of a record, of a board entry, of anything below a mailbox.
     size_t changeBytes = 512 * 1024;
     size_t boardEntryBytes = 16 * 1024;

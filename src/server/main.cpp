@@ -5,7 +5,26 @@
 #include <string>
 #include <thread>
 
+#include <sys/stat.h>
+
 #include "server/GameServer.h"
+
+namespace {
+
+/// The settings hold the database's password. A file that others than its owner may read or change is told of, as
+/// tools that keep private keys tell of theirs, though the server starts all the same: it may be the operator's
+/// choice, as with a group that only the server's user belongs to.
+void WarnIfOthersMayReadSettings(const std::string& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0 || (status.st_mode & (S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH)) == 0) return;
+    fprintf(stderr,
+            "brackenfell-server: WARNING: %s holds the database's password, and its permissions %04o let others than "
+            "its owner %s it; make it the server's user's alone: chmod 600 %s\n",
+            file.c_str(), static_cast<unsigned>(status.st_mode & 07777),
+            (status.st_mode & (S_IRGRP | S_IROTH)) ? "read" : "change", file.c_str());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string settingsFile, portFile;
@@ -29,6 +48,7 @@ int main(int argc, char** argv) {
         pthread_sigmask(SIG_BLOCK, &signals, nullptr);
         signal(SIGPIPE, SIG_IGN);
 
+        WarnIfOthersMayReadSettings(settingsFile);
         bf::server::GameServer server(bf::server::ServerSettings::Load(settingsFile));
         std::thread waiter([&] {
             int taken = 0;

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -131,6 +132,8 @@ struct Player {
         return socket.Send(std::move(request)).value("channel", 0);
     }
 
+    std::string Record() const { return "user_data_live/" + id; }
+
     Socket socket;
     std::string id;
     std::string secret;
@@ -146,6 +149,18 @@ struct HostilePlayer : testing::Test {
     Player mallory{port, "203.0.113.66"};
 
     std::string Admin(const std::string& sql) { return cluster.AdminQuery(database.name, sql); }
+    /// How many of the database's sessions wait for a lock.
+    int LockWaits() {
+        return std::stoi(
+            Admin("SELECT count(*) FROM pg_locks WHERE NOT granted AND database = "
+                  "(SELECT oid FROM pg_database WHERE datname = current_database())"));
+    }
+    /// Waits until so many sessions wait for a lock, for five seconds at most, and answers how many then wait.
+    int AwaitLockWaits(int count) {
+        for (int tries = 0; tries < 500 && LockWaits() < count; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return LockWaits();
+    }
 };
 
 /// Every attack of a player holding only what a game holds, each refused with nothing written; after all of them,
@@ -508,26 +523,21 @@ TEST_F(HostilePlayer, AGameThatGaveUpOnAHungSaveConnectsAgainAtOnce) {
     };
     platform::PgConnection writer(cluster.AdminAddress(database.name));
     writer.Run("SELECT pg_advisory_lock(hashtextextended($1, 1967))", {coins});
-    const auto waiting = [&] {
-        return std::stoi(
-            Admin("SELECT count(*) FROM pg_locks WHERE NOT granted AND database = "
-                  "(SELECT oid FROM pg_database WHERE datname = current_database())"));
-    };
     // Of kSettings: two connections of a device at once, of which alice's own is the first, and of the test's server
     // three connections to the database, of which the saves that wait take two.
     for (int attempt = 0; attempt < 2; ++attempt) {
         Socket game(port, "203.0.113.1");
         ASSERT_EQ(game.Outcome(hello), "ok") << "connecting again at once, attempt " << attempt;
         game.Post(save(attempt));
-        for (int tries = 0; tries < 500 && waiting() <= attempt; ++tries)
+        for (int tries = 0; tries < 500 && LockWaits() <= attempt; ++tries)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        ASSERT_EQ(waiting(), attempt + 1) << "the save waits for the record";
+        ASSERT_EQ(LockWaits(), attempt + 1) << "the save waits for the record";
     }
     Socket later(port, "203.0.113.1");
     ASSERT_EQ(later.Outcome(hello), "ok");
     writer.Run("SELECT pg_advisory_unlock(hashtextextended($1, 1967))", {coins});
     EXPECT_EQ(later.Outcome(save(7)), "ok");
-    for (int tries = 0; tries < 500 && waiting() > 0; ++tries)
+    for (int tries = 0; tries < 500 && LockWaits() > 0; ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(later.Send({{"op", "read"}, {"path", coins}}).value("value", json()), 7);
 
@@ -630,6 +640,53 @@ TEST_F(HostilePlayer, NobodyHoldsTheOthersFromJoiningAWeek) {
     EXPECT_EQ(alice.socket.Outcome(beginOwn), "ok");
     EXPECT_EQ(aliceElsewhere.Outcome(beginOwn), "ok");
     EXPECT_GE(SecondsSince(asked), 1.0) << "the other game waited for the turn's second";
+}
+
+/// A week's number comes back a year later, at the same path. The first join of the new year's week clears the boards
+/// and counts that last year left there: whoever reads the week's board, whatever their build, finds only this year's
+/// entries, the channels count from nothing, and last year's players join again as anyone does.
+TEST_F(HostilePlayer, TheSameWeekAYearLaterBeginsAfresh) {
+    ASSERT_EQ(alice.Join(week), 1);
+    ASSERT_EQ(alice.Write(week + "/c_1/" + alice.id, {{"nickname", "alice"}, {"score", 900}}), "ok");
+    ASSERT_EQ(mallory.Join(week), 1);
+    const auto counts = [&] {
+        return Admin("SELECT value::text FROM tree.nodes WHERE path = '/" + week + "/channel_state'");
+    };
+    ASSERT_EQ(counts(), R"({"0": {"user": 2}, "1": {"user": 0}})");
+    Admin("UPDATE tree.channel_members SET joined_at = joined_at - interval '364 days'");
+    Admin("UPDATE tree.weeks SET begun_at = begun_at - interval '364 days'");
+
+    EXPECT_EQ(mallory.Write(week + "/c_1/" + mallory.id, {{"score", 5}}), "refused") << "last year's place";
+    Player carol{port, "203.0.113.7"};
+    EXPECT_EQ(carol.Join(week), 1);
+    EXPECT_EQ(counts(), R"({"0": {"user": 1}, "1": {"user": 0}})");
+    EXPECT_EQ(carol.Write(week + "/c_1/" + carol.id, {{"nickname", "carol"}, {"score", 40}}), "ok");
+    const json board = {{carol.id, {{"nickname", "carol"}, {"score", 40}}}};
+    EXPECT_EQ(carol.socket.Send({{"op", "read"}, {"path", week + "/c_1"}}).value("value", json()), board);
+    EXPECT_EQ(alice.socket.Send({{"op", "read"}, {"path", week + "/c_1"}}).value("value", json()), board)
+        << "an older build reads its channel of last year";
+
+    EXPECT_EQ(alice.Join(week, 1), 1);
+    EXPECT_EQ(mallory.Join(week), 1);
+    EXPECT_EQ(counts(), R"({"0": {"user": 3}, "1": {"user": 0}})");
+    EXPECT_EQ(alice.Write(week + "/c_1/" + alice.id, {{"score", -1}}), "ok");
+}
+
+/// A join asked again, as a game asks when its answer was lost, is answered from the player's place in the week without
+/// taking the week's counts: while another player's join holds them, alice's is answered at once.
+TEST_F(HostilePlayer, AJoinAskedAgainWaitsForNoOtherJoin) {
+    ASSERT_EQ(alice.Join(week), 1);
+    platform::PgConnection otherJoin(cluster.AdminAddress(database.name));
+    otherJoin.Run("SELECT pg_advisory_lock(hashtextextended($1, 1967))", {week + "/channel_state"});
+    mallory.socket.Post({{"op", "join"}, {"path", week + "/channel_state"}});
+    ASSERT_EQ(AwaitLockWaits(1), 1) << "a first join waits for the counts";
+
+    EXPECT_EQ(alice.Join(week), 1);
+    EXPECT_FALSE(mallory.socket.HasArrived()) << "the counts were free";
+    otherJoin.Run("SELECT pg_advisory_unlock(hashtextextended($1, 1967))", {week + "/channel_state"});
+    EXPECT_EQ(mallory.socket.Receive().value("channel", 0), 1);
+    EXPECT_EQ(Admin("SELECT value::text FROM tree.nodes WHERE path = '/" + week + "/channel_state'"),
+              R"({"0": {"user": 2}, "1": {"user": 0}})");
 }
 
 /// However fast another player writes the board a game watches, the game reads it again at most a few times a second.
@@ -998,34 +1055,127 @@ TEST_F(HostilePlayer, ASaveInATurnWaitsAmongTheOthers) {
     const auto save = [&](int value) {
         return json{{"op", "update"}, {"path", coins}, {"changes", json::array({json::array({"", value})})}};
     };
-    const auto waiting = [&] {
-        return std::stoi(
-            Admin("SELECT count(*) FROM pg_locks WHERE NOT granted AND database = "
-                  "(SELECT oid FROM pg_database WHERE datname = current_database())"));
-    };
     // Another write holds the record, so that the hoarder's first save holds the pool's connection for the saves.
     platform::PgConnection writer(cluster.AdminAddress(database.name));
     writer.Run("SELECT pg_advisory_lock(hashtextextended($1, 1967))", {coins});
     hoarder.socket.Post(save(1));
-    for (int tries = 0; tries < 500 && waiting() == 0; ++tries)
+    for (int tries = 0; tries < 500 && LockWaits() == 0; ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_EQ(waiting(), 1) << "the first save waits for the record";
+    ASSERT_EQ(LockWaits(), 1) << "the first save waits for the record";
 
     ASSERT_EQ(inTurn.Outcome({{"op", "begin_transact"}, {"path", "user_data_live/" + hoarder.id + "/claimed"}}), "ok");
     inTurn.Post(save(2));
     // A save that took the connection kept for turns would wait for the record there at once.
-    for (int tries = 0; tries < 100 && waiting() == 1; ++tries)
+    for (int tries = 0; tries < 100 && LockWaits() == 1; ++tries)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(carol.socket.Outcome({{"op", "begin_transact"}, {"path", "user_data_live/" + carol.id + "/claimed"}}),
               "ok");
     // Her turn came while both saves still wait: the one in the turn in the game server's queue, not in the database.
     EXPECT_FALSE(hoarder.socket.HasArrived() || inTurn.HasArrived()) << "her turn waited for a save";
-    EXPECT_EQ(waiting(), 1) << "the save in the turn took the connection kept for turns and joins";
+    EXPECT_EQ(LockWaits(), 1) << "the save in the turn took the connection kept for turns and joins";
 
     writer.Run("SELECT pg_advisory_unlock(hashtextextended($1, 1967))", {coins});
     EXPECT_TRUE(hoarder.socket.Receive().value("ok", false));
     EXPECT_TRUE(inTurn.Receive().value("ok", false));
     EXPECT_EQ(inTurn.Send({{"op", "read"}, {"path", coins}}).value("value", json()), 2);
+}
+
+/// A device names its sign-up by a key of its own and sends it again when the answer was lost. Asked again, the sign-up
+/// is answered the player that it made, with a new secret in place of the lost one, and counts as no new player of the
+/// address; once the device has said hello with its secret, the key signs nobody up. A sign-up without a key makes a
+/// player each time, as it always did.
+TEST_F(HostilePlayer, ASignUpAskedAgainIsAnsweredThePlayerItMade) {
+    const auto users = [&] { return std::stoi(Admin("SELECT count(*) FROM accounts.users")); };
+    const auto hello = [](const json& made) {
+        return json{
+            {"op", "hello"}, {"version", protocol::kVersion}, {"user", made.at("user")}, {"secret", made.at("secret")}};
+    };
+    const int before = users();
+    const std::string key(64, 'a');
+    Socket lost(port, "203.0.113.40");
+    const json first = lost.Send({{"op", "create_user"}, {"key", key}});
+    Socket again(port, "203.0.113.40");
+    const json second = again.Send({{"op", "create_user"}, {"key", key}});
+    ASSERT_TRUE(second.value("ok", false)) << second;
+    EXPECT_EQ(second.at("user"), first.at("user"));
+    EXPECT_NE(second.at("secret"), first.at("secret"));
+    EXPECT_EQ(users(), before + 1);
+    EXPECT_EQ(again.Outcome(hello(first)), "refused") << "the lost answer's secret";
+    EXPECT_EQ(again.Outcome(hello(second)), "ok");
+    EXPECT_EQ(Socket(port, "203.0.113.40").Outcome({{"op", "create_user"}, {"key", key}}), "refused")
+        << "a sign-up whose player has played";
+
+    // Of kSettings: four players an hour from one address, of which the one above is the first. Beyond them, a sign-up
+    // asked again is still answered, and a new one is refused, with a key or without.
+    const std::string waitingKey(64, 'c');
+    const json waiting = Socket(port, "203.0.113.40").Send({{"op", "create_user"}, {"key", waitingKey}});
+    for (int made = 2; made < 4; ++made) EXPECT_EQ(Socket(port, "203.0.113.40").Outcome({{"op", "create_user"}}), "ok");
+    EXPECT_EQ(Socket(port, "203.0.113.40").Outcome({{"op", "create_user"}}), "limit");
+    EXPECT_EQ(Socket(port, "203.0.113.40").Outcome({{"op", "create_user"}, {"key", std::string(64, 'd')}}), "limit");
+    EXPECT_EQ(Socket(port, "203.0.113.40").Send({{"op", "create_user"}, {"key", waitingKey}}).value("user", ""),
+              waiting.at("user"));
+    EXPECT_EQ(users(), before + 4);
+
+    const std::string otherKey(64, 'e');
+    EXPECT_EQ(Socket(port, "203.0.113.41").Outcome({{"op", "create_user"}, {"key", otherKey}}), "ok");
+    for (int tries = 0; tries < 2; ++tries)
+        EXPECT_EQ(Socket(port, "203.0.113.41").Outcome({{"op", "create_user"}, {"key", otherKey}}), "ok")
+            << "asked again, as many times as it takes";
+    EXPECT_EQ(users(), before + 5);
+
+    for (const json& badKey : {json(std::string(31, 'a')), json(std::string(129, 'a')), json(std::string(64, 'A')),
+                               json(std::string(64, 'g')), json(64)})
+        EXPECT_EQ(Socket(port, "203.0.113.42").Outcome({{"op", "create_user"}, {"key", badKey}}), "invalid") << badKey;
+    EXPECT_EQ(users(), before + 5);
+}
+
+/// One address's players, or one player's games from many addresses, send requests that the database holds up (first
+/// joins of a week whose counts another join holds), as many as the pool has connections. They take only their share
+/// of the pool: the rest wait in the game server's queue, and carol, elsewhere, has her save and read answered
+/// meanwhile, before any of theirs.
+TEST_F(HostilePlayer, OneAddressOrPlayerHoldsOnlyItsShareOfTheDatabase) {
+    // Four connections of the pool, besides the one kept for turns and joins; a client holds two at most.
+    test::TestGameServer narrow{database, R"({"trusted_proxies": ["127.0.0.1"], "database_connections": 4,
+        "limits": {"database_connections_per_client": 2, "connections_per_device": 8,
+                   "accounts_per_address_per_hour": 20}})"};
+    const auto signedIn = [&](const Player& player, const std::string& from) {
+        auto socket = std::make_unique<Socket>(narrow.Port(), from);
+        EXPECT_EQ(
+            socket->Outcome(
+                {{"op", "hello"}, {"version", protocol::kVersion}, {"user", player.id}, {"secret", player.secret}}),
+            "ok");
+        return socket;
+    };
+    Player carol{narrow.Port(), "203.0.113.7"};
+    std::vector<std::unique_ptr<Player>> players;
+    for (int made = 0; made < 6; ++made) players.push_back(std::make_unique<Player>(narrow.Port(), "198.51.100.200"));
+    const struct {
+        const char* flood;
+        std::function<std::unique_ptr<Socket>(int)> connect;
+    } floods[] = {
+        {"six players of one address", [&](int game) { return signedIn(*players[game], "203.0.113.90"); }},
+        {"one player's six games from as many addresses",
+         [&](int game) { return signedIn(*players[0], fmt::format("198.51.100.{}", 10 + game)); }},
+    };
+    for (const auto& [flood, connect] : floods) {
+        SCOPED_TRACE(flood);
+        Admin("DELETE FROM tree.channel_members");
+        platform::PgConnection otherJoin(cluster.AdminAddress(database.name));
+        otherJoin.Run("SELECT pg_advisory_lock(hashtextextended($1, 1967))", {week + "/channel_state"});
+        std::vector<std::unique_ptr<Socket>> games;
+        for (int game = 0; game < 6; ++game) games.push_back(connect(game));
+        for (const auto& game : games) game->Post({{"op", "join"}, {"path", week + "/channel_state"}});
+        EXPECT_EQ(AwaitLockWaits(2), 2) << "two of the joins wait in the database";
+
+        EXPECT_EQ(carol.Write(carol.Record() + "/coins", 5), "ok");
+        EXPECT_EQ(carol.socket.Send({{"op", "read"}, {"path", carol.Record() + "/coins"}}).value("value", json()), 5);
+        EXPECT_TRUE(std::ranges::none_of(games, [](const auto& game) { return game->HasArrived(); }))
+            << "carol was served only once the flood was";
+        EXPECT_EQ(LockWaits(), 2) << "the flood took more of the database than its share";
+
+        otherJoin.Run("SELECT pg_advisory_unlock(hashtextextended($1, 1967))", {week + "/channel_state"});
+        for (const auto& game : games) EXPECT_EQ(game->Receive().value("channel", 0), 1);
+    }
 }
 
 /// What a player's data folder holds opens no connection to the database, whatever role it is tried as.

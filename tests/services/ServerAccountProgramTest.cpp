@@ -109,6 +109,21 @@ TEST(ServerAccountProgramTest, ALinkWhoseAnswerIsLostWithTheConnectionIsShownLin
     EXPECT_EQ(ParseJson(*platform::ReadFileIfPresent(device / "sign_in.json")).at("providers"), Json({"google.com"}));
 }
 
+/// A new player's game signs up on a network that fails just as the server has made the player: the game asks again
+/// over a new connection, naming the sign-up as before, and is answered the player that it made. The world holds the
+/// one player that the device plays, and no other that nobody does.
+TEST(ServerAccountProgramTest, ASignUpWhoseAnswerIsLostWithTheConnectionMakesOnePlayer) {
+    const platform::ScratchFolder folder;
+    const test::TestGameServer server;
+    test::CuttingRelay relay(server.Port());
+    relay.CutAfterRequest(R"("op":"create_user")");
+    const auto looks = Play(folder / "device", relay.Url(), "progress 1-2\\nstate\\n");
+    ASSERT_EQ(relay.Cuts(), 1);
+    ASSERT_EQ(looks.states.size(), 1u);
+    EXPECT_EQ(test::TestServer::Shared().AdminQuery(server.Db().name, "SELECT string_agg(id, ',') FROM accounts.users"),
+              looks.states[0].at("user"));
+}
+
 /// The player deletes their account on a network that fails just as the server has done so: the game asks again over a
 /// new connection, which the server no longer signs in as that player, and tells the player that the account is
 /// deleted, as it is; started again, the game begins as a new player rather than failing to read a record that no

@@ -242,7 +242,8 @@ int main(int argc, char** argv) {
     // Taken apart in the order of the server's own: the pool's last work holds connections whose timers are the
     // context's.
     boost::asio::io_context context;
-    server::Pool pool(settings.databaseUrl, 2, 4096, requests, settings.savesPerCommit);
+    server::Pool pool(settings.databaseUrl, 2, 4096, requests, settings.savesPerCommit,
+                      settings.limits.databaseConnectionsPerClient);
     // The pool's answers come from its threads: the context waits for them rather than running out of work.
     const auto keep = boost::asio::make_work_guard(context);
     const server::Shared shared{settings, hub, turns, pool, requests, page};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/Crypto.h"
 #include "platform/Platform.h"
 #include "platform/device/Device.h"
 #include "platform/sign_in/AccountPicker.h"
@@ -63,11 +64,20 @@ void ServerSignIn::SignInAnonymously(Callback done) {
         return done(AuthFailure(AuthErrorCode::Storage, error.what()));
     }
     if (CurrentUser()) return server.Defer([done] { done({}); });
-    server.Call({{"op", "create_user"}}, [this, done](auto error, const nlohmann::json& answer) {
+    // Every try of the sign-up names it by the same key, so that one whose answer was lost is answered the player
+    // that it made rather than making another.
+    if (signUpKey.empty()) {
+        const std::vector<uint8_t> random = SecureRandomBytes(32);
+        signUpKey = Sha256Hex(std::string(random.begin(), random.end()));
+    }
+    server.Call({{"op", "create_user"}, {"key", signUpKey}}, [this, done](auto error, const nlohmann::json& answer) {
         if (error) return done(AuthFailure(AuthErrorCode::Network, *error));
         const auto made = SessionOf(answer, "secret", {});
         if (!made) return done(MalformedAnswer());
-        Keep(*made, done);
+        Keep(*made, [this, done](AuthResult result) {
+            if (result.Succeeded()) signUpKey.clear();
+            done(std::move(result));
+        });
     });
 }
 

@@ -67,6 +67,8 @@ private:
     Platform& platform;
     ServerDatabase& server;
     KeptSession<Session> kept;
+    /// The key of the new player's sign-up under way, sent with each try of it until one is kept.
+    std::string signUpKey;
 };
 
 }  // namespace bf::platform

@@ -326,10 +326,10 @@ TestGameServer::TestGameServer(TestServer::Database given, const std::string& ex
     nlohmann::json settings = {
         {"listen", "127.0.0.1"}, {"port", 0}, {"database_url", database.serverAddress}, {"database_connections", 3}};
     settings.update(nlohmann::json::parse(extra));
-    platform::WriteFileAtomically(folder / "settings.json", settings.dump());
+    platform::WriteFileAtomically(SettingsFile(), settings.dump());
     Start();
     settings["port"] = port;
-    platform::WriteFileAtomically(folder / "settings.json", settings.dump());
+    platform::WriteFileAtomically(SettingsFile(), settings.dump());
 }
 
 TestGameServer::~TestGameServer() {
@@ -343,7 +343,7 @@ std::string TestGameServer::Log() const { return platform::ReadFileIfPresent(fol
 void TestGameServer::Start() {
     const std::filesystem::path portFile = folder / "port";
     std::filesystem::remove(portFile);
-    const std::string settings = (folder / "settings.json").string(), portPath = portFile.string(),
+    const std::string settings = SettingsFile().string(), portPath = portFile.string(),
                       logPath = (folder / "server.log").string();
     pid = fork();
     if (pid == 0) {

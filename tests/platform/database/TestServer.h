@@ -89,6 +89,8 @@ public:
     std::string Url() const { return "ws://127.0.0.1:" + std::to_string(port); }
     int Port() const { return port; }
     const TestServer::Database& Db() const { return database; }
+    /// The settings file it starts with, its owner's alone.
+    std::filesystem::path SettingsFile() const { return folder / "settings.json"; }
 
     /// What it has logged so far. Its log goes to the test's own at the end.
     std::string Log() const;

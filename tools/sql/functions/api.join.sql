@@ -1,8 +1,9 @@
 -- Counts the caller in one of the week's channels and answers it (counted from 1): the channel they are counted in
 -- already, if any; else p_channel where the week has it and it has room (a game whose record holds a join that the
 -- database lost asks for that channel again); else the first channel with room; else a new one. A week starts with two
--- channels. Like the joins of api.transact, it commits without waiting for the disk, and the game server waits for
--- api.joined before it tells the game.
+-- channels, and the first join of the same week of a later year begins it afresh (tree.begin_week). Like the joins of
+-- api.transact, it commits without waiting for the disk, and the game server waits for api.joined before it tells the
+-- game.
 CREATE OR REPLACE FUNCTION api.join(p_user text, p_secret text, p_path text, p_channel integer) RETURNS integer
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog AS $$
 DECLARE
@@ -18,8 +19,15 @@ BEGIN
         RAISE EXCEPTION 'a join is a player''s own' USING ERRCODE = '42501';
     END IF;
     PERFORM tree.require_join_path(names);
+    -- A join asked again takes no lock: the others' joins need not wait for it.
+    channel := tree.current_membership(week, caller);
+    IF channel IS NOT NULL THEN
+        RETURN channel;
+    END IF;
+    PERFORM tree.begin_week(week);
     PERFORM tree.lock_paths(ARRAY[p_path]);
     PERFORM set_config('synchronous_commit', 'off', true);
+    -- Another game of the player's may have joined meanwhile.
     channel := tree.current_membership(week, caller);
     IF channel IS NOT NULL THEN
         RETURN channel;

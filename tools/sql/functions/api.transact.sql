@@ -28,6 +28,7 @@ BEGIN
     END IF;
     IF joining THEN
         channel := tree.joined_channel(names, caller, expected, p_new);
+        PERFORM tree.begin_week(week);
     END IF;
     PERFORM tree.lock_paths(ARRAY[p_path]);
     current := tree.value_of(names);

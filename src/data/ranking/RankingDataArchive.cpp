@@ -12,6 +12,7 @@
 #include "data/time/Calendar.h"
 #include "services/account/FirebaseAuthMgr.h"
 #include "support/collections/Lists.h"
+#include "support/log/Log.h"
 
 namespace bf {
 namespace {
@@ -237,12 +238,17 @@ void RankingDataArchive::SaveIfBetter(Entry entry, std::function<void(bool)> onS
 /// The board refuses the entry of a player whom the database has not counted in the channel, though the record says
 /// so: the database lost the join, or the record came from elsewhere. The game then joins again, asking for that
 /// channel, keeps the channel it is told (that one where it still has room, or the one the database counts the player
-/// in) and writes there.
-void RankingDataArchive::WriteEntry(Entry entry, std::function<void(bool)> onSuccess) {
-    const Action written = [=, this] { RetrieveRanking(this, [=] { onSuccess(true); }); };
+/// in) and writes there. Refused there too, the entry itself is what the board refuses, which no retry would mend:
+/// it is given up rather than asked for again without end.
+void RankingDataArchive::WriteEntry(Entry entry, std::function<void(bool)> onWritten) {
+    const Action written = [=, this] { RetrieveRanking(this, [=] { onWritten(true); }); };
+    const Action refused = [=] {
+        log::Warn("The board refuses the entry with the score {}", entry.score);
+        onWritten(false);
+    };
     Network()->TryPostData(this, GetEntryPath(), entry, written, [=, this] {
         JoinToChannel(rankingServerData.channel_index, [=, this] {
-            Commit(this, [=, this] { Network()->PostData(this, GetEntryPath(), entry, written); });
+            Commit(this, [=, this] { Network()->TryPostData(this, GetEntryPath(), entry, written, refused); });
         });
     });
 }

@@ -37,7 +37,8 @@ struct ResponseProfileData {
 
 /// The weekly raid leaderboard. Each week players are spread over channels of limited size and ranked by their best
 /// score; the first visit in a new week pays the reward for the final rank of the last one. The archive commits its own
-/// changes, and failed requests are retried from the network-error popup.
+/// changes, and failed requests are retried from the network-error popup, except a board entry that the board refuses
+/// even after a new join, which no retry would mend.
 class RankingDataArchive : public DataArchive<RankingDataArchive> {
 public:
     static constexpr const char* dbkey = "ranking_server";
@@ -135,7 +136,8 @@ private:
     void RetrievePrevRankingServerData(Action onSuccess);
     void ReceiveRankingReward(OnReward onComplete);
     void SaveIfBetter(ResponseData entry, std::function<void(bool)> onSuccess);
-    void WriteEntry(ResponseData entry, std::function<void(bool)> onSuccess);
+    /// Answers whether the board took the entry.
+    void WriteEntry(ResponseData entry, std::function<void(bool)> onWritten);
     std::string GetEntryPath() const;
 
     std::optional<size_t> myPosition;    ///< Index into `RankingList`.

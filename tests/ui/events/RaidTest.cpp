@@ -56,6 +56,23 @@ protected:
     static void SetRival(const std::string& user, const RankingDataArchive::ResponseData& entry) {
         DbSet(RankingDataArchive::Instance()->GetChannelPath() + "/" + user, ToJson(entry));
     }
+    static std::string OwnEntry() { return RankingDataArchive::Instance()->GetChannelPath() + "/$user"; }
+    static double HighestScore() { return RaidConfig::StageDict.begin()->second.highest_score; }
+};
+
+/// A raid on a shared world, whose board holds every score to the most damage a battle can deal.
+class RaidOnASharedWorld : public Raid {
+protected:
+    RaidOnASharedWorld() {
+        platform::WriteFileAtomically(dataFolder / "settings.json", Json{{"server_url", server.Url()}}.dump());
+        Restart();
+    }
+    void SetBoardsHighestScore(double score) {
+        test::TestServer::Shared().AdminQuery(
+            server.Db().name, fmt::format("UPDATE tree.design_limits SET value = {} WHERE name = 'raid_score'", score));
+    }
+
+    test::TestGameServer server;
 };
 
 TEST(RaidRotation, StepsOneStageAWeekAroundItsStart) {
@@ -233,6 +250,37 @@ TEST_F(Raid, ABattleEndedAfterTheWeekTurnedIsNotRankedAndTheWeekPaysAsItEnded) {
     Open();
     EXPECT_FALSE(IsOpen("PVE_SeasonRewardPopupUIController"));
     EXPECT_EQ(purchase::Balance(ItemIndex::Diamond), diamonds + RaidConfig::RewardDict.at(2).rank_reward.front().cnt);
+}
+
+/// A strong army outdoes the most damage a battle is taken to deal, which the board holds every score to: the battle
+/// scores that most, which its result shows and the board keeps, and no network error holds the player.
+TEST_F(RaidOnASharedWorld, AScoreBeyondTheMostTheBoardTakesScoresThatMost) {
+    StartAt({1, 15});
+    Open();
+    Enter("ticket");
+    Mode().enemyFortress->SetDamage(2 * HighestScore());
+    Mode().myFortress->SetDamage(1e9);
+    WaitForPanel("PVE_ResultPopupUIController");
+    Wait(2);
+    EXPECT_EQ(Text("PVE_ResultPopupUIController/score"), FormatGrouped(HighestScore()));
+    EXPECT_FALSE(IsOpen("NetworkErrorUIController"));
+    LeaveResult();
+    Wait(1);
+    EXPECT_EQ(DbGet(OwnEntry() + "/score"), HighestScore());
+    EXPECT_EQ(Text(InHub("best")), FormatGrouped(HighestScore()));
+}
+
+/// A world set up from older design data takes lower scores than the game makes, and refuses this one: the player
+/// goes on without a network error.
+TEST_F(RaidOnASharedWorld, AScoreThatTheBoardRefusesHoldsNobody) {
+    SetBoardsHighestScore(1000);
+    StartAt({1, 15});
+    Open();
+    Enter("ticket");
+    ScoreAndFall(5000);
+    Wait(2);
+    EXPECT_FALSE(IsOpen("NetworkErrorUIController"));
+    EXPECT_EQ(DbGet(OwnEntry() + "/score"), -1);
 }
 
 TEST_F(Raid, AFollowingBossShowsOnlyItsOwnTraits) {

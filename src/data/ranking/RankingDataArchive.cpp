@@ -120,6 +120,8 @@ void RankingDataArchive::StartNewWeek() {
     const Week week = ThisWeek();
     rankingServerData.week = week.number;
     rankingServerData.week_start = week.monday;
+    // A score of the week before is for no board now.
+    rankingServerData.unsent_entry.reset();
     myPosition.reset();
     ReceiveRankingReward([this](int rank, int userCount, const Reward& reward) {
         OnReceiveRankingReward(rank, userCount, reward);
@@ -217,11 +219,39 @@ void RankingDataArchive::SaveScore(Owner owner, double score, std::optional<Resp
     entry.hero_2 = std::move(heroes);
     entry.unit = std::move(units);
     entry.unit_2 = std::move(units_2);
+    if (IsJoinedWeekNow()) KeepUnsent(entry);
     const std::function<void(bool)> done = owner.Bind(std::move(onSuccess));
     Network()->RequestServerTime(this, [=, this] {
         if (!IsJoinedWeekNow()) return done(false);
-        SaveIfBetter(entry, done);
+        // A better score of the week that the board may still lack goes in this one's place.
+        const auto& unsent = rankingServerData.unsent_entry;
+        SaveIfBetter(unsent && unsent->score > entry.score ? *unsent : entry, done);
     });
+}
+
+void RankingDataArchive::SendUnsentEntry() {
+    if (!rankingServerData.unsent_entry) return;
+    Network()->RequestServerTime(this, [this] {
+        const auto entry = rankingServerData.unsent_entry;
+        if (!entry) return;
+        if (!IsJoinedWeekNow()) return ForgetUnsentUpTo(entry->score);
+        // Whatever the board answers, the entry is not sent again: one that it refuses would be refused for good.
+        SaveIfBetter(*entry, [=, this](bool) { ForgetUnsentUpTo(entry->score); });
+    });
+}
+
+void RankingDataArchive::KeepUnsent(const Entry& entry) {
+    auto& unsent = rankingServerData.unsent_entry;
+    if (unsent && unsent->score >= entry.score) return;
+    unsent = entry;
+    BFNetworkManager::PrepareForSave(dbkey);
+}
+
+void RankingDataArchive::ForgetUnsentUpTo(double heldScore) {
+    auto& unsent = rankingServerData.unsent_entry;
+    if (!unsent || unsent->score > heldScore) return;
+    unsent.reset();
+    Commit(this, {});
 }
 
 bool RankingDataArchive::IsJoinedWeekNow() const { return IsSameWeek(JoinedWeek(rankingServerData), ThisWeek()); }
@@ -230,8 +260,14 @@ bool RankingDataArchive::IsJoinedWeekNow() const { return IsSameWeek(JoinedWeek(
 void RankingDataArchive::SaveIfBetter(Entry entry, std::function<void(bool)> onSuccess) {
     Network()->RetrieveData(this, GetEntryPath(), [=, this](const DataSnapshot& node) {
         const auto best = shared_node::TryRead<Entry>(node.Value(), GetEntryPath());
-        if (best && entry.score <= best->score) return onSuccess(false);
-        WriteEntry(entry, onSuccess);
+        if (best && entry.score <= best->score) {
+            ForgetUnsentUpTo(best->score);
+            return onSuccess(false);
+        }
+        WriteEntry(entry, [=, this](bool isWritten) {
+            if (isWritten) ForgetUnsentUpTo(entry.score);
+            onSuccess(isWritten);
+        });
     });
 }
 

@@ -252,6 +252,29 @@ TEST_F(Raid, ABattleEndedAfterTheWeekTurnedIsNotRankedAndTheWeekPaysAsItEnded) {
     EXPECT_EQ(purchase::Balance(ItemIndex::Diamond), diamonds + RaidConfig::RewardDict.at(2).rank_reward.front().cnt);
 }
 
+/// On a slow connection the game is ended on the result of a new best score, before the board has it: the record
+/// carries the score, and the next start puts it on the board.
+TEST_F(Raid, ANewBestScoreThatTheGameEndedOnReachesTheBoardAtTheNextStart) {
+    StartAt({1, 15});
+    Open();
+    Enter("ticket");
+    unansweredWritesBelow = "ranking/";
+    Mode().enemyFortress->SetDamage(1200);
+    Mode().myFortress->SetDamage(1e9);
+    WaitForPanel("PVE_ResultPopupUIController");
+    Wait(2);
+    EXPECT_EQ(Text("PVE_ResultPopupUIController/state"), "New best score!");
+    ASSERT_EQ(DbGet(OwnEntry() + "/score"), -1);
+
+    Restart();
+    Launch();
+    Wait(2);
+    EXPECT_EQ(DbGet(OwnEntry() + "/score"), 1200);
+    EXPECT_EQ(DbGet("user_data_live/$user/ranking_server/unsent_entry"), nullptr);
+    Open();
+    EXPECT_EQ(Text(InHub("best")), "1,200");
+}
+
 /// A strong army outdoes the most damage a battle is taken to deal, which the board holds every score to: the battle
 /// scores that most, which its result shows and the board keeps, and no network error holds the player.
 TEST_F(RaidOnASharedWorld, AScoreBeyondTheMostTheBoardTakesScoresThatMost) {
@@ -271,8 +294,8 @@ TEST_F(RaidOnASharedWorld, AScoreBeyondTheMostTheBoardTakesScoresThatMost) {
 }
 
 /// A world set up from older design data takes lower scores than the game makes, and refuses this one: the player
-/// goes on without a network error.
-TEST_F(RaidOnASharedWorld, AScoreThatTheBoardRefusesHoldsNobody) {
+/// goes on without a network error, the next start sends the score once more, and then no more.
+TEST_F(RaidOnASharedWorld, AScoreThatTheBoardRefusesHoldsNobodyAndIsSentOnceMoreAtTheNextStart) {
     SetBoardsHighestScore(1000);
     StartAt({1, 15});
     Open();
@@ -280,6 +303,19 @@ TEST_F(RaidOnASharedWorld, AScoreThatTheBoardRefusesHoldsNobody) {
     ScoreAndFall(5000);
     Wait(2);
     EXPECT_FALSE(IsOpen("NetworkErrorUIController"));
+    EXPECT_EQ(DbGet(OwnEntry() + "/score"), -1);
+    EXPECT_EQ(DbGet("user_data_live/$user/ranking_server/unsent_entry/score"), 5000);
+
+    Restart();
+    Launch();
+    Wait(3);
+    EXPECT_FALSE(IsOpen("NetworkErrorUIController"));
+    EXPECT_EQ(DbGet("user_data_live/$user/ranking_server/unsent_entry"), nullptr);
+
+    SetBoardsHighestScore(HighestScore());
+    Restart();
+    Launch();
+    Wait(3);
     EXPECT_EQ(DbGet(OwnEntry() + "/score"), -1);
 }
 

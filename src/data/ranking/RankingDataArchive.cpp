@@ -125,14 +125,18 @@ void RankingDataArchive::StartNewWeek() {
     myPosition.reset();
     ReceiveRankingReward([this](int rank, int userCount, const Reward& reward) {
         OnReceiveRankingReward(rank, userCount, reward);
-        JoinToChannel(0, [this] { Commit(this, [this] { EnterBoard(); }); });
+        JoinToChannel(0, [this] { EnterBoard(); });
     });
 }
 
-/// The joining score replaces whatever entry the same week of an earlier year has left.
+/// The joining score replaces whatever entry the same week of an earlier year has left. The board holds the player
+/// before the record says they joined, so that a game ended between the two joins again at its next start, into the
+/// channel the database holds it in, rather than showing a board without the player.
 void RankingDataArchive::EnterBoard() {
     WriteEntry(OwnEntry(kJoiningScore), [this](bool) {
-        for (const Action& done : std::exchange(waitingForJoin, {})) done();
+        Commit(this, [this] {
+            for (const Action& done : std::exchange(waitingForJoin, {})) done();
+        });
     });
 }
 

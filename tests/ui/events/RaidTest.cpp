@@ -275,6 +275,45 @@ TEST_F(Raid, ANewBestScoreThatTheGameEndedOnReachesTheBoardAtTheNextStart) {
     EXPECT_EQ(Text(InHub("best")), "1,200");
 }
 
+/// The game is ended at each write of a new week's start in turn, as if killed there: started again, it shows the
+/// player on the week's board, and has paid last week's reward once.
+TEST_F(Raid, AGameEndedAtAnyStepOfANewWeeksJoinShowsThePlayerOnTheBoardAtItsNextStart) {
+    StartAt({1, 15});
+    Open();
+    SetRival("rival", {.nickname = "Rival", .score = 900});
+    Enter("ticket");
+    ScoreAndFall(500);
+    TapWhenReady(InHub("close"));
+    const std::string lastWeek = RankingDataArchive::Instance()->GetWeekPath();
+    Skip((RankingDataArchive::GetNextWeek() - calendar::Now()).TotalSeconds() + 60);
+    Wait(2);
+    const std::string newWeek = fmt::format("ranking/ranking_live/w_{}", RankingDataArchive::GetWeekIndex());
+    ASSERT_NE(newWeek, lastWeek);
+    const Json record = DbGet("user_data_live/$user");
+    const int diamonds = purchase::Balance(ItemIndex::Diamond);
+    const int reward = RaidConfig::RewardDict.at(2).rank_reward.front().cnt;
+
+    for (int writes = 0; writes < 6; ++writes) {
+        SCOPED_TRACE(fmt::format("ended after {} writes", writes));
+        DbSet("user_data_live/$user", record);
+        DbSet(newWeek, nullptr);
+        Restart();
+        Launch();
+        writesBeforeCut = writes;
+        TapWhenReady("MainMenuUIController/raid");
+        Wait(3);
+
+        Restart();
+        Launch();
+        Open();
+        if (IsOpen("PVE_SeasonRewardPopupUIController")) TapWhenReady("PVE_SeasonRewardPopupUIController/receive");
+        Wait(2);
+        ASSERT_NE(RankingDataArchive::Instance()->MyRank(), nullptr);
+        EXPECT_EQ(RankingDataArchive::Instance()->MyRank()->score, -1);
+        EXPECT_EQ(purchase::Balance(ItemIndex::Diamond), diamonds + reward);
+    }
+}
+
 /// A strong army outdoes the most damage a battle is taken to deal, which the board holds every score to: the battle
 /// scores that most, which its result shows and the board keeps, and no network error holds the player.
 TEST_F(RaidOnASharedWorld, AScoreBeyondTheMostTheBoardTakesScoresThatMost) {

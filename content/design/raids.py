@@ -37,7 +37,8 @@ def boss_id(boss, level):
 def stage(boss):
     _, _, interval, _, traits = RAIDS[boss]
     return dict(stage_idx=boss, boss_idx=boss_id(boss, 1), resource_id=FIRST_ART_ID + boss, chapter_id=boss, boss_trait_tag=traits,
-                field_type=int(Trait.FOG in traits), limit_time=SECONDS, skill_active_time=interval, content_start_time=EPOCH)
+                field_type=int(Trait.FOG in traits), limit_time=SECONDS, skill_active_time=interval, content_start_time=EPOCH,
+                highest_score=highest_score())
 
 
 def boss_level(boss, level):

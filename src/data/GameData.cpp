@@ -57,6 +57,7 @@ void GameData::InitGameData(const ResponseUserData& userData) {
         if (scene::Name() == GameSceneName) ResetData();
     });
     SetData(userData);
+    RankingDataArchive::Instance()->SendUnsentEntry();
 }
 
 void GameData::SetData(const ResponseUserData& userData) {

@@ -349,13 +349,17 @@ TEST_F(DesignData, DungeonsAndRaidsHaveEveryLevel) {
         EXPECT_TRUE(start.DayOfWeek() == DayOfWeek::Monday && start == start.Date());
         for (const auto& wave : RaidConfig::SpawnDict.at(index)) ExpectMonsters(wave.unit_id);
         int id = stage.boss_idx;
+        double fallen = 0;
         for (int level : OneTo(RaidConfig::RaidBossMaxLevel)) {
             const auto& boss = RaidConfig::BossDict.at(id);
             EXPECT_TRUE(boss.boss_lv == level && ToInt(boss.boss_type) == index &&
                         RaidConfig::BossDict.at(level).boss_lv == level)
                 << id;
+            if (level < RaidConfig::RaidBossMaxLevel) fallen += boss.hp;
             id = boss.next_boss;
         }
+        // A battle's score stops at the highest: an army that fells every level must score more than their HP.
+        EXPECT_GT(stage.highest_score, fallen) << index;
     }
     EXPECT_EQ(RaidConfig::RewardDict.back().second.reward_type, RaidBossRewardType::All);
 }

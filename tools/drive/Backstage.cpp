@@ -47,6 +47,7 @@ public:
     }
     void Update(std::string path, std::vector<DatabaseChange> changes, Callback done) override {
         ++Backstage::updatesSent;
+        if (IsUnanswered(path)) return;
         if (RefusesWrite()) return Fail(std::move(done));
         real->Update(std::move(path), std::move(changes), std::move(done));
     }
@@ -68,6 +69,10 @@ public:
     const std::unique_ptr<Database> real;
 
 private:
+    static bool IsUnanswered(const std::string& path) {
+        const std::string& below = Backstage::unansweredWritesBelow;
+        return !below.empty() && path.starts_with(below);
+    }
     static bool RefusesWrite() {
         if (Backstage::writesBeforeCut == 0) return true;
         if (Backstage::writesBeforeCut > 0) --Backstage::writesBeforeCut;
@@ -109,6 +114,7 @@ std::string Await(const std::function<void(Database::Callback)>& operation) {
 
 void Backstage::Attach() {
     writesBeforeCut = -1;
+    unansweredWritesBelow.clear();
     Platform& services = Platform::Current();
     services.analytics = std::make_unique<WatchedAnalytics>(std::move(services.analytics));
     services.database = std::make_unique<FallibleDatabase>(std::move(services.database));

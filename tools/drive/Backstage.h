@@ -21,6 +21,9 @@ public:
     /// While not negative, how many more writes the database takes; it refuses those after them (error 302), as if
     /// the game had been killed once these had reached the disk. A restart ends the cut.
     static inline int writesBeforeCut = -1;
+    /// While not empty, the writes at or below this path are neither made nor answered, as over a connection too slow
+    /// for them to arrive before the game is ended. A restart ends it.
+    static inline std::string unansweredWritesBelow;
     /// How many updates the game has sent to the database.
     static inline int updatesSent = 0;
     /// The operator's address of the game's shared server, through which `DbGet` and `DbSet` then go; without it

@@ -23,8 +23,10 @@ public:
         float limit_time = 0;         ///< seconds
         float skill_active_time = 0;  ///< seconds between the boss's skills
         std::string content_start_time;
+        /// The most damage a battle can deal, the same for every stage: the shared board refuses a higher score.
+        double highest_score = 0;
         BF_FIELDS(stage_idx, boss_idx, resource_id, chapter_id, boss_trait_tag, field_type, limit_time,
-                  skill_active_time, content_start_time)
+                  skill_active_time, content_start_time, highest_score)
     };
 
     struct RaidBoss {

@@ -12,6 +12,7 @@
 #include "data/time/Calendar.h"
 #include "services/account/FirebaseAuthMgr.h"
 #include "support/collections/Lists.h"
+#include "support/log/Log.h"
 
 namespace bf {
 namespace {
@@ -119,17 +120,23 @@ void RankingDataArchive::StartNewWeek() {
     const Week week = ThisWeek();
     rankingServerData.week = week.number;
     rankingServerData.week_start = week.monday;
+    // A score of the week before is for no board now.
+    rankingServerData.unsent_entry.reset();
     myPosition.reset();
     ReceiveRankingReward([this](int rank, int userCount, const Reward& reward) {
         OnReceiveRankingReward(rank, userCount, reward);
-        JoinToChannel(0, [this] { Commit(this, [this] { EnterBoard(); }); });
+        JoinToChannel(0, [this] { EnterBoard(); });
     });
 }
 
-/// The joining score replaces whatever entry the same week of an earlier year has left.
+/// The joining score replaces whatever entry the same week of an earlier year has left. The board holds the player
+/// before the record says they joined, so that a game ended between the two joins again at its next start, into the
+/// channel the database holds it in, rather than showing a board without the player.
 void RankingDataArchive::EnterBoard() {
     WriteEntry(OwnEntry(kJoiningScore), [this](bool) {
-        for (const Action& done : std::exchange(waitingForJoin, {})) done();
+        Commit(this, [this] {
+            for (const Action& done : std::exchange(waitingForJoin, {})) done();
+        });
     });
 }
 
@@ -216,11 +223,39 @@ void RankingDataArchive::SaveScore(Owner owner, double score, std::optional<Resp
     entry.hero_2 = std::move(heroes);
     entry.unit = std::move(units);
     entry.unit_2 = std::move(units_2);
+    if (IsJoinedWeekNow()) KeepUnsent(entry);
     const std::function<void(bool)> done = owner.Bind(std::move(onSuccess));
     Network()->RequestServerTime(this, [=, this] {
         if (!IsJoinedWeekNow()) return done(false);
-        SaveIfBetter(entry, done);
+        // A better score of the week that the board may still lack goes in this one's place.
+        const auto& unsent = rankingServerData.unsent_entry;
+        SaveIfBetter(unsent && unsent->score > entry.score ? *unsent : entry, done);
     });
+}
+
+void RankingDataArchive::SendUnsentEntry() {
+    if (!rankingServerData.unsent_entry) return;
+    Network()->RequestServerTime(this, [this] {
+        const auto entry = rankingServerData.unsent_entry;
+        if (!entry) return;
+        if (!IsJoinedWeekNow()) return ForgetUnsentUpTo(entry->score);
+        // Whatever the board answers, the entry is not sent again: one that it refuses would be refused for good.
+        SaveIfBetter(*entry, [=, this](bool) { ForgetUnsentUpTo(entry->score); });
+    });
+}
+
+void RankingDataArchive::KeepUnsent(const Entry& entry) {
+    auto& unsent = rankingServerData.unsent_entry;
+    if (unsent && unsent->score >= entry.score) return;
+    unsent = entry;
+    BFNetworkManager::PrepareForSave(dbkey);
+}
+
+void RankingDataArchive::ForgetUnsentUpTo(double heldScore) {
+    auto& unsent = rankingServerData.unsent_entry;
+    if (!unsent || unsent->score > heldScore) return;
+    unsent.reset();
+    Commit(this, {});
 }
 
 bool RankingDataArchive::IsJoinedWeekNow() const { return IsSameWeek(JoinedWeek(rankingServerData), ThisWeek()); }
@@ -229,20 +264,31 @@ bool RankingDataArchive::IsJoinedWeekNow() const { return IsSameWeek(JoinedWeek(
 void RankingDataArchive::SaveIfBetter(Entry entry, std::function<void(bool)> onSuccess) {
     Network()->RetrieveData(this, GetEntryPath(), [=, this](const DataSnapshot& node) {
         const auto best = shared_node::TryRead<Entry>(node.Value(), GetEntryPath());
-        if (best && entry.score <= best->score) return onSuccess(false);
-        WriteEntry(entry, onSuccess);
+        if (best && entry.score <= best->score) {
+            ForgetUnsentUpTo(best->score);
+            return onSuccess(false);
+        }
+        WriteEntry(entry, [=, this](bool isWritten) {
+            if (isWritten) ForgetUnsentUpTo(entry.score);
+            onSuccess(isWritten);
+        });
     });
 }
 
 /// The board refuses the entry of a player whom the database has not counted in the channel, though the record says
 /// so: the database lost the join, or the record came from elsewhere. The game then joins again, asking for that
 /// channel, keeps the channel it is told (that one where it still has room, or the one the database counts the player
-/// in) and writes there.
-void RankingDataArchive::WriteEntry(Entry entry, std::function<void(bool)> onSuccess) {
-    const Action written = [=, this] { RetrieveRanking(this, [=] { onSuccess(true); }); };
+/// in) and writes there. Refused there too, the entry itself is what the board refuses, which no retry would mend:
+/// it is given up rather than asked for again without end.
+void RankingDataArchive::WriteEntry(Entry entry, std::function<void(bool)> onWritten) {
+    const Action written = [=, this] { RetrieveRanking(this, [=] { onWritten(true); }); };
+    const Action refused = [=] {
+        log::Warn("The board refuses the entry with the score {}", entry.score);
+        onWritten(false);
+    };
     Network()->TryPostData(this, GetEntryPath(), entry, written, [=, this] {
         JoinToChannel(rankingServerData.channel_index, [=, this] {
-            Commit(this, [=, this] { Network()->PostData(this, GetEntryPath(), entry, written); });
+            Commit(this, [=, this] { Network()->TryPostData(this, GetEntryPath(), entry, written, refused); });
         });
     });
 }

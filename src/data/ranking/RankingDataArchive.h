@@ -33,37 +33,40 @@ struct ResponseProfileData {
     BF_FIELDS(equipped_profile_image_idx, equipped_profile_frame_idx, equipped_name_effect_idx, equipped_trophy_idx)
 };
 
+struct ResponseUnitData {
+    int idx = 0;  ///< Unit id.
+    int lv = 0;
+    int promotion_lv = 0;
+    BF_FIELDS(idx, lv, promotion_lv)
+};
+
+/// One player's entry on a board.
+struct ResponseData {
+    std::string nickname;
+    double score = 0;  ///< -1 for a player who joined and has not played.
+    int rank = 0;      ///< From 1; stored as 0 and computed when the board is loaded.
+    std::optional<ResponseHeroData> hero;
+    std::vector<ResponseHeroData> hero_2;
+    std::vector<ResponseUnitData> unit;
+    std::vector<ResponseUnitData> unit_2;
+    std::optional<ResponseProfileData> profile;
+    BF_FIELDS(nickname, score, rank, hero, hero_2, unit, unit_2, profile)
+};
+
 }  // namespace ranking
 
 /// The weekly raid leaderboard. Each week players are spread over channels of limited size and ranked by their best
 /// score; the first visit in a new week pays the reward for the final rank of the last one. The archive commits its own
-/// changes, and failed requests are retried from the network-error popup.
+/// changes, and failed requests are retried from the network-error popup, except a board entry that the board refuses
+/// even after a new join, which no retry would mend.
 class RankingDataArchive : public DataArchive<RankingDataArchive> {
 public:
     static constexpr const char* dbkey = "ranking_server";
 
     using ResponseHeroData = ranking::ResponseHeroData;
     using ResponseProfileData = ranking::ResponseProfileData;
-
-    struct ResponseUnitData {
-        int idx = 0;  ///< Unit id.
-        int lv = 0;
-        int promotion_lv = 0;
-        BF_FIELDS(idx, lv, promotion_lv)
-    };
-
-    /// One player's entry on a board.
-    struct ResponseData {
-        std::string nickname;
-        double score = 0;  ///< -1 for a player who joined and has not played.
-        int rank = 0;      ///< From 1; stored as 0 and computed when the board is loaded.
-        std::optional<ResponseHeroData> hero;
-        std::vector<ResponseHeroData> hero_2;
-        std::vector<ResponseUnitData> unit;
-        std::vector<ResponseUnitData> unit_2;
-        std::optional<ResponseProfileData> profile;
-        BF_FIELDS(nickname, score, rank, hero, hero_2, unit, unit_2, profile)
-    };
+    using ResponseUnitData = ranking::ResponseUnitData;
+    using ResponseData = ranking::ResponseData;
 
     /// The player's membership. A week's number within its year names its board, and its Monday tells the year;
     /// week 0 means none.
@@ -77,7 +80,10 @@ public:
         /// week whose Monday is missing or has another number is told by its number alone.
         DateTime week_start;
         DateTime prev_week_start;
-        BF_FIELDS(week, channel_index, prev_week, prev_rank, prev_user_count, week_start, prev_week_start)
+        /// The best entry of `week` that the board may not hold yet, kept from the battle's result until the board
+        /// holds it or a better one, so that a game ended meanwhile sends it at its next start.
+        std::optional<ResponseData> unsent_entry;
+        BF_FIELDS(week, channel_index, prev_week, prev_rank, prev_user_count, week_start, prev_week_start, unsent_entry)
     };
 
     /// The items of a weekly reward, or nothing when none was due.
@@ -104,10 +110,13 @@ public:
     void RetrieveRanking(Owner owner, Action onComplete);
     /// Whether a score made now is of the week joined, whose board counts it: false once that week has ended.
     bool IsJoinedWeekNow() const;
-    /// Writes the score if it beats the player's own of this week, and answers whether it did.
+    /// Writes the score if it beats the player's own of this week, and answers whether it did. The record keeps the
+    /// score until the board has it; the caller commits the record.
     void SaveScore(Owner owner, double score, std::optional<ResponseHeroData> hero,
                    std::vector<ResponseHeroData> heroes, std::vector<ResponseUnitData> units,
                    std::vector<ResponseUnitData> units_2, std::function<void(bool)> onSuccess);
+    /// At a start, sends the entry that the last game left unsent, once, while its week lasts.
+    void SendUnsentEntry();
     /// Ranks a board given by user id and remembers the player's standing.
     void SetData(const OrderedMap<std::string, ResponseData>& board);
 
@@ -134,8 +143,12 @@ private:
     void JoinToChannel(int channel, Action onSuccess);
     void RetrievePrevRankingServerData(Action onSuccess);
     void ReceiveRankingReward(OnReward onComplete);
+    void KeepUnsent(const ResponseData& entry);
+    /// Forgets the unsent entry if the board holds this score, which is as good or better.
+    void ForgetUnsentUpTo(double heldScore);
     void SaveIfBetter(ResponseData entry, std::function<void(bool)> onSuccess);
-    void WriteEntry(ResponseData entry, std::function<void(bool)> onSuccess);
+    /// Answers whether the board took the entry.
+    void WriteEntry(ResponseData entry, std::function<void(bool)> onWritten);
     std::string GetEntryPath() const;
 
     std::optional<size_t> myPosition;    ///< Index into `RankingList`.

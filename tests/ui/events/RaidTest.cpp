@@ -56,6 +56,23 @@ protected:
     static void SetRival(const std::string& user, const RankingDataArchive::ResponseData& entry) {
         DbSet(RankingDataArchive::Instance()->GetChannelPath() + "/" + user, ToJson(entry));
     }
+    static std::string OwnEntry() { return RankingDataArchive::Instance()->GetChannelPath() + "/$user"; }
+    static double HighestScore() { return RaidConfig::StageDict.begin()->second.highest_score; }
+};
+
+/// A raid on a shared world, whose board holds every score to the most damage a battle can deal.
+class RaidOnASharedWorld : public Raid {
+protected:
+    RaidOnASharedWorld() {
+        platform::WriteFileAtomically(dataFolder / "settings.json", Json{{"server_url", server.Url()}}.dump());
+        Restart();
+    }
+    void SetBoardsHighestScore(double score) {
+        test::TestServer::Shared().AdminQuery(
+            server.Db().name, fmt::format("UPDATE tree.design_limits SET value = {} WHERE name = 'raid_score'", score));
+    }
+
+    test::TestGameServer server;
 };
 
 TEST(RaidRotation, StepsOneStageAWeekAroundItsStart) {
@@ -233,6 +250,112 @@ TEST_F(Raid, ABattleEndedAfterTheWeekTurnedIsNotRankedAndTheWeekPaysAsItEnded) {
     Open();
     EXPECT_FALSE(IsOpen("PVE_SeasonRewardPopupUIController"));
     EXPECT_EQ(purchase::Balance(ItemIndex::Diamond), diamonds + RaidConfig::RewardDict.at(2).rank_reward.front().cnt);
+}
+
+/// On a slow connection the game is ended on the result of a new best score, before the board has it: the record
+/// carries the score, and the next start puts it on the board.
+TEST_F(Raid, ANewBestScoreThatTheGameEndedOnReachesTheBoardAtTheNextStart) {
+    StartAt({1, 15});
+    Open();
+    Enter("ticket");
+    unansweredWritesBelow = "ranking/";
+    Mode().enemyFortress->SetDamage(1200);
+    Mode().myFortress->SetDamage(1e9);
+    WaitForPanel("PVE_ResultPopupUIController");
+    Wait(2);
+    EXPECT_EQ(Text("PVE_ResultPopupUIController/state"), "New best score!");
+    ASSERT_EQ(DbGet(OwnEntry() + "/score"), -1);
+
+    Restart();
+    Launch();
+    Wait(2);
+    EXPECT_EQ(DbGet(OwnEntry() + "/score"), 1200);
+    EXPECT_EQ(DbGet("user_data_live/$user/ranking_server/unsent_entry"), nullptr);
+    Open();
+    EXPECT_EQ(Text(InHub("best")), "1,200");
+}
+
+/// The game is ended at each write of a new week's start in turn, as if killed there: started again, it shows the
+/// player on the week's board, and has paid last week's reward once.
+TEST_F(Raid, AGameEndedAtAnyStepOfANewWeeksJoinShowsThePlayerOnTheBoardAtItsNextStart) {
+    StartAt({1, 15});
+    Open();
+    SetRival("rival", {.nickname = "Rival", .score = 900});
+    Enter("ticket");
+    ScoreAndFall(500);
+    TapWhenReady(InHub("close"));
+    const std::string lastWeek = RankingDataArchive::Instance()->GetWeekPath();
+    Skip((RankingDataArchive::GetNextWeek() - calendar::Now()).TotalSeconds() + 60);
+    Wait(2);
+    const std::string newWeek = fmt::format("ranking/ranking_live/w_{}", RankingDataArchive::GetWeekIndex());
+    ASSERT_NE(newWeek, lastWeek);
+    const Json record = DbGet("user_data_live/$user");
+    const int diamonds = purchase::Balance(ItemIndex::Diamond);
+    const int reward = RaidConfig::RewardDict.at(2).rank_reward.front().cnt;
+
+    for (int writes = 0; writes < 6; ++writes) {
+        SCOPED_TRACE(fmt::format("ended after {} writes", writes));
+        DbSet("user_data_live/$user", record);
+        DbSet(newWeek, nullptr);
+        Restart();
+        Launch();
+        writesBeforeCut = writes;
+        TapWhenReady("MainMenuUIController/raid");
+        Wait(3);
+
+        Restart();
+        Launch();
+        Open();
+        if (IsOpen("PVE_SeasonRewardPopupUIController")) TapWhenReady("PVE_SeasonRewardPopupUIController/receive");
+        Wait(2);
+        ASSERT_NE(RankingDataArchive::Instance()->MyRank(), nullptr);
+        EXPECT_EQ(RankingDataArchive::Instance()->MyRank()->score, -1);
+        EXPECT_EQ(purchase::Balance(ItemIndex::Diamond), diamonds + reward);
+    }
+}
+
+/// A strong army outdoes the most damage a battle is taken to deal, which the board holds every score to: the battle
+/// scores that most, which its result shows and the board keeps, and no network error holds the player.
+TEST_F(RaidOnASharedWorld, AScoreBeyondTheMostTheBoardTakesScoresThatMost) {
+    StartAt({1, 15});
+    Open();
+    Enter("ticket");
+    Mode().enemyFortress->SetDamage(2 * HighestScore());
+    Mode().myFortress->SetDamage(1e9);
+    WaitForPanel("PVE_ResultPopupUIController");
+    Wait(2);
+    EXPECT_EQ(Text("PVE_ResultPopupUIController/score"), FormatGrouped(HighestScore()));
+    EXPECT_FALSE(IsOpen("NetworkErrorUIController"));
+    LeaveResult();
+    Wait(1);
+    EXPECT_EQ(DbGet(OwnEntry() + "/score"), HighestScore());
+    EXPECT_EQ(Text(InHub("best")), FormatGrouped(HighestScore()));
+}
+
+/// A world set up from older design data takes lower scores than the game makes, and refuses this one: the player
+/// goes on without a network error, the next start sends the score once more, and then no more.
+TEST_F(RaidOnASharedWorld, AScoreThatTheBoardRefusesHoldsNobodyAndIsSentOnceMoreAtTheNextStart) {
+    SetBoardsHighestScore(1000);
+    StartAt({1, 15});
+    Open();
+    Enter("ticket");
+    ScoreAndFall(5000);
+    Wait(2);
+    EXPECT_FALSE(IsOpen("NetworkErrorUIController"));
+    EXPECT_EQ(DbGet(OwnEntry() + "/score"), -1);
+    EXPECT_EQ(DbGet("user_data_live/$user/ranking_server/unsent_entry/score"), 5000);
+
+    Restart();
+    Launch();
+    Wait(3);
+    EXPECT_FALSE(IsOpen("NetworkErrorUIController"));
+    EXPECT_EQ(DbGet("user_data_live/$user/ranking_server/unsent_entry"), nullptr);
+
+    SetBoardsHighestScore(HighestScore());
+    Restart();
+    Launch();
+    Wait(3);
+    EXPECT_EQ(DbGet(OwnEntry() + "/score"), -1);
 }
 
 TEST_F(Raid, AFollowingBossShowsOnlyItsOwnTraits) {

@@ -158,8 +158,10 @@ void RaidMode::SetUpBoss() {
     PollenEventController::RaidLevel(CurrentBoss().boss_type, boss_level);
 }
 
+/// A strong army outdoes the most a battle is taken to deal, which the shared board holds every score to: its score
+/// stops there, so that what the player sees is what the board keeps.
 void RaidMode::AddScore(double damage) {
-    totalDamage += damage;
+    totalDamage = std::min(totalDamage + damage, StageRow().highest_score);
     Bar().SetTotalScoreText(totalDamage);
 }
 

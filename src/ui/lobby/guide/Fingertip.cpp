@@ -1,6 +1,7 @@
 #include "ui/lobby/guide/Fingertip.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
@@ -44,6 +45,10 @@ bool HidesAny(const std::vector<Rect>& texts, const Rect& cover) {
     return std::ranges::any_of(texts, [&](const Rect& text) { return text.Overlaps(cover); });
 }
 
+int CountHidden(const std::vector<Rect>& texts, const Rect& cover) {
+    return static_cast<int>(std::ranges::count_if(texts, [&](const Rect& text) { return text.Overlaps(cover); }));
+}
+
 }  // namespace
 
 Rect Covered(const Rect& reach, const HandPlace& place) {
@@ -66,19 +71,30 @@ HandPlace PlaceHand(const Node& target, const Rect& reach, Vec2 preferred, const
         const bool hangsDown = (reach.min.y + reach.max.y) * turn.y < 0;
         return Vec2{whole.Center().x, hangsDown ? whole.min.y + kOnEdge : whole.max.y - kOnEdge};
     };
-    struct Demand {
-        bool fits, clearsAround;
+    // Where the hand hangs from the middle of that edge over a neighbour, such as the next reward of a column, it may
+    // hang from one of the edge's ends beside it instead.
+    const auto corner = [&](Vec2 turn, float side) {
+        return Vec2{side < 0 ? whole.min.x + kOnEdge : whole.max.x - kOnEdge, edge(turn).y};
     };
-    for (const Demand demand : {Demand{true, true}, Demand{true, false}, Demand{false, false}}) {
-        for (const bool onEdge : {false, true}) {
-            for (const Vec2 turn : turns) {
-                const HandPlace place =
-                    SlidOnScreen({onEdge ? edge(turn) : whole.Center(), turn}, reach, screen, whole);
-                const Rect cover = Covered(reach, place);
-                if (HidesAny(own, cover) || (demand.fits && !Encloses(screen, cover))) continue;
-                if (!demand.clearsAround || !HidesAny(around, cover)) return place;
-            }
+    std::vector<HandPlace> places;
+    for (const Vec2 turn : turns) places.push_back({whole.Center(), turn});
+    for (const Vec2 turn : turns) places.push_back({edge(turn), turn});
+    for (const Vec2 turn : turns) {
+        for (const float side : {-1.f, 1.f}) places.push_back({corner(turn, side), turn});
+    }
+    // Of the places that hide none of the target's texts, the first that hides the fewest of the others.
+    for (const bool fits : {true, false}) {
+        std::optional<HandPlace> best;
+        int fewest = 0;
+        for (const HandPlace& unslid : places) {
+            const HandPlace place = SlidOnScreen(unslid, reach, screen, whole);
+            const Rect cover = Covered(reach, place);
+            if (HidesAny(own, cover) || (fits && !Encloses(screen, cover))) continue;
+            const int hidden = CountHidden(around, cover);
+            if (hidden == 0) return place;
+            if (!best || hidden < fewest) best = place, fewest = hidden;
         }
+        if (best) return *best;
     }
     return {whole.Center(), preferred};
 }

@@ -1,7 +1,13 @@
+#include "data/player/PlayerDataArchive.h"
 #include "drive/Hand.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "harness/GameTest.h"
+#include "ui/events/chapter_pass/ChapterPassUIController.h"
+#include "ui/events/passes/PassRewardCell.h"
+#include "ui/lobby/guide/GuideManager.h"
 #include "ui/lobby/tutorial/TutorialUIController.h"
 
 namespace bf {
@@ -37,9 +43,11 @@ protected:
     }
 
     /// What the hand's picture covers, in screen points.
-    static Rect HandCover() {
-        const Rect world = TutorialUIController::Instance()->HandCover();
-        return {Canvas::WorldToScreen(world.min), Canvas::WorldToScreen(world.max)};
+    static Rect HandCover() { return OnScreen(TutorialUIController::Instance()->HandCover()); }
+
+    static Rect OnScreen(const Rect& world) {
+        const Vec2 a = Canvas::WorldToScreen(world.min), b = Canvas::WorldToScreen(world.max);
+        return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
     }
 
     static void ExpectOnTargetAndClearOfItsScreensTexts(const Lesson& lesson, const std::string& shape) {
@@ -69,6 +77,34 @@ TEST_F(HandPlace, FollowsItsTargetOnEveryShapeOfWindowAndHidesNoTextOfItsScreen)
         }
         FollowHand(*this);
         WaitForPanel(lesson.opens);
+    }
+}
+
+// The chapter pass's rewards stand close in a column, each with its Claim mark over its top edge. The first visit's
+// hand points at the gold key of the fifth stage: one hanging into the cell below would hide that cell's mark and
+// reward, and its finger would seem to touch the fourth stage's Claim.
+TEST_F(HandPlace, TheChapterPassesHandPointsAtTheGoldKeyAndHidesNoRewardOfTheList) {
+    StartAt({.chapter = 1, .stage = 10, .prepare = [] {
+                 PlayerDataArchive::Instance()->Data_1_13.is_chapter_pass_reward_guide = false;
+             }});
+    TapWhenReady("ChapterPassIcon/chapterPass");
+    ASSERT_TRUE(WaitUntil([] { return FindHand().has_value(); }));
+    Wait(1);
+    ASSERT_TRUE(FindHand());
+    EXPECT_TRUE(Item("list/section/stage_5/free").rect.Contains(Screen::FromPixel(FindHand()->at)));
+
+    const Rect cover = OnScreen(GuideManager::Instance()->HandCover());
+    const Node& list = ChapterPassUIController::Instance()->GetNode();
+    for (const auto& label : list.GetAllInChildren<Label>()) {
+        if (!label->IsActiveInHierarchy() || label->Text().empty()) continue;
+        const Rect letters = OnScreen(label->GetNode().WorldTransform().Bounds(label->Lines().Bounds()));
+        EXPECT_FALSE(letters.Overlaps(cover))
+            << "the hand hides \"" << label->Text() << "\" of " << label->GetNode().Path();
+    }
+    for (const auto& cell : list.GetAllInChildren<PassRewardCell>()) {
+        if (!cell->rewardImage->IsActiveInHierarchy()) continue;
+        EXPECT_FALSE(OnScreen(cell->rewardImage->GetNode().WorldRect()).Overlaps(cover))
+            << "the hand hides the reward of " << cell->GetNode().Path();
     }
 }
 

@@ -15,8 +15,10 @@ LEVELS = range(1, 14)
 SECONDS = 120
 WAVE_TIMES = range(10, SECONDS - 10, 20)
 FIRST_ART_ID = 20000
-# No army fells the levels before the last in less time than this; the last level never falls.
-FASTEST_FALL_SECONDS = 20
+# No army fells the levels before the last in less time than this; the last level never falls. An army with everything
+# at its top dealt 4.7 million in a battle, a pace of about 39,000 a second, growing as the battle went on: this is
+# twice that pace, so that no army the game can field meets the bound.
+FASTEST_FALL_SECONDS = 5
 
 # The blow's reach, its damage at level 1 and the seconds between two; the minions; the traits.
 RAIDS = {

@@ -38,14 +38,15 @@ std::optional<User> LocalSignIn::CurrentUser() const {
 }
 
 /// A stored sign-in that cannot be read is a failure: replacing it would orphan the player's record.
+/// The file is read before the network is asked, so that a damaged one says so offline too.
 void LocalSignIn::SignInAnonymously(Callback done) {
-    if (RefuseWhenOffline(done)) return;
     worker.Post([this, done = std::move(done)] {
         try {
             Load();
         } catch (const std::exception& error) {
             return done(AuthFailure(AuthErrorCode::Storage, error.what()));
         }
+        if (!platform.reachable) return done(ServiceUnreachable());
         if (CurrentUser()) return done({});
         Keep(WithNewUser(Current()), done);
     });

@@ -56,13 +56,14 @@ ServerCaller ServerSignIn::Caller() const {
 }
 
 /// A stored sign-in that cannot be read is a failure: replacing it would orphan the player's record.
+/// The file is read before the network is asked, so that a damaged one says so offline too.
 void ServerSignIn::SignInAnonymously(Callback done) {
-    if (RefuseWhenOffline(done)) return;
     try {
         Load();
     } catch (const std::exception& error) {
         return done(AuthFailure(AuthErrorCode::Storage, error.what()));
     }
+    if (RefuseWhenOffline(done)) return;
     if (CurrentUser()) return server.Defer([done] { done({}); });
     // Every try of the sign-up names it by the same key, so that one whose answer was lost is answered the player
     // that it made rather than making another.

@@ -115,15 +115,17 @@ bool FirebaseAuthMgr::IsAuthenticated() {
 void FirebaseAuthMgr::AnonySignIn(Owner owner, Action success, std::function<void(const SignInFailure&)> failed) {
     if (IsAuthenticated()) return owner.Run(success);
     log::Info("Start Anony Sign In!!");
-    // A user held already was read from the device, so an id of theirs that the game cannot use is a damaged record.
+    // A user held already was read from the device, so an id of theirs that the game cannot use is a damaged record,
+    // whether or not the network was there to sign in.
     const bool held = Auth().CurrentUser().has_value();
     Auth().SignInAnonymously(OnMainThread([=](const AuthResult& result) {
         if (result.Succeeded() && IsAuthenticated()) return owner.Run(success);
-        const std::string text = result.Succeeded() ? "The signed-in user's id is not usable."
-                                 : result.cancelled ? "SignInAnonymouslyAsync was canceled."
-                                                    : ErrorText(result);
+        const bool unusable = Auth().CurrentUser().has_value() && UserId().empty();
+        const std::string text = result.Succeeded() || (held && unusable) ? "The signed-in user's id is not usable."
+                                 : result.cancelled                       ? "SignInAnonymouslyAsync was canceled."
+                                                                          : ErrorText(result);
         log::Warn("{}", text);
-        const bool unreadable = (result.Succeeded() && held) || FindError(result, AuthErrorCode::Storage) != nullptr;
+        const bool unreadable = (held && unusable) || FindError(result, AuthErrorCode::Storage) != nullptr;
         owner.Run(failed, SignInFailure{text, FindError(result, AuthErrorCode::NotKept) != nullptr, unreadable});
     }));
 }

@@ -108,19 +108,24 @@ TEST_F(Startup, AFirstSignInWithoutANetworkIsError102) {
 }
 
 // A damaged sign-in on the device is a record that could not be read, kept as it is for the player to restore, and
-// not a lost connection: replacing it would orphan the player's progress.
+// not a lost connection, whether or not the network is there: replacing it would orphan the player's progress.
 TEST_F(Startup, AnUnusableStoredSignInIsToldAsAnUnreadRecordAndIsNotReplaced) {
     Return();
     const std::string sound = *ReadFileIfPresent(dataFolder / "sign_in.json");
     for (const std::string bad : {R"({"user_id": "u1)", R"({"user_id": "mail_data", "providers": []})",
                                   R"({"user_id": "a/b", "providers": []})", ""}) {
-        WriteFileAtomically(dataFolder / "sign_in.json", bad);
-        Restart();
-        EXPECT_EQ(AwaitError(), 202) << bad;
-        EXPECT_TRUE(Shows("Your progress could not be read, and nothing of it was changed.")) << bad;
-        EXPECT_FALSE(Shows("The server could not be reached.")) << bad;
-        EXPECT_EQ(ReadFileIfPresent(dataFolder / "sign_in.json"), bad);
+        for (const bool online : {true, false}) {
+            const std::string what = bad + (online ? " online" : " offline");
+            WriteFileAtomically(dataFolder / "sign_in.json", bad);
+            Restart();
+            SetReachable(online);
+            EXPECT_EQ(AwaitError(), 202) << what;
+            EXPECT_TRUE(Shows("Your progress could not be read, and nothing of it was changed.")) << what;
+            EXPECT_FALSE(Shows("The server could not be reached.")) << what;
+            EXPECT_EQ(ReadFileIfPresent(dataFolder / "sign_in.json"), bad) << what;
+        }
     }
+    SetReachable(true);
     WriteFileAtomically(dataFolder / "sign_in.json", sound);
     RetryAndExpectTheSavedPlayer();
 }

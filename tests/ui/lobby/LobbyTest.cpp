@@ -292,6 +292,26 @@ TEST_F(Lobby, ThePickerSelectsOnlyWhatHasBeenReached) {
     EXPECT_EQ(CurrentStage(), (Stage{Hard, 1, 1}));
 }
 
+// The Hard mode's chapter is red, which a player who cannot tell red does not see: the lobby says "Hard" in words, and
+// only in the Hard mode, so that an elite stage of the Normal mode does not read as one of the Hard mode.
+TEST_F(Lobby, TheLobbyNamesTheHardModeInWordsAndOnlyThere) {
+    using enum Enums::StageDifficulty;
+    const struct {
+        Stage stage;
+        bool isElite;
+    } cases[] = {{{Normal, 3, 5}, true}, {{Normal, 3, 4}, false}, {{Hard, 1, 1}, false}, {{Hard, 2, 5}, true}};
+    StartAt({3, 4});
+    for (const auto& [stage, isElite] : cases) {
+        const std::string what = fmt::format("{} {}-{}", EnumName(stage.difficulty), stage.chapter_id, stage.stage_id);
+        ASSERT_EQ(BattleConfig::IsStageHard(stage), isElite) << what;
+        GameManager::Instance()->SetCurrentStage(stage);
+        MainMenuUIController::Instance()->RefreshUI();
+        Wait(0.5);
+        EXPECT_EQ(Shows("Hard"), stage.difficulty == Hard) << what;
+        EXPECT_EQ(Shows("Elite"), isElite) << what;
+    }
+}
+
 TEST_F(Lobby, StageInfoKeepsWhosePiecesARewardIs) {
     StartAt({1, 4});
     BattleConfig::StageDict.at(Enums::StageDifficulty::Normal).at(1).at(5).clear_reward_item_idx = {

@@ -60,7 +60,9 @@ MainMenuUIController& MainMenuUIController::Build(Node& parent) {
     auto stage = title.Group().Size(300, 72).On("kit/pill");
     self.stageText = stage.Text().Tint(kGold).FontSize(46).Fill({30, 0, 44, 2});
     self.playInfoButton = stage.InfoButton("stageInfo").Over(kRight, {-8, 0});
-    self.hardNotiObject = stage.Badge("main_stage_hard").At(kLeft, {-150, -2}).Width(170).Hidden();
+    // Beside the stage's name, in words as well as in colour: an elite stage on the left, the Hard mode on the right.
+    self.hardNotiObject = stage.Badge("main_stage_hard", Hue::Purple).At(kLeft, {-150, -2}).Width(170).Hidden();
+    self.hardModeObject = stage.Badge("main_upper_level_text_hard").At(kRight, {196, -2}).Width(170).Hidden();
 
     auto playRow = screen.Group().Size(1080, 220).Over(kPlayPoint);
     auto tip = playRow.Row().Width(kTipWidth).At(kTop).Pivot(kBottom).Pad({0, 0, 0, 14});

@@ -162,7 +162,10 @@ void MainMenuUIController::OnLateFrame() {
     tip.color.a = isCovered ? 0 : 1;
 }
 
-void MainMenuUIController::RefreshHardNoti() { hardNotiObject->SetActive(BattleConfig::IsStageHard(CurrentStage())); }
+void MainMenuUIController::RefreshHardNoti() {
+    hardNotiObject->SetActive(BattleConfig::IsStageHard(CurrentStage()));
+    hardModeObject->SetActive(CurrentStage().difficulty == Enums::StageDifficulty::Hard);
+}
 
 void MainMenuUIController::RefreshChapter() {
     const int chapter = CurrentStage().chapter_id;

@@ -87,7 +87,10 @@ private:
     Ref<SpriteChangeController> bgSpriteCont;
     Ref<StageBackgroundUIController> stageBackground;
     Ref<LocalizedTMP> tipTMP;
+    /// Marks an elite stage.
     Ref<Node> hardNotiObject;
+    /// Names the Hard mode, which the chapter's colour alone would tell only to those who see red.
+    Ref<Node> hardModeObject;
     Ref<UserProfile_MainMenu> userProfile;
     Ref<Button> cheat_stageClearButton;
     Ref<Button> cheat_stage19ClearButton;

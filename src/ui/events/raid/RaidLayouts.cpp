@@ -23,6 +23,8 @@ using namespace kit;
 
 constexpr float kGaugeWidth = PVE_TopUIController::kGaugeWidth;
 constexpr float kGaugeScale = 1.6f;
+/// The room of the hub's line that the player has no score yet.
+constexpr float kUnscoredWidth = 290;
 
 std::vector<Sprite> Medals() { return {"dungeons/medal_1", "dungeons/medal_2", "dungeons/medal_3"}; }
 
@@ -140,7 +142,11 @@ PVE_DungeonEnterPopupUIController& PVE_DungeonEnterPopupUIController::Build(Node
     self.myRankObject = scored;
     self.rankingNumberText = scored.Text().Name("rank").Tint(kSky);
     self.bestScoreText = scored.Value({}, kTitle).Name("best").Tint(kGold);
-    self.myRankIsNullObject = standing.Text("raid_main_no_score", kBody).Tint(kMuted).Grow();
+    // Before the first score, the first visit's hand hangs over the row's middle as it points at Enter below: the
+    // line keeps to the left of it.
+    Box unscored = standing.Row().Grow().Justify(Align::Start);
+    self.myRankIsNullObject = unscored;
+    unscored.Text("raid_main_no_score", kBody).Tint(kMuted).Left().Width(kUnscoredWidth);
     self.rankboardPopupButton = standing.Button("ranking", "raid_ranking_title", Hue::Blue).Size(270, 108);
     page.Space();
 

@@ -1,3 +1,4 @@
+#include "core/localization/LocalizationManager.h"
 #include "data/player/PlayerDataArchive.h"
 #include "drive/Hand.h"
 #include "engine/render/Screen.h"
@@ -7,6 +8,7 @@
 #include "harness/GameTest.h"
 #include "ui/events/chapter_pass/ChapterPassUIController.h"
 #include "ui/events/passes/PassRewardCell.h"
+#include "ui/events/raid/PVE_DungeonEnterPopupUIController.h"
 #include "ui/lobby/guide/GuideManager.h"
 #include "ui/lobby/tutorial/TutorialUIController.h"
 
@@ -105,6 +107,35 @@ TEST_F(HandPlace, TheChapterPassesHandPointsAtTheGoldKeyAndHidesNoRewardOfTheLis
         if (!cell->rewardImage->IsActiveInHierarchy()) continue;
         EXPECT_FALSE(OnScreen(cell->rewardImage->GetNode().WorldRect()).Overlaps(cover))
             << "the hand hides the reward of " << cell->GetNode().Path();
+    }
+}
+
+// The raid's hub is tall and a short window leaves no room between its rows and its Enter: the first visit's hand
+// hangs over the row of the player's standing as it points at Enter, and hides none of the hub's words in any language.
+TEST_F(HandPlace, TheRaidsHandOnEnterHidesNoWordOfTheHubInAnyLanguage) {
+    StartAt({.chapter = 1, .stage = 15, .prepare = [] {
+                 PlayerDataArchive::Instance()->Data_1_13.is_raid_enter_guide = false;
+             }});
+    TapWhenReady("MainMenuUIController/raid");
+    ASSERT_TRUE(WaitUntil([] { return FindHand().has_value(); }));
+    const Node& hub = PVE_DungeonEnterPopupUIController::Instance()->GetNode();
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{540, 1170}}) {
+        Screen::FitToWindow(width, height);
+        for (int language = 0; language < ToInt(LocalizationManager::LanguageType::Count); ++language) {
+            LocalizationManager::Instance()->ChangeLanguage(LocalizationManager::LanguageType{language});
+            Frames(2);
+            const std::string what = fmt::format("{}x{} in language {}", width, height, language);
+            ASSERT_TRUE(FindHand()) << what;
+            EXPECT_TRUE(
+                Item("PVE_DungeonEnterPopupUIController/ticket").rect.Contains(Screen::FromPixel(FindHand()->at)))
+                << what;
+            const Rect cover = OnScreen(GuideManager::Instance()->HandCover());
+            for (const auto& label : hub.GetAllInChildren<Label>()) {
+                if (!label->IsActiveInHierarchy() || label->Text().empty()) continue;
+                const Rect letters = OnScreen(label->GetNode().WorldTransform().Bounds(label->Lines().Bounds()));
+                EXPECT_FALSE(letters.Overlaps(cover)) << what << ": the hand hides \"" << label->Text() << "\"";
+            }
+        }
     }
 }
 

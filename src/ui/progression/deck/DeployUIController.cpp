@@ -13,8 +13,6 @@
 namespace bf {
 namespace {
 
-constexpr int kNoSlot = -1;
-
 PlayerData_1_13& Decks() { return PlayerDataArchive::Instance()->Data_1_13; }
 
 }  // namespace
@@ -50,8 +48,8 @@ void DeployUIController::SetOnUI(Enums::GameMode mode) {
 
     LoadDeck();
     RefreshUnitsInfo();
-    MarkSlot(kNoSlot);
-    unitMenuUI->RefreshUI(0);
+    // The screen opens on the units to choose from, for the slot that a choice would fill.
+    MarkSlot(FirstSlotToFill());
 }
 
 void DeployUIController::LoadDeck() {
@@ -68,16 +66,19 @@ void DeployUIController::RefreshUnitsInfo() {
 
 void DeployUIController::RefreshUnitMenuUI() { unitMenuUI->RefreshUI(unitMenuUI->SelectedIndex()); }
 
+/// The first empty slot, or in a full deck the first one.
+int DeployUIController::FirstSlotToFill() const {
+    return Count(CurrentDeck) < Count(unitSlots) ? Count(CurrentDeck) : 0;
+}
+
 void DeployUIController::SelectSlot(int index) {
     SfxController::PlayButtonSound();
     MarkSlot(index);
-    unitMenuUI->RefreshUI(index);
 }
 
 void DeployUIController::MarkSlot(int index) {
     for (const auto& slot : unitSlots) slot->selectedObj->SetActive(slot->slot_index == index);
-    unitMenuUI->SetActive(index != kNoSlot);
-    hintObj->SetActive(index == kNoSlot);
+    unitMenuUI->RefreshUI(index);
 }
 
 void DeployUIController::Commit(Action then) {

@@ -1,5 +1,6 @@
 #include "platform/sign_in/SignIn.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <thread>
@@ -37,6 +38,27 @@ TEST(SignIn, TheAnonymousUserArrivesOnAWorkerAndPersistsInAPrivateFile) {
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(folder / "sign_in.json").permissions(), perms::owner_read | perms::owner_write);
     EXPECT_EQ(Platform({folder.path}).signIn->CurrentUser().value().id, id);
+}
+
+// The stored sign-in is read before the network is asked, by the device's own sign-in as by a shared world's, so that a
+// damaged one is told as such while the network is away too.
+TEST(SignIn, ADamagedStoredSignInIsAStorageFailureWhetherOrNotTheNetworkIsThere) {
+    for (const bool sharedWorld : {false, true}) {
+        for (const bool reachable : {true, false}) {
+            const std::string what = fmt::format("{}, {}", sharedWorld ? "a shared world" : "this device alone",
+                                                 reachable ? "online" : "offline");
+            platform::ScratchFolder folder;
+            // Nothing answers there: the sign-in must fail before it calls.
+            if (sharedWorld) WriteFileAtomically(folder / "settings.json", R"({"server_url": "ws://127.0.0.1:9"})");
+            WriteFileAtomically(folder / "sign_in.json", R"({"user_id": "u1)");
+            Platform platform({folder.path});
+            platform.reachable = reachable;
+            const AuthResult result = Await<AuthResult>(*platform.signIn, &SignIn::SignInAnonymously);
+            ASSERT_FALSE(result.Succeeded()) << what;
+            EXPECT_EQ(CodeOf(result), AuthErrorCode::Storage) << what;
+            EXPECT_EQ(ReadFileIfPresent(folder / "sign_in.json"), R"({"user_id": "u1)") << what;
+        }
+    }
 }
 
 TEST(SignIn, ATokenIsOnlyGoodWithItsNonceAndNeitherShowsInAnError) {

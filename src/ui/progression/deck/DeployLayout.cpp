@@ -71,7 +71,7 @@ DeployUnitItem& DeployUnitItem::Build(Node& parent) {
 }
 
 DeployUnitMenuUI& DeployUnitMenuUI::Build(Node& parent) {
-    auto menu = Box(parent).Column(12).OnPanel().Pad({16, 20});
+    auto menu = Box(parent).Column(12).OnPanel().Pad({16, 20}).Hidden();
     auto& self = menu.Add<DeployUnitMenuUI>();
     for (int i = 0; i < kSlotCount; ++i) {
         const float x = (i - (kSlotCount - 1) / 2.f) * (kSlotSize.x + kSlotGap);
@@ -97,8 +97,11 @@ DeployUIController& DeployUIController::Build(Node& parent) {
     auto slots = page.Row(kSlotGap).OnPanel().Pad({12, 26});
     for (int i = 0; i < kSlotCount; ++i) self.unitSlots.push_back(DeployUnitSlotUI::Build(slots));
 
-    page.Text("deck_hint", kNote).MaxWidth(800);
-    auto below = page.Group().Grow().Group().Fill({0, 8, 0, 0});
+    auto below = page.Group().Grow().Group().Fill({0, 16, 0, 0});
+    auto hint = below.Column();
+    hint.Icon("contents/deck", 300);
+    hint.Text("deck_hint", kBody).MaxWidth(760);
+    self.hintObj = hint;
     self.unitMenuUI = DeployUnitMenuUI::Build(below);
 
     self.okButton = page.Button("ok", "text_ok").Size(440, 140);

@@ -13,6 +13,8 @@
 namespace bf {
 namespace {
 
+constexpr int kNoSlot = -1;
+
 PlayerData_1_13& Decks() { return PlayerDataArchive::Instance()->Data_1_13; }
 
 }  // namespace
@@ -48,8 +50,8 @@ void DeployUIController::SetOnUI(Enums::GameMode mode) {
 
     LoadDeck();
     RefreshUnitsInfo();
-    // The screen opens on the units to choose from, for the slot that a choice would fill.
-    MarkSlot(FirstSlotToFill());
+    MarkSlot(kNoSlot);
+    unitMenuUI->RefreshUI(0);
 }
 
 void DeployUIController::LoadDeck() {
@@ -66,19 +68,16 @@ void DeployUIController::RefreshUnitsInfo() {
 
 void DeployUIController::RefreshUnitMenuUI() { unitMenuUI->RefreshUI(unitMenuUI->SelectedIndex()); }
 
-/// The first empty slot, or in a full deck the first one.
-int DeployUIController::FirstSlotToFill() const {
-    return Count(CurrentDeck) < Count(unitSlots) ? Count(CurrentDeck) : 0;
-}
-
 void DeployUIController::SelectSlot(int index) {
     SfxController::PlayButtonSound();
     MarkSlot(index);
+    unitMenuUI->RefreshUI(index);
 }
 
 void DeployUIController::MarkSlot(int index) {
     for (const auto& slot : unitSlots) slot->selectedObj->SetActive(slot->slot_index == index);
-    unitMenuUI->RefreshUI(index);
+    unitMenuUI->SetActive(index != kNoSlot);
+    hintObj->SetActive(index == kNoSlot);
 }
 
 void DeployUIController::Commit(Action then) {

@@ -34,7 +34,6 @@ protected:
 
 private:
     void LoadDeck();
-    int FirstSlotToFill() const;
     void SelectSlot(int index);
     void MarkSlot(int index);
     void Commit(Action then);
@@ -42,6 +41,8 @@ private:
 
     Ref<Button> okButton, battleButton;
     std::vector<Ref<DeployUnitSlotUI>> unitSlots;
+    /// Stands in the menu's place until a slot is chosen.
+    Ref<Node> hintObj;
 
     Enums::GameMode currentGameMode = Enums::GameMode::NormalMode;
     std::vector<int> PrevDeck;

@@ -7,7 +7,6 @@
 #include "data/dungeon/DungeonDataArchive.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
-#include "data/stage/StageDataArchive.h"
 #include "support/collections/Lists.h"
 #include "ui/lobby/bars/BottomTabUIController.h"
 #include "ui/lobby/bars/TopUIController.h"
@@ -82,9 +81,7 @@ void HeroUIController::UpdateFreeAdsButtonState(TimeSpan remainTime) {
 }
 
 void HeroUIController::LeadToMorePieces() {
-    const auto& boss = DungeonDataArchive::Instance()->DungeonDict.at(Enums::Dungeon::Boss);
-    const bool hasTicket = boss.free_ticket != 0 || boss.ads_ticket != 0;
-    if (hasTicket && StageDataArchive::Instance()->IsSameStageState(BFR::Constants::UnlockBossDungeonStage)) {
+    if (DungeonDataArchive::Instance()->AvailableDungeon(Enums::Dungeon::Boss)) {
         return BottomTabUIController::Instance()->SetTab(BottomTabUIController::Tab::Dungeon);
     }
     BottomTabUIController::Instance()->SetTab(BottomTabUIController::Tab::Shop);

@@ -65,9 +65,7 @@ void RepairLevels(DungeonData& record) {
 
 /// Tickets above the daily amount are kept.
 void Refill(DungeonData& record) {
-    const bool hasVipBonus = KindOf(record).dungeon != Dungeon::Raid &&
-                             PurchaseDataArchive::Instance()->IsPurchased(Enums::ProductType::Monthly_Vip);
-    const int target = BFR::Constants::Dungeon_Free_Ticket + (hasVipBonus ? BFR::Constants::VIP_Dungeon_Enter : 0);
+    const int target = DungeonDataArchive::DailyTickets(KindOf(record).dungeon);
     if (record.free_ticket < target) {
         const int before = std::exchange(record.free_ticket, target);
         KindOf(record).reportIncome(SaturatedCount(int64_t{target} - before), before, "refill_ticket");
@@ -86,10 +84,16 @@ void DungeonDataArchive::ResponseDungeonData::AddFreeTicket(int change, const st
     report(SaturatedCount(std::abs(int64_t{free_ticket} - before)), before, reason);
 }
 
-void DungeonDataArchive::ResponseDungeonData::EnterDungeon(int level) {
+void DungeonDataArchive::ResponseDungeonData::EnterDungeon(int level, DateTime enteredAt) {
     if (free_ticket < 1) return;
     if (KindOf(*this).dungeon == Dungeon::GoldRush) last_level = level;
-    AddFreeTicket(-1, "dungeon_enter");
+    // A battle begun before the day's refill spent a ticket of the day before, which the refill counted as left: the
+    // new day's tickets stay whole.
+    const bool beganBeforeRefill = enteredAt < Instance()->LastTicketRefillAt;
+    const int left =
+        beganBeforeRefill ? std::max(free_ticket - 1, DailyTickets(KindOf(*this).dungeon)) : free_ticket - 1;
+    if (left == free_ticket) return MarkDirty();
+    AddFreeTicket(left - free_ticket, "dungeon_enter");
 }
 
 void DungeonDataArchive::ResponseDungeonData::Sweep() {
@@ -137,6 +141,12 @@ void DungeonDataArchive::RefillTicket() {
         BFNetworkManager::PrepareForSave(dbkey_refill);
     }
     TimeEventManager::Instance()->AddEvent(this, LastTicketRefillAt.Date().AddDays(1), [this] { RefillTicket(); });
+}
+
+int DungeonDataArchive::DailyTickets(Dungeon dungeon) {
+    const bool hasVipBonus =
+        dungeon != Dungeon::Raid && PurchaseDataArchive::Instance()->IsPurchased(Enums::ProductType::Monthly_Vip);
+    return BFR::Constants::Dungeon_Free_Ticket + (hasVipBonus ? BFR::Constants::VIP_Dungeon_Enter : 0);
 }
 
 bool DungeonDataArchive::AvailableDungeon(Dungeon dungeon) const {

@@ -30,7 +30,8 @@ public:
         BF_FIELDS(dungeon_idx, free_ticket, ads_ticket, last_level, best_level, play_count)
 
         void AddFreeTicket(int change, const std::string& reason);
-        void EnterDungeon(int level);
+        /// Spends the ticket of a battle that began at the moment given.
+        void EnterDungeon(int level, DateTime enteredAt);
         void Sweep();
         void ExchangeAdsTicket();
         void ClearDungeon(int level);
@@ -51,6 +52,8 @@ public:
 
     /// Refills when a UTC day has begun since the last refill, and schedules the next.
     void RefillTicket();
+    /// The free tickets that a refill tops the dungeon up to.
+    static int DailyTickets(Enums::Dungeon dungeon);
     /// Whether the dungeon is unlocked and a free ticket is left.
     bool AvailableDungeon(Enums::Dungeon dungeon) const;
 };

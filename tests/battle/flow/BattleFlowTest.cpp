@@ -4,6 +4,7 @@
 #include "battle/flow/scenery/BackgroundController.h"
 #include "battle/flow/scenery/CameraController.h"
 #include "battle/units/walkers/InjuredSoldier.h"
+#include "config/battle/BattleConfig.h"
 #include "core/sound/SfxController.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
@@ -148,25 +149,33 @@ TEST_F(BattleFlow, ADefeatsRewardOnScreenIsKeptThoughTheGameEndsThere) {
     EXPECT_TRUE(Stages().IsStagePlayed(Normal(1, 15)));
 }
 
-/// The window closed on the result of a stage won for the first time keeps its clear reward, as it keeps a defeat's.
-TEST_F(BattleFlow, AVictorysClearRewardOnScreenIsKeptThoughTheGameEndsThere) {
-    StartAt({1, 4});
-    TapWhenReady("MainMenuUIController/play");
-    ASSERT_TRUE(WaitUntil(GameManager::IsPlaying));
-    const auto reward = Stages().GetStageData(Normal(1, 4))->ReceiveOneTimeReward();
-    ASSERT_TRUE(reward.empty()) << "not cleared yet";
-    const int gold = Gold();
-    EndBattle(true);
-    WaitForPanel("StagePlayRewardUIController");
-    Wait(1);
-    ASSERT_TRUE(IsOpen("StagePlayRewardUIController"));
-    const int rewarded = Gold();
-    ASSERT_GT(rewarded, gold);
-    Restart();
-    Launch();
-    EXPECT_EQ(Gold(), rewarded);
-    EXPECT_TRUE(Stages().IsStageClear(Normal(1, 4)));
-    EXPECT_TRUE(Stages().GetStageData(Normal(1, 4))->ReceiveOneTimeReward().empty()) << "paid twice";
+/// The window closed on a stage won for the first time keeps its clear reward, as the fortress falls as much as on
+/// the result's screen, as it keeps a defeat's.
+TEST_F(BattleFlow, AVictorysClearRewardIsKeptThoughTheGameEndsAsTheFortressFallsOrOnTheResult) {
+    for (const bool onResult : {false, true}) {
+        SCOPED_TRACE(onResult ? "on the result" : "as the fortress falls");
+        StartAt({1, 4});
+        TapWhenReady("MainMenuUIController/play");
+        ASSERT_TRUE(WaitUntil(GameManager::IsPlaying));
+        const Stage stage = Flow().CurrentStage();
+        ASSERT_FALSE(Stages().IsStageClear(stage));
+        const RewardList reward = BattleConfig::GetStage(stage).clear_reward_item_idx;
+        ASSERT_EQ(reward.front().Kind(), Enums::ItemIndex::Gold);
+        const int gold = Gold();
+        EndBattle(true);
+        if (onResult) {
+            WaitForPanel("StagePlayRewardUIController");
+            Wait(1);
+        } else {
+            Wait(1);
+            ASSERT_FALSE(IsOpen("StagePlayRewardUIController"));
+        }
+        Restart();
+        Launch();
+        EXPECT_EQ(Gold(), gold + reward.front().cnt);
+        EXPECT_TRUE(Stages().IsStageClear(stage));
+        EXPECT_TRUE(Stages().GetStageData(stage)->ReceiveOneTimeReward().empty()) << "paid twice";
+    }
 }
 
 TEST_F(BattleFlow, GivingUpRecordsNothingAndTheNextBattleInheritsNothing) {

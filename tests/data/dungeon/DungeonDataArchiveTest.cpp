@@ -18,10 +18,10 @@ TEST_F(Dungeons, TicketsAreSpentExchangedAndNeverOverdrawn) {
     EXPECT_TRUE(archive->AvailableDungeon(Dungeon::GoldRush));
 
     auto& gold = archive->DungeonDict.at(Dungeon::GoldRush);
-    gold.EnterDungeon(2);
+    gold.EnterDungeon(2, calendar::Now());
     gold.Sweep();
     gold.Sweep();
-    gold.EnterDungeon(3);
+    gold.EnterDungeon(3, calendar::Now());
     EXPECT_EQ(std::pair(gold.free_ticket, gold.last_level), std::pair(0, 2));
     EXPECT_FALSE(archive->AvailableDungeon(Dungeon::GoldRush));
     for (int i = 0; i < 3; ++i) gold.ExchangeAdsTicket();

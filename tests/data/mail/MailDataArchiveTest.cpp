@@ -5,6 +5,7 @@
 #include "data/FeatureTest.h"
 #include "data/dungeon/DungeonDataArchive.h"
 #include "data/roster/SkillDataArchive.h"
+#include "data/time/Calendar.h"
 #include "support/collections/Lists.h"
 
 namespace bf {
@@ -93,7 +94,7 @@ TEST_F(Mailbox, CountsClaimedPastTheLargestThereIsStopAtItAndStoreSoundly) {
         EXPECT_EQ(skillExperience(), INT_MAX);
         Relaunch();
     }
-    DungeonDataArchive::Of(Enums::Dungeon::Raid).EnterDungeon(1);
+    DungeonDataArchive::Of(Enums::Dungeon::Raid).EnterDungeon(1, calendar::Now());
     EXPECT_EQ(tickets(), INT_MAX - 1);
 }
 

@@ -180,6 +180,28 @@ TEST_F(DungeonPlay, AnEntryLeftOpenOverMidnightCountsTheNewDaysTickets) {
     EXPECT_EQ(Text("DungeonEnterUIController/tickets/value"), "2");
 }
 
+/// A battle begun before midnight and ended after it spends the ticket of the day it began on: the new day's tickets
+/// stay whole, and those above the daily amount still pay for it.
+TEST_F(DungeonPlay, ABattleAcrossMidnightSpendsATicketOfTheDayItBeganOn) {
+    for (const int tickets : {1, 2, 3}) {
+        SCOPED_TRACE(fmt::format("{} tickets before midnight", tickets));
+        StartAt({1, 5});
+        RecordOf(Dungeon::GoldRush).free_ticket = tickets;
+        Skip((calendar::NextMidnight() - calendar::Now()).TotalSeconds() - 20);
+        Enter(Dungeon::GoldRush);
+        PlayBattle(30);
+        ASSERT_TRUE(GameManager::IsPlaying());
+        ASSERT_EQ(RecordOf(Dungeon::GoldRush).free_ticket, std::max(tickets, 2)) << "refilled during the battle";
+        Mode().enemyFortress->SetDamage(1e9);
+        Receive();
+        EXPECT_EQ(RecordOf(Dungeon::GoldRush).free_ticket, std::max(tickets - 1, 2));
+
+        Restart();
+        Launch();
+        EXPECT_EQ(RecordOf(Dungeon::GoldRush).free_ticket, std::max(tickets - 1, 2));
+    }
+}
+
 /// Whether the red dot somewhere below the node is on, also while another tab hides it.
 bool ShowsDot(const Node& node) {
     for (int index = 0; index < node.ChildCount(); ++index) {

@@ -5,6 +5,7 @@
 #include "config/skills/SkillConfig.h"
 #include "config/units/GetBonusConfig.h"
 #include "core/localization/LocalizationManager.h"
+#include "data/dungeon/DungeonDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
 #include "data/roster/SkillDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
@@ -275,6 +276,24 @@ TEST_F(ArmyScreens, TwoAdsADayGiveHeroPieces) {
     int pieces = 0;
     for (const auto& [type, hero] : HeroDataArchive::Instance()->HeroDict) pieces += hero.piece;
     EXPECT_EQ(pieces, 10);
+}
+
+/// More pieces lead to the boss lair while it can be entered, and else to the dungeon tickets in the shop: a lair
+/// without a free ticket or not yet open has nothing to give.
+TEST_F(ArmyScreens, MorePiecesLeadToTheBossLairOnlyWhileATicketEntersIt) {
+    struct Case {
+        int stage, tickets;
+        const char* opens;
+    };
+    for (const Case& row :
+         {Case{12, 1, "DungeonTabUIController"}, {12, 0, "ShopUIController"}, {9, 2, "ShopUIController"}}) {
+        SCOPED_TRACE(fmt::format("after 1-{} with {} tickets", row.stage, row.tickets));
+        OpenArmy({.stage = row.stage});
+        DungeonDataArchive::Of(Enums::Dungeon::Boss).free_ticket = row.tickets;
+        Press("heroTab");
+        Press("morePieces");
+        EXPECT_TRUE(IsOpen(row.opens));
+    }
 }
 
 TEST_F(ArmyScreens, TheEarlierUnitScreenLevelsACardAndCountsMasterCards) {

@@ -9,6 +9,7 @@
 #include "data/dungeon/DungeonDataArchive.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/quests/ChallengeDataArchive.h"
+#include "data/time/Calendar.h"
 #include "ui/events/dungeons/DungeonResultUIController.h"
 
 namespace bf {
@@ -21,6 +22,7 @@ void DungeonMode::ShowTitle(LocalizedTMP& title) const {
 
 void DungeonMode::PlayMode() {
     GameMode::PlayMode();
+    enteredAt = calendar::Now();
     RaiseOwnFortress([this] { EndMode(false); });
     enemyFortress->SetActive(true);
     StartEnemy();
@@ -58,7 +60,7 @@ Routine DungeonMode::Complete() {
     const RewardList rewards = GetReward();
     GameManager::Instance()->SetGameState(Enums::GameState::End);
     UnitManager::Instance()->ClearUnits(true);
-    DungeonDataArchive::Of(rules.dungeon).EnterDungeon(0);
+    DungeonDataArchive::Of(rules.dungeon).EnterDungeon(0, enteredAt);
     for (const ItemCount& item : rewards) ItemConfig::ReceiveReward(item, rules.rewardSource);
     Save();
 

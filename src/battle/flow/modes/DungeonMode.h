@@ -2,6 +2,7 @@
 
 #include "battle/flow/modes/GameMode.h"
 #include "config/rewards/ItemConfig.h"
+#include "support/time/DateTime.h"
 
 namespace bf {
 
@@ -44,6 +45,8 @@ private:
     Routine Complete();
 
     Rules rules;
+    /// When the battle began, which tells whose day its ticket belongs to.
+    DateTime enteredAt;
 };
 
 }  // namespace bf

@@ -144,6 +144,8 @@ Routine NormalMode::PlayVictory(Stage stage) {
         stage == BattleConfig::NormalMaxStage && StageDataArchive::Instance()->IsStageClear(stage);
     if (paysRepeatReward) GrantRepeatReward();
     ProgressOn(stage).ClearStage();
+    // Paid in the clear's own save, so that a game ended while the fortress falls or on the result's screen keeps it.
+    const RewardList clearReward = ProgressOn(stage).ReceiveOneTimeReward();
     Save([] { WalletDataArchive::Of(Enums::ItemIndex::Energy).Refresh(); });
     GameManager::Instance()->SetGameState(GameState::End);
 
@@ -152,12 +154,9 @@ Routine NormalMode::PlayVictory(Stage stage) {
     if (paysRepeatReward && !defaultRewardList.empty()) co_await ShowRewardPopup();
     co_await WaitSeconds(kPauseBeforeVictory);
 
-    const RewardList clearReward = ProgressOn(stage).ReceiveOneTimeReward();
     if (HasNextStageInChapter(stage)) {
         GameManager::Instance()->SetCurrentStage(stage.difficulty, stage.chapter_id, stage.stage_id + 1);
     }
-    // Saved before it shows, so that a game ended on the result's screen keeps the clear reward.
-    if (!clearReward.empty()) Save();
     PlaySfx(&SfxController::Sfx_Battle_Win);
     if (!clearReward.empty()) {
         const bool isOnboarding =

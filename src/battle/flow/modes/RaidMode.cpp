@@ -18,6 +18,7 @@
 #include "data/ranking/RankingDataArchive.h"
 #include "data/roster/CardDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
+#include "data/time/Calendar.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
@@ -120,7 +121,7 @@ void RaidMode::PreparePlay() {
 void RaidMode::PayEntry() {
     using Entry = PVE_DungeonEnterPopupUIController;
     isPaidWithGold = Entry::Instance()->enterCostType == Entry::EnterCostType::Gold;
-    if (!isPaidWithGold) return RaidRecord().EnterDungeon(0);
+    if (!isPaidWithGold) return RaidRecord().EnterDungeon(0, calendar::Now());
     auto& gold = WalletDataArchive::Of(Enums::ItemIndex::Gold);
     gold.Add(-std::min<int>(BFR::Constants::RaidDungeonEnterCost, gold.Value()), "raid_dungeon_enter");
     gold.Refresh();

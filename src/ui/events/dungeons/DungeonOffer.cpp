@@ -8,6 +8,9 @@
 #include "core/Constants.h"
 #include "data/dungeon/DungeonDataArchive.h"
 #include "data/stage/StageDataArchive.h"
+#include "ui/lobby/bars/BottomTabUIController.h"
+#include "ui/shop/window/ShopPackageTabUIController.h"
+#include "ui/shop/window/ShopUIController.h"
 
 namespace bf {
 namespace {
@@ -72,5 +75,15 @@ int DungeonOffer::NextLevel() const { return std::min(DungeonDataArchive::Of(dun
 bool DungeonOffer::IsUnlocked() const { return StageDataArchive::Instance()->IsSameStageState(unlockStage); }
 
 int DungeonOffer::FreeTickets() const { return DungeonDataArchive::Of(dungeon).free_ticket; }
+
+void DungeonOffer::LeadToMore() const {
+    using Tab = BottomTabUIController::Tab;
+    if (DungeonDataArchive::Instance()->AvailableDungeon(dungeon))
+        return BottomTabUIController::Instance()->SetTab(Tab::Dungeon);
+    BottomTabUIController::Instance()->SetTab(Tab::Shop);
+    const auto shop = ShopUIController::Instance();
+    shop->SetTab(ShopUIController::TabType::Package);
+    shop->PackageTabUI->SetScroll_DungeonTicket();
+}
 
 }  // namespace bf

@@ -34,6 +34,9 @@ struct DungeonOffer {
     int NextLevel() const;
     bool IsUnlocked() const;
     int FreeTickets() const;
+    /// To where more of what it pays comes from: the dungeon tab while a free ticket enters it, or else the dungeon
+    /// tickets in the shop.
+    void LeadToMore() const;
 };
 
 }  // namespace bf

@@ -14,14 +14,6 @@
 #include "ui/lobby/bars/TopUIController.h"
 
 namespace bf {
-namespace {
-
-int DailyTickets() {
-    const bool isVip = PurchaseDataArchive::Instance()->IsPurchased(Enums::ProductType::Monthly_Vip);
-    return BFR::Constants::Dungeon_Free_Ticket + (isVip ? BFR::Constants::VIP_Dungeon_Enter : 0);
-}
-
-}  // namespace
 
 void DungeonSlotUI::OnCreate() {
     OnTap(enterButton, this, &DungeonSlotUI::Enter);
@@ -38,7 +30,7 @@ void DungeonSlotUI::RefreshUI() {
     enterButton->SetActive(isUnlocked);
     enterButton->interactable = offer.FreeTickets() > 0;
     ticketObject->SetActive(isUnlocked);
-    ticketText->SetText(fmt::format("{}/{}", offer.FreeTickets(), DailyTickets()));
+    ticketText->SetText(fmt::format("{}/{}", offer.FreeTickets(), DungeonDataArchive::DailyTickets(DungeonType)));
 }
 
 void DungeonSlotUI::Enter() {

@@ -9,20 +9,19 @@
 #include "config/units/UnitConfig.h"
 #include "core/Constants.h"
 #include "core/panel/Controls.h"
-#include "data/dungeon/DungeonDataArchive.h"
 #include "data/roster/CardDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
 #include "data/roster/UnitDataArchive.h"
 #include "data/stage/StageDataArchive.h"
 #include "data/time/ServerTimeManager.h"
 #include "data/trait/TraitDataArchive.h"
+#include "ui/events/dungeons/DungeonOffer.h"
 #include "ui/lobby/bars/BottomTabUIController.h"
 #include "ui/lobby/bars/TopUIController.h"
 #include "ui/lobby/stage/DeathTipBanner.h"
 #include "ui/lobby/stage/StageEntry.h"
 #include "ui/progression/roster/UnitHeroUIController.h"
 #include "ui/progression/units/UnitInfoUIController_New.h"
-#include "ui/shop/window/ShopUIController.h"
 
 namespace bf {
 namespace {
@@ -39,13 +38,6 @@ bool HasReached(const StageState& stage) { return StageDataArchive::Instance()->
 
 void GoTo(Tab tab) { BottomTabUIController::Instance()->SetTab(tab); }
 
-/// To the dungeon that pays what is lacking or, without a ticket, to the packages.
-void GoToDungeonOrShop(Enums::Dungeon dungeon) {
-    if (DungeonDataArchive::Instance()->DungeonDict.at(dungeon).free_ticket >= 1) return GoTo(Tab::Dungeon);
-    GoTo(Tab::Shop);
-    ShopUIController::Instance()->SetTab(ShopUIController::TabType::Package);
-}
-
 void FollowUnitTip() {
     const auto isUpgradable = [](const CardDataArchive::CardData& card) {
         return UnitDataArchive::Instance()->IsUnlocked(NewCardConfig::CardDict.at(card.card_id).unit_id) &&
@@ -58,7 +50,8 @@ void FollowUnitTip() {
 void FollowTraitTip() {
     const bool canUpgrade = std::ranges::any_of(TraitDataArchive::Instance()->TraitDict,
                                                 &TraitDataArchive::ResponseTrait::IsUpgradable, kValue);
-    if (!canUpgrade && HasReached(UnlockConquerorDungeonStage)) return GoToDungeonOrShop(Enums::Dungeon::Conqueror);
+    if (!canUpgrade && HasReached(UnlockConquerorDungeonStage))
+        return DungeonOffer::Of(Enums::Dungeon::Conqueror).LeadToMore();
     GoTo(Tab::Enhance);
 }
 
@@ -67,7 +60,7 @@ void FollowHeroTip() {
         return hero.level < HeroUpgradeConfig::GetHeroMaxLevel() && hero.AvailableHeroUpgrade();
     };
     const bool canUpgrade = std::ranges::any_of(HeroDataArchive::Instance()->HeroDict, isUpgradable, kValue);
-    if (!canUpgrade && HasReached(UnlockBossDungeonStage)) return GoToDungeonOrShop(Enums::Dungeon::Boss);
+    if (!canUpgrade && HasReached(UnlockBossDungeonStage)) return DungeonOffer::Of(Enums::Dungeon::Boss).LeadToMore();
     GoTo(Tab::UnitHero);
     UnitHeroUIController::Instance()->SetTab(UnitHeroUIController::TabType::Hero);
 }

@@ -4,18 +4,15 @@
 #include "core/Constants.h"
 #include "core/panel/Controls.h"
 #include "core/widgets/NotiObject.h"
-#include "data/dungeon/DungeonDataArchive.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
-#include "data/stage/StageDataArchive.h"
 #include "support/collections/Lists.h"
-#include "ui/lobby/bars/BottomTabUIController.h"
+#include "ui/events/dungeons/DungeonOffer.h"
 #include "ui/lobby/bars/TopUIController.h"
 #include "ui/progression/heroes/FreeShardUIController.h"
 #include "ui/progression/heroes/HeroInfoUIController_New.h"
 #include "ui/progression/heroes/HeroItem.h"
 #include "ui/progression/heroes/RainbowGemUI.h"
-#include "ui/shop/window/ShopUIController.h"
 
 namespace bf {
 
@@ -81,16 +78,6 @@ void HeroUIController::UpdateFreeAdsButtonState(TimeSpan remainTime) {
         adsFree_remainTimeText->SetText(fmt::format("{:02}:{:02}", remainTime.Minutes(), remainTime.Seconds()));
 }
 
-void HeroUIController::LeadToMorePieces() {
-    const auto& boss = DungeonDataArchive::Instance()->DungeonDict.at(Enums::Dungeon::Boss);
-    const bool hasTicket = boss.free_ticket != 0 || boss.ads_ticket != 0;
-    if (hasTicket && StageDataArchive::Instance()->IsSameStageState(BFR::Constants::UnlockBossDungeonStage)) {
-        return BottomTabUIController::Instance()->SetTab(BottomTabUIController::Tab::Dungeon);
-    }
-    BottomTabUIController::Instance()->SetTab(BottomTabUIController::Tab::Shop);
-    const auto shop = ShopUIController::Instance();
-    shop->SetTab(ShopUIController::TabType::Package);
-    shop->PackageTabUI->SetScroll_DungeonTicket();
-}
+void HeroUIController::LeadToMorePieces() { DungeonOffer::Of(Enums::Dungeon::Boss).LeadToMore(); }
 
 }  // namespace bf

@@ -183,6 +183,8 @@ void PurchaseDataArchive::LoadProducts(const ResponsePurchaseData& purchase) {
     for (const ProductDict& stored : purchase.product_data) {
         ProductDict& entry = PurchaseDict[stored.product_type] = stored;
         entry.curr_buy_cnt = StoredCount(entry.curr_buy_cnt);
+        if (const auto period = RunningPeriod(entry.product_type))
+            entry.purchase_end_date = calendar::EndWithin(entry.purchase_end_date, *period);
     }
     TotalPurchaseCount = purchase.purchase_cnt;
 }

@@ -185,6 +185,7 @@ void PurchaseDataArchive::LoadProducts(const ResponsePurchaseData& purchase) {
         entry.curr_buy_cnt = StoredCount(entry.curr_buy_cnt);
         if (const auto period = RunningPeriod(entry.product_type))
             entry.purchase_end_date = calendar::EndWithin(entry.purchase_end_date, *period);
+        calendar::HoldBack(entry.last_reward_date, today);
     }
     TotalPurchaseCount = purchase.purchase_cnt;
 }

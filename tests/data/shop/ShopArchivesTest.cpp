@@ -132,12 +132,16 @@ TEST_F(Shopping, APrivilegeBoughtWhileTheClockRanAheadLastsItsOwnDaysOnceTheCloc
     for (const auto& [product, lasts] : {std::pair{ProductType::Monthly_Vip, BFR::Constants::VIP_Days},
                                          std::pair{ProductType::Reward_NoAds_5d, BFR::Constants::Reward_No_Ads_Days}}) {
         SCOPED_TRACE(EnumName(product));
+        const auto entry = [&] { return Purchases()->PurchaseDict.at(product); };
         Relaunch("2027-06-10T09:00:00Z");
         Buy(product);
+        Purchases()->PurchaseDict.at(product).UpdateLastRewardTime();
         Relaunch("2026-06-10T09:00:00Z");
         EXPECT_TRUE(Purchases()->IsPurchased(product));
-        EXPECT_LE((Purchases()->PurchaseDict.at(product).purchase_end_date - calendar::Now()).TotalDays(),
-                  lasts.TotalDays());
+        EXPECT_LE((entry().purchase_end_date - calendar::Now()).TotalDays(), lasts.TotalDays());
+        // The day's reward, taken then, is due again tomorrow.
+        Relaunch("2026-06-11T09:00:00Z");
+        EXPECT_LT(entry().last_reward_date.Date().ToIso(), calendar::Today().ToIso());
         Relaunch(calendar::Now() + lasts + TimeSpan::FromMinutes(1));
         EXPECT_FALSE(Purchases()->IsPurchased(product));
     }

@@ -23,7 +23,7 @@ protected:
         throw std::runtime_error("no stored row of " + std::string(EnumName(product)));
     }
 
-    /// Writes the value into the stored record of a game that is no longer running, and starts it again.
+    /// Once the game's saves are done, writes the value into its stored record and starts the game again on it.
     void StoreAndRelaunch(const std::string& path, const Json& value) {
         WaitForSaves();
         DbSet(path, value);

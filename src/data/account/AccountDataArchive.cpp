@@ -4,6 +4,7 @@
 #include "core/QuenUtility.h"
 #include "data/cloud/BFNetworkManager.h"
 #include "data/stage/StageDataArchive.h"
+#include "support/math/Counts.h"
 
 namespace bf {
 namespace {
@@ -35,7 +36,11 @@ int LevelReachedWith(int xp) {
 
 void AccountDataArchive::SetData(const std::optional<AccountData>& stored) {
     Account = stored.value_or(AccountData{});
-    if (stored) return;
+    if (stored) {
+        // A damaged or edited record keeps to the levels of the table, which the profile and the traits look up.
+        Account.player_level = StoredCount(Account.player_level, AccountConfig::MaxLevel);
+        return;
+    }
     if (const int level = StartLevelByProgress()) Account = {level, AccountConfig::LevelDict.at(level).need_xp, level};
     BFNetworkManager::PrepareForSave(dbkey);
 }

@@ -9,7 +9,11 @@ namespace bf {
 
 void GuaranteedDataArchive::SetData(const std::vector<Guaranteed>& rows) {
     GuaranteedDict.clear();
-    for (const Guaranteed& row : rows) GuaranteedDict.TryAdd(row.idx, row.used_count);
+    for (const Guaranteed& row : rows) {
+        // At most one guarantee is ever due, whatever the record says.
+        const auto* rule = NewDropConfig::GuaranteedDict.Find(row.idx);
+        GuaranteedDict.TryAdd(row.idx, rule ? StoredCount(row.used_count, rule->guaranteed_count) : row.used_count);
+    }
     for (const auto& [idx, rule] : NewDropConfig::GuaranteedDict) GuaranteedDict.TryAdd(idx, 0);
 }
 

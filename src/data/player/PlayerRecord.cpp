@@ -6,10 +6,12 @@
 #include "core/localization/LocalizationManager.h"
 #include "data/player/ResponsePlayerData.h"
 #include "data/player/TutorialDataArchive.h"
+#include "data/quests/SevenDaysQuestDataArchive.h"
 #include "data/time/Calendar.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "platform/device/Device.h"
 #include "services/publisher/Tessaline.h"
+#include "support/math/Counts.h"
 
 namespace bf {
 namespace {
@@ -90,6 +92,13 @@ void LinkStoredFields(auto& archive, auto& record, auto link) {
     link(archive.RemoveAdsRecommend_NextTime, record.remove_ads_recommend_next_time);
 }
 
+/// The day's ads watched and sweeps left as a damaged or edited record may hold them, brought within what a day gives.
+void HoldDailyCounts(PlayerDataArchive& archive) {
+    for (int* watched : {&archive.normalDropBoxAdsCount, &archive.epicDropBoxAdsCount, &archive.GetHeroGemAdsCount})
+        *watched = StoredCount(*watched);
+    archive.PatrolAutoSweepCount = StoredCount(archive.PatrolAutoSweepCount, BFR::Constants::AutoSweepMaxCount);
+}
+
 /// An unreadable version counts as none, like that of a record from before versions were stored.
 int CodeOfStoredVersion(const std::string& version) {
     try {
@@ -127,6 +136,9 @@ void PlayerDataArchive::SetData(const std::optional<ResponsePlayerData>& stored)
     OnChangeStackPatrolTime.Clear();
 
     LinkStoredFields(*this, record, [](auto& member, const auto& field) { member = field; });
+    HoldDailyCounts(*this);
+    TemporaryNoAdsEndTime = calendar::EndWithin(
+        TemporaryNoAdsEndTime, TimeSpan::FromSeconds(SevenDaysQuestDataArchive::NoAdsCoreRewardDuration));
     DownloadVersion = CodeOfStoredVersion(download_version);
     update_version = platform::Device::AppVersion();
     isDailyUnitUIShowed = false;

@@ -3,13 +3,14 @@
 #include "config/rewards/RouletteConfig.h"
 #include "data/cloud/BFNetworkManager.h"
 #include "data/drop/GuaranteedDataArchive.h"
+#include "support/math/Counts.h"
 
 namespace bf {
 
 void RouletteDataArchive::SetData(const std::optional<ResponseRoulette>& record) {
     const auto configured = RouletteConfig::RouletteDict.at(RouletteConfig::CurrentRouletteDropType).roulette_type;
     if (record) {
-        RouletteData = {Enums::RouletteType(record->current_roulette_type), record->get_free_token_count};
+        RouletteData = {Enums::RouletteType(record->current_roulette_type), StoredCount(record->get_free_token_count)};
         SetCurrentRouletteType(configured);
     } else {
         RouletteData = {.CurrentRouletteType = configured};

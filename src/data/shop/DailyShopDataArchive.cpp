@@ -12,6 +12,7 @@
 #include "data/stage/StageDataArchive.h"
 #include "data/time/Calendar.h"
 #include "data/time/TimeEventManager.h"
+#include "support/math/Counts.h"
 #include "ui/shop/window/ShopUIController.h"
 
 namespace bf {
@@ -79,11 +80,14 @@ void DailyShopDataArchive::SetData(const std::optional<ResponseDailyShop>& recor
     const ResponseDailyShop stored = record.value_or(ResponseDailyShop{});
     for (const ShopSlot& row : stored.slots) {
         ShopSlot* slot = DailyShopDict.Find(row.slot_idx);
-        if (slot && row.Item()) *slot = row;
+        if (!slot || !row.Item()) continue;
+        *slot = row;
+        slot->watch_ad_count = StoredCount(row.watch_ad_count);
     }
     NextDailyShopRefreshAt = stored.next_daily_shop_refresh_at;
     LastDailyShopTicketRefreshAt = stored.last_daily_shop_ticket_refresh_at;
-    AdsTicket.SetValue(record ? record->ads_ticket : BFR::Constants::DailyShop_AdsTicketCount);
+    using BFR::Constants::DailyShop_AdsTicketCount;
+    AdsTicket.SetValue(record ? StoredCount(record->ads_ticket, DailyShop_AdsTicketCount) : DailyShop_AdsTicketCount);
     GoldTicket.SetValue(record ? record->gold_ticket : BFR::Constants::DailyShop_GoldTicketCount);
 }
 

@@ -16,6 +16,7 @@
 #include "data/time/TimeEventManager.h"
 #include "services/publisher/Tessaline.h"
 #include "support/collections/Lists.h"
+#include "support/math/Counts.h"
 #include "ui/shop/energy/EnergyRefillUIController.h"
 #include "ui/shop/window/ShopUIController.h"
 
@@ -179,7 +180,13 @@ void PurchaseDataArchive::LoadProducts(const ResponsePurchaseData& purchase) {
         PurchaseDict[product].product_type = product;
         PurchaseDict[product].reset_date = today;
     }
-    for (const ProductDict& stored : purchase.product_data) PurchaseDict[stored.product_type] = stored;
+    for (const ProductDict& stored : purchase.product_data) {
+        ProductDict& entry = PurchaseDict[stored.product_type] = stored;
+        entry.curr_buy_cnt = StoredCount(entry.curr_buy_cnt);
+        if (const auto period = RunningPeriod(entry.product_type))
+            entry.purchase_end_date = calendar::EndWithin(entry.purchase_end_date, *period);
+        calendar::HoldBack(entry.last_reward_date, today);
+    }
     TotalPurchaseCount = purchase.purchase_cnt;
 }
 

@@ -87,8 +87,7 @@ void PurchaseDataArchive::LoadOffers(const std::vector<ResponseUpgradePackageDat
         const auto product = ProductType(row.product_id);
         const auto* config = PurchaseConfig::ProductDict.Find(product);
         if (!config) continue;
-        // An offer lasts its own hours from now at most: one made while the clock ran ahead ends as if made now.
-        const DateTime end = std::min(row.expired_time, calendar::Now().AddHours(config->time_limit));
+        const DateTime end = calendar::EndWithin(row.expired_time, TimeSpan::FromHours(config->time_limit));
         UpgradePackageDict[product] = {product, end, row.is_noti};
         if (end >= calendar::Now()) AnnounceOfferEnd(end);
     }

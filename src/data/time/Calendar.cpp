@@ -1,5 +1,7 @@
 #include "data/time/Calendar.h"
 
+#include <algorithm>
+
 #include "data/time/ServerTimeManager.h"
 
 namespace bf::calendar {
@@ -22,5 +24,7 @@ bool HoldBack(DateTime& lastTurn, DateTime latestTurn) {
     lastTurn = latestTurn;
     return true;
 }
+
+DateTime EndWithin(DateTime end, TimeSpan lasts) { return std::min(end, Now() + lasts); }
 
 }  // namespace bf::calendar

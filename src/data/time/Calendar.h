@@ -18,5 +18,8 @@ int WeekOfYear(DateTime time);
 /// set back since. It becomes `latestTurn`, so that what was used after it stays used until the clock's next turn
 /// rather than until the clock is back where it was. True when it moved.
 bool HoldBack(DateTime& lastTurn, DateTime latestTurn);
+/// The end of something that lasts `lasts` once it begins, held to at most that long from now: one that began while
+/// the clock ran ahead, and was put right since, ends as if it had begun now.
+DateTime EndWithin(DateTime end, TimeSpan lasts);
 
 }  // namespace bf::calendar

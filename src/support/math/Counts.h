@@ -18,4 +18,9 @@ constexpr int SaturatedCount(int64_t value) {
 /// The count with the change added.
 constexpr int AddToCount(int count, int change) { return SaturatedCount(int64_t{count} + change); }
 
+/// A count that a stored record holds within a limit (a day's ads used or sweeps left, a product's purchases, the
+/// opens towards a guarantee, a level of a table), read back within what the game itself writes: from zero to `most`.
+/// A damaged or edited record then grants no more than the limit allows.
+constexpr int StoredCount(int stored, int most = kLargestCount) { return std::clamp(stored, 0, std::max(most, 0)); }
+
 }  // namespace bf

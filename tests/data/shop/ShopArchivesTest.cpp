@@ -8,8 +8,11 @@
 #include "config/shop/PurchasePackageConfig.h"
 #include "config/units/PromotionConfig.h"
 #include "config/units/UnitConfig.h"
+#include "core/Constants.h"
 #include "data/FeatureTest.h"
+#include "data/player/PlayerDataArchive.h"
 #include "data/quests/ChallengeDataArchive.h"
+#include "data/quests/SevenDaysQuestDataArchive.h"
 #include "data/roster/CardDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
 #include "data/shop/DailyShopDataArchive.h"
@@ -120,6 +123,38 @@ TEST_F(Shopping, AnOfferMadeWhileTheClockRanAheadLastsItsOwnHoursOnceTheClockIsP
     EXPECT_GT(left().TotalHours(), lasts.TotalHours() - 0.1);
     Relaunch(calendar::Now() + lasts + TimeSpan::FromMinutes(1));
     EXPECT_EQ(Purchases()->GetUnitUpgradePackage(kUnit), ProductType::None);
+}
+
+// A player who bought a privilege, or won a day without ads, while the clock ran a year ahead, and who put the clock
+// right, holds it for its own days from then, not for the year between as well.
+TEST_F(Shopping, APrivilegeBoughtWhileTheClockRanAheadLastsItsOwnDaysOnceTheClockIsPutRight) {
+    Launch();
+    for (const auto& [product, lasts] : {std::pair{ProductType::Monthly_Vip, BFR::Constants::VIP_Days},
+                                         std::pair{ProductType::Reward_NoAds_5d, BFR::Constants::Reward_No_Ads_Days}}) {
+        SCOPED_TRACE(EnumName(product));
+        const auto entry = [&] { return Purchases()->PurchaseDict.at(product); };
+        Relaunch("2027-06-10T09:00:00Z");
+        Buy(product);
+        Purchases()->PurchaseDict.at(product).UpdateLastRewardTime();
+        Relaunch("2026-06-10T09:00:00Z");
+        EXPECT_TRUE(Purchases()->IsPurchased(product));
+        EXPECT_LE((entry().purchase_end_date - calendar::Now()).TotalDays(), lasts.TotalDays());
+        // The day's reward, taken then, is due again tomorrow.
+        Relaunch("2026-06-11T09:00:00Z");
+        EXPECT_LT(entry().last_reward_date.Date().ToIso(), calendar::Today().ToIso());
+        Relaunch(calendar::Now() + lasts + TimeSpan::FromMinutes(1));
+        EXPECT_FALSE(Purchases()->IsPurchased(product));
+    }
+
+    // The seven days' day without ads, won then.
+    const auto player = [] { return PlayerDataArchive::Instance(); };
+    const TimeSpan day = TimeSpan::FromSeconds(SevenDaysQuestDataArchive::NoAdsCoreRewardDuration);
+    Relaunch("2027-06-10T09:00:00Z");
+    player()->SetTemporaryNoAds();
+    Relaunch("2026-06-10T09:00:00Z");
+    EXPECT_LE((player()->TemporaryNoAdsEndTime - calendar::Now()).TotalDays(), day.TotalDays());
+    Relaunch(calendar::Now() + day + TimeSpan::FromMinutes(1));
+    EXPECT_FALSE(player()->IsTemporaryNoAds);
 }
 
 TEST_F(Shopping, APackageCountsDownInUtcAndOwesItsFreeProduct) {

@@ -1,4 +1,6 @@
+#include "config/account/AccountConfig.h"
 #include "config/account/ProfileCosmeticConfig.h"
+#include "data/account/AccountDataArchive.h"
 #include "data/profile/ProfileDataArchive.h"
 #include "data/time/Calendar.h"
 #include "ui/events/PassScreenTest.h"
@@ -93,6 +95,24 @@ TEST_F(ProfileScreen, WhatIsOwnedIsWornAndSavedUntilItExpires) {
     Wait(8);
     EXPECT_EQ(worn(Item::Cosmetic_Frame), 201);
     EXPECT_TRUE(Shows("Expired"));
+}
+
+// A record whose account level lies outside the table, damaged or edited, still opens the profile and the trait tree.
+TEST_F(ProfileScreen, ALevelStoredOutsideTheTableShowsTheNearestOne) {
+    Start({.chapter = 1, .stage = 8});
+    for (const auto& [stored, shown] :
+         {std::pair{-7, 0}, std::pair{AccountConfig::MaxLevel + 1000, AccountConfig::MaxLevel}}) {
+        SCOPED_TRACE(stored);
+        DbSet("user_data_live/$user/account/player_level", stored);
+        Relaunch();
+        EXPECT_EQ(AccountDataArchive::Instance()->Account.player_level, shown);
+        for (const char* screen : {"ProfileUIController", "UpgradeUIController"}) {
+            Open(screen);
+            EXPECT_TRUE(IsOpen(screen));
+            Back();
+            Wait(1);
+        }
+    }
 }
 
 }  // namespace

@@ -293,7 +293,8 @@ void RankingDataArchive::SaveIfBetter(Entry entry, std::function<void(bool)> onS
 /// so: the database lost the join, or the record came from elsewhere. The game then joins again, asking for that
 /// channel, keeps the channel it is told (that one where it still has room, or the one the database counts the player
 /// in) and writes there. Refused there too, the entry itself is what the board refuses, which no retry would mend:
-/// it is given up rather than asked for again without end.
+/// it is given up rather than asked for again without end. A write that meets an outage is no refusal: it shows the
+/// network error and is tried again from it, as any write.
 void RankingDataArchive::WriteEntry(Entry entry, std::function<void(bool)> onWritten) {
     const Action written = [=, this] { RetrieveRanking(this, [=] { onWritten(true); }); };
     const Action refused = [=] {

@@ -387,6 +387,27 @@ TEST_F(RaidOnASharedWorld, AScoreThatTheBoardRefusesHoldsNobodyAndIsSentOnceMore
     EXPECT_EQ(DbGet(OwnEntry() + "/score"), -1);
 }
 
+/// The database has lost the player's join, so that the board refuses the score and the game joins again; the network
+/// is lost just as the game writes the score once more. That write is no refusal: it shows the network error, as any
+/// write does, and its retry puts the score on the board.
+TEST_F(RaidOnASharedWorld, AnOutageAtTheWriteAfterANewJoinIsTriedAgainAsAnyWrite) {
+    StartAt({1, 15});
+    Open();
+    test::TestServer::Shared().AdminQuery(server.Db().name, "DELETE FROM tree.channel_members");
+    scriptedWritesBelow = "ranking/";
+    scriptedWrites = {true, false};
+    Enter("ticket");
+    Mode().enemyFortress->SetDamage(1200);
+    Mode().myFortress->SetDamage(1e9);
+    WaitForPanel("NetworkErrorUIController");
+    EXPECT_TRUE(scriptedWrites.empty());
+    EXPECT_EQ(DbGet(OwnEntry() + "/score"), -1);
+    TapWhenReady("NetworkErrorUIController/retry");
+    Wait(2);
+    EXPECT_FALSE(IsOpen("NetworkErrorUIController"));
+    EXPECT_EQ(DbGet(OwnEntry() + "/score"), 1200);
+}
+
 TEST_F(Raid, AFollowingBossShowsOnlyItsOwnTraits) {
     StartAt({1, 15});
     const auto traitsNow = [] {

@@ -18,6 +18,7 @@
 #include <set>
 #include <thread>
 
+#include "data/time/Calendar.h"
 #include "platform/Answers.h"
 #include "platform/database/PgConnection.h"
 #include "platform/database/ServerDatabase.h"
@@ -670,6 +671,29 @@ TEST_F(HostilePlayer, TheSameWeekAYearLaterBeginsAfresh) {
     EXPECT_EQ(mallory.Join(week), 1);
     EXPECT_EQ(counts(), R"({"0": {"user": 3}, "1": {"user": 0}})");
     EXPECT_EQ(alice.Write(week + "/c_1/" + alice.id, {{"score", -1}}), "ok");
+}
+
+/// Last week's boards have paid their players by the final standing: alice, who kept her place there, can neither
+/// move it with a better entry nor take hers away once the week, and the grace after it, are over. Nothing is
+/// written, and the week that lasts takes her entry as before.
+TEST_F(HostilePlayer, AWeekThatIsOverTakesNoEntryNorGivesOneUp) {
+    const DateTime lastWeek = DateTime::FromUnixSeconds(static_cast<double>(std::time(nullptr)) - 8 * 24 * 3600);
+    const std::string over = fmt::format("ranking/ranking_live/w_{}", calendar::WeekOfYear(lastWeek));
+    const std::string entry = over + "/c_1/" + alice.id;
+    const json kept = {{"nickname", "alice"}, {"score", 900}};
+    ASSERT_EQ(alice.Join(over), 1);
+    ASSERT_EQ(alice.Write(entry, kept), "ok");
+    Admin(fmt::format("UPDATE tree.weeks SET begun_at = now() - interval '8 days' WHERE week_path = '{}'", over));
+
+    for (const json& change : {json{{"nickname", "alice"}, {"score", 9'259'200}}, json()}) {
+        const json answer = alice.socket.Send(
+            {{"op", "update"}, {"path", entry}, {"changes", json::array({json::array({"", change})})}});
+        EXPECT_EQ(answer.value("kind", ""), "refused") << change;
+        EXPECT_NE(answer.value("error", "").find("is over"), std::string::npos) << answer;
+    }
+    EXPECT_EQ(alice.socket.Send({{"op", "read"}, {"path", entry}}).value("value", json()), kept);
+    ASSERT_EQ(alice.Join(week), 1);
+    EXPECT_EQ(alice.Write(week + "/c_1/" + alice.id, kept), "ok");
 }
 
 /// A join asked again, as a game asks when its answer was lost, is answered from the player's place in the week without

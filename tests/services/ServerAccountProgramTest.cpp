@@ -124,6 +124,28 @@ TEST(ServerAccountProgramTest, ASignUpWhoseAnswerIsLostWithTheConnectionMakesOne
               looks.states[0].at("user"));
 }
 
+/// A new player's game signs up on a network that is lost for good just as the server has made the player, and the
+/// game is ended without its answer. Started again on a network that holds, it names the sign-up as before and is
+/// answered the player that the first try made: the world holds the one player that the device plays.
+TEST(ServerAccountProgramTest, ASignUpWhoseGameEndedBeforeTheAnswerMakesOnePlayer) {
+    const platform::ScratchFolder folder;
+    const test::TestGameServer server;
+    const auto device = folder / "device";
+    {
+        test::CuttingRelay relay(server.Port());
+        relay.CutAfterRequest(R"("op":"create_user")", true);
+        const auto lost = Play(device, relay.Url(), "launch\\nstate\\nui\\n");
+        ASSERT_EQ(relay.Cuts(), 1);
+        ASSERT_EQ(lost.states.size(), 1u);
+        ASSERT_EQ(lost.states[0].at("user"), "");
+    }
+    const auto looks = Play(device, server.Url(), "progress 1-2\\nstate\\n");
+    ASSERT_EQ(looks.states.size(), 1u);
+    EXPECT_EQ(test::TestServer::Shared().AdminQuery(server.Db().name, "SELECT string_agg(id, ',') FROM accounts.users"),
+              looks.states[0].at("user"));
+    EXPECT_FALSE(std::filesystem::exists(device / "sign_up.json")) << "the key outlives its sign-up";
+}
+
 /// The player deletes their account on a network that fails just as the server has done so: the game asks again over a
 /// new connection, which the server no longer signs in as that player, and tells the player that the account is
 /// deleted, as it is; started again, the game begins as a new player rather than failing to read a record that no

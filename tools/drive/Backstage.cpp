@@ -48,7 +48,7 @@ public:
     void Update(std::string path, std::vector<DatabaseChange> changes, Callback done) override {
         ++Backstage::updatesSent;
         if (IsUnanswered(path)) return;
-        if (RefusesWrite()) return Fail(std::move(done));
+        if (RefusesWrite() || FailsAsScripted(path)) return Fail(std::move(done));
         real->Update(std::move(path), std::move(changes), std::move(done));
     }
     void Transact(std::string path, std::function<std::string(const std::string&)> change, Callback done) override {
@@ -72,6 +72,14 @@ private:
     static bool IsUnanswered(const std::string& path) {
         const std::string& below = Backstage::unansweredWritesBelow;
         return !below.empty() && path.starts_with(below);
+    }
+    static bool FailsAsScripted(const std::string& path) {
+        const std::string& below = Backstage::scriptedWritesBelow;
+        auto& script = Backstage::scriptedWrites;
+        if (below.empty() || !path.starts_with(below) || script.empty()) return false;
+        const bool passes = script.front();
+        script.pop_front();
+        return !passes;
     }
     static bool RefusesWrite() {
         if (Backstage::writesBeforeCut == 0) return true;
@@ -115,6 +123,8 @@ std::string Await(const std::function<void(Database::Callback)>& operation) {
 void Backstage::Attach() {
     writesBeforeCut = -1;
     unansweredWritesBelow.clear();
+    scriptedWritesBelow.clear();
+    scriptedWrites.clear();
     Platform& services = Platform::Current();
     services.analytics = std::make_unique<WatchedAnalytics>(std::move(services.analytics));
     services.database = std::make_unique<FallibleDatabase>(std::move(services.database));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ public:
     /// While not empty, the writes at or below this path are neither made nor answered, as over a connection too slow
     /// for them to arrive before the game is ended. A restart ends it.
     static inline std::string unansweredWritesBelow;
+    /// Each write at or below `scriptedWritesBelow` takes the first of `scriptedWrites`: true passes it on to the
+    /// database, false fails it as a lost network would (error 302). Once they are used up, writes pass. A restart ends
+    /// them.
+    static inline std::string scriptedWritesBelow;
+    static inline std::deque<bool> scriptedWrites;
     /// How many updates the game has sent to the database.
     static inline int updatesSent = 0;
     /// The operator's address of the game's shared server, through which `DbGet` and `DbSet` then go; without it

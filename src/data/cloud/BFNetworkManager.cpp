@@ -211,24 +211,16 @@ void BFNetworkManager::Read(const std::string& path, const Action& retry,
         [=, this] { Fail(kReadFailed, retry); });
 }
 
-void BFNetworkManager::PostJsonText(const std::string& path, const std::string& json, const Action& onSuccess) {
-    const Action retry = [=, this] { PostJsonText(path, json, onSuccess); };
+void BFNetworkManager::PostJsonText(const std::string& path, const std::string& json, const Action& onSuccess,
+                                    const Action& onRefused) {
+    const Action retry = [=, this] { PostJsonText(path, json, onSuccess, onRefused); };
     const auto succeed = [=] {
         ReportSuccess();
         onSuccess();
     };
     FirebaseDBMgr::Instance()->PostData(
         path, json, succeed, [=, this] { Fail(kWriteWithoutInternet, retry); },
-        [=, this] { Fail(kWriteFailed, retry); });
-}
-
-void BFNetworkManager::TryPostJsonText(const std::string& path, const std::string& json, const Action& onSuccess,
-                                       const Action& onFailed) {
-    const auto succeed = [=] {
-        ReportSuccess();
-        onSuccess();
-    };
-    FirebaseDBMgr::Instance()->PostData(path, json, succeed, onFailed, onFailed);
+        [=, this] { Fail(kWriteFailed, retry); }, onRefused);
 }
 
 /// The popup keeps only one retry, while overlapping steps can fail together: its button retries them all.

@@ -43,11 +43,12 @@ public:
     void PostData(Owner owner, const std::string& path, const Value& value, Action onSuccess) {
         PostJsonText(path, ToJsonText(value), owner.Bind(std::move(onSuccess)));
     }
-    /// As `PostData`, but a write that fails goes to `onFailed` and shows no error: for a caller that can mend the
-    /// cause before it writes again.
+    /// As `PostData`, but a write that the database's rules refuse goes to `onRefused` and shows no error: for a caller
+    /// that can mend the cause before it writes again. One that fails otherwise, as on a short outage, shows the error
+    /// and is tried again from it, as any write.
     template <class Value>
-    void TryPostData(Owner owner, const std::string& path, const Value& value, Action onSuccess, Action onFailed) {
-        TryPostJsonText(path, ToJsonText(value), owner.Bind(std::move(onSuccess)), owner.Bind(std::move(onFailed)));
+    void TryPostData(Owner owner, const std::string& path, const Value& value, Action onSuccess, Action onRefused) {
+        PostJsonText(path, ToJsonText(value), owner.Bind(std::move(onSuccess)), owner.Bind(std::move(onRefused)));
     }
     /// Counts the player in a channel of the week whose counts are at `path`, and hands on its number (from 1): the
     /// one asked for where it has room, else one that the database chooses (see `platform::Database::JoinChannel`).
@@ -82,9 +83,9 @@ private:
     };
 
     void Read(const std::string& path, const Action& retry, std::function<void(const DataSnapshot&)> onRead);
-    void PostJsonText(const std::string& path, const std::string& json, const Action& onSuccess);
-    void TryPostJsonText(const std::string& path, const std::string& json, const Action& onSuccess,
-                         const Action& onFailed);
+    /// Without `onRefused`, a write that the rules refuse fails as any other.
+    void PostJsonText(const std::string& path, const std::string& json, const Action& onSuccess,
+                      const Action& onRefused = {});
     void ServeNextRequest();
     void Fail(int errorCode, Action retry);
     void RetryFailedSteps();

@@ -50,12 +50,13 @@ void FirebaseDBMgr::RetrieveData(const std::string& path, SnapshotHandler onComp
 }
 
 void FirebaseDBMgr::PostData(const std::string& path, std::string json, Action onSuccess, Action onNetworkFailed,
-                             Action onFailed) {
+                             Action onFailed, Action onRefused) {
     if (!platform::Device::IsReachable()) return onNetworkFailed();
     Database().Write(path, std::move(json),
                      MainThreadDispatcher::Relay<DatabaseResult>(this, [=](const DatabaseResult& result) {
                          if (!result.error) return onSuccess();
                          log::Warn("Post Data Error : {} === {}", path, *result.error);
+                         if (result.refused && onRefused) return onRefused();
                          onFailed();
                      }));
 }

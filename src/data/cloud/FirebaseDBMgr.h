@@ -41,8 +41,10 @@ public:
 
     /// Without a network, `onNetworkFailed` runs before the call returns.
     void RetrieveData(const std::string& path, SnapshotHandler onComplete, Action onNetworkFailed, Action onFailed);
-    /// Replaces the node with the JSON text.
-    void PostData(const std::string& path, std::string json, Action onSuccess, Action onNetworkFailed, Action onFailed);
+    /// Replaces the node with the JSON text. A write that the database's rules refuse goes to `onRefused` when there is
+    /// one, else to `onFailed` as any other failure.
+    void PostData(const std::string& path, std::string json, Action onSuccess, Action onNetworkFailed, Action onFailed,
+                  Action onRefused = {});
     /// Counts the player in a channel of the week whose counts are at `path`, and hands on its number (from 1).
     void JoinChannel(const std::string& path, int channel, int capacity, std::function<void(int)> onJoined,
                      Action onNetworkFailed, Action onFailed);

@@ -14,6 +14,9 @@ struct DatabaseResult {
     std::optional<std::string> error;
     /// The JSON text of the node that was read; "null" when it has no value.
     std::string json = "null";
+    /// The database's rules refused the request, as they would refuse it again: no retry as such mends it, where a
+    /// failure without this (a lost network, a server without its database) may pass at the next try.
+    bool refused = false;
 };
 
 /// One entry of a multi-path update: the node at `path` is replaced whole, and "null" removes it.

@@ -485,6 +485,9 @@ Pending<DatabaseResult> ServerDatabase::Attempt(Operation operation, Clock::time
     try {
         std::string json = co_await operation(deadline);
         co_return DatabaseResult{std::nullopt, std::move(json)};
+    } catch (const Refused& refusal) {
+        const bool byTheRules = refusal.kind == server_protocol::kRefused || refusal.kind == server_protocol::kInvalid;
+        co_return DatabaseResult{refusal.what(), "null", byTheRules};
     } catch (const std::exception& failure) {
         co_return DatabaseResult{failure.what()};
     }

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Crypto.h"
+#include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/device/Device.h"
 #include "platform/sign_in/AccountPicker.h"
@@ -30,6 +31,12 @@ std::string TextOf(const nlohmann::json& answer, const char* field) {
     return found != answer.end() && found->is_string() ? found->get<std::string>() : "";
 }
 
+/// As the game makes them: the SHA-256 of random bytes, in lower-case hexadecimal.
+bool IsSignUpKey(const std::string& key) {
+    return key.size() == 64 &&
+           std::ranges::all_of(key, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
 AuthResult MalformedAnswer() {
     return AuthFailure(AuthErrorCode::Network, "The game server's answer to the sign-in cannot be used.");
 }
@@ -37,7 +44,10 @@ AuthResult MalformedAnswer() {
 }  // namespace
 
 ServerSignIn::ServerSignIn(Platform& owner, ServerDatabase& database)
-    : platform(owner), server(database), kept(owner.DataFile("sign_in.json"), true) {
+    : platform(owner),
+      server(database),
+      kept(owner.DataFile("sign_in.json"), true),
+      signUpFile(owner.DataFile("sign_up.json")) {
     try {
         Load();
     } catch (const std::exception& error) {
@@ -64,20 +74,19 @@ void ServerSignIn::SignInAnonymously(Callback done) {
         return done(AuthFailure(AuthErrorCode::Storage, error.what()));
     }
     if (RefuseWhenOffline(done)) return;
-    if (CurrentUser()) return server.Defer([done] { done({}); });
-    // Every try of the sign-up names it by the same key, so that one whose answer was lost is answered the player
-    // that it made rather than making another.
-    if (signUpKey.empty()) {
-        const std::vector<uint8_t> random = SecureRandomBytes(32);
-        signUpKey = Sha256Hex(std::string(random.begin(), random.end()));
+    if (CurrentUser()) {
+        ForgetSignUpKey();
+        return server.Defer([done] { done({}); });
     }
-    server.Call({{"op", "create_user"}, {"key", signUpKey}}, [this, done](auto error, const nlohmann::json& answer) {
-        if (error) return done(AuthFailure(AuthErrorCode::Network, *error));
-        const auto made = SessionOf(answer, "secret", {});
-        if (!made) return done(MalformedAnswer());
-        Keep(*made, [this, done](AuthResult result) {
-            if (result.Succeeded()) signUpKey.clear();
-            done(std::move(result));
+    WithSignUpKey(done, [this, done](const std::string& key) {
+        server.Call({{"op", "create_user"}, {"key", key}}, [this, done](auto error, const nlohmann::json& answer) {
+            if (error) return done(AuthFailure(AuthErrorCode::Network, *error));
+            const auto made = SessionOf(answer, "secret", {});
+            if (!made) return done(MalformedAnswer());
+            Keep(*made, [this, done](AuthResult result) {
+                if (result.Succeeded()) ForgetSignUpKey();
+                done(std::move(result));
+            });
         });
     });
 }
@@ -232,6 +241,38 @@ void ServerSignIn::Keep(const Session& next, const Callback& done) {
     const nlohmann::json stored = {
         {"user_id", next.user.id}, {"providers", next.user.providerIds}, {"device_secret", next.secret}};
     kept.Keep(next, stored.dump(2) + "\n", done);
+}
+
+void ServerSignIn::WithSignUpKey(const Callback& done, std::function<void(const std::string& key)> next) {
+    std::optional<std::string> stored;
+    try {
+        stored = ReadFileIfPresent(signUpFile);
+    } catch (const std::exception& error) {
+        return done(AuthFailure(AuthErrorCode::Storage, error.what()));
+    }
+    if (stored) {
+        const auto held = nlohmann::json::parse(*stored, nullptr, false);
+        const std::string key = held.is_object() ? TextOf(held, "key") : "";
+        if (IsSignUpKey(key)) return next(key);
+        log::Warn("The stored sign-up (sign_up.json) is damaged; the sign-up is named anew");
+    }
+    const std::vector<uint8_t> random = SecureRandomBytes(32);
+    const std::string key = Sha256Hex(std::string(random.begin(), random.end()));
+    try {
+        WriteFileAtomically(signUpFile, nlohmann::json{{"key", key}}.dump() + "\n");
+    } catch (const std::exception& error) {
+        return done(AuthFailure(AuthErrorCode::NotKept, error.what()));
+    }
+    AfterStored([done, next = std::move(next), key](std::optional<std::string> refusal) {
+        if (refusal) return done(AuthFailure(AuthErrorCode::NotKept, *refusal));
+        next(key);
+    });
+}
+
+/// A key left once its player is kept would name a later sign-up, after a deletion, which the server refuses.
+void ServerSignIn::ForgetSignUpKey() {
+    std::error_code ignored;
+    std::filesystem::remove(signUpFile, ignored);
 }
 
 /// A proof of identity lasts while the same user stays signed in.

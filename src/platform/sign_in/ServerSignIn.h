@@ -61,14 +61,18 @@ private:
     static std::optional<Session> SessionOf(const nlohmann::json& answer, const char* secretField,
                                             std::optional<Time> provedAt);
     void Keep(const Session& next, const Callback& done);
+    /// The key of the sign-up under way, or a new one, stored before any try of it is sent: a game ended before the
+    /// answer names its next try by the same key, and is answered the player that the first try made.
+    void WithSignUpKey(const Callback& done, std::function<void(const std::string& key)> next);
+    void ForgetSignUpKey();
     Session Current() const { return kept.Current(); }
     void Load();
 
     Platform& platform;
     ServerDatabase& server;
     KeptSession<Session> kept;
-    /// The key of the new player's sign-up under way, sent with each try of it until one is kept.
-    std::string signUpKey;
+    /// Holds the key of the new player's sign-up under way, until its player is kept.
+    const std::filesystem::path signUpFile;
 };
 
 }  // namespace bf::platform

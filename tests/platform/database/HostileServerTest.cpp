@@ -183,6 +183,29 @@ TEST(HostileServerSignIn, AnAnswerWithoutAUsableUserFailsTheSignIn) {
     }
 }
 
+/// A write that the server answers with an error is taken for refused, as it would be again, only when the server's
+/// rules refuse it; one that found the server without its database, or at a limit, may pass when tried again.
+TEST(HostileServerWrites, AWriteIsTakenForRefusedOnlyWhenTheRulesRefuseIt) {
+    const std::pair<const char*, bool> kinds[] = {
+        {"unavailable", false}, {"limit", false}, {"refused", true}, {"invalid", true}};
+    for (const auto& [kind, refused] : kinds) {
+        test::ScriptedGameServer server([&](const std::string& text) {
+            const json request = json::parse(text);
+            if (request.at("op") == "update")
+                return Reply{{json{{"id", request.at("id")}, {"error", "no"}, {"kind", kind}}.dump()}};
+            return Honest(request);
+        });
+        ScratchFolder folder;
+        WriteFileAtomically(folder / "settings.json", json{{"server_url", server.Url()}}.dump());
+        Platform platform({folder.path});
+        test::Answers<DatabaseResult> written;
+        platform.database->Write("ranking/ranking_live/w_9/c_1/u_made", R"({"score": 5})", written.Callback());
+        const DatabaseResult result = written.Next(kPatience);
+        ASSERT_TRUE(result.error) << kind;
+        EXPECT_EQ(result.refused, refused) << kind;
+    }
+}
+
 /// The player deletes their account over a new connection, whose hello the game server refuses. Only a refusal of the
 /// device itself, as for a user already deleted, tells that the deletion is done; a server that cannot reach its
 /// database, or that has as many connections of the player as it takes, has deleted nothing, and the deletion fails as

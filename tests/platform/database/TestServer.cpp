@@ -531,9 +531,10 @@ int CuttingRelay::Cuts() const {
     return cuts;
 }
 
-void CuttingRelay::CutAfterRequest(std::string text) {
+void CuttingRelay::CutAfterRequest(std::string text, bool thenRefuses) {
     std::lock_guard lock(mutex);
     cutAfter = std::move(text);
+    refusesAfterCut = thenRefuses;
 }
 
 bool CuttingRelay::CutsAt(const std::string& bytes) {
@@ -575,6 +576,10 @@ void CuttingRelay::Requested(const std::string& bytes) {
 
 void CuttingRelay::Accept() {
     AcceptUntilStopped(listener, mutex, stopping, [this](int game) {
+        if (refusesAfterCut && cuts > 0) {
+            close(game);
+            return;
+        }
         ++relaying;
         std::thread([this, game] { Relay(game); }).detach();
     });

@@ -151,8 +151,8 @@ public:
     /// Cuts at the next answer that holds the text.
     void CutAt(std::string text);
     /// Cuts at whatever the server sends next once the game has sent a request that holds the text, which goes on to
-    /// the server.
-    void CutAfterRequest(std::string text);
+    /// the server. When `thenRefuses`, every later connection is closed as soon as it comes, as by a network gone.
+    void CutAfterRequest(std::string text, bool thenRefuses = false);
     /// The connections that it has cut so far.
     int Cuts() const;
 
@@ -173,6 +173,7 @@ private:
     std::string cutAt;
     std::string cutAfter;
     bool cutNext = false;
+    bool refusesAfterCut = false;
     int cuts = 0;
     int relaying = 0;
     std::thread accepting;

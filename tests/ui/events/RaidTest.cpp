@@ -6,6 +6,7 @@
 #include "battle/flow/modes/RaidMode.h"
 #include "core/sound/SfxController.h"
 #include "data/dungeon/DungeonDataArchive.h"
+#include "data/player/PlayerDataArchive.h"
 #include "data/ranking/RankingDataArchive.h"
 #include "data/time/Calendar.h"
 #include "harness/Command.h"
@@ -220,6 +221,34 @@ TEST_F(Raid, ClosesBeforeTheWeekTurnsAndThenPaysTheRankOnce) {
     EXPECT_EQ(purchase::Balance(ItemIndex::Diamond), diamonds + RaidConfig::RewardDict.at(2).rank_reward.front().cnt);
 }
 
+/// Strong armies all reach the most the board takes: the player who reaches it too shares the first rank with the two
+/// who reached it before, shown on the board and paid when the week ends; the next score ranks fourth.
+TEST_F(Raid, PlayersTiedAtTheBoardsBoundShareTheFirstRankAndItsReward) {
+    StartAt({1, 15});
+    Open();
+    SetRival("first", {.nickname = "First", .score = HighestScore()});
+    SetRival("second", {.nickname = "Second", .score = HighestScore()});
+    SetRival("fourth", {.nickname = "Fourth", .score = 900});
+    Enter("ticket");
+    ScoreAndFall(2 * HighestScore());
+    TapWhenReady(InHub("ranking"));
+    Wait(1);
+    EXPECT_EQ(Text("PVE_RankBoardUIController/band"), "Rank 1");
+    std::vector<std::pair<std::string, int>> ranks;
+    for (const auto& entry : RankingDataArchive::Instance()->RankingList)
+        ranks.emplace_back(entry.nickname, entry.rank);
+    EXPECT_THAT(ranks, testing::UnorderedElementsAre(testing::Pair("First", 1), testing::Pair("Second", 1),
+                                                     testing::Pair(PlayerDataArchive::Instance()->NickName, 1),
+                                                     testing::Pair("Fourth", 4)));
+    TapWhenReady("PVE_RankBoardUIController/close");
+    const int diamonds = purchase::Balance(ItemIndex::Diamond);
+
+    Skip((RankingDataArchive::GetNextWeek() - calendar::Now()).TotalSeconds() + 60);
+    TapWhenReady("PVE_SeasonRewardPopupUIController/receive");
+    Wait(2);
+    EXPECT_EQ(purchase::Balance(ItemIndex::Diamond), diamonds + RaidConfig::RewardDict.at(1).rank_reward.front().cnt);
+}
+
 /// A battle begun just before the raid closes and ended once the week has turned, the game away meanwhile, counts on
 /// no board: the week it began in has ended, and the new week's was not its own. The week that ended pays by the
 /// standing it ended with, once.
@@ -356,6 +385,27 @@ TEST_F(RaidOnASharedWorld, AScoreThatTheBoardRefusesHoldsNobodyAndIsSentOnceMore
     Launch();
     Wait(3);
     EXPECT_EQ(DbGet(OwnEntry() + "/score"), -1);
+}
+
+/// The database has lost the player's join, so that the board refuses the score and the game joins again; the network
+/// is lost just as the game writes the score once more. That write is no refusal: it shows the network error, as any
+/// write does, and its retry puts the score on the board.
+TEST_F(RaidOnASharedWorld, AnOutageAtTheWriteAfterANewJoinIsTriedAgainAsAnyWrite) {
+    StartAt({1, 15});
+    Open();
+    test::TestServer::Shared().AdminQuery(server.Db().name, "DELETE FROM tree.channel_members");
+    scriptedWritesBelow = "ranking/";
+    scriptedWrites = {true, false};
+    Enter("ticket");
+    Mode().enemyFortress->SetDamage(1200);
+    Mode().myFortress->SetDamage(1e9);
+    WaitForPanel("NetworkErrorUIController");
+    EXPECT_TRUE(scriptedWrites.empty());
+    EXPECT_EQ(DbGet(OwnEntry() + "/score"), -1);
+    TapWhenReady("NetworkErrorUIController/retry");
+    Wait(2);
+    EXPECT_FALSE(IsOpen("NetworkErrorUIController"));
+    EXPECT_EQ(DbGet(OwnEntry() + "/score"), 1200);
 }
 
 TEST_F(Raid, AFollowingBossShowsOnlyItsOwnTraits) {

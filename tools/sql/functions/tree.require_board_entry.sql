@@ -1,13 +1,19 @@
 -- A player writes their board entry whole, with a score of -1 (joined and not played) or from 0 up to the most damage
 -- a raid battle can deal, and its other numbers (levels, kinds, the rank) whole. With no highest score stored, no
--- score passes.
+-- score passes. Nothing is written in a week that is over.
 CREATE OR REPLACE FUNCTION tree.require_board_entry(p_names text[], p_value jsonb) RETURNS void
 LANGUAGE plpgsql STABLE SET search_path = pg_catalog AS $$
 DECLARE
     highest numeric := (SELECT value FROM tree.design_limits WHERE name = 'raid_score');
     score jsonb := p_value -> 'score';
 BEGIN
-    IF p_names[1] IS DISTINCT FROM 'ranking' OR p_value IS NULL THEN
+    IF p_names[1] IS DISTINCT FROM 'ranking' THEN
+        RETURN;
+    END IF;
+    IF cardinality(p_names) >= 4 AND p_names[2] = 'ranking_live' AND p_names[3] ~ '^w_[0-9]{1,9}$' THEN
+        PERFORM tree.require_week_lasts(p_names);
+    END IF;
+    IF p_value IS NULL THEN
         RETURN;
     END IF;
     IF cardinality(p_names) <> 5 OR jsonb_typeof(p_value) <> 'object' THEN

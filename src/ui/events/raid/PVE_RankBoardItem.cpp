@@ -23,9 +23,11 @@ void PVE_RankBoardItem::SetUI(bool isMine, int rankingIndex, const RankingDataAr
     const bool hasScore = rankingData && rankingData->score >= 0;
     rankObject->SetActive(hasScore);
     rankDataIsNullObject->SetActive(!hasScore);
-    if (bgSpriteController) bgSpriteController->SetSprite(RankLineLook(rankingIndex));
+    // Players of equal scores share their rank, and with it its medal and line.
+    const int place = hasScore ? rankingData->rank - 1 : rankingIndex;
+    if (bgSpriteController) bgSpriteController->SetSprite(RankLineLook(place));
     if (!hasScore) return;
-    ShowPlace(rankingIndex);
+    ShowPlace(place);
     SetRankData(isMine, *rankingData);
 }
 

@@ -85,17 +85,6 @@ std::vector<std::string> Standings(const Board& board) {
     return users;
 }
 
-/// The rank of each of the standings, from 1: players of equal scores share the rank, and the next score's rank counts
-/// every player above it. Scores tie at the most the board takes, which strong armies reach alike.
-std::vector<int> Ranks(const Board& board, const std::vector<std::string>& standings) {
-    std::vector<int> ranks;
-    for (size_t place = 0; place < standings.size(); ++place) {
-        const bool tied = place > 0 && board.at(standings[place]).score == board.at(standings[place - 1]).score;
-        ranks.push_back(tied ? ranks.back() : static_cast<int>(place) + 1);
-    }
-    return ranks;
-}
-
 /// An entry with the player's name and cosmetics, and no team.
 Entry OwnEntry(double score) {
     const auto& profile = ProfileDataArchive::Instance()->profileData;
@@ -178,12 +167,10 @@ void RankingDataArchive::SetData(const Board& board) {
     RankingList.clear();
     myPosition.reset();
     const std::string me = FirebaseAuthMgr::UserId();
-    const std::vector<std::string> standings = Standings(board);
-    const std::vector<int> ranks = Ranks(board, standings);
-    for (size_t place = 0; place < standings.size(); ++place) {
-        if (standings[place] == me) myPosition = place;
-        RankingList.push_back(board.at(standings[place]));
-        RankingList.back().rank = ranks[place];
+    for (const std::string& user : Standings(board)) {
+        if (user == me) myPosition = RankingList.size();
+        RankingList.push_back(board.at(user));
+        RankingList.back().rank = Count(RankingList);
     }
     if (!myPosition) return;
 
@@ -204,8 +191,7 @@ void RankingDataArchive::RetrievePrevRankingServerData(Action onSuccess) {
             const Board board = ReadBoard(node);
             const std::string me = FirebaseAuthMgr::UserId();
             const bool hasScored = board.ValueOr(me).score > 0;
-            const std::vector<std::string> standings = Standings(board);
-            rankingServerData.prev_rank = hasScored ? Ranks(board, standings).at(IndexOf(standings, me)) : 0;
+            rankingServerData.prev_rank = hasScored ? IndexOf(Standings(board), me) + 1 : 0;
             rankingServerData.prev_user_count = Count(board);
         }
         onSuccess();

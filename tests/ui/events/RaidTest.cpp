@@ -6,7 +6,6 @@
 #include "battle/flow/modes/RaidMode.h"
 #include "core/sound/SfxController.h"
 #include "data/dungeon/DungeonDataArchive.h"
-#include "data/player/PlayerDataArchive.h"
 #include "data/ranking/RankingDataArchive.h"
 #include "data/time/Calendar.h"
 #include "harness/Command.h"
@@ -219,34 +218,6 @@ TEST_F(Raid, ClosesBeforeTheWeekTurnsAndThenPaysTheRankOnce) {
     Open();
     EXPECT_FALSE(IsOpen("PVE_SeasonRewardPopupUIController"));
     EXPECT_EQ(purchase::Balance(ItemIndex::Diamond), diamonds + RaidConfig::RewardDict.at(2).rank_reward.front().cnt);
-}
-
-/// Strong armies all reach the most the board takes: the player who reaches it too shares the first rank with the two
-/// who reached it before, shown on the board and paid when the week ends; the next score ranks fourth.
-TEST_F(Raid, PlayersTiedAtTheBoardsBoundShareTheFirstRankAndItsReward) {
-    StartAt({1, 15});
-    Open();
-    SetRival("first", {.nickname = "First", .score = HighestScore()});
-    SetRival("second", {.nickname = "Second", .score = HighestScore()});
-    SetRival("fourth", {.nickname = "Fourth", .score = 900});
-    Enter("ticket");
-    ScoreAndFall(2 * HighestScore());
-    TapWhenReady(InHub("ranking"));
-    Wait(1);
-    EXPECT_EQ(Text("PVE_RankBoardUIController/band"), "Rank 1");
-    std::vector<std::pair<std::string, int>> ranks;
-    for (const auto& entry : RankingDataArchive::Instance()->RankingList)
-        ranks.emplace_back(entry.nickname, entry.rank);
-    EXPECT_THAT(ranks, testing::UnorderedElementsAre(testing::Pair("First", 1), testing::Pair("Second", 1),
-                                                     testing::Pair(PlayerDataArchive::Instance()->NickName, 1),
-                                                     testing::Pair("Fourth", 4)));
-    TapWhenReady("PVE_RankBoardUIController/close");
-    const int diamonds = purchase::Balance(ItemIndex::Diamond);
-
-    Skip((RankingDataArchive::GetNextWeek() - calendar::Now()).TotalSeconds() + 60);
-    TapWhenReady("PVE_SeasonRewardPopupUIController/receive");
-    Wait(2);
-    EXPECT_EQ(purchase::Balance(ItemIndex::Diamond), diamonds + RaidConfig::RewardDict.at(1).rank_reward.front().cnt);
 }
 
 /// A battle begun just before the raid closes and ended once the week has turned, the game away meanwhile, counts on

@@ -23,11 +23,9 @@ void PVE_RankBoardItem::SetUI(bool isMine, int rankingIndex, const RankingDataAr
     const bool hasScore = rankingData && rankingData->score >= 0;
     rankObject->SetActive(hasScore);
     rankDataIsNullObject->SetActive(!hasScore);
-    // Players of equal scores share their rank, and with it its medal and line.
-    const int place = hasScore ? rankingData->rank - 1 : rankingIndex;
-    if (bgSpriteController) bgSpriteController->SetSprite(RankLineLook(place));
+    if (bgSpriteController) bgSpriteController->SetSprite(RankLineLook(rankingIndex));
     if (!hasScore) return;
-    ShowPlace(place);
+    ShowPlace(rankingIndex);
     SetRankData(isMine, *rankingData);
 }
 

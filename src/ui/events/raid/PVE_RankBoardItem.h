@@ -32,8 +32,7 @@ public:
     /// The row under the list, which keeps one colour whatever its place.
     static PVE_RankBoardItem& BuildOwn(Node& parent);
 
-    /// The row's place in the list counts from 0; an entry with a score shows its own rank, which players of equal
-    /// scores share. Without an entry or a score the row stands empty.
+    /// The place counts from 0. Without an entry or a score the row stands empty.
     void SetUI(bool isMine, int rankingIndex, const RankingDataArchive::ResponseData* rankingData);
 
 private:

@@ -347,6 +347,10 @@ void TestGameServer::Start() {
                       logPath = (folder / "server.log").string();
     pid = fork();
     if (pid == 0) {
+        // A process group of its own, tied to the session through this process for as long as it runs. Should the
+        // tests' group lose its last tie (the shell that started them in the background ends), the system hangs up on
+        // the group's stopped processes, and a game server that a test holds paused would not outlive it.
+        setpgid(0, 0);
         // Should the test's process die before its destructors run, its game server ends with it.
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         const int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);

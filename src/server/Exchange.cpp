@@ -146,8 +146,10 @@ void Exchange::Take(const std::string& text) {
     if (!request.is_object() || !request.contains("id") || !request["id"].is_number_unsigned())
         throw Refusal(protocol::kInvalid, "a request is a JSON object with a numeric \"id\"");
     id = request["id"];
-    if (!TakeToken(shared.settings.limits.requestBurst) || !shared.hub.TakeRequest(address))
-        throw Refusal(protocol::kSlowDown, "too many requests: slow down");
+    if (!TakeToken(shared.settings.limits.requestBurst))
+        throw Refusal(protocol::kSlowDown, "too many requests on this connection: slow down");
+    if (!shared.hub.TakeRequest(address))
+        throw Refusal(protocol::kSlowDown, "too many requests from this address: slow down");
     const std::string op = TextField(request, "op", kMaxOpBytes);
     if (op == "subscribe" || op == "unsubscribe") {
         const std::string path = shared.requests.SubscriptionPath(request, caller);

@@ -261,11 +261,16 @@ TEST_F(HostilePlayer, EveryAttackIsRefusedAndHarmsNobodyElse) {
          {{"op", "hello"}, {"version", protocol::kVersion}, {"user", alice.id}, {"secret", mallory.secret}},
          "refused"},
     };
+    // The attacks take as much as the connection's whole share of requests, 40 at once, however quickly the server
+    // answers them: the share, of which the set-up spent a few, is whole again two seconds on, at 20 a second.
+    ASSERT_LE(std::size(attacks), static_cast<size_t>(kAtOnce));
+    std::this_thread::sleep_for(std::chrono::seconds(2));
     for (const auto& [attack, request, refused] : attacks) {
-        EXPECT_EQ(mallory.socket.Outcome(request), refused) << attack;
+        const json answer = mallory.socket.Send(request);
+        EXPECT_EQ(answer.value("ok", false) ? "ok" : answer.value("kind", "?"), refused)
+            << attack << ": " << answer.dump();
     }
-    // The attacks spent most of the connection's share of requests, 40 at once and 20 a second, however quickly the
-    // server answered them; it is whole again two seconds on, and what follows asks within it.
+    // The attacks spent the connection's share; it is whole again two seconds on, and what follows asks within it.
     std::this_thread::sleep_for(std::chrono::seconds(2));
     // Scores that JSON cannot hold.
     for (const char* score : {"1e400", "-1e400", "NaN", "Infinity", "-Infinity", "0x7FF8", "+5", ".5", "1e"}) {

@@ -78,7 +78,24 @@ void MigrateOldPurchases() {
     retired.ResetPackage();
 }
 
+/// Keeps each of the player's units once, as the deck screen writes a deck: an edited or damaged record may hold an id
+/// that no unit has, or a unit twice, which every screen that shows the deck would fail on.
+void DropUnknownDeckUnits() {
+    std::vector<int> known;
+    for (const auto& [type, unit] : UnitDataArchive::Instance()->UnitDict) known.push_back(unit.unit_id);
+    auto& decks = PlayerDataArchive::Instance()->Data_1_13;
+    for (std::vector<int>* deck : {&decks.stage_deck, &decks.gold_dungeon_deck, &decks.conqueror_dungeon_deck,
+                                   &decks.boss_dungeon_deck, &decks.raid_deck}) {
+        std::vector<int> kept;
+        for (const int unitId : *deck) {
+            if (Contains(known, unitId) && !Contains(kept, unitId)) kept.push_back(unitId);
+        }
+        *deck = std::move(kept);
+    }
+}
+
 void RepairStageDeck() {
+    DropUnknownDeckUnits();
     auto& deck = PlayerDataArchive::Instance()->Data_1_13.stage_deck;
     if (Count(deck) >= Constants::MinDeckUnitCount) return;
     deck.clear();

@@ -198,6 +198,7 @@ public:
 
     // ---- Offers ----
 
+    static constexpr int PromotionOfferDays = 7;
     bool IsSetPromotionPackageExpiredTime = false;
     DateTime PromotionPackageExpiredTime;
 

@@ -139,6 +139,8 @@ void PlayerDataArchive::SetData(const std::optional<ResponsePlayerData>& stored)
     HoldDailyCounts(*this);
     TemporaryNoAdsEndTime = calendar::EndWithin(
         TemporaryNoAdsEndTime, TimeSpan::FromSeconds(SevenDaysQuestDataArchive::NoAdsCoreRewardDuration));
+    PromotionPackageExpiredTime =
+        calendar::EndWithin(PromotionPackageExpiredTime, TimeSpan::FromDays(PromotionOfferDays));
     DownloadVersion = CodeOfStoredVersion(download_version);
     update_version = platform::Device::AppVersion();
     isDailyUnitUIShowed = false;

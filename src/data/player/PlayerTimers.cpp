@@ -26,7 +26,6 @@ namespace Constants = BFR::Constants;
 using calendar::Now;
 
 constexpr int kFirstPatrolHours = 2;
-constexpr int kPromotionOfferDays = 7;
 constexpr int kRemoveAdsRecommendMinutes = 15;
 
 /// Moves a time whose day has come on to the next midnight, and tells whether it did. One beyond the next midnight is
@@ -137,7 +136,7 @@ void PlayerDataArchive::ResetRemoveAdsRecommendNextTime() {
 
 void PlayerDataArchive::SetPromotionPackageExpiredTime() {
     if (IsSetPromotionPackageExpiredTime || !CardDataArchive::Instance()->HasPromotionEnableUnit()) return;
-    PromotionPackageExpiredTime = Now().AddDays(kPromotionOfferDays);
+    PromotionPackageExpiredTime = Now().AddDays(PromotionOfferDays);
     Raise(IsSetPromotionPackageExpiredTime);
 }
 

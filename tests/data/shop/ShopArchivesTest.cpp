@@ -157,6 +157,19 @@ TEST_F(Shopping, APrivilegeBoughtWhileTheClockRanAheadLastsItsOwnDaysOnceTheCloc
     EXPECT_FALSE(player()->IsTemporaryNoAds);
 }
 
+// The week-long promotion offer, begun while the clock ran a year ahead, ends a week after the clock was put right.
+TEST_F(Shopping, ThePromotionOfferBegunWhileTheClockRanAheadLastsItsOwnWeekOnceTheClockIsPutRight) {
+    const auto player = [] { return PlayerDataArchive::Instance(); };
+    const TimeSpan week = TimeSpan::FromDays(PlayerDataArchive::PromotionOfferDays);
+    Launch("2027-06-10T09:00:00Z");
+    CardDataArchive::Instance()->FindByUnit(2)->level.SetValue(15);
+    player()->SetPromotionPackageExpiredTime();
+    ASSERT_TRUE(player()->IsSetPromotionPackageExpiredTime);
+    Relaunch("2026-06-10T09:00:00Z");
+    EXPECT_LE((player()->PromotionPackageExpiredTime - calendar::Now()).TotalDays(), week.TotalDays());
+    EXPECT_GT(player()->PromotionPackageExpiredTime, calendar::Now());
+}
+
 TEST_F(Shopping, APackageCountsDownInUtcAndOwesItsFreeProduct) {
     UseTimeZone("KST-9");
     Launch("2026-06-10T09:00:00Z");

@@ -11,13 +11,14 @@ namespace {
 
 class MailScreen : public PassScreenTest {
 protected:
-    void Send(const std::string& id, const std::string& title, const RewardList& reward) {
+    void Send(const std::string& id, const std::string& title, const RewardList& reward,
+              const std::string& expiredAt = "2026-03-03T21:30:00Z") {
         DbSet("user_data_live/mail_data/" + id, {{"id", id},
                                                  {"title", title},
                                                  {"body", "<b>Read</b> me"},
                                                  {"created_at", "2026-03-01T00:00:00Z"},
                                                  {"send_at", "2026-03-01T00:00:00Z"},
-                                                 {"expired_at", "2026-03-03T21:30:00Z"},
+                                                 {"expired_at", expiredAt},
                                                  {"reward", ToJson(reward)}});
         Wait(1);
     }
@@ -45,6 +46,25 @@ TEST_F(MailScreen, AMailArrivesWhileTheBoxIsOpenAndIsReadClaimedAndDeleted) {
     EXPECT_TRUE(Shows("Your mailbox is empty."));
     Relaunch();
     EXPECT_EQ(Balance(Item::Diamond), diamonds + 30);
+}
+
+// A player who leaves the box open sees it as the clock has it: a mail leaves as it expires, and the days left of
+// another count down, without a tap.
+TEST_F(MailScreen, TheOpenBoxFollowsTheClockAsAMailExpiresAndItsDaysRunDown) {
+    OpenMailbox();
+    Send("soon", "Soon gone", {{Item::Gold, 100}}, (calendar::Now() + TimeSpan::FromSeconds(20)).ToIso());
+    Send("later", "Still here", {}, (calendar::Now() + TimeSpan::FromDays(1) + TimeSpan::FromSeconds(20)).ToIso());
+    EXPECT_TRUE(Shows("Soon gone"));
+    EXPECT_TRUE(Shows("Days left: 1"));
+    EXPECT_TRUE(Shows("Days left: 2"));
+    EXPECT_TRUE(IsTappable("receiveAll"));
+
+    Wait(25);
+    EXPECT_FALSE(Shows("Soon gone"));
+    EXPECT_TRUE(Shows("Still here"));
+    EXPECT_TRUE(Shows("Days left: 1"));
+    EXPECT_FALSE(Shows("Days left: 2"));
+    EXPECT_FALSE(IsTappable("receiveAll"));
 }
 
 TEST_F(MailScreen, AllAreClaimedAtOnceAndOneWithoutRewardsIsReallyDeleted) {

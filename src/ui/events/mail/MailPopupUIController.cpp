@@ -88,7 +88,16 @@ void MailPopupUIController::SetOnUI() {
     if (!IsOpen()) PollenEventController::TrackScreen("mail");
     PanelController::SetOnUI();
     RefreshUI();
+    clockRoutine.Stop();
+    clockRoutine = StartRoutine(FollowTheClock());
     TopUIController::Instance()->SetOnOffMenu(false);
+}
+
+Routine MailPopupUIController::FollowTheClock() {
+    while (true) {
+        co_await WaitRealSeconds(1);
+        RefreshUI();
+    }
 }
 
 void MailPopupUIController::CloseUI() {

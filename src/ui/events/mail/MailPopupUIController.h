@@ -43,7 +43,10 @@ protected:
 
 private:
     void ReceiveAll();
+    /// While the box is open, a mail leaves the list as it expires and the days left count down on the game's clock.
+    Routine FollowTheClock();
 
+    RoutineHandle clockRoutine;
     QuenPool<MailItem> itemPool;
     std::vector<Ref<MailItem>> mailItemList;
     Ref<Node> mailEmptyObject;

@@ -1,5 +1,6 @@
 #include "battle/flow/GameManager.h"
 #include "data/player/PlayerDataArchive.h"
+#include "drive/openers/Openers.h"
 #include "engine/ui/Button.h"
 #include "harness/GameTest.h"
 #include "ui/progression/deck/DeckCells.h"
@@ -39,6 +40,41 @@ TEST_F(DeckEditor, FillsAndReplacesSlotsAndSavesOnOk) {
     Restart();
     Launch();
     EXPECT_EQ(Decks().stage_deck, (std::vector{6, 2, 3, 5}));
+}
+
+// A player who edits the decks in their own record, or whose record was damaged: each deck reads as the deck screen
+// would have written it, each unit once and no id that no unit has, and the lobby shows it.
+TEST_F(DeckEditor, AStoredDeckWithUnknownOrRepeatedUnitsReadsWithoutThem) {
+    struct Case {
+        std::string deck;
+        Json stored;
+        std::vector<int> read;
+    };
+    const Case cases[] = {
+        {"stage_deck", {1, 2, 3, 5}, {1, 2, 3, 5}},
+        {"stage_deck", {-7, 1, 1, 99999, 2, 5}, {1, 2, 5}},
+        {"gold_dungeon_deck", {4, -7, 4, 6}, {4, 6}},
+        {"raid_deck", {99999}, {}},
+    };
+    StartAt({.chapter = 1, .stage = 4, .ownsEverything = true});
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.deck + " " + row.stored.dump());
+        WaitForSaves();
+        DbSet("user_data_live/$user/player/data_1_13/" + row.deck, row.stored);
+        Restart();
+        Launch();
+        Wait(1);
+        EXPECT_TRUE(IsOpen("MainMenuUIController"));
+        OpenScreen("AchievementUIController");
+        Wait(0.5);
+        Back();
+        Wait(0.5);
+        const auto& decks = Decks();
+        const std::vector<int>& read = row.deck == "stage_deck"          ? decks.stage_deck
+                                       : row.deck == "gold_dungeon_deck" ? decks.gold_dungeon_deck
+                                                                         : decks.raid_deck;
+        EXPECT_EQ(read, row.read);
+    }
 }
 
 TEST_F(DeckEditor, RefusesALockedUnit) {

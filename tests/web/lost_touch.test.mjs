@@ -46,10 +46,14 @@ async function aimShown(phone) {
   return (await phone.ui()).items.some((item) => item.path.includes("/skillInformation/") && item.text !== "");
 }
 
-/// Takes the card of this name, or the first, of the choice that is open; false when none is.
+/// Takes the card of this name, or the first, of the choice that is open; false when none is. A champion's prize
+/// offers its other cards for an advertisement once one is turned: the player takes the one turned instead, and closes
+/// an advertisement that shows all the same (a rare prize's, after it).
 async function choose(phone, name) {
+  if (await phone.tapIfReachable("HouseAdSheet/close")) return true;
   const choice = (await phone.panels()).find((panel) => panel.startsWith("ChoiceUIController"));
   if (!choice) return false;
+  if (await phone.tapIfReachable(`${choice}/ok`)) return true;
   const cards = (await phone.ui()).items.filter((item) => item.path.startsWith(`${choice}/`) &&
                                                          /\/card(#\d+)?$/.test(item.path) && item.tappable);
   const card = cards.find((item) => item.text === name) ?? cards[0];

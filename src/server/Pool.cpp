@@ -28,9 +28,36 @@ nlohmann::json Failure(std::string_view kind, const std::string& message) {
     return {{"error", message}, {"kind", kind}};
 }
 
-/// The answer to a save that the database refused. One that came after a save of a later connection of its device is
-/// marked, for the connection to end rather than answer it.
-nlohmann::json Refused(const platform::PgError& failure) {
+/// The database's failures that say nothing of the request that met them, only of the moment it came, so that the same
+/// request may pass a moment later. A save that met a deadlock or a conflict in the transaction that it shared with
+/// other saves may pass at once stored by itself; one that ran out of time has waited as long as the database allows.
+struct Transient {
+    std::string_view code;
+    bool passesAlone;
+};
+constexpr Transient kTransient[] = {
+    {"40P01", true},   // a deadlock
+    {"40001", true},   // a conflict of serializable transactions
+    {"55P03", false},  // a lock not had within lock_timeout
+    {"57014", false},  // a statement cancelled at statement_timeout
+};
+
+const Transient* TransientOf(const platform::PgError& failure) {
+    const auto found = std::ranges::find(kTransient, failure.code, &Transient::code);
+    return found == std::end(kTransient) ? nullptr : found;
+}
+
+/// Whether a save that failed in the transaction that it shared with others may pass stored by itself.
+bool MayPassAlone(const platform::PgError& failure) {
+    const Transient* transient = TransientOf(failure);
+    return transient && transient->passesAlone;
+}
+
+/// The answer to a request that the database failed while the connection held: a transient failure is `unavailable`,
+/// for the game to ask again, and anything else the database's refusal. A save that came after a save of a later
+/// connection of its device is marked, for the connection to end rather than answer it.
+nlohmann::json Declined(const platform::PgError& failure) {
+    if (TransientOf(failure)) return Failure(protocol::kUnavailable, failure.what());
     nlohmann::json answer = Failure(protocol::kRefused, failure.what());
     if (failure.code == kSupersededSave) answer["superseded"] = true;
     return answer;
@@ -58,7 +85,7 @@ nlohmann::json Failed(std::unique_ptr<platform::PgConnection>& connection) {
     } catch (const Refusal& refusal) {
         return Failure(refusal.kind, refusal.what());
     } catch (const platform::PgError& failure) {
-        if (!failure.lost) return Refused(failure);
+        if (!failure.lost) return Declined(failure);
         connection.reset();
         log::Warn("the database: {}", failure.what());
         return Failure(protocol::kUnavailable, "the database cannot be reached");
@@ -66,9 +93,6 @@ nlohmann::json Failed(std::unique_ptr<platform::PgConnection>& connection) {
         return Failure(protocol::kInvalid, failure.what());
     }
 }
-
-/// A deadlock, or a conflict of serializable transactions, says nothing of the save that met it: alone, it may pass.
-bool MayPassAlone(const platform::PgError& failure) { return failure.code == "40P01" || failure.code == "40001"; }
 
 }  // namespace
 
@@ -255,7 +279,7 @@ void Pool::StoreTogether(Connection& connection, std::vector<Checked>& together,
         else if (MayPassAlone(*outcomes[index]))
             alone.push_back(std::move(together[index]));
         else
-            together[index].work->done(Refused(*outcomes[index]));
+            together[index].work->done(Declined(*outcomes[index]));
 }
 
 Notices::Notices(std::string databaseAddress, Heard onHeard)

@@ -24,16 +24,21 @@ struct ServerSaves : testing::Test {
     static constexpr int kRounds = 5;
 
     /// The game server's deadlocks are found within two seconds, the test's own much later, so that the game server's
-    /// save is the one that gives way: set for the database before the game server connects.
-    static std::string QuickDeadlocks(test::TestServer& cluster, const test::TestServer::Database& database) {
+    /// save is the one that gives way: set for the database before the game server connects, with how long the game
+    /// server waits for a lock where a fixture says.
+    static std::string QuickDeadlocks(test::TestServer& cluster, const test::TestServer::Database& database,
+                                      const char* lockTimeout) {
         cluster.AdminQuery(database.name, fmt::format("ALTER DATABASE {} SET deadlock_timeout = '2s'", database.name));
+        if (lockTimeout) cluster.SetForGameServer(database, fmt::format("lock_timeout = '{}'", lockTimeout));
         return cluster.AdminAddress(database.name);
     }
-    ServerSaves() { admin.Run("SET deadlock_timeout = '60s'"); }
+    explicit ServerSaves(const char* lockTimeout = nullptr) : admin(QuickDeadlocks(cluster, database, lockTimeout)) {
+        admin.Run("SET deadlock_timeout = '60s'");
+    }
 
     test::TestServer& cluster = test::TestServer::Shared();
     test::TestServer::Database database = cluster.NewDatabase();
-    PgConnection admin{QuickDeadlocks(cluster, database)};
+    PgConnection admin;
     test::TestGameServer server{database, R"({"database_connections": 1})"};
 
     /// Games signed up, in the order in which a transaction of their saves takes their locks.
@@ -95,6 +100,16 @@ struct ServerSaves : testing::Test {
         Unlock(holder);
         EXPECT_EQ(held.Next().error, std::nullopt);
     }
+    /// Holds the second game's lock, and has both games save the round behind a save of the holder's; answers whether
+    /// the two met in one transaction, which then holds the first's lock and waits for the test's.
+    bool SaveTwoBehind(TestGame& holder, TestGame& first, Saved& firstSaved, TestGame& second, Saved& secondSaved,
+                       int round) {
+        Saved held;
+        Lock(second);
+        SaveBehind(holder, {{&first, Round(round), &firstSaved}, {&second, Round(round), &secondSaved}}, held);
+        UntilASaveWaits();
+        return Holds(first) && Stored(first) != std::to_string(round);
+    }
 };
 
 /// Three saves wait together, the last of them held back by a lock: the first is not yet stored, since its commit is
@@ -141,11 +156,8 @@ TEST_F(ServerSaves, ASaveThatMeetsADeadlockInItsTransactionIsStoredAloneAndAnswe
     TestGame &holder = *games[0], &first = *games[1], &second = *games[2];
     bool together = false;
     for (int round = 1; round <= kRounds && !together; ++round) {
-        Saved held, firstSaved, secondSaved;
-        Lock(second);
-        SaveBehind(holder, {{&first, Round(round), &firstSaved}, {&second, Round(round), &secondSaved}}, held);
-        UntilASaveWaits();
-        together = Holds(first) && Stored(first) != std::to_string(round);
+        Saved firstSaved, secondSaved;
+        together = SaveTwoBehind(holder, first, firstSaved, second, secondSaved, round);
         if (together) {
             // Waits until the transaction of both has ended, its second save given way.
             Lock(first);
@@ -173,6 +185,34 @@ TEST_F(ServerSaves, ASaveThatMeetsADeadlockInItsTransactionIsStoredAloneAndAnswe
                                        "SELECT deadlocks FROM pg_stat_database WHERE datname = current_database()");
     }
     EXPECT_EQ(deadlocks, "1");
+}
+
+/// The same, where the game server waits a few seconds at most for a lock.
+struct HurriedServerSaves : ServerSaves {
+    HurriedServerSaves() : ServerSaves("3s") {}
+};
+
+/// Two saves wait together, and the test holds the second's lock for longer than the game server may wait for it. The
+/// second is answered that the server could not store it now, for its game to ask again, not refused as the rules
+/// would refuse it; the first is stored all the same, and the second passes once the lock is free.
+TEST_F(HurriedServerSaves, ASaveThatRunsOutOfTimeForALockInItsTransactionIsToBeAskedAgain) {
+    auto games = Games(3);
+    TestGame &holder = *games[0], &first = *games[1], &second = *games[2];
+    bool together = false;
+    for (int round = 1; round <= kRounds && !together; ++round) {
+        Saved firstSaved, secondSaved;
+        together = SaveTwoBehind(holder, first, firstSaved, second, secondSaved, round);
+        const DatabaseResult timedOut = secondSaved.Next();
+        ASSERT_TRUE(timedOut.error);
+        EXPECT_FALSE(timedOut.refused) << *timedOut.error;
+        EXPECT_EQ(firstSaved.Next().error, std::nullopt);
+        EXPECT_EQ(Stored(first), std::to_string(round));
+        EXPECT_EQ(Stored(second), std::to_string(round - 1));
+        Unlock(second);
+        EXPECT_EQ(second.Write(Key(second), Round(round)), std::nullopt);
+        EXPECT_EQ(Stored(second), std::to_string(round));
+    }
+    EXPECT_TRUE(together) << "the saves never met in one transaction";
 }
 
 }  // namespace

@@ -305,19 +305,24 @@ TestServer::Database TestServer::NewDatabase() {
                fmt::format("CREATE ROLE {} LOGIN PASSWORD '{}' IN ROLE brackenfell_operator", operatorName, password));
     AdminQuery(name,
                fmt::format("CREATE ROLE {} LOGIN PASSWORD '{}' IN ROLE brackenfell_server", serverName, password));
+    Database database{name};
+    database.serverAddress = WithUser(AdminAddress(name), serverName, password);
+    database.operatorAddress = WithUser(AdminAddress(name), operatorName, password);
+    database.serverRole = serverName;
     // Settings of a role are not inherited: the game server's own are given again.
     for (const char* setting :
          {"statement_timeout = '15s'", "idle_in_transaction_session_timeout = '5s'", "temp_file_limit = '64MB'",
           "lock_timeout = '10s'", "log_parameter_max_length = 0", "log_parameter_max_length_on_error = 0"})
-        AdminQuery(name, fmt::format("ALTER ROLE {} SET {}", serverName, setting));
+        SetForGameServer(database, setting);
     AdminQuery(name, fmt::format("REVOKE ALL ON DATABASE {} FROM PUBLIC", name));
     AdminQuery(name, fmt::format("GRANT CONNECT ON DATABASE {} TO brackenfell_server, brackenfell_operator, {}, {}",
                                  name, operatorName, serverName));
     AdminQuery(name, fmt::format("GRANT CREATE ON DATABASE {} TO brackenfell_owner", name));
-    Database database{name};
-    database.serverAddress = WithUser(AdminAddress(name), serverName, password);
-    database.operatorAddress = WithUser(AdminAddress(name), operatorName, password);
     return database;
+}
+
+void TestServer::SetForGameServer(const Database& database, const std::string& setting) const {
+    AdminQuery(database.name, fmt::format("ALTER ROLE {} SET {}", database.serverRole, setting));
 }
 
 TestGameServer::TestGameServer() : TestGameServer(TestServer::Shared().NewDatabase()) {}

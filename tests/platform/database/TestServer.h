@@ -32,8 +32,12 @@ public:
         /// The game server's own role.
         std::string serverAddress;
         std::string operatorAddress;
+        std::string serverRole;
     };
     Database NewDatabase();
+    /// Sets one of the database's own game server role's settings (`lock_timeout = '10s'`), which the game server's
+    /// connections take as they are made.
+    void SetForGameServer(const Database& database, const std::string& setting) const;
 
     /// Runs the set-up on the database again and answers the game server's database address that it prints.
     std::string SetUpAgain(const std::string& database) const;

@@ -12,6 +12,7 @@
 #include "harness/GameTest.h"
 #include "platform/Files.h"
 #include "platform/ScratchFolder.h"
+#include "platform/database/PgConnection.h"
 #include "platform/database/TestServer.h"
 #include "support/collections/Lists.h"
 #include "support/record/Json.h"
@@ -377,6 +378,34 @@ TEST_F(RaidOnASharedWorld, AnOutageAtTheWriteAfterANewJoinIsTriedAgainAsAnyWrite
     Wait(2);
     EXPECT_FALSE(IsOpen("NetworkErrorUIController"));
     EXPECT_EQ(DbGet(OwnEntry() + "/score"), 1200);
+}
+
+/// Another transaction of the database holds the lock of the player's channel, for longer than the game server lets a
+/// write wait, just as the game writes the battle's score. That is no refusal of the score: the game shows the network
+/// error, as for any write that could not be stored, and its retry, once the lock is free, puts the score on the board.
+TEST_F(RaidOnASharedWorld, AScoreWhoseWriteWaitedTooLongForTheBoardIsTriedAgainAsAnyWrite) {
+    test::TestServer& cluster = test::TestServer::Shared();
+    cluster.SetForGameServer(server.Db(), "lock_timeout = '100ms'");
+    // Started again, so that its connections take the setting.
+    server.Stop();
+    server.Start();
+    StartAt({1, 15});
+    Open();
+    platform::PgConnection admin(cluster.AdminAddress(server.Db().name));
+    // As a write in the channel takes it.
+    admin.Run("SELECT pg_advisory_lock(hashtextextended($1, 1967))",
+              {RankingDataArchive::Instance()->GetChannelPath()});
+    Enter("ticket");
+    Mode().enemyFortress->SetDamage(1200);
+    Mode().myFortress->SetDamage(1e9);
+    WaitForPanel("NetworkErrorUIController");
+    EXPECT_EQ(DbGet(OwnEntry() + "/score"), -1);
+    admin.Run("SELECT pg_advisory_unlock_all()");
+    TapWhenReady("NetworkErrorUIController/retry");
+    Wait(2);
+    EXPECT_FALSE(IsOpen("NetworkErrorUIController"));
+    EXPECT_EQ(DbGet(OwnEntry() + "/score"), 1200);
+    EXPECT_EQ(DbGet("user_data_live/$user/ranking_server/unsent_entry"), nullptr);
 }
 
 TEST_F(Raid, AFollowingBossShowsOnlyItsOwnTraits) {

@@ -1,5 +1,7 @@
 #include "services/store/Storefront.h"
 
+#include <map>
+
 #include "config/shop/PurchaseConfig.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/popups/LoadingPopup.h"
@@ -13,6 +15,14 @@ platform::Store& Store() { return *platform::Platform::Current().store; }
 
 /// The store id of the purchase being delivered, or empty.
 std::string delivering;
+
+/// What the buyers show of the purchases under way, by store id, until each has its outcome.
+std::map<std::string, RewardList> asked;
+
+RewardList ItemsOf(const std::string& productId) {
+    const auto* product = PurchaseConfig::GetProduct(productId);
+    return product ? product->items : RewardList{};
+}
 
 }  // namespace
 
@@ -33,10 +43,15 @@ std::string Storefront::BuyLabel(const std::string& productId) {
     return price.empty() ? LocalizationManager::Instance()->GetText("text_buy") : price;
 }
 
-void Storefront::Purchase(const std::string& productId) { Purchase(Owner::Process(), productId, nullptr, nullptr); }
+void Storefront::Purchase(const std::string& productId) {
+    Purchase(Owner::Process(), productId, ItemsOf(productId), nullptr, nullptr);
+}
 
-void Storefront::Purchase(Owner owner, const std::string& productId, Action onPurchased, Action onAbandoned) {
+void Storefront::Purchase(Owner owner, const std::string& productId, RewardList contents, Action onPurchased,
+                          Action onAbandoned) {
+    asked.insert_or_assign(productId, std::move(contents));
     Store().Purchase(productId, [=](platform::PurchaseOutcome outcome) {
+        asked.erase(productId);
         if (const auto loading = LoadingPopup::Instance()) loading->CloseUI();
         if (outcome != platform::PurchaseOutcome::Purchased) return owner.Run(onAbandoned);
         delivering = productId;
@@ -44,6 +59,11 @@ void Storefront::Purchase(Owner owner, const std::string& productId, Action onPu
         delivering.clear();
         OnPurchaseSuccess(productId, nullptr);
     });
+}
+
+RewardList Storefront::Contents(const std::string& productId) {
+    const auto shown = asked.find(productId);
+    return shown != asked.end() ? shown->second : ItemsOf(productId);
 }
 
 bool Storefront::IsDelivering(const std::string& productId) { return !productId.empty() && delivering == productId; }

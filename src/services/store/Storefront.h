@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "config/rewards/ItemConfig.h"
 #include "support/event/Event.h"
 
 namespace bf {
 
-/// Sells the paid products through the platform's store, whose sheet shows the price and asks. A purchase is
-/// delivered to whoever asked for it, and then announced to everyone else.
+/// Sells the paid products through the platform's store, whose sheet shows the price and what is bought, and asks. A
+/// purchase is delivered to whoever asked for it, and then announced to everyone else.
 class Storefront {
 public:
     /// Raised once per completed purchase, after its delivery, with the product's store id and a completion action,
@@ -21,11 +22,16 @@ public:
     /// A buy button's label: the price, or the text of "text_buy" while the store has none.
     static std::string BuyLabel(const std::string& productId);
 
-    /// Opens the store's sheet. Whatever the outcome, it first closes the loading popup once.
+    /// Opens the store's sheet, which names the product's items. Whatever the outcome, it first closes the loading
+    /// popup once.
     static void Purchase(const std::string& productId);
-    /// The same, and then calls `onPurchased` once the player has confirmed and paid, or `onAbandoned` after a
-    /// cancel or a failure.
-    static void Purchase(Owner owner, const std::string& productId, Action onPurchased, Action onAbandoned);
+    /// The same for a sheet that names `contents`, what the buyer's view shows, and then calls `onPurchased` once the
+    /// player has confirmed and paid, or `onAbandoned` after a cancel or a failure.
+    static void Purchase(Owner owner, const std::string& productId, RewardList contents, Action onPurchased,
+                         Action onAbandoned);
+    /// What the store's sheet names as bought: the contents given with the purchase under way, or else the product's
+    /// own items; nothing for a store id that no product has.
+    static RewardList Contents(const std::string& productId);
     /// True only while `onPurchased` runs for this product: a paid product is granted then and at no other time.
     static bool IsDelivering(const std::string& productId);
 };

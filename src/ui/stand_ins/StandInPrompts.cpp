@@ -2,7 +2,9 @@
 
 #include "platform/Platform.h"
 #include "platform/sign_in/AccountPicker.h"
+#include "services/store/Storefront.h"
 #include "ui/kit/Kit.h"
+#include "ui/shop/purchase/RewardRow.h"
 #include "ui/stand_ins/HouseAdSheet.h"
 
 namespace bf {
@@ -24,6 +26,9 @@ constexpr std::array<Advertiser, 3> kAdvertisers = {
 
 constexpr std::pair<const char*, Hue> kAccounts[] = {
     {"Alder", Hue::Blue}, {"Briar", Hue::Green}, {"Clover", Hue::Orange}};
+
+/// A store's sheet shows up to so many items large, on one line.
+constexpr size_t kLargeCells = 3;
 
 /// Under every popup of the game.
 constexpr int kBannerOrder = 190;
@@ -147,13 +152,23 @@ void StandInPrompts::AskAccountSecret(const std::string&, const std::string& acc
     });
 }
 
-void StandInPrompts::ConfirmPurchase(const std::string&, const std::string& price, YesNo answer) {
+/// The sheet names what is bought by its items; a product that grants none, such as a pass or a privilege, shows a
+/// parcel in their place.
+void StandInPrompts::ConfirmPurchase(const std::string& productId, const std::string& price, YesNo answer) {
+    const RewardList contents = Storefront::Contents(productId);
     Present<StoreSheet>([&](StoreSheet& self) {
         auto popup = Popup(self, "store_sheet_title", {kPopupWidth, 0}, Hue::Green);
-        auto picture = popup.Group().Size(420, 300);
-        picture.Rays(460);
-        picture.Icon("stand_ins/parcel", 260);
-        popup.Value(price, kHuge).Tint(kGold);
+        if (contents.empty()) {
+            auto picture = popup.Group().Size(420, 300);
+            picture.Rays(460);
+            picture.Icon("stand_ins/parcel", 260);
+        } else {
+            RewardRow& items = RewardRow::Build(popup.Column().OnInset(), contents.size() <= kLargeCells ? 200 : 150);
+            items.Show(contents);
+            // A cell's bubble would open under the sheet.
+            for (const Ref<RewardItem>& cell : items.Cells()) cell->button->interactable = false;
+        }
+        popup.Value(price, kHuge).Tint(kGold).Name("price");
         popup.Text("store_sheet_body", kBody);
         auto buttons = popup.Row();
         self.backAnswer = [answer] { answer(false); };

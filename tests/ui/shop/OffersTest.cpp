@@ -156,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(Lobby, EachOfferTest, testing::ValuesIn(kOffers),
                          [](const auto& row) { return row.param.icon; });
 
 TEST_F(OffersTest, ThePopupsThatNoIconOpensGrantWhatTheyShow) {
-    const ItemCount samurai{Item::Unit, 11}, destroyer{Item::Unit, 21};
+    // A whole unit's item names the unit twice, as its count and as its factor.
+    const ItemCount samurai{Item::Unit, 11, 11}, destroyer{Item::Unit, 21, 21};
     const std::pair<std::string, RewardList> popups[] = {
         {"DailyUnitUIController", {}},
         {"WinterLevelUpUnitUIController", {}},

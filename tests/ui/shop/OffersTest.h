@@ -80,7 +80,16 @@ protected:
         return {};
     }
 
-    /// `pictured` is what the offer shows as a figure rather than in a cell.
+    static RewardList Joined(RewardList items, const RewardList& more) {
+        items.insert(items.end(), more.begin(), more.end());
+        return items;
+    }
+    static RewardList Sorted(RewardList items) {
+        std::ranges::sort(items, {}, [](const ItemCount& item) { return std::tuple(item.idx, item.factor, item.cnt); });
+        return items;
+    }
+
+    /// `pictured` is what the offer shows as a figure rather than in a cell; the store's sheet names both.
     void ExpectToGrantWhatItShows(const std::string& button, const RewardList& pictured = {}) {
         const RewardList shown = ShownWith(button);
         ASSERT_FALSE(shown.empty());
@@ -89,6 +98,8 @@ protected:
             DoubleTap(button);
             ExpectTheStoreToAskFirst<Holdings>(product->product_id, &Owned);
             DoubleTap(button);
+            Wait(0.6);
+            EXPECT_EQ(Sorted(ShownWith("StoreSheet/buy")), Sorted(Joined(shown, pictured)));
             ConfirmPurchase();
         } else {
             DoubleTap(button);

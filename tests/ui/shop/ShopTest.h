@@ -61,7 +61,7 @@ protected:
         const Holdings before = owned();
         Wait(0.6);
         ASSERT_TRUE(IsOpen("StoreSheet")) << productId;
-        EXPECT_EQ(Text("StoreSheet/value"), Storefront::PriceText(productId));
+        EXPECT_EQ(Text("StoreSheet/price"), Storefront::PriceText(productId));
         EXPECT_FALSE(Storefront::PriceText(productId).empty());
         EXPECT_EQ(owned(), before);
         Tap("StoreSheet/cancel");

@@ -44,6 +44,11 @@ void OpenCardOffer() {
 
 void OpenHeroes() { HeroPackageUIController::Instance()->SetOnUI(false, {}); }
 
+void OpenHeroBundle() {
+    OpenHeroes();
+    HeroPackageSpecialOfferUIController::Instance()->SetOnUI();
+}
+
 }  // namespace
 
 Openers OfferOpeners() {
@@ -53,10 +58,11 @@ Openers OfferOpeners() {
         {"AdRemovalCardUIController:5days",
          [] { AdRemovalCardUIController::Instance()->SetOnUI(false, ProductType::Reward_NoAds_5d); }},
         {"HeroPackageUIController", OpenHeroes},
-        {"HeroPackageSpecialOfferUIController",
+        {"HeroPackageSpecialOfferUIController", OpenHeroBundle},
+        {"StoreSheet:bundle",
          [] {
-             OpenHeroes();
-             HeroPackageSpecialOfferUIController::Instance()->SetOnUI();
+             OpenHeroBundle();
+             HeroPackageSpecialOfferUIController::Instance()->Buy();
          }},
         {"UnitUpgradePackageUIController", UpgradeOffer(ProductType::LvUp_Unit_13_1)},
         {"UnitUpgradePackageUIController:promotion", UpgradeOffer(ProductType::Promotion_Unit_19_2)},

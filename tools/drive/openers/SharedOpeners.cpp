@@ -1,3 +1,4 @@
+#include "config/shop/PurchaseConfig.h"
 #include "core/popups/ContentChangeNoticeUIController.h"
 #include "core/popups/DefaultPopup.h"
 #include "core/popups/InstantMsgUIController.h"
@@ -56,6 +57,10 @@ platform::Prompts& Prompts() { return *platform::Platform::Current().prompts; }
 
 constexpr auto kIgnoreAnswer = [](auto) {};
 
+void AskToBuy(Enums::ProductType product) {
+    Prompts().ConfirmPurchase(PurchaseConfig::ProductDict.at(product).product_id, "$0.00", kIgnoreAnswer);
+}
+
 }  // namespace
 
 Openers SharedOpeners() {
@@ -78,7 +83,8 @@ Openers SharedOpeners() {
         {"HouseAdSheet:banner", [] { Prompts().SetBannerVisible(true); }},
         {"AccountPickerSheet", [] { Prompts().PickAccount("google.com", kIgnoreAnswer); }},
         {"AccountSecretSheet", [] { Prompts().AskAccountSecret("google.com", "Alder", kIgnoreAnswer); }},
-        {"StoreSheet", [] { Prompts().ConfirmPurchase("", "$0.00", kIgnoreAnswer); }},
+        {"StoreSheet", [] { AskToBuy(Enums::ProductType::Dia_3); }},
+        {"StoreSheet:pass", [] { AskToBuy(Enums::ProductType::PremiumAchievement); }},
         {"MissingPageSheet", [] { Prompts().ShowMissingPage(); }},
         {"PollenCI_UIController", ShowPublisherLogo},
         {"ScreenTransitionUIController", ShowSpotlight},

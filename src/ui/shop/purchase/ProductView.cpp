@@ -41,12 +41,14 @@ void ProductSale::BuyWithAd(purchase::AdPlacement placement, Ref<Button> button)
 void ProductSale::BuyFromStore() {
     LoadingPopup::Instance()->SetOnUI();
     const std::string& id = Product().product_id;
-    Storefront::Purchase(Seller(), id, [this, id] { ProcessPurchaseSuccess(id, {}); }, {});
+    Storefront::Purchase(Seller(), id, ItemsBought(), [this, id] { ProcessPurchaseSuccess(id, {}); }, {});
 }
 
 bool ProductSale::CanBuy() const { return !purchase::IsBoughtOut(ProductType); }
 
 void ProductSale::Grant() { purchase::Record(ProductType).BuyPackage(); }
+
+RewardList ProductSale::ItemsBought() const { return purchase::Contents(ProductType); }
 
 void ProductSale::ShowPurchase(const RewardList& items) {
     if (!items.empty()) purchase::ShowPurchased(items);

@@ -26,7 +26,7 @@ void CardOfferPopup::RefreshUnit(bool) {
     ProductType = ProductFor(unit->unit_tier);
     if (!PurchaseConfig::ProductDict.Find(ProductType)) return;
     if (valueMark) valueMark->Show(Product().value_tag);
-    rewardRow->Show(ItemsForCard());
+    rewardRow->Show(ItemsBought());
     ShowPrice(buyButton);
     buyButton->interactable = CanBuy();
 }
@@ -36,7 +36,7 @@ void CardOfferPopup::RefreshRemainingTime(TimeSpan remaining) {
     ShowCountdown(remainTimeText, remaining - TimeSpan::FromDays(std::max(remaining.Days(), 0)));
 }
 
-RewardList CardOfferPopup::ItemsForCard() const {
+RewardList CardOfferPopup::ItemsBought() const {
     RewardList items = Product().items;
     for (ItemCount& item : items) item.factor = NewCardConfig::GetCardId(unit_id);
     return items;
@@ -45,12 +45,12 @@ RewardList CardOfferPopup::ItemsForCard() const {
 void CardOfferPopup::Grant() {
     buyButton->interactable = false;
     purchase::Record(ProductType).BuyPackage(unit_id);
-    for (const ItemCount& item : ItemsForCard())
+    for (const ItemCount& item : ItemsBought())
         ItemConfig::ReceiveReward(item, fmt::format("purchase_<{}>", EnumName(ProductType)));
 }
 
 void CardOfferPopup::ShowPurchase(const RewardList&) {
-    purchase::ShowPurchased(ItemsForCard(), [self = Ref<CardOfferPopup>(this)] {
+    purchase::ShowPurchased(ItemsBought(), [self = Ref<CardOfferPopup>(this)] {
         if (self) self->CloseUI();
     });
 }

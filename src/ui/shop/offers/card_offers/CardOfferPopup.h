@@ -22,6 +22,8 @@ public:
 protected:
     void OnCreate() override;
     void Grant() override;
+    /// The product's items, each for this unit's card.
+    RewardList ItemsBought() const override;
     void ShowPurchase(const RewardList& items) override;
 
     virtual Enums::ProductType ProductFor(Enums::Tier tier) const = 0;
@@ -32,8 +34,6 @@ protected:
     Ref<ValueMark> valueMark;
 
 private:
-    RewardList ItemsForCard() const;
-
     Ref<Image> unitImage;
     Ref<RewardRow> rewardRow;
     Ref<Node> remainTimeObject;

@@ -90,10 +90,7 @@ void HeroPackageSpecialOfferUIController::Initialize(Enums::ProductType productT
 }
 
 void HeroPackageSpecialOfferUIController::RefreshUI() {
-    RewardList heroesFirst = totalRewardList;
-    std::stable_partition(heroesFirst.begin(), heroesFirst.end(),
-                          [](const ItemCount& item) { return purchase::WithoutCharacters({item}).empty(); });
-    rewardRow->Show(heroesFirst);
+    rewardRow->Show(ItemsBought());
     specialOfferDiscount->Show(Product().value_tag);
     ShowPrice(buyButton);
 }
@@ -111,6 +108,13 @@ void HeroPackageSpecialOfferUIController::Grant() {
                           [](const ItemCount& item) { return item.Kind() == Enums::ItemIndex::Hero; });
     for (const ItemCount& item : grants)
         ItemConfig::ReceiveReward(item, fmt::format("purchase_{}", EnumName(ProductType)));
+}
+
+RewardList HeroPackageSpecialOfferUIController::ItemsBought() const {
+    RewardList heroesFirst = totalRewardList;
+    std::stable_partition(heroesFirst.begin(), heroesFirst.end(),
+                          [](const ItemCount& item) { return purchase::WithoutCharacters({item}).empty(); });
+    return heroesFirst;
 }
 
 void HeroPackageSpecialOfferUIController::ShowPurchase(const RewardList&) {

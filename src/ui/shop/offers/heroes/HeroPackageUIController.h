@@ -39,6 +39,8 @@ public:
 protected:
     void OnCreate() override;
     void Grant() override;
+    /// The contents with the heroes first, as the row shows them.
+    RewardList ItemsBought() const override;
     void ShowPurchase(const RewardList& items) override;
 
 private:

@@ -69,28 +69,37 @@ async function choose(phone, name) {
   return true;
 }
 
+/// The battle's result, which shows once it is won or lost.
+const result = "StagePlayRewardUIController";
+
 /// Where a finger reaches the item of this path once the battle runs with no popup over it, choosing the first card of
-/// each level-up that comes meanwhile (or the card of this name).
+/// each level-up that comes meanwhile (or the card of this name); null if the battle ends first.
 async function atRest(phone, path, name) {
+  let ended = false;
   try {
-    await phone.until(async () => !(await choose(phone, name)) && (await phone.panels()).length === 0 &&
-                                  (await phone.settled(() => phone.reachablePlace(path))));
+    await phone.until(async () => {
+      ended = (await phone.panels()).includes(result);
+      return ended || (!(await choose(phone, name)) && (await phone.panels()).length === 0 &&
+                       (await phone.settled(() => phone.reachablePlace(path))));
+    });
   } catch (error) {
     const open = (await phone.panels()).join(", ") || "nothing";
     error.message += ` for ${path} at rest (open: ${open}; ${(await phone.whyNot(path)) || "reachable"})`;
     throw error;
   }
-  return phone.reachablePlace(path);
+  return ended ? null : phone.reachablePlace(path);
 }
 
 /// A player who has won up to 1-2, in the third stage's battle, who took the Meteor at the first choice that offered
-/// it.
+/// it. The level-ups offer it by chance: where a battle ends without it, the player is given the same progress again
+/// and begins the battle anew.
 async function battleWithTheMeteor() {
   const phone = await Phone.open(browser, club.address, { onePixel: true });
   await phone.tap("ConsentSheet/accept");
-  await club.giveProgress(phone, "1-2", "Rowan");
-  await phone.tap("MainMenuUIController/play");
-  await atRest(phone, meteor, "Meteor");
+  do {
+    await club.giveProgress(phone, "1-2", "Rowan");
+    await phone.tap("MainMenuUIController/play");
+  } while (!(await atRest(phone, meteor, "Meteor")));
   return phone;
 }
 

@@ -17,11 +17,11 @@ platform::Store& Store() { return *platform::Platform::Current().store; }
 std::string delivering;
 
 /// What the buyers show of the purchases under way, by store id, until each has its outcome.
-std::map<std::string, RewardList> asked;
+std::map<std::string, Storefront::Bought> asked;
 
-RewardList ItemsOf(const std::string& productId) {
+Storefront::Bought AsStored(const std::string& productId) {
     const auto* product = PurchaseConfig::GetProduct(productId);
-    return product ? product->items : RewardList{};
+    return {.items = product ? product->items : RewardList{}};
 }
 
 }  // namespace
@@ -44,12 +44,12 @@ std::string Storefront::BuyLabel(const std::string& productId) {
 }
 
 void Storefront::Purchase(const std::string& productId) {
-    Purchase(Owner::Process(), productId, ItemsOf(productId), nullptr, nullptr);
+    Purchase(Owner::Process(), productId, AsStored(productId), nullptr, nullptr);
 }
 
-void Storefront::Purchase(Owner owner, const std::string& productId, RewardList contents, Action onPurchased,
+void Storefront::Purchase(Owner owner, const std::string& productId, Bought bought, Action onPurchased,
                           Action onAbandoned) {
-    asked.insert_or_assign(productId, std::move(contents));
+    asked.insert_or_assign(productId, std::move(bought));
     Store().Purchase(productId, [=](platform::PurchaseOutcome outcome) {
         asked.erase(productId);
         if (const auto loading = LoadingPopup::Instance()) loading->CloseUI();
@@ -61,9 +61,9 @@ void Storefront::Purchase(Owner owner, const std::string& productId, RewardList 
     });
 }
 
-RewardList Storefront::Contents(const std::string& productId) {
+Storefront::Bought Storefront::Shown(const std::string& productId) {
     const auto shown = asked.find(productId);
-    return shown != asked.end() ? shown->second : ItemsOf(productId);
+    return shown != asked.end() ? shown->second : AsStored(productId);
 }
 
 bool Storefront::IsDelivering(const std::string& productId) { return !productId.empty() && delivering == productId; }

@@ -152,19 +152,21 @@ void StandInPrompts::AskAccountSecret(const std::string&, const std::string& acc
     });
 }
 
-/// The sheet names what is bought by its items; a product that grants none, such as a pass or a privilege, shows a
-/// parcel in their place.
+/// The sheet names what is bought by the name that its screen shows, where it has one, over its items; a product that
+/// grants none, such as a pass or a privilege, shows a parcel in their place.
 void StandInPrompts::ConfirmPurchase(const std::string& productId, const std::string& price, YesNo answer) {
-    const RewardList contents = Storefront::Contents(productId);
+    const Storefront::Bought bought = Storefront::Shown(productId);
     Present<StoreSheet>([&](StoreSheet& self) {
         auto popup = Popup(self, "store_sheet_title", {kPopupWidth, 0}, Hue::Green);
-        if (contents.empty()) {
+        if (!bought.name.empty()) popup.Value(bought.name, kHeading).Wrap().Name("name");
+        if (bought.items.empty()) {
             auto picture = popup.Group().Size(420, 300);
             picture.Rays(460);
             picture.Icon("stand_ins/parcel", 260);
         } else {
-            RewardRow& items = RewardRow::Build(popup.Column().OnInset(), contents.size() <= kLargeCells ? 200 : 150);
-            items.Show(contents);
+            RewardRow& items =
+                RewardRow::Build(popup.Column().OnInset(), bought.items.size() <= kLargeCells ? 200 : 150);
+            items.Show(bought.items);
             // A cell's bubble would open under the sheet.
             for (const Ref<RewardItem>& cell : items.Cells()) cell->button->interactable = false;
         }

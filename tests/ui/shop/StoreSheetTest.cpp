@@ -55,5 +55,53 @@ TEST_F(StoreSheetTest, NamesTheItemsThatTheOfferShowsAndGrantsThemOnceOnlyAfterB
     }
 }
 
+/// A product that holds no items, or whose items do not say what it is, and the text that names it on the screen
+/// that sells it.
+struct NamedSale {
+    std::string what, screen, button, title;
+};
+
+const NamedSale kNamedSales[] = {
+    {"a later chapter's pass", "ChapterPassUnlockUIController:3", "ChapterPassUnlockUIController/buy",
+     "ChapterPassUnlockUIController/chapter_pass_title"},
+    {"the pass of every chapter", "ChapterPassOfferUIController", "ChapterPassOfferUIController/buy",
+     "ChapterPassOfferUIController/chapter_pass_all_title"},
+    {"the hard star pass", "PremiumPackageUiController:hard", "PremiumPackageUiController/buy",
+     "PremiumPackageUiController/star_pass_title_hard"},
+    {"the speed privilege", "AdsRemovePackageUIController", "AdsRemovePackageUIController/buy#2",
+     "AdsRemovePackageUIController/offer_speed_title"},
+    {"the membership", "VIPBenefitsUIController", "VIPBenefitsUIController/vip/buy",
+     "VIPBenefitsUIController/offer_vip_title"},
+    {"the ad removal in the shop", "ShopUIController:premium", "noAds/buy",
+     "noAds/ui_bracken_fell_interstitial_info_2"},
+    {"the ad removal in its card", "AdRemovalCardUIController", "AdRemovalCardUIController/noAds/buy",
+     "AdRemovalCardUIController/ui_bracken_fell_interstitial_info_2"},
+};
+
+TEST_F(StoreSheetTest, NamesAPassOrAPrivilegeAsTheScreenThatSellsItDoes) {
+    for (const NamedSale& sale : kNamedSales) {
+        SCOPED_TRACE(sale.what);
+        Start({3, 5});
+        Open(sale.screen);
+        const std::string name = Text(sale.title);
+        ASSERT_FALSE(name.empty());
+
+        DoubleTap(sale.button);
+        Wait(0.6);
+        ASSERT_TRUE(IsOpen("StoreSheet"));
+        if (ScreenReader::IsVisible("StoreSheet/name")) {
+            const UiItem shown = ScreenReader::Item("StoreSheet/name");
+            EXPECT_EQ(shown.text, name);
+            EXPECT_EQ(shown.rect, shown.bounds) << "cut off";
+            EXPECT_FALSE(shown.overflow);
+        } else {
+            ADD_FAILURE() << "the sheet does not name " << name;
+        }
+        Tap("StoreSheet/cancel");
+        Wait(0.6);
+        EXPECT_FALSE(IsOpen("StoreSheet"));
+    }
+}
+
 }  // namespace
 }  // namespace bf

@@ -3,10 +3,12 @@
 #include "ui/shop/offers/card_offers/CardOfferPopup.h"
 #include "ui/shop/offers/heroes/HeroPackageUIController.h"
 #include "ui/shop/offers/no_ads/AdRemovalCardUIController.h"
+#include "ui/shop/offers/no_ads/AdsRemovePackageUIController.h"
 #include "ui/shop/offers/shared/Offers.h"
 #include "ui/shop/offers/timed/PackagePopupUIController.h"
 #include "ui/shop/offers/units/UnitPackageUIController.h"
 #include "ui/shop/offers/upgrade/UnitUpgradePackageUIController.h"
+#include "ui/shop/offers/vip/MembershipPackageItem.h"
 
 namespace bf {
 
@@ -44,6 +46,13 @@ void OpenCardOffer() {
 
 void OpenHeroes() { HeroPackageUIController::Instance()->SetOnUI(false, {}); }
 
+/// Opens the popup and presses the buy button of its offer.
+template <class Popup, class Offer>
+void BuyFrom() {
+    Popup::Instance()->SetOnUI();
+    Popup::Instance()->GetNode().template GetInChildren<Offer>()->Buy();
+}
+
 void OpenHeroBundle() {
     OpenHeroes();
     HeroPackageSpecialOfferUIController::Instance()->SetOnUI();
@@ -64,6 +73,8 @@ Openers OfferOpeners() {
              OpenHeroBundle();
              HeroPackageSpecialOfferUIController::Instance()->Buy();
          }},
+        {"StoreSheet:speed", BuyFrom<AdsRemovePackageUIController, SpeedUpPackageItem>},
+        {"StoreSheet:vip", BuyFrom<VIPBenefitsUIController, MembershipPackageItem>},
         {"UnitUpgradePackageUIController", UpgradeOffer(ProductType::LvUp_Unit_13_1)},
         {"UnitUpgradePackageUIController:promotion", UpgradeOffer(ProductType::Promotion_Unit_19_2)},
         {"PackagePopupUIController", TimedPackage(PackageType::Brita_LvUp_1)},

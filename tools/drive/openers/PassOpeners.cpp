@@ -43,6 +43,12 @@ Action StarPassOffer(StageDifficulty difficulty) {
 Openers PassOpeners() {
     return {
         {"ChapterPassUnlockUIController", [] { ChapterPassUnlockUIController::Instance()->SetOnUI(1); }},
+        {"ChapterPassUnlockUIController:3", [] { ChapterPassUnlockUIController::Instance()->SetOnUI(3); }},
+        {"StoreSheet:chapter",
+         [] {
+             ChapterPassUnlockUIController::Instance()->SetOnUI(3);
+             ChapterPassUnlockUIController::Instance()->Buy();
+         }},
         {"ChapterInfoUIController",
          [] { ChapterInfoUIController::Instance()->SetOnUI(StageDifficulty::Normal, 2, 5); }},
         {"ChapterPackageUIController", [] { ChapterPackageUIController::Instance()->SetOnUI(1); }},
@@ -52,6 +58,11 @@ Openers PassOpeners() {
         {"AchievementUIController:hard", StarPass(StageDifficulty::Hard)},
         {"PremiumPackageUiController", StarPassOffer(StageDifficulty::Normal)},
         {"PremiumPackageUiController:hard", StarPassOffer(StageDifficulty::Hard)},
+        {"StoreSheet:hardpass",
+         [] {
+             StarPassOffer(StageDifficulty::Hard)();
+             AchievementUIController::Of(StageDifficulty::Hard)->currentPremiumPackageUI->Buy();
+         }},
         {"SeasonPassEpicProductUIController",
          [] { SeasonPassEpicProductUIController::Instance()->SetOnUI(Enums::SeasonPassType::Diamond_Pass); }},
         {"SeasonPassUnclaimedRewardUIController",

@@ -1,6 +1,7 @@
 #include "ui/events/chapter_pass/ChapterPassOffers.h"
 
 #include "config/passes/ChapterPassConfig.h"
+#include "core/localization/LocalizationManager.h"
 #include "data/passes/ChapterPassDataArchive.h"
 #include "data/player/PlayerDataArchive.h"
 #include "engine/ui/ScrollView.h"
@@ -44,6 +45,10 @@ void ChapterPassOfferUIController::ProcessPurchaseSuccess(const std::string& pro
     OneTimeSalePopup::ProcessPurchaseSuccess(product_id, std::move(onSuccess));
 }
 
+std::string ChapterPassOfferUIController::NameBought() const {
+    return LocalizationManager::Instance()->GetText("chapter_pass_all_title");
+}
+
 void ChapterPassOfferUIController::ShowPurchase(const RewardList&) {
     ChapterPassUIController::Instance()->ShowPurchase();
 }
@@ -62,6 +67,10 @@ void ChapterPassUnlockUIController::RefreshUI() {
 
 bool ChapterPassUnlockUIController::CanBuy() const {
     return !ChapterPassDataArchive::Instance()->IsPremiumOwned(chapter);
+}
+
+std::string ChapterPassUnlockUIController::NameBought() const {
+    return LocalizationManager::Instance()->Format("popup_chapter_title", chapter);
 }
 
 void ChapterPassUnlockUIController::ShowPurchase(const RewardList&) {

@@ -25,6 +25,7 @@ private:
     /// Accepts either generation's product.
     void ProcessPurchaseSuccess(const std::string& product_id, Action onSuccess) override;
     bool CanBuy() const override { return !IsOwned(); }
+    std::string NameBought() const override;
     void ShowPurchase(const RewardList& items) override;
 
     Ref<ScrollView> scrollRect;
@@ -42,6 +43,7 @@ public:
 
 private:
     bool CanBuy() const override;
+    std::string NameBought() const override;
     void ShowPurchase(const RewardList& items) override;
 
     Ref<LocalizedTMP> titleText;

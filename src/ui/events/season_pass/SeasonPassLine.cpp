@@ -1,6 +1,7 @@
 #include "ui/events/season_pass/SeasonPassLine.h"
 
 #include "config/passes/SeasonPassTypeConfig.h"
+#include "core/localization/LocalizationManager.h"
 #include "data/passes/SeasonPassDataArchive.h"
 #include "services/analytics/PollenEventController.h"
 #include "ui/events/passes/PassClaim.h"
@@ -17,6 +18,9 @@ using State = PassRewardCell::State;
 
 /// What a claim is reported as, by track.
 constexpr std::array kClaimElements{"normal_reward_btn", "epic_reward_btn", "legendary_reward_btn"};
+
+/// Whether the pass runs in the gold pass's tab rather than in the season pass's.
+bool IsInGoldTab(SeasonPassType pass) { return pass == SeasonPassDataArchive::Instance()->CurrentGoldPassType; }
 
 SeasonPassDataArchive::SeasonPass& RecordOf(SeasonPassType pass, int step) {
     return SeasonPassDataArchive::Instance()->GetSeasonPassDict(pass)->at(step);
@@ -41,6 +45,12 @@ Enums::ProductType SeasonPassProduct(SeasonPassType pass, Track track) {
     const auto* row = SeasonPassTypeConfig::SeasonPassTypeDict.Find(pass);
     if (!row) return Enums::ProductType::None;
     return static_cast<Enums::ProductType>(track == Track::Epic ? row->pass_1_purchase_id : row->pass_2_purchase_id);
+}
+
+std::string SeasonPassProductName(SeasonPassType pass, Track track) {
+    const auto texts = LocalizationManager::Instance();
+    return fmt::format("{} · {}", texts->GetText(IsInGoldTab(pass) ? "pass_gold_title" : "pass_season_title"),
+                       texts->GetText(track == Track::Legendary ? "pass_track_legendary" : "pass_track_epic"));
 }
 
 void SeasonPassLine::OnCreate() {
@@ -94,8 +104,7 @@ void SeasonPassTrackOffer::OnCreate() {
 }
 
 void SeasonPassTrackOffer::ReportClick() const {
-    const bool isGold = passType == SeasonPassDataArchive::Instance()->CurrentGoldPassType;
-    const char* slot = isGold ? "gold_pass" : "season_pass";
+    const char* slot = IsInGoldTab(passType) ? "gold_pass" : "season_pass";
     const char* level = track == Track::Legendary ? "legendary" : "epic";
     PollenEventController::TrackClick(fmt::format("{}_buy_track", slot), fmt::format("{}_{}_buy_btn", level, slot));
 }

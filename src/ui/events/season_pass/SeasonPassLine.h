@@ -25,6 +25,8 @@ struct SeasonPassProgress {
 
 /// The product that opens a bought track; None for an empty slot.
 Enums::ProductType SeasonPassProduct(Enums::SeasonPassType pass, Enums::SeasonPassRewardType track);
+/// That product's name wherever it is sold: the pass's tab and the track, as the screen's tab and head name them.
+std::string SeasonPassProductName(Enums::SeasonPassType pass, Enums::SeasonPassRewardType track);
 
 /// One step of a season or gold pass: its number and the reward of each track.
 class SeasonPassLine : public Component {
@@ -61,6 +63,7 @@ public:
 
 private:
     void OnCreate() override;
+    std::string NameBought() const override { return SeasonPassProductName(passType, track); }
     void ShowPurchase(const RewardList& items) override;
     void ReportClick() const;
 

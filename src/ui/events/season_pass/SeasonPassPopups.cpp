@@ -21,6 +21,10 @@ void SeasonPassEpicProductUIController::RefreshUI() {
     rewards->Show(ItemConfig::MergeRewards(track));
 }
 
+std::string SeasonPassEpicProductUIController::NameBought() const {
+    return SeasonPassProductName(passType, Enums::SeasonPassRewardType::Epic);
+}
+
 void SeasonPassEpicProductUIController::ShowPurchase(const RewardList&) {
     SeasonPassUIController::Instance()->ShowPurchase();
 }

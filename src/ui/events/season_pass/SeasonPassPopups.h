@@ -16,6 +16,7 @@ public:
     void RefreshUI() override;
 
 private:
+    std::string NameBought() const override;
     void ShowPurchase(const RewardList& items) override;
 
     Ref<RewardRow> rewards;

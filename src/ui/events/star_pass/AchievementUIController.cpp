@@ -26,6 +26,10 @@ Enums::ProductType AchievementUIController::ProductOf(StageDifficulty difficulty
                                                : Enums::ProductType::PremiumAchievement;
 }
 
+std::string AchievementUIController::TitleKeyOf(StageDifficulty difficulty) {
+    return difficulty == StageDifficulty::Hard ? "star_pass_title_hard" : "star_pass_title";
+}
+
 bool AchievementUIController::IsPremiumOwned(StageDifficulty difficulty) {
     return PurchaseDataArchive::Instance()->IsPurchased(ProductOf(difficulty));
 }

@@ -17,6 +17,8 @@ public:
     static Ref<AchievementUIController> Of(Enums::StageDifficulty difficulty);
 
     static Enums::ProductType ProductOf(Enums::StageDifficulty difficulty);
+    /// The pass's name, on its screen and on the sheet that sells its premium track.
+    static std::string TitleKeyOf(Enums::StageDifficulty difficulty);
     static bool IsPremiumOwned(Enums::StageDifficulty difficulty);
     static Sprite StarOf(Enums::StageDifficulty difficulty);
 

@@ -4,6 +4,7 @@
 
 #include "config/quests/AchievementConfig.h"
 #include "core/Constants.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/panel/Controls.h"
 #include "data/stage/StageDataArchive.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -59,6 +60,10 @@ void PremiumPackageUiController::RefreshUI() {
 }
 
 bool PremiumPackageUiController::CanBuy() const { return !AchievementUIController::IsPremiumOwned(Difficulty); }
+
+std::string PremiumPackageUiController::NameBought() const {
+    return LocalizationManager::Instance()->GetText(AchievementUIController::TitleKeyOf(Difficulty));
+}
 
 void PremiumPackageUiController::ShowPurchase(const RewardList&) {
     CloseUI();

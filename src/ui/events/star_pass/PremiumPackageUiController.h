@@ -23,6 +23,7 @@ protected:
 
 private:
     bool CanBuy() const override;
+    std::string NameBought() const override;
     void ShowPurchase(const RewardList& items) override;
     void LockCloseButton();
     void AllowClosing(bool isAllowed);

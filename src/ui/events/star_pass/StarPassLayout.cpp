@@ -17,10 +17,6 @@ constexpr float kHeadBar = 280;
 constexpr float kTrackX = 270;
 constexpr Vec2 kRewardSize{290, 210};
 
-std::string TitleKey(StageDifficulty difficulty) {
-    return difficulty == StageDifficulty::Hard ? "star_pass_title_hard" : "star_pass_title";
-}
-
 RewardRow& RewardShelf(Box popup, const std::string& titleKey) {
     auto shelf = popup.Column(14).OnInset();
     shelf.Text(titleKey).Tint(kGold);
@@ -63,7 +59,7 @@ AchievementUIController& AchievementUIController::Build(Node& parent, StageDiffi
     self.achievementScrollViewController = AchievementScrollViewController::Build(page.backdrop);
 
     auto head = PassBar(page.backdrop, kTop, kHeadBar);
-    head.Ribbon(TitleKey(difficulty)).Width(760).At(kTop, {0, -28});
+    head.Ribbon(AchievementUIController::TitleKeyOf(difficulty)).Width(760).At(kTop, {0, -28});
     TrackTitle(head, "text_free", {}, Hue::Blue).Width(400).At(kBottom, {-kTrackX, 28});
     auto premium =
         TrackTitle(head, "pass_track_premium", "passes/ticket_gold", Hue::Orange).Width(400).At(kBottom, {kTrackX, 28});
@@ -94,8 +90,9 @@ PremiumPackageUiController& PremiumPackageUiController::Build(Node& parent, Stag
     const bool isHard = difficulty == StageDifficulty::Hard;
     auto& self = Panel<PremiumPackageUiController>(parent);
     self.Difficulty = difficulty;
-    auto popup = OfferPopup(self, TitleKey(difficulty), isHard ? Sprite{} : Sprite{"passes/star_chest"},
-                            "star_pass_premium_body", isHard ? Hue::Red : Hue::Orange);
+    auto popup = OfferPopup(self, AchievementUIController::TitleKeyOf(difficulty),
+                            isHard ? Sprite{} : Sprite{"passes/star_chest"}, "star_pass_premium_body",
+                            isHard ? Hue::Red : Hue::Orange);
     self.totalPremiumRewards = RewardShelf(popup, "star_pass_all_rewards");
     if (isHard) {
         self.skeleton = Box(popup.body->Find("showcase")).Group("figure").Fill(6).Add<SkeletonGraphic>();

@@ -41,7 +41,8 @@ void ProductSale::BuyWithAd(purchase::AdPlacement placement, Ref<Button> button)
 void ProductSale::BuyFromStore() {
     LoadingPopup::Instance()->SetOnUI();
     const std::string& id = Product().product_id;
-    Storefront::Purchase(Seller(), id, ItemsBought(), [this, id] { ProcessPurchaseSuccess(id, {}); }, {});
+    Storefront::Purchase(Seller(), id, {NameBought(), ItemsBought()}, [this, id] { ProcessPurchaseSuccess(id, {}); },
+                         {});
 }
 
 bool ProductSale::CanBuy() const { return !purchase::IsBoughtOut(ProductType); }

@@ -10,7 +10,7 @@ class Button;
 
 /// The buy paths and the purchase-success sequence of one product. A view derives from `ProductView`, binds its button
 /// to a path and overrides only the steps in which it differs. A paid product is sold only through the store, whose
-/// sheet shows its price and items and asks; nothing else grants it.
+/// sheet shows its price, name and items and asks; nothing else grants it.
 class ProductSale : public IPackageItem {
 public:
     Enums::ProductType ProductType = Enums::ProductType::None;
@@ -37,6 +37,9 @@ protected:
     virtual void Grant();
     /// The items that the store's sheet names, as the view shows them: by default the product's contents.
     virtual RewardList ItemsBought() const;
+    /// The product's name on the store's sheet, as the view shows it, for a pass or a privilege, which its items alone
+    /// do not name: by default none. Every view of the same product names it alike.
+    virtual std::string NameBought() const { return {}; }
     /// After the save: the reward popup, then the shop's refresh.
     virtual void ShowPurchase(const RewardList& items);
 

@@ -20,6 +20,7 @@ protected:
     void ProcessPurchaseSuccess(const std::string& product_id, Action onSuccess) override;
     void OnCreate() override;
     bool CanBuy() const override;
+    std::string NameBought() const override { return card.Name(); }
     void ShowPurchase(const RewardList& items) override;
 
 private:

@@ -1,4 +1,5 @@
 #include "ui/shop/offers/no_ads/AdsRemovePackageUIController.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/panel/Controls.h"
 #include "data/player/PlayerDataArchive.h"
 #include "ui/shop/offers/shared/Offers.h"
@@ -16,6 +17,8 @@ void SpeedUpOffer::RefreshUI() {
 bool SpeedUpOffer::CanBuy() const {
     return offers::CountOwned({Enums::ProductType::No_Ads, Enums::ProductType::Speed}) == 0;
 }
+
+std::string SpeedUpOffer::NameBought() const { return LocalizationManager::Instance()->GetText(titleKey); }
 
 void SpeedUpOffer::Grant() {
     ProductView::Grant();

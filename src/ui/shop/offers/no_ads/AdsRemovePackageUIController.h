@@ -9,6 +9,8 @@ namespace bf {
 /// Thirty days of faster battles, with or without ad removal. Owning either product sells out both.
 class SpeedUpOffer : public ProductView<> {
 public:
+    /// The name on its card.
+    std::string titleKey;
     Ref<Button> buyButton;
     Ref<Node> soldOutButton;
 
@@ -19,6 +21,7 @@ protected:
 
     void OnCreate() override;
     bool CanBuy() const override;
+    std::string NameBought() const override;
     void Grant() override;
     void ShowPurchase(const RewardList& items) override;
 };

@@ -15,6 +15,7 @@ Item& BuildSpeedUpOffer(Box parent, const std::string& titleKey, const std::stri
                         Hue hue) {
     auto card = OfferCard(parent, titleKey, picture, hue);
     auto& self = card.Add<Item>();
+    self.titleKey = titleKey;
     card.details.Text(scriptKey, kSmall).Wrap().Height(130);
     self.buyButton = card.buy;
     self.soldOutButton = SoldOutStamp(card);

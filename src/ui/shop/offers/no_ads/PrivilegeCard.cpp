@@ -1,4 +1,6 @@
 #include "ui/shop/offers/no_ads/PrivilegeCard.h"
+
+#include "core/localization/LocalizationManager.h"
 #include "ui/shop/offers/shared/OfferKit.h"
 
 namespace bf {
@@ -10,6 +12,7 @@ PrivilegeCard PrivilegeCard::Build(Node& parent, const Look& look, Place place) 
     auto column = Box(parent).Column(22).Name("privilege");
     if (isInShop) column.OnCard(Hue::Violet).Pad({24, 24, 24, 36});
     PrivilegeCard card;
+    card.titleKey = look.titleKey;
     card.root = column;
 
     auto stage = OfferStage(column, look.hue, isInShop ? 400 : 470);
@@ -43,6 +46,8 @@ PrivilegeCard PrivilegeCard::Build(Node& parent, const Look& look, Place place) 
     card.activatedButton = active;
     return card;
 }
+
+std::string PrivilegeCard::Name() const { return LocalizationManager::Instance()->GetText(titleKey); }
 
 void PrivilegeCard::ShowOwned(bool isOwned) const {
     buyButton->SetActive(!isOwned);

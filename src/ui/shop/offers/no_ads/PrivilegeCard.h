@@ -25,7 +25,10 @@ struct PrivilegeCard {
     static PrivilegeCard Build(Node& parent, const Look& look, Place place);
 
     void ShowOwned(bool isOwned) const;
+    /// The privilege's name, as the card in the shop shows it, also when the card stands in a popup.
+    std::string Name() const;
 
+    std::string titleKey;
     Ref<Node> root, stage;
     /// Between the picture and the description.
     Ref<Node> details;

@@ -14,6 +14,7 @@ public:
 protected:
     void OnCreate() override;
     bool CanBuy() const override;
+    std::string NameBought() const override { return card.Name(); }
     /// Binds the view, and shows the time that `tick` reports with the text of `timeKey`.
     void Follow(Enums::ProductType product, Event<TimeSpan>& tick, const char* timeKey);
 

@@ -57,6 +57,17 @@ export function pageAndBrowserForTheseTests() {
   return opened;
 }
 
+/// A script to run before the page's own (`beforeStart`): the browser's storage takes two seconds to begin storing what
+/// the page hands it, as a busy phone's does, while what the page reads of it comes at once.
+export function storingLate() {
+  let files;
+  Object.defineProperty(window, "FS", { configurable: true, get: () => files, set: (made) => {
+    const store = made.syncfs;
+    made.syncfs = (reading, done) => (reading ? store(reading, done) : setTimeout(() => store(reading, done), 2000));
+    files = made;
+  } });
+}
+
 /// A script to run before the page's own (`beforeStart`): once the page's `framesPerSecond` is set, each of the
 /// page's frames keeps its main thread busy for as long as a phone that draws that many a second takes over one,
 /// before the game's own work, so that touches wait for it as they do on such a phone. `framesShown` counts them.
@@ -78,18 +89,18 @@ function noteTouches() {
 }
 
 export class Phone {
-  /// A phone of its own (its own storage), on the page. `beforeStart` is a script that runs in the page before its own;
-  /// `network`, given the phone's browser context before the page loads, may route its requests. With `onePixel`,
-  /// the page is drawn at one device pixel to each of its own once it has loaded, as `atOnePixel` has it, for a test
-  /// that looks at the phone's pixels only in its screenshots. With `starting` false, answers as soon as the page has
-  /// come, whether or not its game starts.
+  /// A phone of its own (its own storage), on the page. `beforeStart` is a script, or a list of them, that runs in the
+  /// page before its own; `network`, given the phone's browser context before the page loads, may route its requests.
+  /// With `onePixel`, the page is drawn at one device pixel to each of its own once it has loaded, as `atOnePixel` has
+  /// it, for a test that looks at the phone's pixels only in its screenshots. With `starting` false, answers as soon as
+  /// the page has come, whether or not its game starts.
   static async open(browser, address, { beforeStart, network, onePixel = false, starting = true } = {}) {
     const context = await browser.newContext(phone);
     if (network) await network(context);
     // The page's door, through which the tests read the screen, opens for them only.
     await context.addInitScript(() => { self.brackenfellTestDoor = true; });
     await context.addInitScript(noteTouches);
-    if (beforeStart) await context.addInitScript(beforeStart);
+    for (const script of [beforeStart ?? []].flat()) await context.addInitScript(script);
     const opened = new Phone(context, await context.newPage(), address);
     if (!starting) {
       await opened.page.goto(address);
@@ -142,16 +153,34 @@ export class Phone {
   }
 
   /// What the game on this phone keeps of its sign-in once it has signed in at a game server (the user and the
-  /// device's secret, nothing else of the account), as the text of its file.
+  /// device's secret, nothing else of the account), as the text of its file. That is once the browser's storage holds
+  /// the file, as the game waits for before it signs in: a page left before then starts again without it.
   signIn() {
-    return this.until(() => this.page.evaluate(() => {
-      try {
-        const text = FS.readFile("/data/brackenfell/sign_in.json", { encoding: "utf8" });
-        return JSON.parse(text).user_id && text;
-      } catch {
-        return false;
-      }
-    }));
+    return this.until(() => this.page.evaluate(() => new Promise((answer) => {
+      // The page's file system keeps its data folder in a database of the folder's name, a record a file.
+      const opening = indexedDB.open("/data");
+      opening.onerror = () => answer(false);
+      opening.onsuccess = () => {
+        const storage = opening.result;
+        const read = (file) => {
+          storage.close();
+          try {
+            const text = new TextDecoder().decode(file.contents);
+            answer(JSON.parse(text).user_id && text);
+          } catch {
+            answer(false);
+          }
+        };
+        try {
+          const reading = storage.transaction(["FILE_DATA"]).objectStore("FILE_DATA")
+            .get("/data/brackenfell/sign_in.json");
+          reading.onsuccess = () => read(reading.result);
+          reading.onerror = () => read(null);
+        } catch {
+          read(null);
+        }
+      };
+    })));
   }
 
   /// The analytics events of this name that the game on this phone has recorded, oldest first, each with its fields.

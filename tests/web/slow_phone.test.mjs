@@ -1,13 +1,13 @@
 // A slow phone, at a game server: its processor throttled and its frames held to five a second, as a cheap phone or a
-// busy one draws them, and its art slow to come. Every tap is answered, through the settings, the linking of an account
-// and a new name, a tap on a reward tells what it is, and the energy's countdown keeps to the wall clock.
+// busy one draws them, its storage and its art slow to come. Every tap is answered, through the settings, the linking
+// of an account and a new name, a tap on a reward tells what it is, and the energy's countdown keeps to the wall clock.
 import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
 
 import { Club } from "./club.mjs";
-import { Phone, framesHeldBack, shotFolder, startBrowser } from "./phone.mjs";
+import { Phone, framesHeldBack, shotFolder, startBrowser, storingLate } from "./phone.mjs";
 
 let club, browser;
 
@@ -23,10 +23,11 @@ after(async () => {
 });
 
 /// A phone at the lobby of a player who has won up to `stage`, named Rowan, made slow from there on; `more` are driver
-/// commands that the player's record takes besides. Its art comes slowly, and the page dims the game for a moment
-/// every two seconds, as it does each time that the game waits for art: a dimming may begin just as a finger comes down.
+/// commands that the player's record takes besides. Its storage is slow to store from the start, its art comes slowly,
+/// and the page dims the game for a moment every two seconds, as it does each time that the game waits for art: a
+/// dimming may begin just as a finger comes down.
 async function slowPhone(more = [], stage = "1-3") {
-  const phone = await Phone.open(browser, club.address, { beforeStart: framesHeldBack });
+  const phone = await Phone.open(browser, club.address, { beforeStart: [framesHeldBack, storingLate] });
   await phone.tap("ConsentSheet/accept");
   await phone.context.route("**/content/sprites/**", async (route) => {
     await new Promise((done) => setTimeout(done, 1500));

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ranges>
 #include <set>
 #include <thread>
@@ -748,6 +749,30 @@ TEST(DatabaseFeeds, ASlotMadeWhileACommitChangesTheCatalogIsMade) {
     };
     EXPECT_EQ(amid("SELECT api.follow_changes()"), " tree_feed_");
     EXPECT_EQ(amid("SELECT api.mark_changes()"), "t ");
+}
+
+/// An operator who lets the game server's requests wait for a lock only briefly leaves its feed's start alone: the feed
+/// waits for a transaction that runs longer, elsewhere on the cluster, and begins once it ends, where it gave up and
+/// its game server heard no change until a later try found no transaction as long.
+TEST(DatabaseFeeds, AFeedBeginsOnceATransactionLongerThanTheGameServersWaitForALockEnds) {
+    auto& cluster = test::TestServer::Shared();
+    const auto world = cluster.NewDatabase();
+    cluster.SetForGameServer(world, "lock_timeout = '100ms'");
+    PgConnection running(cluster.AdminAddress(world.name)), feed(world.serverAddress);
+    running.Run("BEGIN");
+    running.Run("SELECT pg_current_xact_id()");
+    std::optional<std::string> failed;
+    std::thread following([&] {
+        try {
+            feed.FollowChanges();
+        } catch (const PgError& failure) {
+            failed = failure.what();
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    running.Run("COMMIT");
+    following.join();
+    EXPECT_EQ(failed, std::nullopt);
 }
 
 /// The address's password stays out of every message, also when the address itself is what failed.

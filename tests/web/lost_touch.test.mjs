@@ -46,29 +46,6 @@ async function aimShown(phone) {
   return (await phone.ui()).items.some((item) => item.path.includes("/skillInformation/") && item.text !== "");
 }
 
-/// A tap on the item of this path once it has come to rest, if a tap would reach it now; false when it would not. A
-/// popup grows into its place as it opens: a finger sent where a card was a frame before may land on its neighbour.
-async function tapShown(phone, path) {
-  if (!(await phone.reachablePlace(path))) return false;
-  await phone.tap(path);
-  return true;
-}
-
-/// Takes the card of this name, or the first, of the choice that is open; false when none is. A champion's prize
-/// offers its other cards for an advertisement once one is turned: the player takes the one turned instead, and closes
-/// an advertisement that shows all the same (a rare prize's, after it).
-async function choose(phone, name) {
-  if (await tapShown(phone, "HouseAdSheet/close")) return true;
-  const choice = (await phone.panels()).find((panel) => panel.startsWith("ChoiceUIController"));
-  if (!choice) return false;
-  if (await tapShown(phone, `${choice}/ok`)) return true;
-  const cards = (await phone.ui()).items.filter((item) => item.path.startsWith(`${choice}/`) &&
-                                                         /\/card(#\d+)?$/.test(item.path) && item.tappable);
-  const card = cards.find((item) => item.text === name) ?? cards[0];
-  if (card) await tapShown(phone, card.path);
-  return true;
-}
-
 /// The battle's result, which shows once it is won or lost.
 const result = "StagePlayRewardUIController";
 
@@ -79,7 +56,7 @@ async function atRest(phone, path, name) {
   try {
     await phone.until(async () => {
       ended = (await phone.panels()).includes(result);
-      return ended || (!(await choose(phone, name)) && (await phone.panels()).length === 0 &&
+      return ended || (!(await phone.choose(name)) && (await phone.panels()).length === 0 &&
                        (await phone.settled(() => phone.reachablePlace(path))));
     });
   } catch (error) {

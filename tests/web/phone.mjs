@@ -347,6 +347,29 @@ export class Phone {
     }
   }
 
+  /// A tap on the item of this path once it has come to rest, if a tap would reach it now; false when it would not. A
+  /// popup grows into its place as it opens: a finger sent where a card was a frame before may land on its neighbour.
+  async tapShown(path) {
+    if (!(await this.reachablePlace(path))) return false;
+    await this.tap(path);
+    return true;
+  }
+
+  /// Takes the card of this name, or the first, of the choice that is open; false when none is. A champion's prize
+  /// offers its other cards for an advertisement once one is turned: the player takes the one turned instead, and
+  /// closes an advertisement that shows all the same (a rare prize's, after it).
+  async choose(name) {
+    if (await this.tapShown("HouseAdSheet/close")) return true;
+    const choice = (await this.panels()).find((panel) => panel.startsWith("ChoiceUIController"));
+    if (!choice) return false;
+    if (await this.tapShown(`${choice}/ok`)) return true;
+    const cards = (await this.ui()).items.filter((item) => item.path.startsWith(`${choice}/`) &&
+                                                          /\/card(#\d+)?$/.test(item.path) && item.tappable);
+    const card = cards.find((item) => item.text === name) ?? cards[0];
+    if (card) await this.tapShown(card.path);
+    return true;
+  }
+
   /// A finger's tap on the item of this path if a tap would reach it now; false when it would not or did not.
   async tapIfReachable(path) {
     const place = await this.reachablePlace(path);
@@ -427,7 +450,7 @@ export class Phone {
   }
 
   /// Plays the running battle as a new player does: follows the hand, and otherwise takes the first card of each
-  /// choice, until `ended` answers true. `atChoice` and `inBattle` look at the first choice and at the battle under way.
+  /// choice once it has come to rest (or the prize a champion turned), until `ended` answers true. `atChoice` and `inBattle` look at the first choice and at the battle under way.
   async playBattle({ ended, atChoice, inBattle, seconds = patience }) {
     let lookedAtChoice = false, lookedAtBattle = false, choices = 0;
     await this.until(async () => {
@@ -449,7 +472,7 @@ export class Phone {
       }
       if (await this.tapIfReachable("HouseAdSheet/finish")) return false;
       if (choice) {
-        if (await this.tapIfReachable(`${choice}/card`)) ++choices;
+        if ((await this.choose()) && canChoose) ++choices;
         return false;
       }
       if (!lookedAtBattle && choices >= 3 && panels.length === 0) {

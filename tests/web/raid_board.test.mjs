@@ -131,11 +131,10 @@ describe("Two new players at a game server", () => {
     await far.until(() => kept(farPlayer, claimed) === "true");
     await far.played(1);
     await shot(far, "server-back");
-    // The page went on without a reload, as the desktop game does.
-    await far.until(async () => {
-      await far.tapIfReachable("InstantRewardUIController/outside");
-      return far.tapIfReachable("ChapterPassUIController/close");
-    });
+    // The page went on without a reload, as the desktop game does. The reward closes by itself, two seconds after it
+    // showed: a tap beside it as it closed would land on the pass beneath.
+    await far.until(async () => !(await far.panels()).includes("InstantRewardUIController"));
+    await far.tap("ChapterPassUIController/close");
     await far.waitFor("MainMenuUIController/raid");
     // The browser reports each connection that the game tried while the server was down; nothing else failed.
     const tried = (problem) => /WebSocket connection to .* failed/.test(problem);

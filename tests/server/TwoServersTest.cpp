@@ -123,8 +123,9 @@ TEST_F(TwoServers, ASaveThatHungInOneLandsNeverOverALaterOneThroughTheOther) {
     ASSERT_EQ(game.Write(coins, "100"), std::nullopt);
     // The story's first server is whichever the proxy gave the game's connection, not the one it may be thought
     // to give first.
-    ASSERT_EQ(first.Connections() + second.Connections(), 1) << "the game speaks through one connection";
-    test::TestGameServer& held = first.Connections() == 1 ? first : second;
+    const int onFirst = first.Connections(), onSecond = second.Connections();
+    ASSERT_EQ(onFirst + onSecond, 1) << "the game speaks through one connection";
+    test::TestGameServer& held = onFirst == 1 ? first : second;
     test::TestGameServer& spare = &held == &first ? second : first;
     Game reader(spare.Url(), game.caller);
     const auto stored = [&] { return reader.Read(coins); };

@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -404,19 +405,30 @@ void TestGameServer::Resume() {
 }
 
 int TestGameServer::Connections() const {
-    // Each line after the heading: a number, the local address and port, the remote one and the state in hex;
-    // 01 is an established connection.
-    std::ifstream table("/proc/net/tcp");
-    std::string line;
-    std::getline(table, line);
-    int connections = 0;
-    while (std::getline(table, line)) {
-        char local[64] = {}, remote[64] = {}, state[8] = {};
-        if (std::sscanf(line.c_str(), " %*s %63s %63s %7s", local, remote, state) != 3) continue;
-        const char* colon = std::strchr(local, ':');
-        if (colon && std::strtol(colon + 1, nullptr, 16) == port && std::string_view(state) == "01") ++connections;
-    }
-    return connections;
+    // Each line after the heading: a number, the local address and port, the remote one, the state in hex (01 is an
+    // established connection), and further on the socket's inode. The system makes the table anew as it is read, from
+    // connections that come and go meanwhile: a read may pass one over or give it twice. So each is counted once, by
+    // its inode, and the table is read until two reads in a row agree.
+    const auto read = [this] {
+        std::ifstream table("/proc/net/tcp");
+        std::string line;
+        std::getline(table, line);
+        std::set<unsigned long> connections;
+        while (std::getline(table, line)) {
+            char local[64] = {}, remote[64] = {}, state[8] = {};
+            unsigned long inode = 0;
+            if (std::sscanf(line.c_str(), " %*s %63s %63s %7s %*s %*s %*s %*s %*s %lu", local, remote, state, &inode) !=
+                4)
+                continue;
+            const char* colon = std::strchr(local, ':');
+            if (colon && std::strtol(colon + 1, nullptr, 16) == port && std::string_view(state) == "01")
+                connections.insert(inode);
+        }
+        return connections;
+    };
+    std::set<unsigned long> last = read(), now = read();
+    for (int reads = 2; now != last && reads < 20; ++reads) last = std::exchange(now, read());
+    return static_cast<int>(now.size());
 }
 
 namespace {

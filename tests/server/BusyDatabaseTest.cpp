@@ -43,27 +43,16 @@ struct BusyWorld {
     /// while another session holds it.
     void Lock(const std::string& name) { admin.Run("SELECT pg_advisory_lock(hashtextextended($1, 1967))", {name}); }
     void UnlockAll() { admin.Run("SELECT pg_advisory_unlock_all()"); }
-    /// Waits until a session waits for a lock of the test's, not counting those of the other tests' databases.
-    void UntilARequestWaits() {
-        Until(
-            "FROM pg_locks WHERE NOT granted AND database = (SELECT oid FROM pg_database WHERE datname = "
-            "current_database())",
-            "no request waited for the lock");
-    }
+    /// Waits until a request waits for a lock of the test's.
+    void UntilARequestWaits() { EXPECT_TRUE(cluster.AwaitALockWait(database)) << "no request waited for the lock"; }
     /// Waits until the game server's feed of changes has begun, which may take it a few tries while the cluster's other
-    /// transactions run longer than the settings let its waits last; each try is a session of its own.
+    /// transactions run longer than the settings let its waits last; each try is a session of its own. A slot being
+    /// made shows from the start of the wait, and has a point that its feed reads from once it is made.
     void UntilTheFeedHasBegun() {
-        Until(R"(FROM pg_replication_slots WHERE database = current_database() AND slot_name LIKE 'tree\_feed\_%'
-                 AND active)",
-              "the game server's feed did not begin");
-    }
-    /// Waits, for 30 s at most, until the rows that the query's end names are there.
-    void Until(const std::string& rows, const char* failure) {
-        for (int tries = 0; tries < 3000; ++tries) {
-            if (admin.Run("SELECT count(*) " + rows).at(0).at(0) != "0") return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        FAIL() << failure;
+        EXPECT_TRUE(cluster.AwaitAny(database, R"(SELECT count(*) FROM pg_replication_slots
+            WHERE database = current_database() AND slot_name LIKE 'tree\_feed\_%' AND active
+            AND confirmed_flush_lsn IS NOT NULL)"))
+            << "the game server's feed did not begin";
     }
     /// The game server's sessions with its database.
     std::set<std::string> ServerSessions() {

@@ -151,11 +151,7 @@ struct HostilePlayer : testing::Test {
 
     std::string Admin(const std::string& sql) { return cluster.AdminQuery(database.name, sql); }
     /// How many of the database's sessions wait for a lock.
-    int LockWaits() {
-        return std::stoi(
-            Admin("SELECT count(*) FROM pg_locks WHERE NOT granted AND database = "
-                  "(SELECT oid FROM pg_database WHERE datname = current_database())"));
-    }
+    int LockWaits() { return cluster.LockWaits(database); }
     /// Waits until so many sessions wait for a lock, for five seconds at most, and answers how many then wait.
     int AwaitLockWaits(int count) {
         for (int tries = 0; tries < 500 && LockWaits() < count; ++tries)

@@ -59,17 +59,8 @@ struct ServerSaves : testing::Test {
     void Unlock(const TestGame& game) {
         admin.Run("SELECT pg_advisory_unlock(hashtextextended($1, 1967))", {Key(game)});
     }
-    /// Waits until a save waits for a lock of the test's, not counting those of the other tests' databases.
-    void UntilASaveWaits() {
-        for (int tries = 0; tries < 3000; ++tries) {
-            if (cluster.AdminQuery(database.name,
-                                   "SELECT count(*) FROM pg_locks WHERE NOT granted AND database = (SELECT "
-                                   "oid FROM pg_database WHERE datname = current_database())") != "0")
-                return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        FAIL() << "no save waited for the lock";
-    }
+    /// Waits until a save waits for a lock of the test's.
+    void UntilASaveWaits() { EXPECT_TRUE(cluster.AwaitALockWait(database)) << "no save waited for the lock"; }
     /// Whether a save of the game server's holds the lock of the game's key.
     bool Holds(const TestGame& game) {
         return admin

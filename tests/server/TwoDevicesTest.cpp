@@ -30,16 +30,7 @@ struct TwoDevices : testing::Test {
     void Lock(const std::string& key) { admin.Run("SELECT pg_advisory_lock(hashtextextended($1, 1967))", {key}); }
     void Unlock(const std::string& key) { admin.Run("SELECT pg_advisory_unlock(hashtextextended($1, 1967))", {key}); }
     /// Waits until a request of this database waits for a lock.
-    void UntilASaveWaits() {
-        for (int tries = 0; tries < 3000; ++tries) {
-            if (cluster.AdminQuery(database.name,
-                                   "SELECT count(*) FROM pg_locks WHERE NOT granted AND database = "
-                                   "(SELECT oid FROM pg_database WHERE datname = current_database())") != "0")
-                return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        FAIL() << "no save waited for the lock";
-    }
+    void UntilASaveWaits() { EXPECT_TRUE(cluster.AwaitALockWait(database)) << "no save waited for the lock"; }
 };
 
 /// The player's first device saves while another write of the record holds it back, and meanwhile the player signs

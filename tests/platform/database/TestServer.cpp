@@ -292,6 +292,22 @@ std::string TestServer::AdminQuery(const std::string& database, const std::strin
     return rows.empty() || rows[0].empty() ? "" : rows[0][0].value_or("");
 }
 
+bool TestServer::AwaitAny(const Database& database, const std::string& count) const {
+    for (int tries = 0; tries < 3000; ++tries) {
+        if (AdminQuery(database.name, count) != "0") return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+const std::string kLockWaits =
+    "SELECT count(*) FROM pg_locks WHERE NOT granted AND database = (SELECT oid FROM pg_database WHERE datname = "
+    "current_database())";
+
+int TestServer::LockWaits(const Database& database) const { return std::stoi(AdminQuery(database.name, kLockWaits)); }
+
+bool TestServer::AwaitALockWait(const Database& database) const { return AwaitAny(database, kLockWaits); }
+
 /// A copy of the database that the cluster was set up with, with an operator of its own, so that no password of the
 /// cluster's is needed. A copy leaves out who may connect, which is given again as the set-up gives it.
 TestServer::Database TestServer::NewDatabase() {

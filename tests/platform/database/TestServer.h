@@ -45,6 +45,14 @@ public:
     std::string AdminAddress(const std::string& database) const;
     /// Runs SQL as the administrator and answers the first column of the first row, or "".
     std::string AdminQuery(const std::string& database, const std::string& sql) const;
+    /// Waits, for 30 s at most, until the administrator's count (`SELECT count(*) ...`) in the database is above
+    /// zero; false if it never was.
+    bool AwaitAny(const Database& database, const std::string& count) const;
+    /// How many sessions of the database wait for a lock. Those of the cluster's other databases are not counted:
+    /// another test's game server, say, waiting to begin its feed.
+    int LockWaits(const Database& database) const;
+    /// Waits, for 30 s at most, until a session of the database waits for a lock; false if none did.
+    bool AwaitALockWait(const Database& database) const;
 
     void Stop();
     /// Ends the server at once, as a crash or a power cut would: its next start recovers from its log.

@@ -1,4 +1,6 @@
 #include "battle/flow/GameManager.h"
+#include "drive/view/ScreenView.h"
+#include "engine/ui/Button.h"
 #include "harness/GameTest.h"
 #include "ui/kit/Kit.h"
 #include "ui/lobby/guide/GuideManager.h"
@@ -100,6 +102,24 @@ TEST_F(Guidance, AGuideEndsAtAChangeOfScreenButNotDuringItsDelay) {
     Back();
     EXPECT_FALSE(GuideManager::Instance()->IsGuidePlay());
     EXPECT_FALSE(hand->IsHandShow());
+}
+
+TEST_F(Guidance, APressOnAnyControlThatAnswersEndsTheGuideBeforeItsOwnAction) {
+    const auto guides = GuideManager::Instance();
+    const Ref<Button> info = Item("stageInfo").node->Get<Button>();
+    const Vec2 onInfo = TapPixel("stageInfo");
+    guides->PlayGuideSimple(PlayButton(), true, 0);
+    ASSERT_TRUE(guides->IsGuidePlay());
+
+    info->interactable = false;
+    Tap(onInfo);
+    EXPECT_TRUE(guides->IsGuidePlay()) << "a button switched off leaves the hand";
+
+    info->interactable = true;
+    Press(onInfo);
+    EXPECT_FALSE(guides->IsGuidePlay()) << "another control than the one pointed at";
+    EXPECT_FALSE(GuideUIController::Instance()->IsHandShow());
+    Release();
 }
 
 TEST_F(Guidance, ASwipeIsReportedOnce) {

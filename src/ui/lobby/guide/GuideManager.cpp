@@ -41,6 +41,10 @@ void GuideManager::CancelGuideAt(const Node& target) {
     if (pointedAt.Get() == &target) CancelGuide();
 }
 
+void GuideManager::OnControlPressed(const Node& control) {
+    if (isGuidePlay || pointedAt.Get() == &control) CancelGuide();
+}
+
 void GuideManager::Interrupt() {
     if (const auto guides = Instance(); guides && guides->isGuidePlay) guides->CancelGuide();
 }
@@ -77,7 +81,7 @@ void GuideUIController::ShowHand(const HandPlace& place) {
 void ButtonTouchedEvent::OnPointerDown(const PointerEvent&) {
     const auto button = GetNode().Get<Button>();
     const auto guides = GuideManager::Instance();
-    if (guides && (!button || (button->interactable && button->IsEnabled()))) guides->CancelGuideAt(GetNode());
+    if (guides && (!button || (button->interactable && button->IsEnabled()))) guides->OnControlPressed(GetNode());
 }
 
 }  // namespace bf

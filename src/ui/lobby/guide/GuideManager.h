@@ -7,8 +7,8 @@
 
 namespace bf {
 
-/// Points a hand at one control and blocks nothing. The hand goes away at the next change of screen, when its target
-/// is pressed or hidden, or when another guide begins.
+/// Points a hand at one control and blocks nothing. The hand goes away at the next change of screen, when a control
+/// is pressed or its target hidden, or when another guide begins.
 class GuideManager : public MySingletonOnScene<GuideManager> {
 public:
     /// Builds the manager and the hand.
@@ -23,6 +23,8 @@ public:
     void CancelGuide();
     /// Cancels the guide, shown or still to show, if it points at this target.
     void CancelGuideAt(const Node& target);
+    /// A press on any control that answers ends the hand that shows; one on the target also the hand still to show.
+    void OnControlPressed(const Node& control);
     /// Cancels the guide if there is a manager and its hand shows.
     static void Interrupt();
     /// What the hand points at while it shows, and what its picture covers, in world units.
@@ -54,8 +56,8 @@ private:
     Ref<Node> handObj;
 };
 
-/// On a button's node: pressing the button ends the guide that points at it, unless the button is switched off. A guide
-/// puts one on its target.
+/// On a button's or a scroll view's node: pressing it ends the guide, unless the button is switched off. The battle
+/// scene puts one on each of its controls, and a guide on its target.
 class ButtonTouchedEvent : public PointerHandler {
 public:
     void OnPointerDown(const PointerEvent& event) override;

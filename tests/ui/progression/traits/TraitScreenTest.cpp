@@ -1,4 +1,5 @@
 #include "config/account/AccountConfig.h"
+#include "core/localization/LocalizationManager.h"
 #include "data/account/AccountDataArchive.h"
 #include "data/trait/NewTraitDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
@@ -81,6 +82,31 @@ TEST_F(TraitScreen, OpensAtThePlayersPlaceAndHasEveryVisibleRowWhereverItIsScrol
             EXPECT_TRUE(screen->GetTraitInfo(grade)) << grade << " at " << position;
         }
     }
+}
+
+TEST_F(TraitScreen, APlayerWhoseOldTraitsWereTradedInIsToldOnceWithAButtonThatSaysOk) {
+    using Language = LocalizationManager::LanguageType;
+    Open([] {
+        Taken().normal_trait_grade = 3;
+        Taken().special_trait_grade = 1;
+        Taken().is_new_trait_notice = true;
+    });
+    WaitForPanel("DefaultPopup");
+    for (int language = 0; language < ToInt(Language::Count); ++language) {
+        LocalizationManager::Instance()->ChangeLanguage(Language{language});
+        Frames(1);
+        const std::string ok = Text("DefaultPopup/ok");
+        EXPECT_FALSE(ok.empty() || ok == LocalizationManager::Instance()->GetText("nodata")) << ok;
+    }
+    TapWhenReady("DefaultPopup/ok");
+    Wait(1);
+    EXPECT_FALSE(IsOpen("DefaultPopup"));
+
+    Tap("BottomTabUIController/battle");
+    Wait(1);
+    Tap("BottomTabUIController/enhance");
+    Wait(2);
+    EXPECT_FALSE(IsOpen("DefaultPopup")) << "told a second time";
 }
 
 }  // namespace

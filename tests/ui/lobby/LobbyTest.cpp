@@ -142,6 +142,41 @@ TEST_F(Lobby, BarsOpenUpWithProgress) {
     EXPECT_TRUE(Shows("01:15"));
 }
 
+TEST_F(Lobby, ARichPlayersCountersFitTheirPillsBesideTheMenu) {
+    StartAt({.chapter = 6,
+             .stage = 5,
+             .balances = {{ItemIndex::Gold, 2'500'000},
+                          {ItemIndex::Diamond, 99'999},
+                          {ItemIndex::Noads_Ticket, 125},
+                          {ItemIndex::Normal_Currency, 99'999},
+                          {ItemIndex::Rare_Currency, 99'999},
+                          {ItemIndex::Epic_Currency, 99'999}}});
+    const auto lookAtTheBar = [&](std::string_view screen) {
+        Wait(1);
+        for (const std::string& path : OverflowingTexts()) {
+            EXPECT_FALSE(path.starts_with("TopUIController")) << path;
+        }
+        std::vector<Rect> figures;
+        for (const char* name :
+             {"gold", "energy", "diamond", "adsTicket", "normalCurrency", "rareCurrency", "epicCurrency"}) {
+            const std::string path = std::string("TopUIController/") + name + "/value";
+            if (IsVisible(path)) figures.push_back(Item(path).rect);
+        }
+        std::ranges::sort(figures, {}, [](const Rect& figure) { return figure.min.x; });
+        EXPECT_EQ(figures.size(), 4u) << screen;
+        const float menu = Item("TopUIController/menu/open").rect.min.x;
+        for (size_t figure = 0; figure < figures.size(); ++figure) {
+            EXPECT_LE(figures[figure].max.x, menu) << screen;
+            if (figure > 0) {
+                EXPECT_LE(figures[figure - 1].max.x, figures[figure].min.x) << screen;
+            }
+        }
+    };
+    lookAtTheBar("lobby");
+    TapWhenReady("BottomTabUIController/units");
+    lookAtTheBar("units");
+}
+
 TEST_F(Lobby, EachTabOpensTheScreenThatTheBarNamesAndClosesTheOthers) {
     using Bar = BottomTabUIController;
     const std::pair<const char*, Ref<PanelController> (*)()> tabs[] = {

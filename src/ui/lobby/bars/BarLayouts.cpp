@@ -14,17 +14,23 @@ namespace {
 using namespace kit;
 using enum Enums::ItemIndex;
 
+/// A counter with a "+" and its height.
+constexpr Vec2 kCounterSize{216, 64};
+
 struct CounterRow {
     Enums::ItemIndex kind;
     const char* name;
     bool leadsToMore = false;
+    float width = 200;
 };
 
+// Each row of four fits beside the menu button: the gold runs to seven figures late in the campaign, the no-ads tickets
+// to two or three, and the counters without a "+" have the room of one.
 constexpr CounterRow kCounters[] = {
-    {Gold, "gold", true},
-    {Energy, "energy", true},
-    {Diamond, "diamond", true},
-    {Noads_Ticket, "adsTicket", true},
+    {Gold, "gold", true, 248},
+    {Energy, "energy", true, kCounterSize.x},
+    {Diamond, "diamond", true, kCounterSize.x},
+    {Noads_Ticket, "adsTicket", true, 176},
     {TraitPoint, "traitPoint"},
     {Normal_Currency, "normalCurrency"},
     {Rare_Currency, "rareCurrency"},
@@ -38,8 +44,6 @@ constexpr CounterRow kCounters[] = {
     {Token, "rouletteToken"},
 };
 
-/// Four fit beside the menu button.
-constexpr Vec2 kCounterSize{216, 64};
 constexpr float kBarMiddle = -72;
 constexpr float kMenuSize = 96;
 constexpr float kTabWidth = 216;
@@ -64,9 +68,11 @@ TopUIController& TopUIController::Build(Node& parent) {
                    .At(kTopLeft, {24, kBarMiddle + kCounterSize.y / 2});
     self.gridLayoutGroup = row;
     self.fxAnchor = row;
-    for (const auto& [kind, name, leadsToMore] : kCounters) {
-        auto pill =
-            row.Pill(ItemSpriteContainer::Instance()->GetRewardIcon(kind)).Name(name).Size(kCounterSize).Hidden();
+    for (const auto& [kind, name, leadsToMore, width] : kCounters) {
+        auto pill = row.Pill(ItemSpriteContainer::Instance()->GetRewardIcon(kind))
+                        .Name(name)
+                        .Size(width, kCounterSize.y)
+                        .Hidden();
         pill.value.FontSize(38).Fill({62, 0, leadsToMore ? 46.f : 18, 2});
         Counter& counter = self.counters[kind];
         counter.obj = pill;

@@ -98,7 +98,7 @@ void Fortress::PlayCastleArt() {
 
 void Fortress::SetDamage(double damage) {
     if (!CanBeHit() || IsChampionFortressBuff) return;
-    const auto hpBefore = static_cast<float>(Hp.Value());
+    const double hpBefore = Hp.Value();
     TakeHit(damage);
     SummonChampionAtThreshold(hpBefore);
 }
@@ -143,7 +143,9 @@ void Fortress::PlayDamageFx(int damage, Enums::DamageColor damageColor) {
     FxManager::Instance()->PlayDamageTextFx(HpCont->GetNode().Position() + kNumberAboveGauge, damage, damageColor);
 }
 
-void Fortress::SummonChampionAtThreshold(float hpBefore) {
+// In the HP's own precision: rounded, an HP standing exactly on a threshold would fall short of it, and that champion
+// would never come.
+void Fortress::SummonChampionAtThreshold(double hpBefore) {
     const auto crossed = [&](float share) {
         const double threshold = MaxHp * share;
         return hpBefore >= threshold && Hp.Value() < threshold;

@@ -95,7 +95,7 @@ protected:
 
 private:
     void PlayCastleArt();
-    void SummonChampionAtThreshold(float hpBefore);
+    void SummonChampionAtThreshold(double hpBefore);
     void StartInvulnerability();
     void RefreshChampionAura();
 

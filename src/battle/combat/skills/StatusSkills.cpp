@@ -6,21 +6,21 @@
 #include "battle/flow/GameManager.h"
 #include "battle/flow/modes/GameModeManager.h"
 #include "battle/units/unit/BaseUnit.h"
-#include "battle/units/unit/UnitHitBox.h"
 #include "core/Constants.h"
 #include "core/sound/SfxController.h"
 #include "data/roster/SkillDataArchive.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
 namespace bf {
 namespace {
 
-/// The front of the enemy's fortress; the raid's boss shelters nobody.
+/// Half the castle's width short of its middle; the raid's boss shelters nobody.
 float FreezeLimitX() {
     const auto modes = GameModeManager::Instance();
     const auto fortress = modes->CurrentModeController()->enemyFortress;
     if (!fortress || modes->CurrentGameMode() == Enums::GameMode::RaidMode) return std::numeric_limits<float>::max();
-    return fortress->hitBoxCont->Left().x;
+    return fortress->GetNode().Position().x - fortress->Coll()->shape.size.x / 2;
 }
 
 }  // namespace

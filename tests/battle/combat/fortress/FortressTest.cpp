@@ -9,6 +9,7 @@
 #include "config/castle/CastleConfig.h"
 #include "config/dungeons/DungeonConquerorConfig.h"
 #include "config/dungeons/RaidConfig.h"
+#include "core/Constants.h"
 #include "data/castle/CastleDataArchive.h"
 
 namespace bf {
@@ -60,6 +61,23 @@ TEST_F(Fortresses, ChampionsComeAtTheThresholdsAndShieldTheCastleForTenSeconds) 
     ASSERT_EQ(castle.championUnit.size(), 2u);
     EXPECT_EQ(castle.championUnit[1]->UnitId, champions[1]);
     EXPECT_FALSE(castle.championUnit[1]->IsFirstChampion);
+}
+
+TEST_F(Fortresses, AHitFromExactlyAThresholdBringsItsChampionOnce) {
+    for (const double maxHp : {1000.0, 777.0, 12345.0}) {
+        skirmish::StartOver();
+        Fortress& castle = EnemyFortress();
+        castle.Initialized(true, maxHp);
+        size_t expected = 0;
+        for (const float share : {BFR::Constants::FirstBossPercent, BFR::Constants::SecondBossPercent}) {
+            castle.Hp.SetValue(maxHp * share);
+            castle.SetDamage(0.01);
+            EXPECT_EQ(castle.championUnit.size(), ++expected) << maxHp << " at " << share;
+            Wait(10.1);
+            castle.SetDamage(0.01);
+            EXPECT_EQ(castle.championUnit.size(), expected) << maxHp << " just below " << share;
+        }
+    }
 }
 
 TEST_F(Fortresses, ACastleFallsOnceAndStandsAgainInTheNextBattle) {

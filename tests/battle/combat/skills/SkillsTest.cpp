@@ -45,12 +45,14 @@ TEST_F(Skills, TheMeteorStrikesEnemiesInItsCircleFourTimes) {
 TEST_F(Skills, TheFreezeSparesThoseInsideTheirFortress) {
     const float front = EnemyFortress().GetNode().Position().x - EnemyFortress().Coll()->shape.size.x / 2;
     const BaseUnit& before = Dummy(kOrc, At(front - 0.5f));
+    const BaseUnit& onTheLine = Dummy(kOrc, At(front, -0.3f));
     const BaseUnit& within = Dummy(kOrc, At(front + 0.3f));
+    const BaseUnit& justPast = Dummy(kOrc, At(front + 0.05f, 0.3f));
     const BaseUnit& ally = Dummy(kKnight, At(front - 0.5f, -0.7f));
     Cast(Skill::Freeze, At(front));
-    EXPECT_FALSE(within.IsFreeze || ally.IsFreeze);
+    EXPECT_FALSE(within.IsFreeze || justPast.IsFreeze || ally.IsFreeze);
     Wait(Numbers().GetFreezeDuration() - 0.1);
-    EXPECT_TRUE(before.IsFreeze);
+    EXPECT_TRUE(before.IsFreeze && onTheLine.IsFreeze);
     Wait(0.2);
     EXPECT_FALSE(before.IsFreeze);
 }

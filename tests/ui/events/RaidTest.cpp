@@ -198,7 +198,7 @@ TEST_F(Raid, ClosesBeforeTheWeekTurnsAndThenPaysTheRankOnce) {
     TapWhenReady(InHub("ranking"));
     Wait(1);
     EXPECT_TRUE(Shows("Rival"));
-    EXPECT_EQ(Text("PVE_RankBoardUIController/band"), "Rank 2");
+    EXPECT_EQ(Text("PVE_RankBoardUIController/band"), "Ranks 2-2");
     TapWhenReady("PVE_RankBoardUIController/close");
     const int diamonds = purchase::Balance(ItemIndex::Diamond);
     const std::string boss = Text(InHub("name"));
@@ -219,6 +219,20 @@ TEST_F(Raid, ClosesBeforeTheWeekTurnsAndThenPaysTheRankOnce) {
     Open();
     EXPECT_FALSE(IsOpen("PVE_SeasonRewardPopupUIController"));
     EXPECT_EQ(purchase::Balance(ItemIndex::Diamond), diamonds + RaidConfig::RewardDict.at(2).rank_reward.front().cnt);
+}
+
+/// The reward table names each band as the board does: a range of ranks, even of one rank, by its first and last.
+TEST_F(Raid, TheRewardTableNamesEachBandByItsRanksOrItsShare) {
+    StartAt({1, 15});
+    Open();
+    TapWhenReady(InHub("rewards"));
+    WaitForPanel("PVE_RankRewardInfoPopupUIController");
+    const char* expected[] = {"Ranks 1-1", "Ranks 2-2", "Ranks 3-3", "Ranks 4-10", "Top 10%"};
+    for (int line = 0; const char* band : expected) {
+        const std::string path =
+            fmt::format("PVE_RankRewardInfoPopupUIController/band{}", line++ ? fmt::format("#{}", line) : "");
+        EXPECT_EQ(Text(path), band);
+    }
 }
 
 /// A battle begun just before the raid closes and ended once the week has turned, the game away meanwhile, counts on

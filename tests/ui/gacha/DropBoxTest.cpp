@@ -3,11 +3,14 @@
 #include "core/localization/LocalizationManager.h"
 #include "data/drop/GuaranteedDataArchive.h"
 #include "data/player/PlayerDataArchive.h"
+#include "data/time/Calendar.h"
 #include "ui/gacha/boxes/DropBoxes.h"
 #include "ui/gacha/odds/GachaInfoUIController.h"
+#include "ui/gacha/result/GachaResultUIController.h"
 #include "ui/gacha/summon/SummonResultUIController.h"
 #include "ui/progression/units/CardItem.h"
 #include "ui/shop/ShopTest.h"
+#include "ui/shop/window/ShopUIController.h"
 
 namespace bf {
 namespace {
@@ -78,6 +81,26 @@ TEST_F(DropBoxTest, AnAdOpensABoxAndTheNextWaitsForTheCooldown) {
     Skip(dropbox::Row(DropType::NormalBox).ads_cool_time);
     Wait(1.5);
     EXPECT_EQ(Text("GachaResultUIController/ad/value"), "2/3");
+}
+
+/// In the second that the cool-down ends, the shop already offers the next ad and the result still counts down.
+TEST_F(DropBoxTest, TheResultOffersTheNextAdOnlyOnceTheCooldownHasPassed) {
+    StartAt({.stage = 5, .balances = {{Item::Silver_key, 1}}});
+    Open("ShopUIController");
+    Tap("normal_box/key");
+    WatchReveal();
+    const struct {
+        int secondsLeft;
+        bool onShop, onResult;
+    } cases[] = {{1, false, false}, {0, true, false}, {-1, true, true}};
+    for (const auto& [secondsLeft, onShop, onResult] : cases) {
+        PlayerDataArchive::Instance()->normalDropBoxAdsEnabledTime = calendar::Now().AddSeconds(secondsLeft);
+        ShopUIController::Instance()->RefreshUI();
+        GachaResultUIController::Instance()->RefreshButton();
+        EXPECT_EQ(IsVisible("normal_box/ad"), onShop) << secondsLeft;
+        EXPECT_EQ(IsVisible("GachaResultUIController/ad"), onResult) << secondsLeft;
+        EXPECT_EQ(IsVisible("GachaResultUIController/wait"), !onResult) << secondsLeft;
+    }
 }
 
 TEST_F(DropBoxTest, TenAtOnceMeetTheGuaranteeAndAShortfallLeavesForTheGuide) {

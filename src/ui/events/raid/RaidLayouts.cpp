@@ -247,8 +247,11 @@ void PVE_RankRewardInfoPopupUIController::BuildLines() {
         for (const auto& [id, band] : RaidConfig::RewardDict) {
             Box line = Box(list->content).Row(10).On(LineCards()[RankLineLook(index)], {20, 20});
             if (index < kMedalCount) line.Icon(Medals()[index], 104);
-            auto& ranks =
-                line.Text("raid_reward_list_ranking_reward_basic_text", kHeading).Left().Grow().As<LocalizedTMP>();
+            auto& ranks = line.Text("raid_reward_list_ranking_reward_basic_text", kHeading)
+                              .Name("band")
+                              .Left()
+                              .Grow()
+                              .As<LocalizedTMP>();
             if (band.reward_type != Enums::RaidBossRewardType::All) {
                 ShowRankBand(ranks, band, "raid_reward_list_ranking_reward_area_text",
                              "raid_reward_list_ranking_reward_percent_text");

@@ -15,13 +15,10 @@ RewardList WithoutUnreleasedCards(RewardList rewards) {
 
 void ShowRankBand(LocalizedTMP& label, const RaidConfig::RaidRankReward& band, const std::string& rangeKey,
                   const std::string& percentKey) {
-    const int best = static_cast<int>(band.min), worst = static_cast<int>(band.max);
     if (band.reward_type != Enums::RaidBossRewardType::Fixed) {
         label.Localize(percentKey, static_cast<int>(band.max * 100));
-    } else if (best == worst) {
-        label.Localize("raid_main_my_ranking", best);
     } else {
-        label.Localize(rangeKey, best, worst);
+        label.Localize(rangeKey, static_cast<int>(band.min), static_cast<int>(band.max));
     }
 }
 

@@ -62,7 +62,9 @@ void DropBoxButtons::ShowPremiumPrice(const PriceButton& offer) const {
 }
 
 void DropBoxButtons::ShowAd(bool hasAds) const {
-    const bool isReady = hasAds && dropbox::IsAdReady(dropType);
+    // The result goes on counting down through the second in which the shop already offers the ad.
+    const bool isReady =
+        hasAds && (place == Place::Result ? dropbox::IsAdPastCooldown(dropType) : dropbox::IsAdReady(dropType));
     adButton->SetActive(isReady);
     remainingTimeButton->SetActive(hasAds && !isReady);
     if (!hasAds) return;

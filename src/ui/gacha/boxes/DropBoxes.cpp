@@ -51,6 +51,8 @@ int AdsLeft(DropType box) {
 
 bool IsAdReady(DropType box) { return AdsLeft(box) > 0 && CooldownLeft(box) <= TimeSpan::Zero(); }
 
+bool IsAdPastCooldown(DropType box) { return AdsLeft(box) > 0 && CooldownLeft(box) < TimeSpan::Zero(); }
+
 void CountAd(DropType box) {
     const auto player = PlayerDataArchive::Instance();
     IsNormal(box) ? player->ShowNormalDropBoxAds() : player->ShowEpicDropBoxAds();

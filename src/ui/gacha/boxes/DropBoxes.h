@@ -34,6 +34,8 @@ PollenEventController::AdPlacement AdPlacementOf(Enums::DropType box);
 int AdsLeft(Enums::DropType box);
 /// An ad is left today and the last one's cool-down is over.
 bool IsAdReady(Enums::DropType box);
+/// The same, once the cool-down's last second has passed too.
+bool IsAdPastCooldown(Enums::DropType box);
 /// Counts the ad and starts its cool-down.
 void CountAd(Enums::DropType box);
 /// The time until `IsAdReady`.

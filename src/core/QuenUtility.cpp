@@ -9,8 +9,14 @@ namespace bf {
 
 int QuenUtility::RoundToInt(float x) { return static_cast<int>(x) + (std::fmod(x, 1.f) >= 0.5f ? 1 : 0); }
 
-// Rounding comes first, or a ratio that a float cannot hold exactly, such as 0.3, would read "30.0".
-std::string QuenUtility::GetPercentString(float number) { return FormatUpTo(number * 100, 1); }
+// One decimal whenever a fraction remains, "3.0" for 0.0303; what a float cannot hold exactly, such as 0.3's
+// 30.000001, is no fraction.
+std::string QuenUtility::GetPercentString(float number) {
+    const double percent = static_cast<double>(number) * 100;
+    const double whole = std::round(percent);
+    const bool isWhole = std::abs(percent - whole) <= 1e-5 * std::max(1.0, std::abs(percent));
+    return isWhole ? FormatFixed(whole, 0) : FormatFixed(percent, 1);
+}
 
 std::string QuenUtility::GetLeadingZerosNumber(int number) { return FormatTwoDigits(number); }
 

@@ -57,8 +57,9 @@ TEST(QuenUtility, RoundsHalvesUpButTruncatesNegatives) {
 }
 
 TEST(QuenUtility, WritesPercentagesAndFindsMondays) {
-    EXPECT_EQ(QuenUtility::GetPercentString(0.3f), "30");
-    EXPECT_EQ(QuenUtility::GetPercentString(0.125f), "12.5");
+    const std::pair<float, const char*> percentages[] = {{0.3f, "30"},     {0.5f, "50"},     {0.125f, "12.5"},
+                                                         {0.0303f, "3.0"}, {0.0004f, "0.0"}, {12.34f, "1234"}};
+    for (const auto& [ratio, text] : percentages) EXPECT_EQ(QuenUtility::GetPercentString(ratio), text) << ratio;
     EXPECT_EQ(QuenUtility::GetVersionNumber("1.12.3"), 223000);
     EXPECT_EQ(QuenUtility::GetNextMonday({2026, 3, 2, 9, 30}), DateTime(2026, 3, 9));
     EXPECT_EQ(QuenUtility::GetNextMonday({2026, 3, 8, 23, 59}), DateTime(2026, 3, 9));

@@ -143,9 +143,12 @@ void SeasonPassDataArchive::SetCurrentPassType(RewardList& collected) {
     const DateTime now = calendar::Now();
     for (const auto& [type, schedule] : SeasonPassTypeConfig::SeasonPassTypeDict) {
         if (!FindPass(type) || now < schedule.SeasonPassStartDateTime) continue;
-        if (now >= schedule.SeasonPassExpireDateTime) {
+        // At the very moment of its expiry a pass has neither ended nor still runs.
+        if (now > schedule.SeasonPassExpireDateTime) {
             collected = ItemConfig::CombineReward(collected, GetUnreceivedReward(type, true));
             ResetPassData(type);
+        } else if (now == schedule.SeasonPassExpireDateTime) {
+            continue;
         } else if (schedule.pass_type_onoff == kSeasonSlot && CurrentSeasonPassType == PassType::None) {
             CurrentSeasonPassType = type;
         } else if (schedule.pass_type_onoff == kGoldSlot && CurrentGoldPassType == PassType::None) {

@@ -70,10 +70,16 @@ TEST_F(Passes, APassThatEndedWhileAwayPaysItsWholeBoughtTrackIntoArchivesThatLoa
     const auto record = FromJson<GameData::ResponseUserData>(DbGet(UserPath()));
     const int before = SkillDataArchive::Instance()->SkillDict.at(Enums::Skill::Meteor).exp;
 
-    schedule.SeasonPassExpireDateTime = calendar::Today();
     auto& steps = SeasonPassConfig::SeasonPassDict.at(type);
     for (auto& [number, step] : steps) step.epic_reward = {Enums::ItemIndex::Skill_Exp, 1, ToInt(Enums::Skill::Meteor)};
+    schedule.SeasonPassExpireDateTime = calendar::Now();
     GameData::SetData(record);
+    SeasonPassDataArchive::Instance()->CheckPassDate();
+    // At the very moment of its expiry the pass has neither ended nor runs on.
+    EXPECT_EQ(SkillDataArchive::Instance()->SkillDict.at(Enums::Skill::Meteor).exp, before);
+    EXPECT_NE(SeasonPassDataArchive::Instance()->CurrentSeasonPassType, type);
+
+    schedule.SeasonPassExpireDateTime = calendar::Today();
     SeasonPassDataArchive::Instance()->CheckPassDate();
 
     EXPECT_EQ(SkillDataArchive::Instance()->SkillDict.at(Enums::Skill::Meteor).exp, before + Count(steps));

@@ -246,7 +246,7 @@ TEST_F(ArmyScreens, EveryAbilityHasItsTextWithAllNumbersFilledIn) {
     EXPECT_THAT(AbilityTexts(*heroes), SizeIs(4));
 }
 
-TEST_F(ArmyScreens, SkillStatsShowWholeNumbersWithoutADecimal) {
+TEST_F(ArmyScreens, SkillStatsShowEachFigureWithOneDecimal) {
     OpenArmy({.stage = 6});
     const auto screen = SkillInfoUIController::Instance();
     std::vector<std::string> texts;
@@ -256,8 +256,9 @@ TEST_F(ArmyScreens, SkillStatsShowWholeNumbersWithoutADecimal) {
             for (const auto& label : row->GetNode().GetAllInChildren<Label>()) texts.push_back(label->Text());
         }
     }
-    EXPECT_THAT(texts, Contains(ContainsRegex("[0-9]")));
-    EXPECT_THAT(texts, Each(Not(ContainsRegex("[0-9]\\.0($|[^0-9])"))));
+    EXPECT_THAT(texts, Contains(ContainsRegex("[0-9]\\.0($|[^0-9])")));
+    EXPECT_THAT(texts, Each(Not(ContainsRegex("(^|[^0-9.])[0-9]+($|[^0-9.])"))));
+    EXPECT_THAT(texts, Each(Not(ContainsRegex("[0-9]\\.[0-9][0-9]"))));
 }
 
 TEST_F(ArmyScreens, TwoAdsADayGiveHeroPieces) {

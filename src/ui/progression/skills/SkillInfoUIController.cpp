@@ -31,7 +31,7 @@ SkillDataArchive::SkillData& StateOf(Skill skill) { return SkillDataArchive::Ins
 /// The skills that strengthen troops do so by a share of their stats.
 std::string WriteEffect(Skill skill, float amount) {
     const bool isShare = skill == Skill::ForTheKing || skill == Skill::Attack;
-    return isShare ? FormatUpTo(amount * 100, 1) + "%" : FormatUpTo(amount, 1);
+    return isShare ? FormatFixed(amount * 100, 1) + "%" : FormatFixed(amount, 1);
 }
 
 }  // namespace
@@ -125,8 +125,8 @@ void SkillInfoUIController::SetStat() {
     effectStat->Show(WriteEffect(skillType, effect),
                      canGain ? fmt::format("(+{})", WriteEffect(skillType, row.factor_1_level_value)) : "");
     areaStat->SetActive(skillType != Skill::Attack);
-    areaStat->Show(FormatUpTo(row.skill_area, 1));
-    cooltimeStat->Show(FormatUpTo(row.skill_cooltime, 1));
+    areaStat->Show(FormatFixed(row.skill_area, 1));
+    cooltimeStat->Show(FormatFixed(row.skill_cooltime, 1));
 }
 
 void SkillInfoUIController::SetGauge() {

@@ -281,16 +281,21 @@ TEST_F(ArmyScreens, TwoAdsADayGiveHeroPieces) {
 
 /// More pieces lead to the boss lair while it can be entered, and else to the dungeon tickets in the shop: a lair
 /// without a free ticket or not yet open has nothing to give.
-TEST_F(ArmyScreens, MorePiecesLeadToTheBossLairOnlyWhileATicketEntersIt) {
+TEST_F(ArmyScreens, MorePiecesLeadToTheBossLairWhileItHoldsAFreeOrAnAdTicket) {
     struct Case {
-        int stage, tickets;
+        int stage, tickets, adTickets;
         const char* opens;
     };
-    for (const Case& row :
-         {Case{12, 1, "DungeonTabUIController"}, {12, 0, "ShopUIController"}, {9, 2, "ShopUIController"}}) {
-        SCOPED_TRACE(fmt::format("after 1-{} with {} tickets", row.stage, row.tickets));
+    for (const Case& row : {Case{12, 1, 0, "DungeonTabUIController"},
+                            {12, 0, 2, "DungeonTabUIController"},
+                            {12, 0, 0, "ShopUIController"},
+                            {9, 2, 2, "ShopUIController"}}) {
+        SCOPED_TRACE(
+            fmt::format("after 1-{} with {} tickets and {} ad tickets", row.stage, row.tickets, row.adTickets));
         OpenArmy({.stage = row.stage});
-        DungeonDataArchive::Of(Enums::Dungeon::Boss).free_ticket = row.tickets;
+        auto& lair = DungeonDataArchive::Of(Enums::Dungeon::Boss);
+        lair.free_ticket = row.tickets;
+        lair.ads_ticket = row.adTickets;
         Press("heroTab");
         Press("morePieces");
         EXPECT_TRUE(IsOpen(row.opens));

@@ -77,9 +77,12 @@ bool DungeonOffer::IsUnlocked() const { return StageDataArchive::Instance()->IsS
 int DungeonOffer::FreeTickets() const { return DungeonDataArchive::Of(dungeon).free_ticket; }
 
 void DungeonOffer::LeadToMore() const {
+    LeadToDungeonsOrTickets(DungeonDataArchive::Instance()->AvailableDungeon(dungeon));
+}
+
+void DungeonOffer::LeadToDungeonsOrTickets(bool isDungeonOpen) {
     using Tab = BottomTabUIController::Tab;
-    if (DungeonDataArchive::Instance()->AvailableDungeon(dungeon))
-        return BottomTabUIController::Instance()->SetTab(Tab::Dungeon);
+    if (isDungeonOpen) return BottomTabUIController::Instance()->SetTab(Tab::Dungeon);
     BottomTabUIController::Instance()->SetTab(Tab::Shop);
     const auto shop = ShopUIController::Instance();
     shop->SetTab(ShopUIController::TabType::Package);

@@ -37,6 +37,8 @@ struct DungeonOffer {
     /// To where more of what it pays comes from: the dungeon tab while a free ticket enters it, or else the dungeon
     /// tickets in the shop.
     void LeadToMore() const;
+    /// The dungeon tab when `isDungeonOpen`, or else the dungeon tickets in the shop.
+    static void LeadToDungeonsOrTickets(bool isDungeonOpen);
 };
 
 }  // namespace bf

@@ -16,6 +16,16 @@ int Amount(ProductType product) { return purchase::Contents(product).at(0).cnt; 
 
 auto& Slots() { return DailyShopDataArchive::Instance()->DailyShopDict; }
 
+/// The amount labels of one section's tiles, in the order shown.
+std::vector<std::string> AmountsOnTiles(std::string_view tile) {
+    const std::string label = fmt::format("shop_section_{0}/{0}/value", tile);
+    std::vector<std::string> amounts;
+    for (const UiItem& item : ScreenReader::Items()) {
+        if (item.path.substr(0, item.path.rfind('#')).ends_with(label)) amounts.push_back(item.text);
+    }
+    return amounts;
+}
+
 TEST_F(ShopTest, EveryBuyPathGrantsOnceForADoubleTapAndSurvivesARestart) {
     StartAt(AskedToLink({.stage = 5, .balances = {{Item::Gold, 0}, {Item::Diamond, 1000}}}));
     Open("ShopUIController:gold");
@@ -243,6 +253,26 @@ TEST_F(ShopTest, TheFirstRollOfTheDieIsFreeAndTheNextCostsAnAd) {
     FinishAd();
     Settle();
     EXPECT_EQ(Text("dice/buy"), "Free 1/3");
+}
+
+TEST_F(ShopTest, CurrencyTilesWriteTheirAmountsAsPlainlyAsTheirPrices) {
+    using enum ProductType;
+    StartAt({.stage = 10});
+    const struct {
+        const char* section;
+        const char* tile;
+        std::vector<ProductType> products;
+    } sections[] = {
+        {"ShopUIController:gold", "tickets", {NoAdsTicket_4, NoAdsTicket_5, NoAdsTicket_6}},
+        {"ShopUIController:diamonds", "gold", {Gold_1, Gold_3, Gold_5}},
+        {"ShopUIController:diamonds", "diamonds", {Dia_1, Dia_2, Dia_3, Dia_4, Dia_5, Dia_6}},
+    };
+    for (const auto& [section, tile, products] : sections) {
+        Open(section);
+        std::vector<std::string> amounts;
+        for (const ProductType product : products) amounts.push_back(std::to_string(Amount(product)));
+        EXPECT_EQ(AmountsOnTiles(tile), amounts) << tile;
+    }
 }
 
 TEST_F(ShopTest, ANewPlayerSeesOnlyTheTwoKeyBoxes) {

@@ -2,7 +2,6 @@
 
 #include "core/panel/Controls.h"
 #include "core/widgets/NotiObject.h"
-#include "support/text/NumberFormat.h"
 #include "ui/shop/guide/CurrencyGuideUIController.h"
 #include "ui/shop/purchase/Countdown.h"
 #include "ui/shop/window/ShopUIController.h"
@@ -12,7 +11,7 @@ namespace bf {
 void CurrencyPackageItem::Initialized(Enums::ProductType product) {
     ProductView::Initialized(product);
     OnTap(buyButton, this, &CurrencyPackageItem::Press);
-    if (!IsGift()) return countText->SetText(FormatGrouped(Amount().cnt));
+    if (!IsGift()) return countText->SetText(ToText(Amount().cnt));
     PurchaseDataArchive::Instance()->OnTimeChangeFreeProduct.Add(this, [this](TimeSpan left) {
         ShowCountdown(soldTimeText, left);
         RefreshUI();

@@ -139,6 +139,22 @@ TEST_F(PassScreens, EveryTrackOfBothSeasonPassesIsBoughtOnceAndClaimedOnce) {
     EXPECT_EQ(Balance(Item::Diamond), diamonds + 60 + 120);
 }
 
+TEST_F(PassScreens, TheSeasonPassCountdownIsBlankUntilTheClocksNextSecond) {
+    using testing::Contains;
+    Start({1, 8});
+    const auto screen = SeasonPassUIController::Instance();
+    const auto texts = [&] {
+        std::vector<std::string> shown;
+        for (const auto& label : screen->GetNode().GetAllInChildren<Label>()) shown.push_back(label->Text());
+        return shown;
+    };
+    screen->SetOnUI();
+    EXPECT_THAT(texts(), Contains("--:--:--"));
+    Wait(1.1);
+    EXPECT_THAT(texts(), testing::AllOf(testing::Not(Contains("--:--:--")),
+                                        Contains(testing::MatchesRegex("[0-9]+:[0-9]{2}:[0-9]{2}"))));
+}
+
 TEST_F(PassScreens, SkippingBuysOneStepAndTheCyclesEndHandsOverWhatWasLeft) {
     Start({.chapter = 1, .stage = 8, .balances = {{Item::Diamond, 200}}});
     Go("seasonPass");

@@ -221,6 +221,29 @@ TEST_F(Raid, ClosesBeforeTheWeekTurnsAndThenPaysTheRankOnce) {
     EXPECT_EQ(purchase::Balance(ItemIndex::Diamond), diamonds + RaidConfig::RewardDict.at(2).rank_reward.front().cnt);
 }
 
+TEST_F(Raid, TheBackKeyLeavesItsResultsOpenAndActsOnWhatLiesBeneath) {
+    StartAt({1, 15});
+    Open();
+    Enter("ticket");
+    Mode().enemyFortress->SetDamage(500);
+    Mode().myFortress->SetDamage(1e9);
+    WaitForPanel("PVE_ResultPopupUIController");
+    Back();
+    Wait(1);
+    EXPECT_TRUE(IsOpen("PVE_ResultPopupUIController"));
+    LeaveResult();
+
+    WaitForPanel(kHub);
+    Skip((RankingDataArchive::GetNextWeek() - calendar::Now()).TotalSeconds() + 10);
+    WaitForPanel("PVE_SeasonRewardPopupUIController");
+    Back();
+    Wait(1);
+    EXPECT_TRUE(IsOpen("PVE_SeasonRewardPopupUIController"));
+    EXPECT_FALSE(IsOpen(kHub));
+    TapWhenReady("PVE_SeasonRewardPopupUIController/receive");
+    EXPECT_FALSE(IsOpen("PVE_SeasonRewardPopupUIController"));
+}
+
 /// The reward table names each band as the board does: a range of ranks, even of one rank, by its first and last.
 TEST_F(Raid, TheRewardTableNamesEachBandByItsRanksOrItsShare) {
     StartAt({1, 15});

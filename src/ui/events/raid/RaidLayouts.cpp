@@ -268,7 +268,7 @@ void PVE_RankRewardInfoPopupUIController::BuildLines() {
 
 PVE_ResultPopupUIController& PVE_ResultPopupUIController::Build(Node& parent) {
     auto& self = Panel<PVE_ResultPopupUIController>(parent);
-    self.backButtonType = BackButtonType::Ignore;
+    self.backButtonType = BackButtonType::None;
     auto screen = Overlay(self);
     screen.Ribbon("raid_result_title", Hue::Red);
 
@@ -303,7 +303,7 @@ PVE_ResultPopupUIController& PVE_ResultPopupUIController::Build(Node& parent) {
 
 PVE_SeasonRewardPopupUIController& PVE_SeasonRewardPopupUIController::Build(Node& parent) {
     auto& self = Panel<PVE_SeasonRewardPopupUIController>(parent);
-    self.backButtonType = BackButtonType::Ignore;
+    self.backButtonType = BackButtonType::None;
     auto screen = Overlay(self);
     screen.Ribbon("raid_ranking_result_title");
 

@@ -4,7 +4,6 @@
 #include "core/assets/ItemSpriteContainer.h"
 #include "data/passes/SeasonPassDataArchive.h"
 #include "data/player/PlayerDataArchive.h"
-#include "data/time/Calendar.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "engine/ui/ScrollView.h"
 #include "services/analytics/PollenEventController.h"
@@ -94,7 +93,8 @@ void SeasonPassUIController::SetTab(TabState tab) {
     }
     const auto& schedule = SeasonPassTypeConfig::SeasonPassTypeDict.at(currentSeasonPassType);
     remainTimeObject->SetActive(schedule.season_day <= kLongestTimedSeason);
-    ShowCountdown(remainTimeText, schedule.SeasonPassDeadLineDateTime - calendar::Now());
+    // Blank until the clock's next second brings the time left in the slot of the tab.
+    remainTimeText->Localize("shop_product_repurchase_time", "--", "--", "--");
 
     RefreshUI();
     scrollCoroutine.Stop();

@@ -66,6 +66,15 @@ const std::array kOffers{
                  .doubleBattleAd = ad_rewarded_heroshard_dungeon_double},
 };
 
+void LeadToDungeonsOrTickets(bool isDungeonOpen) {
+    using Tab = BottomTabUIController::Tab;
+    if (isDungeonOpen) return BottomTabUIController::Instance()->SetTab(Tab::Dungeon);
+    BottomTabUIController::Instance()->SetTab(Tab::Shop);
+    const auto shop = ShopUIController::Instance();
+    shop->SetTab(ShopUIController::TabType::Package);
+    shop->PackageTabUI->SetScroll_DungeonTicket();
+}
+
 }  // namespace
 
 const DungeonOffer& DungeonOffer::Of(Enums::Dungeon dungeon) { return kOffers.at(ToInt(dungeon)); }
@@ -80,13 +89,9 @@ void DungeonOffer::LeadToMore() const {
     LeadToDungeonsOrTickets(DungeonDataArchive::Instance()->AvailableDungeon(dungeon));
 }
 
-void DungeonOffer::LeadToDungeonsOrTickets(bool isDungeonOpen) {
-    using Tab = BottomTabUIController::Tab;
-    if (isDungeonOpen) return BottomTabUIController::Instance()->SetTab(Tab::Dungeon);
-    BottomTabUIController::Instance()->SetTab(Tab::Shop);
-    const auto shop = ShopUIController::Instance();
-    shop->SetTab(ShopUIController::TabType::Package);
-    shop->PackageTabUI->SetScroll_DungeonTicket();
+void DungeonOffer::LeadToMoreWhileAnyTicket() const {
+    const auto& record = DungeonDataArchive::Of(dungeon);
+    LeadToDungeonsOrTickets(IsUnlocked() && (record.free_ticket != 0 || record.ads_ticket != 0));
 }
 
 }  // namespace bf

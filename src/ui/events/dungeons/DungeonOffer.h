@@ -37,8 +37,8 @@ struct DungeonOffer {
     /// To where more of what it pays comes from: the dungeon tab while a free ticket enters it, or else the dungeon
     /// tickets in the shop.
     void LeadToMore() const;
-    /// The dungeon tab when `isDungeonOpen`, or else the dungeon tickets in the shop.
-    static void LeadToDungeonsOrTickets(bool isDungeonOpen);
+    /// The same, with the dungeon tab also while it holds only ad tickets.
+    void LeadToMoreWhileAnyTicket() const;
 };
 
 }  // namespace bf

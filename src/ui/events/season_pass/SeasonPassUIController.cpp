@@ -93,8 +93,8 @@ void SeasonPassUIController::SetTab(TabState tab) {
     }
     const auto& schedule = SeasonPassTypeConfig::SeasonPassTypeDict.at(currentSeasonPassType);
     remainTimeObject->SetActive(schedule.season_day <= kLongestTimedSeason);
-    // Blank until the clock's next second brings the time left in the slot of the tab.
-    remainTimeText->Localize("shop_product_repurchase_time", "--", "--", "--");
+    // Blank until the clock's next second brings the time left.
+    ShowBlankCountdown(remainTimeText);
 
     RefreshUI();
     scrollCoroutine.Stop();

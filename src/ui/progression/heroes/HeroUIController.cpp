@@ -4,7 +4,6 @@
 #include "core/Constants.h"
 #include "core/panel/Controls.h"
 #include "core/widgets/NotiObject.h"
-#include "data/dungeon/DungeonDataArchive.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
 #include "support/collections/Lists.h"
@@ -80,10 +79,6 @@ void HeroUIController::UpdateFreeAdsButtonState(TimeSpan remainTime) {
 }
 
 // A lair that holds only ad tickets still leads there, where the defeat screen's hero tip counts free ones alone.
-void HeroUIController::LeadToMorePieces() {
-    const auto& lair = DungeonDataArchive::Of(Enums::Dungeon::Boss);
-    DungeonOffer::LeadToDungeonsOrTickets(DungeonOffer::Of(Enums::Dungeon::Boss).IsUnlocked() &&
-                                          (lair.free_ticket != 0 || lair.ads_ticket != 0));
-}
+void HeroUIController::LeadToMorePieces() { DungeonOffer::Of(Enums::Dungeon::Boss).LeadToMoreWhileAnyTicket(); }
 
 }  // namespace bf

@@ -11,4 +11,6 @@ void ShowCountdown(Ref<LocalizedTMP> label, TimeSpan remaining, const std::strin
                     FormatTwoDigits(left.Seconds()));
 }
 
+void ShowBlankCountdown(Ref<LocalizedTMP> label, const std::string& key) { label->Localize(key, "--", "--", "--"); }
+
 }  // namespace bf

@@ -13,5 +13,7 @@ class LocalizedTMP;
 /// two digits. A time that has passed reads as zero.
 void ShowCountdown(Ref<LocalizedTMP> label, TimeSpan remaining,
                    const std::string& key = "shop_product_repurchase_time");
+/// The same text with "--" in each place, for the moments before the first second's count.
+void ShowBlankCountdown(Ref<LocalizedTMP> label, const std::string& key = "shop_product_repurchase_time");
 
 }  // namespace bf

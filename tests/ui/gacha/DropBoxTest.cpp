@@ -1,6 +1,8 @@
 #include <map>
 
+#include "config/rewards/NewDropConfig.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/widgets/NotiObject.h"
 #include "data/drop/GuaranteedDataArchive.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/time/Calendar.h"
@@ -100,6 +102,31 @@ TEST_F(DropBoxTest, TheResultOffersTheNextAdOnlyOnceTheCooldownHasPassed) {
         EXPECT_EQ(IsVisible("normal_box/ad"), onShop) << secondsLeft;
         EXPECT_EQ(IsVisible("GachaResultUIController/ad"), onResult) << secondsLeft;
         EXPECT_EQ(IsVisible("GachaResultUIController/wait"), !onResult) << secondsLeft;
+    }
+}
+
+/// The shop's tab and the Shop bottom tab call for a box's ad with their mark only once its cool-down has passed, as
+/// the result does, when nothing else of the shop is free or waits for an ad.
+TEST_F(DropBoxTest, TheShopsDotsCallForABoxsAdOnlyOnceItsCooldownHasPassed) {
+    StartAt({.stage = 5, .balances = {{Item::Silver_key, 0}, {Item::Gold_Key, 0}, {Item::Diamond_Key, 0}}});
+    using Enums::ProductType;
+    for (const ProductType product :
+         {ProductType::Free_Gold, ProductType::Dia_Free, ProductType::Gold_Ads, ProductType::Dia_Ads})
+        purchase::Record(product).curr_buy_cnt = purchase::Row(product).purchase_max;
+    const auto player = PlayerDataArchive::Instance();
+    player->epicDropBoxAdsCount = NewDropConfig::DropTypeDict.at(DropType::EpicBox).ads_count;
+    Open("ShopUIController");
+    const auto mark = [](std::string_view tab) -> std::string {
+        const auto dots = ScreenReader::Item(tab).node->GetAllInChildren<NotiObject>(true);
+        if (dots.size() != 1) return "no dot";
+        if (!dots.front()->GetNode().IsActiveSelf()) return "hidden";
+        return dots.front()->exclamationMarkObject->IsActiveSelf() ? "ad" : "red";
+    };
+    for (const auto& [secondsLeft, shown] : {std::pair{1, "hidden"}, {0, "hidden"}, {-1, "ad"}}) {
+        player->normalDropBoxAdsEnabledTime = calendar::Now().AddSeconds(secondsLeft);
+        ShopUIController::Instance()->RefreshUI();
+        EXPECT_EQ(mark("ShopUIController/bgImage/normal"), shown) << secondsLeft;
+        EXPECT_EQ(mark("BottomTabUIController/bgImage/shop"), shown) << secondsLeft;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "config/account/VersionConfig.h"
 #include "core/sound/SfxController.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -90,14 +91,16 @@ TEST_F(SettingsScreen, TheLanguageSwitchesAtOnce) {
     EXPECT_TRUE(Shows("Nutzungsbedingungen"));
 }
 
-TEST_F(SettingsScreen, TheVersionIsShownOnce) {
+/// The build's version with its code, and beside it the design data's own.
+TEST_F(SettingsScreen, TheBuildsVersionAndTheDesignDatasAreShownSideBySide) {
     Start({1, 8});
     OpenSettings();
     std::vector<std::string> versions;
     for (const auto& item : ScreenReader::Items()) {
-        if (item.text.find(Tessaline::BuildVersion()) != std::string::npos) versions.push_back(item.text);
+        if (item.text == VersionInfo::Line() || item.text == VersionConfig::versionConfigString)
+            versions.push_back(item.text);
     }
-    EXPECT_THAT(versions, testing::ElementsAre(VersionInfo::Line()));
+    EXPECT_THAT(versions, testing::ElementsAre(VersionInfo::Line(), VersionConfig::versionConfigString));
 }
 
 TEST_F(SettingsScreen, AnAccountIsLinkedSwitchedToAndDeletedWithoutHarmToEitherRecord) {

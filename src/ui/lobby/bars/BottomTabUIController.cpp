@@ -1,7 +1,5 @@
 #include "ui/lobby/bars/BottomTabUIController.h"
 
-#include "config/rewards/NewDropConfig.h"
-#include "config/shop/PurchaseConfig.h"
 #include "core/Constants.h"
 #include "core/panel/Controls.h"
 #include "core/popups/InstantMsgUIController.h"
@@ -9,9 +7,7 @@
 #include "core/widgets/SpriteChangeController.h"
 #include "data/dungeon/DungeonDataArchive.h"
 #include "data/player/PlayerDataArchive.h"
-#include "data/shop/PurchaseDataArchive.h"
 #include "data/stage/StageDataArchive.h"
-#include "data/time/ServerTimeManager.h"
 #include "data/trait/NewTraitDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -21,6 +17,7 @@
 #include "ui/lobby/router/MainUIController.h"
 #include "ui/progression/roster/UnitHeroUIController.h"
 #include "ui/progression/traits/UpgradeUIController.h"
+#include "ui/shop/window/ShopNormalTabUIController.h"
 #include "ui/shop/window/ShopUIController.h"
 
 namespace bf {
@@ -28,7 +25,6 @@ namespace {
 
 using namespace BFR::Constants;
 using Enums::ItemIndex;
-using Enums::ProductType;
 using Tab = BottomTabUIController::Tab;
 
 struct TabRow {
@@ -80,31 +76,6 @@ bool IsUnlocked(Tab tab) {
     const auto player = PlayerDataArchive::Instance();
     if (row.unlockStage && !HasReached(*row.unlockStage)) return false;
     return !row.announced || !player->Is_1_13_NewOnBoardingUser() || player->Data_1_13.*row.announced;
-}
-
-bool IsLeft(ProductType product) {
-    const auto* bought = PurchaseDataArchive::Instance()->PurchaseDict.Find(product);
-    return bought && bought->curr_buy_cnt < PurchaseConfig::ProductDict.at(product).purchase_max;
-}
-
-bool ShopHasSomethingFree() {
-    const auto isHeld = [](ItemIndex key) { return WalletDataArchive::Of(key).Value() > 0; };
-    const bool hasKey = isHeld(ItemIndex::Silver_key) || isHeld(ItemIndex::Gold_Key) || isHeld(ItemIndex::Diamond_Key);
-    return (HasReached(UnlockShopNormal_GoldStage) && IsLeft(ProductType::Free_Gold)) ||
-           (HasReached(UnlockShopNormal_DiamondStage) && IsLeft(ProductType::Dia_Free)) ||
-           (HasReached(UnlockShopNormal_DropBoxStage) && hasKey);
-}
-
-bool ShopHasSomethingForAnAd() {
-    if (!HasReached(UnlockShopNormal_AdsTicketStage)) return false;
-    const auto canDraw = [](Enums::DropType box, int drawn, DateTime from) {
-        return drawn < NewDropConfig::DropTypeDict.at(box).ads_count &&
-               from <= ServerTimeManager::Instance()->UniversalNow();
-    };
-    const auto player = PlayerDataArchive::Instance();
-    return IsLeft(ProductType::Gold_Ads) || IsLeft(ProductType::Dia_Ads) ||
-           canDraw(Enums::DropType::NormalBox, player->normalDropBoxAdsCount, player->normalDropBoxAdsEnabledTime) ||
-           canDraw(Enums::DropType::EpicBox, player->epicDropBoxAdsCount, player->epicDropBoxAdsEnabledTime);
 }
 
 void ReportReturnToBattleTab() {
@@ -181,8 +152,8 @@ void BottomTabUIController::TapTab(Tab tab) {
 }
 
 void BottomTabUIController::ShopTabNotiShowable() {
-    const bool isFree = ShopHasSomethingFree();
-    shopTabNoti->SetActive(IsUnlocked(Tab::Shop) && (isFree || ShopHasSomethingForAnAd()));
+    const bool isFree = ShopNormalTabUIController::HasSomethingFree();
+    shopTabNoti->SetActive(IsUnlocked(Tab::Shop) && (isFree || ShopNormalTabUIController::HasSomethingForAnAd()));
     shopTabNoti->SetNoti(!isFree);
 }
 

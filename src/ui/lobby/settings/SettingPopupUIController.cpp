@@ -68,9 +68,7 @@ void SettingPopupUIController::OnCreate() {
 
     ShowLanguage();
     LocalizationManager::Instance()->OnLanguageChanged.Add(this, &SettingPopupUIController::ShowLanguage);
-    // The design data's version is worth a second number only while it differs from the build's.
-    const std::string& dataVersion = VersionConfig::versionConfigString;
-    configVersionText->SetText(dataVersion == Tessaline::BuildVersion() ? "" : dataVersion);
+    configVersionText->SetText(VersionConfig::versionConfigString);
     versionText->SetText(VersionInfo::Line());
     log::Info("{}", versionText->Text());
 }

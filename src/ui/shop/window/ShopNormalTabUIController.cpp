@@ -22,18 +22,22 @@ using purchase::IsReached;
 
 constexpr std::array kKeys{ItemIndex::Silver_key, ItemIndex::Gold_Key, ItemIndex::Diamond_Key};
 
-bool HasSomethingFree() {
+}  // namespace
+
+bool ShopNormalTabUIController::HasSomethingFree() {
     const bool hasKey = std::ranges::any_of(kKeys, [](ItemIndex key) { return purchase::Balance(key) > 0; });
     return (IsReached(UnlockShopNormal_GoldStage) && !IsBoughtOut(ProductType::Free_Gold)) ||
            (IsReached(UnlockShopNormal_DiamondStage) && !IsBoughtOut(ProductType::Dia_Free)) ||
            (IsReached(UnlockShopNormal_DropBoxStage) && hasKey);
 }
 
-bool HasSomethingForAnAd() {
+bool ShopNormalTabUIController::HasSomethingForAnAd() {
     return IsReached(UnlockShopNormal_AdsTicketStage) &&
            (!IsBoughtOut(ProductType::Gold_Ads) || !IsBoughtOut(ProductType::Dia_Ads) ||
-            dropbox::IsAdReady(DropType::NormalBox) || dropbox::IsAdReady(DropType::EpicBox));
+            dropbox::IsAdPastCooldown(DropType::NormalBox) || dropbox::IsAdPastCooldown(DropType::EpicBox));
 }
+
+namespace {
 
 void ShowFreeThenAds(CurrencyPackageItem& free, CurrencyPackageItem& ads) {
     const bool isFreeLeft = !IsBoughtOut(free.ProductType);

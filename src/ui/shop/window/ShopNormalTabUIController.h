@@ -17,6 +17,11 @@ class ShopNormalTabUIController : public ShopTabUIController {
 public:
     static ShopNormalTabUIController& Build(Node& parent, Node& tabButton);
 
+    /// The reasons for the tab's dot, and the Shop bottom tab's: something free (a red dot), or something for an ad,
+    /// whose box's cooldown must have passed.
+    static bool HasSomethingFree();
+    static bool HasSomethingForAnAd();
+
     Ref<DropBoxItem> normalDropBoxItem, epicDropBoxItem, premiumDropBoxItem;
 
     void Initialized() override;

@@ -6,7 +6,8 @@ void KreekHero::Initialized(Enums::HeroType hero_type, Vec2 spawnPos, Ref<Fortre
     Hero::Initialized(hero_type, spawnPos, own, target);
     isSpecialSkill = !SkillTraits().empty();
     attackIntensify = intensifyStateAtAttack = false;
-    currentCooldown = attackIntensifyCooldown - kFirstSkillDelay;
+    attackIntensifyCooldown = isSpecialSkill ? kIntensifyCooldown : kIdleCooldown;
+    currentCooldown = isSpecialSkill ? attackIntensifyCooldown - kFirstSkillDelay : 0;
 }
 
 void KreekHero::CooldownReset() {

@@ -8,7 +8,10 @@ namespace bf {
 /// shell has left the barrel.
 class KreekHero : public Hero {
 public:
-    static constexpr float attackIntensifyCooldown = 15;
+    /// The intensified shell's interval, whatever his level; without the skill the gauge stands still on the longer
+    /// one.
+    static constexpr float kIntensifyCooldown = 15;
+    static constexpr float kIdleCooldown = 100;
 
     using Hero::Initialized;
     void Initialized(Enums::HeroType hero_type, Vec2 spawnPos, Ref<Fortress> own, Ref<Fortress> target) override;
@@ -31,6 +34,7 @@ protected:
 private:
     bool isSpecialSkill = false;
     float currentCooldown = 0;
+    float attackIntensifyCooldown = kIdleCooldown;
 };
 
 }  // namespace bf

@@ -120,6 +120,17 @@ TEST_F(Heroes, KreekKeepsHisHeavyShellUntilItHasBeenFired) {
     EXPECT_NEAR(Lost(ogre) - heavy, kreek.stat->AttackPower, 0.01);
 }
 
+TEST_F(Heroes, KreekWithoutHisSkillHasNoGaugeToFill) {
+    auto& kreek = Deploy<KreekHero>(HeroType::Hero_Kreek, At(-3), 0);
+    EXPECT_FALSE(kreek.UsableSkill());
+    EXPECT_EQ(kreek.GetSkillCooltime(), KreekHero::kIdleCooldown);
+    int fills = 0;
+    kreek.SetSkillUsableAction(kreek, [&] { ++fills; });
+    Wait(KreekHero::kIntensifyCooldown);
+    EXPECT_EQ(fills, 0);
+    EXPECT_FALSE(kreek.attackIntensify);
+}
+
 TEST_F(Heroes, BritasSpinHitsTheGroundAroundHerAtEveryBeatAndCarriesHerOn) {
     auto& brita = Deploy<WhirlwindHero>(HeroType::Hero_Whirlwind, At(-2));
     WaitOutOfReach(brita);

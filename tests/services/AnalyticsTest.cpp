@@ -59,6 +59,13 @@ TEST_F(Analytics, BattlesAreTaggedByStageOrDungeonAndHardStagesHaveOnlyActions) 
         "skills_used": {"name": "", "use_count": 0}, "heroes_used": {"name": "", "level": 0},
         "level_choices": [{"name": "a"}, {"name": "b"}], "trait": {"Normal": 0, "Special": 0}})"));
     EXPECT_THAT(Fields(won["extra2"]), ElementsAre("mode", "level_id", "cards", "account_level", "collection_count"));
+    EXPECT_EQ(Payload(won["extra2"])["level_id"], "02-04");
+
+    Events::LevelFailed({Enums::StageDifficulty::Normal, 2, 4}, play);
+    const Json failed = OnlyEvent();
+    EXPECT_EQ(failed["tag"], "02-04");
+    EXPECT_EQ(Payload(failed["extra2"])["mode"], "Main");
+    EXPECT_EQ(Payload(failed["extra2"])["level_id"], "");
 
     Events::LevelExtraFailed(Enums::Dungeon::Boss, 7, play);
     const Json lost = OnlyEvent();

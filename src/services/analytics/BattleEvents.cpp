@@ -165,8 +165,9 @@ void PollenEventController::LevelCompleted(const Stage& stage, bool isDefenceCle
 void PollenEventController::LevelFailed(const Stage& stage, const PlayData& playData) {
     if (!IsNormal(stage)) return;
     const std::string tag = StageTag(stage);
+    // A defeat names the stage in its tag alone; its player data leaves the level empty.
     TLManager::TrackLevelFailed(tag, LevelCount(GameMode::NormalMode), 0, DefeatJson(playData), 0,
-                                PlayerAtEndJson(kCampaignMode, tag));
+                                PlayerAtEndJson(kCampaignMode, ""));
 }
 
 void PollenEventController::LevelExtraStarted(Dungeon dungeon, int dungeon_level) {

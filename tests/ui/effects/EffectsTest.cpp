@@ -273,6 +273,23 @@ TEST_F(Effects, AGlowIgnoresASecondPressWhileAnUnlockRestartsOnIt) {
     }
 }
 
+TEST_F(Effects, TheUnlockGlowFlashesThoughItRestsHidden) {
+    kids[0]->SetActive(false);
+    const Ref<Image> glow = kids[0]->Add<Image>();
+    Add<LabelUnlockEffect>([&](auto& self) {
+        self.unlockButton = button;
+        self.targetImage = glow;
+    });
+    At(0.5f);
+    EXPECT_FALSE(glow->IsActiveSelf());
+    button.OnClick();
+    At(0.6f);
+    EXPECT_TRUE(glow->IsActiveSelf());
+    EXPECT_GT(glow->color.a, 0.9f);
+    At(1.2f);
+    EXPECT_EQ(glow->color.a, 0);
+}
+
 TEST_F(Effects, ABubblePopsSettlesAndSaysSoOnce) {
     int completions = 0;
     Add<SpeechBubbleEmphasis>([](auto& self) { self.autoStart = true; }).OnEmphasisComplete.Add(stage, [&] {

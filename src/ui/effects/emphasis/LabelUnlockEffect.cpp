@@ -14,6 +14,8 @@ void LabelUnlockEffect::OnStart() {
 void LabelUnlockEffect::TriggerUnlockEffect() {
     Relight();
     if (targetImage) {
+        // A screen may keep the glow hidden at rest, as it would show at full strength there.
+        targetImage->SetActive(true);
         currentGlowSequence = Sequence(this);
         currentGlowSequence.Append(tween::Fade(targetImage, 0, fadeOutDuration).SetEase(fadeOutEase))
             .AppendInterval(maintainDuration)

@@ -102,6 +102,12 @@ TEST_F(PresentationTest, ABoostPackTearsOpenAndAnOwnedCardTurnsIntoItsCoins) {
     // The owned card, shown at 1.2 s, turns half a second later.
     const auto turned = [&] { return shown(std::type_identity<RewardItem>{}) == 1; };
     ExpectChangeAt(clock, 1.2 + 0.5, turned, false, true);
+
+    // The popup fades out on what it showed: neither the cards nor the coins of the owned one vanish first.
+    Tap("BoostPackResultUIController/close");
+    Wait(0.1);
+    EXPECT_EQ(shownCards(), 4);
+    EXPECT_EQ(shown(std::type_identity<RewardItem>{}), 1);
 }
 
 TEST_F(PresentationTest, ASummonFlipsItsCardsATenthOfASecondApart) {

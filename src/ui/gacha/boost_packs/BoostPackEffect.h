@@ -16,9 +16,11 @@ public:
 
     /// Cuts short an opening that is still running.
     void PlayEffect(const boostpack::Pack& pack, const boostpack::Opening& opening, Action onComplete);
-    void ResetEffect();
+    /// Ends an opening where it stands, so that it completes no more; what it has shown stays until the next one.
+    void StopEffect() { presentation.Stop(); }
 
 private:
+    void ResetEffect();
     Routine Present(boostpack::Opening opening, Action onComplete);
     Routine RiseAndPop();
     void Tear();

@@ -30,7 +30,8 @@ void BoostPackResultUIController::SetOnUI(const boostpack::Pack& pack, const boo
 }
 
 void BoostPackResultUIController::CloseUI() {
-    boostPackEffect->ResetEffect();
+    // The cards stay while the popup fades out; the next opening clears them.
+    boostPackEffect->StopEffect();
     PanelController::CloseUI();
 }
 

@@ -6,7 +6,6 @@
 #include "battle/flow/choices/ChoiceManager_AB.h"
 #include "battle/flow/choices/ChoiceUIController_AB.h"
 #include "battle/flow/choices/ChoiceUIController_AB_Boss.h"
-#include "battle/flow/hud/HeroChoiceUIController.h"
 #include "battle/flow/hud/MainBattleUIController.h"
 #include "battle/flow/modes/GameModeManager.h"
 #include "config/shop/AdsControllerConfig.h"
@@ -95,10 +94,12 @@ Routine GameManager::OpenChoicePopups() {
 }
 
 /// A popup that opened under the finger would pause the game before the release: the aimed skill would not be cast and
-/// the tapped button would not act. One that opened while the tutorial's hand shows a drag would come between the
-/// player and the drag that they are reaching for. One that opened at once after a cast or a summon would hide it.
+/// the tapped button would not act. One that opened over a screen that has paused the battle, as the one that such a
+/// release opens, would resume the battle behind that screen once picked. One that opened while the tutorial's hand
+/// shows a drag would come between the player and the drag that they are reaching for. One that opened at once after a
+/// cast or a summon would hide it.
 bool GameManager::IsChoicePopupHeld() const {
-    return IsChoicePopupOpen() || HeroChoiceUIController::Instance()->IsOpen() || Input::IsPointerHeld() ||
+    return IsChoicePopupOpen() || BrackenfellManager::Instance()->isGamePause() || Input::IsPointerHeld() ||
            TutorialUIController::Instance()->IsDragAwaited() || InGameTImer.Value() < choicePopupsHeldUntil;
 }
 

@@ -119,6 +119,29 @@ TEST_F(BattleHud, ALevelUpWaitsWhileTheFingerIsDownAndShowsWhatCameOfIt) {
     EXPECT_NEAR(SecondsUntil(GameManager::IsChoicePopupOpen), 1, 0.1);
 }
 
+// The screen that the press opens pauses the battle; a popup over it would resume the battle behind it when picked.
+TEST_F(BattleHud, ALevelUpDueUnderAFingerOnAPausingButtonWaitsUntilItsScreenCloses) {
+    for (const auto& [button, panel] :
+         {std::pair{"MainBattleUIController/overview", "SelectedChoiceOverviewUIController"}}) {
+        ASSERT_TRUE(WaitUntil([&] { return IsTappable(button); })) << panel;
+        Choices().GetNextChoice();
+        Press(Screen::ToPixel(Item(button).tapPoint));
+        Wait(1.5);
+        Release();
+        ASSERT_TRUE(IsOpen(panel)) << panel;
+        Wait(1.5);
+        EXPECT_FALSE(GameManager::IsChoicePopupOpen()) << panel;
+        EXPECT_TRUE(IsPaused()) << panel;
+
+        Back();
+        ASSERT_FALSE(IsOpen(panel)) << panel;
+        ASSERT_TRUE(WaitUntil(GameManager::IsChoicePopupOpen, 3)) << panel;
+        TapWhenReady("ChoiceUIController_AB/card");
+        ASSERT_TRUE(WaitUntil([] { return !GameManager::IsChoicePopupOpen(); })) << panel;
+        EXPECT_FALSE(IsPaused()) << panel;
+    }
+}
+
 TEST_F(BattleHud, EachHeroComesOnceAndTheSummonsRunOut) {
     auto& rules = HeroControllerConfig::heroControllerDict.at(1);
     rules.cooldown_2 = 2;

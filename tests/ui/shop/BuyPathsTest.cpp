@@ -120,6 +120,38 @@ TEST_F(ShopTest, EveryOfferThatAsksForMoneyNamesItsPriceInEveryLanguageBeforeThe
     }
 }
 
+TEST_F(ShopTest, ATabReportsTheAdOffersThatItShowsAndNoneThatItKeepsHidden) {
+    // The gold and diamond ads wait behind the day's gifts, and the package tab keeps the die hidden.
+    const std::pair<const char*, std::vector<std::string>> tabs[] = {
+        {"package", {"ad_rewarded_grand_roulette"}},
+        {"normal",
+         {"ad_rewarded_daily_shop", "ad_rewarded_dailyshop_slot_4rd", "ad_rewarded_normal_drop_box",
+          "ad_rewarded_epic_drop_box"}},
+    };
+    StartAt(AskedToLink({5, 5}));
+    Open("ShopUIController");
+    Wait(1);
+    for (const auto& [tab, shown] : tabs) {
+        SCOPED_TRACE(tab);
+        TakeEvents();
+        Tap(fmt::format("ShopUIController/{}", tab));
+        Wait(3);
+        std::vector<std::string> reported;
+        for (const Json& offer : TakeEvents("trackRewardedOffer")) reported.push_back(offer.at("placement"));
+        EXPECT_THAT(reported, testing::UnorderedElementsAreArray(shown));
+    }
+
+    // Once the gift is taken, the ad shows in its place and is reported then.
+    Open("ShopUIController:gold");
+    Wait(1);
+    TakeEvents();
+    Tap("gold_gift/free");
+    Settle();
+    std::vector<std::string> reported;
+    for (const Json& offer : TakeEvents("trackRewardedOffer")) reported.push_back(offer.at("placement"));
+    EXPECT_THAT(reported, testing::Contains("ad_rewarded_get_gold"));
+}
+
 TEST_F(ShopTest, AFailedAdCostsNothingAndATicketStandsInForTheNext) {
     StartAt({.stage = 5, .balances = {{Item::Gold, 0}, {Item::Noads_Ticket, 0}}});
     Open("CurrencyGuideUIController");

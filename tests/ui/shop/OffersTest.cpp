@@ -256,6 +256,20 @@ TEST_F(OffersTest, AFreeStepLeftInAnEndedPackageIsHandedOutOnce) {
     EXPECT_EQ(Owned(), expected);
 }
 
+TEST_F(OffersTest, APackageWhoseStepWasLeftAtTheStoreStillClosesWhenItEnds) {
+    Start({.stage = 2, .prepare = StartTimedPackage});
+    Press("offers/timeOffer");
+    Press("step/buy");
+    Tap("StoreSheet/cancel");
+    Settle();
+    ASSERT_TRUE(IsOpen("PackagePopupUIController"));
+
+    Skip(kDay);
+    Wait(2);
+    EXPECT_FALSE(IsOpen("PackagePopupUIController"));
+    EXPECT_FALSE(IsVisible("offers/timeOffer"));
+}
+
 TEST_F(OffersTest, ARunningPrivilegePaysOnceADayUntilItEnds) {
     const std::string gift = "DailyRewardUIController_RewardNoAds5D";
     Start({1, 6});

@@ -31,7 +31,7 @@ void CurrencyPackageItem::RefreshGift() {
     soldOut->SetActive(left == 0);
     noti->SetActive(left > 0);
     noti->SetNoti(IsForAd());
-    if (IsForAd() && left > 0) purchase::ReportOfferOnce(isAdOfferReported, gift.placement);
+    if (IsForAd() && left > 0) purchase::ReportShownOfferOnce(*this, isAdOfferReported, gift.placement);
 }
 
 void CurrencyPackageItem::Press() {

@@ -35,7 +35,7 @@ void RandomRewardPackageItem::RefreshUI() {
     buyButton->interactable = !isSoldOut;
     noti->SetActive(!isSoldOut);
     soldOutObj->SetActive(isSoldOut);
-    if (isLimited && !isSoldOut) purchase::ReportOfferOnce(isRandomDiceAdOffer, kPlacement);
+    if (isLimited && !isSoldOut) purchase::ReportShownOfferOnce(*this, isRandomDiceAdOffer, kPlacement);
 }
 
 void RandomRewardPackageItem::Roll() {

@@ -7,6 +7,7 @@
 #include "data/cloud/BFNetworkManager.h"
 #include "data/stage/StageDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
+#include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "services/ads/AdMgr.h"
@@ -85,6 +86,10 @@ void WatchAd(Owner owner, AdPlacement placement, Ref<Button> button, Action onWa
 
 void ReportOfferOnce(bool& isReported, AdPlacement placement) {
     if (!std::exchange(isReported, true)) PollenEventController::RewardedOffer(placement);
+}
+
+void ReportShownOfferOnce(const Component& view, bool& isReported, AdPlacement placement) {
+    if (view.IsActiveInHierarchy()) ReportOfferOnce(isReported, placement);
 }
 
 bool IsUnderWay() { return LoadingPopup::Instance()->OpenCount() > 0; }

@@ -7,7 +7,8 @@
 
 namespace bf {
 class Button;
-}
+class Component;
+}  // namespace bf
 
 /// The steps that every purchase and every paid draw is made of. Each of them takes and releases its own hold on the
 /// loading popup, so a screen that uses them never opens or closes that popup itself.
@@ -50,6 +51,8 @@ bool GuideToMore(Enums::ItemIndex currency, Action onLeave = {});
 void WatchAd(Owner owner, AdPlacement placement, Ref<Button> button, Action onWatched);
 /// Reports an ad offer unless the flag is set, and sets it.
 void ReportOfferOnce(bool& isReported, AdPlacement placement);
+/// The same for an offer that a view may show: a view that is hidden reports nothing and keeps its flag as it is.
+void ReportShownOfferOnce(const Component& view, bool& isReported, AdPlacement placement);
 
 // Finishing
 

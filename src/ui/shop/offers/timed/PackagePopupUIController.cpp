@@ -10,6 +10,7 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "ui/shop/offers/shared/Offers.h"
 #include "ui/shop/purchase/Countdown.h"
+#include "ui/shop/purchase/Purchase.h"
 #include "ui/shop/purchase/RewardRow.h"
 #include "ui/shop/purchase/ValueMark.h"
 
@@ -26,16 +27,9 @@ PurchaseDataArchive::PackageData& StateOf(Enums::PackageType package) {
 }  // namespace
 
 void SequencePackageItem::OnCreate() {
-    const auto popup = PackagePopupUIController::Instance();
-    OnTap(buyButton, this, [this, popup] {
-        if (AcceptsPress()) popup->SetIsPurchasing(true);
-        Buy();
-    });
+    OnTap(buyButton, this, &SequencePackageItem::Buy);
     OnTap(freeButton, this, &SequencePackageItem::Buy);
-    OnPurchaseSuccess = [popup] {
-        popup->RefreshUI();
-        popup->SetIsPurchasing(false);
-    };
+    OnPurchaseSuccess = [] { PackagePopupUIController::Instance()->RefreshUI(); };
 }
 
 void SequencePackageItem::SetNeedPrevProduct(Enums::ProductType product) {
@@ -123,7 +117,8 @@ void PackagePopupUIController::OnPackageTime(TimePackageButtonItem& button, Time
 
 void PackagePopupUIController::SetPackageExpired(const std::vector<Enums::PackageType>& active) {
     if (!active.empty()) FirstActivePackage = active.front();
-    if (!IsOpen() || IsPurchasing) return;
+    // A step's purchase is waited for until it is saved or left at the store.
+    if (!IsOpen() || purchase::IsUnderWay()) return;
     if (TimeLeft() > TimeSpan::Zero() && !StateOf(PackageType).IsAllProductPurchased()) return;
     active.empty() ? CloseUI() : SetPackage(active.front(), false);
 }

@@ -63,7 +63,6 @@ public:
     void SetOnUI(Enums::PackageType packageType, bool isAuto);
     void SetPackage(Enums::PackageType packageType, bool isAuto);
     void RefreshUI();
-    void SetIsPurchasing(bool isPurchasing) { IsPurchasing = isPurchasing; }
 
 protected:
     void OnCreate() override;
@@ -87,7 +86,6 @@ private:
 
     Enums::PackageType PackageType = Enums::PackageType::Shard_1;
     Enums::PackageType FirstActivePackage = Enums::PackageType::Shard_1;
-    bool IsPurchasing = false;
 
     StepLayout caseA, caseB;
     Ref<SkeletonGraphic> packageAnim;

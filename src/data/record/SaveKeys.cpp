@@ -62,6 +62,9 @@ const OrderedMap<std::string, RecordCopy (*)()> kSaveKeys = {
     {"mail_data/received_mail", Current<&MailDataArchive::ReceivedMailList>},
 };
 
+/// The seven-day event does not run: its record is never loaded, and only a claim of its own writes over it.
+const std::string kNeverLoaded[] = {SevenDaysQuestDataArchive::dbkey};
+
 Json At(const Json& record, const std::string& key) {
     const Json::json_pointer at("/" + key);
     return record.contains(at) ? record.at(at) : Json();
@@ -129,7 +132,7 @@ std::vector<std::string> KeysChangedSince(const GameData::ResponseUserData& load
     }
     std::vector<std::string> changed;
     for (const std::string& key : AllSaveKeys()) {
-        if (At(before, key) != At(after, key)) changed.push_back(key);
+        if (std::ranges::count(kNeverLoaded, key) == 0 && At(before, key) != At(after, key)) changed.push_back(key);
     }
     return changed;
 }

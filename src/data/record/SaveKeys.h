@@ -12,7 +12,8 @@ namespace bf {
 /// Every key that a commit can write below the player's node; `BFR::Constants::GetDBResponseData` gives their values.
 std::vector<std::string> AllSaveKeys();
 
-/// The keys whose stored form in the record differs from what a commit would write now: what loading changed.
+/// The keys whose stored form in the record differs from what a commit would write now: what loading changed. A key
+/// that loading does not read is left out, as its archive's state says nothing of what is stored.
 std::vector<std::string> KeysChangedSince(const GameData::ResponseUserData& loaded);
 
 /// The named members of the stored objects of `stored` that `read`, the same record as this version reads it, lacks:

@@ -140,5 +140,17 @@ TEST_F(Quests, ASevenDayQuestPaysOnceAndSavesByItself) {
     EXPECT_EQ(DbGet(UserPath("attendant_sevendays/progress")), 10);
 }
 
+TEST_F(Quests, AStoredSevenDayRecordIsNeitherLoadedNorWrittenOverByAStart) {
+    DbSet(UserPath("attendant_sevendays"), {{"attendance", 3}, {"progress", 40}});
+    RelaunchWithoutSaving();
+    // The start commits what loading changed, and a later save what the player changed.
+    ClearStagesUpTo(1, 2);
+    Save();
+
+    EXPECT_EQ(SevenDaysQuestDataArchive::Instance()->attendance, 0);
+    EXPECT_EQ(DbGet(UserPath("attendant_sevendays/attendance")), 3);
+    EXPECT_EQ(DbGet(UserPath("attendant_sevendays/progress")), 40);
+}
+
 }  // namespace
 }  // namespace bf

@@ -96,10 +96,12 @@ Routine GameManager::OpenChoicePopups() {
 
 /// A popup that opened under the finger would pause the game before the release: the aimed skill would not be cast and
 /// the tapped button would not act. One that opened while the tutorial's hand shows a drag would come between the
-/// player and the drag that they are reaching for. One that opened at once after a cast or a summon would hide it.
+/// player and the drag that they are reaching for. One that opened at once after a cast or a summon would hide it. One
+/// that opened over the pause popup or the question of leaving would let the battle go on under them once answered.
 bool GameManager::IsChoicePopupHeld() const {
     return IsChoicePopupOpen() || HeroChoiceUIController::Instance()->IsOpen() || Input::IsPointerHeld() ||
-           TutorialUIController::Instance()->IsDragAwaited() || InGameTImer.Value() < choicePopupsHeldUntil;
+           TutorialUIController::Instance()->IsDragAwaited() || InGameTImer.Value() < choicePopupsHeldUntil ||
+           BrackenfellManager::Instance()->isGamePause();
 }
 
 void GameManager::HoldChoicePopups() { choicePopupsHeldUntil = InGameTImer.Value() + kSecondsBeforeChoice; }

@@ -62,6 +62,22 @@ TEST_F(GuideChain, ClosingAnAnnouncementGoesOnAndGoingThereDoesNot) {
     EXPECT_FALSE(Flags().is_boss_dungeon_open);
 }
 
+// Closing an announcement takes the chain one step on: one feature is shown at a time, however many are due.
+TEST_F(GuideChain, AnAnnouncementThatClosesLeadsToOneFeatureAtATime) {
+    using F = PlayerData_1_13;
+    StartWithout(
+        6, {&F::is_dungeon_content_open, &F::is_gold_dungeon_open, &F::is_patrol_content_open, &F::is_patrol_guide});
+    TapWhenReady("ContentsOpenGuideUIController/close");
+    WaitForPanel("ContentsOpenUIController");
+    Wait(2);
+    EXPECT_FALSE(IsOpen("ContentsOpenGuideUIController")) << "the patrol's announcement under the gold rush's";
+    EXPECT_FALSE(Flags().is_patrol_content_open);
+
+    TapWhenReady("ContentsOpenUIController/close");
+    WaitForPanel("ContentsOpenGuideUIController");
+    EXPECT_FALSE(IsOpen("ContentsOpenUIController"));
+}
+
 TEST_F(GuideChain, ALevelUpIsAnnouncedOnlyWhenNoGuideIsDue) {
     StartWithout(4, {});
     Wait(1);

@@ -147,6 +147,19 @@ TEST_F(GuideChain, TheSkillLessonEndsOnceThoughBothTheDragAndTheEnemyEnd) {
     EXPECT_EQ(TakeEvents("TrackTutorialStep").size(), 1u);
 }
 
+// The battle stays touchable during the lesson; a popup over it hides the hand, which would point at a skill out of
+// reach, until the popup closes.
+TEST_F(GuideChain, TheSkillLessonsHandWaitsUnderThePausePopup) {
+    ReachSkillDrag();
+    TapWhenReady("MainBattleUIController/pause");
+    WaitForPanel("PauseUIController");
+    Wait(0.5);
+    EXPECT_FALSE(FindHand());
+    Tap("PauseUIController/resume");
+    Wait(0.5);
+    EXPECT_TRUE(FindHand() && FindHand()->dragTo);
+}
+
 TEST_F(GuideChain, ACancelledSkillLessonStaysUnlearnt) {
     ReachSkillDrag();
     const auto enemy = UnitManager::Instance()->GetTotalEnemyList().front();

@@ -68,6 +68,8 @@ public:
     int openCount() const { return static_cast<int>(OnSelectChoice.size()); }
 
     static bool IsChoicePopupOpen();
+    /// A choice or any other popup stands over the battlefield.
+    static bool IsPopupOverBattle();
     /// Keeps the next choice popup back for a moment, so that the player sees a cast land or a hero arrive.
     void HoldChoicePopups();
     /// How many kinds of unit a battle can unlock.

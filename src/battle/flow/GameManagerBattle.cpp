@@ -10,6 +10,7 @@
 #include "battle/flow/modes/GameModeManager.h"
 #include "config/shop/AdsControllerConfig.h"
 #include "core/Constants.h"
+#include "core/panel/PanelController.h"
 #include "data/quests/DailyChallengeDataArchive.h"
 #include "data/quests/WeeklyChallengeDataArchive.h"
 #include "data/stage/StageDataArchive.h"
@@ -61,6 +62,10 @@ void GameManager::AddGetChoiceEvent() {
 
 bool GameManager::IsChoicePopupOpen() {
     return ChoiceUIController_AB::Instance()->IsOpen() || ChoiceUIController_AB_Boss::Instance()->IsOpen();
+}
+
+bool GameManager::IsPopupOverBattle() {
+    return IsChoicePopupOpen() || !PanelController::layerControllPanelList.empty();
 }
 
 int GameManager::OpenUnitSlotCount() {

@@ -1,6 +1,9 @@
 #include "battle/flow/BrackenfellManager.h"
 #include "battle/flow/GameManager.h"
+#include "battle/flow/choices/ChoiceManager_AB.h"
 #include "config/battle/BattleConfig.h"
+#include "config/battle/NeedXpLvConfig.h"
+#include "config/units/UnitConfig.h"
 #include "core/Constants.h"
 #include "core/rewards/RewardItem.h"
 #include "data/player/PlayerDataArchive.h"
@@ -214,6 +217,32 @@ TEST_F(Lobby, PauseHoldsTheBattleAndLeadsOut) {
     Back();
     TapWhenReady("ExitUIController/exit");
     EXPECT_TRUE(WaitUntil([] { return IsTappable("MainMenuUIController/play"); }));
+}
+
+// A level-up while the finger rests on the pause button waits for the finger; the pause popup that the release opens
+// holds it, and the battle with it, until the player goes back to the battle.
+TEST_F(Lobby, ALevelUpWaitsUntilThePausedBattleGoesOn) {
+    constexpr int kGrunt = 1001;
+    StartAt({1, 2});
+    PressPlay();
+    ASSERT_TRUE(WaitUntil([&] { return AnswerChoice(); }));
+    ASSERT_TRUE(WaitUntil([] { return IsTappable("MainBattleUIController/pause"); }));
+    for (auto& [level, row] : NeedXpLvConfig::XpDict) row.need_xp = 10;
+    UnitConfig::UnitDict.at(kGrunt).acquire_exp = 10;
+
+    const Vec2 pause = Item("MainBattleUIController/pause").tapPoint;
+    Input::PostPointerDown(pause);
+    ChoiceManager_AB::Instance()->AddExp(kGrunt);
+    Wait(2);
+    Input::PostPointerUp(pause);
+    WaitForPanel("PauseUIController");
+    Wait(1);
+    EXPECT_FALSE(IsOpen("ChoiceUIController_AB"));
+    EXPECT_TRUE(BrackenfellManager::Instance()->isGamePause());
+
+    Tap("PauseUIController/resume");
+    WaitForPanel("ChoiceUIController_AB");
+    EXPECT_FALSE(IsOpen("PauseUIController"));
 }
 
 // On a slow phone the back key and a tap just after it can come in the same frame, whose taps the game takes first.

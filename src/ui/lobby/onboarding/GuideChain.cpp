@@ -45,7 +45,12 @@ void RaiseAndSave(SetFlag setFlag, Action onSaved) {
     BFNetworkManager::Instance()->SaveData(MainUIController::Instance(), std::move(onSaved), true);
 }
 
-void ReselectTab() { BottomTabUIController::Instance()->SetTab(BottomTabUIController::Instance()->CurrentTab()); }
+/// Without the Battle tab's own guide step: the announcement goes on to the chain's next step itself, and two steps at
+/// once would show two features together.
+void ReselectTab() {
+    const auto tabs = BottomTabUIController::Instance();
+    tabs->SetTab(tabs->CurrentTab(), true);
+}
 void ReopenLobby() { MainMenuUIController::Instance()->SetOnUI(); }
 
 /// `redraw` makes the lobby show the feature, once its flag is saved.

@@ -272,8 +272,7 @@ void v1_13_TutorialSkillUse::Complete() {
     const auto finish = [this] {
         if (!IsAwaitingDrag()) return;
         // A popup that has opened meanwhile keeps its pause.
-        const bool isHeld = GameManager::IsChoicePopupOpen() || !PanelController::layerControllPanelList.empty();
-        if (!isHeld) BrackenfellManager::Instance()->IsGamePause(false);
+        if (!GameManager::IsPopupOverBattle()) BrackenfellManager::Instance()->IsGamePause(false);
         PlayNextPhase();
     };
     BFNetworkManager::Instance()->SaveData(this, finish, false);

@@ -231,8 +231,8 @@ void TutorialUIController::OnLateFrame() {
         ShowHandOnlyWhereItIsTapped();
     }
     if (!isHandMove || !Require(fromTarget) || !Require(toTarget)) return;
-    // A drag shown over a popup would lead the finger onto the popup's cards.
-    handObj->SetActive(!GameManager::IsChoicePopupOpen());
+    // A drag shown over a popup would lead the finger onto the popup's cards, or to a skill out of reach under it.
+    handObj->SetActive(!GameManager::IsPopupOverBattle());
 
     const Vec2 goal = Canvas::ScreenToWorld(Camera::Main()->WorldToScreen(toTarget->Position()));
     const bool hasArrived = Distance(handObj->Position(), goal) < kArrivalDistance;

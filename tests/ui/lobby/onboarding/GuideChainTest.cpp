@@ -62,6 +62,22 @@ TEST_F(GuideChain, ClosingAnAnnouncementGoesOnAndGoingThereDoesNot) {
     EXPECT_FALSE(Flags().is_boss_dungeon_open);
 }
 
+// Closing an announcement takes the chain one step on: one feature is shown at a time, however many are due.
+TEST_F(GuideChain, AnAnnouncementThatClosesLeadsToOneFeatureAtATime) {
+    using F = PlayerData_1_13;
+    StartWithout(
+        6, {&F::is_dungeon_content_open, &F::is_gold_dungeon_open, &F::is_patrol_content_open, &F::is_patrol_guide});
+    TapWhenReady("ContentsOpenGuideUIController/close");
+    WaitForPanel("ContentsOpenUIController");
+    Wait(2);
+    EXPECT_FALSE(IsOpen("ContentsOpenGuideUIController")) << "the patrol's announcement under the gold rush's";
+    EXPECT_FALSE(Flags().is_patrol_content_open);
+
+    TapWhenReady("ContentsOpenUIController/close");
+    WaitForPanel("ContentsOpenGuideUIController");
+    EXPECT_FALSE(IsOpen("ContentsOpenUIController"));
+}
+
 TEST_F(GuideChain, ALevelUpIsAnnouncedOnlyWhenNoGuideIsDue) {
     StartWithout(4, {});
     Wait(1);
@@ -129,6 +145,19 @@ TEST_F(GuideChain, TheSkillLessonEndsOnceThoughBothTheDragAndTheEnemyEnd) {
     enemy->OnDeath({});
     WaitForSaves();
     EXPECT_EQ(TakeEvents("TrackTutorialStep").size(), 1u);
+}
+
+// The battle stays touchable during the lesson; a popup over it hides the hand, which would point at a skill out of
+// reach, until the popup closes.
+TEST_F(GuideChain, TheSkillLessonsHandWaitsUnderThePausePopup) {
+    ReachSkillDrag();
+    TapWhenReady("MainBattleUIController/pause");
+    WaitForPanel("PauseUIController");
+    Wait(0.5);
+    EXPECT_FALSE(FindHand());
+    Tap("PauseUIController/resume");
+    Wait(0.5);
+    EXPECT_TRUE(FindHand() && FindHand()->dragTo);
 }
 
 TEST_F(GuideChain, ACancelledSkillLessonStaysUnlearnt) {

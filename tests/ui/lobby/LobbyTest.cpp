@@ -11,6 +11,7 @@
 #include "data/wallet/WalletDataArchive.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/time/Time.h"
 #include "harness/GameTest.h"
 #include "ui/events/dungeons/DungeonTabUIController.h"
 #include "ui/lobby/bars/BottomTabUIController.h"
@@ -334,6 +335,30 @@ TEST_F(Lobby, TheAdDoublesAStagesRewardOnlyWhenWatched) {
     EXPECT_TRUE(Shows("140"));
     EXPECT_EQ(Balance(ItemIndex::Gold), gold + 70);
     EXPECT_TRUE(WaitUntil([&] { return isClosed && !IsOpen("LoadingPopup"); }));
+}
+
+// The plain claim stands back behind the ad for a second and a half of play, counted from the latest opening, so that a
+// popup opened again does not show it early and a paused game does not show it at all.
+TEST_F(Lobby, ThePlainClaimComesAfterTheAdOfferedOnlyOnceTheGameHasRunOnFromTheLastOpening) {
+    StartAt({1, 4});
+    GameManager::Instance()->IsDoubleStageRewardAds = true;
+    const auto popup = StagePlayRewardUIController::Instance();
+    const auto open = [&] { popup->SetOnUI(true, {{ItemIndex::Gold, 70}}, [] {}); };
+    open();
+    Wait(1);
+    open();
+    Wait(0.8);
+    EXPECT_FALSE(IsVisible("StagePlayRewardUIController/receive")) << "the first opening's wait";
+    Wait(1);
+    EXPECT_TRUE(IsVisible("StagePlayRewardUIController/receive"));
+
+    open();
+    Time::SetScale(0);
+    Wait(2);
+    EXPECT_FALSE(IsVisible("StagePlayRewardUIController/receive")) << "while paused";
+    Time::SetScale(1);
+    Wait(2);
+    EXPECT_TRUE(IsVisible("StagePlayRewardUIController/receive"));
 }
 
 TEST_F(Lobby, ThePickerSelectsOnlyWhatHasBeenReached) {

@@ -38,7 +38,9 @@ TEST_F(Dungeons, StoredLevelsAreBroughtInsideTheTable) {
     struct Case {
         int last, best, repairedLast, repairedBest;
     };
-    for (const Case& row : {Case{max + 1, max, 1, 0}, {3, max + 5, max, max}, {5, 2, 3, 2}, {2, 4, 2, 4}}) {
+    // A last level past the top resets the dungeon before a best level past it is considered.
+    for (const Case& row :
+         {Case{max + 1, max, 1, 0}, {max + 11, max + 10, 1, 0}, {3, max + 5, max, max}, {5, 2, 3, 2}, {2, 4, 2, 4}}) {
         DungeonDataArchive::Instance()->SetData(
             {{.dungeon_idx = 0, .last_level = row.last, .best_level = row.best}, {.dungeon_idx = 9}},
             calendar::Today());

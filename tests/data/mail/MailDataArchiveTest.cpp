@@ -6,6 +6,7 @@
 #include "data/dungeon/DungeonDataArchive.h"
 #include "data/roster/SkillDataArchive.h"
 #include "data/time/Calendar.h"
+#include "data/time/ServerTimeManager.h"
 #include "support/collections/Lists.h"
 
 namespace bf {
@@ -110,6 +111,28 @@ TEST_F(Mailbox, AMailIsClaimableFromItsSendingToItsExpiry) {
     PlayUntil("2026-06-10T10:00:00Z");
     EXPECT_EQ(announcements, 1);
     EXPECT_THAT(ClaimAll().value(), ElementsAre(ItemCount(ItemIndex::Gold, 1)));
+}
+
+TEST_F(Mailbox, AMailPaysUpToTheSecondItExpires) {
+    SendToAll(Letter("due", {{ItemIndex::Gold, 1}}, {{"expired_at", "2026-06-10T10:00:00Z"}}));
+    SendToAll(Letter("late", {{ItemIndex::Gold, 2}}, {{"expired_at", "2026-06-10T10:00:00Z"}}));
+    ServerTimeManager::Instance()->SetClock(Moment("2026-06-10T10:00:00Z"));
+    EXPECT_TRUE(Mail()->ReceiveMail("due"));
+    ServerTimeManager::Instance()->SetClock(Moment("2026-06-10T10:00:01Z"));
+    EXPECT_FALSE(Mail()->ReceiveMail("late"));
+}
+
+/// An operator who sends one id to everyone and to the player as well pays the player once.
+TEST_F(Mailbox, OneIdSentToEveryoneAndToThePlayerPaysOnce) {
+    SendToAll(Letter("twin", {{ItemIndex::Gold, 7}}));
+    SendToPlayer(Letter("twin", {{ItemIndex::Gold, 9}}));
+    const int gold = Balance(ItemIndex::Gold);
+    EXPECT_THAT(Listed(), ElementsAre("twin", "twin"));
+
+    EXPECT_EQ(ClaimAll().value(), RewardList{ItemCount(ItemIndex::Gold, 9)});
+    EXPECT_FALSE(Mail()->ReceiveMail("twin"));
+    Relaunch();
+    EXPECT_EQ(Balance(ItemIndex::Gold), gold + 9);
 }
 
 TEST_F(Mailbox, DeletingAllSparesUnreadMailNoticesAndUnclaimedRewards) {

@@ -64,6 +64,19 @@ TEST_F(Popups, ToastDropsAMessageDuringItsCooldownAndRecoversInAPause) {
     EXPECT_TRUE(Shows("third"));
 }
 
+TEST_F(Popups, ToastTakesTheNextMessageOnceASecondOfPlayHasPassed) {
+    const auto toast = InstantMsgUIController::Instance();
+    toast->PlayMsg("first");
+    Wait(0.5);
+    toast->PlayMsg("too soon");
+    Wait(0.5);
+    toast->PlayMsg("second");
+    Wait(0.3);
+    EXPECT_TRUE(Shows("first"));
+    EXPECT_FALSE(Shows("too soon"));
+    EXPECT_TRUE(Shows("second"));
+}
+
 TEST_F(Popups, LoadingStaysUntilItsLastHoldIsReleased) {
     const auto loading = LoadingPopup::Instance();
     loading->CloseUI();

@@ -33,7 +33,8 @@ private:
     Ref<Node> targetAnchor;
 
     size_t currIndex = 0;
-    float currentInvokeCool = 0;
+    /// Seconds of game time left. Double, as sixty frames of a sixtieth taken from a float leave a hair of the second.
+    double currentInvokeCool = 0;
 };
 
 }  // namespace bf

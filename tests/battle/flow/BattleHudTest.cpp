@@ -61,6 +61,20 @@ TEST_F(BattleHud, TheBoostComesWithTheThirdUnitFirstAsAGiftThenForAnAd) {
     EXPECT_FALSE(IsTappable("boost"));
 }
 
+TEST_F(BattleHud, TheBoostOfferGoesWithABattleGivenUpBehindIt) {
+    UnlockUnit(1);
+    UnlockUnit(2);
+    UnlockUnit(3);
+    TapWhenReady("boost");
+    WaitForPanel("ReduceCooltimeAdsUIController");
+    Back();
+    TapWhenReady("ExitUIController/exit");
+    Wait(1);
+    EXPECT_EQ(Flow().CurrentGameState(), State::Main);
+    EXPECT_FALSE(IsOpen("ReduceCooltimeAdsUIController"));
+    EXPECT_FALSE(IsPaused());
+}
+
 TEST_F(BattleHud, ADraggedSkillIsCastAndThenCoolsDown) {
     UnlockSkill(Skill::Meteor);
     const auto ogre = Roster().GetUnit(kOgre, {1, 2.2f}, 1e6f, 1.f);

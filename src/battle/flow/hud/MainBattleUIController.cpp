@@ -93,7 +93,12 @@ void MainBattleUIController::SetUI() {
     game->OnChangeTimerBoostRemainTime.AddOnce(this, &MainBattleUIController::RefreshTimerBoostRemainTime);
 }
 
-void MainBattleUIController::CloseUI() { screen->SetActive(false); }
+// The boost's offer goes with the battle: the back key beneath it can give the battle up, and left open over the lobby
+// it would keep the game paused there, its free gift the only way out.
+void MainBattleUIController::CloseUI() {
+    screen->SetActive(false);
+    timerBoostUI->CloseUI();
+}
 
 void MainBattleUIController::RefreshUI() {
     for (const auto& slot : unitSummonButtonList) slot->RefreshUI();

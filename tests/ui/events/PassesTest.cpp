@@ -5,6 +5,7 @@
 #include "data/passes/ChapterPassDataArchive.h"
 #include "data/passes/SeasonPassDataArchive.h"
 #include "data/roster/UnitDataArchive.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/ScrollView.h"
 #include "ui/events/PassScreenTest.h"
 #include "ui/events/chapter_pass/ChapterPassOffers.h"
@@ -43,6 +44,25 @@ TEST_F(PassScreens, AChapterRewardPaysOnceAndItsPremiumTwinOnlyAfterThePurchase)
     EXPECT_EQ(Balance(Item::Gold_Key), keys + 1);
     EXPECT_EQ(Bought(ChapterPassDataArchive::Instance()->GetProductType(1)), 1);
     EXPECT_TRUE(ChapterPassDataArchive::Instance()->ChapterPassDict.at(1).at(8).normalReward);
+}
+
+// With nothing to claim beyond the third stage the screen opens at the foot of the first chapter, where it stays; the
+// block that stops its glide elsewhere still takes the player's first touch, and only the next one claims.
+TEST_F(PassScreens, AtTheFootOfTheFirstChapterTheFirstTouchOnlyLiftsTheBlock) {
+    Start({.chapter = 1, .stage = 8, .prepare = [] {
+               for (int stage = 4; stage <= 8; ++stage)
+                   ChapterPassDataArchive::Instance()->ChapterPassDict.at(1).at(stage).normalReward = true;
+           }});
+    const auto taken = [] { return ChapterPassDataArchive::Instance()->ChapterPassDict.at(1).at(3).normalReward; };
+    Go("chapterPass");
+    EXPECT_FALSE(IsTappable("stage_3/free"));
+    Tap(Screen::ToPixel(ScreenReader::Item("stage_3/free").rect.Center()));
+    Wait(1);
+    EXPECT_FALSE(taken());
+    EXPECT_FALSE(IsOpen("InstantRewardUIController"));
+    Tap("stage_3/free");
+    Settle();
+    EXPECT_TRUE(taken());
 }
 
 TEST_F(PassScreens, AChaptersInfoButtonTellsHowMuchStrongerTheEnemiesOfItsNextStageAre) {

@@ -104,11 +104,8 @@ Routine ChapterPassUIController::Focus() {
     }
     const int chapter = std::min(ChapterPassDataArchive::Instance()->ReceivableRewardChapter(), kChapters);
     const int stage = ChapterPassDataArchive::Instance()->ReceivableRewardStage(chapter);
-    if (chapter > 1 || stage > kStagesInFirstView) {
-        GlideToStage(chapter, stage, {});
-    } else {
-        touchBlock->SetActive(false);
-    }
+    // The first rows are in view already: the content stays at the top and the block takes the next touch.
+    if (chapter > 1 || stage > kStagesInFirstView) GlideToStage(chapter, stage, {});
 }
 
 void ChapterPassUIController::PointAtGoldKey() {

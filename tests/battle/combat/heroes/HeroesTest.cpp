@@ -3,6 +3,7 @@
 #include "battle/combat/heroes/SeraphHero.h"
 #include "battle/combat/heroes/WhirlwindHero.h"
 #include "battle/units/SkirmishTest.h"
+#include "config/heroes/HeroConfig.h"
 #include "data/roster/HeroDataArchive.h"
 
 namespace bf {
@@ -60,6 +61,23 @@ TEST_F(Heroes, EverySkillIsReadyAfterThreeSecondsInEveryLifeEvenOneCutShortMidSk
             Roster().ClearUnits(true);
         }
     }
+}
+
+TEST_F(Heroes, OneDeployedAgainComesBackWholeAtItsNewLevelAndDeafToItsLastLife) {
+    Hero& first = Deploy(HeroType::Hero_Knight, At(-3), 1);
+    int oldFills = 0;
+    first.SetSkillUsableAction(first, [&] { ++oldFills; });
+    first.SetDamage(50.0);
+    Kill(first);
+    EXPECT_FALSE(Roster().IsHeroAlive(HeroType::Hero_Knight));
+
+    Hero& again = Deploy(HeroType::Hero_Knight, At(-3), 10);
+    EXPECT_EQ(&again, &first) << "a hero keeps its place in the roster";
+    EXPECT_EQ(Hp(again), again.stat->MaxHp);
+    EXPECT_FLOAT_EQ(again.stat->BaseAtk, HeroConfig::HeroDict.at(HeroType::Hero_Knight).GetAtk(10));
+    EXPECT_FLOAT_EQ(again.stat->BaseHp, HeroConfig::HeroDict.at(HeroType::Hero_Knight).GetHp(10));
+    Wait(3.2);
+    EXPECT_EQ(oldFills, 0);
 }
 
 TEST_F(Heroes, OneSummonedByTapsUsesItsSkill) {
@@ -188,6 +206,16 @@ TEST_F(Heroes, TheSeraphHealsOnlyTheNearestWounded) {
     ASSERT_TRUE(WaitUntil([&] { return Lost(*wounded[0]) < 1000; }, 2));
     EXPECT_NEAR(Lost(*wounded[2]), 1000 - seraph.stat->AttackPower, 0.01);
     EXPECT_EQ(Lost(*wounded[3]), 1000);
+}
+
+TEST_F(Heroes, TheSeraphWithNobodyToHealWaitsAtTheEnemyBarricadeWithoutStriking) {
+    const Hero& seraph = Deploy(HeroType::Hero_Seraph, At(-3));
+    const auto gap = [&] { return std::abs(EnemyFortress().GetBarricadePoint().x - seraph.CenterAnchor().x); };
+    ASSERT_TRUE(WaitUntil([&] { return gap() <= seraph.stat->AttackDistance; }, 40));
+    Wait(3);
+    EXPECT_EQ(seraph.CurrentState, State::Idle);
+    EXPECT_LE(gap(), seraph.stat->AttackDistance);
+    EXPECT_EQ(EnemyFortress().Hp.Value(), EnemyFortress().MaxHp);
 }
 
 TEST_F(Heroes, TheSeraphsTreeHealsTroopsButNoHeroesAndGoesWithTheBattle) {

@@ -81,6 +81,26 @@ TEST_F(Skills, EveryBarrelLetsOutASquadOfStrongerHalflings) {
     EXPECT_EQ(Count(Roster().unitList), 2 * Numbers().GetAttackSummonUnitCount());
 }
 
+TEST_F(Skills, TheSquadIsUnbeatableOnlyWithItsUpgradeAndOnlyForItsSeconds) {
+    for (const int level : {0, 99}) {
+        SCOPED_TRACE(level);
+        skirmish::StartOver();
+        Numbers().SkillDict.at(Skill::Attack).level = level;
+        const float seconds =
+            Numbers().GetSkillUpgradeValue(Skill::Attack, Enums::SkillUpgrade::Ally_Unit_Unbeatable, true);
+        ASSERT_EQ(seconds > 0, level > 0);
+        Cast(Skill::Attack, At(1));
+        ASSERT_TRUE(WaitUntil([] { return !Roster().unitList.empty(); }, 3));
+        BaseUnit& halfling = *Roster().unitList.front();
+        halfling.SetDamage(Enums::AttackType::Melee, 5.0);
+        EXPECT_EQ(Lost(halfling), seconds > 0 ? 0 : 5);
+        if (seconds == 0) continue;
+        Wait(seconds + 0.1);
+        halfling.SetDamage(Enums::AttackType::Melee, 5.0);
+        EXPECT_EQ(Lost(halfling), 5);
+    }
+}
+
 TEST_F(Skills, CastsUnderWayDoNotReachTheNextBattle) {
     Cast(Skill::Attack, At(0));
     Cast(Skill::Meteor, At(0));

@@ -102,6 +102,36 @@ TEST_F(Panels, CloseActionRunsOnceAndMayReopen) {
     EXPECT_FALSE(panel->IsOpen());
 }
 
+TEST_F(Panels, LayersCloseUpFromTheMiddleAndOnlyStackedPanelsAnswerTheBackKey) {
+    std::vector<Ref<PanelController>> panels;
+    for (int i = 0; i < 5; ++i) panels.push_back(NewPanel());
+    const auto orders = [&] {
+        std::vector<int> open;
+        for (const auto& panel : panels)
+            if (panel->IsOpen()) open.push_back(panel->localCanvas->sortingOrder);
+        return open;
+    };
+    for (int i = 0; i < 3; ++i) panels[i]->SetOnUI();
+    panels[1]->CloseUI();
+    EXPECT_THAT(orders(), ElementsAre(200, 220));
+    panels[1]->SetOnUI();
+    EXPECT_THAT(orders(), ElementsAre(200, 220, 210));
+
+    for (int i = 3; i < 5; ++i) panels[i]->SetOnUI();
+    PanelController::ClosePanelList();
+    EXPECT_THAT(orders(), testing::IsEmpty());
+
+    const auto unstacked = panels[0], forgotten = panels[1];
+    unstacked->backButtonType = PanelController::BackButtonType::None;
+    unstacked->SetOnUI();
+    forgotten->SetOnUI();
+    forgotten->ClosePanelImmediate();
+    forgotten->CloseUI();
+    Back();
+    EXPECT_TRUE(unstacked->IsOpen());
+    EXPECT_EQ(unclaimedBackPresses, 1);
+}
+
 using Widgets = Panels;
 
 TEST_F(Widgets, HeldButtonRepeatsUntilAPanelOpens) {

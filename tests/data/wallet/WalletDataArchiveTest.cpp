@@ -51,6 +51,21 @@ TEST_F(Wallet, OnlySpentEnergyCountsForTheAchievement) {
               3);
 }
 
+TEST_F(Wallet, OnlyASpendThatLeavesTheEnergyCeilingRestartsTheRefill) {
+    const auto player = PlayerDataArchive::Instance();
+    const struct {
+        int energy;
+        bool restarts;
+    } cases[] = {{30, true}, {27, false}, {40, false}, {31, true}};
+    for (const auto& [energy, restarts] : cases) {
+        SetBalance(ItemIndex::Energy, energy);
+        Pass(TimeSpan::FromSeconds(100));
+        const DateTime before = player->LastEnergyRefillTime;
+        WalletDataArchive::Of(ItemIndex::Energy).Add(-3, "stage_enter");
+        EXPECT_EQ(player->LastEnergyRefillTime != before, restarts) << energy;
+    }
+}
+
 TEST_F(Wallet, ARefreshCountsFromTheBalanceBeforeTheLastChange) {
     WealthController& gold = WalletDataArchive::Of(ItemIndex::Gold);
     std::vector<int> shown;

@@ -131,6 +131,49 @@ TEST_F(BattleFlow, WinningAClearedStageAgainPaysNothing) {
     EXPECT_EQ(Flow().CurrentStage(), Normal(1, 5));
 }
 
+/// With no stage left to clear, the last one won again pays its repeat reward on a popup of its own.
+TEST_F(BattleFlow, WinningTheLastStageAgainPaysItsRepeatReward) {
+    StartAt({1, 1});
+    const Stage last = BattleConfig::NormalMaxStage;
+    StartAt({last.chapter_id, last.stage_id});
+    StartBattle(last);
+    const auto reward = Stages().GetStageData(last)->GetRepetitionReward(1);
+    ASSERT_EQ(reward.front().Kind(), Enums::ItemIndex::Gold);
+    const int gold = Gold();
+    EndBattle(true);
+    WaitForPanel("InstantRewardUIController");
+    EXPECT_FALSE(IsOpen("StagePlayRewardUIController"));
+    EXPECT_EQ(Gold(), gold + reward.front().cnt);
+    LeaveResult();
+    EXPECT_EQ(Flow().CurrentGameState(), State::Main);
+}
+
+/// A cleared stage lost again still pays its repeat reward, and any stage ended after the second one brings the first
+/// hero to a player who lacks him.
+TEST_F(BattleFlow, LosingAClearedStagePaysItsRepeatRewardAndBringsTheFirstHero) {
+    StartAt({1, 4});
+    HeroDataArchive::Instance()->HeroDict.at(Enums::HeroType::Hero_Knight).is_unlocked = false;
+    StartBattle(Normal(1, 3));
+    const auto reward = Stages().GetStageData(Normal(1, 3))->GetRepetitionReward(1);
+    ASSERT_EQ(reward.front().Kind(), Enums::ItemIndex::Gold);
+    const int gold = Gold();
+    EndBattle(false);
+    WaitForPanel("InstantRewardUIController");
+    EXPECT_EQ(Gold(), gold + reward.front().cnt);
+    EXPECT_TRUE(HeroDataArchive::Instance()->IsUnlocked(Enums::HeroType::Hero_Knight));
+}
+
+/// A victory whose save has not gone through once the fortress has fallen waits behind the loading popup.
+TEST_F(BattleFlow, AVictoryWhoseSaveIsSlowWaitsBehindTheLoadingPopup) {
+    StartAt({1, 4});
+    TapWhenReady("MainMenuUIController/play");
+    ASSERT_TRUE(WaitUntil(GameManager::IsPlaying));
+    unansweredWritesBelow = "user_data_live/";
+    EndBattle(true);
+    Wait(6);
+    EXPECT_THAT(Panels(), ElementsAre("LoadingPopup"));
+}
+
 /// The window closed on the reward of a lost stage keeps the reward and the stage played, which opens the raid.
 TEST_F(BattleFlow, ADefeatsRewardOnScreenIsKeptThoughTheGameEndsThere) {
     StartAt({1, 14});

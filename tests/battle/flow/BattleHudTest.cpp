@@ -41,6 +41,60 @@ TEST_F(BattleHud, ASlotSummonsOnItsCooldownAndSoonerUnderTheBoost) {
                 cooldown / AdsControllerConfig::TimerBoost().factor_1, 0.15);
 }
 
+/// The cooldowns that the slots and skill buttons show, such as "7.0s".
+std::vector<std::string> CooldownTexts() {
+    std::vector<std::string> texts;
+    for (const auto& item : ScreenReader::Items()) {
+        const bool isSlotOrSkill =
+            item.path.find("/army/") != std::string::npos || item.path.find("/skills/") != std::string::npos;
+        if (isSlotOrSkill && item.path.ends_with("/value") && item.text.ends_with('s')) texts.push_back(item.text);
+    }
+    return texts;
+}
+
+TEST_F(BattleHud, TheBoostShortensTheShownCooldownsAtOnceInEveryBattle) {
+    for (int battle = 1; battle <= 2; ++battle) {
+        SCOPED_TRACE(battle);
+        UnlockUnit(kKnight);
+        UnlockSkill(Skill::Meteor);
+        Frames(2);
+        const auto plain = CooldownTexts();
+        ASSERT_EQ(plain.size(), 2u);
+        Flow().GrantTimerBoost();
+        Frames(1);
+        const auto boosted = CooldownTexts();
+        ASSERT_EQ(boosted.size(), 2u);
+        for (size_t i = 0; i < plain.size(); ++i) EXPECT_NE(boosted[i], plain[i]);
+        Flow().SetTimerBoost(false);
+        Frames(1);
+        EXPECT_EQ(CooldownTexts(), plain);
+
+        Flow().Surrend();
+        StartBare(Normal(1, 2));
+        BrackenfellManager::Instance()->WaveMgr->StopWave();
+    }
+}
+
+TEST_F(BattleHud, CooldownsStandStillInAPauseAndASkillCoolingDownCannotBeDragged) {
+    UnlockUnit(kKnight);
+    UnlockSkill(Skill::Meteor);
+    const auto ogre = Roster().GetUnit(kOgre, {1, 2.2f}, 1e6f, 1.f);
+    Frames(2);
+    const auto button = Hud().GetSkillButton(Skill::Meteor);
+    CastSkill(Skill::Meteor, ogre->GetNode().Position());
+    ASSERT_TRUE(WaitUntil([&] { return button->skillState() == SkillButton::SkillState::Cooltime; }, 2));
+    BrackenfellManager::Instance()->IsGamePause(true);
+    Wait(SkillDataArchive::Instance()->GetSkillCooltime(Skill::Meteor) + 1);
+    EXPECT_TRUE(Roster().unitList.empty());
+    EXPECT_EQ(button->skillState(), SkillButton::SkillState::Cooltime);
+
+    BrackenfellManager::Instance()->IsGamePause(false);
+    TakeEvents("TrackStageAction");
+    CastSkill(Skill::Meteor, ogre->GetNode().Position());
+    Wait(1);
+    EXPECT_TRUE(TakeEvents("TrackStageAction").empty()) << "a second meteor was cast";
+}
+
 TEST_F(BattleHud, TheBoostComesWithTheThirdUnitFirstAsAGiftThenForAnAd) {
     AdsControllerConfig::AdsControllerDict.at(Enums::AdsType::TimerBoost) = {
         .factor_1 = 2, .factor_2 = 3, .use = 2, .stage_idx = 1};

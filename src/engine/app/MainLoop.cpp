@@ -10,6 +10,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Window.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 
@@ -121,25 +122,7 @@ void SwitchTextEntry(bool on) {
     if (!on && SDL_IsTextInputActive()) SDL_StopTextInput();
 }
 
-}  // namespace
-
-void LosePress() {
-    SDL_Event event{};
-    event.type = PressLostEvent();
-    SDL_PushEvent(&event);
-}
-
-FrameLoop::FrameLoop(Window& window) : window(window), last(Clock::now()) {}
-
-void FrameLoop::Step(const std::function<void(float seconds)>& frame) {
-    std::this_thread::sleep_until(last + kShortestFrame);
-    const auto now = Clock::now();
-    const std::chrono::duration<float> elapsed = now - std::exchange(last, now);
-    RunFrame(window, frame, elapsed.count(), focused);
-}
-
-void RunFrame(Window& window, const std::function<void(float seconds)>& frame, float seconds, bool& focused) {
-    PassEvents(window, focused);
+void ShowFrame(Window& window, const std::function<void(float seconds)>& frame, float seconds) {
     window.FitScreen();
     // The whole of it: game time holds itself back after a stall, and real time, which the clock and the screens'
     // own motions follow, loses nothing however slow the frames come.
@@ -148,6 +131,43 @@ void RunFrame(Window& window, const std::function<void(float seconds)>& frame, f
     if (window.IsMinimised()) return;
     window.Draw();
     window.Present();
+}
+
+}  // namespace
+
+void LosePress() {
+    SDL_Event event{};
+    event.type = PressLostEvent();
+    SDL_PushEvent(&event);
+}
+
+FrameLoop::FrameLoop(Window& window) : window(window), last(Clock::now()), paced(last) {}
+
+void FrameLoop::Step(const std::function<void(float seconds)>& frame) {
+    std::this_thread::sleep_until(paced + kShortestFrame);
+    paced = Clock::now();
+    PassEvents(window, focused);
+    const bool wasAway = std::exchange(away, window.IsPutAway());
+    if (away != wasAway) FollowAway();
+    // The frame in which the window goes takes what it heard of that, the press it lost among it.
+    if (away && wasAway) return;
+    const std::chrono::duration<float> elapsed = paced - std::exchange(last, paced);
+    ShowFrame(window, frame, elapsed.count());
+}
+
+/// A window put away is a phone's game put away: its sound stands still and the game hears that it lost the focus, and
+/// no frames come until it is back, whose first is as long as the absence. Back, the game hears that it has the focus
+/// again, which the window's own events may take back.
+void FrameLoop::FollowAway() {
+    audio::Pause(away);
+    if (focused != away) return;
+    focused = !away;
+    scene::SetFocus(focused);
+}
+
+void RunFrame(Window& window, const std::function<void(float seconds)>& frame, float seconds, bool& focused) {
+    PassEvents(window, focused);
+    ShowFrame(window, frame, seconds);
 }
 
 }  // namespace bf

@@ -14,13 +14,17 @@ class FrameLoop {
 public:
     explicit FrameLoop(Window& window);
     /// Waits for the next sixtieth of a second, passes on the window's input, calls `frame` with the seconds since the
-    /// last pass, and draws.
+    /// last frame, and draws; while the window is put away (minimised or hidden), only passes on its input.
     void Step(const std::function<void(float seconds)>& frame);
 
 private:
+    void FollowAway();
+
     Window& window;
     bool focused = true;
-    std::chrono::steady_clock::time_point last;
+    bool away = false;
+    /// The last frame, and the last pass.
+    std::chrono::steady_clock::time_point last, paced;
 };
 
 /// Passes on the window's input, calls `frame` with the seconds since the last call, and draws, about sixty times a

@@ -103,6 +103,8 @@ WindowPlace Window::Place() const {
 
 bool Window::IsMinimised() const { return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED; }
 
+bool Window::IsPutAway() const { return SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN); }
+
 void Window::Draw() {
     Camera::DrawAll(*painter);
     UiSystem::Draw(*painter);

@@ -41,6 +41,8 @@ public:
     /// From a finger's place, in fractions of the window's width and height from its top left, to a screen point.
     Vec2 FingerToScreen(float x, float y) const;
     bool IsMinimised() const;
+    /// Minimised, or hidden by the desktop: the player sees none of it.
+    bool IsPutAway() const;
     /// To open the next one in the same place.
     WindowPlace Place() const;
     /// The first place on a display's usable area, or the place left brought inside it.

@@ -101,6 +101,13 @@ protected:
         return Screen::ToPixel(Camera::Main()->WorldToScreen(ogre->GetNode().Position() - Vec2{0, SkillDrag::kLift}));
     }
 
+    /// Whether the next pass of the window's loop runs a frame of the game.
+    bool AFrameRuns() {
+        const int64_t frame = Time::Frame();
+        Frames(1);
+        return Time::Frame() != frame;
+    }
+
     static int SkillUses() {
         return DailyChallengeDataArchive::Instance()
             ->Quests.at(static_cast<int>(Enums::DailyChallengeType::UseSkill))
@@ -162,6 +169,26 @@ TEST_F(RealWindowSkills, AMeteorAimedAsTheWindowIsMinimisedLandsThenAndTheMouseT
     Wait(0.5);
     EXPECT_FALSE(meteor->skillDrag->isDragging);
     EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(RealWindowSkills, ABattlePutAwayWithTheWindowStandsStillUntilTheWindowIsBack) {
+    AMeteorAndAnOgre();
+    const auto where = [&] { return ogre->GetNode().Position().x; };
+
+    // Once the game has heard that its window has gone, no frame of it runs.
+    Mouse({"search", "--name", "Brackenfell", "windowunmap", "--sync"});
+    ASSERT_TRUE(WaitUntil([&] { return !AFrameRuns(); }, 5)) << "the battle ran on unseen";
+    const float putAway = where();
+    const double clock = Time::Elapsed();
+    Wait(3);
+    EXPECT_EQ(where(), putAway) << "the ogre marched on unseen";
+    EXPECT_EQ(Time::Elapsed(), clock) << "the battle's clock ran on unseen";
+
+    Mouse({"search", "--name", "Brackenfell", "windowmap", "--sync"});
+    ASSERT_TRUE(WaitUntil([&] { return AFrameRuns(); }, 5));
+    Wait(1);
+    EXPECT_LT(where(), putAway) << "the battle did not go on";
+    EXPECT_GT(Time::Elapsed(), clock);
 }
 
 TEST_F(RealWindowSkills, AHeroClickedAsALevelUpComesDueIsChosenAndSeenToArrive) {

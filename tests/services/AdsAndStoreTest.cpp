@@ -10,6 +10,7 @@
 #include "services/ads/InterstitialAdsManager.h"
 #include "services/store/Storefront.h"
 #include "support/record/Json.h"
+#include "ui/stand_ins/HouseAdSheet.h"
 
 namespace bf {
 namespace {
@@ -63,6 +64,18 @@ TEST_F(Ads, ARewardedAdPaysOnlyWhenWatchedAndStopsGameTime) {
     SetReachable(false);
     AskForRewardedAd();
     EXPECT_EQ(calls, "closed failed ");
+}
+
+TEST_F(Ads, ARewardedAdCountsOnlyTheSecondsItIsSeen) {
+    StartAt({.chapter = 1, .stage = 3, .balances = {{ItemIndex::Noads_Ticket, 0}}});
+    AskForRewardedAd();
+    Wait(1);
+    Skip(60);
+    EXPECT_FALSE(IsVisible("HouseAdSheet/finish")) << "the ad was watched while the game was away";
+    Wait(HouseAdSheet::kRewardSeconds - 1.5);
+    EXPECT_FALSE(IsVisible("HouseAdSheet/finish"));
+    FinishAd();
+    EXPECT_EQ(calls, "watched closed ");
 }
 
 TEST_F(Ads, ATicketOrAnEntitlementSkipsTheAdAndOnlyTheTicketIsSpent) {

@@ -9,12 +9,15 @@ namespace bf {
 void HouseAdSheet::OnCreate() {
     StandInSheet::OnCreate();
     Time::SetSuspended(true);
+    shownSince = Time::UnscaledElapsed();
     Refresh();
 }
 
 void HouseAdSheet::OnFrame() {
     if (IsWatched()) return;
-    watched += Time::RealDelta();
+    // Only what the player saw: an ad stands still while the game is away, as a phone's does, and the first frame
+    // back, as long as the absence, counts for a moment.
+    watched = static_cast<float>(Time::UnscaledElapsed() - shownSince);
     Refresh();
 }
 

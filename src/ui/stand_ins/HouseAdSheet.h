@@ -13,7 +13,7 @@ class HouseAdSheet : public StandInSheet {
 public:
     static constexpr float kRewardSeconds = 3;
 
-    /// Real seconds until it can be finished.
+    /// Seconds of it shown until it can be finished.
     float duration = 0;
     Ref<Node> waitingView;
     Ref<Image> progressFill;
@@ -28,6 +28,7 @@ private:
     void Answer(const Action& answer) override;
     void Refresh();
 
+    double shownSince = 0;
     float watched = 0;
 };
 

@@ -8,15 +8,6 @@ set -euo pipefail
 game_program=$1 driver=$2 clips=$3
 here=$(dirname "$(readlink -f "$0")")
 . "$here/recording_card.sh"
-scratch=$(mktemp -d)
-game=
-trap '[ -z "$game" ] || { kill $game 2>/dev/null && wait $game; }; rm -rf "$scratch"' EXIT
-
-fail() {
-    echo "$1"
-    [ -f "$scratch/errors" ] && cat "$scratch/errors"
-    exit 1
-}
 
 # A player who is past the first battles, so that the game opens on the lobby and its tune.
 "$driver" --data "$scratch/data" <<<$'progress 1-5\nwait 3' >"$scratch/answers" ||

@@ -9,15 +9,6 @@ set -euo pipefail
 game_program=$1 clips=$2
 here=$(dirname "$(readlink -f "$0")")
 . "$here/recording_card.sh"
-scratch=$(mktemp -d)
-game=
-trap '[ -z "$game" ] || { kill $game 2>/dev/null && wait $game; }; rm -rf "$scratch"' EXIT
-
-fail() {
-    echo "$1"
-    [ -f "$scratch/errors" ] && cat "$scratch/errors"
-    exit 1
-}
 
 # Records the opening on a new data folder, $1, up to the first battle; the findings go to $1/heard.
 record_opening() {

@@ -1,4 +1,15 @@
-# Sourced by the tests that listen to the real game.
+# Sourced by the tests that listen to the real game. Gives them a scratch folder, gone at the end with the game that
+# $game names, and `fail MESSAGE`, which tells it with what the game wrote to $scratch/errors.
+scratch=$(mktemp -d)
+game=
+trap '[ -z "$game" ] || { kill $game 2>/dev/null && wait $game; }; rm -rf "$scratch"' EXIT
+
+fail() {
+    echo "$1"
+    [ -f "$scratch/errors" ] && cat "$scratch/errors"
+    exit 1
+}
+
 # recording_card CONF CLIPS_FOLDER RECORDING writes the configuration of a sound card that records what the game plays:
 # mono at the clips' rate, nearest-sample resampling, no limiter and no dither, so that each clip stands in the
 # recording sample for sample.

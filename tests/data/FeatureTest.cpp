@@ -1,13 +1,11 @@
 #include "data/FeatureTest.h"
 
-#include <cstdlib>
-#include <ctime>
-
 #include "data/cloud/FirebaseDBMgr.h"
 #include "data/mail/MailDataArchive.h"
 #include "data/shop/PurchaseDataArchive.h"
 #include "data/time/Calendar.h"
 #include "data/time/ServerTimeManager.h"
+#include "harness/ClocksTurnedBack.h"
 #include "platform/Platform.h"
 #include "platform/database/Database.h"
 #include "services/account/FirebaseAuthMgr.h"
@@ -72,10 +70,7 @@ std::string FeatureTest::UserPath(const std::string& key) {
     return FirebaseDBMgr::rootPath + "/" + FirebaseAuthMgr::UserId() + (key.empty() ? "" : "/" + key);
 }
 
-void FeatureTest::UseTimeZone(const char* zone) {
-    setenv("TZ", zone, 1);
-    tzset();
-}
+void FeatureTest::UseTimeZone(const char* zone) { bf::UseTimeZone(zone); }
 
 void FeatureTest::ClearStagesUpTo(int chapter, int stage) {
     ClearThrough({Enums::StageDifficulty::Normal, chapter, stage});

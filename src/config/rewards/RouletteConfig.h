@@ -50,6 +50,8 @@ public:
     static void SetConfig(const std::vector<ResponseRoulette>& rows);
     /// Picks the roulette of the present moment and schedules the next change.
     static void SetCurrentRoulette();
+    /// Picks it and hands it to the player's roulette; for a clock set back, whose next change lies nearer.
+    static void Rotate();
 };
 
 }  // namespace bf

@@ -33,23 +33,22 @@ void Offer(DropType roulette, DropType secondJackpot) {
     RouletteConfig::CurrentJackpotDropIndex_2 = RouletteConfig::RouletteDict.at(secondJackpot).roulette_best_id;
 }
 
-void Rotate() {
-    RouletteConfig::SetCurrentRoulette();
-    if (!GameData::IsDataFilled()) return;
-    const Roulette& current = RouletteConfig::RouletteDict.at(RouletteConfig::CurrentRouletteDropType);
-    RouletteDataArchive::Instance()->SetCurrentRouletteType(current.roulette_type);
-    RouletteUIController::RefreshIfOpen();
-}
-
 void ScheduleRotation(DateTime slotEnd) {
     RouletteConfig::resetTime = slotEnd;
     TimeEventManager::Instance()->AddEvent(Owner::Process(), slotEnd, [slotEnd] {
         // Every load of the table schedules an event; only one of them may carry the chain on.
-        if (RouletteConfig::resetTime == slotEnd) Rotate();
+        if (RouletteConfig::resetTime == slotEnd) RouletteConfig::Rotate();
     });
 }
 
 }  // namespace
+
+void RouletteConfig::Rotate() {
+    SetCurrentRoulette();
+    if (!GameData::IsDataFilled()) return;
+    RouletteDataArchive::Instance()->SetCurrentRouletteType(RouletteDict.at(CurrentRouletteDropType).roulette_type);
+    RouletteUIController::RefreshIfOpen();
+}
 
 void RouletteConfig::SetCurrentRoulette() {
     resetTime = DateTime::Min();

@@ -184,6 +184,7 @@ void PlayerDataArchive::TurnAgainAfterClockSetBack() {
     DungeonDataArchive::Instance()->RefillTicket();
     DailyShopDataArchive::Instance()->TurnAgain();
     PurchaseDataArchive::Instance()->TurnAgain();
+    RouletteConfig::Rotate();
 }
 
 void PlayerDataArchive::ReportQuestAndPassCountdowns(DateTime now) {

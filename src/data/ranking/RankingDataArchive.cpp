@@ -60,6 +60,10 @@ bool HasOutlivedItsBoard(const Week& week) {
     return IsMondayKnown(week) && ThisWeek().monday - week.monday >= TimeSpan::FromDays(52 * 7);
 }
 
+/// A week that the clock has not yet left, or one ahead of it, which a device's clock ran ahead to and which is still
+/// to come once the clock is put right, is not over.
+bool IsOver(const Week& week) { return !IsMondayKnown(week) || week.monday < ThisWeek().monday; }
+
 Week JoinedWeek(const RankingDataArchive::ResponseRankingServerData& data) { return {data.week, data.week_start}; }
 Week PreviousWeek(const RankingDataArchive::ResponseRankingServerData& data) {
     return {data.prev_week, data.prev_week_start};
@@ -307,7 +311,8 @@ const RaidConfig::RaidRankReward* RankingDataArchive::GetRankingReward(int rank,
 
 bool RankingDataArchive::IsExistWeekReward() const {
     const auto& data = rankingServerData;
-    return data.prev_week != 0 && !IsSameWeek(PreviousWeek(data), JoinedWeek(data)) && data.prev_rank != 0;
+    return data.prev_week != 0 && !IsSameWeek(PreviousWeek(data), JoinedWeek(data)) && IsOver(PreviousWeek(data)) &&
+           data.prev_rank != 0;
 }
 
 int RankingDataArchive::GetWeekIndex() { return ThisWeek().number; }

@@ -10,23 +10,33 @@ namespace bf {
 void RouletteDataArchive::SetData(const std::optional<ResponseRoulette>& record) {
     const auto configured = RouletteConfig::RouletteDict.at(RouletteConfig::CurrentRouletteDropType).roulette_type;
     if (record) {
-        RouletteData = {Enums::RouletteType(record->current_roulette_type), StoredCount(record->get_free_token_count)};
+        RouletteData = {Enums::RouletteType(record->current_roulette_type), StoredCount(record->get_free_token_count),
+                        record->current_roulette_end};
         SetCurrentRouletteType(configured);
     } else {
-        RouletteData = {.CurrentRouletteType = configured};
+        RouletteData = {.CurrentRouletteType = configured, .CurrentRouletteEnd = RouletteConfig::resetTime};
         BFNetworkManager::PrepareForSave(dbkey);
     }
 }
 
 RouletteDataArchive::ResponseRoulette RouletteDataArchive::GetResponseData() const {
-    return {ToInt(RouletteData.CurrentRouletteType), RouletteData.GetFreeTokenCount};
+    return {ToInt(RouletteData.CurrentRouletteType), RouletteData.GetFreeTokenCount, RouletteData.CurrentRouletteEnd};
 }
 
 void RouletteDataArchive::SetCurrentRouletteType(Enums::RouletteType type) {
+    const DateTime end = RouletteConfig::resetTime;
+    // A unit that the rotation turns from after the present one was reached while the device's clock ran ahead: what
+    // was taken in it stays taken until the rotation's next turn, as the day's refills wait for the next midnight.
+    const bool isAheadOfTheClock = RouletteData.CurrentRouletteEnd > end;
+    if (RouletteData.CurrentRouletteEnd != end) BFNetworkManager::PrepareForSave(dbkey);
+    RouletteData.CurrentRouletteEnd = end;
     if (type == RouletteData.CurrentRouletteType) return;
-    RouletteData = {.CurrentRouletteType = type};
-    GuaranteedDataArchive::Instance()->ResetRouletteGuaranteed();
+    RouletteData.CurrentRouletteType = type;
     BFNetworkManager::PrepareForSave(dbkey);
+    if (!isAheadOfTheClock) {
+        RouletteData.GetFreeTokenCount = 0;
+        GuaranteedDataArchive::Instance()->ResetRouletteGuaranteed();
+    }
     OnChangeRouletteType();
 }
 

@@ -11,6 +11,7 @@
 #include "core/popups/LoadingPopup.h"
 #include "data/cloud/BFNetworkManager.h"
 #include "data/cloud/MainThreadDispatcher.h"
+#include "data/time/Calendar.h"
 #include "data/time/ServerTimeManager.h"
 #include "engine/tween/Tween.h"
 #include "platform/Platform.h"
@@ -111,7 +112,7 @@ void ConfigAndDataManager::RetrieveGameConfig(const Action& onComplete, const Ac
 }
 
 void ConfigAndDataManager::CheckMaintenance(Action onSuccess) {
-    if (checkDate.AddMinutes(MaintenanceCoolTime) > ServerTimeManager::Instance()->Now()) {
+    if (calendar::IsWithin(checkDate, TimeSpan::FromMinutes(MaintenanceCoolTime))) {
         log::Info("Check Maintenance cooltime");
         return onSuccess();
     }
@@ -127,7 +128,7 @@ void ConfigAndDataManager::ProcessMaintenance(const DataSnapshot& record, const 
     if (const auto window = ReadWindow(maintenance, "begin_at", "end_at"); window && window->ContainsNow()) {
         return AdmitIfWhitelisted(maintenance.Child("whitelist_ip").Text(), window->end, onSuccess);
     }
-    checkDate = ServerTimeManager::Instance()->Now();
+    checkDate = UniversalNow();
     onSuccess();
 }
 

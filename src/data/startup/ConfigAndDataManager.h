@@ -27,7 +27,7 @@ private:
     void ShowMaintenancePopup(DateTime end);
     void CountDown(DateTime end);
 
-    DateTime checkDate;
+    DateTime checkDate;  ///< The last check that found nothing to block, on the UTC clock.
 };
 
 }  // namespace bf

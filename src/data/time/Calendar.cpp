@@ -27,4 +27,9 @@ bool HoldBack(DateTime& lastTurn, DateTime latestTurn) {
 
 DateTime EndWithin(DateTime end, TimeSpan lasts) { return std::min(end, Now() + lasts); }
 
+bool IsWithin(DateTime since, TimeSpan span) {
+    const DateTime now = Now();
+    return since <= now && now < since + span;
+}
+
 }  // namespace bf::calendar

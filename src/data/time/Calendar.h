@@ -21,5 +21,8 @@ bool HoldBack(DateTime& lastTurn, DateTime latestTurn);
 /// The end of something that lasts `lasts` once it begins, held to at most that long from now: one that began while
 /// the clock ran ahead, and was put right since, ends as if it had begun now.
 DateTime EndWithin(DateTime end, TimeSpan lasts);
+/// Whether less than `span` has passed since `since`. The clock is UTC, so a change of summer time moves neither; a
+/// `since` ahead of the clock was left by a clock set back since, and nothing is within it.
+bool IsWithin(DateTime since, TimeSpan span);
 
 }  // namespace bf::calendar

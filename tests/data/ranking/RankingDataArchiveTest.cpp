@@ -4,6 +4,7 @@
 
 #include "data/FeatureTest.h"
 #include "data/player/PlayerDataArchive.h"
+#include "data/time/Calendar.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "services/account/FirebaseAuthMgr.h"
 #include "support/collections/Lists.h"
@@ -117,6 +118,33 @@ TEST_F(Leaderboard, TheNextWeekPaysOnceByTheFinalBoard) {
     Visit();
     EXPECT_EQ(Balance(coins->Kind()), before + coins->cnt);
     EXPECT_EQ(Ranking()->rankingServerData.week, 25);
+}
+
+/// A week played while the device's clock ran ahead has yet to come once the clock is put right, and pays nothing then,
+/// however often the clock runs ahead and back. The week that the player really played is paid once, as the clock ran
+/// ahead into the next.
+TEST_F(Leaderboard, AWeekPlayedWhileTheClockRanAheadPaysNothingOnceTheClockIsPutRight) {
+    std::vector<std::string> paidOn;
+    const auto visit = [&] {
+        Ranking()->OnReceiveRankingReward.Add(Owner::Process(),
+                                              [&](int, int, const RankingDataArchive::Reward& reward) {
+                                                  if (reward) paidOn.push_back(calendar::Now().Format("MM-dd"));
+                                              });
+        Visit();
+    };
+    visit();
+    Score(500);
+    for (int time = 1; time <= 2; ++time) {
+        Relaunch("2026-06-17T09:00:00Z");
+        visit();
+        Score(700);
+        Relaunch("2026-06-10T10:00:00Z");
+        visit();
+        EXPECT_EQ(Ranking()->rankingServerData.week, 23);
+    }
+    Relaunch("2026-06-15T00:00:10Z");
+    visit();
+    EXPECT_THAT(paidOn, testing::ElementsAre("06-17"));
 }
 
 /// The game ends just after it paid last week's reward, before it joined the new week: started again, it joins the

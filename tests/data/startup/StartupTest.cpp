@@ -2,10 +2,12 @@
 #include "app/Scenes.h"
 #include "config/battle/BattleConfig.h"
 #include "data/cloud/BFNetworkManager.h"
+#include "data/time/Calendar.h"
 #include "data/time/ServerTimeManager.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "engine/app/Application.h"
 #include "engine/scene/Scene.h"
+#include "harness/ClocksTurnedBack.h"
 #include "harness/NetworkErrorTest.h"
 #include "platform/Files.h"
 #include "platform/FullDisk.h"
@@ -339,6 +341,30 @@ TEST_F(Startup, MaintenanceStopsASaveOnceTheLastCheckIsOldAndCountsDown) {
     Tap("DefaultPopup/ok");
     EXPECT_TRUE(Application::IsQuitting());
 }
+
+/// A clean check rests the next ones for fifteen minutes: a clock turned back meanwhile must not keep a maintenance
+/// begun since from the next save.
+class MaintenanceRest : public GameTest, public testing::WithParamInterface<ClockTurnedBack> {
+protected:
+    MaintenanceRest() : GameTest({.now = GetParam().leaves}) {}
+};
+
+TEST_P(MaintenanceRest, EndsFifteenMinutesAfterTheLastCheckHoweverTheClockTurnedBack) {
+    UseTimeZone(GetParam().zone);
+    StartAt({1, 2});
+    DbSet("maintenance_live",
+          {{"maintenance",
+            {{"begin_at", "2020-01-01T00:00:00Z"}, {"end_at", "2030-01-01T00:00:00Z"}, {"whitelist_ip", ""}}}});
+    Skip(16 * 60);
+    if (GetParam().setBackHours > 0)
+        ServerTimeManager::Instance()->SetClock(calendar::Now().AddHours(-GetParam().setBackHours));
+    BFNetworkManager::Instance()->SaveData(true);
+    WaitForPanel("DefaultPopup");
+    EXPECT_TRUE(Shows("Maintenance"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, MaintenanceRest, testing::ValuesIn(kClocksTurnedBack),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace bf

@@ -297,6 +297,24 @@ TEST_P(Resets, TheFreeTokenReturnsOnlyWithAnotherRouletteUnit) {
     EXPECT_GT(changes, 0);
 }
 
+/// The free token taken while the clock ran ahead into another roulette unit stays taken once the clock is put right,
+/// until the rotation's next turn brings another unit again.
+TEST_P(Resets, ADeviceClockPutRightAfterRunningAheadGivesTheFreeTokenAgainOnlyAtTheRotationsNextTurn) {
+    Launch("2026-06-10T09:00:00Z");
+    const auto& roulette = RouletteDataArchive::Instance()->RouletteData;
+    const auto unitNow = roulette.CurrentRouletteType;
+    const DateTime turn = RouletteConfig::resetTime;
+    while (roulette.CurrentRouletteType == unitNow) PassTo(RouletteConfig::resetTime);
+    RouletteDataArchive::Instance()->GetFreeToken();
+
+    PassTo(turn.AddHours(-1));
+    EXPECT_EQ(RouletteDataArchive::Instance()->RouletteData.GetFreeTokenCount, RouletteConfig::FreeTokenCount);
+    EXPECT_EQ(RouletteConfig::resetTime, turn);
+    PassTo(turn);
+    EXPECT_NE(RouletteDataArchive::Instance()->RouletteData.CurrentRouletteType, unitNow);
+    EXPECT_EQ(RouletteDataArchive::Instance()->RouletteData.GetFreeTokenCount, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(, Resets,
                          testing::Values(Circumstances{"LiveInSeoul", "KST-9", false},
                                          Circumstances{"ClosedInSeoul", "KST-9", true},

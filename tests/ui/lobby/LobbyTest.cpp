@@ -8,10 +8,13 @@
 #include "core/rewards/RewardItem.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/stage/StageDataArchive.h"
+#include "data/time/Calendar.h"
+#include "data/time/ServerTimeManager.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
+#include "harness/ClocksTurnedBack.h"
 #include "harness/GameTest.h"
 #include "ui/events/dungeons/DungeonTabUIController.h"
 #include "ui/lobby/bars/BottomTabUIController.h"
@@ -33,6 +36,8 @@ using TopState = TopUIController::TopState;
 
 class Lobby : public GameTest {
 protected:
+    using GameTest::GameTest;
+
     static int Balance(ItemIndex kind) { return WalletDataArchive::Of(kind).Value(); }
     static GameState State() { return GameManager::Instance()->CurrentGameState(); }
     static const Stage& CurrentStage() { return GameManager::Instance()->CurrentStage(); }
@@ -317,6 +322,28 @@ TEST_F(Lobby, DefeatTipsRetryAndComeAtMostEverySixMinutes) {
     Wait(1);
     EXPECT_FALSE(GameManager::Instance()->fromDeathTip());
 }
+
+class DefeatTipsAfterTheClockTurnedBack : public Lobby, public testing::WithParamInterface<ClockTurnedBack> {
+protected:
+    DefeatTipsAfterTheClockTurnedBack() : Lobby({.now = GetParam().leaves}) {}
+};
+
+TEST_P(DefeatTipsAfterTheClockTurnedBack, ComeAgainSixMinutesOn) {
+    UseTimeZone(GetParam().zone);
+    StartAt({.chapter = 1, .stage = 4, .balances = {{ItemIndex::Energy, 100}}});
+    Lose();
+    TapWhenReady("DeathTipUIcontroller/exit");
+    ASSERT_TRUE(WaitUntil([] { return State() == GameState::Main; }));
+
+    Skip(7 * 60);
+    if (GetParam().setBackHours > 0)
+        ServerTimeManager::Instance()->SetClock(calendar::Now().AddHours(-GetParam().setBackHours));
+    Lose();
+    EXPECT_TRUE(IsOpen("DeathTipUIcontroller"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, DefeatTipsAfterTheClockTurnedBack, testing::ValuesIn(kClocksTurnedBack),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(Lobby, TheAdDoublesAStagesRewardOnlyWhenWatched) {
     StartAt({1, 4});

@@ -13,7 +13,7 @@
 #include "data/roster/HeroDataArchive.h"
 #include "data/roster/UnitDataArchive.h"
 #include "data/stage/StageDataArchive.h"
-#include "data/time/ServerTimeManager.h"
+#include "data/time/Calendar.h"
 #include "data/trait/TraitDataArchive.h"
 #include "ui/events/dungeons/DungeonOffer.h"
 #include "ui/lobby/bars/BottomTabUIController.h"
@@ -78,13 +78,12 @@ void DeathTipUIcontroller::OnCreate() {
 }
 
 bool DeathTipUIcontroller::SetOnUI(MainCallback onMain) {
-    const DateTime now = ServerTimeManager::Instance()->Now();
     if (GameModeManager::Instance()->CurrentGameMode() != Enums::GameMode::NormalMode) return false;
-    if (now - LastTipShowTime < kGapBetweenTips) return false;
+    if (calendar::IsWithin(LastTipShowTime, kGapBetweenTips)) return false;
     if (!StageDataArchive::Instance()->IsStageClear(DeathTipStage)) return false;
 
     TopUIController::Instance()->SetTopUI(TopUIController::TopState::AllOff);
-    LastTipShowTime = now;
+    LastTipShowTime = calendar::Now();
     OnMain = std::move(onMain);
     PanelController::SetOnUI();
     RefreshBanner();

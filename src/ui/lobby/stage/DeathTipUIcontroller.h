@@ -38,7 +38,7 @@ private:
     Ref<Button> unitTipButton, traitTipButton, heroTipButton;
     Ref<Button> retryButton, previewButton, exitButton;
 
-    DateTime LastTipShowTime;
+    DateTime LastTipShowTime;  ///< On the UTC clock.
     MainCallback OnMain;
 };
 

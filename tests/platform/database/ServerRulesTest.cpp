@@ -775,6 +775,30 @@ TEST(DatabaseFeeds, AFeedBeginsOnceATransactionLongerThanTheGameServersWaitForAL
     EXPECT_EQ(failed, std::nullopt);
 }
 
+/// A game server reads its feed every 10 ms, idle or busy, and each read starts decoding the log afresh: the reads
+/// leave the cluster's log as it was, where PostgreSQL noted each start there and an idle world's log grew by more than
+/// 10 GB a day. The reads still hear each change.
+TEST(DatabaseFeeds, ReadingTheFeedAddsNothingToTheClustersLog) {
+    const auto cluster = test::TestServer::Own();
+    const auto world = cluster->NewDatabase();
+    PgConnection feed(world.serverAddress), operatorConnection(world.operatorAddress);
+    feed.FollowChanges();
+    const std::string slot = fmt::format("tree_feed_{}", *feed.Run("SELECT pg_backend_pid()").at(0).at(0));
+    const size_t before = cluster->Log().size();
+    size_t heard = 0;
+    for (int read = 0; read < 50; ++read) {
+        if (read % 10 == 0)
+            operatorConnection.Run("SELECT api.update(NULL, NULL, $1, '[[\"\", 1]]')",
+                                   {fmt::format("maintenance_live/read_{}", read)});
+        heard += feed.TakeChanges().size();
+    }
+    EXPECT_EQ(heard, 5u);
+    const std::string logged = cluster->Log().substr(before);
+    size_t notes = 0;
+    for (size_t at = logged.find(slot); at != std::string::npos; at = logged.find(slot, at + 1)) ++notes;
+    EXPECT_EQ(notes, 0u) << logged.substr(0, 2000);
+}
+
 /// The address's password stays out of every message, also when the address itself is what failed.
 TEST(PgConnection, NamesNoPasswordWhenItCannotConnect) {
     for (const std::string address : {"postgresql://brackenfell_player:hunter2hunter2@127.0.0.1:1/brackenfell",

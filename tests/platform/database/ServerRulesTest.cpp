@@ -775,6 +775,43 @@ TEST(DatabaseFeeds, AFeedBeginsOnceATransactionLongerThanTheGameServersWaitForAL
     EXPECT_EQ(failed, std::nullopt);
 }
 
+/// A game server reads its feed every 10 ms, idle or busy, each read decoding the log afresh, and marks the log with a
+/// slot of its own whenever the feed has fallen half a megabyte behind. Neither adds to the cluster's log, where
+/// PostgreSQL noted each start of decoding: more than 10 GB a day from an idle world, 68 kB in ten seconds of 8,000
+/// saves a second. The reads still hear each change.
+TEST(DatabaseFeeds, ReadingAndMarkingTheFeedAddNothingToTheClustersLog) {
+    const auto cluster = test::TestServer::Own();
+    const auto world = cluster->NewDatabase();
+    PgConnection feed(world.serverAddress), marks(world.serverAddress), operatorConnection(world.operatorAddress);
+    feed.FollowChanges();
+    const std::string slot = fmt::format("tree_feed_{}", *feed.Run("SELECT pg_backend_pid()").at(0).at(0));
+    const size_t before = cluster->Log().size();
+    size_t heard = 0;
+    for (int read = 0; read < 50; ++read) {
+        if (read % 10 == 0)
+            operatorConnection.Run("SELECT api.update(NULL, NULL, $1, '[[\"\", 1]]')",
+                                   {fmt::format("maintenance_live/read_{}", read)});
+        heard += feed.TakeChanges().size();
+    }
+    EXPECT_EQ(heard, 5u);
+    for (int mark = 0; mark < 3; ++mark) {
+        // 640 kB of digits that do not compress, which the feed has not read: the feed is behind, to be marked.
+        operatorConnection.Run(
+            "SELECT api.update(NULL, NULL, 'maintenance_live/filler', jsonb_build_array(jsonb_build_array('', "
+            "(SELECT string_agg(md5(random()::text), '') FROM generate_series(1, 20000)))))");
+        EXPECT_EQ(marks.Run("SELECT api.mark_changes()").at(0).at(0), "t");
+        EXPECT_EQ(feed.TakeChanges().size(), 1u);
+    }
+    const std::string logged = cluster->Log().substr(before);
+    const auto count = [&](const std::string& needle) {
+        size_t found = 0;
+        for (size_t at = logged.find(needle); at != std::string::npos; at = logged.find(needle, at + 1)) ++found;
+        return found;
+    };
+    EXPECT_EQ(count(slot), 0u) << logged.substr(0, 2000);
+    EXPECT_EQ(count("api.mark_changes()"), 0u) << logged.substr(0, 2000);
+}
+
 /// The address's password stays out of every message, also when the address itself is what failed.
 TEST(PgConnection, NamesNoPasswordWhenItCannotConnect) {
     for (const std::string address : {"postgresql://brackenfell_player:hunter2hunter2@127.0.0.1:1/brackenfell",

@@ -217,6 +217,10 @@ void TestServer::Kill() {
             std::filesystem::remove(entry.path());
 }
 
+std::string TestServer::Log() const {
+    return platform::ReadFileIfPresent(folder->path / "cluster" / "server.log").value_or("");
+}
+
 void TestServer::Start() {
     const std::string data = (folder->path / "cluster" / "data").string();
     try {

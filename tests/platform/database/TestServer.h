@@ -54,6 +54,9 @@ public:
     /// Waits, for 30 s at most, until a session of the database waits for a lock; false if none did.
     bool AwaitALockWait(const Database& database) const;
 
+    /// What a cluster of the caller's own has logged so far.
+    std::string Log() const;
+
     void Stop();
     /// Ends the server at once, as a crash or a power cut would: its next start recovers from its log.
     void Crash();

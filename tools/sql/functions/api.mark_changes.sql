@@ -4,9 +4,12 @@
 -- read, most of a core for each game server). Making a logical slot writes such a record at once; so each game server
 -- makes and drops a slot of its own whenever a feed of its database has fallen too far behind, and the feeds' restart
 -- points follow within a read or two. The making waits for the transactions running at that moment, at most a second
--- here; the record is written before the wait. The slot is made in a block of its own, as in api.follow_changes.
+-- here; the record is written before the wait. The slot is made in a block of its own, as in api.follow_changes. As
+-- with api.changes, PostgreSQL's notes of the slot's making stay out of the cluster's log, where ten seconds of 8,000
+-- saves a second put 68 kB, some 200 MB a day at that pace; a failed mark is logged by the game server.
 CREATE OR REPLACE FUNCTION api.mark_changes() RETURNS boolean
-LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog SET lock_timeout = '1s' AS $$
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog SET lock_timeout = '1s'
+    SET log_min_messages = fatal AS $$
 DECLARE
     mark name := ('tree_mark_' || pg_backend_pid())::name;
     behind numeric := (SELECT max(pg_current_wal_lsn() - restart_lsn) FROM pg_replication_slots

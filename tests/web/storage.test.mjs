@@ -1,0 +1,114 @@
+// The browser's storage failing under a player who plays: full, or emptied from the browser's settings while the game
+// is open. Each save that the browser did not keep is told as not saved, with a retry, and none waits for good; what
+// the game holds is stored whole again as soon as the browser takes it.
+import assert from "node:assert/strict";
+import { after, describe, test } from "node:test";
+
+import { pageAndBrowserForTheseTests, Phone } from "./phone.mjs";
+
+const opened = pageAndBrowserForTheseTests();
+
+/// The browser's storage for the page's site through the browser's own controls: `fill()` leaves it no room (its
+/// quota under what the site holds already), `makeRoom()` gives it the browser's own quota again, and `empty()` deletes
+/// what the site stored, as a player does from the browser's settings.
+async function storageOf(phone) {
+  const browser = await phone.context.newCDPSession(phone.page);
+  const origin = new URL(phone.address).origin;
+  return {
+    fill: () => browser.send("Storage.overrideQuotaForOrigin", { origin, quotaSize: 1 }),
+    makeRoom: () => browser.send("Storage.overrideQuotaForOrigin", { origin }),
+    empty: () => browser.send("Storage.clearDataForOrigin", { origin, storageTypes: "indexeddb" }),
+  };
+}
+
+/// Whether the browser's storage holds the player's record (the game's database file) as the game holds it now.
+function recordStored() {
+  const folder = "/data", record = "/data/brackenfell/database.sqlite";
+  const held = FS.stat(record).mtime.getTime();
+  return indexedDB.databases().then((databases) => new Promise((answer) => {
+    // Opening a database that is not there would make an empty one.
+    if (!databases.some((database) => database.name === folder)) return answer(false);
+    const opening = indexedDB.open(folder);
+    opening.onerror = () => answer(false);
+    opening.onsuccess = () => {
+      const storage = opening.result;
+      const done = (whole) => {
+        storage.close();
+        answer(whole);
+      };
+      try {
+        const reading = storage.transaction(["FILE_DATA"]).objectStore("FILE_DATA").get(record);
+        reading.onsuccess = () => done(reading.result?.timestamp.getTime() === held);
+        reading.onerror = () => done(false);
+      } catch {
+        done(false);
+      }
+    };
+  }));
+}
+
+/// Until the storage holds the player's record as the game holds it, or the game shows a save error; answers whether it
+/// shows one.
+async function storedOrRefused(phone) {
+  const end = await phone.until(async () => {
+    if ((await phone.panels()).includes("NetworkErrorUIController")) return "refused";
+    return (await phone.page.evaluate(recordStored)) && "stored";
+  }, 60);
+  return end === "refused";
+}
+
+async function seesSaveError(phone) {
+  await phone.waitFor("NetworkErrorUIController/retry", { seconds: 60 });
+  const told = (await phone.ui()).items.map((item) => item.text).join("\n");
+  assert.match(told, /Not Saved/);
+}
+
+/// After a reload, the screen that the game starts on: the consent of a new player, or the first stage of one who
+/// consented and saw the intro.
+async function startsAgainOn(phone) {
+  await phone.reload();
+  await phone.until(async () => (await phone.panels()).length > 0 || (await phone.item("army/slot")));
+  return (await phone.panels()).join() || "battle";
+}
+
+describe("A player whose browser's storage is full", () => {
+  let phone;
+
+  after(() => phone?.close());
+
+  test("is told at once that the game was not saved, and its retry saves once there is room", async () => {
+    phone = await Phone.open(opened.browser, opened.server.address, { onePixel: true });
+    const storage = await storageOf(phone);
+    await storage.fill();
+    await phone.tap("ConsentSheet/accept");
+    await seesSaveError(phone);
+
+    await storage.makeRoom();
+    await phone.tap("NetworkErrorUIController/retry");
+    await phone.until(async () => !(await phone.panels()).includes("NetworkErrorUIController"));
+    assert.equal(await storedOrRefused(phone), false, "the retry is kept once there is room");
+    await phone.tap("IntroAnimationUIController/skip");
+    assert.equal(await storedOrRefused(phone), false);
+    assert.equal(await startsAgainOn(phone), "battle", "the same player, who consented and saw the intro");
+    assert.deepEqual(phone.problems, []);
+  });
+});
+
+describe("A player whose site data is deleted from the browser's settings while the game plays", () => {
+  let phone;
+
+  after(() => phone?.close());
+
+  test("loses nothing: the next save puts back all that the game holds", async () => {
+    phone = await Phone.open(opened.browser, opened.server.address, { onePixel: true });
+    await phone.tap("ConsentSheet/accept");
+    await phone.waitFor("IntroAnimationUIController/skip");
+    assert.equal(await storedOrRefused(phone), false, "the consent is kept");
+
+    await (await storageOf(phone)).empty();
+    await phone.tap("IntroAnimationUIController/skip");
+    assert.equal(await storedOrRefused(phone), false, "the save after the deletion is kept, with all before it");
+    assert.equal(await startsAgainOn(phone), "battle", "the same player, who consented and saw the intro");
+    assert.deepEqual(phone.problems, []);
+  });
+});

@@ -1,6 +1,7 @@
 // The browser's storage failing under a player who plays: full, or emptied from the browser's settings while the game
 // is open. Each save that the browser did not keep is told as not saved, with a retry, and none waits for good; what
-// the game holds is stored whole again as soon as the browser takes it.
+// the game holds is stored whole again as soon as the browser takes it; the game's files come all the same where the
+// page's worker has no room to keep them.
 import assert from "node:assert/strict";
 import { after, describe, test } from "node:test";
 
@@ -91,6 +92,25 @@ describe("A player whose browser's storage is full", () => {
     assert.equal(await storedOrRefused(phone), false);
     assert.equal(await startsAgainOn(phone), "battle", "the same player, who consented and saw the intro");
     assert.deepEqual(phone.problems, []);
+  });
+});
+
+describe("A player who played before, whose browser's storage has filled up since", () => {
+  let phone;
+
+  after(() => phone?.close());
+
+  test("still gets the game's files, which the page's worker can no longer keep", async () => {
+    phone = await Phone.open(opened.browser, opened.server.address, { onePixel: true });
+    await phone.page.waitForFunction(() => navigator.serviceWorker.controller, null, { polling: 100 });
+    await (await storageOf(phone)).fill();
+    // The browser has given up what the worker had kept of the content, to make room.
+    await phone.page.evaluate(() => caches.delete("content"));
+
+    await phone.reload();
+    await phone.page.waitForFunction(() => Module.content.everythingHere(), null, { timeout: 600_000, polling: 250 });
+    assert.equal(await phone.page.evaluate(() => getComputedStyle(document.getElementById("fetch-trouble")).display),
+                 "none", "no word of files that cannot be downloaded");
   });
 });
 

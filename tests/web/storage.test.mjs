@@ -1,11 +1,13 @@
 // The browser's storage failing under a player who plays: full, or emptied from the browser's settings while the game
 // is open. Each save that the browser did not keep is told as not saved, with a retry, and none waits for good; what
 // the game holds is stored whole again as soon as the browser takes it; the game's files come all the same where the
-// page's worker has no room to keep them.
+// page's worker has no room to keep them. And a player who quits the game at such an error is told on the page that
+// the game has ended, and how to play again.
 import assert from "node:assert/strict";
+import path from "node:path";
 import { after, describe, test } from "node:test";
 
-import { pageAndBrowserForTheseTests, Phone } from "./phone.mjs";
+import { pageAndBrowserForTheseTests, Phone, refusableStorage, shotFolder } from "./phone.mjs";
 
 const opened = pageAndBrowserForTheseTests();
 
@@ -57,6 +59,12 @@ async function storedOrRefused(phone) {
   }, 60);
   return end === "refused";
 }
+
+/// The text of the page's own notice, or "" while it shows none.
+const notice = (phone) => phone.page.evaluate(() => {
+  const problem = document.getElementById("problem");
+  return getComputedStyle(problem).display === "none" ? "" : problem.textContent;
+});
 
 async function seesSaveError(phone) {
   await phone.waitFor("NetworkErrorUIController/retry", { seconds: 60 });
@@ -129,6 +137,29 @@ describe("A player whose site data is deleted from the browser's settings while 
     await phone.tap("IntroAnimationUIController/skip");
     assert.equal(await storedOrRefused(phone), false, "the save after the deletion is kept, with all before it");
     assert.equal(await startsAgainOn(phone), "battle", "the same player, who consented and saw the intro");
+    assert.deepEqual(phone.problems, []);
+  });
+});
+
+describe("A player who quits the game at a save error", () => {
+  let phone;
+
+  after(() => phone?.close());
+
+  test("is told on the page that the game has ended and how to play again, and plays again after a reload",
+       async () => {
+    phone = await Phone.open(opened.browser, opened.server.address, { beforeStart: refusableStorage, onePixel: true });
+    await phone.page.evaluate(() => (window.storageRefused = true));
+    await phone.tap("ConsentSheet/accept");
+    await seesSaveError(phone);
+    await phone.tap("NetworkErrorUIController/quit");
+    await phone.until(() => notice(phone));
+    assert.match(await notice(phone), /game has ended.*reload/is);
+    await phone.page.screenshot({ path: path.join(shotFolder, "game-ended.png") });
+
+    // The page again stores what it is given.
+    assert.equal(await startsAgainOn(phone), "ConsentSheet", "a new player, since nothing was kept");
+    assert.equal(await notice(phone), "");
     assert.deepEqual(phone.problems, []);
   });
 });

@@ -110,6 +110,8 @@ var Module = {
     problem.querySelector("p").textContent = message.charAt(0).toUpperCase() + message.slice(1);
     problem.style.display = "block";
   },
+  // The game has quit (see `TellEnded`): the tab stays, with the way back into the game.
+  tellEnded: () => Module.showProblem("The game has ended", "reload the page to play again."),
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
 };

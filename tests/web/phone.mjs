@@ -68,6 +68,17 @@ export function storingLate() {
   } });
 }
 
+/// A script to run before the page's own (`beforeStart`): the browser's storage refuses what the page puts in it, as a
+/// full or forbidden one does, while the page's `storageRefused` is true.
+export function refusableStorage() {
+  window.storageRefused = false;
+  const put = IDBObjectStore.prototype.put;
+  IDBObjectStore.prototype.put = function (...values) {
+    if (window.storageRefused) throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+    return put.apply(this, values);
+  };
+}
+
 /// A script to run before the page's own (`beforeStart`): once the page's `framesPerSecond` is set, each of the
 /// page's frames keeps its main thread busy for as long as a phone that draws that many a second takes over one,
 /// before the game's own work, so that touches wait for it as they do on such a phone. `framesShown` counts them.

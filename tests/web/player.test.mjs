@@ -5,7 +5,7 @@ import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
 import { Club } from "./club.mjs";
-import { pageAndBrowserForTheseTests, Phone, phone as phoneScreen, shotFolder } from "./phone.mjs";
+import { pageAndBrowserForTheseTests, Phone, phone as phoneScreen, refusableStorage, shotFolder } from "./phone.mjs";
 import { inEveryShape, turnTo } from "./shapes.mjs";
 
 const opened = pageAndBrowserForTheseTests();
@@ -223,17 +223,6 @@ describe("A new player on a phone", () => {
     assert.deepEqual(phone.problems, []);
   });
 });
-
-// Makes the browser's storage refuse what the page puts in it, as a full or forbidden one does, while the page's
-// `storageRefused` is true.
-function refusableStorage() {
-  window.storageRefused = false;
-  const put = IDBObjectStore.prototype.put;
-  IDBObjectStore.prototype.put = function (...values) {
-    if (window.storageRefused) throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
-    return put.apply(this, values);
-  };
-}
 
 // Playing alone, the first write that the browser refuses is the first save; at a game server it is the sign-in, which
 // the game keeps in the browser's storage too.

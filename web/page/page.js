@@ -17,12 +17,62 @@ function catchBackGesture() {
     takeStep();
   });
 }
+// The file system's copies to the browser's storage answer every end that the browser gives them, so that no save
+// waits for good and none is told done that the browser threw away:
+// - a copy that the browser aborts (storage full when it commits the copy's transaction) is answered with the browser's
+//   error, where the library answered it never;
+// - a copy of which the browser refused a file is undone whole and answered with the refusal, where the library could
+//   keep the rest and answer it done;
+// - a connection that the browser closed (the site's data deleted from its settings while the game plays) is forgotten,
+//   so that the next copy opens the storage again and puts back all that the game holds, where every copy after it
+//   failed until the page was reloaded, on a storage by then empty.
+// Reading keeps the library's way.
+function answerEveryCopy(files) {
+  const open = files.getDB;
+  files.getDB = (name, callback) => open(name, (error, db) => {
+    if (db && !db.onclose) db.onclose = () => { if (files.dbs[name] === db) delete files.dbs[name]; };
+    callback(error, db);
+  });
+  const reconcile = files.reconcile;
+  files.reconcile = (source, destination, callback) => {
+    if (destination.type !== "remote") return reconcile(source, destination, callback);
+    const db = destination.db;
+    let copy = null, answered = false;
+    const answer = (error) => {
+      if (answered) return;
+      answered = true;
+      if (error && copy) {
+        try {
+          copy.abort();
+        } catch {
+          // It had ended already.
+        }
+      }
+      callback(error);
+    };
+    // The library makes its one transaction on this connection within the call.
+    db.transaction = (...stores) => {
+      copy = IDBDatabase.prototype.transaction.apply(db, stores);
+      copy.addEventListener("error", (event) => answer(event.target.error || copy.error));
+      copy.addEventListener("abort", () => answer(copy.error || new DOMException("The copy was aborted.", "AbortError")));
+      return copy;
+    };
+    try {
+      reconcile(source, destination, answer);
+    } catch (error) {
+      answer(error);
+    } finally {
+      delete db.transaction;
+    }
+  };
+}
 // The game keeps its data in the browser's storage, under this folder of its file system.
 const dataFolder = "/data";
 var Module = {
   canvas: document.getElementById("canvas"),
   markLineBreaks: BrackenfellLineBreaks.markLineBreaks,
   preRun: [() => {
+    answerEveryCopy(IDBFS);
     FS.mkdir(dataFolder);
     FS.mount(IDBFS, {}, dataFolder);
     ENV.XDG_DATA_HOME = dataFolder;
@@ -60,6 +110,8 @@ var Module = {
     problem.querySelector("p").textContent = message.charAt(0).toUpperCase() + message.slice(1);
     problem.style.display = "block";
   },
+  // The game has quit (see `TellEnded`): the tab stays, with the way back into the game.
+  tellEnded: () => Module.showProblem("The game has ended", "reload the page to play again."),
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
 };

@@ -18,6 +18,17 @@ const named = (url) => url.href.slice(self.registration.scope.length).replace(/[
 // The build that each page runs, by the id of its window; a worker that was stopped meanwhile takes the last whole one.
 const buildOf = new Map();
 
+/// Keeps a copy of the answer where the browser has room for it; answers whether it did. A browser whose storage is full
+/// refuses the copy, and the answer is served all the same: without a copy, it is fetched again the next time.
+async function keep(cache, request, answer) {
+  try {
+    await cache.put(request, answer);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
 async function fromNetwork(request, options = {}) {
   const giveUp = new AbortController();
   const timer = setTimeout(() => giveUp.abort(), patience * 1000);
@@ -61,7 +72,8 @@ async function keptWhole(build) {
   const facts = await caches.open(factsCache);
   const before = await lastWhole();
   if (before && before.version === build.version) return true;
-  await facts.put(here(versionFile), new Response(JSON.stringify(build), { headers: { "Content-Type": "application/json" } }));
+  const fact = new Response(JSON.stringify(build), { headers: { "Content-Type": "application/json" } });
+  if (!(await keep(facts, here(versionFile), fact))) return false;
   for (const name of await caches.keys())
     if (name.startsWith(buildPrefix) && name !== buildPrefix + build.version) await caches.delete(name);
   const listed = new Set(await contentOf(build));
@@ -76,10 +88,7 @@ async function fromBuild(build, name, request) {
   const kept = await store.match(here(name));
   if (kept) return kept;
   const answer = await fetch(request);
-  if (answer.status === 200) {
-    await store.put(here(name), answer.clone());
-    await keptWhole(build);
-  }
+  if (answer.status === 200 && (await keep(store, here(name), answer.clone()))) await keptWhole(build);
   return answer;
 }
 
@@ -91,7 +100,7 @@ async function keepAll(build, { content: withContent = false } = {}) {
     if (await store.match(here(name))) continue;
     // The browser asks the server whether its copy is this build's.
     const answer = await fetch(here(name), { cache: "no-cache" }).catch(() => null);
-    if (answer && answer.status === 200) await store.put(here(name), answer);
+    if (answer && answer.status === 200) await keep(store, here(name), answer);
   }
   await keptWhole(build);
   const content = await caches.open(contentCache);
@@ -100,8 +109,7 @@ async function keepAll(build, { content: withContent = false } = {}) {
     if (await content.match(address)) continue;
     // The hash in the address makes any copy of the browser's the right one.
     const answer = await fetch(address, { cache: "force-cache" }).catch(() => null);
-    if (answer && answer.status === 200) await content.put(address, answer);
-    else ++missing;
+    if (!answer || answer.status !== 200 || !(await keep(content, address, answer))) ++missing;
   }
   const whole = await lastWhole();
   return { version: build.version, whole: Boolean(whole && whole.version === build.version), missingContent: missing };
@@ -131,7 +139,7 @@ async function contentFile(request) {
   const kept = await content.match(request);
   if (kept) return kept;
   const answer = await fetch(request);
-  if (answer.status === 200) await content.put(request, answer.clone());
+  if (answer.status === 200) await keep(content, request, answer.clone());
   return answer;
 }
 

@@ -38,13 +38,19 @@ Loop& TheLoop() {
 EM_JS(void, FollowPixelRatio, (), { if (Module.followPixelRatio) Module.followPixelRatio(); });
 // clang-format on
 
+// The page says in the game's place that the game has ended, and how to play again.
+// clang-format off
+EM_JS(void, TellEnded, (), { if (Module.tellEnded) Module.tellEnded(); });
+// clang-format on
+
 void Stop(Loop& loop) {
     emscripten_cancel_main_loop();
     loop.window = nullptr;
     loop.owner.reset();
 }
 
-/// Runs the game's own work, and stops the frames with the reason when it throws.
+/// Runs the game's own work, and stops the frames with the reason when it throws. A game that quits (a popup's quit
+/// button) stops them too and is told ended, since a page cannot close its own tab.
 template <typename Work>
 void Guarded(Loop& loop, const Work& work) {
     try {
@@ -53,7 +59,9 @@ void Guarded(Loop& loop, const Work& work) {
         Window::Alert("Brackenfell", error.what());
         return Stop(loop);
     }
-    if (Application::IsQuitting()) Stop(loop);
+    if (!Application::IsQuitting()) return;
+    TellEnded();
+    Stop(loop);
 }
 
 void RunBrowserFrame() {

@@ -1,0 +1,165 @@
+// The browser's storage failing under a player who plays: full, or emptied from the browser's settings while the game
+// is open. Each save that the browser did not keep is told as not saved, with a retry, and none waits for good; what
+// the game holds is stored whole again as soon as the browser takes it; the game's files come all the same where the
+// page's worker has no room to keep them. And a player who quits the game at such an error is told on the page that
+// the game has ended, and how to play again.
+import assert from "node:assert/strict";
+import path from "node:path";
+import { after, describe, test } from "node:test";
+
+import { pageAndBrowserForTheseTests, Phone, refusableStorage, shotFolder } from "./phone.mjs";
+
+const opened = pageAndBrowserForTheseTests();
+
+/// The browser's storage for the page's site through the browser's own controls: `fill()` leaves it no room (its
+/// quota under what the site holds already), `makeRoom()` gives it the browser's own quota again, and `empty()` deletes
+/// what the site stored, as a player does from the browser's settings.
+async function storageOf(phone) {
+  const browser = await phone.context.newCDPSession(phone.page);
+  const origin = new URL(phone.address).origin;
+  return {
+    fill: () => browser.send("Storage.overrideQuotaForOrigin", { origin, quotaSize: 1 }),
+    makeRoom: () => browser.send("Storage.overrideQuotaForOrigin", { origin }),
+    empty: () => browser.send("Storage.clearDataForOrigin", { origin, storageTypes: "indexeddb" }),
+  };
+}
+
+/// Whether the browser's storage holds the player's record (the game's database file) as the game holds it now.
+function recordStored() {
+  const folder = "/data", record = "/data/brackenfell/database.sqlite";
+  const held = FS.stat(record).mtime.getTime();
+  return indexedDB.databases().then((databases) => new Promise((answer) => {
+    // Opening a database that is not there would make an empty one.
+    if (!databases.some((database) => database.name === folder)) return answer(false);
+    const opening = indexedDB.open(folder);
+    opening.onerror = () => answer(false);
+    opening.onsuccess = () => {
+      const storage = opening.result;
+      const done = (whole) => {
+        storage.close();
+        answer(whole);
+      };
+      try {
+        const reading = storage.transaction(["FILE_DATA"]).objectStore("FILE_DATA").get(record);
+        reading.onsuccess = () => done(reading.result?.timestamp.getTime() === held);
+        reading.onerror = () => done(false);
+      } catch {
+        done(false);
+      }
+    };
+  }));
+}
+
+/// Until the storage holds the player's record as the game holds it, or the game shows a save error; answers whether it
+/// shows one.
+async function storedOrRefused(phone) {
+  const end = await phone.until(async () => {
+    if ((await phone.panels()).includes("NetworkErrorUIController")) return "refused";
+    return (await phone.page.evaluate(recordStored)) && "stored";
+  }, 60);
+  return end === "refused";
+}
+
+/// The text of the page's own notice, or "" while it shows none.
+const notice = (phone) => phone.page.evaluate(() => {
+  const problem = document.getElementById("problem");
+  return getComputedStyle(problem).display === "none" ? "" : problem.textContent;
+});
+
+async function seesSaveError(phone) {
+  await phone.waitFor("NetworkErrorUIController/retry", { seconds: 60 });
+  const told = (await phone.ui()).items.map((item) => item.text).join("\n");
+  assert.match(told, /Not Saved/);
+}
+
+/// After a reload, the screen that the game starts on: the consent of a new player, or the first stage of one who
+/// consented and saw the intro.
+async function startsAgainOn(phone) {
+  await phone.reload();
+  await phone.until(async () => (await phone.panels()).length > 0 || (await phone.item("army/slot")));
+  return (await phone.panels()).join() || "battle";
+}
+
+describe("A player whose browser's storage is full", () => {
+  let phone;
+
+  after(() => phone?.close());
+
+  test("is told at once that the game was not saved, and its retry saves once there is room", async () => {
+    phone = await Phone.open(opened.browser, opened.server.address, { onePixel: true });
+    const storage = await storageOf(phone);
+    await storage.fill();
+    await phone.tap("ConsentSheet/accept");
+    await seesSaveError(phone);
+
+    await storage.makeRoom();
+    await phone.tap("NetworkErrorUIController/retry");
+    await phone.until(async () => !(await phone.panels()).includes("NetworkErrorUIController"));
+    assert.equal(await storedOrRefused(phone), false, "the retry is kept once there is room");
+    await phone.tap("IntroAnimationUIController/skip");
+    assert.equal(await storedOrRefused(phone), false);
+    assert.equal(await startsAgainOn(phone), "battle", "the same player, who consented and saw the intro");
+    assert.deepEqual(phone.problems, []);
+  });
+});
+
+describe("A player who played before, whose browser's storage has filled up since", () => {
+  let phone;
+
+  after(() => phone?.close());
+
+  test("still gets the game's files, which the page's worker can no longer keep", async () => {
+    phone = await Phone.open(opened.browser, opened.server.address, { onePixel: true });
+    await phone.page.waitForFunction(() => navigator.serviceWorker.controller, null, { polling: 100 });
+    await (await storageOf(phone)).fill();
+    // The browser has given up what the worker had kept of the content, to make room.
+    await phone.page.evaluate(() => caches.delete("content"));
+
+    await phone.reload();
+    await phone.page.waitForFunction(() => Module.content.everythingHere(), null, { timeout: 600_000, polling: 250 });
+    assert.equal(await phone.page.evaluate(() => getComputedStyle(document.getElementById("fetch-trouble")).display),
+                 "none", "no word of files that cannot be downloaded");
+  });
+});
+
+describe("A player whose site data is deleted from the browser's settings while the game plays", () => {
+  let phone;
+
+  after(() => phone?.close());
+
+  test("loses nothing: the next save puts back all that the game holds", async () => {
+    phone = await Phone.open(opened.browser, opened.server.address, { onePixel: true });
+    await phone.tap("ConsentSheet/accept");
+    await phone.waitFor("IntroAnimationUIController/skip");
+    assert.equal(await storedOrRefused(phone), false, "the consent is kept");
+
+    await (await storageOf(phone)).empty();
+    await phone.tap("IntroAnimationUIController/skip");
+    assert.equal(await storedOrRefused(phone), false, "the save after the deletion is kept, with all before it");
+    assert.equal(await startsAgainOn(phone), "battle", "the same player, who consented and saw the intro");
+    assert.deepEqual(phone.problems, []);
+  });
+});
+
+describe("A player who quits the game at a save error", () => {
+  let phone;
+
+  after(() => phone?.close());
+
+  test("is told on the page that the game has ended and how to play again, and plays again after a reload",
+       async () => {
+    phone = await Phone.open(opened.browser, opened.server.address, { beforeStart: refusableStorage, onePixel: true });
+    await phone.page.evaluate(() => (window.storageRefused = true));
+    await phone.tap("ConsentSheet/accept");
+    await seesSaveError(phone);
+    await phone.tap("NetworkErrorUIController/quit");
+    await phone.until(() => notice(phone));
+    assert.match(await notice(phone), /game has ended.*reload/is);
+    await phone.page.screenshot({ path: path.join(shotFolder, "game-ended.png") });
+
+    // The page again stores what it is given.
+    assert.equal(await startsAgainOn(phone), "ConsentSheet", "a new player, since nothing was kept");
+    assert.equal(await notice(phone), "");
+    assert.deepEqual(phone.problems, []);
+  });
+});

@@ -146,6 +146,35 @@ TEST(ServerAccountProgramTest, ASignUpWhoseGameEndedBeforeTheAnswerMakesOnePlaye
     EXPECT_FALSE(std::filesystem::exists(device / "sign_up.json")) << "the key outlives its sign-up";
 }
 
+/// Two devices hold one sign-up that neither has finished, as a data folder copied in the middle of it does. The first
+/// to ask for it plays the player that it made; the second is refused that player, and says that it is played on
+/// another device, where it said that the server could not be reached, with a retry that never passed. Asked to, it
+/// starts as a new player.
+TEST(ServerAccountProgramTest, ASignUpWhosePlayerIsPlayedOnAnotherDeviceSaysSoAndStartsAnew) {
+    const platform::ScratchFolder folder;
+    const test::TestGameServer server;
+    const std::string signUp = Json{{"key", std::string(64, 'e')}}.dump();
+    for (const char* device : {"first", "second"}) {
+        std::filesystem::create_directories(folder / device);
+        platform::WriteFileAtomically(folder / device / "sign_up.json", signUp);
+    }
+    const auto first = Play(folder / "first", server.Url(), "progress 1-2\\nstate\\n");
+    const std::string made = first.states.at(0).at("user");
+
+    const auto second =
+        Play(folder / "second", server.Url(), "launch\\nui\\ntap DefaultPopup/second\\nwait 20\\nstate\\n");
+    ASSERT_GE(second.screens.size(), 1u);
+    const Json& refused = second.screens[0];
+    EXPECT_TRUE(Shows(refused, "Played on Another Device")) << refused.at("panels");
+    EXPECT_FALSE(std::ranges::any_of(refused.at("items"), [](const Json& item) {
+        return item.value("path", "").starts_with("NetworkErrorUIController");
+    })) << refused.at("panels");
+    ASSERT_EQ(second.states.size(), 1u);
+    EXPECT_NE(second.states[0].at("user"), made);
+    EXPECT_NE(second.states[0].at("user"), "");
+    EXPECT_EQ(second.states[0].at("scene"), "01_GameScene");
+}
+
 /// The player deletes their account on a network that fails just as the server has done so: the game asks again over a
 /// new connection, which the server no longer signs in as that player, and tells the player that the account is
 /// deleted, as it is; started again, the game begins as a new player rather than failing to read a record that no

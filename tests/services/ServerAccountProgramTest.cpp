@@ -47,6 +47,16 @@ bool Shows(const Json& screen, const std::string& text) {
     return std::ranges::any_of(screen.at("items"), [&](const Json& item) { return item.value("text", "") == text; });
 }
 
+/// That the first screen says the account is played on another device, with no network error beside it.
+void ExpectSaysPlayedElsewhere(const Looks& looks) {
+    ASSERT_GE(looks.screens.size(), 1u);
+    const Json& screen = looks.screens[0];
+    EXPECT_TRUE(Shows(screen, "Played on Another Device")) << screen.at("panels");
+    EXPECT_FALSE(std::ranges::any_of(screen.at("items"), [](const Json& item) {
+        return item.value("path", "").starts_with("NetworkErrorUIController");
+    })) << screen.at("panels");
+}
+
 /// Proves Google's stand-in account "Alder Ash" in its sheets: on a shared server the player names it, then types the
 /// secret.
 std::string ProveAlder(const std::string& secret) {
@@ -163,12 +173,7 @@ TEST(ServerAccountProgramTest, ASignUpWhosePlayerIsPlayedOnAnotherDeviceSaysSoAn
 
     const auto second =
         Play(folder / "second", server.Url(), "launch\\nui\\ntap DefaultPopup/second\\nwait 20\\nstate\\n");
-    ASSERT_GE(second.screens.size(), 1u);
-    const Json& refused = second.screens[0];
-    EXPECT_TRUE(Shows(refused, "Played on Another Device")) << refused.at("panels");
-    EXPECT_FALSE(std::ranges::any_of(refused.at("items"), [](const Json& item) {
-        return item.value("path", "").starts_with("NetworkErrorUIController");
-    })) << refused.at("panels");
+    ExpectSaysPlayedElsewhere(second);
     ASSERT_EQ(second.states.size(), 1u);
     EXPECT_NE(second.states[0].at("user"), made);
     EXPECT_NE(second.states[0].at("user"), "");
@@ -218,14 +223,6 @@ TEST(ServerAccountProgramTest, TheDeviceThatTheAccountLeftSaysSoAndSignsInAgainO
     const auto play = [&](const std::string& device, const std::string& commands) {
         return Play(folder / device, server.Url(), commands);
     };
-    const auto saysSignedOut = [](const Looks& looks) {
-        ASSERT_GE(looks.screens.size(), 1u);
-        const Json& screen = looks.screens[0];
-        EXPECT_TRUE(Shows(screen, "Played on Another Device")) << screen.at("panels");
-        EXPECT_FALSE(std::ranges::any_of(screen.at("items"), [](const Json& item) {
-            return item.value("path", "").starts_with("NetworkErrorUIController");
-        })) << screen.at("panels");
-    };
     const auto first = play("first", "progress 2-4 Gold=4321\\n" + kOpenSettings + LinkAlder("oak-tree") + "state\\n");
     const std::string account = first.states.at(0).at("user");
     const auto second = play("second", "progress 1-8\\n" + kOpenSettings + LinkAlder("oak-tree") +
@@ -235,7 +232,7 @@ TEST(ServerAccountProgramTest, TheDeviceThatTheAccountLeftSaysSoAndSignsInAgainO
     const std::string signInAgain =
         "wait 20\\nui\\ntap DefaultPopup/ok\\nwait 1\\n" + ProveAlder("oak-tree") + "wait 15\\n";
     const auto back = play("first", signInAgain + "state\\nui\\n");
-    saysSignedOut(back);
+    ExpectSaysPlayedElsewhere(back);
     ASSERT_EQ(back.states.size(), 1u);
     EXPECT_EQ(back.states[0].at("user"), account);
     EXPECT_EQ(back.states[0].at("stage"), "2-5");
@@ -244,7 +241,7 @@ TEST(ServerAccountProgramTest, TheDeviceThatTheAccountLeftSaysSoAndSignsInAgainO
     })) << "the account's sheet stays on the screen";
 
     const auto anew = play("second", "wait 20\\nui\\ntap DefaultPopup/second\\nwait 20\\nstate\\n");
-    saysSignedOut(anew);
+    ExpectSaysPlayedElsewhere(anew);
     ASSERT_EQ(anew.states.size(), 1u);
     EXPECT_NE(anew.states[0].at("user"), account);
     EXPECT_NE(anew.states[0].at("user"), "");
@@ -256,7 +253,7 @@ TEST(ServerAccountProgramTest, TheDeviceThatTheAccountLeftSaysSoAndSignsInAgainO
                             R"([["", {"created_at": "2026-01-01T00:00:00Z", "ban_end_at": "2027-02-01T00:00:00Z"}]])"});
     operatorConnection.Run("SELECT api.revoke_devices($1, NULL)", {account});
     const auto banned = play("first", signInAgain + "ui\\n");
-    saysSignedOut(banned);
+    ExpectSaysPlayedElsewhere(banned);
     ASSERT_EQ(banned.screens.size(), 2u);
     EXPECT_TRUE(Shows(banned.screens[1], "Account Suspended")) << banned.screens[1].at("panels");
 }

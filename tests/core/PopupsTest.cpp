@@ -77,6 +77,41 @@ TEST_F(Popups, ToastTakesTheNextMessageOnceASecondOfPlayHasPassed) {
     EXPECT_TRUE(Shows("second"));
 }
 
+// A toast made of the texts is written again in the new language; one that is no key's stays as it was.
+TEST_F(Popups, AToastOnScreenFollowsASwitchOfLanguage) {
+    using Language = LocalizationManager::LanguageType;
+    const auto texts = LocalizationManager::Instance();
+    const auto toast = InstantMsgUIController::Instance();
+    const auto hardChapter = [texts] {
+        return texts->Format("pu_text_hard_chapter_block", texts->GetText("main_upper_level_text_normal"), 3,
+                             BFR::Constants::StageCount);
+    };
+    const std::pair<std::function<void()>, std::function<std::string()>> toasts[] = {
+        {[toast] { toast->PlayLocalKeyMsg("pu_text_content_open_stage", 2, 5); },
+         [texts] { return texts->Format("pu_text_content_open_stage", 2, 5); }},
+        {[toast] {
+             toast->PlayLocalized([](LocalizedTMP& text) {
+                 text.LocalizedByReplaceKey("pu_text_hard_chapter_block", "*", "main_upper_level_text_normal",
+                                            {"@", "#"}, {"3", ToText(BFR::Constants::StageCount)});
+             });
+         },
+         hardChapter},
+        {[toast] { toast->PlayMsg("Rowan"); }, [] { return std::string("Rowan"); }},
+    };
+    for (const auto& [play, expected] : toasts) {
+        texts->ChangeLanguage(Language::English);
+        Wait(2);
+        play();
+        Wait(0.3);
+        const std::string english = expected();
+        EXPECT_TRUE(Shows(english)) << english;
+        texts->ChangeLanguage(Language::German);
+        Frames(1);
+        EXPECT_TRUE(Shows(expected())) << expected();
+    }
+    texts->ChangeLanguage(Language::English);
+}
+
 TEST_F(Popups, LoadingStaysUntilItsLastHoldIsReleased) {
     const auto loading = LoadingPopup::Instance();
     loading->CloseUI();

@@ -47,6 +47,16 @@ bool Shows(const Json& screen, const std::string& text) {
     return std::ranges::any_of(screen.at("items"), [&](const Json& item) { return item.value("text", "") == text; });
 }
 
+/// That the first screen says the account is played on another device, with no network error beside it.
+void ExpectSaysPlayedElsewhere(const Looks& looks) {
+    ASSERT_GE(looks.screens.size(), 1u);
+    const Json& screen = looks.screens[0];
+    EXPECT_TRUE(Shows(screen, "Played on Another Device")) << screen.at("panels");
+    EXPECT_FALSE(std::ranges::any_of(screen.at("items"), [](const Json& item) {
+        return item.value("path", "").starts_with("NetworkErrorUIController");
+    })) << screen.at("panels");
+}
+
 /// Proves Google's stand-in account "Alder Ash" in its sheets: on a shared server the player names it, then types the
 /// secret.
 std::string ProveAlder(const std::string& secret) {
@@ -146,6 +156,30 @@ TEST(ServerAccountProgramTest, ASignUpWhoseGameEndedBeforeTheAnswerMakesOnePlaye
     EXPECT_FALSE(std::filesystem::exists(device / "sign_up.json")) << "the key outlives its sign-up";
 }
 
+/// Two devices hold one sign-up that neither has finished, as a data folder copied in the middle of it does. The first
+/// to ask for it plays the player that it made; the second is refused that player, and says that it is played on
+/// another device, where it said that the server could not be reached, with a retry that never passed. Asked to, it
+/// starts as a new player.
+TEST(ServerAccountProgramTest, ASignUpWhosePlayerIsPlayedOnAnotherDeviceSaysSoAndStartsAnew) {
+    const platform::ScratchFolder folder;
+    const test::TestGameServer server;
+    const std::string signUp = Json{{"key", std::string(64, 'e')}}.dump();
+    for (const char* device : {"first", "second"}) {
+        std::filesystem::create_directories(folder / device);
+        platform::WriteFileAtomically(folder / device / "sign_up.json", signUp);
+    }
+    const auto first = Play(folder / "first", server.Url(), "progress 1-2\\nstate\\n");
+    const std::string made = first.states.at(0).at("user");
+
+    const auto second =
+        Play(folder / "second", server.Url(), "launch\\nui\\ntap DefaultPopup/second\\nwait 20\\nstate\\n");
+    ExpectSaysPlayedElsewhere(second);
+    ASSERT_EQ(second.states.size(), 1u);
+    EXPECT_NE(second.states[0].at("user"), made);
+    EXPECT_NE(second.states[0].at("user"), "");
+    EXPECT_EQ(second.states[0].at("scene"), "01_GameScene");
+}
+
 /// The player deletes their account on a network that fails just as the server has done so: the game asks again over a
 /// new connection, which the server no longer signs in as that player, and tells the player that the account is
 /// deleted, as it is; started again, the game begins as a new player rather than failing to read a record that no
@@ -189,14 +223,6 @@ TEST(ServerAccountProgramTest, TheDeviceThatTheAccountLeftSaysSoAndSignsInAgainO
     const auto play = [&](const std::string& device, const std::string& commands) {
         return Play(folder / device, server.Url(), commands);
     };
-    const auto saysSignedOut = [](const Looks& looks) {
-        ASSERT_GE(looks.screens.size(), 1u);
-        const Json& screen = looks.screens[0];
-        EXPECT_TRUE(Shows(screen, "Played on Another Device")) << screen.at("panels");
-        EXPECT_FALSE(std::ranges::any_of(screen.at("items"), [](const Json& item) {
-            return item.value("path", "").starts_with("NetworkErrorUIController");
-        })) << screen.at("panels");
-    };
     const auto first = play("first", "progress 2-4 Gold=4321\\n" + kOpenSettings + LinkAlder("oak-tree") + "state\\n");
     const std::string account = first.states.at(0).at("user");
     const auto second = play("second", "progress 1-8\\n" + kOpenSettings + LinkAlder("oak-tree") +
@@ -206,7 +232,7 @@ TEST(ServerAccountProgramTest, TheDeviceThatTheAccountLeftSaysSoAndSignsInAgainO
     const std::string signInAgain =
         "wait 20\\nui\\ntap DefaultPopup/ok\\nwait 1\\n" + ProveAlder("oak-tree") + "wait 15\\n";
     const auto back = play("first", signInAgain + "state\\nui\\n");
-    saysSignedOut(back);
+    ExpectSaysPlayedElsewhere(back);
     ASSERT_EQ(back.states.size(), 1u);
     EXPECT_EQ(back.states[0].at("user"), account);
     EXPECT_EQ(back.states[0].at("stage"), "2-5");
@@ -215,7 +241,7 @@ TEST(ServerAccountProgramTest, TheDeviceThatTheAccountLeftSaysSoAndSignsInAgainO
     })) << "the account's sheet stays on the screen";
 
     const auto anew = play("second", "wait 20\\nui\\ntap DefaultPopup/second\\nwait 20\\nstate\\n");
-    saysSignedOut(anew);
+    ExpectSaysPlayedElsewhere(anew);
     ASSERT_EQ(anew.states.size(), 1u);
     EXPECT_NE(anew.states[0].at("user"), account);
     EXPECT_NE(anew.states[0].at("user"), "");
@@ -227,7 +253,7 @@ TEST(ServerAccountProgramTest, TheDeviceThatTheAccountLeftSaysSoAndSignsInAgainO
                             R"([["", {"created_at": "2026-01-01T00:00:00Z", "ban_end_at": "2027-02-01T00:00:00Z"}]])"});
     operatorConnection.Run("SELECT api.revoke_devices($1, NULL)", {account});
     const auto banned = play("first", signInAgain + "ui\\n");
-    saysSignedOut(banned);
+    ExpectSaysPlayedElsewhere(banned);
     ASSERT_EQ(banned.screens.size(), 2u);
     EXPECT_TRUE(Shows(banned.screens[1], "Account Suspended")) << banned.screens[1].at("panels");
 }

@@ -225,6 +225,25 @@ TEST(DriverProgramTest, AnswersEveryLineAndGoesOnAfterABadOne) {
     EXPECT_EQ(result.exitCode, 0) << result.output;
 }
 
+// A balance of something that the wallet does not hold, or of no item at all, is refused by name with the names that
+// would do, and the game played before it goes on as it was.
+TEST(DriverProgramTest, RefusesAStartOfABalanceThatIsNoCurrencyAndKeepsTheGameItHad) {
+    const auto result = RunBuiltProgram(
+        R"(printf 'progress 2-3 Gold=777\nprogress 3-5 Card=10\nprogress 3-5 Silver=5\nstate\n' | brackenfell-drive)");
+    const auto answers = Answers(result.output);
+    ASSERT_EQ(answers.size(), 4u) << result.output;
+    for (const auto& [refused, word] : {std::pair{1, "'Card'"}, {2, "'Silver=5'"}}) {
+        EXPECT_FALSE(answers[refused].at("ok").get<bool>());
+        const auto error = answers[refused].value("error", "");
+        EXPECT_THAT(error, HasSubstr(word));
+        EXPECT_THAT(error, HasSubstr("Gold, TraitPoint"));
+        EXPECT_THAT(error, HasSubstr("Diamond"));
+    }
+    EXPECT_EQ(answers[3].at("scene"), "01_GameScene") << answers[3];
+    EXPECT_EQ(answers[3].value("stage", ""), "2-4") << answers[3];
+    EXPECT_EQ(result.exitCode, 0) << result.output;
+}
+
 TEST(DriverProgramTest, StagesASkirmishOfTheNamedFightersAndRefusesOthers) {
     const auto result = RunBuiltProgram(
         R"(printf 'skirmish 11/3 1003 1003 Hero_Kreek\nwait 2\nstate\nskirmish 99999\nskirmish Hero_Nobody\n)"

@@ -1,4 +1,5 @@
 #include "battle/flow/debug/CheatManager.h"
+#include "data/wallet/WalletDataArchive.h"
 #include "drive/Commands.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -31,6 +32,16 @@ int WholeNumber(std::string_view text) {
     throw std::runtime_error(fmt::format("'{}' is not a whole number", text));
 }
 
+/// The names that a balance of `progress` takes: the wallet's currencies.
+std::string CurrencyNames() {
+    std::vector<std::string> names;
+    for (const auto kind : EnumValues<Enums::ItemIndex>()) {
+        if (WalletDataArchive::IsCurrency(kind)) names.push_back(EnumName(kind));
+    }
+    return fmt::format("{}", fmt::join(names, ", "));
+}
+
+/// Read whole before the player is replaced, so that a bad word changes nothing.
 void ReadProgressOption(const std::string& word, Progress& progress) {
     const auto sides = Split(word, '=');
     if (word == "all") {
@@ -41,11 +52,14 @@ void ReadProgressOption(const std::string& word, Progress& progress) {
         progress.quietLobby = false;
     } else if (sides.front() == "cards") {
         progress.cardLevel = WholeNumber(sides.back());
-    } else if (const auto currency = ParseEnum<Enums::ItemIndex>(sides.front()); currency && sides.size() == 2) {
-        progress.balances[*currency] = WholeNumber(sides.back());
+    } else if (const auto kind = ParseEnum<Enums::ItemIndex>(sides.front()); kind && sides.size() == 2) {
+        if (!WalletDataArchive::IsCurrency(*kind))
+            throw std::runtime_error(
+                fmt::format("'{}' is no currency of the wallet, which holds {}", sides.front(), CurrencyNames()));
+        progress.balances[*kind] = WholeNumber(sides.back());
     } else {
-        throw std::runtime_error(
-            fmt::format("'{}' is none of all, tutorials, popups, cards=N or a balance such as Gold=N", word));
+        throw std::runtime_error(fmt::format(
+            "'{}' is none of all, tutorials, popups, cards=N or a balance NAME=N of {}", word, CurrencyNames()));
     }
 }
 

@@ -8,6 +8,9 @@ inline constexpr int kTabScreen = 20;
 inline constexpr int kBottomBar = 150;
 
 inline constexpr int kTopBar = 600;
+/// The lobby's announcements of a feature that opens, which the guide leads through one at a time: over the top bar,
+/// whose shortcuts would close one without its guide going on from it.
+inline constexpr int kAnnouncement = 620;
 inline constexpr int kItemBubble = 650;
 inline constexpr int kTouchBlock = 680;
 inline constexpr int kMessage = 700;

@@ -13,7 +13,7 @@ InstantMsgUIController& InstantMsgUIController::Build(Node& parent) {
     for (int i = 0; i < kSlots; ++i) {
         auto slot =
             panel.Column().Name("toast").Pad({44, 26, 44, 34}).OnPaper().MaxWidth(kit::kPopupWidth).Over(kit::kCenter);
-        slot.Value({}, kit::kPrint);
+        slot.Value({}, kit::kPrint).Add<LocalizedTMP>("");
         self.msgUI.push_back(slot);
     }
     return self;

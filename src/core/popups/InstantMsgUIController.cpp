@@ -22,25 +22,27 @@ void InstantMsgUIController::OnFrame() {
     if (currentInvokeCool > 0) currentInvokeCool -= Time::Delta();
 }
 
-void InstantMsgUIController::PlayLocalKeyMsg(const std::string& msgKey) {
-    PlayMsg(LocalizationManager::Instance()->GetText(msgKey));
-}
+void InstantMsgUIController::PlayLocalized(const std::function<void(LocalizedTMP&)>& show) { Play(show); }
 
 void InstantMsgUIController::PlayMsg(const std::string& msg) {
+    Play([&msg](LocalizedTMP& text) { text.ShowAsIs(msg); });
+}
+
+void InstantMsgUIController::Play(const std::function<void(LocalizedTMP&)>& show) {
     if (currentInvokeCool > 0 || msgUI.empty()) return;
     currentInvokeCool = InvokeCool;
     localCanvas->SetEnabled(true);
-    ShowInSlot(*msgUI[currIndex], msg);
+    ShowInSlot(*msgUI[currIndex], show);
     currIndex = (currIndex + 1) % msgUI.size();
 
     tween::Kill(localCanvas);
     tween::Delay(localCanvas, kPopInSeconds + kDriftSeconds, [this] { EndToasts(); }).RealTime();
 }
 
-void InstantMsgUIController::ShowInSlot(Node& slot, const std::string& msg) const {
+void InstantMsgUIController::ShowInSlot(Node& slot, const std::function<void(LocalizedTMP&)>& show) const {
     tween::Kill(slot);
     slot.SetActive(true);
-    slot.GetInChildren<Label>()->SetText(msg);
+    show(*slot.GetInChildren<LocalizedTMP>());
     slot.SetScale(0);
     slot.SetLocalPosition(startAnchor->LocalPosition());
     slot.SetAsLastSibling();

@@ -114,7 +114,8 @@ void CardDataArchive::SetData(const std::vector<ResponseCardData>& oldRows,
     for (const ResponseNewCardData& row : rows) {
         CardData* card = CardDict.Find(row.card_id);
         if (!card) continue;
-        card->level.SetValue(row.level);
+        // Only an edited or damaged record holds a level that the card's row has no numbers for.
+        card->level.SetValue(std::clamp(row.level, 0, RowOf(*card).max_card_level));
         card->gauge.SetValue(row.gauge);
         card->promotion_level.SetValue(row.promotion_level);
     }

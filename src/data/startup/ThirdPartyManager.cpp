@@ -13,6 +13,7 @@
 #include "services/publisher/Tessaline.h"
 #include "services/store/Storefront.h"
 #include "support/log/Log.h"
+#include "ui/lobby/account/ConnectAccountUIController.h"
 
 namespace bf {
 namespace {
@@ -58,6 +59,10 @@ void ThirdPartyManager::AuthorizeToFirebase() {
     // A sign-in that this device's storage refused to keep is a save that failed, and a kept one that it cannot read
     // is a read that failed, each with its own advice: neither is a lost connection.
     FirebaseAuthMgr::AnonySignIn(this, signedIn, [this](const FirebaseAuthMgr::SignInFailure& failure) {
+        // Trying the same sign-up again can never pass, and nothing is lost to the network.
+        if (failure.signedUpElsewhere)
+            return ConnectAccountUIController::ShowSignedUpElsewhere(
+                Owner(this).Bind([this] { AuthorizeToFirebase(); }));
         const int code = failure.refusedByStorage ? kNotSaved : failure.unreadable ? kNotLoaded : kSignInFailed;
         NetworkErrorUIController::ProcessNetworkError(code, failure.text,
                                                       Owner(this).Bind([this] { AuthorizeToFirebase(); }));

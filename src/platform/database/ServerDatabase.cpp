@@ -246,6 +246,9 @@ Pending<> ServerDatabase::CallNow(Tree request, CallDone done, Clock::time_point
     } catch (const SignInRefused& refused) {
         error = refused.what();
         answer = {{"signed_out", true}};
+    } catch (const Refused& refused) {
+        error = refused.what();
+        answer = {{"kind", refused.kind}};
     } catch (const std::exception& failure) {
         error = failure.what();
     }

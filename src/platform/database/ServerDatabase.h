@@ -50,7 +50,8 @@ public:
 
     /// Sends one request of the protocol on the connection's thread, for the sign-in that shares it. A call that
     /// fails because the server no longer signs the device in as its user (the user deleted, or the account moved to
-    /// another device) answers `{"signed_out": true}` beside its error.
+    /// another device) answers `{"signed_out": true}` beside its error; one that the server refused answers the
+    /// refusal's kind, as `{"kind": "refused"}`.
     void Call(nlohmann::json request, CallDone done);
     /// Runs the job on the connection's thread after the calls asked for before it.
     void Defer(std::function<void()> job) {

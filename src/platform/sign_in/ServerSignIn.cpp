@@ -6,6 +6,7 @@
 #include "platform/Crypto.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
+#include "platform/database/ServerProtocol.h"
 #include "platform/device/Device.h"
 #include "platform/sign_in/AccountPicker.h"
 #include "support/log/Log.h"
@@ -80,6 +81,12 @@ void ServerSignIn::SignInAnonymously(Callback done) {
     }
     WithSignUpKey(done, [this, done](const std::string& key) {
         server.Call({{"op", "create_user"}, {"key", key}}, [this, done](auto error, const nlohmann::json& answer) {
+            // The server answers a sign-up asked again only until its player says hello; after that the key can never
+            // sign anybody up, and the next try is named anew.
+            if (error && TextOf(answer, "kind") == server_protocol::kRefused) {
+                ForgetSignUpKey();
+                return done(AuthFailure(AuthErrorCode::SignedUpElsewhere, *error));
+            }
             if (error) return done(AuthFailure(AuthErrorCode::Network, *error));
             const auto made = SessionOf(answer, "secret", {});
             if (!made) return done(MalformedAnswer());

@@ -38,6 +38,8 @@ enum class AuthErrorCode {
     WebFlowCancelled = 9,
     /// The device's storage would not keep the new sign-in: full, or refused.
     NotKept = 10,
+    /// The new player that the sign-up made has been played on a device since, which this one is not.
+    SignedUpElsewhere = 11,
 };
 
 struct AuthError {

@@ -126,7 +126,8 @@ void FirebaseAuthMgr::AnonySignIn(Owner owner, Action success, std::function<voi
                                                                           : ErrorText(result);
         log::Warn("{}", text);
         const bool unreadable = (held && unusable) || FindError(result, AuthErrorCode::Storage) != nullptr;
-        owner.Run(failed, SignInFailure{text, FindError(result, AuthErrorCode::NotKept) != nullptr, unreadable});
+        owner.Run(failed, SignInFailure{text, FindError(result, AuthErrorCode::NotKept) != nullptr, unreadable,
+                                        FindError(result, AuthErrorCode::SignedUpElsewhere) != nullptr});
     }));
 }
 

@@ -33,6 +33,8 @@ public:
         std::string text;
         bool refusedByStorage = false;
         bool unreadable = false;
+        /// The player whom the sign-up made is played on another device; the next try makes a new player.
+        bool signedUpElsewhere = false;
     };
     /// Succeeds at once for a player who is already signed in.
     static void AnonySignIn(Owner owner, Action success, std::function<void(const SignInFailure&)> failed);

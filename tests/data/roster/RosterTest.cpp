@@ -116,6 +116,28 @@ TEST_F(Roster, ACardLevelsUpToItsPromotionAndOnToItsTop) {
     EXPECT_THAT(DirtyKeys(), testing::IsEmpty());
 }
 
+// The start-up writes the repair back, so that the record says what the screens show.
+TEST_F(Roster, AStoredCardLevelBeyondItsRowLoadsWithinItAndIsStoredSo) {
+    const int archer = NewCardConfig::GetCardId(kArcher);
+    const int hawk = NewCardConfig::GetCardId(kHawk);
+    const int top = NewCardConfig::CardDict.at(archer).max_card_level;
+    StartWith(Json{
+        {"new_card", {{{"card_id", archer}, {"level", top + 5}, {"gauge", 12}}, {{"card_id", hawk}, {"level", -3}}}}});
+    EXPECT_EQ(CardOf(kArcher).level.Value(), top);
+    EXPECT_EQ(CardOf(kArcher).gauge.Value(), 12);
+    EXPECT_EQ(CardOf(kHawk).level.Value(), 0);
+    Save();
+    const auto stored = Stored()["new_card"];
+    const auto levelOf = [&](int cardId) {
+        for (const auto& row : stored) {
+            if (row.value("card_id", 0) == cardId) return row.value("level", -1);
+        }
+        return -1;
+    };
+    EXPECT_EQ(levelOf(archer), top);
+    EXPECT_EQ(levelOf(hawk), 0);
+}
+
 TEST_F(Roster, OldCardsMigrateByTheBetterOfEachPairUntilNewOnesAreStored) {
     adjustTables = [] {
         CardConfig::SetConfig({{21, 2, 1}, {22, 2, 2}, {41, 4, 1}, {42, 4, 2}, {51, 5, 1}, {52, 5, 2}});

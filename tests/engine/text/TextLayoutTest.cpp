@@ -21,6 +21,9 @@ TEST(TextLayoutTest, BreaksLinesWhereEachLanguageAllows) {
                                                 {"守住你的堡垒", "守住你的", "守住你的"},
                                                 {"砦を守れ。", "砦を守れ", "砦を守"},
                                                 {"ウルフライダー", "ウルフライダ", "ウルフライ"},
+                                                {"記録はまだ。", "記録はまだ", "記録はま"},
+                                                {"報酬はVIPで2,500倍", "報酬はVIPで2,50", "報酬はVIPで"},
+                                                {"本周尚无记录。", "本周尚无记录", "本周尚无记"},
                                                 {"First\nSecond", "First Second Third", "Second"}};
     for (const auto& [text, room, longest] : cases) {
         const TextLayout layout(text, {}, {{}, {WidthOf(room), 500}});

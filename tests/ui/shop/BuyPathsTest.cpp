@@ -102,6 +102,7 @@ TEST_F(ShopTest, EveryOfferThatAsksForMoneyNamesItsPriceInEveryLanguageBeforeThe
         {"StarterChainPackageUIController", "StarterChainPackageUIController/buy"},
         {"EnergyRefillUIController", "EnergyRefillUIController/buy"},
         {"ChapterPassUnlockUIController", "ChapterPassUnlockUIController/buy"},
+        {"TokenUIController", "token_1/buy"},
     };
     using Language = LocalizationManager::LanguageType;
     for (const auto& [screen, button] : offers) {

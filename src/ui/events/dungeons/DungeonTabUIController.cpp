@@ -43,8 +43,7 @@ void DungeonSlotUI::TellUnlockStage() const {
     // The gold rush opens with the tab itself.
     if (DungeonType == Enums::Dungeon::GoldRush) return;
     const StageState& gate = DungeonOffer::Of(DungeonType).unlockStage;
-    InstantMsgUIController::Instance()->PlayMsg(
-        LocalizationManager::Instance()->Format("pu_text_dungeon_open_time", gate.chapter, gate.stage));
+    InstantMsgUIController::Instance()->PlayLocalKeyMsg("pu_text_dungeon_open_time", gate.chapter, gate.stage);
 }
 
 void DungeonTabUIController::OnCreate() {

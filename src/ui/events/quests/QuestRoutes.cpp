@@ -100,8 +100,7 @@ bool Follow(const std::vector<Route<Key>>& routes, Key key) {
 bool IsReachedOrTell(const Stage& stage, bool needsVictory) {
     const auto stages = StageDataArchive::Instance();
     if (needsVictory ? stages->IsStageClear(stage) : stages->IsStagePlayed(stage)) return true;
-    InstantMsgUIController::Instance()->PlayMsg(
-        LocalizationManager::Instance()->Format("pu_text_content_open_stage", stage.chapter_id, stage.stage_id));
+    InstantMsgUIController::Instance()->PlayLocalKeyMsg("pu_text_content_open_stage", stage.chapter_id, stage.stage_id);
     return false;
 }
 

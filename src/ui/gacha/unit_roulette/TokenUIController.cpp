@@ -5,7 +5,6 @@
 #include "data/roulette/RouletteDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "engine/ui/ScrollView.h"
-#include "services/store/Storefront.h"
 #include "ui/gacha/unit_roulette/RouletteIcon.h"
 #include "ui/gacha/unit_roulette/RouletteUIController.h"
 #include "ui/lobby/bars/TopUIController.h"
@@ -61,7 +60,7 @@ void TokenPackageUI::Initialized(Enums::ProductType product) {
     valueTag->Show(Product().value_tag);
 }
 
-void TokenPackageUI::RefreshUI() { priceText->SetText(Storefront::BuyLabel(Product().product_id)); }
+void TokenPackageUI::RefreshUI() { ShowPrice(buyButton); }
 
 void TokenPackageUI::ShowPurchase(const RewardList& items) {
     ShowNewTokens(Enums::InstantRewardType::Purchased, items);

@@ -41,7 +41,6 @@ private:
     void ShowPurchase(const RewardList& items) override;
 
     Ref<Button> buyButton;
-    Ref<LocalizedTMP> priceText;
     Ref<RewardRow> contents;
     Ref<ValueMark> valueTag;
 };

@@ -118,7 +118,6 @@ TokenPackageUI& TokenPackageUI::Build(Node& parent, int number) {
     auto& self = card.Add<TokenPackageUI>();
     self.contents = RewardRow::Build(card.details, 124);
     self.buyButton = card.buy;
-    self.priceText = card.buy.label;
     self.valueTag = ValueMark::Build(card, ValueMark::kLeastSize);
     return self;
 }

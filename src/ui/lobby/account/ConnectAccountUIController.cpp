@@ -62,6 +62,19 @@ void ShowSignedOutAgain() {
     ConnectAccountUIController::ShowSignedOutHere();
 }
 
+/// Says that the account is played on another device, with nothing but its buttons to go on by.
+DefaultPopup& PlayedElsewhere(Action startAnew) {
+    const auto loading = LoadingPopup::Instance();
+    while (loading && loading->OpenCount() > 0) loading->CloseUI();
+    return DefaultPopup::Instance()
+        ->SetTitle("account_elsewhere_title")
+        .SetBody("account_elsewhere_body")
+        .SetOffCloseButton()
+        .SetOFfOkButton()
+        .SetBackButtonType(PanelController::BackButtonType::Ignore)
+        .SetSecondButton("account_elsewhere_new", true, std::move(startAnew));
+}
+
 }  // namespace
 
 void ConnectAccountUIController::CopyUserId() {
@@ -72,25 +85,19 @@ void ConnectAccountUIController::CopyUserId() {
 
 void ConnectAccountUIController::ShowSignedOutHere() {
     if (std::exchange(isSignedOutShown, true)) return;
-    const auto loading = LoadingPopup::Instance();
-    while (loading && loading->OpenCount() > 0) loading->CloseUI();
-    DefaultPopup& popup = DefaultPopup::Instance()
-                              ->SetTitle("account_elsewhere_title")
-                              .SetBody("account_elsewhere_body")
-                              .SetOffCloseButton()
-                              .SetBackButtonType(BackButtonType::Ignore);
+    DefaultPopup& popup = PlayedElsewhere(
+        [] { FirebaseAuthMgr::ForgetSignedOutUser(Owner::Process(), RestartSignedOut, ShowSignedOutAgain); });
     // Only a linked account can have moved; one that never was has no sign-in of its own to come back with.
-    if (FirebaseAuthMgr::ProviderList.empty()) {
-        popup.SetOFfOkButton();
-    } else {
+    if (!FirebaseAuthMgr::ProviderList.empty()) {
         popup.SetOkButton("account_elsewhere_sign_in", true, [provider = FirebaseAuthMgr::ProviderList.front()] {
             FirebaseAuthMgr::SignInAgain(Owner::Process(), provider, SettleAndRestart, ShowSignedOutAgain);
         });
     }
-    popup.SetSecondButton("account_elsewhere_new", true, [] {
-        FirebaseAuthMgr::ForgetSignedOutUser(Owner::Process(), RestartSignedOut, ShowSignedOutAgain);
-    });
     popup.SetOnUI(SortingOrder::kBlockingMessage);
+}
+
+void ConnectAccountUIController::ShowSignedUpElsewhere(Action startAnew) {
+    PlayedElsewhere(std::move(startAnew)).SetOnUI(SortingOrder::kBlockingMessage);
 }
 
 void ConnectAccountUIController::OnCreate() {

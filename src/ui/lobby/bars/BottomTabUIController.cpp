@@ -144,8 +144,8 @@ void BottomTabUIController::TapTab(Tab tab) {
     if (tab == currentTab) return;
     SfxController::PlayButtonSound();
     if (const auto& stage = RowOf(tab).unlockStage; stage && !HasReached(*stage)) {
-        return InstantMsgUIController::Instance()->PlayMsg(
-            LocalizationManager::Instance()->Format(RowOf(tab).lockedToast, stage->chapter, stage->stage));
+        return InstantMsgUIController::Instance()->PlayLocalKeyMsg(RowOf(tab).lockedToast, stage->chapter,
+                                                                   stage->stage);
     }
     if (tab == Tab::Battle) ReportReturnToBattleTab();
     SetTab(tab);

@@ -90,8 +90,8 @@ void PatrolIcon::ShowStackedTime(TimeSpan stacked) {
 void PVEDungeonIcon::OnCreate() {
     OnTap(pveButton_active, this, [] { PVE_DungeonEnterPopupUIController::Instance()->SetOnUI(); });
     OnTap(pveButton_dim, this, [] {
-        InstantMsgUIController::Instance()->PlayMsg(LocalizationManager::Instance()->Format(
-            "pu_text_raid_open_time", UnlockPVEStage.chapter, UnlockPVEStage.stage));
+        InstantMsgUIController::Instance()->PlayLocalKeyMsg("pu_text_raid_open_time", UnlockPVEStage.chapter,
+                                                            UnlockPVEStage.stage);
     });
     DungeonDataArchive::Instance()->OnTicketChange.Add(this, &PVEDungeonIcon::RefreshDot);
 }

@@ -19,10 +19,10 @@ constexpr float kDimmed = 100 / 255.f;
 bool Exists(StageDifficulty difficulty, int chapter) { return BattleConfig::FindStage({difficulty, chapter, 1}); }
 
 void AskToClearNormalChapter(int chapter) {
-    const auto texts = LocalizationManager::Instance();
-    InstantMsgUIController::Instance()->PlayMsg(texts->Format("pu_text_hard_chapter_block",
-                                                              texts->GetText("main_upper_level_text_normal"), chapter,
-                                                              BFR::Constants::StageCount));
+    InstantMsgUIController::Instance()->PlayLocalized([chapter](LocalizedTMP& text) {
+        text.LocalizedByReplaceKey("pu_text_hard_chapter_block", "*", "main_upper_level_text_normal", {"@", "#"},
+                                   {ToText(chapter), ToText(BFR::Constants::StageCount)});
+    });
 }
 
 int ClearedStageCount(StageDifficulty difficulty, int chapter) {

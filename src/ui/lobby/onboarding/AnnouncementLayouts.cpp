@@ -1,4 +1,5 @@
 #include "core/assets/ItemSpriteContainer.h"
+#include "core/panel/SortingOrder.h"
 #include "core/widgets/SpriteChangeController.h"
 #include "ui/kit/Celebration.h"
 #include "ui/kit/Kit.h"
@@ -12,7 +13,7 @@ namespace bf {
 using namespace kit;
 
 ContentsOpenGuideUIController& ContentsOpenGuideUIController::Build(Node& parent) {
-    auto& self = Panel<ContentsOpenGuideUIController>(parent);
+    auto& self = Panel<ContentsOpenGuideUIController>(parent, SortingOrder::kAnnouncement);
     auto overlay = Overlay(self);
     overlay.Ribbon("main_content_open_title").Width(860);
 
@@ -30,7 +31,7 @@ ContentsOpenGuideUIController& ContentsOpenGuideUIController::Build(Node& parent
 }
 
 ContentsOpenUIController& ContentsOpenUIController::Build(Node& parent) {
-    auto& self = Panel<ContentsOpenUIController>(parent);
+    auto& self = Panel<ContentsOpenUIController>(parent, SortingOrder::kAnnouncement);
     auto popup = Popup(self, "contents_open_pu_title");
     self.artwork = popup.Image("onboarding/gold_rush")
                        .Size(840, 460)

@@ -30,7 +30,7 @@ void ContentsOpenGuideUIController::OnCreate() {
 }
 
 void ContentsOpenGuideUIController::SetOnUI(Contents contentsType, Action whenClosed) {
-    PanelController::SetOnUI();
+    PanelController::SetOnUI_CustomSortingOrder();
     onClose = std::move(whenClosed);
     ContentsType = contentsType;
     titleTMP->LocalizeByKey(kTitleKeys.at(contentsType));

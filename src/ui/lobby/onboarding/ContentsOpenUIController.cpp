@@ -28,7 +28,7 @@ void ContentsOpenUIController::OnCreate() {
 
 void ContentsOpenUIController::SetOnUI(Enums::Dungeon dungeon, Action whenGoing, Action whenClosed) {
     PlaySfx(&SfxController::Sfx_Content_Open);
-    PanelController::SetOnUI();
+    PanelController::SetOnUI_CustomSortingOrder();
     onGoto = std::move(whenGoing);
     onClose = std::move(whenClosed);
     artwork->SetSprite(static_cast<int>(dungeon));

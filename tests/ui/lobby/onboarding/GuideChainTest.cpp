@@ -5,6 +5,8 @@
 #include "data/player/PlayerDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "drive/Hand.h"
+#include "drive/view/ScreenReader.h"
+#include "drive/view/ScreenView.h"
 #include "engine/ui/Button.h"
 #include "harness/GameTest.h"
 #include "support/record/Json.h"
@@ -60,6 +62,32 @@ TEST_F(GuideChain, ClosingAnAnnouncementGoesOnAndGoingThereDoesNot) {
     Wait(2);
     EXPECT_EQ(BottomTabUIController::Instance()->CurrentTab(), BottomTabUIController::Tab::Dungeon);
     EXPECT_FALSE(Flags().is_boss_dungeon_open);
+}
+
+// The top bar's shortcuts lie under an announcement: a tap on one lands on the announcement, and neither opens what the
+// shortcut leads to nor closes the announcement behind its guide's back.
+TEST_F(GuideChain, AnAnnouncementLeavesTheTopBarsShortcutsNoTap) {
+    using F = PlayerData_1_13;
+    const std::pair<const char*, std::vector<bool F::*>> announcements[] = {
+        {"ContentsOpenGuideUIController", {&F::is_dungeon_content_open, &F::is_gold_dungeon_open}},
+        {"ContentsOpenUIController", {&F::is_gold_dungeon_open}},
+    };
+    for (const auto& [announcement, unseen] : announcements) {
+        for (const char* shortcut : {"gold", "energy", "diamond", "adsTicket", "menu/open"}) {
+            SCOPED_TRACE(fmt::format("{} under {}", shortcut, announcement));
+            StartWithout(10, unseen);
+            WaitForPanel(announcement);
+            Wait(0.5);
+            const std::string path = fmt::format("TopUIController/bgImage/{}", shortcut);
+            EXPECT_FALSE(ScreenReader::IsTappable(path));
+            const Json rect = DescribeItem(path).at("rect");
+            Tap(Vec2{rect[0].get<float>() + rect[2].get<float>() / 2, rect[1].get<float>() + rect[3].get<float>() / 2});
+            Wait(1);
+            EXPECT_EQ(BottomTabUIController::Instance()->CurrentTab(), BottomTabUIController::Tab::Battle);
+            EXPECT_FALSE(IsOpen("EnergyRefillUIController"));
+            EXPECT_FALSE(ScreenReader::IsVisible("TopUIController/bgImage/menu/settings"));
+        }
+    }
 }
 
 // Closing an announcement takes the chain one step on: one feature is shown at a time, however many are due.

@@ -18,11 +18,6 @@ int Utf16Units(std::string_view text) {
     return units;
 }
 
-void DropLastCharacter(std::string& text) {
-    while (!text.empty() && IsContinuation(text.back())) text.pop_back();
-    if (!text.empty()) text.pop_back();
-}
-
 size_t PreviousCharacter(std::string_view text, size_t byte) {
     if (byte == 0) return 0;
     do --byte;
@@ -43,6 +38,17 @@ size_t ByteOfUnit(std::string_view text, int units) {
     while (byte < text.size() && units > 0) {
         units -= Utf16Units(text.substr(byte, 1));
         byte = NextCharacter(text, byte);
+    }
+    return byte;
+}
+
+/// The bytes of the whole characters at the start of the text that take at most `units` UTF-16 units.
+size_t BytesWithin(std::string_view text, int units) {
+    size_t byte = 0;
+    for (size_t next = 0; byte < text.size(); byte = next) {
+        next = NextCharacter(text, byte);
+        units -= Utf16Units(text.substr(byte, next - byte));
+        if (units < 0) break;
     }
     return byte;
 }
@@ -86,9 +92,7 @@ void TextInput::EndEdit() {
 void TextInput::Type(std::string_view typed) {
     std::string added(typed);
     std::erase_if(added, [](unsigned char byte) { return byte < ' '; });
-    while (characterLimit > 0 && !added.empty() && Utf16Units(text) + Utf16Units(added) > characterLimit) {
-        DropLastCharacter(added);
-    }
+    if (characterLimit > 0) added.resize(BytesWithin(added, characterLimit - Utf16Units(text)));
     Replace(text.substr(0, caretByte) + added + text.substr(caretByte), caretByte + added.size());
 }
 

@@ -56,14 +56,14 @@ TEST_P(DeepValues, AreLeftOutOfTheRaidBoardWhichShowsTheOtherEntries) {
     TapWhenReady("MainMenuUIController/raid");
     WaitForPanel("PVE_DungeonEnterPopupUIController");
     const std::string board = RankingDataArchive::Instance()->GetChannelPath();
-    DbSet(board + "/rival", ToJson(RankingDataArchive::ResponseData{.nickname = "Rival Rowan", .score = 4321}));
+    DbSet(board + "/rival", ToJson(RankingDataArchive::ResponseData{.nickname = "Rival Rowe", .score = 4321}));
     StoreDeep(board);
 
     Skip(15 * 60);
     Wait(2);
     TapWhenReady("PVE_DungeonEnterPopupUIController/ranking");
     Wait(1);
-    EXPECT_TRUE(Shows("Rival Rowan"));
+    EXPECT_TRUE(Shows("Rival Rowe"));
     EXPECT_TRUE(Shows("4,321"));
 }
 

@@ -182,6 +182,27 @@ TEST_F(Pointer, AFieldEditsByCharactersAndKeepsTheBackKey) {
     EXPECT_FALSE(Input::WantsText);
 }
 
+TEST_F(Pointer, APastedTextIsCutAtTheLastWholeCharacterWithinTheLimit) {
+    auto& field = AddRect(canvas, "name", {400, 100}).Add<TextInput>();
+    field.characterLimit = 5;
+    Tap({});
+    // A megabyte, as a player might paste a whole page; the letter beyond a pair's lone unit of room stays out.
+    const std::pair<std::string, std::string> cases[] = {
+        {"ab" + std::string(1 << 20, 'c'), "abccc"},
+        {"abcd\U00020000" + std::string(1 << 20, 'e'), "abcd"},
+        {"ab\U00020000" + std::string(1 << 20, 'e'), "ab\U00020000e"},
+    };
+    for (const auto& [pasted, kept] : cases) {
+        field.SetText("");
+        Input::PostText(pasted);
+        Frames();
+        EXPECT_EQ(field.Text(), kept);
+    }
+    Input::PostText("fg");
+    Frames();
+    EXPECT_EQ(field.Text(), "ab\U00020000e");
+}
+
 TEST_F(Pointer, AFieldEditsWhereItsCaretStands) {
     auto& field = AddRect(canvas, "name", {600, 100}).Add<TextInput>();
     field.label = AddRect(field.GetNode(), "typed", {600, 100}).Add<Label>();

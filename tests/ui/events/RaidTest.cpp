@@ -478,14 +478,36 @@ TEST_F(Raid, ShowsAHostileEntryHarmlessly) {
     EXPECT_EQ(entry.heroes.size(), 6u);
     EXPECT_EQ(entry.units.size(), 6u);
     EXPECT_EQ(entry.profile.equipped_name_effect_idx, 301);
+    EXPECT_EQ(entry.nickname, "size 900");
+
+    // Names written straight into a record, as the board shows them: as the rename popup would have kept them.
+    const std::pair<std::string, std::string> names[] = {
+        {"Zoë", "Zoë"},
+        {"  Zoë  ", "Zoë"},
+        {"   ", ""},
+        {"\u200B\u200D\u2060", ""},
+        {"\u202Eevil\u202Ckin", "evil kin"},
+        {"\u2067right\u2069", "right"},
+        {"up\u2028down\r\nmore", "up down  m"},
+        {"\x1B[31mred\x7F", "31mred"},
+        {"가나다라마바사아자차카", "가나다라마바사아자차"},
+        {std::string(5000, 'w'), std::string(10, 'w')},
+        {"\U00020000\U00020001\U00020002\U00020003\U00020004\U00020005",
+         "\U00020000\U00020001\U00020002\U00020003\U00020004"},
+        {"ab\U00020000\U00020001\U00020002\U00020003\U00020004", "ab\U00020000\U00020001\U00020002\U00020003"},
+        {"abcdefghi\U00020000", "abcdefghi"},
+        {"שלום\u202Dabc", "שלום abc"},
+    };
+    for (const auto& [stored, shown] : names) EXPECT_EQ(RankEntry({.nickname = stored}).nickname, shown) << stored;
 
     SetRival("hostile", hostile);
     Skip(15 * 60);
     Wait(2);
     TapWhenReady(InHub("ranking"));
     Wait(1);
-    EXPECT_TRUE(Shows("<size=900>가나다라마바"));
-    EXPECT_FALSE(Shows("바사"));
+    EXPECT_TRUE(Shows("size 900"));
+    EXPECT_FALSE(Shows("<size"));
+    EXPECT_FALSE(Shows("가나"));
     EXPECT_TRUE(Shows("999,999,999,999"));
 }
 

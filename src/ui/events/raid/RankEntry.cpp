@@ -12,6 +12,7 @@
 #include "data/profile/ProfileDataArchive.h"
 #include "support/collections/Lists.h"
 #include "support/text/NumberFormat.h"
+#include "ui/lobby/settings/NicknameRules.h"
 
 namespace bf {
 namespace {
@@ -21,19 +22,6 @@ using HeroData = RankingDataArchive::ResponseHeroData;
 using UnitData = RankingDataArchive::ResponseUnitData;
 
 constexpr int kHighestHeroLevel = 998;
-
-/// The database reads only valid UTF-8, and cutting between two characters keeps it so.
-std::string ShortName(std::string_view name) {
-    std::string kept;
-    int characters = 0;
-    for (const unsigned char byte : name) {
-        const bool startsCharacter = (byte & 0xc0) != 0x80;
-        if (byte < ' ') continue;
-        if (startsCharacter && ++characters > RankEntry::kLongestName) break;
-        kept += static_cast<char>(byte);
-    }
-    return kept;
-}
 
 RankingDataArchive::ResponseProfileData KnownProfile(const RankingDataArchive::ResponseProfileData& stored) {
     using enum Enums::ItemIndex;
@@ -95,7 +83,7 @@ std::vector<UnitData> UnitsOf(const Stored& stored) {
 }  // namespace
 
 RankEntry::RankEntry(const Stored& stored)
-    : nickname(ShortName(stored.nickname)),
+    : nickname(NicknameRules::Shown(stored.nickname)),
       scoreText(FormatGrouped(std::trunc(std::clamp(stored.score, 0.0, RankingDataArchive::kHighestScore)))),
       profile(KnownProfile(stored.profile.value_or(RankingDataArchive::ResponseProfileData{}))),
       heroes(HeroesOf(stored)),

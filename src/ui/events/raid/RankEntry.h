@@ -5,11 +5,9 @@
 namespace bf {
 
 /// An entry of the leaderboard, made fit to show. Other players' games write these, so nothing in one is trusted:
-/// unknown ids give way to known ones, numbers are clamped, and lists and the name are cut to size.
+/// unknown ids give way to known ones, numbers are clamped, lists are cut to size and the name is
+/// shown as the rename popup would have let it be.
 struct RankEntry {
-    /// In characters.
-    static constexpr int kLongestName = 16;
-
     explicit RankEntry(const RankingDataArchive::ResponseData& stored);
 
     std::string nickname;

@@ -70,6 +70,16 @@ int NicknameRules::Length(std::string_view text) {
     return units;
 }
 
+std::string NicknameRules::Shown(std::string_view name) {
+    std::string shown;
+    int units = 0;
+    ForEachCharacter(Filter(name), [&](wchar_t character, std::string_view bytes) {
+        units += character > 0xFFFF ? 2 : 1;
+        if (units <= MaxChar) shown += bytes;
+    });
+    return std::string(Trim(shown));
+}
+
 bool NicknameRules::IsBadWords(std::string_view text) const {
     const std::wstring folded = Folded(text);
     return std::ranges::any_of(badWords, [&](const auto& word) { return folded.find(word) != std::wstring::npos; });

@@ -22,6 +22,9 @@ public:
     /// unless the name is still being typed, where a blank waits for the next word.
     static std::string Filter(std::string_view text, bool isTyping = false);
     static int Length(std::string_view text);
+    /// A name as others see it: filtered as the popup filters what is typed and cut to `MaxChar`, so that one written
+    /// into a record by other means still fits its row, reads in its own direction and hides in no invisible character.
+    static std::string Shown(std::string_view name);
 
     /// Whatever their case, and wherever they stand in the text.
     bool IsBadWords(std::string_view text) const;

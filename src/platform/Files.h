@@ -33,4 +33,13 @@ bool AppendLine(const std::filesystem::path& file, std::string_view line);
 /// file keeps it), with the reason when the system refused to keep it.
 void AfterStored(std::function<void(std::optional<std::string> refusal)> stored);
 
+/// Why what the system kept could not be read into the files when the program started, or nothing when it was (as it
+/// always is where the files are the system's own). Until it is read, nothing written is kept, so that the record kept
+/// stays as it was.
+std::optional<std::string> StoredUnread();
+
+/// Reads what the system kept again, after `StoredUnread`: once it is read, the program starts afresh on it; until
+/// then, `failed` is called with the reason.
+void ReadStoredAgain(std::function<void(std::string reason)> failed);
+
 }  // namespace bf::platform

@@ -131,3 +131,65 @@ describe("A player whose connection goes while the page loads for the first time
     });
   }
 });
+
+describe("A player whose download of one of the game's files comes cut short", () => {
+  let server;
+
+  before(async () => { server = await servePage(folder); });
+  after(() => server?.stop());
+
+  // Art of a new player's first screen, which the page fetches while the program starts.
+  const name = "sprites/title.pack";
+  const listing = () => JSON.parse(readFileSync(path.join(folder, "content/files.json"), "utf8")).files
+    .find((file) => file.name === name);
+  /// The game's copy of the file and the page's worker's, each as its size in bytes, or null while there is none.
+  const copies = (phone, listed) => phone.page.evaluate(async ({ name, hash }) => {
+    let game = null;
+    try {
+      game = FS.stat(`/content/${name}`).size;
+    } catch {
+      // Not stored.
+    }
+    const kept = await (await caches.open("content")).match(new URL(`content/${name}?${hash}`, location.href).href);
+    return { game, kept: kept ? (await kept.arrayBuffer()).byteLength : null };
+  }, listed);
+
+  for (const [cut, told] of [[1, false], [Infinity, true]]) {
+    test(`${told ? "every time is told on the page that the download failed, with a reload"
+                 : "once plays with the whole file"}`, async () => {
+      const listed = listing();
+      let answered = 0;
+      const cutShort = async (route) => {
+        const answer = await route.fetch();
+        const body = await answer.body();
+        await route.fulfill({ response: answer, body: ++answered <= cut ? body.subarray(0, body.length / 2) : body });
+      };
+      const routed = (url) => url.pathname === `/content/${name}`;
+      const phone = await Phone.open(browser, server.address, { network: (context) => context.route(routed, cutShort),
+                                                                starting: !told });
+      try {
+        if (!told) {
+          await phone.tap("ConsentSheet/accept");
+          await phone.waitFor("IntroAnimationUIController/skip");
+          assert.equal((await copies(phone, listed)).game, listed.bytes);
+          assert.deepEqual(phone.problems, []);
+          return;
+        }
+        await phone.page.waitForFunction(() => getComputedStyle(document.getElementById("problem")).display !== "none",
+                                         null, { timeout: 120_000, polling: 100 })
+          .catch(() => assert.fail("the page said nothing of the failed download"));
+        assert.match(await phone.page.evaluate(() => document.getElementById("problem").textContent),
+                     /could not be downloaded.*reload/is);
+        assert.equal(answered, 2, "fetched again once");
+        assert.deepEqual(await copies(phone, listed), { game: null, kept: null });
+
+        await phone.context.unroute(routed, cutShort);
+        await phone.reload();
+        await phone.tap("ConsentSheet/accept");
+        assert.equal((await copies(phone, listed)).game, listed.bytes);
+      } finally {
+        await phone.close();
+      }
+    });
+  }
+});

@@ -79,6 +79,25 @@ export function refusableStorage() {
   };
 }
 
+/// A script to run before the page's own (`beforeStart`): the browser's storage cannot be read while the tab's session
+/// storage names a way in `storageUnreadable`, which outlasts a reload: with "open", each look at what it holds is
+/// refused, as the browser answers a storage that it cannot open; with "read", reading a stored file throws.
+export function unreadableStorage() {
+  const refuse = (way) => {
+    if (sessionStorage.getItem("storageUnreadable") === way)
+      throw new DOMException("The storage cannot be read.", "UnknownError");
+  };
+  const { transaction } = IDBDatabase.prototype, { get } = IDBObjectStore.prototype;
+  IDBDatabase.prototype.transaction = function (stores, mode, ...rest) {
+    if (mode !== "readwrite") refuse("open");
+    return transaction.call(this, stores, mode, ...rest);
+  };
+  IDBObjectStore.prototype.get = function (...keys) {
+    refuse("read");
+    return get.apply(this, keys);
+  };
+}
+
 /// A script to run before the page's own (`beforeStart`): once the page's `framesPerSecond` is set, each of the
 /// page's frames keeps its main thread busy for as long as a phone that draws that many a second takes over one,
 /// before the game's own work, so that touches wait for it as they do on such a phone. `framesShown` counts them.

@@ -2,12 +2,13 @@
 // is open. Each save that the browser did not keep is told as not saved, with a retry, and none waits for good; what
 // the game holds is stored whole again as soon as the browser takes it; the game's files come all the same where the
 // page's worker has no room to keep them. And a player who quits the game at such an error is told on the page that
-// the game has ended, and how to play again.
+// the game has ended, and how to play again. A player whose stored record cannot be read at the start is told so, with
+// a retry, and the record is kept as it was until it is read.
 import assert from "node:assert/strict";
 import path from "node:path";
 import { after, describe, test } from "node:test";
 
-import { pageAndBrowserForTheseTests, Phone, refusableStorage, shotFolder } from "./phone.mjs";
+import { pageAndBrowserForTheseTests, Phone, refusableStorage, shotFolder, unreadableStorage } from "./phone.mjs";
 
 const opened = pageAndBrowserForTheseTests();
 
@@ -48,6 +49,25 @@ function recordStored() {
       }
     };
   }));
+}
+
+/// When the browser's storage last stored the player's record (the game's database file), or null while it holds none;
+/// read past what `unreadableStorage` refuses.
+function recordStoredAt() {
+  return new Promise((answer) => {
+    const opening = indexedDB.open("/data");
+    opening.onerror = () => answer(null);
+    opening.onsuccess = () => {
+      const storage = opening.result;
+      const reading = storage.transaction(["FILE_DATA"], "readwrite").objectStore("FILE_DATA")
+        .openCursor("/data/brackenfell/database.sqlite");
+      reading.onsuccess = () => {
+        storage.close();
+        answer(reading.result ? reading.result.value.timestamp.getTime() : null);
+      };
+      reading.onerror = () => answer(null);
+    };
+  });
 }
 
 /// Until the storage holds the player's record as the game holds it, or the game shows a save error; answers whether it
@@ -160,6 +180,49 @@ describe("A player who quits the game at a save error", () => {
     // The page again stores what it is given.
     assert.equal(await startsAgainOn(phone), "ConsentSheet", "a new player, since nothing was kept");
     assert.equal(await notice(phone), "");
+    assert.deepEqual(phone.problems, []);
+  });
+});
+
+describe("A player whose browser cannot read its storage when the game starts", () => {
+  let phone;
+
+  after(() => phone?.close());
+
+  test("is told that the progress could not be read, and plays on with it once a retry reads it", async () => {
+    phone = await Phone.open(opened.browser, opened.server.address, { beforeStart: unreadableStorage, onePixel: true });
+    await phone.tap("ConsentSheet/accept");
+    await phone.tap("IntroAnimationUIController/skip");
+
+    for (const way of ["open", "read"]) {
+      assert.equal(await storedOrRefused(phone), false);
+      await phone.page.evaluate((way) => sessionStorage.setItem("storageUnreadable", way), way);
+      await phone.reload();
+      await phone.waitFor("NetworkErrorUIController/retry");
+      const storedAt = await phone.page.evaluate(recordStoredAt);
+      assert.notEqual(storedAt, null);
+      const told = (await phone.ui()).items.map((item) => item.text).join("\n");
+      assert.match(told, /Not Loaded/, way);
+      assert.match(told, /could not be read, and nothing of it was changed/, way);
+      assert.ok(!(await phone.panels()).includes("ConsentSheet"), `${way}: not asked as a new player`);
+      // Put away meanwhile, which stores what the game holds.
+      await phone.page.evaluate(() => Module.storeFiles(() => {}));
+      if (way === "read") await phone.page.screenshot({ path: path.join(shotFolder, "not-loaded.png") });
+
+      // A retry while the storage still cannot be read tells it again.
+      await phone.tap("NetworkErrorUIController/retry");
+      await phone.waitFor("NetworkErrorUIController/retry");
+      await phone.page.evaluate(() => sessionStorage.removeItem("storageUnreadable"));
+      assert.equal(await phone.page.evaluate(recordStoredAt), storedAt, `${way}: the record is as it was stored`);
+
+      const navigated = phone.page.waitForEvent("load");
+      await phone.load(async () => {
+        await phone.tap("NetworkErrorUIController/retry").catch(() => {});
+        await navigated;
+      });
+      await phone.until(async () => (await phone.panels()).length > 0 || (await phone.item("army/slot")));
+      assert.equal((await phone.panels()).join() || "battle", "battle", `${way}: the same player, at the first stage`);
+    }
     assert.deepEqual(phone.problems, []);
   });
 });

@@ -69,11 +69,39 @@ Module.content = (() => {
     here.add(name);
   }
 
-  // At an address of this build's copy: the hash tells it from another build's, which a cache may still hold.
-  const download = (name) => fetch(`content/${name}?${listed.get(name).hash}`).then((response) => {
-    if (!response.ok) throw new Error(`${response.status} ${response.statusText}`);
-    return response.arrayBuffer();
-  });
+  // Sixteen hexadecimal digits of the bytes' SHA-256, as the listing names a file's hash; null on a page that the
+  // browser gives no digest (one that plain http brought from another machine), where the size alone is checked.
+  const hashOf = (bytes) => (!self.crypto || !crypto.subtle ? Promise.resolve(null)
+    : crypto.subtle.digest("SHA-256", bytes).then((digest) => [...new Uint8Array(digest, 0, 8)]
+      .map((byte) => byte.toString(16).padStart(2, "0")).join("")));
+
+  // At an address of this build's copy: the hash tells it from another build's, which a cache may still hold. A copy
+  // whose size or hash is not the listing's (cut short, or damaged on its way) is never stored.
+  const fetchCopy = (name, options) => fetch(`content/${name}?${listed.get(name).hash}`, options)
+    .then((response) => {
+      if (!response.ok) throw new Error(`${response.status} ${response.statusText}`);
+      return response.arrayBuffer();
+    })
+    .then((buffer) => (buffer.byteLength !== listed.get(name).bytes ? Promise.resolve(false)
+      : hashOf(buffer).then((hash) => hash === null || hash === listed.get(name).hash))
+      .then((whole) => {
+        if (whole) return buffer;
+        const damaged = new Error(`the copy that came of ${name} is not the listed one (${buffer.byteLength} bytes)`);
+        damaged.damaged = true;
+        throw damaged;
+      }));
+  // A damaged copy is fetched once more, from the network and not from what the browser may have kept of it; one that
+  // comes damaged again says on the page that the download failed, with the reload that tries afresh.
+  const download = (name) => fetchCopy(name)
+    .catch((error) => {
+      if (!error.damaged) throw error;
+      console.warn(`${error.message}: fetched again`);
+      return fetchCopy(name, { cache: "reload" });
+    })
+    .catch((error) => {
+      if (error.damaged) Module.showProblem("The game's files could not be downloaded", "reload the page to try again.");
+      throw error;
+    });
 
   function fetchOne(name, inBackground) {
     ++inFlight;
@@ -90,6 +118,8 @@ Module.content = (() => {
         tries.delete(name);
       })
       .catch((error) => {
+        // The page tells of it, and only a reload tries again.
+        if (error.damaged) return console.warn(error.message);
         const count = tries.has(name) ? tries.get(name) + 1 : 1;
         tries.set(name, count);
         console.warn(`could not fetch ${name} (try ${count}): ${error.message}`);

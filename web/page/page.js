@@ -26,7 +26,8 @@ function catchBackGesture() {
 // - a connection that the browser closed (the site's data deleted from its settings while the game plays) is forgotten,
 //   so that the next copy opens the storage again and puts back all that the game holds, where every copy after it
 //   failed until the page was reloaded, on a storage by then empty.
-// Reading keeps the library's way.
+// Reading from the storage is answered the same way: a read that throws on its way is answered with the error, where
+// the library answered it never and the page waited for good.
 function answerEveryCopy(files) {
   const open = files.getDB;
   files.getDB = (name, callback) => open(name, (error, db) => {
@@ -35,8 +36,7 @@ function answerEveryCopy(files) {
   });
   const reconcile = files.reconcile;
   files.reconcile = (source, destination, callback) => {
-    if (destination.type !== "remote") return reconcile(source, destination, callback);
-    const db = destination.db;
+    const db = (destination.type === "remote" ? destination : source).db;
     let copy = null, answered = false;
     const answer = (error) => {
       if (answered) return;
@@ -68,6 +68,15 @@ function answerEveryCopy(files) {
 }
 // The game keeps its data in the browser's storage, under this folder of its file system.
 const dataFolder = "/data";
+// Copies what the browser's storage holds into the file system, then calls back with the error, if any: one that the
+// browser answers, or throws as the copy begins.
+function readStoredData(done) {
+  try {
+    FS.syncfs(true, (error) => done(error || null));
+  } catch (error) {
+    done(error);
+  }
+}
 var Module = {
   canvas: document.getElementById("canvas"),
   markLineBreaks: BrackenfellLineBreaks.markLineBreaks,
@@ -78,16 +87,35 @@ var Module = {
     ENV.XDG_DATA_HOME = dataFolder;
     // What an earlier visit stored is read before the game starts, once no other page plays on it (see `holdData`).
     addRunDependency("stored data");
-    dataHeld.then(() => FS.syncfs(true, (error) => {
-      if (error) console.warn("the stored data could not be read", error);
+    dataHeld.then(() => readStoredData((error) => {
+      if (error) {
+        console.warn("the stored data could not be read", error);
+        Module.storedDataUnread = String(error.message || error);
+      }
       removeRunDependency("stored data");
     }));
   }],
+  // What kept the browser's storage from being read as the page started, or undefined once it was read. The game then
+  // tells the player so and starts no one over the stored record, and no copy touches the storage: a copy puts the
+  // file system's files, which lack the record, over the stored ones.
+  storedDataUnread: undefined,
+  // The player's retry: the storage is read again, and once it is, the page starts afresh on what it holds, since the
+  // game's services read their files as they start. Calls back with the error while it still cannot be read.
+  readStoredDataAgain: (answer) => readStoredData((error) => {
+    if (!error) return location.reload();
+    console.warn("the stored data could not be read", error);
+    answer(String(error.message || error));
+  }),
   // Copies the file system to the browser's storage, then calls back with the error, if any. A call made while a copy
   // is on its way waits for the next one, which also holds what was written since.
   storeFiles: (() => {
     let copying = false, waiting = [];
     const copy = () => {
+      if (Module.storedDataUnread) {
+        const answered = waiting;
+        waiting = [];
+        return answered.forEach((answer) => answer(new Error("the stored data has not been read")));
+      }
       copying = true;
       const answered = waiting;
       waiting = [];

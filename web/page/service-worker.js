@@ -29,6 +29,14 @@ async function keep(cache, request, answer) {
   }
 }
 
+/// Whether the content file's answer holds the bytes that the hash of its address names: a copy cut short or damaged on
+/// its way is never kept, so that the next visit fetches it again.
+async function isWholeCopy(address, answer) {
+  const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", await answer.clone().arrayBuffer()), 0, 8);
+  const hash = [...digest].map((byte) => byte.toString(16).padStart(2, "0")).join("");
+  return hash === new URL(address).search.slice(1);
+}
+
 async function fromNetwork(request, options = {}) {
   const giveUp = new AbortController();
   const timer = setTimeout(() => giveUp.abort(), patience * 1000);
@@ -109,7 +117,8 @@ async function keepAll(build, { content: withContent = false } = {}) {
     if (await content.match(address)) continue;
     // The hash in the address makes any copy of the browser's the right one.
     const answer = await fetch(address, { cache: "force-cache" }).catch(() => null);
-    if (!answer || answer.status !== 200 || !(await keep(content, address, answer))) ++missing;
+    if (!answer || answer.status !== 200 || !(await isWholeCopy(address, answer)) || !(await keep(content, address, answer)))
+      ++missing;
   }
   const whole = await lastWhole();
   return { version: build.version, whole: Boolean(whole && whole.version === build.version), missingContent: missing };
@@ -139,7 +148,7 @@ async function contentFile(request) {
   const kept = await content.match(request);
   if (kept) return kept;
   const answer = await fetch(request);
-  if (answer.status === 200) await keep(content, request, answer.clone());
+  if (answer.status === 200 && (await isWholeCopy(request.url, answer))) await keep(content, request, answer.clone());
   return answer;
 }
 

@@ -8,6 +8,7 @@
 #include "data/mail/MailDataArchive.h"
 #include "data/startup/ConfigAndDataManager.h"
 #include "engine/tween/Tween.h"
+#include "platform/Files.h"
 #include "services/account/FirebaseAuthMgr.h"
 #include "services/ads/AdMgr.h"
 #include "services/publisher/Tessaline.h"
@@ -37,6 +38,9 @@ Routine ThirdPartyManager::DelayForTessaline() {
     tween::Delay(this, kIntroSeconds, [] { PollenCI_UIController::Instance()->CloseUI(); }).RealTime();
 
     co_await WaitUntil(Tessaline::isInitialized);
+    // Where the device could not read what it kept, the game knows nothing of its player, and a new one would be
+    // kept over the record: nothing is asked or kept until the record is read.
+    if (const std::optional<std::string> unread = platform::StoredUnread()) co_return TellStoredUnread(*unread);
     if (!Tessaline::GetGdprStatus()) {
         // The consent is a new player's first screen: the game's tune greets it and plays on through the intro.
         SfxController::Instance()->KeepBGM(SfxController::BGM::Normal, false);
@@ -48,6 +52,13 @@ Routine ThirdPartyManager::DelayForTessaline() {
     co_await WaitUntil([] { return FirebaseDBMgr::Instance()->isInitialized(); });
     if (!FirebaseAuthMgr::IsAuthenticated()) log::Info("Not Logged in");
     AuthorizeToFirebase();
+}
+
+/// As a record that the device could not read, with its retry, which starts the game afresh once the record is read.
+void ThirdPartyManager::TellStoredUnread(const std::string& reason) {
+    NetworkErrorUIController::ProcessNetworkError(kNotLoaded, reason, Owner(this).Bind([this] {
+        platform::ReadStoredAgain(Owner(this).Bind([this](const std::string& reason) { TellStoredUnread(reason); }));
+    }));
 }
 
 void ThirdPartyManager::AuthorizeToFirebase() {

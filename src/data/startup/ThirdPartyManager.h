@@ -16,6 +16,7 @@ protected:
 
 private:
     Routine DelayForTessaline();
+    void TellStoredUnread(const std::string& reason);
     void AuthorizeToFirebase();
     void RequestServerTime();
     void CheckMaintenance();

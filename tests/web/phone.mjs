@@ -93,6 +93,16 @@ export function framesHeldBack() {
   });
 }
 
+/// A script to run before the page's own (`beforeStart`): the page's clocks, its wall clock and its timer, can be set
+/// on at once (`skipClocks(milliseconds)`), as a phone's go on while its page is put away.
+export function clocksThatSkip() {
+  let skipped = 0;
+  const timer = performance.now.bind(performance), wallClock = Date.now;
+  performance.now = () => timer() + skipped;
+  Date.now = () => wallClock() + skipped;
+  window.skipClocks = (milliseconds) => { skipped += milliseconds; };
+}
+
 // Where each touch began, so that a tap can tell whether it reached the game.
 function noteTouches() {
   addEventListener("touchstart", (event) => { window.touchReachedGame = event.target.id === "canvas"; },
@@ -430,15 +440,38 @@ export class Phone {
     await finger.lift();
   }
 
-  /// The page sent behind another application (`hidden`) or brought back, as the browser tells the page; headless
-  /// Chromium hides none itself, and goes on drawing its frames.
+  /// The page sent behind another application (`hidden`) or brought back, as the browser tells the page, and its
+  /// frames held back meanwhile, as a phone's browser draws none for a page put away; headless Chromium hides none
+  /// itself, and goes on drawing.
   putAway(hidden) {
     return this.page.evaluate((hidden) => {
+      if (!window.framesWhileAway) {
+        const request = window.requestAnimationFrame.bind(window);
+        window.framesWhileAway = { held: null };
+        window.requestAnimationFrame = (callback) => {
+          const { held } = window.framesWhileAway;
+          return held ? held.push(callback) : request(callback);
+        };
+      }
+      const away = window.framesWhileAway;
+      if (hidden) away.held ??= [];
       Object.defineProperty(document, "hidden", { configurable: true, get: () => hidden });
       Object.defineProperty(document, "visibilityState", { configurable: true,
                                                            get: () => (hidden ? "hidden" : "visible") });
       document.dispatchEvent(new Event("visibilitychange"));
+      if (hidden || !away.held) return;
+      const held = away.held;
+      away.held = null;
+      for (const callback of held) window.requestAnimationFrame(callback);
     }, hidden);
+  }
+
+  /// The page put away for so many seconds of the phone's clocks and brought back, without their passing: for a page
+  /// that started with `clocksThatSkip`.
+  async stayAway(seconds) {
+    await this.putAway(true);
+    await this.page.evaluate((milliseconds) => window.skipClocks(milliseconds), seconds * 1000);
+    await this.putAway(false);
   }
 
   /// The hand of a tutorial or guide as the driver's `hand` tells it, in the page's pixels: `at`, `dragTo` for a

@@ -85,7 +85,8 @@ EM_JS(void, StoreWrittenFiles, (), { if (Module.storeFiles) Module.storeFiles(()
 /// A hidden page is a phone's game put away: no frames come while it is hidden, and it may be closed without a word.
 /// So at once its sound stops, the game hears that it lost the focus (unless the window's own focus said so first)
 /// and the press that was down, and what it wrote is stored; shown again, the sound and the game go on from where they
-/// were, with no finger down.
+/// were, with no finger down, and the first frame back is as long as the absence, as on the desktop: game time holds
+/// itself back over it, and real time, which the game's clock follows, loses none of it.
 EM_BOOL ChangeVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
     Loop& loop = TheLoop();
     if (!loop.window) return EM_FALSE;
@@ -104,7 +105,6 @@ EM_BOOL ChangeVisibility(int, const EmscriptenVisibilityChangeEvent* event, void
     // What the window said of its focus while hidden is older than this.
     SDL_PumpEvents();
     SDL_FlushEvent(SDL_WINDOWEVENT);
-    loop.lastMilliseconds = emscripten_get_now();
     return EM_FALSE;
 }
 

@@ -1,10 +1,12 @@
 // A phone's life around the page: put away behind another application for minutes, as its player leaves it and comes
-// back. Back, the game's clock has gone on by the absence.
+// back, and turned sideways and upright again with a thumb resting on the game. Back, the game's clock has gone on by
+// the absence, and the thumb lifted under the sign presses nothing.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 
 import { Club } from "./club.mjs";
-import { clocksThatSkip, Phone, startBrowser } from "./phone.mjs";
+import { clocksThatSkip, Phone, phone as phoneScreen, startBrowser } from "./phone.mjs";
+import { turnTo } from "./shapes.mjs";
 
 let club, browser;
 
@@ -38,6 +40,27 @@ test("a phone put away for minutes finds the energy's countdown on by as much", 
     const after = await energyCountdown(phone);
     assert.ok(Math.abs(before - after - 300) <= 3,
               `five minutes away, the countdown went from ${before} s to ${after} s`);
+    assert.deepEqual(phone.problems, []);
+  } finally {
+    await phone.close();
+  }
+});
+
+test("a phone turned sideways and back with a thumb resting on Play starts no battle", async () => {
+  const phone = await Phone.open(browser, club.address, { onePixel: true });
+  try {
+    await phone.tap("ConsentSheet/accept");
+    await club.giveProgress(phone, "1-3", "Rowan");
+    const energy = await phone.text("TopUIController/bgImage/energy/value");
+    const play = await phone.until(() => phone.settled(() => phone.reachablePlace("MainMenuUIController/play")));
+    const thumb = await phone.fingerDown(play);
+    await phone.framesPass(3);
+    await turnTo(phone, { width: 915, height: 412 });
+    await thumb.lift();
+    await turnTo(phone, phoneScreen.viewport);
+    await phone.played(1);
+    assert.deepEqual(await phone.panels(), ["MainMenuUIController"], "still in the lobby");
+    assert.equal(await phone.text("TopUIController/bgImage/energy/value"), energy, "no energy spent");
     assert.deepEqual(phone.problems, []);
   } finally {
     await phone.close();

@@ -131,12 +131,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void bf_TakeTap() {
 
 /// The page covers the game with a sign while the phone is held sideways, where the portrait game would be too small
 /// to read or to tap. Under it the game waits unheard, and the time it waited counts as real time in its next frame.
-/// A phone may be turned while the page is put away, which stays unheard all the same.
+/// A finger that rests on the game as the phone turns (a thumb holding it) is lost there, so that lifted under the
+/// sign it presses nothing that the player no longer sees. A phone may be turned while the page is put away, which
+/// stays unheard all the same.
 extern "C" EMSCRIPTEN_KEEPALIVE void bf_Cover(int covered) {
     Loop& loop = TheLoop();
     if (!loop.window || loop.covered == (covered != 0)) return;
     loop.covered = covered != 0;
     audio::Pause(loop.covered || loop.hidden);
+    if (loop.covered) LosePress();
 }
 
 /// The phone's back gesture or button, which the page turns into a call.

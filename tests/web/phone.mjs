@@ -2,7 +2,7 @@
 // device pixels, touch), reads what the game shows through the page's door, as the driver's `ui` tells it, and
 // taps, drags and types as a player's finger and keyboard do, at the place of the item that a path names. Its waits
 // count the game's own time, which falls behind the wall clock while the page's frames are slow.
-import { appendFileSync, mkdirSync } from "node:fs";
+import { appendFileSync, mkdirSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import path from "node:path";
 import { after, before } from "node:test";
@@ -474,6 +474,25 @@ export class Phone {
     await this.putAway(false);
   }
 
+  /// The phone's keyboard shown, so many of the page's pixels high, or put away (0): the page shrinks above it, as
+  /// the page asks of the browser, while the screen stays upright at the page's full size. Answers once the browser
+  /// has drawn the page at its new size, whether or not the game has drawn a frame since.
+  async showKeyboard(height) {
+    this.emulation ??= await this.context.newCDPSession(this.page);
+    this.keyboardShown = height > 0;
+    const { width, height: screenHeight } = this.page.viewportSize();
+    await this.emulation.send("Emulation.setDeviceMetricsOverride", {
+      width, height: screenHeight - height, screenWidth: width, screenHeight,
+      deviceScaleFactor: this.ratio ?? phone.deviceScaleFactor, mobile: phone.isMobile,
+      screenOrientation: { type: "portraitPrimary", angle: 0 },
+    });
+    await this.page.waitForFunction((height) => innerHeight === height &&
+                                    Module.canvas.getBoundingClientRect().height === height,
+                                    screenHeight - height, { timeout: stalled, polling: 50 });
+    // The page's own answers to its new size (its style's queries) come before the browser's next frame.
+    await this.page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => setTimeout(drawn))));
+  }
+
   /// The hand of a tutorial or guide as the driver's `hand` tells it, in the page's pixels: `at`, `dragTo` for a
   /// drag, and `cover`, the rectangle that a pointing hand covers; null while none shows.
   async hand() {
@@ -532,6 +551,11 @@ export class Phone {
 
   /// A picture of the page as the phone shows it, at the phone's own pixels.
   async shot(file) {
+    // Playwright's own would give the page back its whole size for the picture.
+    if (this.keyboardShown) {
+      const { data } = await this.emulation.send("Page.captureScreenshot", { format: "png" });
+      return writeFileSync(file, Buffer.from(data, "base64"));
+    }
     const drawnAt = this.ratio ?? phone.deviceScaleFactor;
     if (drawnAt !== phone.deviceScaleFactor) await this.drawAt(phone.deviceScaleFactor);
     await this.page.screenshot({ path: file });

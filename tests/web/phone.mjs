@@ -2,7 +2,7 @@
 // device pixels, touch), reads what the game shows through the page's door, as the driver's `ui` tells it, and
 // taps, drags and types as a player's finger and keyboard do, at the place of the item that a path names. Its waits
 // count the game's own time, which falls behind the wall clock while the page's frames are slow.
-import { appendFileSync, mkdirSync } from "node:fs";
+import { appendFileSync, mkdirSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import path from "node:path";
 import { after, before } from "node:test";
@@ -110,6 +110,16 @@ export function framesHeldBack() {
     while (performance.now() < until);
     return callback(time);
   });
+}
+
+/// A script to run before the page's own (`beforeStart`): the page's clocks, its wall clock and its timer, can be set
+/// on at once (`skipClocks(milliseconds)`), as a phone's go on while its page is put away.
+export function clocksThatSkip() {
+  let skipped = 0;
+  const timer = performance.now.bind(performance), wallClock = Date.now;
+  performance.now = () => timer() + skipped;
+  Date.now = () => wallClock() + skipped;
+  window.skipClocks = (milliseconds) => { skipped += milliseconds; };
 }
 
 // Where each touch began, so that a tap can tell whether it reached the game.
@@ -449,15 +459,57 @@ export class Phone {
     await finger.lift();
   }
 
-  /// The page sent behind another application (`hidden`) or brought back, as the browser tells the page; headless
-  /// Chromium hides none itself, and goes on drawing its frames.
+  /// The page sent behind another application (`hidden`) or brought back, as the browser tells the page, and its
+  /// frames held back meanwhile, as a phone's browser draws none for a page put away; headless Chromium hides none
+  /// itself, and goes on drawing.
   putAway(hidden) {
     return this.page.evaluate((hidden) => {
+      if (!window.framesWhileAway) {
+        const request = window.requestAnimationFrame.bind(window);
+        window.framesWhileAway = { held: null };
+        window.requestAnimationFrame = (callback) => {
+          const { held } = window.framesWhileAway;
+          return held ? held.push(callback) : request(callback);
+        };
+      }
+      const away = window.framesWhileAway;
+      if (hidden) away.held ??= [];
       Object.defineProperty(document, "hidden", { configurable: true, get: () => hidden });
       Object.defineProperty(document, "visibilityState", { configurable: true,
                                                            get: () => (hidden ? "hidden" : "visible") });
       document.dispatchEvent(new Event("visibilitychange"));
+      if (hidden || !away.held) return;
+      const held = away.held;
+      away.held = null;
+      for (const callback of held) window.requestAnimationFrame(callback);
     }, hidden);
+  }
+
+  /// The page put away for so many seconds of the phone's clocks and brought back, without their passing: for a page
+  /// that started with `clocksThatSkip`.
+  async stayAway(seconds) {
+    await this.putAway(true);
+    await this.page.evaluate((milliseconds) => window.skipClocks(milliseconds), seconds * 1000);
+    await this.putAway(false);
+  }
+
+  /// The phone's keyboard shown, so many of the page's pixels high, or put away (0): the page shrinks above it, as
+  /// the page asks of the browser, while the screen stays upright at the page's full size. Answers once the browser
+  /// has drawn the page at its new size, whether or not the game has drawn a frame since.
+  async showKeyboard(height) {
+    this.emulation ??= await this.context.newCDPSession(this.page);
+    this.keyboardShown = height > 0;
+    const { width, height: screenHeight } = this.page.viewportSize();
+    await this.emulation.send("Emulation.setDeviceMetricsOverride", {
+      width, height: screenHeight - height, screenWidth: width, screenHeight,
+      deviceScaleFactor: this.ratio ?? phone.deviceScaleFactor, mobile: phone.isMobile,
+      screenOrientation: { type: "portraitPrimary", angle: 0 },
+    });
+    await this.page.waitForFunction((height) => innerHeight === height &&
+                                    Module.canvas.getBoundingClientRect().height === height,
+                                    screenHeight - height, { timeout: stalled, polling: 50 });
+    // The page's own answers to its new size (its style's queries) come before the browser's next frame.
+    await this.page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => setTimeout(drawn))));
   }
 
   /// The hand of a tutorial or guide as the driver's `hand` tells it, in the page's pixels: `at`, `dragTo` for a
@@ -518,6 +570,11 @@ export class Phone {
 
   /// A picture of the page as the phone shows it, at the phone's own pixels.
   async shot(file) {
+    // Playwright's own would give the page back its whole size for the picture.
+    if (this.keyboardShown) {
+      const { data } = await this.emulation.send("Page.captureScreenshot", { format: "png" });
+      return writeFileSync(file, Buffer.from(data, "base64"));
+    }
     const drawnAt = this.ratio ?? phone.deviceScaleFactor;
     if (drawnAt !== phone.deviceScaleFactor) await this.drawAt(phone.deviceScaleFactor);
     await this.page.screenshot({ path: file });

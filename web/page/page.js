@@ -236,14 +236,20 @@ function holdData(module) {
     }).catch(start);  // A page that the browser refuses any lock plays as it would without them.
   });
 }
-// The sign that asks for the phone upright (see #upright), and the game waiting under it from its start on.
+// The sign that asks for the phone upright (see #upright), and the game waiting under it from its start on. A phone's
+// keyboard shrinks the page as much as a turn does, a small phone's to wider than high: the screen's own orientation,
+// where the browser tells it, says whether the phone was turned, so that the game being typed in stays in sight.
 function waitWhileSideways(module) {
-  const sideways = matchMedia("(orientation: landscape) and (max-height: 639px) and (pointer: coarse)");
+  const low = matchMedia("(max-height: 639px) and (pointer: coarse)");
+  const wide = matchMedia("(orientation: landscape)");
+  const turned = () => (screen.orientation ? screen.orientation.type.startsWith("landscape") : wide.matches);
   const follow = () => {
-    document.body.classList.toggle("sideways", sideways.matches);
-    if (module.calledRun) module._bf_Cover(sideways.matches ? 1 : 0);
+    const sideways = low.matches && turned();
+    document.body.classList.toggle("sideways", sideways);
+    if (module.calledRun) module._bf_Cover(sideways ? 1 : 0);
   };
-  sideways.addEventListener("change", follow);
+  for (const query of [low, wide]) query.addEventListener("change", follow);
+  screen.orientation?.addEventListener("change", follow);
   follow();
   (module.postRun = module.postRun || []).push(follow);
 }

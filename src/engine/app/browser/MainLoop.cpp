@@ -85,7 +85,8 @@ EM_JS(void, StoreWrittenFiles, (), { if (Module.storeFiles) Module.storeFiles(()
 /// A hidden page is a phone's game put away: no frames come while it is hidden, and it may be closed without a word.
 /// So at once its sound stops, the game hears that it lost the focus (unless the window's own focus said so first)
 /// and the press that was down, and what it wrote is stored; shown again, the sound and the game go on from where they
-/// were, with no finger down.
+/// were, with no finger down, and the first frame back is as long as the absence, as on the desktop: game time holds
+/// itself back over it, and real time, which the game's clock follows, loses none of it.
 EM_BOOL ChangeVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
     Loop& loop = TheLoop();
     if (!loop.window) return EM_FALSE;
@@ -104,7 +105,6 @@ EM_BOOL ChangeVisibility(int, const EmscriptenVisibilityChangeEvent* event, void
     // What the window said of its focus while hidden is older than this.
     SDL_PumpEvents();
     SDL_FlushEvent(SDL_WINDOWEVENT);
-    loop.lastMilliseconds = emscripten_get_now();
     return EM_FALSE;
 }
 
@@ -131,12 +131,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void bf_TakeTap() {
 
 /// The page covers the game with a sign while the phone is held sideways, where the portrait game would be too small
 /// to read or to tap. Under it the game waits unheard, and the time it waited counts as real time in its next frame.
-/// A phone may be turned while the page is put away, which stays unheard all the same.
+/// A finger that rests on the game as the phone turns (a thumb holding it) is lost there, so that lifted under the
+/// sign it presses nothing that the player no longer sees. A phone may be turned while the page is put away, which
+/// stays unheard all the same.
 extern "C" EMSCRIPTEN_KEEPALIVE void bf_Cover(int covered) {
     Loop& loop = TheLoop();
     if (!loop.window || loop.covered == (covered != 0)) return;
     loop.covered = covered != 0;
     audio::Pause(loop.covered || loop.hidden);
+    if (loop.covered) LosePress();
 }
 
 /// The phone's back gesture or button, which the page turns into a call.

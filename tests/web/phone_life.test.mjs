@@ -1,0 +1,115 @@
+// A phone's life around the page: put away behind another application for minutes, as its player leaves it and comes
+// back; turned sideways and upright again with a thumb resting on the game; and its keyboard shown over the lower part
+// of the screen while a name is typed. Back, the game's clock has gone on by the absence; the thumb lifted under the
+// sign presses nothing; and the page that the keyboard shrinks keeps the game in sight.
+import assert from "node:assert/strict";
+import { mkdirSync } from "node:fs";
+import path from "node:path";
+import { after, before, test } from "node:test";
+
+import { Club } from "./club.mjs";
+import { clocksThatSkip, Phone, phone as phoneScreen, shotFolder, startBrowser } from "./phone.mjs";
+import { turnTo } from "./shapes.mjs";
+
+let club, browser;
+
+before(async () => {
+  mkdirSync(shotFolder, { recursive: true });
+  club = Club.open();
+  browser = await startBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  await club?.stop();
+});
+
+/// The seconds that the energy's countdown shows to its next point.
+async function energyCountdown(phone) {
+  const shown = await phone.until(async () => (await phone.ui()).items
+    .map((item) => item.text.match(/^\+1 in (\d+):(\d\d)$/)).find(Boolean));
+  return Number(shown[1]) * 60 + Number(shown[2]);
+}
+
+test("a phone put away for minutes finds the energy's countdown on by as much", async () => {
+  // A battle begun spends energy, which then refills a point at a time; the player leaves it for the lobby.
+  const phone = await Phone.open(browser, club.address, { beforeStart: clocksThatSkip, onePixel: true });
+  try {
+    await phone.tap("ConsentSheet/accept");
+    await club.giveProgress(phone, "1-3", "Rowan", ["tap MainMenuUIController/play", "wait 2"]);
+    await phone.waitFor("TopUIController/bgImage/energy/text", { tappable: false });
+    const before = await energyCountdown(phone);
+    await phone.stayAway(300);
+    await phone.framesPass(3);
+    const after = await energyCountdown(phone);
+    assert.ok(Math.abs(before - after - 300) <= 3,
+              `five minutes away, the countdown went from ${before} s to ${after} s`);
+    assert.deepEqual(phone.problems, []);
+  } finally {
+    await phone.close();
+  }
+});
+
+test("a phone turned sideways and back with a thumb resting on Play starts no battle", async () => {
+  const phone = await Phone.open(browser, club.address, { onePixel: true });
+  try {
+    await phone.tap("ConsentSheet/accept");
+    await club.giveProgress(phone, "1-3", "Rowan");
+    const energy = await phone.text("TopUIController/bgImage/energy/value");
+    const play = await phone.until(() => phone.settled(() => phone.reachablePlace("MainMenuUIController/play")));
+    const thumb = await phone.fingerDown(play);
+    await phone.framesPass(3);
+    await turnTo(phone, { width: 915, height: 412 });
+    await thumb.lift();
+    await turnTo(phone, phoneScreen.viewport);
+    await phone.played(1);
+    assert.deepEqual(await phone.panels(), ["MainMenuUIController"], "still in the lobby");
+    assert.equal(await phone.text("TopUIController/bgImage/energy/value"), energy, "no energy spent");
+    assert.deepEqual(phone.problems, []);
+  } finally {
+    await phone.close();
+  }
+});
+
+test("a small phone's keyboard, shown while a name is typed, leaves the game in sight, and put away its whole page",
+     async () => {
+  const phone = await Phone.open(browser, club.address);
+  try {
+    await phone.tap("ConsentSheet/accept");
+    await club.giveProgress(phone, "1-3", "Rowan");
+    // The page of a small phone, below its browser's bar.
+    const small = { width: 360, height: 560 };
+    await turnTo(phone, small);
+    await phone.tap("menu/open");
+    await phone.tap("menu/settings");
+    const value = "SettingPopupUIController/value";
+    const whole = await phone.until(() => phone.settled(async () => (await phone.item(value))?.rect ?? null));
+    await phone.tap("SettingPopupUIController/rename");
+    const name = "ChangeNickNameUIController/name";
+    await phone.tap(name);
+    // Over half the screen: the page above it is wider than high.
+    await phone.showKeyboard(270);
+    const signShown = () => phone.page.evaluate(() => getComputedStyle(document.getElementById("upright")).display !==
+                                                      "none");
+    assert.equal(await signShown(), false, "no sign to hold the phone upright: it is upright");
+    await phone.framesPass(2);
+    assert.ok(await phone.reachablePlace(name), "the name's field is on the page above the keyboard");
+    await phone.page.keyboard.press("End");
+    for (const _ of "Rowan") await phone.page.keyboard.press("Backspace");
+    await phone.type("Moss");
+    await phone.until(async () => (await phone.text(name)) === "Moss");
+    await phone.shot(path.join(shotFolder, "small-phone-keyboard.png"));
+
+    await phone.page.keyboard.press("Enter");
+    await phone.showKeyboard(0);
+    await phone.framesPass(2);
+    await phone.tap("ChangeNickNameUIController/change");
+    await phone.until(async () => (await phone.item(value))?.text === "Moss");
+    const { rect } = await phone.item(value);
+    assert.ok(rect.every((edge, side) => Math.abs(edge - whole[side]) <= 1),
+              `the settings laid out as before the keyboard: ${rect.map(Math.round)}, ${whole.map(Math.round)} before`);
+    assert.deepEqual(phone.problems, []);
+  } finally {
+    await phone.close();
+  }
+});

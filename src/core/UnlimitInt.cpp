@@ -7,6 +7,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 namespace bf {
@@ -41,6 +42,21 @@ std::string UnlimitInt::GetShortScaleIndex(int index) {
 }
 
 std::string UnlimitInt::NumberToString(double number) { return Shorten(number, 2); }
+
+std::string UnlimitInt::CountToString(int64_t count, int figures) {
+    const std::string sign = count < 0 ? "-" : "";
+    const uint64_t magnitude = count < 0 ? 0 - static_cast<uint64_t>(count) : static_cast<uint64_t>(count);
+    const std::string exact = std::to_string(magnitude);
+    if (std::ssize(exact) <= std::max(figures, 1)) return sign + exact;
+    const int scale = static_cast<int>(exact.size() - 1) / 3;
+    const int whole = static_cast<int>(exact.size()) - 3 * scale;
+    const int decimals = std::max(0, std::min(3, figures - 1) - whole);
+    std::string text = exact.substr(0, whole);
+    const std::string fraction = exact.substr(whole, decimals);
+    if (const size_t last = fraction.find_last_not_of('0'); last != std::string::npos)
+        text += "." + fraction.substr(0, last + 1);
+    return sign + text + GetShortScaleIndex(scale);
+}
 
 std::string UnlimitInt::NumberToString5(double number) { return Shorten(number, 5); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,10 @@ public:
     static std::string NumberToString(double number);
     /// At most five decimals.
     static std::string NumberToString5(double number);
+    /// A count in the room of `figures` digits: exact while it has no more ("1234567"), else cut to three significant
+    /// digits, or one fewer than `figures` where that is less, and a scale ("12.3M", "2.14B"). The digits cut are
+    /// dropped, never rounded up, so that a balance never reads more than it holds.
+    static std::string CountToString(int64_t count, int figures);
     /// Reads "1.5K". Throws `std::invalid_argument` for an unknown suffix or a malformed number.
     static double StringToNumber(std::string_view text);
 

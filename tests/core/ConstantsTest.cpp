@@ -74,5 +74,20 @@ TEST(UnlimitInt, ShortensNumbersAndReadsThemBack) {
     EXPECT_THROW(UnlimitInt::StringToNumber("3Q"), std::invalid_argument);
 }
 
+TEST(UnlimitInt, WritesACountExactlyWhileItFitsAndElseCutsItShort) {
+    struct Case {
+        int64_t count;
+        int figures;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 5, "0"},          {99'999, 5, "99999"},    {100'000, 5, "100K"},     {999'999, 5, "999K"},
+        {1'009'999, 5, "1M"}, {1'239'999, 5, "1.23M"}, {12'399'999, 7, "12.3M"}, {2'147'483'647, 7, "2.14B"},
+        {1'999, 3, "1.9K"},   {123, 2, "123"},         {-1'500, 3, "-1.5K"},     {2'000'000'000'000, 5, "2Z1"}};
+    for (const auto& [count, figures, text] : cases) {
+        EXPECT_EQ(UnlimitInt::CountToString(count, figures), text) << count << " in " << figures;
+    }
+}
+
 }  // namespace
 }  // namespace bf

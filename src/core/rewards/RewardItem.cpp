@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "config/units/NewCardConfig.h"
+#include "core/UnlimitInt.h"
 #include "core/assets/ItemSpriteContainer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -12,6 +13,13 @@
 namespace bf {
 
 using Enums::ItemIndex;
+
+namespace {
+
+/// An amount as the cell has room for it: seven figures, then shortened.
+std::string AmountText(int count) { return UnlimitInt::CountToString(count, 7); }
+
+}  // namespace
 
 void RewardItem::FillFrom(QuenPool<RewardItem>& pool, std::vector<Ref<RewardItem>>& cells, const RewardList& rewards) {
     pool.ReleaseAll(cells);
@@ -39,7 +47,7 @@ void RewardItem::SetReward(const ItemCount& item) {
     switch (item.Kind()) {
         case ItemIndex::Unit: return Show(item, art->GetUnitAFrame(item.cnt), "");
         case ItemIndex::Hero: return Show(item, art->heroFrameIconDict[item.cnt], "");
-        default: return Show(item, art->GetItemFrame(item.idx, item.factor), std::to_string(item.cnt));
+        default: return Show(item, art->GetItemFrame(item.idx, item.factor), AmountText(item.cnt));
     }
 }
 
@@ -50,11 +58,11 @@ void RewardItem::SetReward(AssetKey idx, int factor, const std::string& countTex
 }
 
 void RewardItem::SetReward_Gold(int gold_idx, int count) {
-    Show({ItemIndex::Gold, count}, ItemSpriteContainer::Instance()->GetGoldFrame(gold_idx), std::to_string(count));
+    Show({ItemIndex::Gold, count}, ItemSpriteContainer::Instance()->GetGoldFrame(gold_idx), AmountText(count));
 }
 
 void RewardItem::SetReward_Dia(int dia_idx, int count) {
-    Show({ItemIndex::Diamond, count}, ItemSpriteContainer::Instance()->GetDiaFrame(dia_idx), std::to_string(count));
+    Show({ItemIndex::Diamond, count}, ItemSpriteContainer::Instance()->GetDiaFrame(dia_idx), AmountText(count));
 }
 
 void RewardItem::SetOnOffUIParticle(bool isOn) {

@@ -3,6 +3,7 @@
 #include "data/account/AccountDataArchive.h"
 #include "data/profile/ProfileDataArchive.h"
 #include "data/time/Calendar.h"
+#include "support/math/Counts.h"
 #include "ui/events/PassScreenTest.h"
 
 namespace bf {
@@ -81,6 +82,25 @@ TEST_F(MailScreen, AllAreClaimedAtOnceAndOneWithoutRewardsIsReallyDeleted) {
     Settle();
     EXPECT_EQ(Balance(Item::Gold), gold + 150);
     EXPECT_FALSE(IsTappable("receiveAll"));
+}
+
+// An operator's amends of billions read short in their cells and fill a hoard to its top, never past it.
+TEST_F(MailScreen, AmendsOfBillionsReadShortInTheirCellsAndFillAHoardToItsTop) {
+    Start({.chapter = 10, .stage = 20, .balances = {{Item::Gold, 2'147'483'000}}});
+    Go("menu/open");
+    Go("menu/mail");
+    Send("amends", "Sorry", {{Item::Gold, 2'147'483'647}, {Item::Diamond, 12'345'678}, {Item::Energy, 9'999'999}});
+    Go("MailPopupUIController/mail");
+    EXPECT_EQ(Text("MailContentsPopupUIController/reward/value"), "2.14B");
+    EXPECT_EQ(Text("MailContentsPopupUIController/reward/value#2"), "12.3M");
+    EXPECT_EQ(Text("MailContentsPopupUIController/reward/value#3"), "9999999");
+    EXPECT_EQ(OverflowingTexts(), std::vector<std::string>());
+
+    DoubleTap("MailContentsPopupUIController/receive");
+    Settle();
+    Relaunch();
+    EXPECT_EQ(Balance(Item::Gold), kLargestCount);
+    EXPECT_EQ(Balance(Item::Diamond), 12'345'678);
 }
 
 using ProfileScreen = PassScreenTest;

@@ -186,6 +186,27 @@ TEST_F(Lobby, ARichPlayersCountersFitTheirPillsBesideTheMenu) {
     lookAtTheBar("units");
 }
 
+TEST_F(Lobby, ALongTimePlayersHoardReadsShortInItsPillAndNeverMoreThanItHolds) {
+    StartAt({.chapter = 10,
+             .stage = 20,
+             .balances = {{ItemIndex::Gold, 2'147'483'647},
+                          {ItemIndex::Energy, 250},
+                          {ItemIndex::Diamond, 999'999},
+                          {ItemIndex::Noads_Ticket, 999'999},
+                          {ItemIndex::Silver_key, 1'239'999}}});
+    Wait(1);
+    EXPECT_EQ(Text("TopUIController/gold/value"), "2.14B");
+    EXPECT_EQ(Text("TopUIController/energy/value"), "250");
+    EXPECT_EQ(Text("TopUIController/diamond/value"), "999K");
+    EXPECT_EQ(Text("TopUIController/adsTicket/value"), "999K");
+    EXPECT_EQ(OverflowingTexts(), std::vector<std::string>());
+
+    TapWhenReady("BottomTabUIController/shop");
+    Wait(1);
+    EXPECT_EQ(Text("ShopNormalTabUIController/normal_box/key/value"), "1.2M/1");
+    EXPECT_EQ(OverflowingTexts(), std::vector<std::string>());
+}
+
 TEST_F(Lobby, EachTabOpensTheScreenThatTheBarNamesAndClosesTheOthers) {
     using Bar = BottomTabUIController;
     const std::pair<const char*, Ref<PanelController> (*)()> tabs[] = {

@@ -221,6 +221,24 @@ TEST_F(ArmyScreens, CardsSortByRarityAndATapClearsTheMarkOfANewOne) {
     EXPECT_TRUE(std::ranges::is_sorted(keys));
 }
 
+// Every card drawn after a unit's last level adds to the count beside its "MAX": a long-time player's hoard reads short
+// within the gauge of its card, in every language.
+TEST_F(ArmyScreens, TheCardsHeldBeyondTheLastLevelReadShortWithinTheirGauge) {
+    const std::pair<int, const char*> held[] = {
+        {999, "MAX (999)"}, {1'234, "MAX (1.2K)"}, {12'345, "MAX (12K)"}, {123'456, "MAX (123K)"}};
+    OpenArmy({.stage = 6, .cardLevel = 19, .prepare = [&] {
+                  for (int card = 1; card <= std::ssize(held); ++card)
+                      CardDataArchive::Instance()->CardDict.at(card).gauge.SetValue(held[card - 1].first);
+              }});
+    for (int card = 1; card <= std::ssize(held); ++card)
+        EXPECT_EQ(Text(fmt::format("CardUIController/card_{}/gauge/count", card)), held[card - 1].second);
+    for (int language = 0; language < ToInt(LocalizationManager::LanguageType::Count); ++language) {
+        LocalizationManager::Instance()->ChangeLanguage(LocalizationManager::LanguageType{language});
+        Wait(0.1);
+        EXPECT_EQ(OverflowingTexts(), std::vector<std::string>()) << "in language " << language;
+    }
+}
+
 TEST_F(ArmyScreens, EveryAbilityHasItsTextWithAllNumbersFilledIn) {
     OpenArmy({.stage = 6});
     const auto isFinished = AllOf(Not(IsEmpty()), Each(Not(ContainsRegex("[*@#?]|<s>|(^|[ +-])0($|[ %])"))));

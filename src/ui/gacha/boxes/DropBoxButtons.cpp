@@ -1,6 +1,7 @@
 #include "ui/gacha/boxes/DropBoxButtons.h"
 
 #include "core/Constants.h"
+#include "core/UnlimitInt.h"
 #include "core/assets/ItemSpriteContainer.h"
 #include "core/panel/Controls.h"
 #include "core/widgets/ColorChangeController.h"
@@ -44,8 +45,9 @@ dropbox::Payment DropBoxButtons::PaymentOf(const PriceButton& offer) const {
 void DropBoxButtons::ShowKeyPrice(const PriceButton& offer) const {
     const ItemCount price = PaymentOf(offer).price;
     offer.priceImage->sprite = ItemSpriteContainer::Instance()->GetRewardIcon(price.idx);
-    offer.priceText->SetText(
-        LocalizationManager::Instance()->Format("text_free_count", purchase::Balance(price.Kind()), price.cnt));
+    // Three figures and a scale beside the price fill the button.
+    const std::string held = UnlimitInt::CountToString(purchase::Balance(price.Kind()), 3);
+    offer.priceText->SetText(LocalizationManager::Instance()->Format("text_free_count", held, price.cnt));
     offer.button->interactable = purchase::CanPay(price);
 }
 

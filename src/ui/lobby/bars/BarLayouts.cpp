@@ -22,15 +22,16 @@ struct CounterRow {
     const char* name;
     bool leadsToMore = false;
     float width = 200;
+    int figures = 6;
 };
 
 // Each row of four fits beside the menu button: the gold runs to seven figures late in the campaign, the no-ads tickets
 // to two or three, and the counters without a "+" have the room of one.
 constexpr CounterRow kCounters[] = {
-    {Gold, "gold", true, 248},
-    {Energy, "energy", true, kCounterSize.x},
-    {Diamond, "diamond", true, kCounterSize.x},
-    {Noads_Ticket, "adsTicket", true, 176},
+    {Gold, "gold", true, 248, 7},
+    {Energy, "energy", true, kCounterSize.x, 5},
+    {Diamond, "diamond", true, kCounterSize.x, 5},
+    {Noads_Ticket, "adsTicket", true, 192, 3},
     {TraitPoint, "traitPoint"},
     {Normal_Currency, "normalCurrency"},
     {Rare_Currency, "rareCurrency"},
@@ -68,7 +69,7 @@ TopUIController& TopUIController::Build(Node& parent) {
                    .At(kTopLeft, {24, kBarMiddle + kCounterSize.y / 2});
     self.gridLayoutGroup = row;
     self.fxAnchor = row;
-    for (const auto& [kind, name, leadsToMore, width] : kCounters) {
+    for (const auto& [kind, name, leadsToMore, width, figures] : kCounters) {
         auto pill = row.Pill(ItemSpriteContainer::Instance()->GetRewardIcon(kind))
                         .Name(name)
                         .Size(width, kCounterSize.y)
@@ -78,6 +79,7 @@ TopUIController& TopUIController::Build(Node& parent) {
         counter.obj = pill;
         counter.icon = pill.icon;
         counter.text = pill.value;
+        counter.figures = figures;
         if (leadsToMore || kind == Diamond_Key) counter.button = pill.Tappable(name);
         if (leadsToMore) counter.plusObject = pill.Icon("lobby/plus", 50).At(kRight, {2, 0});
     }

@@ -4,6 +4,7 @@
 #include "battle/flow/debug/CheatManager.h"
 #include "battle/flow/modes/GameModeManager.h"
 #include "core/Constants.h"
+#include "core/UnlimitInt.h"
 #include "core/panel/Controls.h"
 #include "core/rewards/RewardFxManager.h"
 #include "core/widgets/NotiObject.h"
@@ -21,6 +22,8 @@
 #include "ui/shop/energy/EnergyRefillUIController.h"
 #include "ui/shop/window/ShopNormalTabUIController.h"
 #include "ui/shop/window/ShopUIController.h"
+
+#include <cmath>
 
 namespace bf {
 namespace {
@@ -166,10 +169,13 @@ void TopUIController::SetOnOff(ItemIndex kind, bool isOn) {
 }
 
 void TopUIController::SetText(ItemIndex kind, int value) {
-    Label& text = *counters.at(kind).text;
-    if (kind != ItemIndex::Energy) return text.SetText(std::to_string(value));
-    text.SetText(fmt::format("{}/{}", value, BFR::Constants::AutoEnergyMax));
-    SetEnergyNoti();
+    // The energy's cap takes the room of two figures, and gives it up to a balance that needs it.
+    constexpr int kCapFigures = 3;
+    const Counter& counter = counters.at(kind);
+    const bool withCap = kind == ItemIndex::Energy && value < std::pow(10, counter.figures - kCapFigures);
+    counter.text->SetText(withCap ? fmt::format("{}/{}", value, BFR::Constants::AutoEnergyMax)
+                                  : UnlimitInt::CountToString(value, counter.figures));
+    if (kind == ItemIndex::Energy) SetEnergyNoti();
 }
 
 void TopUIController::SetButtonState() {

@@ -82,6 +82,8 @@ private:
         Ref<Node> obj;
         Ref<Node> icon;
         Ref<Label> text;
+        /// The digits that the pill holds at the text's least size; a longer balance is shortened to fit.
+        int figures = 0;
         // Only on counters that can be tapped.
         Ref<Button> button;
         Ref<Node> plusObject;

@@ -45,7 +45,7 @@ UpgradeUIController& UpgradeUIController::Build(Node& parent) {
     auto lit = content.Image().Dock(kBottom, 1).Tint(ColorOf(Hue::Blue).WithAlpha(0.55f)).Bleed();
     lit.Image().Dock(kTop, 8).Tint(kSky).Bleed();
     self.active_bgRectTransform = lit;
-    self.levelLimit_bgRectTransform = content.Image().Dock(kTop, 1).Tint(kDim.WithAlpha(0.6f)).Bleed();
+    self.levelLimit_bgRectTransform = content.Image().Name("locked").Dock(kTop, 1).Tint(kDim.WithAlpha(0.6f)).Bleed();
     content.Image("trait_tree/meadow").Size(1080, 300).At(kBottom, {0, -40}).Bleed();
 
     self.gauge_column = Rail(content, "trait_tree/rail", normal_posX, kRailWidth);

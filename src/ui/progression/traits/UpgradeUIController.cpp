@@ -149,7 +149,8 @@ void UpgradeUIController::RefreshUI() {
     const int limit = TraitRules::LimitGrade();
     levelLimitLine->SetActive(grade < limit);
     levelLimitLine->SetAnchoredPosition({0, TopOfGrade(limit)});
-    levelLimit_bgRectTransform->SetHeight(fullHeight - TopOfGrade(limit));
+    // The highest account level opens the whole tree: the room above its last grade is no locked level.
+    levelLimit_bgRectTransform->SetHeight(limit < NewTraitConfig::MaxTraitGrade ? fullHeight - TopOfGrade(limit) : 0);
 
     for (const auto& row : treehList) row->RefreshUI();
     TraitInfo->RefreshUI();

@@ -3,6 +3,7 @@
 #include "config/heroes/HeroConfig.h"
 #include "config/heroes/HeroUpgradeConfig.h"
 #include "config/skills/SkillConfig.h"
+#include "core/UnlimitInt.h"
 #include "core/assets/ItemSpriteContainer.h"
 #include "core/widgets/ArrowMovement.h"
 #include "core/widgets/SpriteChangeController.h"
@@ -24,7 +25,7 @@ UpgradeGaugeController& UpgradeGaugeController::Build(Node& parent, float height
     gauge.fill.Sprites({FillSprite(Hue::Blue), FillSprite(Hue::Green), FillSprite(Hue::Orange)});
     self.collectGauge = gauge.fill;
     self.collectGaugeSpriteController = gauge.fill;
-    gauge.value.Name("count").Fill({height * 0.7f, 0, height * 0.3f, 2});
+    gauge.value.Name("count").Fill({height * 0.6f, 0, height * 0.15f, 2});
     self.collectGaugeTMP = gauge.value.Add<LocalizedTMP>("");
 
     self.collectImage = root.Icon({}, height * 1.4f).At(kLeft, {-height * 0.15f, 2});
@@ -92,7 +93,8 @@ void UpgradeGaugeController::ShowCount(Look look, Sprite icon, int held, int nee
 
 void UpgradeGaugeController::ShowSurplus(Sprite icon, int held) {
     Show(Look::Max, icon, 1);
-    collectGaugeTMP->Localize("card_max_level", held);
+    // The cards held beyond the last level grow with every draw: three figures fill the smallest gauge.
+    collectGaugeTMP->Localize("card_max_level", UnlimitInt::CountToString(held, 3));
 }
 
 }  // namespace bf

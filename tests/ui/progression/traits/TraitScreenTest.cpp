@@ -84,6 +84,23 @@ TEST_F(TraitScreen, OpensAtThePlayersPlaceAndHasEveryVisibleRowWhereverItIsScrol
     }
 }
 
+/// The shade of the levels still to reach lies over the rows above the account's limit, and over nothing once the
+/// highest level has opened the whole tree: a player who has taken it all sees it lit up to its top.
+TEST_F(TraitScreen, TheShadeOfLockedLevelsEndsWithTheTreeForAPlayerAtTheHighestLevel) {
+    for (const int levelsBelowTheHighest : {1, 0}) {
+        Open([levelsBelowTheHighest] {
+            const int level = AccountConfig::MaxLevel - levelsBelowTheHighest;
+            AccountDataArchive::Instance()->Account = {level, AccountConfig::LevelDict.at(level).need_xp, level};
+            Taken().normal_trait_grade = level;
+            Taken().special_trait_grade = level - level % 4;
+        });
+        const auto shade = UpgradeUIController::Instance()->GetNode().Find("bgImage/tree/content/locked");
+        ASSERT_TRUE(shade);
+        const bool isShaded = shade->IsActiveInHierarchy() && shade->Size().y > 0;
+        EXPECT_EQ(isShaded, levelsBelowTheHighest > 0) << levelsBelowTheHighest << " levels below the highest";
+    }
+}
+
 TEST_F(TraitScreen, APlayerWhoseOldTraitsWereTradedInIsToldOnceWithAButtonThatSaysOk) {
     using Language = LocalizationManager::LanguageType;
     Open([] {

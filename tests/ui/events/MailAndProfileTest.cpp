@@ -3,6 +3,7 @@
 #include "data/account/AccountDataArchive.h"
 #include "data/profile/ProfileDataArchive.h"
 #include "data/time/Calendar.h"
+#include "engine/ui/Label.h"
 #include "ui/events/PassScreenTest.h"
 
 namespace bf {
@@ -81,6 +82,22 @@ TEST_F(MailScreen, AllAreClaimedAtOnceAndOneWithoutRewardsIsReallyDeleted) {
     Settle();
     EXPECT_EQ(Balance(Item::Gold), gold + 150);
     EXPECT_FALSE(IsTappable("receiveAll"));
+}
+
+// An operator may write a title of any length: the row shows what fits and an ellipsis, clear of its arrow.
+TEST_F(MailScreen, ATitleTooLongForItsRowEndsInAnEllipsisInsideIt) {
+    OpenMailbox();
+    Send("long", "Compensation for the long maintenance on Tuesday the third of March", {});
+    for (const UiItem& item : Items()) {
+        if (item.text.find("Compensation") == std::string::npos || !item.node->Get<Label>()) continue;
+        const Ref<Label> title = item.node->Get<Label>();
+        const Rect box = item.node->LocalRect();
+        const Rect letters = title->Lines().Bounds();
+        EXPECT_LE(letters.max.x, box.max.x + 0.5f) << item.path;
+        EXPECT_GE(letters.min.x, box.min.x - 0.5f) << item.path;
+        return;
+    }
+    ADD_FAILURE() << "The title is not shown";
 }
 
 using ProfileScreen = PassScreenTest;

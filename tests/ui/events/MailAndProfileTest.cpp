@@ -1,5 +1,6 @@
 #include "config/account/AccountConfig.h"
 #include "config/account/ProfileCosmeticConfig.h"
+#include "core/localization/LocalizationManager.h"
 #include "data/account/AccountDataArchive.h"
 #include "data/profile/ProfileDataArchive.h"
 #include "data/time/Calendar.h"
@@ -101,6 +102,24 @@ TEST_F(MailScreen, ATitleTooLongForItsRowEndsInAnEllipsisInsideIt) {
 }
 
 using ProfileScreen = PassScreenTest;
+
+// The rename popup takes ten letters of any kind; the profile shows them whole, in every language's fonts.
+TEST_F(ProfileScreen, ANameOfTenWideLettersFitsWhole) {
+    using Language = LocalizationManager::LanguageType;
+    Start({.chapter = 1, .stage = 8});
+    for (const char* name : {"WWWWWWWWWW", "鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫"}) {
+        DbSet("user_data_live/$user/player/nickname", name);
+        Relaunch();
+        Go("userProfile/portrait");
+        Go("userProfile/edit");
+        for (int language = 0; language < ToInt(Language::Count); ++language) {
+            LocalizationManager::Instance()->ChangeLanguage(static_cast<Language>(language));
+            Frames(2);
+            EXPECT_THAT(OverflowingTexts(), testing::IsEmpty()) << name << " in " << EnumName(Language{language});
+        }
+        LocalizationManager::Instance()->ChangeLanguage(Language::English);
+    }
+}
 
 TEST_F(ProfileScreen, WhatIsOwnedIsWornAndSavedUntilItExpires) {
     Start({.chapter = 1, .stage = 8, .prepare = [] {

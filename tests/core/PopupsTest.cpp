@@ -47,6 +47,23 @@ TEST_F(Popups, AllFitTheirTextsInEveryLanguageAndLeaveTheCountWhereItWas) {
     }
 }
 
+// The sign over a slow save reads in the player's language, also while its dots count on.
+TEST_F(Popups, TheLoadingSignSpeaksThePlayersLanguage) {
+    const std::pair<LocalizationManager::LanguageType, const char*> cases[] = {
+        {LocalizationManager::LanguageType::German, "Lädt"},
+        {LocalizationManager::LanguageType::Japanese, "読み込み中"},
+        {LocalizationManager::LanguageType::French, "Chargement"}};
+    OpenScreen("LoadingPopup");
+    for (const auto& [language, sign] : cases) {
+        LocalizationManager::Instance()->ChangeLanguage(language);
+        Frames(1);
+        EXPECT_TRUE(Shows(sign)) << sign;
+        Wait(2.5);
+        EXPECT_TRUE(Shows(sign)) << sign << ", its dots counting";
+        EXPECT_FALSE(Shows("Loading")) << sign;
+    }
+}
+
 TEST_F(Popups, ToastDropsAMessageDuringItsCooldownAndRecoversInAPause) {
     const auto toast = InstantMsgUIController::Instance();
     Time::SetScale(0);

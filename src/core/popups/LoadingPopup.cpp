@@ -1,6 +1,7 @@
 #include "core/popups/LoadingPopup.h"
 
 #include "core/Constants.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/panel/Controls.h"
 
 namespace bf {
@@ -23,10 +24,10 @@ void LoadingPopup::CloseUI() {
 }
 
 Routine LoadingPopup::AnimateText() {
-    static constexpr std::array kSteps{"Loading.", "Loading..", "Loading...", "Loading"};
-    for (size_t dotIndex = 0;; dotIndex = (dotIndex + 1) % kSteps.size()) {
+    static constexpr std::array kDots{".", "..", "...", ""};
+    for (size_t dotIndex = 0;; dotIndex = (dotIndex + 1) % kDots.size()) {
         co_await BFR::Constants::OneSecond;
-        loadingText->SetText(kSteps[dotIndex]);
+        loadingText->SetText(LocalizationManager::Instance()->GetText(kTextKey) + kDots[dotIndex]);
     }
 }
 

@@ -12,6 +12,8 @@ public:
 
     int OpenCount() const { return openCount; }
 
+    static constexpr char kTextKey[] = "loading_pu_text";
+
     /// Leaves the back key to the panels below.
     void SetOnUI() override;
     /// Swallows the back key.

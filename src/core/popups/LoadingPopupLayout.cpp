@@ -14,7 +14,7 @@ LoadingPopup& LoadingPopup::Build(Node& parent) {
     overlay.backdrop.Tint(kit::kDim.WithAlpha(0.35f));
     auto sign = overlay.Column().Size(340, 280).OnPanel();
     sign.Icon("kit/spinner", 130).Add<kit::Spin>(-300);
-    self.loadingText = sign.Value("Loading");
+    self.loadingText = sign.Text(LoadingPopup::kTextKey);
     return self;
 }
 

@@ -17,6 +17,7 @@ constexpr float kUnderlineTop = -0.1f, kUnderlineBottom = -0.17f;
 
 constexpr float kFitTolerance = 0.5f;  // box units
 constexpr float kShrinkStep = 0.96f;
+constexpr char32_t kEllipsis = U'…';
 
 bool IsSpace(char32_t code) { return code == ' ' || code == 0xa0 || code == 0x202f || code == 0x3000; }
 bool IsHangul(char32_t code) { return code >= 0xac00 && code <= 0xd7a3; }
@@ -51,12 +52,13 @@ class Typesetter {
 public:
     Typesetter(std::string_view text, const TextFormat& format)
         : format(format), markup(text, format.rich, format.size) {
+        const FontRegion region = format.region.value_or(Fonts::Region);
         for (const Letter& letter : markup.letters) {
             const char32_t shown = IsSpace(letter.code) && letter.code != 0x3000 ? ' ' : letter.code;
-            glyphs.push_back(IsInvisible(shown) ? font_faces::Glyph{}
-                                                : font_faces::Find(shown, format.region.value_or(Fonts::Region)));
+            glyphs.push_back(IsInvisible(shown) ? font_faces::Glyph{} : font_faces::Find(shown, region));
             glyphs.back().advance *= letter.scale;
         }
+        if (format.ellipsis) ellipsis = font_faces::Find(kEllipsis, region);
         FindBreaks();
     }
 
@@ -73,6 +75,7 @@ public:
         while (format.minSize > 0 && size > format.minSize && !Fits(box)) {
             BreakLines(std::max(format.minSize, size * kShrinkStep), box.x);
         }
+        if (format.ellipsis && !format.wrap) CutToWidth(box.x);
     }
 
     Vec2 Extent() const {
@@ -90,7 +93,7 @@ public:
         layout.links = markup.links;
         layout.fontSize = size;
         layout.lineCount = static_cast<int>(lines.size());
-        layout.overflows = !Fits(box.Size());
+        layout.overflows = isCut || !Fits(box.Size());
         float top = layout.bounds.max.y;
         for (const Line& line : lines) {
             const float height = HeightOf(line) * size;
@@ -104,6 +107,7 @@ private:
         size_t begin = 0, end = 0;
         float width = 0;  // ems, without the spaces at its end
         float scale = 0;  // of its largest letter
+        bool endsInEllipsis = false;
     };
 
     char32_t Code(size_t i) const { return markup.letters[i].code; }
@@ -152,6 +156,29 @@ private:
         lines.push_back(line);
     }
 
+    /// Ends each line that is wider than the box with the last letters that leave room for an ellipsis.
+    void CutToWidth(float width) {
+        const float limit = (width + kFitTolerance) / size;
+        for (Line& line : lines) {
+            if (line.width <= limit) continue;
+            const float room = limit - ellipsis.advance * line.scale;
+            float kept = 0, shown = 0;
+            size_t end = line.begin;
+            for (; end < line.end && kept + glyphs[end].advance <= room; ++end) {
+                kept += glyphs[end].advance;
+                if (!IsBlank(end)) shown = kept;
+            }
+            line.end = end;
+            line.width = shown + ellipsis.advance * LetterBefore(line).scale;
+            line.endsInEllipsis = isCut = true;
+        }
+    }
+
+    /// The letter whose look the ellipsis takes: the last one kept, or the first one cut when none is.
+    const Letter& LetterBefore(const Line& line) const {
+        return markup.letters[line.end > line.begin ? line.end - 1 : line.begin];
+    }
+
     /// The gap above the first line and below the last may reach outside the box.
     bool Fits(Vec2 box) const {
         const Vec2 extent = Extent();
@@ -171,6 +198,15 @@ private:
             layout.characterCount += letter.code > 0xffff ? 2 : 1;
             pen.x += advance;
         }
+        if (line.endsInEllipsis) {
+            const Letter& letter = LetterBefore(line);
+            const float advance = ellipsis.advance * letter.scale * size;
+            // Right after the last letter kept, so that no blank stands between the last word and the ellipsis.
+            pen.x = leftMiddle.x + line.width * size - advance;
+            layout.glyphs.push_back({ellipsis.face, ellipsis.index, pen, advance, size * letter.scale, letter.color,
+                                     false, letter.bold, letter.italic, letter.underlined, -1, layout.characterCount});
+            pen.x += advance;
+        }
         layout.endCaret = {pen.x, leftMiddle.y};
     }
 
@@ -179,8 +215,10 @@ private:
     std::vector<font_faces::Glyph> glyphs;
     std::vector<line_breaks::After> breaks;  // what may happen after each letter
     std::vector<Line> lines;
+    font_faces::Glyph ellipsis;
     float size = 0;
     bool splitAWord = false;
+    bool isCut = false;
 };
 
 TextLayout::TextLayout(std::string_view text, const TextFormat& format, const Rect& box) {

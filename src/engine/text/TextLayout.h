@@ -18,7 +18,8 @@ struct TextFormat {
     float size = 40;    // the em, in the units of the box
     float minSize = 0;  // above 0, the text shrinks as far as this to fit its box
     bool wrap = true;
-    bool rich = true;  // reads <b>, <i>, <u>, <color=red>, <color=#rrggbb[aa]>, <size=120%>, <link=id> and <br>
+    bool ellipsis = false;  // a line too wide even at minSize ends in "…" at the box's edge, where it would run past it
+    bool rich = true;       // reads <b>, <i>, <u>, <color=red>, <color=#rrggbb[aa]>, <size=120%>, <link=id> and <br>
     TextAlign align = TextAlign::Center;
     TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
     float lineSpacing = 1;
@@ -62,7 +63,7 @@ public:
     int LineCount() const { return lineCount; }
     /// In UTF-16 units, markup not counted.
     int CharacterCount() const { return characterCount; }
-    /// True when the text does not fit its box, even shrunk.
+    /// True when the text does not fit its box, even shrunk, or was cut to an ellipsis.
     bool Overflows() const { return overflows; }
     /// The id of the link under a point in the space of the box.
     std::optional<std::string> LinkAt(Vec2 point) const;

@@ -207,6 +207,8 @@ public:
     Self Left() const;
     Self Right() const;
     Self Wrap() const;
+    /// A line too long even shrunk ends in an ellipsis at its box's edge: for texts that come from outside the game.
+    Self Ellipsis() const;
     /// Cuts off what reaches outside it.
     Self Clip() const;
     /// The node's picture goes on over the window's margins wherever it reaches the screen's edge: for what stands

@@ -233,6 +233,15 @@ Self Chain<Self>::Wrap() const {
 }
 
 template <class Self>
+Self Chain<Self>::Ellipsis() const {
+    Label& label = LabelIn(*node);
+    TextFormat format = label.Format();
+    format.ellipsis = true;
+    label.SetFormat(format);
+    return Me();
+}
+
+template <class Self>
 Self Chain<Self>::Clip() const {
     node->GetOrAdd<Mask>();
     return Me();

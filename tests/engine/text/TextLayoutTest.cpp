@@ -45,6 +45,25 @@ TEST(TextLayoutTest, ShrinksRatherThanSplitAWordAndReportsWhatCannotFit) {
     EXPECT_TRUE(TextLayout("a\nb\nc\nd\ne", {}, box).Overflows());
 }
 
+TEST(TextLayoutTest, EndsALineTooWideForItsBoxInAnEllipsisWithinItWhenAsked) {
+    const char* title = "Compensation for the long maintenance";
+    const Rect box{{}, {WidthOf("Compensation for the"), 60}};
+    const TextLayout whole(title, {.wrap = false}, box);
+    const TextLayout cut(title, {.wrap = false, .ellipsis = true}, box);
+    EXPECT_GT(whole.Bounds().max.x, box.max.x);
+    EXPECT_LE(cut.Bounds().max.x, box.max.x + 0.5f);
+    EXPECT_GT(cut.Bounds().Width(), WidthOf("Compensation for"));
+    EXPECT_TRUE(cut.Overflows()) << "what was cut off is reported";
+
+    // Shrinking comes first; a text that fits is left as it is.
+    const TextLayout shrunk(title, {.minSize = 20, .wrap = false, .ellipsis = true}, {{}, {WidthOf(title) * 0.7f, 60}});
+    EXPECT_FALSE(shrunk.Overflows());
+    EXPECT_NEAR(shrunk.Bounds().Width(), WidthOf(title) * shrunk.FontSize() / 40, 0.5);
+    const TextLayout fits("Compensation", {.wrap = false, .ellipsis = true}, box);
+    EXPECT_NEAR(fits.Bounds().Width(), WidthOf("Compensation"), 0.1);
+    EXPECT_EQ(fits.CharacterCount(), 12);
+}
+
 TEST(TextLayoutTest, HidesKnownTagsAndShowsAllElse) {
     const std::pair<const char*, const char*> cases[] = {{"<b>a<color=red>b</b>c</color>", "abc"},
                                                          {"<size=150%>a</size><br><color=#ff000080>b", "a\nb"},

@@ -1,8 +1,10 @@
 #include "config/account/AccountConfig.h"
 #include "config/account/ProfileCosmeticConfig.h"
+#include "core/localization/LocalizationManager.h"
 #include "data/account/AccountDataArchive.h"
 #include "data/profile/ProfileDataArchive.h"
 #include "data/time/Calendar.h"
+#include "engine/ui/Label.h"
 #include "support/math/Counts.h"
 #include "ui/events/PassScreenTest.h"
 
@@ -103,7 +105,41 @@ TEST_F(MailScreen, AmendsOfBillionsReadShortInTheirCellsAndFillAHoardToItsTop) {
     EXPECT_EQ(Balance(Item::Diamond), 12'345'678);
 }
 
+// An operator may write a title of any length: the row shows what fits and an ellipsis, clear of its arrow.
+TEST_F(MailScreen, ATitleTooLongForItsRowEndsInAnEllipsisInsideIt) {
+    OpenMailbox();
+    Send("long", "Compensation for the long maintenance on Tuesday the third of March", {});
+    for (const UiItem& item : Items()) {
+        if (item.text.find("Compensation") == std::string::npos || !item.node->Get<Label>()) continue;
+        const Ref<Label> title = item.node->Get<Label>();
+        const Rect box = item.node->LocalRect();
+        const Rect letters = title->Lines().Bounds();
+        EXPECT_LE(letters.max.x, box.max.x + 0.5f) << item.path;
+        EXPECT_GE(letters.min.x, box.min.x - 0.5f) << item.path;
+        return;
+    }
+    ADD_FAILURE() << "The title is not shown";
+}
+
 using ProfileScreen = PassScreenTest;
+
+// The rename popup takes ten letters of any kind; the profile shows them whole, in every language's fonts.
+TEST_F(ProfileScreen, ANameOfTenWideLettersFitsWhole) {
+    using Language = LocalizationManager::LanguageType;
+    Start({.chapter = 1, .stage = 8});
+    for (const char* name : {"WWWWWWWWWW", "鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫"}) {
+        DbSet("user_data_live/$user/player/nickname", name);
+        Relaunch();
+        Go("userProfile/portrait");
+        Go("userProfile/edit");
+        for (int language = 0; language < ToInt(Language::Count); ++language) {
+            LocalizationManager::Instance()->ChangeLanguage(static_cast<Language>(language));
+            Frames(2);
+            EXPECT_THAT(OverflowingTexts(), testing::IsEmpty()) << name << " in " << EnumName(Language{language});
+        }
+        LocalizationManager::Instance()->ChangeLanguage(Language::English);
+    }
+}
 
 TEST_F(ProfileScreen, WhatIsOwnedIsWornAndSavedUntilItExpires) {
     Start({.chapter = 1, .stage = 8, .prepare = [] {

@@ -15,8 +15,9 @@ MailItem& MailItem::Build(Node& parent) {
     self.notiObject = stamp.RedDot();
 
     auto lines = row.Column(0).Grow();
-    self.mainTitleText = lines.Value().Left();
-    self.subTitleText = lines.Value({}, kSmall).Left();
+    // An operator's words, of any length.
+    self.mainTitleText = lines.Value().Left().Ellipsis();
+    self.subTitleText = lines.Value({}, kSmall).Left().Ellipsis();
     auto expiry = lines.Row(8).Justify(Align::Start).Height(44);
     expiry.Icon("kit/clock", 36);
     self.expireTimeText = expiry.Text({}, kSmall).Tint(kGold);

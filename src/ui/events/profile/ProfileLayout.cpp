@@ -71,13 +71,14 @@ ProfileUIController& ProfileUIController::Build(Node& parent) {
     self.userProfile = UserProfile_ProfileUI::Build(card, 200);
     self.levelGaugeFill = card.Gauge(Hue::Green, kGaugeLength, 40).Over(kBottomLeft, {128, 36}).fill;
 
-    auto identity = popup.Row(16);
-    auto name = identity.Row(8).OnInset().Pad({24, 8, 8, 8}).Size(400, 104);
+    // A name of ten wide letters and the id each take a line of their own.
+    auto identity = popup.Column(12);
+    auto name = identity.Row(8).OnInset().Pad({24, 8, 8, 8}).Height(104);
     auto& nickname = ColorNameController::Build(name, 40).AlignLeft();
     Box(nickname).Grow();
     self.colorNameController = nickname;
     self.changeNicknameButton = name.IconButton("rename", "kit/pencil", Hue::Yellow, 90);
-    auto id = identity.Row(8).OnInset().Pad({24, 8, 8, 8}).Height(104).Grow();
+    auto id = identity.Row(8).OnInset().Pad({24, 8, 8, 8}).Height(104);
     self.userIdText = id.Value({}, kSmall).Tint(kMuted).Left().Grow();
     self.copyButton = id.IconButton("copy", "kit/copy", Hue::Blue, 90);
 

@@ -2,7 +2,7 @@
 // device pixels, touch), reads what the game shows through the page's door, as the driver's `ui` tells it, and
 // taps, drags and types as a player's finger and keyboard do, at the place of the item that a path names. Its waits
 // count the game's own time, which falls behind the wall clock while the page's frames are slow.
-import { appendFileSync, mkdirSync, writeFileSync } from "node:fs";
+import { appendFileSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import path from "node:path";
 import { after, before } from "node:test";
@@ -33,12 +33,38 @@ const loading = 180_000;
 /// Serves the page on 127.0.0.1 and a free port until `stop`.
 export const servePage = (folder = pageFolder) => serve(folder);
 
-/// Headless Chromium with software WebGL 2, as on a machine without a graphics card, and any further switches.
+/// Headless Chromium with software WebGL 2, as on a machine without a graphics card.
+const chromiumOptions = () => ({
+  executablePath: process.env.BRACKENFELL_CHROMIUM || "/usr/bin/chromium",
+  args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist"],
+});
+
+/// The browser, with any further switches.
 export function startBrowser(...args) {
-  return chromium.launch({
-    executablePath: process.env.BRACKENFELL_CHROMIUM || "/usr/bin/chromium",
-    args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist", ...args],
-  });
+  const options = chromiumOptions();
+  return chromium.launch({ ...options, args: [...options.args, ...args] });
+}
+
+/// The browser on a profile kept in `folder`, so that what the site stores outlives it, as on a phone whose browser is
+/// started again: its one `context`, which has the phone's screen, for `Phone.open`, and `kill()`, which ends the
+/// browser's process at once, as a phone that dies does, and answers once it has ended.
+export async function startKeptBrowser(folder) {
+  const context = await chromium.launchPersistentContext(folder, { ...chromiumOptions(), ...phone });
+  const ended = new Promise((answer) => context.on("close", answer));
+  const isBrowser = (pid) => {
+    try {
+      const line = readFileSync(`/proc/${pid}/cmdline`, "utf8").split("\0");
+      return line.includes(`--user-data-dir=${folder}`) && !line.some((word) => word.startsWith("--type="));
+    } catch {
+      return false;
+    }
+  };
+  const kill = async () => {
+    for (const pid of readdirSync("/proc").filter((name) => /^\d+$/.test(name) && isBrowser(name)))
+      process.kill(Number(pid), "SIGKILL");
+    await ended;
+  };
+  return { context, kill };
 }
 
 /// The page served and a browser started before the tests of the file that calls this, both stopped after them, and
@@ -129,13 +155,13 @@ function noteTouches() {
 }
 
 export class Phone {
-  /// A phone of its own (its own storage), on the page. `beforeStart` is a script, or a list of them, that runs in the
-  /// page before its own; `network`, given the phone's browser context before the page loads, may route its requests.
-  /// With `onePixel`, the page is drawn at one device pixel to each of its own once it has loaded, as `atOnePixel` has
-  /// it, for a test that looks at the phone's pixels only in its screenshots. With `starting` false, answers as soon as
-  /// the page has come, whether or not its game starts.
-  static async open(browser, address, { beforeStart, network, onePixel = false, starting = true } = {}) {
-    const context = await browser.newContext(phone);
+  /// A phone of its own (its own storage), on the page, or a page of `context` (a kept browser's). `beforeStart` is a
+  /// script, or a list of them, that runs in the page before its own; `network`, given the phone's browser context
+  /// before the page loads, may route its requests. With `onePixel`, the page is drawn at one device pixel to each of
+  /// its own once it has loaded, as `atOnePixel` has it, for a test that looks at the phone's pixels only in its
+  /// screenshots. With `starting` false, answers as soon as the page has come, whether or not its game starts.
+  static async open(browser, address, { beforeStart, network, onePixel = false, starting = true, context } = {}) {
+    context ??= await browser.newContext(phone);
     if (network) await network(context);
     // The page's door, through which the tests read the screen, opens for them only.
     await context.addInitScript(() => { self.brackenfellTestDoor = true; });

@@ -1,8 +1,11 @@
 #include "battle/flow/debug/CheatManager.h"
+#include "data/cloud/BFNetworkManager.h"
+#include "data/record/SaveKeys.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "drive/Commands.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "platform/database/TreeShape.h"
 #include "support/text/Strings.h"
 
 namespace bf {
@@ -17,6 +20,25 @@ void Db(Driver& driver, Arguments& arguments, Json& answer) {
         throw std::runtime_error("db takes 'get' or 'set'");
     }
     answer["value"] = driver.DbGet(path);
+}
+
+/// The keys of the record whose value in the game differs from the saved one, or null while a save is on its way: at
+/// rest, what the game shows that a kill would take away.
+Json Unsaved(Driver& driver) {
+    if (!GameData::IsDataFilled() || driver.User().empty()) return Json::array();
+    if (!BFNetworkManager::Instance()->IsIdle()) return nullptr;
+    // Each as the database gives it back, in which an empty list is no value.
+    const auto stored = [](const Json& value) {
+        nlohmann::json tree = platform::tree_shape::ToStored(nlohmann::json::parse(value.dump()));
+        platform::tree_shape::RestoreLists(tree);
+        return tree;
+    };
+    Json keys = Json::array();
+    for (const std::string& key : AllSaveKeys()) {
+        if (stored(BFNetworkManager::GetResponseData(key)) != stored(driver.DbGet("user_data_live/$user/" + key)))
+            keys.push_back(key);
+    }
+    return keys;
 }
 
 void State(Driver& driver, Arguments&, Json& answer) {
@@ -89,6 +111,7 @@ std::vector<Command> ServiceCommands() {
     return {
         {"db", "db get PATH, db set PATH JSON", Db},
         {"state", "state", State},
+        {"unsaved", "unsaved", [](Driver& driver, Arguments&, Json& answer) { answer["unsaved"] = Unsaved(driver); }},
         {"events", "events", [](Driver& driver, Arguments&, Json& answer) { answer["events"] = driver.TakeEvents(); }},
         {"launch", "launch", [](Driver& driver, Arguments&, Json&) { driver.Launch(); }},
         {"restart", "restart", [](Driver& driver, Arguments&, Json&) { driver.Restart(); }},

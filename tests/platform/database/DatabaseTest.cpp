@@ -15,6 +15,7 @@
 #include "platform/FullDisk.h"
 #include "platform/ScratchFolder.h"
 #include "platform/Worker.h"
+#include "platform/database/FragileDisk.h"
 #include "platform/database/PgConnection.h"
 #include "platform/database/PgDatabase.h"
 #include "platform/database/ServerDatabase.h"
@@ -380,6 +381,46 @@ TEST(SqliteDatabase, KilledWhileSavingItReopensWithTheLastAcknowledgedCommitOrTh
         ASSERT_TRUE(stored == acknowledged || stored == acknowledged + 1) << stored << " after " << acknowledged;
         ASSERT_EQ(record.size(), size_t{kKeys});
         for (const json& value : record) ASSERT_EQ(value["n"], stored);
+    }
+}
+
+/// The save of a new player's first record, or of a later one, cut at each step of its writes and of the close that
+/// follows, by a kill or by a power cut: the next start reads the whole record saved before or the whole new one, and
+/// the new one wherever its save was acknowledged, with no damage to repair.
+TEST(SqliteDatabase, ASaveCutAtAnyStepOfItsWritesLeavesTheRecordWholeAndKeepsWhatWasAcknowledged) {
+    using Failure = test::FragileDisk::Failure;
+    for (const Failure failure : {Failure::Killed, Failure::PowerCut}) {
+        for (const bool first : {true, false}) {
+            bool failed = true;
+            for (int step = 1; failed; ++step) {
+                SCOPED_TRACE(fmt::format("{} at step {} of {} save",
+                                         failure == Failure::Killed ? "killed" : "power cut", step,
+                                         first ? "the first" : "a later"));
+                platform::ScratchFolder folder;
+                if (!first) {
+                    ASSERT_TRUE(Update(SqliteClient(folder.path).Db(), "u", CommitNumber(1)));
+                }
+                bool acknowledged = false;
+                {
+                    const test::FragileDisk disk(step, failure);
+                    {
+                        SqliteClient client(folder.path);
+                        acknowledged = Update(client.Db(), "u", CommitNumber(2));
+                    }
+                    failed = disk.Failed();
+                }
+                const DatabaseResult found = TryRead(SqliteClient(folder.path).Db(), "u");
+                ASSERT_EQ(found.error, std::nullopt);
+                const json record = json::parse(found.json);
+                // A first save that failed may have left nothing.
+                if (first && !acknowledged && record.is_null()) continue;
+                ASSERT_EQ(record.size(), size_t{kKeys});
+                const int saved = record["k0"]["n"];
+                for (const json& value : record) ASSERT_EQ(value["n"], saved);
+                EXPECT_TRUE(saved == 2 || (saved == 1 && !first && !acknowledged))
+                    << saved << " acknowledged " << acknowledged;
+            }
+        }
     }
 }
 

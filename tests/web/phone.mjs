@@ -549,6 +549,19 @@ export class Phone {
     });
   }
 
+  /// Past a new player's intro, skipping it while it still plays, and once the first battle begins beneath it, its end
+  /// kept. The intro plays by the clock, also behind a popup: a phone slow to answer may find it over already, and
+  /// its own save refused too, which the player retries as they would.
+  async skipIntro() {
+    await this.until(async () => {
+      if (!(await this.panels()).includes("IntroAnimationUIController"))
+        return this.item("MainBattleUIController/title");
+      if (!(await this.tapIfReachable("NetworkErrorUIController/retry")))
+        await this.tapIfReachable("IntroAnimationUIController/skip");
+      return false;
+    });
+  }
+
   /// Does as the hand shows, with a finger; false when none shows.
   async followHand() {
     const hand = await this.hand();

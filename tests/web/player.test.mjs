@@ -253,8 +253,7 @@ for (const where of ["alone", "at a game server"]) {
       await phone.page.evaluate(() => (window.storageRefused = false));
       await phone.tap("NetworkErrorUIController/retry");
       await phone.until(async () => !(await phone.panels()).includes("NetworkErrorUIController"));
-      await phone.tap("IntroAnimationUIController/skip");
-      await phone.until(async () => (await phone.panels()).length === 0);
+      await phone.skipIntro();
 
       await phone.reload();
       await phone.until(async () => (await phone.panels()).length > 0 || (await phone.item("army/slot")));

@@ -43,7 +43,7 @@ test("two phones at the game server's address play in its shared world, also one
     assert.equal(club.query(`SELECT count(*) FROM accounts.devices WHERE user_id IN ('${nearPlayer}', '${farPlayer}')`), "2");
 
     // What the player does is kept in the shared world: the intro seen, the first record written there.
-    for (const phone of [near, far]) await phone.tap("IntroAnimationUIController/skip");
+    for (const phone of [near, far]) await phone.skipIntro();
     const kept = (player) => club.query(`SELECT count(*) FROM tree.nodes WHERE path LIKE '/user_data_live/${player}/%'`);
     await near.until(() => kept(nearPlayer) !== "0" && kept(farPlayer) !== "0");
     await near.shot(path.join(shotFolder, "shared-world-after-the-intro.png"));

@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -622,38 +623,86 @@ void CuttingRelay::Accept() {
             return;
         }
         ++relaying;
+        ++connections;
         std::thread([this, game] { Relay(game); }).detach();
     });
 }
 
+void CuttingRelay::Delay(std::chrono::milliseconds each) {
+    std::lock_guard lock(mutex);
+    delay = each;
+}
+
+void CuttingRelay::BlackHole(bool on) {
+    std::lock_guard lock(mutex);
+    blackHole = on;
+}
+
+int CuttingRelay::Connections() const {
+    std::lock_guard lock(mutex);
+    return connections;
+}
+
+bool CuttingRelay::AwaitPings(int count) {
+    std::unique_lock lock(mutex);
+    return pinged.wait_for(lock, std::chrono::minutes(1), [&] { return pings >= count; });
+}
+
 void CuttingRelay::Relay(int game) {
+    using Clock = std::chrono::steady_clock;
     const int server = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = htons(static_cast<uint16_t>(serverPort));
     bool open = connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    const int ends[2] = {game, server};
+    // What each side sent, by when it is to reach the other.
+    std::deque<std::pair<Clock::time_point, std::string>> underway[2];
     char buffer[65536];
     while (open) {
+        std::chrono::milliseconds held;
+        bool dead;
         {
             std::lock_guard lock(mutex);
             if (stopping) break;
+            held = delay;
+            dead = blackHole;
         }
-        pollfd ends[2] = {{game, POLLIN, 0}, {server, POLLIN, 0}};
-        if (poll(ends, 2, 50) <= 0) continue;
+        auto wait = std::chrono::milliseconds(50);
+        for (const auto& queue : underway)
+            if (!queue.empty() && !dead)
+                wait = std::min(wait, std::chrono::ceil<std::chrono::milliseconds>(
+                                          std::max(queue.front().first - Clock::now(), Clock::duration::zero())));
+        // A dead line reads nothing, so that each end's bytes wait in its socket, and passes on no end's close.
+        pollfd polled[2] = {{dead ? -1 : game, POLLIN, 0}, {dead ? -1 : server, POLLIN, 0}};
+        poll(polled, 2, static_cast<int>(wait.count()));
         for (int side = 0; side < 2 && open; ++side) {
-            if (!ends[side].revents) continue;
-            const ssize_t read = recv(ends[side].fd, buffer, sizeof buffer, 0);
+            if (!(polled[side].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            const ssize_t read = recv(ends[side], buffer, sizeof buffer, 0);
             if (read <= 0 || (side == 1 && CutsAt(std::string(buffer, read)))) {
                 open = false;
                 break;
             }
             if (side == 0) Requested(std::string(buffer, read));
-            const int to = side == 0 ? server : game;
-            for (ssize_t sent = 0; open && sent < read;) {
-                const ssize_t wrote = send(to, buffer + sent, read - sent, MSG_NOSIGNAL);
-                open = wrote > 0;
-                sent += std::max<ssize_t>(wrote, 0);
+            // A ping, alone on a quiet connection, begins its bytes.
+            if (side == 0 && static_cast<uint8_t>(buffer[0]) == 0x89) {
+                std::lock_guard lock(mutex);
+                ++pings;
+                pinged.notify_all();
+            }
+            underway[side].emplace_back(Clock::now() + held, std::string(buffer, read));
+        }
+        for (int side = 0; side < 2 && open && !dead; ++side) {
+            auto& queue = underway[side];
+            while (open && !queue.empty() && queue.front().first <= Clock::now()) {
+                const std::string& bytes = queue.front().second;
+                for (size_t sent = 0; open && sent < bytes.size();) {
+                    const ssize_t wrote = send(ends[1 - side], bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+                    open = wrote > 0;
+                    sent += std::max<ssize_t>(wrote, 0);
+                }
+                queue.pop_front();
             }
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
@@ -154,7 +155,9 @@ private:
 /// A bad network between games and a game server: a relay on 127.0.0.1 and a free port that passes every byte both
 /// ways, except that, once told what to cut at (an answer that holds a text, or whatever follows a request that holds
 /// one), it ends the connection in place of passing those bytes of the server on, as a connection that fails just as
-/// the server's answer comes back. Only that once: the game's next connection goes through whole.
+/// the server's answer comes back. Only that once: the game's next connection goes through whole. It can also hold
+/// each byte back for a while each way, as a slow line does, and let the bytes stop without closing anything, as a
+/// line gone dead does.
 class CuttingRelay {
 public:
     explicit CuttingRelay(int serverPort);
@@ -170,6 +173,14 @@ public:
     void CutAfterRequest(std::string text, bool thenRefuses = false);
     /// The connections that it has cut so far.
     int Cuts() const;
+    /// Each byte reaches the other end this long after it was sent, in either direction, the order kept.
+    void Delay(std::chrono::milliseconds each);
+    /// While on, nothing passes either way and nothing is closed: neither end hears of it.
+    void BlackHole(bool on);
+    /// The connections that games have opened through it so far.
+    int Connections() const;
+    /// Waits, for a minute at most, until a game has sent this many pings through it; false if none did.
+    bool AwaitPings(int count);
 
 private:
     void Accept();
@@ -191,6 +202,11 @@ private:
     bool refusesAfterCut = false;
     int cuts = 0;
     int relaying = 0;
+    int connections = 0;
+    int pings = 0;
+    std::condition_variable pinged;
+    std::chrono::milliseconds delay{0};
+    bool blackHole = false;
     std::thread accepting;
 };
 

@@ -20,7 +20,9 @@ using Plain = websocket::stream<beast::tcp_stream>;
 using Secure = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
 
 /// Without a byte from the server for this long, a ping goes out; with none for twice as long, the connection is lost.
-constexpr auto kQuietTime = std::chrono::seconds(5);
+/// The ping's answer so has as long as a call's, which a line of three seconds each way takes six of: a connection
+/// dropped there could not be made again within a call.
+constexpr auto kQuietTime = std::chrono::seconds(10);
 
 struct Address {
     bool secure = false;

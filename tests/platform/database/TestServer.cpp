@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <set>
 #include <stdexcept>
 #include <string_view>
@@ -628,14 +629,15 @@ void CuttingRelay::Accept() {
     });
 }
 
-void CuttingRelay::Delay(std::chrono::milliseconds each) {
+void CuttingRelay::Delay(std::chrono::milliseconds each, std::chrono::milliseconds spread) {
     std::lock_guard lock(mutex);
     delay = each;
+    jitter = spread;
 }
 
-void CuttingRelay::BlackHole(bool on) {
+void CuttingRelay::Throttle(int bytes) {
     std::lock_guard lock(mutex);
-    blackHole = on;
+    bytesPerSecond = bytes;
 }
 
 int CuttingRelay::Connections() const {
@@ -659,27 +661,31 @@ void CuttingRelay::Relay(int game) {
     const int ends[2] = {game, server};
     // What each side sent, by when it is to reach the other.
     std::deque<std::pair<Clock::time_point, std::string>> underway[2];
+    // When each way's line has carried what it was given so far.
+    Clock::time_point carried[2] = {Clock::now(), Clock::now()};
+    std::minstd_rand random(game);
     char buffer[65536];
     while (open) {
         std::chrono::milliseconds held;
-        bool dead;
+        int rate;
         {
             std::lock_guard lock(mutex);
             if (stopping) break;
-            held = delay;
-            dead = blackHole;
+            held = delay + std::chrono::milliseconds(std::uniform_int_distribution<int64_t>(0, jitter.count())(random));
+            rate = bytesPerSecond;
         }
         auto wait = std::chrono::milliseconds(50);
         for (const auto& queue : underway)
-            if (!queue.empty() && !dead)
+            if (!queue.empty())
                 wait = std::min(wait, std::chrono::ceil<std::chrono::milliseconds>(
                                           std::max(queue.front().first - Clock::now(), Clock::duration::zero())));
-        // A dead line reads nothing, so that each end's bytes wait in its socket, and passes on no end's close.
-        pollfd polled[2] = {{dead ? -1 : game, POLLIN, 0}, {dead ? -1 : server, POLLIN, 0}};
+        pollfd polled[2] = {{game, POLLIN, 0}, {server, POLLIN, 0}};
         poll(polled, 2, static_cast<int>(wait.count()));
         for (int side = 0; side < 2 && open; ++side) {
             if (!(polled[side].revents & (POLLIN | POLLHUP | POLLERR))) continue;
-            const ssize_t read = recv(ends[side], buffer, sizeof buffer, 0);
+            // A narrow line hands its bytes on a tenth of a second's worth at a time.
+            const size_t most = rate ? std::clamp<size_t>(rate / 10, 1, sizeof buffer) : sizeof buffer;
+            const ssize_t read = recv(ends[side], buffer, most, 0);
             if (read <= 0 || (side == 1 && CutsAt(std::string(buffer, read)))) {
                 open = false;
                 break;
@@ -691,9 +697,15 @@ void CuttingRelay::Relay(int game) {
                 ++pings;
                 pinged.notify_all();
             }
-            underway[side].emplace_back(Clock::now() + held, std::string(buffer, read));
+            carried[side] = std::max(carried[side], Clock::now());
+            if (rate)
+                carried[side] += std::chrono::duration_cast<Clock::duration>(
+                    std::chrono::duration<double>(static_cast<double>(read) / rate));
+            const auto due = std::max(carried[side] + held,
+                                      underway[side].empty() ? Clock::time_point() : underway[side].back().first);
+            underway[side].emplace_back(due, std::string(buffer, read));
         }
-        for (int side = 0; side < 2 && open && !dead; ++side) {
+        for (int side = 0; side < 2 && open; ++side) {
             auto& queue = underway[side];
             while (open && !queue.empty() && queue.front().first <= Clock::now()) {
                 const std::string& bytes = queue.front().second;

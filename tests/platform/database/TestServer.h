@@ -156,8 +156,7 @@ private:
 /// ways, except that, once told what to cut at (an answer that holds a text, or whatever follows a request that holds
 /// one), it ends the connection in place of passing those bytes of the server on, as a connection that fails just as
 /// the server's answer comes back. Only that once: the game's next connection goes through whole. It can also hold
-/// each byte back for a while each way, as a slow line does, and let the bytes stop without closing anything, as a
-/// line gone dead does.
+/// each byte back for a while each way and bound its bandwidth, as a slow line does.
 class CuttingRelay {
 public:
     explicit CuttingRelay(int serverPort);
@@ -173,10 +172,11 @@ public:
     void CutAfterRequest(std::string text, bool thenRefuses = false);
     /// The connections that it has cut so far.
     int Cuts() const;
-    /// Each byte reaches the other end this long after it was sent, in either direction, the order kept.
-    void Delay(std::chrono::milliseconds each);
-    /// While on, nothing passes either way and nothing is closed: neither end hears of it.
-    void BlackHole(bool on);
+    /// Each byte reaches the other end this long after it was sent, and up to `jitter` later at random, in either
+    /// direction, the order kept.
+    void Delay(std::chrono::milliseconds each, std::chrono::milliseconds jitter = {});
+    /// Each way carries this many bytes a second at most, as a line of that bandwidth; 0 for no bound.
+    void Throttle(int bytesPerSecond);
     /// The connections that games have opened through it so far.
     int Connections() const;
     /// Waits, for a minute at most, until a game has sent this many pings through it; false if none did.
@@ -206,7 +206,8 @@ private:
     int pings = 0;
     std::condition_variable pinged;
     std::chrono::milliseconds delay{0};
-    bool blackHole = false;
+    std::chrono::milliseconds jitter{0};
+    int bytesPerSecond = 0;
     std::thread accepting;
 };
 

@@ -200,6 +200,12 @@ private:
     void Handshake(Stream& stream, const Address& address, Clock::time_point deadline) {
         stream.set_option(websocket::stream_base::timeout{kQuietTime * 2, kQuietTime * 2, true});
         stream.read_message_max(server_protocol::kMaxAnswerBytes);
+        websocket::permessage_deflate deflate;
+        deflate.client_enable = true;
+        deflate.server_max_window_bits = server_protocol::kCompressionWindowBits;
+        deflate.client_max_window_bits = server_protocol::kCompressionWindowBits;
+        deflate.msg_size_threshold = server_protocol::kCompressedFromBytes;
+        stream.set_option(deflate);
         Await(
             deadline,
             [&](auto done) { stream.async_handshake(address.host + ":" + address.port, address.target, done); },

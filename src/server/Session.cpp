@@ -253,6 +253,7 @@ private:
         websocket::stream_base::timeout timeout{HandshakeTime(),
                                                 std::chrono::seconds(shared.settings.limits.idleSeconds), true};
         ws.set_option(timeout);
+        ws.set_option(Compression());
         ws.read_message_max(MessageLimit());
         ws.async_accept(upgrade, [self = Self(), admitted](beast::error_code error) {
             if (error) return;
@@ -267,6 +268,18 @@ private:
             self->Refill(self->shared.settings.limits.requestBurst);
             self->Read();
         });
+    }
+
+    /// The larger answers go compressed, each by itself, so that no answer's window holds another's texts; a game's
+    /// messages are inflated with whatever window it chose, as a browser chooses its own. The limits of a message
+    /// count it as inflated.
+    static websocket::permessage_deflate Compression() {
+        websocket::permessage_deflate deflate;
+        deflate.server_enable = true;
+        deflate.server_max_window_bits = protocol::kCompressionWindowBits;
+        deflate.server_no_context_takeover = true;
+        deflate.msg_size_threshold = protocol::kCompressedFromBytes;
+        return deflate;
     }
 
     /// The frame's limit is the connection's of the moment: a message beyond it ends the connection unread.

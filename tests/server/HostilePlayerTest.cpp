@@ -49,8 +49,10 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 /// through the trusted proxy, which says where from, and over TLS unless told otherwise.
 class Socket {
 public:
-    /// A small `receiveBuffer` leaves what the game does not read with the server.
-    Socket(int port, const std::string& address, bool overTls = true, int receiveBuffer = 0) : ws(context) {
+    /// A small `receiveBuffer` leaves what the game does not read with the server; `deflating` offers to compress
+    /// messages, as games and browsers do, and compresses every one.
+    Socket(int port, const std::string& address, bool overTls = true, int receiveBuffer = 0, bool deflating = false)
+        : ws(context) {
         auto& socket = beast::get_lowest_layer(ws).socket();
         socket.open(asio::ip::tcp::v4());
         if (receiveBuffer > 0) socket.set_option(asio::socket_base::receive_buffer_size(receiveBuffer));
@@ -59,8 +61,19 @@ public:
             request.set("X-Forwarded-For", address);
             if (overTls) request.set("X-Forwarded-Proto", "https");
         }));
-        ws.handshake("127.0.0.1", "/");
+        if (deflating) {
+            websocket::permessage_deflate deflate;
+            deflate.client_enable = true;
+            deflate.msg_size_threshold = 0;
+            ws.set_option(deflate);
+        }
+        websocket::response_type response;
+        ws.handshake(response, "127.0.0.1", "/");
+        extensions = std::string(response[beast::http::field::sec_websocket_extensions]);
     }
+
+    /// The extensions that the server took up, as its answer to the handshake names them.
+    std::string extensions;
 
     /// Sends a text as it stands and gives the first answer that is no notice of a change, or "closed".
     json SendText(const std::string& text) {
@@ -862,6 +875,29 @@ TEST_F(HostilePlayer, NoMessageEndsTheServerOrItsConnection) {
         EXPECT_EQ(mallory.socket.SendText(text).value("kind", "?"), "invalid") << attack << ", signed in";
         EXPECT_EQ(mallory.socket.Outcome({{"op", "read"}, {"path", "user_data_live/" + mallory.id}}), "ok") << attack;
     }
+    EXPECT_EQ(alice.socket.Outcome({{"op", "read"}, {"path", "user_data_live/" + alice.id}}), "ok");
+}
+
+/// A compressed message counts as it inflates: a few kilobytes on the wire that inflate past a message's limit end the
+/// connection unread, before sign-in and after, and what a game sends compressed within the limits is answered.
+TEST_F(HostilePlayer, ACompressedMessageIsMeasuredAsItInflates) {
+    const auto padded = [](size_t bytes) {
+        return json{{"id", 5}, {"op", "read"}, {"path", "maintenance_live"}, {"pad", std::string(bytes, ' ')}}.dump();
+    };
+    Socket stranger(port, "198.51.100.40", true, 0, true);
+    ASSERT_NE(stranger.extensions.find("permessage-deflate"), std::string::npos) << stranger.extensions;
+    EXPECT_EQ(stranger.SendText(padded(1'000)).value("ok", false), true) << "within the limit before sign-in";
+    EXPECT_EQ(stranger.SendText(padded(1 << 20)).value("kind", "?"), "closed") << "1 MiB before sign-in";
+
+    Socket signedIn(port, "198.51.100.41", true, 0, true);
+    const json made = signedIn.Send({{"op", "create_user"}});
+    ASSERT_EQ(signedIn.Outcome({{"op", "hello"},
+                                {"version", protocol::kVersion},
+                                {"user", made.at("user")},
+                                {"secret", made.at("secret")}}),
+              "ok");
+    EXPECT_EQ(signedIn.SendText(padded(200'000)).value("ok", false), true) << "a record's size, signed in";
+    EXPECT_EQ(signedIn.SendText(padded(8 << 20)).value("kind", "?"), "closed") << "8 MiB, signed in";
     EXPECT_EQ(alice.socket.Outcome({{"op", "read"}, {"path", "user_data_live/" + alice.id}}), "ok");
 }
 

@@ -119,6 +119,22 @@ TEST(ServerAccountProgramTest, ALinkWhoseAnswerIsLostWithTheConnectionIsShownLin
     EXPECT_EQ(ParseJson(*platform::ReadFileIfPresent(device / "sign_in.json")).at("providers"), Json({"google.com"}));
 }
 
+/// A player on a train, whose line carries 4 kB a second each way, starts the game again: the start-up reads their
+/// record, 190 KB of JSON from the first stages on, within its call's time, and the lobby opens at their stage with
+/// no network error. Sent as it is, the record took 47 seconds, past every call's time, and each retry began anew.
+TEST(ServerAccountProgramTest, APlayerOnALineOfAFewKilobytesASecondStartsTheGameAtTheirStage) {
+    const platform::ScratchFolder folder;
+    const test::TestGameServer server;
+    const auto device = folder / "device";
+    Play(device, server.Url(), "progress 1-4\\n");
+    test::CuttingRelay line(server.Port());
+    line.Throttle(4000);
+    const auto looks = Play(device, line.Url(), "launch\\nstate\\n");
+    ASSERT_EQ(looks.states.size(), 1u);
+    EXPECT_EQ(looks.states[0].at("scene"), "01_GameScene");
+    EXPECT_EQ(looks.states[0].value("stage", ""), "1-5");
+}
+
 /// A new player's game signs up on a network that fails just as the server has made the player: the game asks again
 /// over a new connection, naming the sign-up as before, and is answered the player that it made. The world holds the
 /// one player that the device plays, and no other that nobody does.

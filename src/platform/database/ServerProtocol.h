@@ -15,6 +15,14 @@ constexpr int kVersion = 2;
 constexpr size_t kMaxRequestBytes = 1 << 20;
 constexpr size_t kMaxAnswerBytes = 64 << 20;
 
+/// Messages of this many bytes or more go compressed (permessage-deflate), each by itself, where both sides offer it:
+/// a player's record, 190 KB of JSON from the first stages on, is 12 KB so, which a line of a few kilobytes a second
+/// carries within a call. A smaller message, a sign-in's secret among them, goes as it is.
+constexpr size_t kCompressedFromBytes = 1024;
+/// The window that a side compresses its messages with, 2^10 bytes: a record is a tenth larger than with the widest,
+/// and each connection's compressor holds a few kilobytes rather than a hundred and more.
+constexpr int kCompressionWindowBits = 10;
+
 /// The deepest that an answer's lists and maps nest in one another: a node read holds the rows below it, whose paths
 /// have at most 64 steps and whose values nest at most 65 deep, inside the answer's own map. A game refuses a deeper
 /// message unparsed.

@@ -24,9 +24,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <set>
 #include <stdexcept>
 #include <string_view>
@@ -622,38 +624,97 @@ void CuttingRelay::Accept() {
             return;
         }
         ++relaying;
+        ++connections;
         std::thread([this, game] { Relay(game); }).detach();
     });
 }
 
+void CuttingRelay::Delay(std::chrono::milliseconds each, std::chrono::milliseconds spread) {
+    std::lock_guard lock(mutex);
+    delay = each;
+    jitter = spread;
+}
+
+void CuttingRelay::Throttle(int bytes) {
+    std::lock_guard lock(mutex);
+    bytesPerSecond = bytes;
+}
+
+int CuttingRelay::Connections() const {
+    std::lock_guard lock(mutex);
+    return connections;
+}
+
+bool CuttingRelay::AwaitPings(int count) {
+    std::unique_lock lock(mutex);
+    return pinged.wait_for(lock, std::chrono::minutes(1), [&] { return pings >= count; });
+}
+
 void CuttingRelay::Relay(int game) {
+    using Clock = std::chrono::steady_clock;
     const int server = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = htons(static_cast<uint16_t>(serverPort));
     bool open = connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    const int ends[2] = {game, server};
+    // What each side sent, by when it is to reach the other.
+    std::deque<std::pair<Clock::time_point, std::string>> underway[2];
+    // When each way's line has carried what it was given so far.
+    Clock::time_point carried[2] = {Clock::now(), Clock::now()};
+    std::minstd_rand random(game);
     char buffer[65536];
     while (open) {
+        std::chrono::milliseconds held;
+        int rate;
         {
             std::lock_guard lock(mutex);
             if (stopping) break;
+            held = delay + std::chrono::milliseconds(std::uniform_int_distribution<int64_t>(0, jitter.count())(random));
+            rate = bytesPerSecond;
         }
-        pollfd ends[2] = {{game, POLLIN, 0}, {server, POLLIN, 0}};
-        if (poll(ends, 2, 50) <= 0) continue;
+        auto wait = std::chrono::milliseconds(50);
+        for (const auto& queue : underway)
+            if (!queue.empty())
+                wait = std::min(wait, std::chrono::ceil<std::chrono::milliseconds>(
+                                          std::max(queue.front().first - Clock::now(), Clock::duration::zero())));
+        pollfd polled[2] = {{game, POLLIN, 0}, {server, POLLIN, 0}};
+        poll(polled, 2, static_cast<int>(wait.count()));
         for (int side = 0; side < 2 && open; ++side) {
-            if (!ends[side].revents) continue;
-            const ssize_t read = recv(ends[side].fd, buffer, sizeof buffer, 0);
+            if (!(polled[side].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            // A narrow line hands its bytes on a tenth of a second's worth at a time.
+            const size_t most = rate ? std::clamp<size_t>(rate / 10, 1, sizeof buffer) : sizeof buffer;
+            const ssize_t read = recv(ends[side], buffer, most, 0);
             if (read <= 0 || (side == 1 && CutsAt(std::string(buffer, read)))) {
                 open = false;
                 break;
             }
             if (side == 0) Requested(std::string(buffer, read));
-            const int to = side == 0 ? server : game;
-            for (ssize_t sent = 0; open && sent < read;) {
-                const ssize_t wrote = send(to, buffer + sent, read - sent, MSG_NOSIGNAL);
-                open = wrote > 0;
-                sent += std::max<ssize_t>(wrote, 0);
+            // A ping, alone on a quiet connection, begins its bytes.
+            if (side == 0 && static_cast<uint8_t>(buffer[0]) == 0x89) {
+                std::lock_guard lock(mutex);
+                ++pings;
+                pinged.notify_all();
+            }
+            carried[side] = std::max(carried[side], Clock::now());
+            if (rate)
+                carried[side] += std::chrono::duration_cast<Clock::duration>(
+                    std::chrono::duration<double>(static_cast<double>(read) / rate));
+            const auto due = std::max(carried[side] + held,
+                                      underway[side].empty() ? Clock::time_point() : underway[side].back().first);
+            underway[side].emplace_back(due, std::string(buffer, read));
+        }
+        for (int side = 0; side < 2 && open; ++side) {
+            auto& queue = underway[side];
+            while (open && !queue.empty() && queue.front().first <= Clock::now()) {
+                const std::string& bytes = queue.front().second;
+                for (size_t sent = 0; open && sent < bytes.size();) {
+                    const ssize_t wrote = send(ends[1 - side], bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+                    open = wrote > 0;
+                    sent += std::max<ssize_t>(wrote, 0);
+                }
+                queue.pop_front();
             }
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
@@ -154,7 +155,8 @@ private:
 /// A bad network between games and a game server: a relay on 127.0.0.1 and a free port that passes every byte both
 /// ways, except that, once told what to cut at (an answer that holds a text, or whatever follows a request that holds
 /// one), it ends the connection in place of passing those bytes of the server on, as a connection that fails just as
-/// the server's answer comes back. Only that once: the game's next connection goes through whole.
+/// the server's answer comes back. Only that once: the game's next connection goes through whole. It can also hold
+/// each byte back for a while each way and bound its bandwidth, as a slow line does.
 class CuttingRelay {
 public:
     explicit CuttingRelay(int serverPort);
@@ -170,6 +172,15 @@ public:
     void CutAfterRequest(std::string text, bool thenRefuses = false);
     /// The connections that it has cut so far.
     int Cuts() const;
+    /// Each byte reaches the other end this long after it was sent, and up to `jitter` later at random, in either
+    /// direction, the order kept.
+    void Delay(std::chrono::milliseconds each, std::chrono::milliseconds jitter = {});
+    /// Each way carries this many bytes a second at most, as a line of that bandwidth; 0 for no bound.
+    void Throttle(int bytesPerSecond);
+    /// The connections that games have opened through it so far.
+    int Connections() const;
+    /// Waits, for a minute at most, until a game has sent this many pings through it; false if none did.
+    bool AwaitPings(int count);
 
 private:
     void Accept();
@@ -191,6 +202,12 @@ private:
     bool refusesAfterCut = false;
     int cuts = 0;
     int relaying = 0;
+    int connections = 0;
+    int pings = 0;
+    std::condition_variable pinged;
+    std::chrono::milliseconds delay{0};
+    std::chrono::milliseconds jitter{0};
+    int bytesPerSecond = 0;
     std::thread accepting;
 };
 

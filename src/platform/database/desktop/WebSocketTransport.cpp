@@ -20,7 +20,9 @@ using Plain = websocket::stream<beast::tcp_stream>;
 using Secure = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
 
 /// Without a byte from the server for this long, a ping goes out; with none for twice as long, the connection is lost.
-constexpr auto kQuietTime = std::chrono::seconds(5);
+/// The ping's answer so has as long as a call's, which a line of three seconds each way takes six of: a connection
+/// dropped there could not be made again within a call.
+constexpr auto kQuietTime = std::chrono::seconds(10);
 
 struct Address {
     bool secure = false;
@@ -198,6 +200,12 @@ private:
     void Handshake(Stream& stream, const Address& address, Clock::time_point deadline) {
         stream.set_option(websocket::stream_base::timeout{kQuietTime * 2, kQuietTime * 2, true});
         stream.read_message_max(server_protocol::kMaxAnswerBytes);
+        websocket::permessage_deflate deflate;
+        deflate.client_enable = true;
+        deflate.server_max_window_bits = server_protocol::kCompressionWindowBits;
+        deflate.client_max_window_bits = server_protocol::kCompressionWindowBits;
+        deflate.msg_size_threshold = server_protocol::kCompressedFromBytes;
+        stream.set_option(deflate);
         Await(
             deadline,
             [&](auto done) { stream.async_handshake(address.host + ":" + address.port, address.target, done); },

@@ -12,6 +12,12 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:swrast_dri.so\n";
 }
 
+#if defined(__SANITIZE_THREAD__)
+// The thread sanitizer's false alarms inside system libraries stand in a file beside the presets, each with its reason.
+// Options from TSAN_OPTIONS are read after these and add to them.
+extern "C" const char* __tsan_default_options() { return "suppressions=" BRACKENFELL_THREAD_SUPPRESSIONS; }
+#endif
+
 namespace {
 
 // The graphics driver is unloaded with the graphics context, before the check runs, which would leave its

@@ -35,7 +35,8 @@ if(BRACKENFELL_SANITIZERS)
     add_compile_options(-Wno-tsan)  # Asio has fences that the thread sanitizer cannot model
     add_library(leak_suppressions OBJECT ${CMAKE_CURRENT_LIST_DIR}/LeakSuppressions.cpp)
     target_compile_definitions(leak_suppressions PRIVATE
-        BRACKENFELL_SOFTWARE_RENDERER="/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri/swrast_dri.so")
+        BRACKENFELL_SOFTWARE_RENDERER="/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/dri/swrast_dri.so"
+        BRACKENFELL_THREAD_SUPPRESSIONS="${PROJECT_SOURCE_DIR}/threads.supp")
     link_libraries($<${sanitized}:leak_suppressions>)
 endif()
 

@@ -64,16 +64,24 @@ void Game::StartPlatform(const GameOptions& options) {
     chosen.userIdSeed = options.seed;
     if (virtualTime) {
         chosen.stepped = true;
-        chosen.wallClock = [this] { return platform::WallTime(Microseconds(virtualTime->UnixSeconds())); };
+        chosen.wallClock = [this] { return platform::WallTime(Microseconds(VirtualTime().UnixSeconds())); };
         chosen.browser = [this](const std::string& url) { pagesOpened.push_back(url); };
     }
     services = std::make_unique<platform::Platform>(std::move(chosen));
     services->prompts = std::make_unique<StandInPrompts>();
 }
 
+DateTime Game::VirtualTime() const {
+    std::lock_guard lock(virtualTimeLock);
+    return virtualTime.value();
+}
+
 void Game::AdvanceVirtualTime(double seconds) {
     if (!virtualTime) return;
-    virtualTime = virtualTime->AddSeconds(seconds);
+    {
+        std::lock_guard lock(virtualTimeLock);
+        virtualTime = virtualTime->AddSeconds(seconds);
+    }
     services->Step(Microseconds(seconds));
 }
 

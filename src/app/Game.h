@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,7 +37,7 @@ public:
     /// The application loses the foreground and regains it this much later on the virtual clock.
     void StayAway(double seconds);
     /// Throws for a game on the real clock.
-    DateTime VirtualTime() const { return virtualTime.value(); }
+    DateTime VirtualTime() const;
     /// On the virtual clock, the web pages that the game asked the browser for, in order; none opens.
     const std::vector<std::string>& PagesOpened() const { return pagesOpened; }
 
@@ -45,6 +46,9 @@ private:
     void AdvanceVirtualTime(double seconds);
 
     std::optional<DateTime> virtualTime;
+    /// The frames move the virtual clock on, and the platform reads it on any thread, as it may the system's clock: a
+    /// shared world's answers are stamped on the connection's thread.
+    mutable std::mutex virtualTimeLock;
     std::vector<std::string> pagesOpened;
     std::unique_ptr<platform::Platform> services;
 };

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <csignal>
 #include <functional>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
 #include <vector>
@@ -282,7 +284,10 @@ TEST_F(ReplicatedWorld, APrimaryKilledInPlayFailsOverLosingNothingAndComesBackAs
 
     std::atomic<bool> killed = false, playing = true;
     std::vector<int> acknowledged(kGames, -1), attempted(kGames, -1);
+    // When each game's first save after the kill was acknowledged: the players' threads fill it in as the test waits.
     std::vector<std::optional<std::chrono::steady_clock::time_point>> savedAgain(kGames);
+    std::mutex savedAgainLock;
+    std::condition_variable savedAgainHeard;
     std::vector<std::thread> players;
     for (int index = 0; index < kGames; ++index)
         players.emplace_back([&, index] {
@@ -295,7 +300,11 @@ TEST_F(ReplicatedWorld, APrimaryKilledInPlayFailsOverLosingNothingAndComesBackAs
                 attempted[index] = save;
                 if (!game.Write(game.Record() + "/saved", std::to_string(save))) {
                     acknowledged[index] = save;
-                    if (after && !savedAgain[index]) savedAgain[index] = std::chrono::steady_clock::now();
+                    if (after) {
+                        std::lock_guard lock(savedAgainLock);
+                        if (!savedAgain[index]) savedAgain[index] = std::chrono::steady_clock::now();
+                        savedAgainHeard.notify_all();
+                    }
                 }
                 if (after && std::exchange(joinAfter, false)) join(game);
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -305,9 +314,12 @@ TEST_F(ReplicatedWorld, APrimaryKilledInPlayFailsOverLosingNothingAndComesBackAs
     const auto killedAt = std::chrono::steady_clock::now();
     Kill("node1");
     killed = true;
-    while (std::ranges::any_of(savedAgain, [](const auto& at) { return !at; }) &&
-           std::chrono::steady_clock::now() - killedAt < std::chrono::seconds(60))
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    {
+        std::unique_lock lock(savedAgainLock);
+        savedAgainHeard.wait_until(lock, killedAt + std::chrono::seconds(60), [&] {
+            return std::ranges::all_of(savedAgain, [](const auto& at) { return at.has_value(); });
+        });
+    }
     std::this_thread::sleep_for(std::chrono::seconds(2));
     playing = false;
     for (std::thread& player : players) player.join();

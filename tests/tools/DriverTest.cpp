@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "battle/combat/fortress/Fortress.h"
 #include "battle/flow/GameManager.h"
 #include "battle/flow/choices/ChoiceItem.h"
@@ -97,6 +100,24 @@ TEST_F(DriverTest, TheClockRunsOnThroughWaitsSkipsAndRestarts) {
     Skip(3600);
     Restart();
     EXPECT_NEAR(std::chrono::duration<double>(platform::Device::WallClock() - start).count(), 3602, 0.1);
+}
+
+// A shared world's answers are read on the connection's thread, and what they stamp with the time reads the clock
+// there, as it may the system's. The thread sanitizer reports a clock that the frames move on unguarded.
+TEST_F(DriverTest, TheClockIsReadOnAnotherThreadWhileTheFramesMoveItOn) {
+    std::atomic<bool> waiting = true;
+    bool forward = true;
+    std::thread reader([&] {
+        for (auto last = platform::Device::WallClock(); waiting;) {
+            const auto now = platform::Device::WallClock();
+            forward = forward && now >= last;
+            last = now;
+        }
+    });
+    Wait(2);
+    waiting = false;
+    reader.join();
+    EXPECT_TRUE(forward) << "the clock went back";
 }
 
 TEST_F(DriverTest, AStartedPlayerHasTheFirstHeroOnceTheChampionsHaveBeenFought) {

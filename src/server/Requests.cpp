@@ -31,11 +31,21 @@ constexpr size_t kLeastSignUpKeyBytes = 32;
 constexpr size_t kMaxSignUpKeyBytes = 128;
 constexpr const char* kTooManyPlayers = "too many new players from this address: try again later";
 
-bool IsWeek(const std::string& name) { return std::regex_match(name, std::regex("w_[0-9]{1,9}")); }
+// Each pattern is made once, for every request on every thread to match against.
+bool IsWeek(const std::string& name) {
+    static const std::regex week("w_[0-9]{1,9}");
+    return std::regex_match(name, week);
+}
 /// A week that a player joins and keeps a board entry in: one of the year's, from 1 to 53, as the game names them, so
 /// that a player's entries are as few as the year's weeks rather than as many as the names a player makes up.
-bool IsYearsWeek(const std::string& name) { return std::regex_match(name, std::regex("w_([1-9]|[1-4][0-9]|5[0-3])")); }
-bool IsChannel(const std::string& name) { return std::regex_match(name, std::regex("c_[1-9][0-9]{0,5}")); }
+bool IsYearsWeek(const std::string& name) {
+    static const std::regex yearsWeek("w_([1-9]|[1-4][0-9]|5[0-3])");
+    return std::regex_match(name, yearsWeek);
+}
+bool IsChannel(const std::string& name) {
+    static const std::regex channel("c_[1-9][0-9]{0,5}");
+    return std::regex_match(name, channel);
+}
 
 bool IsRecordOf(const Names& names, const std::string& user) {
     return !user.empty() && names.size() >= 2 && names[0] == "user_data_live" && names[1] == user;

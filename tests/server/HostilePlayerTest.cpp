@@ -327,6 +327,48 @@ TEST_F(HostilePlayer, EveryAttackIsRefusedAndHarmsNobodyElse) {
               (json{{"score", 900}}));
 }
 
+/// A banned player's game stops at the ban. One that goes on all the same neither joins a week nor puts anything on its
+/// board from the ban's start to its end, however the operator wrote the ban; one that has ended, is yet to start or
+/// cannot be read holds nobody back, and the others play on beside the banned player.
+TEST_F(HostilePlayer, ABannedPlayerPutsNothingOnTheBoard) {
+    ASSERT_EQ(mallory.Join(week), 1);
+    const std::string entry = week + "/c_1/" + mallory.id;
+    ASSERT_EQ(mallory.Write(entry, {{"score", 100}}), "ok");
+    const auto operatorWrites = [&](const std::string& path, const json& value) {
+        Admin(fmt::format("SELECT api.update(NULL, NULL, '{}', '{}')", path,
+                          json::array({json::array({"", value})}).dump()));
+    };
+    const auto ban = [](const char* from, json until) { return json{{"created_at", from}, {"ban_end_at", until}}; };
+    const struct {
+        const char* ban;
+        std::string path;
+        json value;
+        bool holds;
+    } bans[] = {
+        {"until next year", "maintenance_live/black_list/" + mallory.id,
+         ban("2000-01-01T00:00:00Z", "2999-01-01T00:00:00Z"), true},
+        {"... written with the whole maintenance record",
+         "maintenance_live",
+         {{"black_list", {{mallory.id, ban("2000-01-01T00:00:00+09:00", "2999-01-01T00:00:00")}}}},
+         true},
+        {"ended", "maintenance_live/black_list/" + mallory.id, ban("2000-01-01T00:00:00Z", "2001-01-01T00:00:00Z"),
+         false},
+        {"yet to start", "maintenance_live/black_list/" + mallory.id,
+         ban("2998-01-01T00:00:00Z", "2999-01-01T00:00:00Z"), false},
+        {"of times that cannot be read", "maintenance_live/black_list/" + mallory.id, ban("soon", 5), false},
+    };
+    int score = 100;
+    for (const auto& [described, path, value, holds] : bans) {
+        operatorWrites(path, value);
+        EXPECT_EQ(mallory.Write(entry, {{"score", ++score}}), holds ? "refused" : "ok") << described;
+        EXPECT_EQ(mallory.Join("ranking/ranking_live/w_7"), holds ? 0 : 1) << described;
+        if (!holds) continue;
+        EXPECT_EQ(alice.Join(week), 1) << described;
+        EXPECT_EQ(alice.Write(week + "/c_1/" + alice.id, {{"score", score}}), "ok") << described;
+    }
+    EXPECT_EQ(alice.socket.Send({{"op", "read"}, {"path", entry}}).at("value"), (json{{"score", score}}));
+}
+
 /// The mail that the operator sends one player stands in that player's record, beside what their game keeps of it:
 /// which mails were read, claimed and deleted. A player who writes mail of their own there, with rewards to claim,
 /// from any step of the record or by transaction, is refused, and the operator's mail stays as it was sent.

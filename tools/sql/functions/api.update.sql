@@ -26,6 +26,7 @@ BEGIN
             PERFORM tree.require_players_mail_untouched(names, change -> 1);
             -- Only a board's entry has a shape to check, and its check reads the highest score.
             IF names[1] = 'ranking' THEN
+                PERFORM tree.require_unbanned(caller);
                 PERFORM tree.require_board_entry(names, nullif(change -> 1, 'null'));
             END IF;
         END IF;

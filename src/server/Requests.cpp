@@ -55,6 +55,22 @@ bool IsBoardEntry(const Names& names) {
            IsChannel(names[3]);
 }
 
+/// Whether a write at the path, of the stored value, would put anything into the mail that the operator sends one
+/// player (their record's `mail_data/mail_list`): their game writes only which of it was read, claimed and deleted.
+bool WritesOperatorsMail(const Names& names, const json& stored) {
+    if (names.size() < 2 || names[0] != "user_data_live") return false;
+    if (names.size() >= 4) return names[2] == "mail_data" && names[3] == "mail_list";
+    const json* mail = &stored;
+    if (names.size() == 2) {
+        const auto found = stored.is_object() ? stored.find("mail_data") : stored.end();
+        mail = found == stored.end() ? nullptr : &*found;
+    } else if (names[2] != "mail_data") {
+        mail = nullptr;
+    }
+    return mail && mail->is_object() && mail->contains("mail_list");
+}
+constexpr const char* kOperatorsMail = "the mail in a player's record is the operator's to send";
+
 /// Whether every name within the stored value, where lists are maps too, is at most so many bytes, as a step of a path
 /// must be: a value's names become steps of the paths that read into it.
 bool NamesWithin(const json& stored, size_t bytes) {
@@ -227,7 +243,9 @@ std::optional<Save> Requests::CheckedSave(const json& request, const Caller& cal
         // A write inside a board entry could grow it past its limit unseen, so an entry is written whole.
         if (names.size() > 5 && names[0] == "ranking")
             throw Refusal(protocol::kRefused, "a board entry is written whole");
-        stored.push_back({relative, CheckedValue(names, change[1])});
+        json value = CheckedValue(names, change[1]);
+        if (WritesOperatorsMail(names, value)) throw Refusal(protocol::kRefused, kOperatorsMail);
+        stored.push_back({relative, std::move(value)});
         if (first.empty() || full < first) first = full;
         alone = alone || !IsRecordOf(names, caller.user);
     }
@@ -289,6 +307,7 @@ json Requests::Transact(platform::PgConnection& database, const json& request, c
     // new value may be.
     const json expected = CheckedValue(names, request["expected"], true);
     const json next = CheckedValue(names, request["value"]);
+    if (WritesOperatorsMail(names, next)) throw Refusal(protocol::kRefused, kOperatorsMail);
     const auto rows = database.RunPrepared("SELECT api.transact($1, $2, $3, $4, $5)",
                                            WithCaller(caller, {path, expected.dump(), next.dump()}));
     if (rows.at(0).at(0) == "t") return {{"written", true}};

@@ -327,6 +327,92 @@ TEST_F(HostilePlayer, EveryAttackIsRefusedAndHarmsNobodyElse) {
               (json{{"score", 900}}));
 }
 
+/// A banned player's game stops at the ban. One that goes on all the same neither joins a week nor puts anything on its
+/// board from the ban's start to its end, however the operator wrote the ban; one that has ended, is yet to start or
+/// cannot be read holds nobody back, and the others play on beside the banned player.
+TEST_F(HostilePlayer, ABannedPlayerPutsNothingOnTheBoard) {
+    ASSERT_EQ(mallory.Join(week), 1);
+    const std::string entry = week + "/c_1/" + mallory.id;
+    ASSERT_EQ(mallory.Write(entry, {{"score", 100}}), "ok");
+    const auto operatorWrites = [&](const std::string& path, const json& value) {
+        Admin(fmt::format("SELECT api.update(NULL, NULL, '{}', '{}')", path,
+                          json::array({json::array({"", value})}).dump()));
+    };
+    const auto ban = [](const char* from, json until) { return json{{"created_at", from}, {"ban_end_at", until}}; };
+    const struct {
+        const char* ban;
+        std::string path;
+        json value;
+        bool holds;
+    } bans[] = {
+        {"until next year", "maintenance_live/black_list/" + mallory.id,
+         ban("2000-01-01T00:00:00Z", "2999-01-01T00:00:00Z"), true},
+        {"... written with the whole maintenance record",
+         "maintenance_live",
+         {{"black_list", {{mallory.id, ban("2000-01-01T00:00:00+09:00", "2999-01-01T00:00:00")}}}},
+         true},
+        {"ended", "maintenance_live/black_list/" + mallory.id, ban("2000-01-01T00:00:00Z", "2001-01-01T00:00:00Z"),
+         false},
+        {"yet to start", "maintenance_live/black_list/" + mallory.id,
+         ban("2998-01-01T00:00:00Z", "2999-01-01T00:00:00Z"), false},
+        {"of times that cannot be read", "maintenance_live/black_list/" + mallory.id, ban("soon", 5), false},
+    };
+    int score = 100;
+    for (const auto& [described, path, value, holds] : bans) {
+        operatorWrites(path, value);
+        EXPECT_EQ(mallory.Write(entry, {{"score", ++score}}), holds ? "refused" : "ok") << described;
+        EXPECT_EQ(mallory.Join("ranking/ranking_live/w_7"), holds ? 0 : 1) << described;
+        if (!holds) continue;
+        EXPECT_EQ(alice.Join(week), 1) << described;
+        EXPECT_EQ(alice.Write(week + "/c_1/" + alice.id, {{"score", score}}), "ok") << described;
+    }
+    EXPECT_EQ(alice.socket.Send({{"op", "read"}, {"path", entry}}).at("value"), (json{{"score", score}}));
+}
+
+/// The mail that the operator sends one player stands in that player's record, beside what their game keeps of it:
+/// which mails were read, claimed and deleted. A player who writes mail of their own there, with rewards to claim,
+/// from any step of the record or by transaction, is refused, and the operator's mail stays as it was sent.
+TEST_F(HostilePlayer, OnlyTheOperatorSendsAPlayerMail) {
+    const std::string mail = mallory.Record() + "/mail_data";
+    const json gift = {{"id", "gift"}, {"title", "text_rewards"}, {"reward", {{"0", {{"idx", 3}, {"cnt", 30}}}}}};
+    Admin(fmt::format("SELECT api.update(NULL, NULL, '{}', '{}')", mail + "/mail_list/gift",
+                      json::array({json::array({"", gift})}).dump()));
+    const json sent = mallory.socket.Send({{"op", "read"}, {"path", mail}}).at("value");
+    ASSERT_EQ(sent, (json{{"mail_list", {{"gift", gift}}}}));
+
+    const json gems = {
+        {"id", "gems"}, {"title", "text_rewards"}, {"reward", json::array({{{"idx", 2}, {"cnt", 9999}}})}};
+    const auto update = [](const std::string& path, const std::string& relative, const json& value) {
+        return json{{"op", "update"}, {"path", path}, {"changes", json::array({json::array({relative, value})})}};
+    };
+    const json turn = mallory.socket.Send({{"op", "begin_transact"}, {"path", mail}});
+    ASSERT_TRUE(turn.value("ok", false)) << turn.dump();
+    const struct {
+        const char* forgery;
+        json request;
+    } forgeries[] = {
+        {"the whole mail by transaction",
+         {{"op", "transact"},
+          {"path", mail},
+          {"expected", turn.at("value")},
+          {"value", {{"mail_list", {{"gift", gift}, {"gems", gems}}}}}}},
+        {"a mail of one's own", update(mail + "/mail_list/gems", "", gems)},
+        {"... named from the record", update(mallory.Record(), "mail_data/mail_list/gems", gems)},
+        {"more of the operator's reward", update(mail + "/mail_list/gift/reward/0/cnt", "", 30'000)},
+        {"the whole mail", update(mail, "", {{"mail_list", {{"gems", gems}}}, {"received_mail", {"gift"}}})},
+        {"the whole record", update(mallory.Record(), "", {{"mail_data", {{"mail_list", {{"gems", gems}}}}}})},
+        {"a mail by transaction",
+         {{"op", "transact"}, {"path", mail + "/mail_list/gems"}, {"expected", nullptr}, {"value", gems}}},
+    };
+    for (const auto& [forgery, request] : forgeries) EXPECT_EQ(mallory.socket.Outcome(request), "refused") << forgery;
+    EXPECT_EQ(mallory.socket.Send({{"op", "read"}, {"path", mail}}).at("value"), sent);
+
+    // What the game writes of the mail, as it saves it.
+    EXPECT_EQ(mallory.socket.Outcome(update(mallory.Record(), "mail_data/received_mail", {"gift"})), "ok");
+    EXPECT_EQ(mallory.socket.Send({{"op", "read"}, {"path", mail}}).at("value"),
+              (json{{"mail_list", {{"gift", gift}}}, {"received_mail", {{"0", "gift"}}}}));
+}
+
 /// A stranger who connects again and again, each time asking at once as much as a new connection may, gets no more
 /// answered than the address's connections could ask together: connecting again brings no fresh share of requests.
 /// After a quiet spell the address asks as much as ever, and a game elsewhere is never held up.

@@ -142,6 +142,12 @@ TEST_F(ServerRules, APlayerWithTheSharedAddressCannotReachBeyondTheirOwn) {
         {"SELECT api.update($1, $2, $3, $4)", {"maintenance_live/black_list/" + mallory.id, R"([["", null]])"}},
         {"SELECT api.update($1, $2, $3, $4)", {"user_data_live/mail_data", R"([["1", {"title": "free gems"}]])"}},
         {"SELECT api.transact($1, $2, $3, $4, $5)", {"maintenance_live", "null", "{}"}},
+        // Mail to oneself in one's own record, with rewards to claim: the operator's to send, at any depth.
+        {"SELECT api.update($1, $2, $3, $4)", {malloryRecord + "/mail_data/mail_list/gems", R"([["", {"cnt": 9}]])"}},
+        {"SELECT api.update($1, $2, $3, $4)", {malloryRecord, R"([["mail_data", {"mail_list": {"gems": {}}}]])"}},
+        {"SELECT api.update($1, $2, $3, $4)", {malloryRecord, R"([["", {"mail_data": {"mail_list": {"g": 1}}}]])"}},
+        {"SELECT api.transact($1, $2, $3, $4, $5)", {malloryRecord + "/mail_data/mail_list/gems", "null", "{}"}},
+        {"SELECT api.transact($1, $2, $3, $4, $5)", {malloryRecord + "/mail_data", "null", R"({"mail_list": 1})"}},
         // Secrets and linked accounts.
         {"SELECT * FROM api.read($1, $2, $3)", {"sign_in"}},
         {"SELECT * FROM api.read($1, $2, $3)", {""}},
@@ -170,6 +176,11 @@ TEST_F(ServerRules, APlayerWithTheSharedAddressCannotReachBeyondTheirOwn) {
                             "CREATE DATABASE loot", "DELETE FROM accounts.users"}) {
         EXPECT_THROW(mallory.connection.Run(sql), PgError) << sql;
     }
+    // ... nor among saves that share a commit.
+    const nlohmann::json together = {{mallory.id, mallory.secret, malloryRecord,
+                                      nlohmann::json::parse(R"([["mail_data/mail_list/gems", {"cnt": 9}]])"), nullptr}};
+    EXPECT_EQ(mallory.connection.Run("SELECT code FROM api.update_together($1)", {together.dump()}).at(0).at(0),
+              "42501");
     EXPECT_EQ(Everything(), before);
 
     // Joining the same week again counts one once still: in the channel joined last, without the earlier entry.

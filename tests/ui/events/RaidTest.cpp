@@ -497,6 +497,14 @@ TEST_F(Raid, ShowsAHostileEntryHarmlessly) {
         {"ab\U00020000\U00020001\U00020002\U00020003\U00020004", "ab\U00020000\U00020001\U00020002\U00020003"},
         {"abcdefghi\U00020000", "abcdefghi"},
         {"שלום\u202Dabc", "שלום abc"},
+        // Names the popup refuses: too short, or with a forbidden word, such as one that passes for the game's staff.
+        {"Z", ""},
+        {" \u200BZ\u200B ", ""},
+        {"Admin", ""},
+        {"MODERATOR1", ""},
+        {"운영자", ""},
+        {"ad\u200Dmin", "ad min"},
+        {"abcdefghijadmin", "abcdefghij"},
     };
     for (const auto& [stored, shown] : names) EXPECT_EQ(RankEntry({.nickname = stored}).nickname, shown) << stored;
 

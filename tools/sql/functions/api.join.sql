@@ -19,6 +19,7 @@ BEGIN
         RAISE EXCEPTION 'a join is a player''s own' USING ERRCODE = '42501';
     END IF;
     PERFORM tree.require_join_path(names);
+    PERFORM tree.require_unbanned(caller);
     -- A join asked again takes no lock: the others' joins need not wait for it.
     channel := tree.current_membership(week, caller);
     IF channel IS NOT NULL THEN

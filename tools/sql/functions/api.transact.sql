@@ -25,8 +25,10 @@ BEGIN
     PERFORM tree.require_transact_path(names, caller);
     IF caller IS NOT NULL THEN
         PERFORM tree.require_readable(p_new);
+        PERFORM tree.require_players_mail_untouched(names, p_new);
     END IF;
     IF joining THEN
+        PERFORM tree.require_unbanned(caller);
         channel := tree.joined_channel(names, caller, expected, p_new);
         PERFORM tree.begin_week(week);
     END IF;

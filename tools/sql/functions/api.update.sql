@@ -23,8 +23,10 @@ BEGIN
         END IF;
         IF caller IS NOT NULL THEN
             PERFORM tree.require_readable(change -> 1);
+            PERFORM tree.require_players_mail_untouched(names, change -> 1);
             -- Only a board's entry has a shape to check, and its check reads the highest score.
             IF names[1] = 'ranking' THEN
+                PERFORM tree.require_unbanned(caller);
                 PERFORM tree.require_board_entry(names, nullif(change -> 1, 'null'));
             END IF;
         END IF;

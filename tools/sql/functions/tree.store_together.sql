@@ -1,9 +1,9 @@
 -- The saves of [[user, secret, base, changes], ...] in one go, as each would be stored alone: true once all are, or
--- false, having written nothing, where any is not a signed-in player's write within their own record, or two are of
--- one player. Raises where a check refuses any of them, two of them write at or below one another, or a lock they need
--- is held: the saves that wait for another's lock wait alone, so that where that wait ends in a deadlock only the save
--- that met it gives way. The devices' secrets are found by their users' index whatever the size of the table when the
--- look was planned, as the tree's rows are.
+-- false, having written nothing, where any is not a signed-in player's write within their own record (whose mail from
+-- the operator is not theirs), or two are of one player. Raises where a check refuses any of them, two of them write at
+-- or below one another, or a lock they need is held: the saves that wait for another's lock wait alone, so that where
+-- that wait ends in a deadlock only the save that met it gives way. The devices' secrets are found by their users'
+-- index whatever the size of the table when the look was planned, as the tree's rows are.
 CREATE OR REPLACE FUNCTION tree.store_together(p_saves jsonb) RETURNS boolean
 LANGUAGE plpgsql SET enable_seqscan = off SET lock_timeout = '1ms' SET plan_cache_mode = force_generic_plan AS $$
 DECLARE
@@ -31,9 +31,10 @@ BEGIN
              WITH ORDINALITY AS c(change, at);
     IF NOT coalesce(shapely, false)
             OR (SELECT count(*) FROM accounts.proved(owners, secrets)) < cardinality(owners)
-            OR EXISTS (SELECT FROM unnest(paths, owners) AS c(path, owner),
+            OR EXISTS (SELECT FROM unnest(paths, owners, changed) AS c(path, owner, value),
                                    LATERAL (SELECT tree.names(c.path) AS names OFFSET 0) AS n
-                       WHERE n.names[1] IS DISTINCT FROM 'user_data_live' OR NOT tree.may_write(n.names, c.owner))
+                       WHERE n.names[1] IS DISTINCT FROM 'user_data_live' OR NOT tree.may_write(n.names, c.owner)
+                             OR tree.writes_operators_mail(n.names, c.value))
             OR EXISTS (SELECT FROM tree.unreadable(changed)) THEN
         RETURN false;
     END IF;

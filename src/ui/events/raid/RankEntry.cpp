@@ -23,6 +23,11 @@ using UnitData = RankingDataArchive::ResponseUnitData;
 
 constexpr int kHighestHeroLevel = 998;
 
+const NicknameRules& Names() {
+    static const NicknameRules rules = NicknameRules::Load();
+    return rules;
+}
+
 RankingDataArchive::ResponseProfileData KnownProfile(const RankingDataArchive::ResponseProfileData& stored) {
     using enum Enums::ItemIndex;
     const auto known = [](int id, Enums::ItemIndex kind, int fallback) {
@@ -83,7 +88,7 @@ std::vector<UnitData> UnitsOf(const Stored& stored) {
 }  // namespace
 
 RankEntry::RankEntry(const Stored& stored)
-    : nickname(NicknameRules::Shown(stored.nickname)),
+    : nickname(Names().Shown(stored.nickname)),
       scoreText(FormatGrouped(std::trunc(std::clamp(stored.score, 0.0, RankingDataArchive::kHighestScore)))),
       profile(KnownProfile(stored.profile.value_or(RankingDataArchive::ResponseProfileData{}))),
       heroes(HeroesOf(stored)),

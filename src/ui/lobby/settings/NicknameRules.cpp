@@ -70,14 +70,15 @@ int NicknameRules::Length(std::string_view text) {
     return units;
 }
 
-std::string NicknameRules::Shown(std::string_view name) {
+std::string NicknameRules::Shown(std::string_view name) const {
     std::string shown;
     int units = 0;
     ForEachCharacter(Filter(name), [&](wchar_t character, std::string_view bytes) {
         units += character > 0xFFFF ? 2 : 1;
         if (units <= MaxChar) shown += bytes;
     });
-    return std::string(Trim(shown));
+    shown = std::string(Trim(shown));
+    return Allows(shown) ? shown : std::string();
 }
 
 bool NicknameRules::IsBadWords(std::string_view text) const {

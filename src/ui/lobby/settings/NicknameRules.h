@@ -23,8 +23,10 @@ public:
     static std::string Filter(std::string_view text, bool isTyping = false);
     static int Length(std::string_view text);
     /// A name as others see it: filtered as the popup filters what is typed and cut to `MaxChar`, so that one written
-    /// into a record by other means still fits its row, reads in its own direction and hides in no invisible character.
-    static std::string Shown(std::string_view name);
+    /// into a record by other means still fits its row, reads in its own direction and hides in no invisible character;
+    /// empty where what is left is one the popup would have refused, too short or with a forbidden word (among them
+    /// the names of the game's own staff).
+    std::string Shown(std::string_view name) const;
 
     /// Whatever their case, and wherever they stand in the text.
     bool IsBadWords(std::string_view text) const;

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <stdexcept>
 #include <system_error>
 
 namespace bf::platform {
@@ -117,7 +118,13 @@ void WriteFileAtomically(const std::filesystem::path& file, std::string_view con
 
 void MakePrivateFolder(const std::filesystem::path& folder) {
     namespace fs = std::filesystem;
-    std::error_code error;
+    std::error_code error, unread;
+    // A link whose end is gone (a drive that is not mounted) reads as no folder at all, which the system tells only
+    // as a missing file; nothing is made where it leads, which is not the record.
+    if (fs::is_symlink(fs::symlink_status(folder, unread)) && !fs::exists(folder, unread)) {
+        throw std::runtime_error("the folder " + folder.string() + " leads to " +
+                                 fs::read_symlink(folder, unread).string() + ", which is missing");
+    }
     if (folder.has_parent_path()) fs::create_directories(folder.parent_path(), error);
     if (!error && mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) error = {errno, std::generic_category()};
     if (error) throw std::system_error(error, "cannot make the folder " + folder.string());

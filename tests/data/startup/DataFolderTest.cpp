@@ -108,5 +108,19 @@ TEST(DataFolder, ThatThePlayerMayNotOpenOrMakeStopsTheGameNamingTheFolderAndTheR
     EXPECT_TRUE(fs::is_empty(closed));
 }
 
+// The data folder is a link to a drive that is not mounted: the game says where the link leads and that it is missing,
+// and makes nothing there, where a new player would stand in for the record once the drive is back.
+TEST(DataFolder, ThatLeadsNowhereStopsTheGameSayingWhereItLeads) {
+    const platform::ScratchFolder home;
+    const fs::path drive = home / "drive", link = home / "brackenfell";
+    fs::create_directory_symlink(drive / "brackenfell", link);
+    const auto result =
+        RunBuiltProgram(fmt::format("echo state | \"$(command -v brackenfell-drive)\" --data {}", link.string()));
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_THAT(result.output, testing::HasSubstr(fmt::format("the folder {} leads to {}, which is missing",
+                                                              link.string(), (drive / "brackenfell").string())));
+    EXPECT_FALSE(fs::exists(drive));
+}
+
 }  // namespace
 }  // namespace bf

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 #include "platform/database/PgConnection.h"
@@ -53,11 +54,31 @@ bool MayPassAlone(const platform::PgError& failure) {
     return transient && transient->passesAlone;
 }
 
-/// The answer to a request that the database failed while the connection held: a transient failure is `unavailable`,
-/// for the game to ask again, and anything else the database's refusal. A save that came after a save of a later
-/// connection of its device is marked, for the connection to end rather than answer it.
+/// A function that the server calls and the database lacks, or has in another form: the world was set up by an older
+/// version than the server's, and stays so until `tools/server init` upgrades it. That says nothing of the request, or
+/// of the player, whom a refusal would tell that their account is played on another device.
+constexpr std::string_view kUndefinedFunction = "42883";
+
+/// Told to the operator once a run, rather than at each request of every game.
+void TellOfAnOlderSchema(const platform::PgError& failure) {
+    static std::atomic_flag told;
+    if (told.test_and_set()) return;
+    log::Warn(
+        "the database's schema is older than this game server ({}): every game is told that the server is "
+        "unavailable until tools/server init upgrades it",
+        failure.what());
+}
+
+/// The answer to a request that the database failed while the connection held: a transient failure, or one of a schema
+/// older than the server, is `unavailable`, for the game to ask again, and anything else the database's refusal. A
+/// save that came after a save of a later connection of its device is marked, for the connection to end rather than
+/// answer it.
 nlohmann::json Declined(const platform::PgError& failure) {
     if (TransientOf(failure)) return Failure(protocol::kUnavailable, failure.what());
+    if (failure.code == kUndefinedFunction) {
+        TellOfAnOlderSchema(failure);
+        return Failure(protocol::kUnavailable, "the game server's database is being upgraded");
+    }
     nlohmann::json answer = Failure(protocol::kRefused, failure.what());
     if (failure.code == kSupersededSave) answer["superseded"] = true;
     return answer;

@@ -95,7 +95,18 @@ void Listen(Owner owner, const std::string& path, FirebaseDBMgr::SnapshotHandler
 
 }  // namespace
 
-void MailDataArchive::MailList::ReadFrom(const Json& node) { mails = shared_node::ReadChildren<Mail>(node).Values(); }
+void MailDataArchive::MailList::ReadFrom(const Json& node) {
+    mails = shared_node::ReadChildren<Mail>(node).Values();
+    heldIds.clear();
+    // A node whose names are all numbers comes as a list, with nothing at the numbers it lacks.
+    if (!node.is_structured()) return;
+    for (const auto& child : node.items()) {
+        if (child.value().is_null()) continue;
+        heldIds.push_back(child.key());
+        const auto id = child.value().is_object() ? child.value().find("id") : child.value().end();
+        if (id != child.value().end() && id->is_string()) heldIds.push_back(id->get<std::string>());
+    }
+}
 
 void MailDataArchive::MailList::WriteTo(Json& node) const {
     for (const Mail& mail : mails) WriteJson(node[mail.id], mail);
@@ -103,7 +114,9 @@ void MailDataArchive::MailList::WriteTo(Json& node) const {
 
 void MailDataArchive::LinkMailData() {
     Listen(this, FirebaseDBMgr::rootPath + "/mail_data", [this](const DataSnapshot& node) {
-        globalmailDataDict = FromJson<MailList>(node.Value()).mails;
+        auto mails = FromJson<MailList>(node.Value());
+        globalmailDataDict = std::move(mails.mails);
+        globalHeldIds = std::move(mails.heldIds);
         RefreshMailList();
     });
     Listen(this, FirebaseDBMgr::rootPath + "/" + FirebaseAuthMgr::UserId() + "/mail_data",
@@ -119,6 +132,7 @@ void MailDataArchive::LinkMailData() {
 void MailDataArchive::SetLocalMailData(const std::optional<ResponseDataSet>& mailSet) {
     if (!mailSet) return;
     localMailDataDict = mailSet->mail_list.mails;
+    localHeldIds = mailSet->mail_list.heldIds;
     // Merged, because the database may not yet have heard of an action whose commit is under way.
     for (const std::string& id : mailSet->read_mail) AddId(readMailList, id);
     for (const std::string& id : mailSet->delete_mail) AddId(deleteMailList, id);
@@ -137,7 +151,22 @@ void MailDataArchive::RefreshMailList() {
         }
     }
     std::ranges::stable_sort(MailDataList, {}, &Mail::created_at);
+    ForgetWithdrawnMail();
     OnMailDataChanged(MailDataList);
+}
+
+void MailDataArchive::ForgetWithdrawnMail() {
+    if (!localHeldIds || !globalHeldIds) return;
+    const auto isWithdrawn = [&](const std::string& id) {
+        return !Contains(*localHeldIds, id) && !Contains(*globalHeldIds, id);
+    };
+    // Saved with the next commit; until then a change of the mailbox merges the stored ids in, and they go again.
+    const auto forget = [&](std::vector<std::string>& ids, const char* key) {
+        if (std::erase_if(ids, isWithdrawn) > 0) BFNetworkManager::PrepareForSave(key);
+    };
+    forget(readMailList, dbkey_read);
+    forget(deleteMailList, dbkey_delete);
+    forget(receivedMailList, dbkey_received);
 }
 
 void MailDataArchive::AnnounceWhenDue(const Mail& mail) {

@@ -122,25 +122,34 @@ void RankingDataArchive::RetrieveRankingServerData(Owner owner, Action onSuccess
 
 void RankingDataArchive::StartNewWeek() {
     const Week week = ThisWeek();
+    const Week joined = JoinedWeek(rankingServerData);
+    const bool isClockBack = IsMondayKnown(joined) && week.monday < joined.monday;
     rankingServerData.week = week.number;
     rankingServerData.week_start = week.monday;
     // A score of the week before is for no board now.
     rankingServerData.unsent_entry.reset();
     myPosition.reset();
-    ReceiveRankingReward([this](int rank, int userCount, const Reward& reward) {
+    ReceiveRankingReward([this, isClockBack](int rank, int userCount, const Reward& reward) {
         OnReceiveRankingReward(rank, userCount, reward);
-        JoinToChannel(0, [this] { EnterBoard(); });
+        JoinToChannel(0, [this, isClockBack] { EnterBoard(isClockBack); });
     });
 }
 
 /// The joining score replaces whatever entry the same week of an earlier year has left. The board holds the player
 /// before the record says they joined, so that a game ended between the two joins again at its next start, into the
 /// channel the database holds it in, rather than showing a board without the player.
-void RankingDataArchive::EnterBoard() {
-    WriteEntry(OwnEntry(kJoiningScore), [this](bool) {
+void RankingDataArchive::EnterBoard(bool keepsHeldScore) {
+    const Action joined = [this] {
         Commit(this, [this] {
             for (const Action& done : std::exchange(waitingForJoin, {})) done();
         });
+    };
+    const Action enter = [=, this] { WriteEntry(OwnEntry(kJoiningScore), [=](bool) { joined(); }); };
+    if (!keepsHeldScore) return enter();
+    Network()->RetrieveData(this, GetEntryPath(), [=, this](const DataSnapshot& node) {
+        const auto held = shared_node::TryRead<Entry>(node.Value(), GetEntryPath());
+        if (held && held->score >= 0) return RetrieveRanking(this, joined);
+        enter();
     });
 }
 
@@ -212,6 +221,7 @@ void RankingDataArchive::ReceiveRankingReward(OnReward onComplete) {
         const auto* row = IsExistWeekReward() ? GetRankingReward(rank, userCount) : nullptr;
         if (!row) return onComplete(rank, userCount, std::nullopt);
 
+        rankingServerData.paid_week_start = rankingServerData.prev_week_start;
         rankingServerData.prev_week = rankingServerData.prev_rank = rankingServerData.prev_user_count = 0;
         rankingServerData.prev_week_start = DateTime::Min();
         for (const ItemCount& item : row->rank_reward) ItemConfig::ReceiveReward(item, "ranking_reward");
@@ -311,8 +321,9 @@ const RaidConfig::RaidRankReward* RankingDataArchive::GetRankingReward(int rank,
 
 bool RankingDataArchive::IsExistWeekReward() const {
     const auto& data = rankingServerData;
+    const bool isPaid = IsMondayKnown(PreviousWeek(data)) && data.prev_week_start == data.paid_week_start;
     return data.prev_week != 0 && !IsSameWeek(PreviousWeek(data), JoinedWeek(data)) && IsOver(PreviousWeek(data)) &&
-           data.prev_rank != 0;
+           data.prev_rank != 0 && !isPaid;
 }
 
 int RankingDataArchive::GetWeekIndex() { return ThisWeek().number; }

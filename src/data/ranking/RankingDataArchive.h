@@ -83,7 +83,11 @@ public:
         /// The best entry of `week` that the board may not hold yet, kept from the battle's result until the board
         /// holds it or a better one, so that a game ended meanwhile sends it at its next start.
         std::optional<ResponseData> unsent_entry;
-        BF_FIELDS(week, channel_index, prev_week, prev_rank, prev_user_count, week_start, prev_week_start, unsent_entry)
+        /// The Monday of the last week whose reward was paid, which a clock run ahead and put back may bring round
+        /// again.
+        DateTime paid_week_start;
+        BF_FIELDS(week, channel_index, prev_week, prev_rank, prev_user_count, week_start, prev_week_start, unsent_entry,
+                  paid_week_start)
     };
 
     /// The items of a weekly reward, or nothing when none was due.
@@ -136,7 +140,9 @@ private:
     using OnReward = std::function<void(int previousRank, int previousUserCount, const Reward&)>;
 
     void StartNewWeek();
-    void EnterBoard();
+    /// Joins the week's board with the joining score, or keeps the score the board holds when the clock has come back
+    /// into a week that the player may have played before it ran ahead.
+    void EnterBoard(bool keepsHeldScore);
     void RetrieveChannelLimit();
     /// Joins the channel, counted from 1, where the week has it and it has room, or else the one that the database
     /// chooses; a player whom the database counts this week already stays in their channel.

@@ -151,6 +151,38 @@ TEST_F(Mailbox, DeletingAllSparesUnreadMailNoticesAndUnclaimedRewards) {
     EXPECT_THAT(Listed(), ElementsAre("notice", "unclaimed", "unread"));
 }
 
+/// A year of weekly mail must not stay in the record for good: a game server takes no more than 16 KiB of a mailbox.
+TEST_F(Mailbox, TheRecordForgetsTheMailThatTheOperatorsWithdrewAndNoOther) {
+    const auto readClaimAndDelete = [&](const std::string& id) {
+        Mail()->ReadMail(Owner::Process(), id, {});
+        Mail()->ReceiveMail(Owner::Process(), id, {});
+        Mail()->DeleteMail(Owner::Process(), id, {});
+        Settle();
+    };
+    for (const char* id : {"week1", "week2", "week3"}) {
+        SendToAll(Letter(id, {{ItemIndex::Gold, 10}}));
+        readClaimAndDelete(id);
+    }
+    SendToAll(Letter("current", {{ItemIndex::Gold, 10}}));
+    SendToPlayer(Letter("mine", {{ItemIndex::Gold, 10}}));
+    Mail()->ReadMail(Owner::Process(), "current", {});
+    ClaimAll();
+    const int gold = Balance(ItemIndex::Gold);
+
+    for (const char* id : {"week1", "week2", "week3"}) DbSet("user_data_live/mail_data/" + std::string(id), nullptr);
+    // A mail that the operators broke by hand is still theirs: once mended it must not pay again.
+    DbSet(UserPath("mail_data/mail_list/mine/send_at"), "soon");
+    Relaunch();
+    EXPECT_EQ(DbGet(UserPath("mail_data/read_mail")), Json::array({"current"}));
+    EXPECT_EQ(DbGet(UserPath("mail_data/received_mail")), Json::array({"mine", "current"}));
+    EXPECT_TRUE(DbGet(UserPath("mail_data/delete_mail")).empty());
+
+    SendToPlayer(Letter("mine", {{ItemIndex::Gold, 10}}));
+    EXPECT_THAT(Listed(), ElementsAre("mine", "current"));
+    EXPECT_EQ(ClaimAll(), std::nullopt);
+    EXPECT_EQ(Balance(ItemIndex::Gold), gold);
+}
+
 TEST_F(Mailbox, FaultyMailIsHeldBackAndHarmsNothingElse) {
     const RewardList faults = {{ItemIndex::Gold, -5},
                                {777, 1},

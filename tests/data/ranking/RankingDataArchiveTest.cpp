@@ -147,6 +147,21 @@ TEST_F(Leaderboard, AWeekPlayedWhileTheClockRanAheadPaysNothingOnceTheClockIsPut
     EXPECT_THAT(paidOn, testing::ElementsAre("06-17"));
 }
 
+/// A player who played the week, looked at the next one with the clock run ahead and put it back still holds the
+/// week's best score, and a lower one does not take its place.
+TEST_F(Leaderboard, AWeeksBestScoreOutlastsAClockRunAheadAndBack) {
+    Visit();
+    ASSERT_TRUE(Score(500));
+    Relaunch("2026-06-17T09:00:00Z");
+    Visit();
+    Relaunch("2026-06-10T10:00:00Z");
+    Visit();
+    ASSERT_NE(Ranking()->MyRank(), nullptr);
+    EXPECT_EQ(Ranking()->MyRank()->score, 500);
+    EXPECT_FALSE(Score(400));
+    EXPECT_EQ(DbGet(Ranking()->GetChannelPath() + "/" + FirebaseAuthMgr::UserId() + "/score"), 500);
+}
+
 /// The game ends just after it paid last week's reward, before it joined the new week: started again, it joins the
 /// new week and shows the player on its board, and pays nothing twice.
 TEST_F(Leaderboard, AGameEndedBetweenTheRewardAndTheJoinJoinsAtItsNextStart) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <map>
 #include <random>
 #include <set>
 
@@ -14,8 +16,8 @@ namespace {
 
 using Tree = nlohmann::json;
 
-/// The longest a call waits, including connecting and signing the connection in: the game shows its network error
-/// after it, with a retry.
+/// The longest a call waits, from when it is asked for or, when it waits for a connection to be made, from when its
+/// request can be sent: the game shows its network error after it, with a retry.
 constexpr auto kCallTime = std::chrono::seconds(10);
 /// How often a lost connection is tried again while something is subscribed.
 constexpr auto kReconnectTime = std::chrono::seconds(1);
@@ -159,7 +161,7 @@ Pending<std::string> ServerDatabase::TransactNow(std::string path,
         }
         const int spread = std::min(kTransactSpreadMilliseconds << std::min(attempt, 8), kLongestTransactWait);
         const auto wait = std::chrono::milliseconds(std::uniform_int_distribution<int>(0, spread)(random));
-        if (Clock::now() + wait >= deadline)
+        if (Clock::now() + wait >= Due(deadline))
             throw std::runtime_error("the node \"" + path + "\" kept changing under the transaction");
         co_await Paused(Clock::now() + wait, false);
         stored = co_await BeginTransaction(path, deadline);
@@ -323,8 +325,9 @@ Pending<> ServerDatabase::WaitForWork() {
     const auto until = Clock::now() + (reconnecting ? kReconnectTime : std::chrono::hours(24));
     while (!HasWork() && Clock::now() < until) co_await Paused(until, true);
     if (!reconnecting || HasWork()) co_return;
+    // A call asked for meanwhile takes the place of this connection being made, which might keep it waiting.
     Operation reconnect = [this](auto deadline) -> Pending<std::string> {
-        co_await OpenAndSignIn(deadline);
+        co_await OpenAndSignIn(deadline, true);
         co_return std::string("null");
     };
     co_await Attempt(std::move(reconnect), Clock::now() + kCallTime);
@@ -365,14 +368,43 @@ Pending<> ServerDatabase::RefreshDue() {
     }
 }
 
-/// The reads share one call's time. Once a read finds the server gone, the others are left to the next connection,
-/// which reads them all again, so that a call asked for meanwhile waits for one deadline at most before its own.
+/// The reads share one call's time, so that a call asked for meanwhile waits for one deadline at most before its own.
+/// The first signs the connection in where it needs it; the others go out together after it, as a slow line could not
+/// carry them one after another within the time. Once a read finds the server gone, the others are left to the next
+/// connection, which reads them all again.
 Pending<> ServerDatabase::Refresh(std::vector<Subscriptions::Due> due) {
     const auto deadline = Clock::now() + kCallTime;
-    for (const Subscriptions::Due& each : due) {
-        const DatabaseResult result = co_await ReadNode(each.path, deadline);
-        subscriptions.Report(each.id, result);
-        if (result.error && !transport->IsOpen()) break;
+    if (due.empty()) co_return;
+    const DatabaseResult first = co_await ReadNode(due.front().path, deadline);
+    subscriptions.Report(due.front().id, first);
+    if (due.size() == 1 || !transport->IsOpen() || !signedInAs) co_return;
+    std::vector<Tree> reads;
+    for (size_t index = 1; index < due.size(); ++index) reads.push_back({{"op", "read"}, {"path", due[index].path}});
+    std::vector<Tree> answers;
+    std::optional<std::string> failure;
+    try {
+        std::vector<Tree> answered = co_await ExchangeAll(std::move(reads), deadline);
+        answers = std::move(answered);
+    } catch (const TransportError& lost) {
+        transport->Close();
+        signedInAs.reset();
+        failure = lost.what();
+    }
+    if (failure) {
+        subscriptions.Report(due[1].id, DatabaseResult{failure});
+        co_return;
+    }
+    for (size_t index = 0; index < answers.size(); ++index) {
+        const Subscriptions::Due& each = due[index + 1];
+        if (!answers[index].contains("error")) {
+            Tree stored = answers[index].contains("value") ? std::move(answers[index]["value"]) : Tree();
+            subscriptions.Report(each.id, DatabaseResult{std::nullopt, ReadableText(std::move(stored))});
+            continue;
+        }
+        // A refusal, or a request to wait, is asked again alone, as any read.
+        const DatabaseResult again = co_await ReadNode(each.path, deadline);
+        subscriptions.Report(each.id, again);
+        if (again.error && !transport->IsOpen()) break;
     }
 }
 
@@ -429,6 +461,7 @@ Pending<> ServerDatabase::SignInAs(ServerCaller who, Clock::time_point deadline)
         hello["user"] = who.userId;
         hello["secret"] = who.secret;
     }
+    const auto began = Clock::now();
     try {
         co_await Exchange(std::move(hello), deadline);
     } catch (const Refused& refused) {
@@ -440,48 +473,82 @@ Pending<> ServerDatabase::SignInAs(ServerCaller who, Clock::time_point deadline)
     }
     if (!who.userId.empty()) deviceRefused = false;
     signedInAs = std::move(who);
+    grantedUntil = Clock::now() + kCallTime;
     if (!forgetsWatched) co_return;
     std::set<std::string> paths;
     for (const auto& [id, path] : watched) paths.insert(path);
-    for (const std::string& path : paths) try {
-            Tree subscribe = {{"op", "subscribe"}, {"path", path}};
-            co_await Exchange(std::move(subscribe), deadline);
+    std::vector<Tree> subscribes;
+    for (const std::string& path : paths) subscribes.push_back({{"op", "subscribe"}, {"path", path}});
+    if (subscribes.empty()) co_return;
+    grantedUntil = NextStepBy(deadline, began);
+    // A path refused stays unwatched; one that the server asks to wait for is asked again alone.
+    const std::vector<Tree> answers = co_await ExchangeAll(subscribes, deadline);
+    grantedUntil = Clock::now() + kCallTime;
+    for (size_t index = 0; index < answers.size(); ++index) try {
+            if (TextOf(answers[index], "kind") == server_protocol::kSlowDown)
+                co_await Exchange(std::move(subscribes[index]), deadline);
         } catch (const Refused&) {
         }
 }
 
 /// A new connection has missed whatever changed while there was none, so every subscription looks again.
-Pending<> ServerDatabase::OpenAndSignIn(Clock::time_point deadline) {
-    co_await Opened(deadline);
+Pending<> ServerDatabase::OpenAndSignIn(Clock::time_point deadline, bool wakeable) {
+    const auto began = Clock::now();
+    co_await Opened(deadline, wakeable);
+    grantedUntil = NextStepBy(deadline, began);
     signedInAs.reset();
     missedChanges = true;
 }
 
+ServerDatabase::Clock::time_point ServerDatabase::Due(Clock::time_point deadline) const {
+    return std::max(deadline, grantedUntil);
+}
+
 Pending<Tree> ServerDatabase::Exchange(Tree request, Clock::time_point deadline) {
-    const uint64_t id = nextRequest++;
-    Tree sent = request;
-    sent["id"] = id;
-    std::string text = sent.dump();
-    co_await Sent(std::move(text), deadline);
-    while (true) {
-        // However fast the server sends what is not the answer, the call ends at its deadline.
-        if (Clock::now() >= deadline) throw TransportError("the game server did not answer in time");
-        const auto message = co_await Received(deadline);
+    std::vector<Tree> one;
+    one.push_back(request);
+    std::vector<Tree> answers = co_await ExchangeAll(std::move(one), deadline);
+    Tree answer = std::move(answers.front());
+    if (TextOf(answer, "kind") == server_protocol::kSlowDown && Clock::now() + kSlowDownTime < Due(deadline)) {
+        co_await Paused(Clock::now() + kSlowDownTime, false);
+        Tree again = co_await Exchange(std::move(request), deadline);
+        co_return again;
+    }
+    if (answer.contains("error")) {
+        const std::string error = TextOf(answer, "error");
+        throw Refused(error.empty() ? "refused" : error, TextOf(answer, "kind"));
+    }
+    co_return answer;
+}
+
+/// The requests go out one after another without waiting for an answer, as the server answers a connection's requests
+/// in turn: a slow line pays one round trip for all of them.
+Pending<std::vector<Tree>> ServerDatabase::ExchangeAll(std::vector<Tree> requests, Clock::time_point deadline) {
+    std::map<uint64_t, size_t> waiting;
+    std::vector<Tree> answers(requests.size());
+    for (size_t index = 0; index < requests.size(); ++index) {
+        const uint64_t id = nextRequest++;
+        Tree sent = std::move(requests[index]);
+        sent["id"] = id;
+        std::string text = sent.dump();
+        co_await Sent(std::move(text), Due(deadline));
+        waiting[id] = index;
+    }
+    while (!waiting.empty()) {
+        // However fast the server sends what is not an answer, the call ends at its deadline.
+        if (Clock::now() >= Due(deadline)) throw TransportError("the game server did not answer in time");
+        const auto message = co_await Received(Due(deadline));
         if (!message) continue;
         Tree answer = ServerMessage(*message);
         if (NoteChanges(answer)) continue;
-        if (answer.value("id", Tree()) != id) continue;
-        if (TextOf(answer, "kind") == server_protocol::kSlowDown && Clock::now() + kSlowDownTime < deadline) {
-            co_await Paused(Clock::now() + kSlowDownTime, false);
-            Tree again = co_await Exchange(std::move(request), deadline);
-            co_return again;
-        }
-        if (answer.contains("error")) {
-            const std::string error = TextOf(answer, "error");
-            throw Refused(error.empty() ? "refused" : error, TextOf(answer, "kind"));
-        }
-        co_return answer;
+        const Tree id = answer.value("id", Tree());
+        const auto found =
+            std::find_if(waiting.begin(), waiting.end(), [&](const auto& each) { return id == Tree(each.first); });
+        if (found == waiting.end()) continue;
+        answers[found->second] = std::move(answer);
+        waiting.erase(found);
     }
+    co_return answers;
 }
 
 Pending<DatabaseResult> ServerDatabase::Attempt(Operation operation, Clock::time_point deadline) {
@@ -524,9 +591,9 @@ Pending<std::string> ServerDatabase::ReadText(std::string path, Clock::time_poin
     co_return ReadableText(std::move(stored));
 }
 
-Reported<Nothing> ServerDatabase::Opened(Clock::time_point deadline) {
-    return Reported<>([this, deadline](auto report) {
-        transport->Open(address, deadline, [report](std::exception_ptr failure) { report(failure, {}); });
+Reported<Nothing> ServerDatabase::Opened(Clock::time_point deadline, bool wakeable) {
+    return Reported<>([this, deadline = Due(deadline), wakeable](auto report) {
+        transport->Open(address, deadline, wakeable, [report](std::exception_ptr failure) { report(failure, {}); });
     });
 }
 

@@ -92,11 +92,16 @@ private:
     /// Answers the fields of the answer; throws `TransportError` or, for a refusal, `std::runtime_error`.
     Pending<nlohmann::json> Request(nlohmann::json request, Clock::time_point deadline);
     Pending<Tried> RequestOnce(nlohmann::json request, Clock::time_point deadline);
-    Pending<> OpenAndSignIn(Clock::time_point deadline);
+    /// When `wakeable`, a call asked for meanwhile ends the opening, as a failure.
+    Pending<> OpenAndSignIn(Clock::time_point deadline, bool wakeable = false);
+    /// The deadline of a call, later for one that waited for a connection to be made.
+    Clock::time_point Due(Clock::time_point deadline) const;
     /// Signs the connection in as the caller, or as nobody for an empty user; throws `SignInRefused` when the server
     /// refuses the device.
     Pending<> SignInAs(ServerCaller who, Clock::time_point deadline);
     Pending<nlohmann::json> Exchange(nlohmann::json request, Clock::time_point deadline);
+    /// Sends the requests together and answers the server's answer to each, in their order, refusals among them.
+    Pending<std::vector<nlohmann::json>> ExchangeAll(std::vector<nlohmann::json> requests, Clock::time_point deadline);
     Pending<DatabaseResult> Attempt(Operation operation, Clock::time_point deadline);
     /// Makes the request and answers "null".
     Pending<std::string> Ask(nlohmann::json request, Clock::time_point deadline);
@@ -118,7 +123,7 @@ private:
     bool NoteChanges(const nlohmann::json& message);
     Pending<> RefreshDue();
     Pending<> Refresh(std::vector<Subscriptions::Due> due);
-    Reported<Nothing> Opened(Clock::time_point deadline);
+    Reported<Nothing> Opened(Clock::time_point deadline, bool wakeable);
     Reported<Nothing> Sent(std::string text, Clock::time_point deadline);
     Reported<std::optional<std::string>> Received(Clock::time_point deadline);
     Reported<Nothing> Paused(Clock::time_point until, bool wakeable);
@@ -142,6 +147,9 @@ private:
     uint64_t nextRequest = 1;
     std::optional<ServerCaller> signedInAs;
     bool missedChanges = false;
+    /// How long the steps of making the connection may take, each by the one before (see `NextStepBy`), and the
+    /// request, once the connection is made and signed in, a call's time from then.
+    Clock::time_point grantedUntil;
     std::vector<std::string> changedPaths;
     /// More paths changed than are kept: every watched one is read again.
     bool everythingChanged = false;

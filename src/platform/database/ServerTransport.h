@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <exception>
 #include <functional>
@@ -29,8 +30,10 @@ public:
 
     virtual ~ServerTransport() = default;
 
-    /// Opens the connection to a "ws://HOST:PORT/PATH" or "wss://..." address by the deadline.
-    virtual void Open(const std::string& address, Clock::time_point deadline, Done done) = 0;
+    /// Opens the connection to a "ws://HOST:PORT/PATH" or "wss://..." address. Reaching the server has until the
+    /// deadline, and each step after it (TLS, the upgrade) until `NextStepBy` the step before. A socket that tells only
+    /// its end (a browser's) has the deadline alone. When `wakeable`, a `Wake` ends the opening as a failure.
+    virtual void Open(const std::string& address, Clock::time_point deadline, bool wakeable, Done done) = 0;
     virtual bool IsOpen() const = 0;
     /// Also drops the callback of a wait under way, which is then never called.
     virtual void Close() = 0;
@@ -39,10 +42,20 @@ public:
     virtual void Receive(Clock::time_point deadline, Received done) = 0;
     /// Calls back at the deadline, or after a `Wake` when `wakeable`, with the connection left as it is.
     virtual void Pause(Clock::time_point deadline, bool wakeable, std::function<void()> done) = 0;
-    /// From any thread: ends the wait of `Receive` or of a wakeable `Pause`, or the next one; never before it returns,
-    /// as whoever asks for a call wakes the transport, perhaps from the end of another.
+    /// From any thread: ends the wait of `Receive`, or of a wakeable `Pause` or `Open`, or the next one; never before
+    /// it returns, as whoever asks for a call wakes the transport, perhaps from the end of another.
     virtual void Wake() = 0;
 };
+
+/// When the next step of making a connection must be answered, the step before having begun at `began` and been
+/// answered now: by the deadline, or later on a line as slow as that step showed, twice its time and a second more. So
+/// a slow line that answers every step in turn is not cut off, where a server that stops answering, on a line that
+/// answered at once, is left by the deadline as before.
+inline ServerTransport::Clock::time_point NextStepBy(ServerTransport::Clock::time_point deadline,
+                                                     ServerTransport::Clock::time_point began) {
+    const auto now = ServerTransport::Clock::now();
+    return std::max(deadline, now + 2 * (now - began) + std::chrono::seconds(1));
+}
 
 /// A WebSocket of the platform. With a certificate file, a "wss://" server is checked against it instead of the
 /// system's authorities; a browser checks with its own.

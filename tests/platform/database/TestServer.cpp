@@ -348,6 +348,17 @@ void TestServer::SetForGameServer(const Database& database, const std::string& s
     AdminQuery(database.name, fmt::format("ALTER ROLE {} SET {}", database.serverRole, setting));
 }
 
+TestCertificate::TestCertificate() {
+    LastLine(
+        fmt::format("openssl req -x509 -newkey rsa:2048 -nodes -keyout '{}' -out '{}' -days 1 -subj /CN=127.0.0.1 "
+                    "-addext subjectAltName=IP:127.0.0.1 2>&1",
+                    key.string(), certificate.string()));
+}
+
+std::string TestCertificate::Settings() const {
+    return nlohmann::json{{"certificate_file", certificate.string()}, {"key_file", key.string()}}.dump();
+}
+
 TestGameServer::TestGameServer() : TestGameServer(TestServer::Shared().NewDatabase()) {}
 
 TestGameServer::TestGameServer(TestServer::Database given, const std::string& extra) : database(std::move(given)) {

@@ -90,6 +90,17 @@ void StopWhenThisProcessEnds(const std::filesystem::path& world, const std::file
 /// A SIGSTOP is waited for, until each of them has stopped.
 void SignalCluster(const std::filesystem::path& data, int signal);
 
+/// A certificate of its own for 127.0.0.1 and its key, as PEM files, for a game server that speaks TLS itself.
+struct TestCertificate {
+    TestCertificate();
+    /// The settings that give a game server the certificate.
+    std::string Settings() const;
+
+    platform::ScratchFolder folder;
+    std::filesystem::path certificate = folder / "certificate.pem";
+    std::filesystem::path key = folder / "key.pem";
+};
+
 /// A game server of the test's own on one database, on 127.0.0.1 and a free port, stopped at the end.
 class TestGameServer {
 public:
@@ -165,6 +176,8 @@ public:
     CuttingRelay& operator=(const CuttingRelay&) = delete;
 
     std::string Url() const { return "ws://127.0.0.1:" + std::to_string(port); }
+    /// The address for a game server that speaks TLS itself: the relay passes the bytes as they are.
+    std::string SecureUrl() const { return "wss://127.0.0.1:" + std::to_string(port); }
     /// Cuts at the next answer that holds the text.
     void CutAt(std::string text);
     /// Cuts at whatever the server sends next once the game has sent a request that holds the text, which goes on to

@@ -82,7 +82,7 @@ public:
         Transports().erase(handle);
     }
 
-    void Open(const std::string& address, Clock::time_point deadline, Done done) override {
+    void Open(const std::string& address, Clock::time_point deadline, bool wakeable, Done done) override {
         Close();
         static const std::regex form(R"(wss?://[^ /?#]+(/[^ ]*)?)");
         if (!std::regex_match(address, form))
@@ -90,11 +90,14 @@ public:
         if (!OpenSocket(handle, address.c_str()))
             return done(std::make_exception_ptr(TransportError("the page cannot open a WebSocket to the server")));
         open = true;
-        Begin(deadline, [this, done](bool late) -> Ending {
+        Begin(deadline, [this, wakeable, done](bool late) -> Ending {
             if (SocketIsOpen(handle)) return [done] { done(nullptr); };
-            if (!lost && !late) return nullptr;
+            const bool givenUp = wakeable && std::exchange(woken, false);
+            if (!lost && !late && !givenUp) return nullptr;
             // Before closing, which forgets that the socket was lost.
-            const char* why = lost ? "the server cannot be reached" : "the server did not answer in time";
+            const char* why = lost      ? "the server cannot be reached"
+                              : givenUp ? "the connection was given up for a call"
+                                        : "the server did not answer in time";
             Close();
             return [done, why] { done(std::make_exception_ptr(TransportError(why))); };
         });

@@ -21,7 +21,7 @@ using Secure = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
 
 /// Without a byte from the server for this long, a ping goes out; with none for twice as long, the connection is lost.
 /// The ping's answer so has as long as a call's, which a line of three seconds each way takes six of: a connection
-/// dropped there could not be made again within a call.
+/// dropped there takes three times as long to be made again.
 constexpr auto kQuietTime = std::chrono::seconds(10);
 
 struct Address {
@@ -58,8 +58,12 @@ public:
     explicit WebSocketTransport(std::string certificateFile) : certificates(std::move(certificateFile)) {}
     ~WebSocketTransport() override { Close(); }
 
-    void Open(const std::string& address, Clock::time_point deadline, Done done) override {
-        done(Trying([&] { OpenNow(address, deadline); }));
+    void Open(const std::string& address, Clock::time_point deadline, bool wakeable, Done done) override {
+        done(Trying([&] {
+            interruptible = wakeable;
+            OpenNow(address, deadline);
+        }));
+        interruptible = false;
     }
 
     void Send(const std::string& text, Clock::time_point deadline, Done done) override {
@@ -101,6 +105,9 @@ public:
 private:
     void OpenNow(const std::string& text, Clock::time_point deadline) {
         Close();
+        // Each step that the server answered tells how long the next may take.
+        auto began = Clock::now();
+        const auto next = [&] { return NextStepBy(deadline, std::exchange(began, Clock::now())); };
         const Address address = Parse(text);
         asio::ip::tcp::resolver resolver(context);
         asio::ip::tcp::resolver::results_type endpoints;
@@ -125,15 +132,14 @@ private:
             stream->next_layer().set_verify_callback(asio::ssl::host_name_verification(address.host));
             Connect(*stream, endpoints, deadline);
             Await(
-                deadline,
-                [&](auto done) { stream->next_layer().async_handshake(asio::ssl::stream_base::client, done); },
+                next(), [&](auto done) { stream->next_layer().async_handshake(asio::ssl::stream_base::client, done); },
                 [&] { beast::get_lowest_layer(*stream).close(); });
-            Handshake(*stream, address, deadline);
+            Handshake(*stream, address, next());
             socket = std::move(stream);
         } else {
             auto stream = std::make_unique<Plain>(context);
             Connect(*stream, endpoints, deadline);
-            Handshake(*stream, address, deadline);
+            Handshake(*stream, address, next());
             socket = std::move(stream);
         }
     }
@@ -226,10 +232,12 @@ private:
     void Await(Clock::time_point deadline, Start start, Cancel cancel) {
         std::optional<beast::error_code> result;
         start([&result](beast::error_code error) { result = error; });
-        RunUntil(deadline, [&] { return result.has_value(); });
+        RunUntil(deadline, [&] { return result.has_value() || (interruptible && woken); });
         if (!result) {
             cancel();
             RunUntil(Clock::now() + std::chrono::seconds(5), [&] { return result.has_value(); });
+            if (interruptible && std::exchange(woken, false))
+                throw TransportError("the connection was given up for a call");
             throw TransportError("the server did not answer in time");
         }
         if (*result) throw TransportError("the server cannot be reached: " + result->message());
@@ -244,6 +252,8 @@ private:
     bool reading = false;
     bool received = false;
     bool woken = false;
+    /// Whether a `Wake` ends the opening under way.
+    bool interruptible = false;
     std::optional<beast::error_code> readError;
 };
 

@@ -50,7 +50,7 @@ TEST(WebSocketTransport, MessagesThatArriveWhileItSendsAreEachReceivedAlone) {
 
     const auto transport = MakeWebSocketTransport("");
     transport->Open("ws://127.0.0.1:" + std::to_string(acceptor.local_endpoint().port()),
-                    Clock::now() + std::chrono::seconds(5), [](std::exception_ptr failure) {
+                    Clock::now() + std::chrono::seconds(5), false, [](std::exception_ptr failure) {
                         if (failure) std::rethrow_exception(failure);
                     });
     EXPECT_EQ(ReceiveBy(*transport, Clock::now()), std::nullopt);

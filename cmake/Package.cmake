@@ -15,5 +15,5 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What no linker sees: the graphics libraries and the software renderer that SDL opens at run time, so that the game
 # runs without a graphics card, and the fonts that the baked content links to.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libegl1, libgl1-mesa-dri, fonts-dosis, fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libegl1, libgl1-mesa-dri, fonts-dosis, fonts-noto-cjk, fonts-noto-core")
 include(CPack)

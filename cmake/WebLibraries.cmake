@@ -26,6 +26,8 @@ web_library(spdlog::spdlog INCLUDES ${host_headers} DEFINITIONS SPDLOG_HEADER_ON
 web_library(Threads::Threads)
 web_library(box2d::box2d LIBRARIES libbox2d.a INCLUDES ${web}/include)
 web_library(Freetype::Freetype LIBRARIES libfreetype.a libz.a INCLUDES ${web}/include/freetype2)
+web_library(PkgConfig::HARFBUZZ LIBRARIES libharfbuzz.a INCLUDES ${web}/include/harfbuzz)
+web_library(PkgConfig::FRIBIDI LIBRARIES libfribidi.a INCLUDES ${web}/include/fribidi)
 web_library(SQLite::SQLite3 LIBRARIES libsqlite3.a INCLUDES ${web}/include)
 web_library(ZLIB::ZLIB LIBRARIES libz.a INCLUDES ${web}/include)
 web_library(PkgConfig::ZSTD LIBRARIES libzstd.a INCLUDES ${web}/include)

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "engine/ui/Label.h"
 #include "support/log/Log.h"
 
 namespace bf {
@@ -33,6 +36,20 @@ std::vector<std::string> GameTest::OverflowingTexts() {
         if (item.overflow) paths.push_back(item.path + ": " + item.text);
     }
     return paths;
+}
+
+std::map<std::string, int> GameTest::BoxesIn(std::string_view text) {
+    std::map<std::string, int> boxes;
+    for (const UiItem& item : Items()) {
+        const Ref<Label> label = item.node->Get<Label>();
+        if (item.text != text || !label) continue;
+        const auto glyphs = label->Lines().Glyphs();
+        boxes[item.path] =
+            item.overflow || glyphs.empty()
+                ? -1
+                : static_cast<int>(std::ranges::count_if(glyphs, [](const auto& g) { return g.index == 0; }));
+    }
+    return boxes;
 }
 
 void GameTest::TearDown() {

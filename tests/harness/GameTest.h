@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string_view>
+
 #include "drive/Driver.h"
 #include "platform/ScratchFolder.h"
 
@@ -32,6 +35,9 @@ protected:
     void TapWhenReady(std::string_view path, double timeoutSeconds = 30);
     /// The paths of the visible texts that do not fit their boxes.
     static std::vector<std::string> OverflowingTexts();
+    /// The paths of the visible texts that show `text`, and how many of the glyphs drawn for each are boxes for a
+    /// character that no font has, -1 for a text that spills out of its box.
+    static std::map<std::string, int> BoxesIn(std::string_view text);
 
     void TearDown() override;
 };

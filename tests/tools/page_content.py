@@ -45,7 +45,7 @@ def main():
         if twice := sorted(packed & served):
             failures.append(f"both packed and served: {twice}")
         if heavy := sorted(name for name in packed if name.endswith(".wav") or name.startswith("sprites/")
-                           or name in ("fonts/Dosis-ExtraBold.otf", "fonts/NotoSansCJK-Bold.ttc")):
+                           or name.endswith(".ttf") or name in ("fonts/Dosis-ExtraBold.otf", "fonts/NotoSansCJK-Bold.ttc")):
             failures.append(f"packed for the first frame, though fetched later: {heavy}")
         if unfetched := sorted(set(FIRST_SCREEN) - first_screen):
             failures.append(f"the first screen's art, which the page fetches ahead, names what is not served: {unfetched}")

@@ -25,13 +25,14 @@ FIRST_BATTLE = FIRST_FRAME + ["launch", "wait 2", "shot {scratch}/intro.png", "f
                               "wait 2", "shot {scratch}/lobby.png"]
 # Made by the build beside the content, and never read by the game.
 NOT_SENT = re.compile(r"^(cache|rig-sheets|CMakeFiles)/|\.sources$|\.cmake$")
-WHOLE_FONTS = {"fonts/Dosis-ExtraBold.otf", "fonts/NotoSansCJK-Bold.ttc"}
+WHOLE_FONTS = {"fonts/Dosis-ExtraBold.otf", "fonts/NotoSansCJK-Bold.ttc", "fonts/NotoSansThai-Bold.ttf",
+               "fonts/NotoSansArabic-Bold.ttf", "fonts/NotoSansHebrew-Bold.ttf"}
 
 
 # What the page fetches before the program starts, beside its data file.
 PROGRAM = ["brackenfell.html", "brackenfell.js", "brackenfell.wasm", "linebreaks.js", "page.js", "content/files.json"]
 # The page's server gzips what shrinks; the rest goes as it is.
-SHRINKS = re.compile(r"\.(html|js|wasm|data|json|webmanifest|otf|ttc|yaml|txt)$")
+SHRINKS = re.compile(r"\.(html|js|wasm|data|json|webmanifest|otf|ttc|ttf|yaml|txt)$")
 
 
 def sent(path):

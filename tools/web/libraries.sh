@@ -135,3 +135,28 @@ if ! built openssl; then
         emmake make install_dev >>"$work/openssl.log" 2>&1)
     done_with openssl
 fi
+
+# The rules of direction. Its tables come generated in the source, and the copy keeps the files' times, so that
+# nothing is generated again; a host named (any) tells its configuration not to run what it compiles.
+if ! built fribidi; then
+    source=$(fetch fribidi) || exit 1
+    rm -rf "$work/build/fribidi" && cp -a "$source" "$work/build/fribidi"
+    (cd "$work/build/fribidi" &&
+        CFLAGS="$flags" emconfigure ./configure --host=i686-pc-linux-gnu --disable-shared --enable-static \
+            --disable-docs --prefix="$prefix" >"$work/fribidi.log" 2>&1 &&
+        emmake make -C lib -j"$jobs" install >>"$work/fribidi.log" 2>&1)
+    done_with fribidi
+fi
+
+# The rules of shaping: the library's own single source, without threads or FreeType, which the game reaches itself.
+if ! built harfbuzz; then
+    source=$(fetch harfbuzz) || exit 1
+    mkdir -p "$work/build/harfbuzz" "$prefix/include/harfbuzz" "$prefix/lib"
+    em++ $flags -std=c++11 -fno-exceptions -fno-rtti -DHB_NO_MT -c "$source/src/harfbuzz.cc" \
+        -o "$work/build/harfbuzz/harfbuzz.o" >"$work/harfbuzz.log" 2>&1
+    emar rcs "$prefix/lib/libharfbuzz.a" "$work/build/harfbuzz/harfbuzz.o"
+    for header in hb blob buffer common deprecated draw face font map set shape shape-plan style unicode version; do
+        cp "$source/src/$( [ "$header" = hb ] && echo hb || echo "hb-$header").h" "$prefix/include/harfbuzz/"
+    done
+    done_with harfbuzz
+fi

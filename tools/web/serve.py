@@ -19,7 +19,7 @@ from functools import partial
 from content import hash_of
 
 # Worth compressing; the sprite parts (zstd already) and the sounds (Ogg) go out as they are.
-COMPRESSED_TYPES = (".html", ".js", ".wasm", ".data", ".json", ".webmanifest", ".otf", ".ttc")
+COMPRESSED_TYPES = (".html", ".js", ".wasm", ".data", ".json", ".webmanifest", ".otf", ".ttc", ".ttf")
 
 # What the page may do, which keeps out whatever a file of it did not bring: scripts of its own only, WebAssembly
 # compiled from its own bytes, connections (the WebSocket of a game server's page) to its own address, no frames or
@@ -88,7 +88,7 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm",
                       ".js": "text/javascript", ".data": "application/octet-stream",
                       ".webmanifest": "application/manifest+json", ".pack": "application/octet-stream",
-                      ".otf": "font/otf", ".ttc": "font/collection", ".ogg": "audio/ogg"}
+                      ".otf": "font/otf", ".ttc": "font/collection", ".ttf": "font/ttf", ".ogg": "audio/ogg"}
 
     def __init__(self, *args, first_file, log, **kwargs):
         self.first_file, self.log = first_file, log

@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
 #include FT_STROKER_H
+#include <hb.h>
 
 #include <iterator>
 #include <memory>
@@ -22,18 +23,33 @@ namespace {
 struct FaceSource {
     const char* file;
     int indexInFile;
-    float scale;  // evens out how large the faces look side by side
+    float scale;        // evens out how large the faces look side by side
+    float spacing = 0;  // in ems, between two letters that the face does not join
 };
 
 /// The Latin face, then one CJK face for each FontRegion: first as baked, cut down to the characters that the game's
 /// texts hold, then whole, which is opened only when a character outside the subset first appears (a typed name).
+/// Then the faces of the scripts that no text of the game is written in, whole, each with the rules that join its
+/// letters and set its marks on them: only other players' names and typed ones show them.
 constexpr FaceSource kFaces[] = {
-    {"fonts/Dosis-ExtraBold.subset.otf", 0, 1},      {"fonts/NotoSansCJK-Bold.subset.ttc", 0, 0.88f},
-    {"fonts/NotoSansCJK-Bold.subset.ttc", 1, 0.88f}, {"fonts/NotoSansCJK-Bold.subset.ttc", 2, 0.88f},
-    {"fonts/NotoSansCJK-Bold.subset.ttc", 3, 0.88f}, {"fonts/Dosis-ExtraBold.otf", 0, 1},
-    {"fonts/NotoSansCJK-Bold.ttc", 0, 0.88f},        {"fonts/NotoSansCJK-Bold.ttc", 1, 0.88f},
-    {"fonts/NotoSansCJK-Bold.ttc", 2, 0.88f},        {"fonts/NotoSansCJK-Bold.ttc", 3, 0.88f}};
-constexpr int kLatinFace = 0, kWholeFaces = 5;
+    {"fonts/Dosis-ExtraBold.subset.otf", 0, 1},         {"fonts/NotoSansCJK-Bold.subset.ttc", 0, 0.88f},
+    {"fonts/NotoSansCJK-Bold.subset.ttc", 1, 0.88f},    {"fonts/NotoSansCJK-Bold.subset.ttc", 2, 0.88f},
+    {"fonts/NotoSansCJK-Bold.subset.ttc", 3, 0.88f},    {"fonts/Dosis-ExtraBold.otf", 0, 1},
+    {"fonts/NotoSansCJK-Bold.ttc", 0, 0.88f},           {"fonts/NotoSansCJK-Bold.ttc", 1, 0.88f},
+    {"fonts/NotoSansCJK-Bold.ttc", 2, 0.88f},           {"fonts/NotoSansCJK-Bold.ttc", 3, 0.88f},
+    {"fonts/NotoSansThai-Bold.ttf", 0, 0.88f, 0.012f},  {"fonts/NotoSansArabic-Bold.ttf", 0, 0.88f},
+    {"fonts/NotoSansHebrew-Bold.ttf", 0, 0.88f, 0.012f}};
+constexpr int kLatinFace = 0, kWholeFaces = 5, kThaiFace = 10, kArabicFace = 11, kHebrewFace = 12;
+
+/// The face that a script's letters, digits and marks are looked for in first, or -1.
+int ScriptFace(char32_t c) {
+    if (c >= 0x0e00 && c <= 0x0e7f) return kThaiFace;
+    if ((c >= 0x0600 && c <= 0x06ff) || (c >= 0x0750 && c <= 0x077f) || (c >= 0x08a0 && c <= 0x08ff) ||
+        (c >= 0xfb50 && c <= 0xfdff) || (c >= 0xfe70 && c <= 0xfefe))
+        return kArabicFace;
+    if ((c >= 0x0590 && c <= 0x05ff) || (c >= 0xfb1d && c <= 0xfb4f)) return kHebrewFace;
+    return -1;
+}
 /// In ems. Outlines swallow the Latin face's own narrow gaps.
 constexpr float kLetterSpacing = 0.012f, kWordSpacing = 0.05f;
 
@@ -43,6 +59,7 @@ struct Library {
         FT_Stroker_New(handle, &stroker);
     }
     ~Library() {
+        for (hb_font_t* shaper : shapers) hb_font_destroy(shaper);
         FT_Stroker_Done(stroker);
         FT_Done_FreeType(handle);
     }
@@ -72,9 +89,24 @@ struct Library {
         return &(files[file] = std::string(std::istreambuf_iterator<char>(*stream), {}));
     }
 
+    /// The face's rules of shaping, over the bytes that FreeType reads; null while its file is on its way.
+    hb_font_t* Shaper(int face) {
+        if (shapers[face]) return shapers[face];
+        if (!Face(face)) return nullptr;
+        const std::string& bytes = files.at(kFaces[face].file);
+        hb_blob_t* blob = hb_blob_create(bytes.data(), static_cast<unsigned>(bytes.size()), HB_MEMORY_MODE_READONLY,
+                                         nullptr, nullptr);
+        hb_face_t* rules = hb_face_create(blob, static_cast<unsigned>(kFaces[face].indexInFile));
+        shapers[face] = hb_font_create(rules);
+        hb_face_destroy(rules);
+        hb_blob_destroy(blob);
+        return shapers[face];
+    }
+
     FT_Library handle = nullptr;
     FT_Stroker stroker = nullptr;
     FT_Face faces[std::size(kFaces)] = {};
+    hb_font_t* shapers[std::size(kFaces)] = {};
     std::unordered_map<std::string, std::string> files;
     std::unordered_map<uint32_t, Glyph> glyphs;
     /// Font files on their way, looked at once a frame: when one has come, the generation grows, so that the texts
@@ -138,6 +170,11 @@ Glyph Find(char32_t character, FontRegion region) {
     auto& glyphs = Shared().glyphs;
     if (const auto known = glyphs.find(key); known != glyphs.end()) return known->second;
     Glyph found;
+    if (const int face = ScriptFace(character); face >= 0) {
+        const std::optional<Glyph> inFace = FindIn(face, character);
+        if (!inFace) return found;
+        if (inFace->index != 0) return glyphs[key] = *inFace;
+    }
     for (const int first : {0, kWholeFaces}) {
         for (const int face : {first + kLatinFace, first + kLatinFace + 1 + static_cast<int>(region)}) {
             const std::optional<Glyph> inFace = FindIn(face, character);
@@ -148,6 +185,38 @@ Glyph Find(char32_t character, FontRegion region) {
         }
     }
     return glyphs[key] = found;
+}
+
+bool Shapes(int face) { return face >= kThaiFace; }
+
+std::vector<ShapedGlyph> Shape(int face, std::span<const char32_t> codes) {
+    hb_font_t* shaper = Shared().Shaper(face);
+    if (!shaper) return {};
+    hb_buffer_t* buffer = hb_buffer_create();
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const uint32_t*>(codes.data()), static_cast<int>(codes.size()), 0,
+                        static_cast<int>(codes.size()));
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(shaper, buffer, nullptr, 0);
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+    const float em = kFaces[face].scale / static_cast<float>(hb_face_get_upem(hb_font_get_face(shaper)));
+    std::vector<ShapedGlyph> shaped;
+    float clusterAdvance = 0;
+    for (unsigned i = 0; i < count; ++i) {
+        shaped.push_back({infos[i].codepoint,
+                          infos[i].cluster,
+                          positions[i].x_advance * em,
+                          {positions[i].x_offset * em, positions[i].y_offset * em}});
+        clusterAdvance += shaped.back().advance;
+        // The gap between letters that do not join follows a cluster's last glyph, so its marks keep their places.
+        if (i + 1 == count || infos[i + 1].cluster != infos[i].cluster) {
+            if (clusterAdvance > 0) shaped.back().advance += kFaces[face].spacing;
+            clusterAdvance = 0;
+        }
+    }
+    hb_buffer_destroy(buffer);
+    return shaped;
 }
 
 int Generation() {

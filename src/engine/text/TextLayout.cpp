@@ -1,6 +1,7 @@
 #include "engine/text/TextLayout.h"
 
 #include "engine/render/Atlas.h"
+#include "engine/text/Bidi.h"
 #include "engine/text/FontFaces.h"
 #include "engine/text/LineBreaks.h"
 #include "engine/text/Markup.h"
@@ -53,11 +54,18 @@ public:
     Typesetter(std::string_view text, const TextFormat& format)
         : format(format), markup(text, format.rich, format.size) {
         const FontRegion region = format.region.value_or(Fonts::Region);
-        for (const Letter& letter : markup.letters) {
-            const char32_t shown = IsSpace(letter.code) && letter.code != 0x3000 ? ' ' : letter.code;
+        std::vector<char32_t> codes;
+        for (const Letter& letter : markup.letters) codes.push_back(letter.code);
+        directions = bidi::Resolve(codes);
+        unitsBefore.push_back(0);
+        for (size_t i = 0; i < codes.size(); ++i) {
+            char32_t shown = IsSpace(codes[i]) && codes[i] != 0x3000 ? ' ' : codes[i];
+            if (!directions.Empty() && directions.RightToLeft(i)) shown = bidi::Mirrored(shown);
             glyphs.push_back(IsInvisible(shown) ? font_faces::Glyph{} : font_faces::Find(shown, region));
-            glyphs.back().advance *= letter.scale;
+            glyphs.back().advance *= markup.letters[i].scale;
+            unitsBefore.push_back(unitsBefore.back() + (codes[i] > 0xffff ? 2 : 1));
         }
+        Shape(codes);
         if (format.ellipsis) ellipsis = font_faces::Find(kEllipsis, region);
         FindBreaks();
     }
@@ -110,7 +118,46 @@ private:
         bool endsInEllipsis = false;
     };
 
+    /// A glyph of a letter that a face's rules set, with where it stands from the letter's pen, in ems of the letter.
+    struct Piece {
+        unsigned index = 0;
+        Vec2 offset;
+    };
+
     char32_t Code(size_t i) const { return markup.letters[i].code; }
+    bool IsShaped(size_t i) const {
+        return !pieces.empty() && glyphs[i].face != 0 && font_faces::Shapes(glyphs[i].face);
+    }
+
+    /// Sets each run of letters of a face with rules of shaping by those rules: a letter's glyphs go to the first
+    /// letter of the cluster they belong to, which takes its whole width, and the others of the cluster (the marks on
+    /// it, the letters of a ligature) take none.
+    void Shape(const std::vector<char32_t>& codes) {
+        const auto shapedFace = [&](size_t i) {
+            return glyphs[i].face != 0 && font_faces::Shapes(glyphs[i].face) ? glyphs[i].face : -1;
+        };
+        for (size_t begin = 0; begin < glyphs.size();) {
+            const int face = shapedFace(begin);
+            size_t end = begin + 1;
+            while (end < glyphs.size() && face >= 0 && shapedFace(end) == face) ++end;
+            if (face >= 0) {
+                if (pieces.empty()) pieces.resize(glyphs.size());
+                for (size_t i = begin; i < end; ++i) glyphs[i].advance = 0;
+                float pen = 0;
+                int cluster = -1;
+                for (const auto& shaped : font_faces::Shape(face, std::span(codes).subspan(begin, end - begin))) {
+                    const size_t letter = begin + shaped.cluster;
+                    if (static_cast<int>(shaped.cluster) != cluster)
+                        cluster = static_cast<int>(shaped.cluster), pen = 0;
+                    pieces[letter].push_back({shaped.index, {pen + shaped.offset.x, shaped.offset.y}});
+                    pen += shaped.advance;
+                    glyphs[letter].advance += shaped.advance * markup.letters[letter].scale;
+                }
+            }
+            begin = end;
+        }
+    }
+
     bool IsBlank(size_t i) const { return IsSpace(Code(i)) || IsInvisible(Code(i)); }
     float HeightOf(const Line& line) const { return line.scale * kLineHeight * format.lineSpacing; }
 
@@ -188,16 +235,36 @@ private:
     }
 
     void PlaceLine(const Line& line, Vec2 leftMiddle, TextLayout& layout) const {
+        const int firstCharacter = layout.characterCount;
         Vec2 pen = leftMiddle - Vec2{0, kBaselineBelowMiddle * line.scale * size};
-        for (size_t i = line.begin; i < line.end; ++i) {
+        const auto put = [&](size_t i) {
             const Letter& letter = markup.letters[i];
             const float advance = glyphs[i].advance * size;
-            layout.glyphs.push_back({glyphs[i].face, glyphs[i].index, pen, advance, size * letter.scale, letter.color,
-                                     IsBlank(i), letter.bold, letter.italic, letter.underlined, letter.link,
-                                     layout.characterCount});
-            layout.characterCount += letter.code > 0xffff ? 2 : 1;
+            const int character = firstCharacter + unitsBefore[i] - unitsBefore[line.begin];
+            const bool rightToLeft = !directions.Empty() && directions.RightToLeft(i);
+            const auto place = [&](unsigned index, Vec2 origin, float width, bool blank, bool follows) {
+                layout.glyphs.push_back({glyphs[i].face, index, origin, width, size * letter.scale, letter.color, blank,
+                                         letter.bold, letter.italic, letter.underlined, letter.link, character,
+                                         unitsBefore[i + 1] - unitsBefore[i], rightToLeft, follows});
+            };
+            if (!IsShaped(i)) {
+                place(glyphs[i].index, pen, advance, IsBlank(i), false);
+            } else if (pieces[i].empty()) {
+                place(0, pen, 0, true, false);
+            } else {
+                for (size_t p = 0; p < pieces[i].size(); ++p) {
+                    place(pieces[i][p].index, pen + pieces[i][p].offset * (size * letter.scale), p == 0 ? advance : 0,
+                          false, p > 0);
+                }
+            }
             pen.x += advance;
+        };
+        if (directions.Empty()) {
+            for (size_t i = line.begin; i < line.end; ++i) put(i);
+        } else {
+            PlaceInDirection(line, leftMiddle, pen, put);
         }
+        layout.characterCount = firstCharacter + unitsBefore[line.end] - unitsBefore[line.begin];
         if (line.endsInEllipsis) {
             const Letter& letter = LetterBefore(line);
             const float advance = ellipsis.advance * letter.scale * size;
@@ -207,12 +274,50 @@ private:
                                      false, letter.bold, letter.italic, letter.underlined, -1, layout.characterCount});
             pen.x += advance;
         }
-        layout.endCaret = {pen.x, leftMiddle.y};
+        if (directions.Empty() || line.endsInEllipsis || line.end == line.begin) {
+            layout.endCaret = {pen.x, leftMiddle.y};
+        } else {
+            // After the line's last letter in logical order: to its left when it is drawn right to left.
+            const size_t last = line.end - 1;
+            const auto drawn = std::ranges::find_if(layout.glyphs, [&](const TextLayout::PlacedGlyph& glyph) {
+                return !glyph.follows &&
+                       glyph.character == layout.characterCount - (unitsBefore[line.end] - unitsBefore[last]);
+            });
+            const float x = drawn == layout.glyphs.end()   ? pen.x
+                            : directions.RightToLeft(last) ? drawn->origin.x
+                                                           : drawn->origin.x + drawn->advance;
+            layout.endCaret = {x, leftMiddle.y};
+        }
+    }
+
+    /// Places a line's letters in the order in which they are drawn. The blanks at its end stay out of its width: on
+    /// the side where the paragraph's direction ends.
+    template <class Put>
+    void PlaceInDirection(const Line& line, Vec2 leftMiddle, Vec2& pen, const Put& put) const {
+        size_t ink = line.end;
+        while (ink > line.begin && IsBlank(ink - 1)) --ink;
+        for (const size_t i : bidi::VisualOrder(directions, line.begin, ink)) put(i);
+        if (!directions.paragraphRightToLeft[line.begin]) {
+            for (size_t i = ink; i < line.end; ++i) put(i);
+            return;
+        }
+        const Vec2 end = pen;
+        pen.x = leftMiddle.x;
+        for (size_t i = ink; i < line.end; ++i) {
+            pen.x -= glyphs[i].advance * size;
+            const Vec2 at = pen;
+            put(i);
+            pen = at;
+        }
+        pen = end;
     }
 
     const TextFormat& format;
     Markup markup;
     std::vector<font_faces::Glyph> glyphs;
+    std::vector<std::vector<Piece>> pieces;  // of each letter, when a run was shaped
+    bidi::Levels directions;
+    std::vector<int> unitsBefore;            // UTF-16 units before each letter, and after the last
     std::vector<line_breaks::After> breaks;  // what may happen after each letter
     std::vector<Line> lines;
     font_faces::Glyph ellipsis;
@@ -246,10 +351,15 @@ std::optional<std::string> TextLayout::LinkAt(Vec2 point) const {
 }
 
 Vec2 TextLayout::CaretBefore(int character) const {
+    // The first letter from there on in logical order, on the side where it begins.
+    const PlacedGlyph* before = nullptr;
     for (const PlacedGlyph& glyph : glyphs) {
-        if (glyph.character >= character) return glyph.origin + Vec2{0, kBaselineBelowMiddle * glyph.size};
+        if (glyph.follows || glyph.character < character) continue;
+        if (!before || glyph.character < before->character) before = &glyph;
+        if (!glyph.rightToLeft && glyph.character == character) break;
     }
-    return endCaret;
+    if (!before) return endCaret;
+    return before->origin + Vec2{before->rightToLeft ? before->advance : 0, kBaselineBelowMiddle * before->size};
 }
 
 int TextLayout::CaretNearest(Vec2 point) const {
@@ -261,15 +371,30 @@ int TextLayout::CaretNearest(Vec2 point) const {
     auto best = rank(endCaret);
     for (size_t i = 0; i < glyphs.size(); ++i) {
         const PlacedGlyph& glyph = glyphs[i];
+        if (glyph.follows) continue;
         const Vec2 before = glyph.origin + Vec2{0, kBaselineBelowMiddle * glyph.size};
         // After a line's last letter the caret stands before the next line's first, which is drawn elsewhere.
-        const int next = i + 1 < glyphs.size() ? glyphs[i + 1].character : characterCount;
-        const std::pair<Vec2, int> carets[] = {{before, glyph.character}, {before + Vec2{glyph.advance, 0}, next}};
+        size_t following = i + 1;
+        while (following < glyphs.size() && glyphs[following].follows) ++following;
+        const int next = glyph.rightToLeft           ? glyph.character + glyph.characters
+                         : following < glyphs.size() ? glyphs[following].character
+                                                     : characterCount;
+        // A letter drawn right to left begins at its right.
+        const int left = glyph.rightToLeft ? next : glyph.character, right = glyph.rightToLeft ? glyph.character : next;
+        const std::pair<Vec2, int> carets[] = {{before, left}, {before + Vec2{glyph.advance, 0}, right}};
         for (const auto& [caret, character] : carets) {
             if (const auto ranked = rank(caret); ranked < best) best = ranked, nearest = character;
         }
     }
     return nearest;
+}
+
+std::vector<TextLayout::DrawnGlyph> TextLayout::Glyphs() const {
+    std::vector<DrawnGlyph> drawn;
+    for (const PlacedGlyph& glyph : glyphs) {
+        if (!glyph.blank) drawn.push_back({glyph.face, glyph.index, glyph.origin, glyph.character});
+    }
+    return drawn;
 }
 
 void TextLayout::Draw(Painter& painter, const Affine& transform, const TextLook& look) const {

@@ -75,6 +75,16 @@ public:
     /// the gap between two characters.
     int CaretNearest(Vec2 point) const;
 
+    /// A glyph as it is drawn: `index` 0 is its face's sign for a missing character.
+    struct DrawnGlyph {
+        int face = 0;
+        unsigned index = 0;
+        Vec2 origin;        // on the baseline, in the space of the box
+        int character = 0;  // the first that it shows, in UTF-16 units
+    };
+    /// Every glyph that is drawn, blanks left out: each line's from left to right, then the next line's.
+    std::vector<DrawnGlyph> Glyphs() const;
+
     void Draw(Painter& painter, const Affine& transform, const TextLook& look = {}) const;
 
 private:
@@ -90,6 +100,9 @@ private:
         bool blank = false, bold = false, italic = false, underlined = false;
         int link = -1;
         int character = 0;
+        int characters = 1;        // in UTF-16 units
+        bool rightToLeft = false;  // drawn so, where its letter begins at its right
+        bool follows = false;      // another glyph of the letter before it, such as a mark on it
     };
 
     enum class Layer { Shadow, Outline, Fill };

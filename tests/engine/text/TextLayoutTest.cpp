@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "engine/text/FontFaces.h"
 #include "engine/text/Markup.h"
@@ -81,9 +82,83 @@ TEST(TextLayoutTest, FindsTheLinkUnderAPoint) {
     EXPECT_EQ(layout.LinkAt({WidthOf("Read the te"), 45}), std::nullopt);
 }
 
-TEST(FontsTest, CoverTheSevenLanguages) {
+TEST(FontsTest, CoverTheSevenLanguagesAndTheScriptsOfPlayersNames) {
     EXPECT_TRUE(Fonts::Covers("Größe, cœur «é»\n요새 とりで 關卡 关卡 ×…"));
-    EXPECT_FALSE(Fonts::Covers("قلعة"));
+    EXPECT_TRUE(Fonts::Covers("قلعة ١٢ สมศักดิ์ שָׁלוֹם"));
+    EXPECT_FALSE(Fonts::Covers("ሰላም"));
+}
+
+/// Where each glyph that shows a character stands along the line.
+std::map<int, float> PlaceOf(const TextLayout& layout) {
+    std::map<int, float> x;
+    for (const auto& glyph : layout.Glyphs()) {
+        EXPECT_NE(glyph.index, 0u) << "character " << glyph.character << " is drawn as a box";
+        x.try_emplace(glyph.character, glyph.origin.x);
+    }
+    return x;
+}
+
+// Other players' names, drawn at a board row's size: Hebrew and Arabic from right to left within a line, a run of
+// digits in them from left to right, and a paragraph in the direction of its first letter that has one.
+TEST(TextLayoutTest, DrawsEachRunOfANameInItsOwnDirection) {
+    const struct {
+        const char* name;
+        std::vector<int> leftToRight;  // the characters, in UTF-16 units, in the order in which they stand
+    } cases[] = {{"שלום", {3, 2, 1, 0}},
+                 {"Ali علي", {0, 1, 2, 6, 5, 4}},
+                 {"محمد 2024", {5, 6, 7, 8, 3, 2, 1, 0}},
+                 {"Ali علي 12", {0, 1, 2, 8, 9, 6, 5, 4}},
+                 {"דן 7 Tal", {5, 6, 7, 3, 1, 0}}};
+    for (const auto& [name, leftToRight] : cases) {
+        const std::map<int, float> x = PlaceOf(TextLayout(name, {.size = 30}, {{}, {400, 60}}));
+        ASSERT_EQ(x.size(), leftToRight.size()) << name;
+        for (size_t i = 0; i + 1 < leftToRight.size(); ++i) {
+            EXPECT_LT(x.at(leftToRight[i]), x.at(leftToRight[i + 1])) << name << ": " << leftToRight[i];
+        }
+    }
+}
+
+// Arabic letters take the form that joins them to their neighbours; Thai and Hebrew marks stand on their letters,
+// stacked where there are two, and take no room of their own.
+TEST(TextLayoutTest, JoinsArabicLettersAndSetsMarksOnTheirLetters) {
+    const TextLayout joined("محمد", {.size = 30}, {{}, {400, 60}});
+    const auto glyphs = joined.Glyphs();
+    ASSERT_EQ(glyphs.size(), 4u);
+    for (const auto& glyph : glyphs) {
+        const char32_t letter = U"محمد"[glyph.character];
+        EXPECT_NE(glyph.index, font_faces::Find(letter, FontRegion::Korean).index) << "letter " << glyph.character;
+    }
+
+    const struct {
+        const char* marked;
+        const char* bare;  // the same letters without their marks
+    } cases[] = {{"สมศักดิ์", "สมศกด"}, {"שָׁלוֹם", "שלום"}, {"مُحَمَّد", "محمد"}};
+    for (const auto& [marked, bare] : cases) {
+        const TextLayout layout(marked, {.size = 30}, {{}, {400, 60}});
+        EXPECT_NEAR(layout.Bounds().Width(), TextLayout::Measure(bare, {.size = 30}).x, 0.01f) << marked;
+        const auto drawn = layout.Glyphs();
+        EXPECT_GT(drawn.size(), TextLayout(bare, {.size = 30}, {{}, {400, 60}}).Glyphs().size()) << marked;
+        for (const auto& glyph : drawn) EXPECT_NE(glyph.index, 0u) << marked;
+    }
+
+    // A Thai tone mark over a vowel mark moves or takes its small form, so that the two do not cover each other.
+    for (const auto& [stacked, alone] : {std::pair{"นี้", "น้"}, {"ดิ์", "ด์"}, {"ปี่", "ป่"}}) {
+        const auto onVowel = TextLayout(stacked, {.size = 30}, {}).Glyphs().back();
+        const auto onLetter = TextLayout(alone, {.size = 30}, {}).Glyphs().back();
+        EXPECT_NE(onVowel.index, 0u) << stacked;
+        EXPECT_TRUE(onVowel.index != onLetter.index || onVowel.origin != onLetter.origin) << stacked;
+    }
+}
+
+// The rename field's caret in a name typed from right to left: its end stands at the left, its start at the right.
+TEST(TextLayoutTest, PutsTheCaretOfARightToLeftNameWhereItsLettersBeginAndEnd) {
+    const TextLayout name("محمد", {.size = 30, .align = TextAlign::Left}, {{0, -30}, {400, 30}});
+    EXPECT_NEAR(name.EndCaret().x, name.Bounds().min.x, 0.5f);
+    EXPECT_NEAR(name.CaretBefore(0).x, name.Bounds().max.x, 0.5f);
+    EXPECT_EQ(name.CaretNearest({name.Bounds().min.x - 5, 0}), 4);
+    EXPECT_EQ(name.CaretNearest({name.Bounds().max.x + 5, 0}), 0);
+    const TextLayout latin("Ali", {.size = 30, .align = TextAlign::Left}, {{0, -30}, {400, 30}});
+    EXPECT_NEAR(latin.EndCaret().x, latin.Bounds().max.x, 0.5f);
 }
 
 /// The baked fonts hold only what the texts show; a typed name can hold more, which the whole font draws.

@@ -141,6 +141,26 @@ TEST_F(ProfileScreen, ANameOfTenWideLettersFitsWhole) {
     }
 }
 
+// A name in Thai, Arabic or Hebrew reads on the profile in its own letters, in every language of the game.
+TEST_F(ProfileScreen, ANameInThaiArabicOrHebrewIsDrawnInItsOwnLetters) {
+    using Language = LocalizationManager::LanguageType;
+    Start({.chapter = 1, .stage = 8});
+    for (const char* name : {"สมศักดิ์", "محمد 2024", "שָׁלוֹם דן"}) {
+        DbSet("user_data_live/$user/player/nickname", name);
+        Relaunch();
+        Go("userProfile/portrait");
+        Go("userProfile/edit");
+        for (const Language language : {Language::English, Language::Japanese}) {
+            LocalizationManager::Instance()->ChangeLanguage(language);
+            Frames(2);
+            const auto boxes = BoxesIn(name);
+            EXPECT_EQ(boxes.size(), 2u) << name << ": the name on the card and in the field beside the rename";
+            for (const auto& [path, count] : boxes) EXPECT_EQ(count, 0) << name << " at " << path;
+        }
+        LocalizationManager::Instance()->ChangeLanguage(Language::English);
+    }
+}
+
 TEST_F(ProfileScreen, WhatIsOwnedIsWornAndSavedUntilItExpires) {
     Start({.chapter = 1, .stage = 8, .prepare = [] {
                ProfileDataArchive::Instance()->AddCosmetic(Item::Cosmetic_Frame, 203);

@@ -15,7 +15,19 @@ namespace {
 
 TEST(Nickname, KeepsLettersAndDigitsOfAnyScript) {
     const std::pair<const char*, const char*> cases[] = {
-        {"a.b", "a b"}, {"!", ""}, {" Zoë7<", "Zoë7"}, {"용감한。기사", "용감한 기사"}, {"a\xFF\xE3z", "a  z"}};
+        {"a.b", "a b"},
+        {"!", ""},
+        {" Zoë7<", "Zoë7"},
+        {"용감한。기사", "용감한 기사"},
+        {"a\xFF\xE3z", "a  z"},
+        // A mark stays on its letter: a Thai tone over a vowel, Arabic and Hebrew vowels, an accent typed apart.
+        {"น้ำใจ", "น้ำใจ"},
+        {"สมศักดิ์", "สมศักดิ์"},
+        {"مُحَمَّد ٣", "مُحَمَّد ٣"},
+        {"שָׁלוֹם", "שָׁלוֹם"},
+        {"Zoe\u0308", "Zoe\u0308"},
+        {"\u0E48ก", "ก"},
+        {"a.\u0301b", "a  b"}};
     for (const auto& [typed, kept] : cases) EXPECT_EQ(NicknameRules::Filter(typed), kept);
     // While typing, a blank at the end waits for the next word.
     EXPECT_EQ(NicknameRules::Filter(" Zoë7<", true), "Zoë7 ");
@@ -25,6 +37,12 @@ TEST(Nickname, HasTwoToTenCharactersAndNoForbiddenWord) {
     const NicknameRules rules(",toad,,öl,");
     for (const char* name : {"ab", "abcdefghij", "가나다라마바사아자차"}) EXPECT_TRUE(rules.Allows(name)) << name;
     for (const char* name : {"가", "abcdefghijk", "myTOADs", "ÖLkanne"}) EXPECT_FALSE(rules.Allows(name)) << name;
+    // Each mark is a character of its own, as the length counts them.
+    EXPECT_TRUE(rules.Allows("สมศักดิ์"));
+    EXPECT_FALSE(rules.Allows("สมศักดิ์สมศักดิ์"));
+    // A name cut to its ten characters for a row keeps each letter with all its marks or leaves it out.
+    EXPECT_EQ(NicknameRules::Shown("abcdefghiกี้"), "abcdefghi");
+    EXPECT_EQ(NicknameRules::Shown("abcdefghก้x"), "abcdefghก้");
 }
 
 class SettingsScreen : public PassScreenTest {

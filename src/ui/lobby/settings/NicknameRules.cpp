@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <locale>
 
+#include "engine/text/Bidi.h"
 #include "platform/Files.h"
 #include "support/content/ContentPath.h"
 #include "support/text/Strings.h"
@@ -54,11 +55,15 @@ NicknameRules NicknameRules::Load() {
 
 std::string NicknameRules::Filter(std::string_view text, bool isTyping) {
     std::string filtered;
+    // A mark belongs to the letter it stands on (a Thai tone, an Arabic vowel), and is kept with it.
+    bool afterLetter = false;
     ForEachCharacter(text, [&](wchar_t character, std::string_view bytes) {
-        if (std::isalnum(character, Unicode())) {
+        if (std::isalnum(character, Unicode()) || (afterLetter && bidi::IsMark(character))) {
             filtered += bytes;
-        } else if (!filtered.empty()) {
-            filtered += ' ';
+            afterLetter = true;
+        } else {
+            if (!filtered.empty()) filtered += ' ';
+            afterLetter = false;
         }
     });
     return isTyping ? filtered : std::string(Trim(filtered));
@@ -73,9 +78,20 @@ int NicknameRules::Length(std::string_view text) {
 std::string NicknameRules::Shown(std::string_view name) const {
     std::string shown;
     int units = 0;
+    size_t letterStart = 0;  // of the last letter kept, whose marks follow it
+    bool isCut = false;
     ForEachCharacter(Filter(name), [&](wchar_t character, std::string_view bytes) {
+        if (isCut) return;
         units += character > 0xFFFF ? 2 : 1;
-        if (units <= MaxChar) shown += bytes;
+        const bool isMark = bidi::IsMark(character);
+        if (units > MaxChar) {
+            // A letter is shown with all its marks or not at all.
+            if (isMark) shown.resize(letterStart);
+            isCut = true;
+            return;
+        }
+        if (!isMark) letterStart = shown.size();
+        shown += bytes;
     });
     shown = std::string(Trim(shown));
     return Allows(shown) ? shown : std::string();

@@ -62,7 +62,7 @@ describe("A player who opened the page once", () => {
     server = null;
     await phone.reload();
     await phone.tap("ConsentSheet/accept");
-    await phone.tap("IntroAnimationUIController/skip");
+    await phone.skipIntro();
     await phone.playBattle({ ended: async () => Boolean(await phone.item("StagePlayRewardUIController/next")) });
     await phone.tap("StagePlayRewardUIController/next");
     // What the game saved is kept in the browser's storage, as online.

@@ -1,32 +1,20 @@
 // A player at a game server links an account from a phone, typing its name and its secret on the phone's keyboard,
 // the secret in a field that the keyboard treats as a password.
 import assert from "node:assert/strict";
-import { mkdirSync } from "node:fs";
 import path from "node:path";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
-import { Club } from "./club.mjs";
-import { Phone, shotFolder, startBrowser } from "./phone.mjs";
+import { clubAndBrowserForTheseTests } from "./club.mjs";
+import { Phone, shotFolder } from "./phone.mjs";
 
-let club, browser;
-
-before(async () => {
-  mkdirSync(shotFolder, { recursive: true });
-  club = Club.open();
-  browser = await startBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await club?.stop();
-});
+const opened = clubAndBrowserForTheseTests();
 
 test("links an account with a secret typed on the phone's keyboard", async () => {
-  const phone = await Phone.open(browser, club.address, { onePixel: true });
+  const phone = await Phone.open(opened.browser, opened.club.address, { onePixel: true });
   try {
     await phone.tap("ConsentSheet/accept");
     const player = await phone.player();
-    await club.giveProgress(phone, "1-3", "Rowan");
+    await opened.club.giveProgress(phone, "1-3", "Rowan");
     await phone.tap("menu/open");
     await phone.tap("menu/settings");
     await phone.tap("SettingPopupUIController/account");
@@ -52,8 +40,8 @@ test("links an account with a secret typed on the phone's keyboard", async () =>
 
     // The shared world links the account to this player, under the secret as typed.
     const proven = () =>
-      club.query(`SELECT ext.crypt('${secret}', secret_hash) = secret_hash FROM accounts.links ` +
-                 `WHERE provider = 'google.com' AND account = 'fernhollow' AND user_id = '${player}'`);
+      opened.club.query(`SELECT ext.crypt('${secret}', secret_hash) = secret_hash FROM accounts.links ` +
+                        `WHERE provider = 'google.com' AND account = 'fernhollow' AND user_id = '${player}'`);
     await phone.until(() => proven() === "t");
     await phone.played(1);
     await phone.shot(path.join(shotFolder, "account-linked.png"));

@@ -2,12 +2,13 @@
 // 127.0.0.1 and free ports, and what its operator can do to it (ask its database, stop its game server and start it
 // again), until `stop`.
 import { execFileSync, spawn, spawnSync } from "node:child_process";
-import { chmodSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { chmodSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { once } from "node:events";
 import os from "node:os";
 import path from "node:path";
+import { after, before } from "node:test";
 
-import { pageFolder, root } from "./phone.mjs";
+import { pageFolder, root, shotFolder, startBrowser } from "./phone.mjs";
 
 const patience = 180_000;
 
@@ -122,4 +123,20 @@ export class Club {
       return "";
     }
   }
+}
+
+/// A shared world opened and a browser started (with these further switches) before the tests of the file that calls
+/// this, both stopped after them, and the screenshots' folder made: `club` and `browser` of the answer.
+export function clubAndBrowserForTheseTests(...switches) {
+  const opened = {};
+  before(async () => {
+    mkdirSync(shotFolder, { recursive: true });
+    opened.club = Club.open();
+    opened.browser = await startBrowser(...switches);
+  });
+  after(async () => {
+    await opened.browser?.close();
+    await opened.club?.stop();
+  });
+  return opened;
 }

@@ -4,22 +4,12 @@
 // button that was held is not pressed by the finger lifting afterwards.
 import assert from "node:assert/strict";
 import path from "node:path";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
-import { Club } from "./club.mjs";
-import { Phone, shotFolder, startBrowser } from "./phone.mjs";
+import { clubAndBrowserForTheseTests } from "./club.mjs";
+import { Phone, shotFolder } from "./phone.mjs";
 
-let club, browser;
-
-before(async () => {
-  club = Club.open();
-  browser = await startBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await club?.stop();
-});
+const opened = clubAndBrowserForTheseTests();
 
 const meteor = "MainBattleUIController/skills/skill";
 const pause = "MainBattleUIController/pause";
@@ -71,10 +61,10 @@ async function atRest(phone, path, name) {
 /// it. The level-ups offer it by chance: where a battle ends without it, the player is given the same progress again
 /// and begins the battle anew.
 async function battleWithTheMeteor() {
-  const phone = await Phone.open(browser, club.address, { onePixel: true });
+  const phone = await Phone.open(opened.browser, opened.club.address, { onePixel: true });
   await phone.tap("ConsentSheet/accept");
   do {
-    await club.giveProgress(phone, "1-2", "Rowan");
+    await opened.club.giveProgress(phone, "1-2", "Rowan");
     await phone.tap("MainMenuUIController/play");
   } while (!(await atRest(phone, meteor, "Meteor")));
   return phone;

@@ -28,7 +28,7 @@ test("the sounds come after the first whole frame, the effects ahead of the art,
   const phone = await Phone.open(browser, server.address, { onePixel: true });
   try {
     await phone.tap("ConsentSheet/accept");
-    await phone.tap("IntroAnimationUIController/skip");
+    await phone.skipIntro();
     // The tune lasts 40 s; every other sound, a few.
     await phone.until(() => phone.page.evaluate(playsLongerThan, 30));
     const { fetched, firstFrameAt } = await phone.page.evaluate(() => ({
@@ -69,7 +69,7 @@ test("an effect whose file comes after its moment has passed is dropped, not pla
       };
     }, effect);
     await phone.tap("ConsentSheet/accept");
-    await phone.tap("IntroAnimationUIController/skip");
+    await phone.skipIntro();
     await phone.until(() => phone.page.evaluate(() => window.effectAskedAt !== undefined));
     await phone.page.waitForTimeout(1500);
     release();
@@ -100,7 +100,7 @@ test("a phone turned upright while the game is put away stays silent until the g
   const phone = await Phone.open(browser, server.address, { onePixel: true });
   try {
     await phone.tap("ConsentSheet/accept");
-    await phone.tap("IntroAnimationUIController/skip");
+    await phone.skipIntro();
     await phone.until(() => phone.page.evaluate(playsLongerThan, 30));
     const heard = () => phone.page.evaluate(() => Object.values(AL.contexts).map((made) => made.audioCtx.state).join());
     const moments = [];

@@ -62,7 +62,7 @@ describe("A player who opened the page once", () => {
     server = null;
     await phone.reload();
     await phone.tap("ConsentSheet/accept");
-    await phone.tap("IntroAnimationUIController/skip");
+    await phone.skipIntro();
     await phone.playBattle({ ended: async () => Boolean(await phone.item("StagePlayRewardUIController/next")) });
     await phone.tap("StagePlayRewardUIController/next");
     // What the game saved is kept in the browser's storage, as online.
@@ -188,6 +188,73 @@ describe("A player whose download of one of the game's files comes cut short", (
         await phone.tap("ConsentSheet/accept");
         assert.equal((await copies(phone, listed)).game, listed.bytes);
       } finally {
+        await phone.close();
+      }
+    });
+  }
+});
+
+describe("A player whose connection drops one of the game's files as it comes in the background", () => {
+  let server;
+
+  before(async () => { server = await servePage(folder); });
+  after(() => server?.stop());
+
+  // Art that the page fetches in the background, and that a new player's first screens do not draw.
+  const name = "sprites/trait_tree.pack";
+
+  // The game first asks for the file while the page waits to try it again, or once it is queued again behind the
+  // background's next file, which is slow to come.
+  for (const [when, later, slowNext] of [["while its next try waits", 0, false],
+                                         ["once its next try is queued behind a slow file", 1500, true]]) {
+    test(`gets it when the game asks for it ${when}`, async () => {
+      const held = [];
+      let failed = false, holding = false;
+      const content = (url) => url.pathname.startsWith("/content/");
+      const dropOnce = (route) => {
+        const isIt = new URL(route.request().url()).pathname === `/content/${name}`;
+        if (isIt && !failed) {
+          failed = true;
+          holding = slowNext;
+          return route.abort("connectionreset");
+        }
+        if (holding && !isIt) return held.push(route);
+        if (isIt) {
+          holding = false;
+          for (const slow of held.splice(0)) slow.continue();
+        }
+        return route.continue();
+      };
+      // In the page, the game's ask comes `later` milliseconds after the dropped try, as a screen that shows it would.
+      const askAfterDropped = ({ name, later }) => {
+        const fetching = window.fetch;
+        let dropped = false;
+        window.fetch = (...request) => {
+          const coming = fetching(...request);
+          if (!dropped && String(request[0]).startsWith(`content/${name}?`)) {
+            coming.catch(() => {
+              dropped = true;
+              setTimeout(() => Module.contentComing(name), later);
+            });
+          }
+          return coming;
+        };
+      };
+      const phone = await Phone.open(browser, server.address, { network: async (context) => {
+        await context.route(content, dropOnce);
+        await context.addInitScript(askAfterDropped, { name, later });
+      } });
+      try {
+        const stored = () => phone.page.evaluate((name) => FS.analyzePath(`/content/${name}`).exists, name);
+        await phone.until(stored);
+        assert.ok(failed, "the first try was dropped");
+        // The page dims the game while it waits for art, and no longer once the art has come.
+        await phone.until(() => phone.page.evaluate(() =>
+          getComputedStyle(document.getElementById("fetching-art")).display === "none"));
+        assert.deepEqual(phone.problems.filter((problem) => !/Failed to load resource|ERR_CONNECTION_RESET/.test(problem)),
+                         []);
+      } finally {
+        for (const slow of held) await slow.continue().catch(() => {});
         await phone.close();
       }
     });

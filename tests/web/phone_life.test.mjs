@@ -3,26 +3,14 @@
 // of the screen while a name is typed. Back, the game's clock has gone on by the absence; the thumb lifted under the
 // sign presses nothing; and the page that the keyboard shrinks keeps the game in sight.
 import assert from "node:assert/strict";
-import { mkdirSync } from "node:fs";
 import path from "node:path";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
-import { Club } from "./club.mjs";
-import { clocksThatSkip, Phone, phone as phoneScreen, shotFolder, startBrowser } from "./phone.mjs";
+import { clubAndBrowserForTheseTests } from "./club.mjs";
+import { clocksThatSkip, Phone, phone as phoneScreen, shotFolder } from "./phone.mjs";
 import { turnTo } from "./shapes.mjs";
 
-let club, browser;
-
-before(async () => {
-  mkdirSync(shotFolder, { recursive: true });
-  club = Club.open();
-  browser = await startBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await club?.stop();
-});
+const opened = clubAndBrowserForTheseTests();
 
 /// The seconds that the energy's countdown shows to its next point.
 async function energyCountdown(phone) {
@@ -33,10 +21,10 @@ async function energyCountdown(phone) {
 
 test("a phone put away for minutes finds the energy's countdown on by as much", async () => {
   // A battle begun spends energy, which then refills a point at a time; the player leaves it for the lobby.
-  const phone = await Phone.open(browser, club.address, { beforeStart: clocksThatSkip, onePixel: true });
+  const phone = await Phone.open(opened.browser, opened.club.address, { beforeStart: clocksThatSkip, onePixel: true });
   try {
     await phone.tap("ConsentSheet/accept");
-    await club.giveProgress(phone, "1-3", "Rowan", ["tap MainMenuUIController/play", "wait 2"]);
+    await opened.club.giveProgress(phone, "1-3", "Rowan", ["tap MainMenuUIController/play", "wait 2"]);
     await phone.waitFor("TopUIController/bgImage/energy/text", { tappable: false });
     const before = await energyCountdown(phone);
     await phone.stayAway(300);
@@ -51,10 +39,10 @@ test("a phone put away for minutes finds the energy's countdown on by as much", 
 });
 
 test("a phone turned sideways and back with a thumb resting on Play starts no battle", async () => {
-  const phone = await Phone.open(browser, club.address, { onePixel: true });
+  const phone = await Phone.open(opened.browser, opened.club.address, { onePixel: true });
   try {
     await phone.tap("ConsentSheet/accept");
-    await club.giveProgress(phone, "1-3", "Rowan");
+    await opened.club.giveProgress(phone, "1-3", "Rowan");
     const energy = await phone.text("TopUIController/bgImage/energy/value");
     const play = await phone.until(() => phone.settled(() => phone.reachablePlace("MainMenuUIController/play")));
     const thumb = await phone.fingerDown(play);
@@ -73,10 +61,10 @@ test("a phone turned sideways and back with a thumb resting on Play starts no ba
 
 test("a small phone's keyboard, shown while a name is typed, leaves the game in sight, and put away its whole page",
      async () => {
-  const phone = await Phone.open(browser, club.address);
+  const phone = await Phone.open(opened.browser, opened.club.address);
   try {
     await phone.tap("ConsentSheet/accept");
-    await club.giveProgress(phone, "1-3", "Rowan");
+    await opened.club.giveProgress(phone, "1-3", "Rowan");
     // The page of a small phone, below its browser's bar.
     const small = { width: 360, height: 560 };
     await turnTo(phone, small);

@@ -55,8 +55,7 @@ describe("A new player on a phone", () => {
     phone = await Phone.open(opened.browser, opened.server.address);
     await phone.tap("ConsentSheet/accept");
     const misfits = await inEveryShape(phone, "consent");
-    // Unless the intro has played out while the shapes were looked at.
-    await phone.tapIfReachable("IntroAnimationUIController/skip");
+    await phone.skipIntro();
     // The battle is drawn at the phone's own pixels only for what is looked at.
     await phone.atOnePixel(() => playToResult(phone, { atChoice: () => shot(phone, "choice"),
                                                        inBattle: () => shot(phone, "battle") }));
@@ -291,7 +290,7 @@ describe("A player who opens the game again in a second tab while the first stil
     assert.match(await told(), /open in another tab/);
     assert.equal(await second.page.evaluate(() => Boolean(Module.calledRun)), false,
                  "no second game reads the storage, nor copies what it read over the first's");
-    await first.tap("IntroAnimationUIController/skip");
+    await first.skipIntro();
     await first.until(async () => (await first.panels()).length === 0);
 
     await second.load(() => first.page.close());

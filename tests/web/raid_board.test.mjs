@@ -2,12 +2,11 @@
 // claiming a reward and goes on once it is back; then each fights the raid and finds the other on the raid board that
 // the server gives both.
 import assert from "node:assert/strict";
-import { mkdirSync } from "node:fs";
 import path from "node:path";
-import { after, before, describe, test } from "node:test";
+import { after, describe, test } from "node:test";
 
-import { Club } from "./club.mjs";
-import { Phone, shotFolder, startBrowser } from "./phone.mjs";
+import { clubAndBrowserForTheseTests } from "./club.mjs";
+import { Phone, shotFolder } from "./phone.mjs";
 
 const hub = "PVE_DungeonEnterPopupUIController";
 // The raid opens after the first chapter's fifteenth stage.
@@ -15,24 +14,14 @@ const raidOpensAfter = "1-15";
 // A raid lasts two minutes of battle, after five choices, in the seconds of the game's own clock.
 const raidPatience = 300;
 
-let club, browser;
-
-before(async () => {
-  mkdirSync(shotFolder, { recursive: true });
-  club = Club.open();
-  browser = await startBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await club?.stop();
-});
+const opened = clubAndBrowserForTheseTests();
 
 const shot = (phone, name) => phone.shot(path.join(shotFolder, `${name}.png`));
 
 /// What the shared world keeps at this path of the player's record, as text.
 function kept(player, key) {
-  return club.query(`SELECT value #>> '{}' FROM api.read(NULL, NULL, 'user_data_live/${player}/${key}')`, "operator");
+  return opened.club.query(`SELECT value #>> '{}' FROM api.read(NULL, NULL, 'user_data_live/${player}/${key}')`,
+                           "operator");
 }
 
 /// How often the game has told of a failed write to the server, as its analytics recorded it.
@@ -79,14 +68,14 @@ describe("Two new players at a game server", () => {
   test("come as far as the raid, each a player of its own with a name of its own", async () => {
     // Drawn at one device pixel to each of the page's, but for the screenshots: the raid's two battles are fought at
     // once.
-    near = await Phone.open(browser, club.address, { onePixel: true });
-    far = await Phone.open(browser, club.address, { onePixel: true });
+    near = await Phone.open(opened.browser, opened.club.address, { onePixel: true });
+    far = await Phone.open(opened.browser, opened.club.address, { onePixel: true });
     for (const phone of [near, far]) await phone.tap("ConsentSheet/accept");
     nearPlayer = await near.player();
     farPlayer = await far.player();
     assert.notEqual(nearPlayer, farPlayer);
-    await club.giveProgress(near, raidOpensAfter, "Rowan");
-    await club.giveProgress(far, raidOpensAfter, "Isolde");
+    await opened.club.giveProgress(near, raidOpensAfter, "Rowan");
+    await opened.club.giveProgress(far, raidOpensAfter, "Isolde");
     assert.deepEqual([kept(nearPlayer, "player/nickname"), kept(farPlayer, "player/nickname")], ["Rowan", "Isolde"]);
     // The background fetching is done, so that what follows needs no more of the page's content.
     for (const phone of [near, far]) await phone.until(() => phone.page.evaluate(() => Module.content.everythingHere()));
@@ -94,12 +83,12 @@ describe("Two new players at a game server", () => {
 
   test("a save while the game server is down shows the save error, and its retry saves once it is back", async () => {
     await far.tap("MainMenuUIController/chapterPass");
-    await club.stopGameServer();
+    await opened.club.stopGameServer();
     try {
       await saveWhileDown();
     } finally {
       // What follows plays at the game server, whatever became of this.
-      if (!club.gameServer) await club.startGameServer();
+      if (!opened.club.gameServer) await opened.club.startGameServer();
     }
   });
 
@@ -125,7 +114,7 @@ describe("Two new players at a game server", () => {
     assert.match(await shownTexts(far), /Not Saved/);
     assert.notEqual(kept(farPlayer, claimed), "true");
 
-    await club.startGameServer();
+    await opened.club.startGameServer();
     await far.tap("NetworkErrorUIController/retry");
     await far.until(async () => !(await far.panels()).includes("NetworkErrorUIController"));
     await far.until(() => kept(farPlayer, claimed) === "true");
@@ -180,10 +169,10 @@ async function boardRows(phone) {
 
 /// Lets only the channel that someone joined this week take more players.
 function fillChannelsButOne() {
-  const [channelPath, stored] = club.query(
+  const [channelPath, stored] = opened.club.query(
     "SELECT path, value FROM tree.nodes WHERE path LIKE '/ranking/ranking_live/w_%/channel_state'").split("|");
   const channels = JSON.parse(stored);
   for (const channel of Object.values(channels)) if (channel.user === 0) channel.user = 2000;
   const changes = JSON.stringify([["", channels]]).replaceAll("'", "''");
-  club.query(`SELECT api.update(NULL, NULL, '${channelPath.slice(1)}', '${changes}')`, "operator");
+  opened.club.query(`SELECT api.update(NULL, NULL, '${channelPath.slice(1)}', '${changes}')`, "operator");
 }

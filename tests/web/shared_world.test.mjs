@@ -3,33 +3,21 @@
 // reaches the server by a name in the network, as a phone on the same network does, where the page is no secure
 // context.
 import assert from "node:assert/strict";
-import { mkdirSync } from "node:fs";
 import path from "node:path";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
-import { Club } from "./club.mjs";
-import { Phone, shotFolder, startBrowser } from "./phone.mjs";
+import { clubAndBrowserForTheseTests } from "./club.mjs";
+import { Phone, shotFolder } from "./phone.mjs";
 
 // A name in the network for this machine, as a phone would type it; the browser takes it to 127.0.0.1.
 const networkName = "brackenfell-club.lan";
 
-let club, address, browser;
-
-before(async () => {
-  mkdirSync(shotFolder, { recursive: true });
-  club = Club.open();
-  address = club.address;
-  browser = await startBrowser(`--host-resolver-rules=MAP ${networkName} 127.0.0.1`);
-});
-
-after(async () => {
-  await browser?.close();
-  await club?.stop();
-});
+const opened = clubAndBrowserForTheseTests(`--host-resolver-rules=MAP ${networkName} 127.0.0.1`);
 
 test("two phones at the game server's address play in its shared world, also one on the network", async () => {
-  const near = await Phone.open(browser, address, { onePixel: true });
-  const far = await Phone.open(browser, address.replace("127.0.0.1", networkName), { onePixel: true });
+  const near = await Phone.open(opened.browser, opened.club.address, { onePixel: true });
+  const far = await Phone.open(opened.browser, opened.club.address.replace("127.0.0.1", networkName),
+                               { onePixel: true });
   try {
     // A page from the network is no secure context, and so not cross-origin isolated: the game needs neither.
     assert.deepEqual(await near.page.evaluate(() => [isSecureContext, crossOriginIsolated]), [true, true]);
@@ -40,11 +28,13 @@ test("two phones at the game server's address play in its shared world, also one
     const nearPlayer = await near.player();
     const farPlayer = await far.player();
     assert.notEqual(nearPlayer, farPlayer);
-    assert.equal(club.query(`SELECT count(*) FROM accounts.devices WHERE user_id IN ('${nearPlayer}', '${farPlayer}')`), "2");
+    assert.equal(opened.club.query(`SELECT count(*) FROM accounts.devices WHERE user_id IN ` +
+                                   `('${nearPlayer}', '${farPlayer}')`), "2");
 
     // What the player does is kept in the shared world: the intro seen, the first record written there.
     for (const phone of [near, far]) await phone.skipIntro();
-    const kept = (player) => club.query(`SELECT count(*) FROM tree.nodes WHERE path LIKE '/user_data_live/${player}/%'`);
+    const kept = (player) => opened.club.query("SELECT count(*) FROM tree.nodes WHERE path LIKE " +
+                                               `'/user_data_live/${player}/%'`);
     await near.until(() => kept(nearPlayer) !== "0" && kept(farPlayer) !== "0");
     await near.shot(path.join(shotFolder, "shared-world-after-the-intro.png"));
 

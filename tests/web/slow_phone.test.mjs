@@ -2,38 +2,26 @@
 // busy one draws them, its storage and its art slow to come. Every tap is answered, through the settings, the linking
 // of an account and a new name, a tap on a reward tells what it is, and the energy's countdown keeps to the wall clock.
 import assert from "node:assert/strict";
-import { mkdirSync } from "node:fs";
 import path from "node:path";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 
-import { Club } from "./club.mjs";
-import { Phone, framesHeldBack, shotFolder, startBrowser, storingLate } from "./phone.mjs";
+import { clubAndBrowserForTheseTests } from "./club.mjs";
+import { Phone, framesHeldBack, shotFolder, storingLate } from "./phone.mjs";
 
-let club, browser;
-
-before(async () => {
-  mkdirSync(shotFolder, { recursive: true });
-  club = Club.open();
-  browser = await startBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await club?.stop();
-});
+const opened = clubAndBrowserForTheseTests();
 
 /// A phone at the lobby of a player who has won up to `stage`, named Rowan, made slow from there on; `more` are driver
 /// commands that the player's record takes besides. Its storage is slow to store from the start, its art comes slowly,
 /// and the page dims the game for a moment every two seconds, as it does each time that the game waits for art: a
 /// dimming may begin just as a finger comes down.
 async function slowPhone(more = [], stage = "1-3") {
-  const phone = await Phone.open(browser, club.address, { beforeStart: [framesHeldBack, storingLate] });
+  const phone = await Phone.open(opened.browser, opened.club.address, { beforeStart: [framesHeldBack, storingLate] });
   await phone.tap("ConsentSheet/accept");
   await phone.context.route("**/content/sprites/**", async (route) => {
     await new Promise((done) => setTimeout(done, 1500));
     await route.continue();
   });
-  await club.giveProgress(phone, stage, "Rowan", more);
+  await opened.club.giveProgress(phone, stage, "Rowan", more);
   await phone.slowDown();
   await phone.page.evaluate(() => {
     const dim = Object.assign(document.createElement("div"), { id: "dimmed" });
@@ -71,8 +59,8 @@ test("a slow phone answers every tap: the settings, an account linked with its s
       await phone.tap("AccountSecretSheet/secret");
       await phone.type("moss-ñ-42");
       await phone.tap("AccountSecretSheet/ok");
-      await phone.until(() => club.query(`SELECT count(*) FROM accounts.links WHERE provider = 'google.com' AND ` +
-                                         `account = 'fernhollow' AND user_id = '${player}'`) === "1");
+      await phone.until(() => opened.club.query("SELECT count(*) FROM accounts.links WHERE provider = 'google.com' " +
+                                                `AND account = 'fernhollow' AND user_id = '${player}'`) === "1");
 
       await phone.tap("SettingPopupUIController/rename");
       await phone.tap("ChangeNickNameUIController/name");

@@ -124,8 +124,9 @@ Module.content = (() => {
         tries.set(name, count);
         console.warn(`could not fetch ${name} (try ${count}): ${error.message}`);
         const delay = retryAfter[Math.min(count, retryAfter.length) - 1];
-        const queue = asked.has(name) ? wanted : isSound(name) ? heard : background;
-        setTimeout(() => { queue.unshift(name); next(); }, delay * 1000);
+        // Into the queue of what it is by then: the game may have asked for it meanwhile.
+        setTimeout(() => { (asked.has(name) ? wanted : isSound(name) ? heard : background).unshift(name); next(); },
+                   delay * 1000);
       })
       .finally(() => { --inFlight; flying.delete(name); showState(); next(); });
   }
@@ -166,7 +167,7 @@ Module.content = (() => {
       asked.set(name, performance.now());
       const queued = background.indexOf(name);
       if (queued >= 0) background.splice(queued, 1);
-      if (!tries.has(name) && !flying.has(name)) wanted.push(name);
+      if (!flying.has(name) && (queued >= 0 || !tries.has(name))) wanted.push(name);
       next();
     }
     return true;

@@ -41,8 +41,8 @@ TEST(Nickname, HasTwoToTenCharactersAndNoForbiddenWord) {
     EXPECT_TRUE(rules.Allows("สมศักดิ์"));
     EXPECT_FALSE(rules.Allows("สมศักดิ์สมศักดิ์"));
     // A name cut to its ten characters for a row keeps each letter with all its marks or leaves it out.
-    EXPECT_EQ(NicknameRules::Shown("abcdefghiกี้"), "abcdefghi");
-    EXPECT_EQ(NicknameRules::Shown("abcdefghก้x"), "abcdefghก้");
+    EXPECT_EQ(rules.Shown("abcdefghiกี้"), "abcdefghi");
+    EXPECT_EQ(rules.Shown("abcdefghก้x"), "abcdefghก้");
 }
 
 class SettingsScreen : public PassScreenTest {

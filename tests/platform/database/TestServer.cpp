@@ -68,6 +68,11 @@ std::string RandomName() {
     return platform::Sha256Hex(std::string(bytes.begin(), bytes.end())).substr(0, 12);
 }
 
+/// In a child forked to run a server, before it runs it: closes whatever else the tests' process held open. A relay's
+/// or a game's socket inherited by the child keeps its connection open for as long as the child runs, however the test
+/// closes its own end: the peer is never told that the connection ended.
+void CloseInheritedFiles() { close_range(STDERR_FILENO + 1, ~0U, 0); }
+
 /// A socket that listens on a free port of 127.0.0.1, which it answers in `port`.
 int ListenOnFreePort(int& port) {
     const int listener = socket(AF_INET, SOCK_STREAM, 0);
@@ -394,6 +399,7 @@ void TestGameServer::Start() {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         const int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
         if (log >= 0) dup2(log, STDERR_FILENO);
+        CloseInheritedFiles();
         execl(BF_GAME_SERVER, BF_GAME_SERVER, "--settings", settings.c_str(), "--port-file", portPath.c_str(), nullptr);
         _exit(127);
     }
@@ -536,6 +542,7 @@ http {{
     pid = fork();
     if (pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
+        CloseInheritedFiles();
         execl("/usr/sbin/nginx", "nginx", "-q", "-p", root.c_str(), "-c", file.c_str(), nullptr);
         _exit(127);
     }

@@ -37,23 +37,30 @@ void PassKey(const SDL_KeyboardEvent& event) {
     if (key == SDLK_v && (event.keysym.mod & KMOD_CTRL)) Input::PostText(Application::Clipboard());
 }
 
+/// The finger that is the pointer, while it is down.
+std::optional<SDL_FingerID> pointer;
+/// Whether the mouse's button holds the press that is down.
+bool mouseHolds = false;
+
+/// The game has one pointer: a press is the mouse's or a finger's, whichever came first, until it ends, and the other
+/// is left out meanwhile, so that neither moves, ends or taps through the other's drag.
 void PassButton(const Window& window, const SDL_MouseButtonEvent& event) {
-    if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID) return;
-    const auto post = event.state == SDL_PRESSED ? Input::PostPointerDown : Input::PostPointerUp;
+    if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID || pointer) return;
+    const bool pressed = event.state == SDL_PRESSED;
+    if (!pressed && !std::exchange(mouseHolds, false)) return;
+    if (pressed) mouseHolds = true;
+    const auto post = pressed ? Input::PostPointerDown : Input::PostPointerUp;
     post(window.ToScreen(event.x, event.y));
 }
 
 void PassMotion(const Window& window, const SDL_MouseMotionEvent& event) {
-    if (event.which != SDL_TOUCH_MOUSEID) Input::PostPointerMove(window.ToScreen(event.x, event.y));
+    if (event.which != SDL_TOUCH_MOUSEID && !pointer) Input::PostPointerMove(window.ToScreen(event.x, event.y));
 }
-
-/// The finger that is the pointer, while it is down.
-std::optional<SDL_FingerID> pointer;
 
 /// The first finger down is the pointer until it lifts; the others, which would be a second pointer, are left out. A
 /// mouse button that SDL makes of a finger is left out as well, so that a tap is one press.
 void PassFinger(const Window& window, const SDL_TouchFingerEvent& event) {
-    if (event.type == SDL_FINGERDOWN && !pointer) pointer = event.fingerId;
+    if (event.type == SDL_FINGERDOWN && !pointer && !mouseHolds) pointer = event.fingerId;
     if (pointer != event.fingerId) return;
     const Vec2 position = window.FingerToScreen(event.x, event.y);
     if (event.type == SDL_FINGERDOWN) Input::PostPointerDown(position);
@@ -68,11 +75,12 @@ void PassWheel(const Window& window, const SDL_MouseWheelEvent& event) {
     Input::PostWheel(window.ToScreen(event.mouseX, event.mouseY), event.preciseY);
 }
 
-/// The press that is down ends with no release: the next finger down is the pointer, and what else comes of the one
-/// that was is left out.
+/// The press that is down ends with no release: the next finger or button down is the pointer, and what else comes of
+/// the one that was is left out.
 void EndPressHere() {
     Input::PostPointerLost();
     pointer.reset();
+    mouseHolds = false;
 }
 
 /// A window put away or left for another takes no more of a press that is down, whose release goes elsewhere or

@@ -27,6 +27,18 @@ void ButtonMadeOfAFinger(Uint32 type) {
     SDL_PushEvent(&event);
 }
 
+/// The mouse's own left button, at a window pixel.
+void Mouse(Uint32 type, int x, int y) {
+    SDL_Event event{};
+    if (type == SDL_MOUSEMOTION) {
+        event.motion = {.type = type, .which = 0, .x = x, .y = y};
+    } else {
+        event.button = {.type = type, .which = 0, .button = SDL_BUTTON_LEFT, .clicks = 1, .x = x, .y = y};
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    }
+    SDL_PushEvent(&event);
+}
+
 void WindowEvent(SDL_WindowEventID what) {
     SDL_Event event{};
     event.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)};
@@ -73,6 +85,47 @@ TEST(Fingers, TheFirstFingerDownIsThePointerAndATapIsOnePress) {
     EXPECT_EQ(next[0].position, Screen::FromPixel({270, 292.5f}));
     Touch(SDL_FINGERUP, 8, 0.5f, 0.25f);
     NextFrame(window);
+}
+
+// A mouse and a touch screen on one computer: whichever presses first holds the press until it ends, and the other
+// neither moves it, ends it, nor starts a second one meanwhile; the next press may be either's.
+TEST(Fingers, TheMouseAndAFingerNeverShareAPress) {
+    Window window{540, 1170};
+    const auto types = [](const std::vector<InputEvent>& events) {
+        std::vector<Type> seen;
+        for (const InputEvent& event : events) seen.push_back(event.type);
+        return seen;
+    };
+
+    // A finger drags while the mouse is moved and clicked elsewhere.
+    Touch(SDL_FINGERDOWN, 7, 0.25f, 0.5f);
+    Mouse(SDL_MOUSEMOTION, 400, 100);
+    Mouse(SDL_MOUSEBUTTONDOWN, 400, 100);
+    Touch(SDL_FINGERMOTION, 7, 0.5f, 0.5f);
+    Mouse(SDL_MOUSEBUTTONUP, 400, 100);
+    Touch(SDL_FINGERUP, 7, 0.5f, 0.5f);
+    std::vector<InputEvent> seen = NextFrame(window);
+    ASSERT_EQ(types(seen), (std::vector{Type::PointerDown, Type::PointerMove, Type::PointerUp}));
+    EXPECT_EQ(seen[1].position, Screen::FromPixel({270, 585}));
+    EXPECT_EQ(seen[2].position, Screen::FromPixel({270, 585}));
+
+    // The mouse drags while a finger taps elsewhere.
+    Mouse(SDL_MOUSEBUTTONDOWN, 100, 200);
+    Touch(SDL_FINGERDOWN, 8, 0.9f, 0.9f);
+    Mouse(SDL_MOUSEMOTION, 300, 200);
+    Touch(SDL_FINGERUP, 8, 0.9f, 0.9f);
+    NextFrame(window);
+    EXPECT_TRUE(Input::IsPointerHeld());
+    EXPECT_EQ(Input::PointerPosition(), window.ToScreen(300, 200));
+    Mouse(SDL_MOUSEBUTTONUP, 300, 200);
+    seen = NextFrame(window);
+    ASSERT_EQ(types(seen), std::vector{Type::PointerUp});
+    EXPECT_EQ(seen[0].position, window.ToScreen(300, 200));
+
+    // Then a finger's press is its own again.
+    Touch(SDL_FINGERDOWN, 9, 0.5f, 0.25f);
+    Touch(SDL_FINGERUP, 9, 0.5f, 0.25f);
+    ASSERT_EQ(types(NextFrame(window)), (std::vector{Type::PointerDown, Type::PointerUp}));
 }
 
 // A window put away takes no more of the finger that is down: the press ends there, that finger's lift when the

@@ -159,6 +159,7 @@ void FrameLoop::Step(const std::function<void(float seconds)>& frame) {
     if (away != wasAway) FollowAway();
     // The frame in which the window goes takes what it heard of that, the press it lost among it.
     if (away && wasAway) return;
+    audio::FollowDevice();
     const std::chrono::duration<float> elapsed = paced - std::exchange(last, paced);
     ShowFrame(window, frame, elapsed.count());
 }

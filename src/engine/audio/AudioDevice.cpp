@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 
 #include <iterator>
@@ -20,6 +21,8 @@ namespace bf::audio {
 namespace {
 
 constexpr size_t kVoiceCount = 32;
+/// How often a device that went away is looked for again.
+constexpr std::chrono::seconds kLookAgain{3};
 
 /// The start of a baked WAV clip: 16-bit samples with no optional chunks.
 struct WavHeader {
@@ -55,12 +58,24 @@ struct Voice {
     bool loops = false;
 };
 
+/// What a looping voice plays, for starting it again on a device that comes back.
+struct Loop {
+    ObjectId source;
+    std::string clip;
+    float gain = 1, pitch = 1;
+};
+
 struct State {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
     std::vector<Voice> voices;
     std::unordered_map<std::string, Clip> clips;
     uint64_t starts = 0;
+    /// Kept while there is no device, too.
+    std::vector<Loop> loops;
+    /// Set while the device that was open is gone and another is looked for.
+    bool lost = false;
+    std::chrono::steady_clock::time_point nextLook;
 };
 
 State& TheState() {
@@ -167,27 +182,18 @@ private:
     int kept;
 };
 
-}  // namespace
-
-bool Open() {
-    auto& state = TheState();
-    if (state.device) return true;
-    {
-        const Hush quiet;
-        state.device = alcOpenDevice(nullptr);
-        state.context = state.device ? alcCreateContext(state.device, nullptr) : nullptr;
-    }
-    if (!state.context || !alcMakeContextCurrent(state.context)) {
-        Close();
-        log::Warn("no sound device: playing silently");
-        return false;
-    }
-    state.voices.resize(kVoiceCount);
-    for (Voice& voice : state.voices) alGenSources(1, &voice.handle);
-    return true;
+Loop* LoopOf(ObjectId source) {
+    auto& loops = TheState().loops;
+    const auto found = std::ranges::find(loops, source, &Loop::source);
+    return found == loops.end() ? nullptr : &*found;
 }
 
-void Close() {
+void ForgetLoop(ObjectId source) {
+    std::erase_if(TheState().loops, [&](const Loop& loop) { return loop.source == source; });
+}
+
+/// Lets go of the device and all that was made on it; the loops stay known.
+void LetGo() {
     auto& state = TheState();
     for (Voice& voice : state.voices) alDeleteSources(1, &voice.handle);
     for (auto& [name, clip] : state.clips) {
@@ -198,7 +204,65 @@ void Close() {
         alcDestroyContext(state.context);
     }
     if (state.device) alcCloseDevice(state.device);
-    state = {};
+    state.device = nullptr;
+    state.context = nullptr;
+    state.voices.clear();
+    state.clips.clear();
+}
+
+bool Connect() {
+    auto& state = TheState();
+    {
+        const Hush quiet;
+        state.device = alcOpenDevice(nullptr);
+        state.context = state.device ? alcCreateContext(state.device, nullptr) : nullptr;
+    }
+    if (!state.context || !alcMakeContextCurrent(state.context)) {
+        LetGo();
+        return false;
+    }
+    state.voices.resize(kVoiceCount);
+    for (Voice& voice : state.voices) alGenSources(1, &voice.handle);
+    return true;
+}
+
+bool IsConnected(ALCdevice* device) {
+    // The query of the disconnection extension, which not every sound library declares.
+    constexpr ALCenum kConnected = 0x313;
+    ALCint connected = ALC_TRUE;
+    if (alcIsExtensionPresent(device, "ALC_EXT_disconnect")) alcGetIntegerv(device, kConnected, 1, &connected);
+    return connected == ALC_TRUE;
+}
+
+}  // namespace
+
+bool Open() {
+    if (TheState().device) return true;
+    if (Connect()) return true;
+    log::Warn("no sound device: playing silently");
+    return false;
+}
+
+void Close() {
+    LetGo();
+    TheState() = {};
+}
+
+void FollowDevice() {
+    auto& state = TheState();
+    const auto now = std::chrono::steady_clock::now();
+    if (state.device && !IsConnected(state.device)) {
+        LetGo();
+        state.lost = true;
+        state.nextLook = now + kLookAgain;
+        log::Warn("the sound device went away: playing silently until it is back");
+    }
+    if (!state.lost || now < state.nextLook) return;
+    state.nextLook = now + kLookAgain;
+    if (!Connect()) return;
+    state.lost = false;
+    log::Info("the sound device is back");
+    for (const Loop& loop : std::vector(state.loops)) StartVoice(loop.source, loop.clip, true, loop.gain, loop.pitch);
 }
 
 void Pause(bool paused) {
@@ -222,10 +286,14 @@ std::optional<float> ClipLength(const std::string& name) {
 
 void StartVoice(ObjectId source, const std::string& name, bool loop, float gain, float pitch) {
     auto& state = TheState();
+    ForgetLoop(source);
+    if (loop) state.loops.push_back({source, name, gain, pitch});
     Clip* clip = state.voices.empty() ? nullptr : FindClip(name);
     if (!clip) return;
     if (Voice* own = VoiceOf(source)) Release(*own);
     Voice& voice = SpareVoice();
+    // A loop whose voice is taken over has ended.
+    if (voice.loops) ForgetLoop(voice.source);
     voice = {voice.handle, source, ++state.starts, loop};
     alSourceStop(voice.handle);
     alSourcei(voice.handle, AL_BUFFER, static_cast<ALint>(BufferOf(*clip)));
@@ -235,6 +303,7 @@ void StartVoice(ObjectId source, const std::string& name, bool loop, float gain,
 }
 
 void TuneVoice(ObjectId source, float gain, float pitch) {
+    if (Loop* loop = LoopOf(source)) loop->gain = gain, loop->pitch = pitch;
     if (const Voice* voice = VoiceOf(source)) {
         alSourcef(voice->handle, AL_GAIN, gain);
         alSourcef(voice->handle, AL_PITCH, pitch);
@@ -242,6 +311,7 @@ void TuneVoice(ObjectId source, float gain, float pitch) {
 }
 
 void StopVoice(ObjectId source) {
+    ForgetLoop(source);
     if (Voice* voice = VoiceOf(source)) Release(*voice);
 }
 

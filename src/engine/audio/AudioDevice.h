@@ -13,6 +13,10 @@ bool Open();
 void Close();
 /// Silences every voice where it stands, and lets them go on from there, for a game that the player has put away.
 void Pause(bool paused);
+/// For each frame of a window: a device that went away (unplugged, its sound server ended) is let go, the game plays
+/// on silently, and another is looked for every few seconds; once one opens, the loops that were sounding (the music)
+/// start again from their beginning.
+void FollowDevice();
 
 /// Holds the sound card for as long as it lives: the game a player starts is heard, while the driver and most tests,
 /// which never make one, play silently.

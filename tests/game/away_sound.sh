@@ -9,9 +9,7 @@ game_program=$1 driver=$2 clips=$3
 here=$(dirname "$(readlink -f "$0")")
 . "$here/recording_card.sh"
 
-# A player who is past the first battles, so that the game opens on the lobby and its tune.
-"$driver" --data "$scratch/data" <<<$'progress 1-5\nwait 3' >"$scratch/answers" ||
-    fail "The driver could not make the player: $(cat "$scratch/answers")"
+lobby_player "$driver"
 recording_card "$scratch/sound.conf" "$clips" "$scratch/heard.wav"
 ALSOFT_CONF=$scratch/sound.conf "$game_program" --data "$scratch/data" 2>"$scratch/errors" &
 game=$!

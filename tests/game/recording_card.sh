@@ -27,3 +27,10 @@ dither = false
 file = $3
 CONF
 }
+
+# lobby_player DRIVER makes, in $scratch/data, a player who is past the first battles, so that the game opens on the
+# lobby and its tune.
+lobby_player() {
+    "$1" --data "$scratch/data" <<<$'progress 1-5\nwait 3' >"$scratch/answers" ||
+        fail "The driver could not make the player: $(cat "$scratch/answers")"
+}

@@ -57,6 +57,12 @@ std::vector<InputEvent> NextFrame(Window& window) {
     return seen;
 }
 
+std::vector<Type> types(const std::vector<InputEvent>& events) {
+    std::vector<Type> seen;
+    for (const InputEvent& event : events) seen.push_back(event.type);
+    return seen;
+}
+
 // A tap is one press and one release where the finger was; a second finger down at the same time, and the mouse
 // button made of the first, are left out.
 TEST(Fingers, TheFirstFingerDownIsThePointerAndATapIsOnePress) {
@@ -91,11 +97,6 @@ TEST(Fingers, TheFirstFingerDownIsThePointerAndATapIsOnePress) {
 // neither moves it, ends it, nor starts a second one meanwhile; the next press may be either's.
 TEST(Fingers, TheMouseAndAFingerNeverShareAPress) {
     Window window{540, 1170};
-    const auto types = [](const std::vector<InputEvent>& events) {
-        std::vector<Type> seen;
-        for (const InputEvent& event : events) seen.push_back(event.type);
-        return seen;
-    };
 
     // A finger drags while the mouse is moved and clicked elsewhere.
     Touch(SDL_FINGERDOWN, 7, 0.25f, 0.5f);
@@ -160,11 +161,6 @@ TEST(Fingers, AFingerHeldAsTheWindowIsPutAwayIsLostWithIt) {
 // which the window hears after, is no release, and the next finger down is the pointer.
 TEST(Fingers, APressLostFromOutsideTheWindowsEventsEndsInItsPlaceAmongThem) {
     Window window{540, 1170};
-    const auto types = [](const std::vector<InputEvent>& events) {
-        std::vector<Type> seen;
-        for (const InputEvent& event : events) seen.push_back(event.type);
-        return seen;
-    };
     for (const bool downSeenEarlier : {true, false}) {
         Touch(SDL_FINGERDOWN, 7, 0.25f, 0.5f);
         if (downSeenEarlier) {

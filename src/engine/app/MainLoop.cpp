@@ -114,6 +114,11 @@ void PassEvents(const Window& window, bool& focused) {
                 break;
             case SDL_KEYDOWN: PassKey(event.key); break;
             case SDL_TEXTINPUT: Input::PostText(event.text.text); break;
+            case SDL_TEXTEDITING: Input::PostComposition(event.edit.text); break;
+            case SDL_TEXTEDITING_EXT:
+                Input::PostComposition(event.editExt.text ? event.editExt.text : "");
+                SDL_free(event.editExt.text);
+                break;
             case SDL_MOUSEMOTION: PassMotion(window, event.motion); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: PassButton(window, event.button); break;

@@ -37,6 +37,9 @@ void Input::PostPointerUp(Vec2 position) { posted.push_back({.type = Type::Point
 void Input::PostPointerLost() { posted.push_back({.type = Type::PointerLost}); }
 void Input::PostKey(Key key) { posted.push_back({.type = Type::Key, .key = key}); }
 void Input::PostText(std::string text) { posted.push_back({.type = Type::Text, .text = std::move(text)}); }
+void Input::PostComposition(std::string text) {
+    posted.push_back({.type = Type::Composition, .text = std::move(text)});
+}
 
 void Input::PostPointerMove(Vec2 position) {
     // A mouse reports far more often than frames come, and only where it got to matters.
@@ -58,7 +61,7 @@ void Input::BeginFrame() {
     current.assign(std::make_move_iterator(posted.begin()), std::make_move_iterator(taken));
     posted.erase(posted.begin(), taken);
     for (const InputEvent& event : current) {
-        if (event.type == Type::Key || event.type == Type::Text) continue;
+        if (event.type == Type::Key || event.type == Type::Text || event.type == Type::Composition) continue;
         if (event.type != Type::PointerLost) pointer = event.position;
         if (event.type == Type::PointerDown) {
             held = true;

@@ -11,8 +11,9 @@ namespace bf {
 enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End };
 
 struct InputEvent {
-    /// `PointerLost`: the window lost a press that is still down, and will hear no release of it.
-    enum class Type { PointerDown, PointerMove, PointerUp, PointerLost, Wheel, Key, Text };
+    /// `PointerLost`: the window lost a press that is still down, and will hear no release of it. `Composition`: what
+    /// an input method is composing, whole, not yet typed.
+    enum class Type { PointerDown, PointerMove, PointerUp, PointerLost, Wheel, Key, Text, Composition };
 
     Type type = Type::PointerMove;
     Vec2 position = {};
@@ -53,6 +54,8 @@ public:
     static void PostWheel(Vec2 position, float notches);
     static void PostKey(Key key);
     static void PostText(std::string text);
+    /// What an input method composes now, in place of what it composed before; empty once it has typed it or let it go.
+    static void PostComposition(std::string text);
 
     /// Makes what was posted this frame's events. `UiSystem::ProcessInput` calls it.
     static void BeginFrame();

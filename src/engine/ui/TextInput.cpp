@@ -66,12 +66,22 @@ void TextInput::Replace(std::string value, size_t caret) {
     text = value;
     caretByte = std::min(caret, text.size());
     while (caretByte < text.size() && IsContinuation(text[caretByte])) ++caretByte;
-    if (label) {
-        label->SetRich(false);
-        // One star a UTF-16 unit keeps the caret's places those of the text.
-        label->SetText(masked ? std::string(Utf16Units(text), '*') : text);
-    }
+    Show();
     OnChanged(value);
+}
+
+void TextInput::Show() {
+    if (!label) return;
+    const std::string shown = text.substr(0, caretByte) + composing + text.substr(caretByte);
+    label->SetRich(false);
+    // One star a UTF-16 unit keeps the caret's places those of the text.
+    label->SetText(masked ? std::string(Utf16Units(shown), '*') : shown);
+}
+
+void TextInput::Compose(std::string_view now) {
+    if (now == composing) return;
+    composing = now;
+    Show();
 }
 
 Ref<TextInput> TextInput::Focused() { return focused; }
@@ -86,10 +96,13 @@ void TextInput::EndEdit() {
     if (focused != this) return;
     focused = nullptr;
     Input::WantsText = false;
+    Compose({});
     OnEndEdit(std::string(text));
 }
 
 void TextInput::Type(std::string_view typed) {
+    // What was composed is typed now, or has been let go.
+    Compose({});
     std::string added(typed);
     std::erase_if(added, [](unsigned char byte) { return byte < ' '; });
     if (characterLimit > 0) added.resize(BytesWithin(added, characterLimit - Utf16Units(text)));
@@ -124,11 +137,15 @@ void TextInput::OnPointerClick(const PointerEvent& event) {
 
 void TextInput::OnLateFrame() {
     const bool editing = focused == this;
+    // What is being composed follows the caret, wherever a key or a tap has put it.
+    if (!composing.empty()) Show();
     if (placeholder) placeholder->SetActive(text.empty() && !editing);
     if (!caret || !label) return;
     caret->SetActive(editing && std::fmod(Time::RealElapsed(), 1) < 0.6);
-    if (editing)
-        caret->SetLocalPosition(label->Lines().CaretBefore(Utf16Units(std::string_view(text).substr(0, caretByte))));
+    if (editing) {
+        const int before = Utf16Units(std::string_view(text).substr(0, caretByte)) + Utf16Units(composing);
+        caret->SetLocalPosition(label->Lines().CaretBefore(before));
+    }
 }
 
 }  // namespace bf

@@ -7,7 +7,8 @@ namespace bf {
 class Label;
 
 /// A one-line field that is edited at its caret. A tap starts editing and puts the caret where it landed; the arrow,
-/// Home and End keys move it. Enter, the back key, a tap elsewhere or hiding the field ends the editing.
+/// Home and End keys move it. Enter, the back key, a tap elsewhere or hiding the field ends the editing. What an input
+/// method is composing shows at the caret, apart from the text, until it is typed.
 class TextInput : public PointerHandler {
 public:
     Ref<Label> label;
@@ -36,6 +37,8 @@ public:
     void EndEdit();
     /// Inserts at the caret, as far as `characterLimit` allows.
     void Type(std::string_view typed);
+    /// Shows what an input method is composing at the caret, in place of what it showed before; the text is unchanged.
+    void Compose(std::string_view composing);
     void EraseBefore();
     void EraseAfter();
     /// By characters; negative goes left.
@@ -51,11 +54,15 @@ private:
 
     /// Raises `OnChanged` when the text changes.
     void Replace(std::string value, size_t caret);
+    /// Puts the text, and what is being composed at the caret, into the label.
+    void Show();
     void PlaceCaretAt(Vec2 screenPoint);
 
     std::string text;
     /// A byte offset into `text`, at the start of a character.
     size_t caretByte = 0;
+    /// While editing, what an input method is composing.
+    std::string composing;
 };
 
 }  // namespace bf

@@ -27,6 +27,7 @@ void Edit(const InputEvent& event) {
     const auto field = TextInput::Focused();
     if (!field) return;
     if (event.type == InputEvent::Type::Text) return field->Type(event.text);
+    if (event.type == InputEvent::Type::Composition) return field->Compose(event.text);
     Input::ConsumeKey(event.key);
     switch (event.key) {
         case Key::Backspace: return field->EraseBefore();
@@ -48,7 +49,8 @@ void Dispatch(const InputEvent& event) {
         case InputEvent::Type::PointerLost: return gesture.Lose();
         case InputEvent::Type::Wheel: return TurnWheel(event);
         case InputEvent::Type::Key:
-        case InputEvent::Type::Text: return Edit(event);
+        case InputEvent::Type::Text:
+        case InputEvent::Type::Composition: return Edit(event);
     }
 }
 

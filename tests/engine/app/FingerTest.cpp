@@ -185,5 +185,27 @@ TEST(Fingers, APressLostFromOutsideTheWindowsEventsEndsInItsPlaceAmongThem) {
     }
 }
 
+// What an input method composes reaches the game whole as it changes, a long composition too, before what it types.
+TEST(TextEntry, WhatAnInputMethodComposesReachesTheGameWhole) {
+    Window window{540, 1170};
+    const std::string longer = "にほんごのなまえをかいています";
+    SDL_Event event{};
+    event.edit = {.type = SDL_TEXTEDITING, .start = 0, .length = 2};
+    SDL_strlcpy(event.edit.text, "にほ", sizeof event.edit.text);
+    SDL_PushEvent(&event);
+    event = {};
+    event.editExt = {.type = SDL_TEXTEDITING_EXT, .text = SDL_strdup(longer.c_str()), .start = 0, .length = 15};
+    SDL_PushEvent(&event);
+    event = {};
+    event.text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(event.text.text, "日本語", sizeof event.text.text);
+    SDL_PushEvent(&event);
+    const std::vector<InputEvent> seen = NextFrame(window);
+    ASSERT_EQ(types(seen), (std::vector{Type::Composition, Type::Composition, Type::Text}));
+    EXPECT_EQ(seen[0].text, "にほ");
+    EXPECT_EQ(seen[1].text, longer);
+    EXPECT_EQ(seen[2].text, "日本語");
+}
+
 }  // namespace
 }  // namespace bf

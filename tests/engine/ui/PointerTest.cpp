@@ -203,6 +203,42 @@ TEST_F(Pointer, APastedTextIsCutAtTheLastWholeCharacterWithinTheLimit) {
     EXPECT_EQ(field.Text(), "ab\U00020000e");
 }
 
+// A player writes his name with an input method: what it composes shows at the caret as it grows, and only what it
+// types becomes the name; a composition that the player leaves by ending the editing is let go.
+TEST_F(Pointer, WhatAnInputMethodComposesShowsAtTheCaretUntilItIsTyped) {
+    auto& field = AddRect(canvas, "name", {600, 100}).Add<TextInput>();
+    field.label = AddRect(field.GetNode(), "typed", {600, 100}).Add<Label>();
+    int changes = 0;
+    field.OnChanged.Add(field, [&](const std::string&) { ++changes; });
+    const auto step = [&](const char* composing, const char* typed = nullptr) {
+        Input::PostComposition(composing);
+        if (typed) Input::PostText(typed);
+        Frames();
+        return std::pair(field.label->Text(), field.Text());
+    };
+    Tap({});
+    Input::PostText("ab");
+    Input::PostKey(Key::Left);
+    Frames();
+    ASSERT_EQ(changes, 1);
+
+    using Seen = std::pair<std::string, std::string>;
+    EXPECT_EQ(step("n"), (Seen{"anb", "ab"}));
+    EXPECT_EQ(step("に"), (Seen{"aにb", "ab"}));
+    EXPECT_EQ(step("にほん"), (Seen{"aにほんb", "ab"}));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(step("", "日本"), (Seen{"a日本b", "a日本b"}));
+    EXPECT_EQ(step("ご"), (Seen{"a日本ごb", "a日本b"}));
+    Input::PostKey(Key::Home);
+    Frames();
+    EXPECT_EQ(field.label->Text(), "ごa日本b");
+    Input::PostKey(Key::Enter);
+    Frames();
+    EXPECT_EQ(field.label->Text(), "a日本b");
+    EXPECT_EQ(field.Text(), "a日本b");
+    EXPECT_EQ(changes, 2);
+}
+
 TEST_F(Pointer, AFieldEditsWhereItsCaretStands) {
     auto& field = AddRect(canvas, "name", {600, 100}).Add<TextInput>();
     field.label = AddRect(field.GetNode(), "typed", {600, 100}).Add<Label>();

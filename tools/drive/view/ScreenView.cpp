@@ -105,6 +105,7 @@ void Post(const InputEvent& event) {
         case InputEvent::Type::Wheel: return Input::PostWheel(event.position, event.notches);
         case InputEvent::Type::Key: return Input::PostKey(event.key);
         case InputEvent::Type::Text: return Input::PostText(event.text);
+        case InputEvent::Type::Composition: return Input::PostComposition(event.text);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/ui/TextInput.h"
 
+#include <utility>
+
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
@@ -53,6 +55,21 @@ size_t BytesWithin(std::string_view text, int units) {
     return byte;
 }
 
+/// A field holds one line: the line breaks and tabs of a paste stand between its words as one blank, and no other
+/// control character is kept.
+std::string OnOneLine(std::string_view typed) {
+    std::string line;
+    bool apart = false;
+    for (const char byte : typed) {
+        const bool isGap = byte == '\t' || byte == '\n' || byte == '\r';
+        apart |= isGap;
+        if (isGap || static_cast<unsigned char>(byte) < ' ') continue;
+        if (std::exchange(apart, false) && !line.empty()) line += ' ';
+        line += byte;
+    }
+    return line;
+}
+
 }  // namespace
 
 void TextInput::SetText(std::string value) {
@@ -103,8 +120,7 @@ void TextInput::EndEdit() {
 void TextInput::Type(std::string_view typed) {
     // What was composed is typed now, or has been let go.
     Compose({});
-    std::string added(typed);
-    std::erase_if(added, [](unsigned char byte) { return byte < ' '; });
+    std::string added = OnOneLine(typed);
     if (characterLimit > 0) added.resize(BytesWithin(added, characterLimit - Utf16Units(text)));
     Replace(text.substr(0, caretByte) + added + text.substr(caretByte), caretByte + added.size());
 }

@@ -239,6 +239,25 @@ TEST_F(Pointer, WhatAnInputMethodComposesShowsAtTheCaretUntilItIsTyped) {
     EXPECT_EQ(changes, 2);
 }
 
+// A field holds one line: a paste of several lines, or of words apart by tabs, reads as words apart by one blank, and
+// the other control characters are left out.
+TEST_F(Pointer, APasteOfSeveralLinesIsTypedAsOneLine) {
+    auto& field = AddRect(canvas, "name", {400, 100}).Add<TextInput>();
+    Tap({});
+    const std::pair<const char*, const char*> cases[] = {
+        {"John\nSmith", "John Smith"},
+        {"\r\n\tmy secret1\r\n", "my secret1"},
+        {"a\t\tb\r\n\r\nc", "a b c"},
+        {"a\x01\x1b[0mb\x7f", "a[0mb\x7f"},
+    };
+    for (const auto& [pasted, kept] : cases) {
+        field.SetText("");
+        Input::PostText(pasted);
+        Frames();
+        EXPECT_EQ(field.Text(), kept) << pasted;
+    }
+}
+
 TEST_F(Pointer, AFieldEditsWhereItsCaretStands) {
     auto& field = AddRect(canvas, "name", {600, 100}).Add<TextInput>();
     field.label = AddRect(field.GetNode(), "typed", {600, 100}).Add<Label>();

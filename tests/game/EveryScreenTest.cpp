@@ -1,6 +1,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/panel/PanelController.h"
 #include "drive/openers/Openers.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -138,6 +139,39 @@ TEST_P(EveryScreen, OpensFitsReadsAndCanBeTappedInEveryLanguageAtEveryShapeOfWin
             Frames(2);
             ExpectWithinReach(names[index], fmt::format("{} at rest at {}x{}", names[index], width, height));
             ExpectDotsClearOfTexts(names[index], fmt::format("{} at rest at {}x{}", names[index], width, height));
+        }
+    }
+}
+
+// A player with a mouse rolls its wheel over each list that has more than it shows, at the middle of what it shows:
+// the list turns, one way or the other from where it stood.
+TEST_P(EveryScreen, EveryListThatHasMoreThanItShowsTurnsUnderTheMouseWheel) {
+    const Progress veteran{.chapter = 3, .stage = 5, .ownsEverything = true, .cardLevel = 4};
+    const auto names = ScreenNames();
+    for (size_t index = GetParam(); index < names.size(); index += kShares) {
+        StartAt(veteran);
+        OpenScreen(names[index]);
+        Wait(3);
+        const Ref<PanelController> top = TopPanel();
+        if (!top) continue;
+        for (const auto& list : top->GetNode().GetAllInChildren<ScrollView>()) {
+            if (!list->IsActiveAndEnabled() || !list->content) continue;
+            const Vec2 shows = list->GetNode().LocalRect().Size(), holds = list->content->LocalRect().Size();
+            const bool more = list->vertical ? holds.y > shows.y + 1 : list->horizontal && holds.x > shows.x + 1;
+            if (!more) continue;
+            const Rect world = list->GetNode().WorldTransform().Bounds(list->GetNode().LocalRect());
+            const Vec2 middle = Canvas::WorldToScreen(world.Center());
+            const auto where = [&] { return fmt::format("{}: {}", names[index], list->GetNode().Path()); };
+            const auto position = [&] {
+                return list->vertical ? list->VerticalPosition() : list->HorizontalPosition();
+            };
+            const float before = position();
+            for (const float notches : {-3.f, 3.f}) {
+                Input::PostWheel(middle, notches);
+                Wait(1);
+                if (std::abs(position() - before) > 0.01f) break;
+            }
+            EXPECT_GT(std::abs(position() - before), 0.01f) << where() << " did not turn";
         }
     }
 }

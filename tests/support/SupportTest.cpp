@@ -109,6 +109,7 @@ TEST(Record, AnErrorSaysWhere) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"coins":[{},{"metal":"Lead"}]})", "coins[1].metal: \"Lead\""},
         {R"({"default":3000000000})", "default: number out of range"},
+        {R"({"coins":[{"weight":-1e39}]})", "coins[0].weight: number out of range"},
         {"{\n\"coins\": ]", "line 2"},
     };
     for (auto [text, message] : cases) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "support/record/Json.h"
@@ -93,7 +94,12 @@ void Read(const Json& json, double& value) {
     value = *number;
 }
 
-void Read(const Json& json, float& value) { value = static_cast<float>(FromJson<double>(json)); }
+// A number beyond a float's range has no float to stand for it.
+void Read(const Json& json, float& value) {
+    const double wide = FromJson<double>(json);
+    if (std::abs(wide) > std::numeric_limits<float>::max()) throw RecordError("number out of range");
+    value = static_cast<float>(wide);
+}
 
 void Read(const Json& json, int64_t& value) {
     if (json.is_number_integer() && !(json.is_number_unsigned() && json.get<uint64_t>() > INT64_MAX)) {

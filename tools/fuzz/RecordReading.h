@@ -160,8 +160,14 @@ private:
     std::mt19937_64 random;
 };
 
-/// What the program holds now, in kilobytes.
+/// The sanitizers' allocator tells what it has handed out and not had back; a program without one has none.
+extern "C" size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
+
+/// What the program holds now, in kilobytes. The memory resident would only bound it: what a read frees stays with the
+/// program, and the address sanitizer holds freed memory back for a while, so that it grows with the run's length.
 inline long MemoryHeld() {
+    if (__sanitizer_get_current_allocated_bytes)
+        return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
     long pages = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return resident * (sysconf(_SC_PAGESIZE) / 1024);

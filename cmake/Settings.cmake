@@ -10,6 +10,8 @@ set(BRACKENFELL_GAME_OPTIMISATION -O2 CACHE STRING "Optimisation of the game's o
 set(BRACKENFELL_SANITIZERS "" CACHE STRING "Sanitizers to build with, as for -fsanitize=")
 # The fuzzers' programs are built with these in a build without sanitizers: what the sanitize preset has.
 set(BRACKENFELL_FUZZ_SANITIZERS address,undefined,float-cast-overflow)
+# For a build of its own: the fuzzers count the blocks of the code under test that they reach.
+option(BRACKENFELL_FUZZ_COVERAGE "The fuzzers count the blocks that they reach" OFF)
 # An installed game keeps its baked content here, and finds it from its own folder, which is where Debian puts games.
 include(GNUInstallDirs)
 set(BRACKENFELL_INSTALL_CONTENT ${CMAKE_INSTALL_DATADIR}/brackenfell)

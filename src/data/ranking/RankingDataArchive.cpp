@@ -64,6 +64,12 @@ bool HasOutlivedItsBoard(const Week& week) {
 /// to come once the clock is put right, is not over.
 bool IsOver(const Week& week) { return !IsMondayKnown(week) || week.monday < ThisWeek().monday; }
 
+/// A week over whose boards no longer take late entries, so that its standing is the one it keeps.
+bool IsFinal(const Week& week) {
+    return IsOver(week) &&
+           (!IsMondayKnown(week) || week.monday.AddDays(7) + RankingDataArchive::kLateEntries <= calendar::Now());
+}
+
 Week JoinedWeek(const RankingDataArchive::ResponseRankingServerData& data) { return {data.week, data.week_start}; }
 Week PreviousWeek(const RankingDataArchive::ResponseRankingServerData& data) {
     return {data.prev_week, data.prev_week_start};
@@ -114,9 +120,21 @@ void RankingDataArchive::RetrieveRankingServerData(Owner owner, Action onSuccess
         const bool isJoining = !waitingForJoin.empty();
         const bool hasJoined =
             rankingServerData.channel_index != 0 && IsSameWeek(JoinedWeek(rankingServerData), ThisWeek());
-        if (hasJoined && !isJoining) return RetrieveRanking(this, done);
+        const bool isPaymentDue = hasJoined && IsExistWeekReward() && IsFinal(PreviousWeek(rankingServerData));
+        if (hasJoined && !isPaymentDue && !isJoining) return RetrieveRanking(this, done);
         waitingForJoin.push_back(done);
-        if (!isJoining) StartNewWeek();
+        if (isJoining) return;
+        if (hasJoined) return PayEndedWeek();
+        StartNewWeek();
+    });
+}
+
+void RankingDataArchive::PayEndedWeek() {
+    ReceiveRankingReward([this](int rank, int userCount, const Reward& reward) {
+        OnReceiveRankingReward(rank, userCount, reward);
+        RetrieveRanking(this, [this] {
+            for (const Action& done : std::exchange(waitingForJoin, {})) done();
+        });
     });
 }
 
@@ -124,6 +142,13 @@ void RankingDataArchive::StartNewWeek() {
     const Week week = ThisWeek();
     const Week joined = JoinedWeek(rankingServerData);
     const bool isClockBack = IsMondayKnown(joined) && week.monday < joined.monday;
+    // The board of the week joined until now is in the channel joined; a record that another build wrote may name
+    // another week's channel beside it.
+    if (rankingServerData.prev_week == rankingServerData.week || rankingServerData.prev_channel_index == 0)
+        rankingServerData.prev_channel_index = rankingServerData.channel_index;
+    // The channel was the last week's. The new week has none until it is joined, so that a game ended after the
+    // reward's commit and before the join joins at its next start, rather than showing a board it is not on.
+    rankingServerData.channel_index = 0;
     rankingServerData.week = week.number;
     rankingServerData.week_start = week.monday;
     // A score of the week before is for no board now.
@@ -189,6 +214,9 @@ void RankingDataArchive::SetData(const Board& board) {
 
     Entry& own = RankingList[*myPosition];
     if (own.score < 0) own.rank = -1;
+    // The week that ended keeps its place until its final standing has paid it.
+    if (IsEndedWeekOpen()) return;
+    rankingServerData.prev_channel_index = rankingServerData.channel_index;
     rankingServerData.prev_week = rankingServerData.week;
     rankingServerData.prev_week_start = rankingServerData.week_start;
     rankingServerData.prev_rank = own.rank;
@@ -213,16 +241,15 @@ void RankingDataArchive::RetrievePrevRankingServerData(Action onSuccess) {
 
 void RankingDataArchive::ReceiveRankingReward(OnReward onComplete) {
     RetrievePrevRankingServerData([=, this] {
-        // The channel was the last week's. The new week has none until it is joined, so that a game ended after the
-        // reward's commit and before the join joins at its next start, rather than showing a board it is not on.
-        rankingServerData.channel_index = 0;
         const int rank = rankingServerData.prev_rank;
         const int userCount = rankingServerData.prev_user_count;
-        const auto* row = IsExistWeekReward() ? GetRankingReward(rank, userCount) : nullptr;
+        const bool isDue = IsExistWeekReward() && IsFinal(PreviousWeek(rankingServerData));
+        const auto* row = isDue ? GetRankingReward(rank, userCount) : nullptr;
         if (!row) return onComplete(rank, userCount, std::nullopt);
 
         rankingServerData.paid_week_start = rankingServerData.prev_week_start;
         rankingServerData.prev_week = rankingServerData.prev_rank = rankingServerData.prev_user_count = 0;
+        rankingServerData.prev_channel_index = 0;
         rankingServerData.prev_week_start = DateTime::Min();
         for (const ItemCount& item : row->rank_reward) ItemConfig::ReceiveReward(item, "ranking_reward");
         Commit(this, [=, reward = Reward(row->rank_reward)] { onComplete(rank, userCount, reward); });
@@ -319,6 +346,10 @@ const RaidConfig::RaidRankReward* RankingDataArchive::GetRankingReward(int rank,
     return nullptr;
 }
 
+bool RankingDataArchive::IsEndedWeekOpen() const {
+    return IsExistWeekReward() && !IsFinal(PreviousWeek(rankingServerData));
+}
+
 bool RankingDataArchive::IsExistWeekReward() const {
     const auto& data = rankingServerData;
     const bool isPaid = IsMondayKnown(PreviousWeek(data)) && data.prev_week_start == data.paid_week_start;
@@ -328,6 +359,7 @@ bool RankingDataArchive::IsExistWeekReward() const {
 
 int RankingDataArchive::GetWeekIndex() { return ThisWeek().number; }
 DateTime RankingDataArchive::GetNextWeek() { return calendar::NextMonday(); }
+DateTime RankingDataArchive::GetEndedWeekFinal() { return ThisWeek().monday + kLateEntries; }
 
 std::string RankingDataArchive::GetWeekPath() const { return WeekPath(rankingServerData.week); }
 std::string RankingDataArchive::GetPrevWeekPath() const { return WeekPath(rankingServerData.prev_week); }
@@ -337,7 +369,8 @@ std::string RankingDataArchive::GetChannelPath() const {
 }
 
 std::string RankingDataArchive::GetPrevChannelPath() const {
-    return ChannelPath(rankingServerData.prev_week, rankingServerData.channel_index);
+    const auto& data = rankingServerData;
+    return ChannelPath(data.prev_week, data.prev_channel_index != 0 ? data.prev_channel_index : data.channel_index);
 }
 
 std::string RankingDataArchive::GetEntryPath() const { return GetChannelPath() + "/" + FirebaseAuthMgr::UserId(); }

@@ -102,7 +102,7 @@ TEST_F(Leaderboard, TheNextWeekPaysOnceByTheFinalBoard) {
     board["broken"] = {{"score", "many"}};
     DbSet(Ranking()->GetChannelPath(), board);
 
-    Relaunch("2026-06-15T00:00:10Z");
+    Relaunch("2026-06-15T00:10:10Z");
     std::vector<std::tuple<int, int, RankingDataArchive::Reward>> payments;
     Ranking()->OnReceiveRankingReward.Add(
         Owner::Process(), [&](int rank, int users, const auto& reward) { payments.emplace_back(rank, users, reward); });
@@ -168,7 +168,7 @@ TEST_F(Leaderboard, AGameEndedBetweenTheRewardAndTheJoinJoinsAtItsNextStart) {
     Visit();
     Score(500);
     const std::string newWeek = "ranking/ranking_live/w_24";
-    Relaunch("2026-06-15T00:00:10Z");
+    Relaunch("2026-06-15T00:10:10Z");
     Json storedAtTheReward;
     int paid = 0;
     Ranking()->OnReceiveRankingReward.Add(Owner::Process(), [&](int, int, const RankingDataArchive::Reward& reward) {

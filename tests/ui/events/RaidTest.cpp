@@ -14,6 +14,7 @@
 #include "platform/ScratchFolder.h"
 #include "platform/database/PgConnection.h"
 #include "platform/database/TestServer.h"
+#include "server/TestGame.h"
 #include "support/collections/Lists.h"
 #include "support/record/Json.h"
 #include "support/text/NumberFormat.h"
@@ -208,7 +209,7 @@ TEST_F(Raid, ClosesBeforeTheWeekTurnsAndThenPaysTheRankOnce) {
     EXPECT_TRUE(Shows("00:00:00"));
     EXPECT_FALSE(IsVisible(InHub("ticket")));
 
-    Skip(1800);
+    Skip(1800 + RankingDataArchive::kLateEntries.TotalSeconds());
     TapWhenReady("PVE_SeasonRewardPopupUIController/receive");
     Wait(4);
     EXPECT_TRUE(IsTappable(InHub("ticket")));
@@ -234,7 +235,7 @@ TEST_F(Raid, TheBackKeyLeavesItsResultsOpenAndActsOnWhatLiesBeneath) {
     LeaveResult();
 
     WaitForPanel(kHub);
-    Skip((RankingDataArchive::GetNextWeek() - calendar::Now()).TotalSeconds() + 10);
+    Skip((RankingDataArchive::GetNextWeek() - calendar::Now() + RankingDataArchive::kLateEntries).TotalSeconds() + 10);
     WaitForPanel("PVE_SeasonRewardPopupUIController");
     Back();
     Wait(1);
@@ -281,6 +282,7 @@ TEST_F(Raid, ABattleEndedAfterTheWeekTurnedIsNotRankedAndTheWeekPaysAsItEnded) {
     EXPECT_EQ(DbGet(oldBoard), before);
 
     LeaveResult();
+    Skip(RankingDataArchive::kLateEntries.TotalSeconds());
     TapWhenReady("PVE_SeasonRewardPopupUIController/receive");
     Wait(4);
     Restart();
@@ -323,7 +325,7 @@ TEST_F(Raid, AGameEndedAtAnyStepOfANewWeeksJoinShowsThePlayerOnTheBoardAtItsNext
     ScoreAndFall(500);
     TapWhenReady(InHub("close"));
     const std::string lastWeek = RankingDataArchive::Instance()->GetWeekPath();
-    Skip((RankingDataArchive::GetNextWeek() - calendar::Now()).TotalSeconds() + 60);
+    Skip((RankingDataArchive::GetNextWeek() - calendar::Now() + RankingDataArchive::kLateEntries).TotalSeconds() + 60);
     Wait(2);
     const std::string newWeek = fmt::format("ranking/ranking_live/w_{}", RankingDataArchive::GetWeekIndex());
     ASSERT_NE(newWeek, lastWeek);
@@ -443,6 +445,43 @@ TEST_F(RaidOnASharedWorld, AScoreWhoseWriteWaitedTooLongForTheBoardIsTriedAgainA
     EXPECT_FALSE(IsOpen("NetworkErrorUIController"));
     EXPECT_EQ(DbGet(OwnEntry() + "/score"), 1200);
     EXPECT_EQ(DbGet("user_data_live/$user/ranking_server/unsent_entry"), nullptr);
+}
+
+/// A rival's battle ended before the week turned, and an outage held its score until just after the turn, when the
+/// board still takes it. The player who looks at the turn is not paid by the standing of that moment, which the late
+/// score changes, but by the final one, once the boards take no more: second place, once, and the rival first.
+TEST_F(RaidOnASharedWorld, TheWeekThatEndedPaysByTheStandingThatItsLateScoresMake) {
+    StartAt({1, 15});
+    Open();
+    Enter("ticket");
+    ScoreAndFall(900);
+    const auto& membership = RankingDataArchive::Instance()->rankingServerData;
+    platform::TestGame rival(server.Url());
+    const std::string entry = RankingDataArchive::Instance()->GetChannelPath() + "/" + rival.caller.userId;
+    ASSERT_EQ(
+        rival.Join(RankingDataArchive::Instance()->GetWeekPath() + "/channel_state", membership.channel_index).json,
+        std::to_string(membership.channel_index));
+    ASSERT_EQ(rival.Write(entry, R"({"nickname": "Rival", "score": 500})"), std::nullopt);
+    const int diamonds = purchase::Balance(ItemIndex::Diamond);
+
+    Skip((RankingDataArchive::GetNextWeek() - calendar::Now()).TotalSeconds() + 30);
+    Wait(3);
+    EXPECT_FALSE(IsOpen("PVE_SeasonRewardPopupUIController")) << "the standing is not final yet";
+    ASSERT_EQ(rival.Write(entry, R"({"nickname": "Rival", "score": 1500})"), std::nullopt);
+
+    Skip(RankingDataArchive::kLateEntries.TotalSeconds());
+    TapWhenReady("PVE_SeasonRewardPopupUIController/receive");
+    Wait(2);
+    EXPECT_EQ(purchase::Balance(ItemIndex::Diamond), diamonds + RaidConfig::RewardDict.at(2).rank_reward.front().cnt);
+    ASSERT_NE(RankingDataArchive::Instance()->MyRank(), nullptr);
+    EXPECT_EQ(RankingDataArchive::Instance()->MyRank()->score, -1) << "the new week's board";
+
+    Restart();
+    Launch();
+    Open();
+    Wait(2);
+    EXPECT_FALSE(IsOpen("PVE_SeasonRewardPopupUIController"));
+    EXPECT_EQ(purchase::Balance(ItemIndex::Diamond), diamonds + RaidConfig::RewardDict.at(2).rank_reward.front().cnt);
 }
 
 TEST_F(Raid, AFollowingBossShowsOnlyItsOwnTraits) {

@@ -120,21 +120,24 @@ void RankingDataArchive::RetrieveRankingServerData(Owner owner, Action onSuccess
         const bool isJoining = !waitingForJoin.empty();
         const bool hasJoined =
             rankingServerData.channel_index != 0 && IsSameWeek(JoinedWeek(rankingServerData), ThisWeek());
-        const bool isPaymentDue = hasJoined && IsExistWeekReward() && IsFinal(PreviousWeek(rankingServerData));
-        if (hasJoined && !isPaymentDue && !isJoining) return RetrieveRanking(this, done);
+        if (hasJoined && !isJoining) return RetrieveRanking(this, done);
         waitingForJoin.push_back(done);
-        if (isJoining) return;
-        if (hasJoined) return PayEndedWeek();
-        StartNewWeek();
+        if (!isJoining) StartNewWeek();
     });
 }
 
-void RankingDataArchive::PayEndedWeek() {
+/// A board loaded in this week's channel records the player's standing of this week in the place of the ended week's,
+/// so the ended week is paid first once its standing is final.
+void RankingDataArchive::PayEndedWeek(Action then) {
+    const bool isPaying = !waitingForPayment.empty();
+    const bool isDue =
+        rankingServerData.channel_index != 0 && IsExistWeekReward() && IsFinal(PreviousWeek(rankingServerData));
+    if (!isPaying && !isDue) return then();
+    waitingForPayment.push_back(std::move(then));
+    if (isPaying) return;
     ReceiveRankingReward([this](int rank, int userCount, const Reward& reward) {
         OnReceiveRankingReward(rank, userCount, reward);
-        RetrieveRanking(this, [this] {
-            for (const Action& done : std::exchange(waitingForJoin, {})) done();
-        });
+        for (const Action& done : std::exchange(waitingForPayment, {})) done();
     });
 }
 
@@ -142,6 +145,12 @@ void RankingDataArchive::StartNewWeek() {
     const Week week = ThisWeek();
     const Week joined = JoinedWeek(rankingServerData);
     const bool isClockBack = IsMondayKnown(joined) && week.monday < joined.monday;
+    // The week before the joined one, kept while the joined one began, is paid first; then the joined one, whose
+    // standing was not recorded meanwhile.
+    const bool isEarlierWeekKept = rankingServerData.prev_week != 0 &&
+                                   !IsSameWeek(PreviousWeek(rankingServerData), joined) && IsOver(joined) &&
+                                   !isClockBack;
+    const int joinedChannel = rankingServerData.channel_index;
     // The board of the week joined until now is in the channel joined; a record that another build wrote may name
     // another week's channel beside it.
     if (rankingServerData.prev_week == rankingServerData.week || rankingServerData.prev_channel_index == 0)
@@ -154,9 +163,21 @@ void RankingDataArchive::StartNewWeek() {
     // A score of the week before is for no board now.
     rankingServerData.unsent_entry.reset();
     myPosition.reset();
-    ReceiveRankingReward([this, isClockBack](int rank, int userCount, const Reward& reward) {
+    const OnReward join = [this, isClockBack](int rank, int userCount, const Reward& reward) {
         OnReceiveRankingReward(rank, userCount, reward);
         JoinToChannel(0, [this, isClockBack] { EnterBoard(isClockBack); });
+    };
+    if (!isEarlierWeekKept) return ReceiveRankingReward(join);
+    ReceiveRankingReward([=, this](int rank, int userCount, const Reward& reward) {
+        OnReceiveRankingReward(rank, userCount, reward);
+        auto& data = rankingServerData;
+        data.prev_week = joined.number;
+        data.prev_week_start = joined.monday;
+        data.prev_channel_index = joinedChannel;
+        // Not ranked until its final board says otherwise.
+        data.prev_rank = -1;
+        data.prev_user_count = 0;
+        ReceiveRankingReward(join);
     });
 }
 
@@ -195,9 +216,11 @@ void RankingDataArchive::JoinToChannel(int channel, Action onSuccess) {
 }
 
 void RankingDataArchive::RetrieveRanking(Owner owner, Action onComplete) {
-    Network()->RetrieveData(this, GetChannelPath(), [=, this](const DataSnapshot& node) {
-        SetData(ReadBoard(node));
-        owner.Run(onComplete);
+    PayEndedWeek([=, this] {
+        Network()->RetrieveData(this, GetChannelPath(), [=, this](const DataSnapshot& node) {
+            SetData(ReadBoard(node));
+            owner.Run(onComplete);
+        });
     });
 }
 

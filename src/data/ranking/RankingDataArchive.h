@@ -149,8 +149,8 @@ private:
     using OnReward = std::function<void(int previousRank, int previousUserCount, const Reward&)>;
 
     void StartNewWeek();
-    /// Pays the week that ended, once its standing is final, and loads this week's board.
-    void PayEndedWeek();
+    /// Pays the week that ended when its standing has become final since the new week was joined, then goes on.
+    void PayEndedWeek(Action then);
     /// Whether the week that ended is owed a reward that its standing, not yet final, will tell.
     bool IsEndedWeekOpen() const;
     /// Joins the week's board with the joining score, or keeps the score the board holds when the clock has come back
@@ -170,8 +170,9 @@ private:
     void WriteEntry(ResponseData entry, std::function<void(bool)> onWritten);
     std::string GetEntryPath() const;
 
-    std::optional<size_t> myPosition;    ///< Index into `RankingList`.
-    std::vector<Action> waitingForJoin;  ///< Not empty while a join is under way, which later requests wait for.
+    std::optional<size_t> myPosition;       ///< Index into `RankingList`.
+    std::vector<Action> waitingForJoin;     ///< Not empty while a join is under way, which later requests wait for.
+    std::vector<Action> waitingForPayment;  ///< Not empty while the week that ended is being paid.
 };
 
 }  // namespace bf

@@ -484,6 +484,30 @@ TEST_F(RaidOnASharedWorld, TheWeekThatEndedPaysByTheStandingThatItsLateScoresMak
     EXPECT_EQ(purchase::Balance(ItemIndex::Diamond), diamonds + RaidConfig::RewardDict.at(2).rank_reward.front().cnt);
 }
 
+/// The device's clock is months off the world's. Its settings name the address of the game server that serves the
+/// page as the time page, as those of every game of a group may: the game keeps the world's clock, and joins the
+/// world's week of the raid.
+TEST_F(Raid, AGameThatTakesItsGameServerAsItsTimePageKeepsTheWorldsWeek) {
+    platform::ScratchFolder page;
+    platform::WriteFileAtomically(page / "brackenfell.html", "<!doctype html><title>Brackenfell</title>");
+    test::TestGameServer server(test::TestServer::Shared().NewDatabase(),
+                                Json{{"page_folder", page.path.string()}}.dump());
+    const std::string address = fmt::format("http://127.0.0.1:{}/", server.Port());
+    platform::WriteFileAtomically(dataFolder / "settings.json",
+                                  Json{{"server_url", server.Url()}, {"time_page", address}}.dump());
+    Restart();
+    StartAt({1, 15});
+    // Back from elsewhere, the game asks the time page again before the raid's board.
+    Skip(1);
+    Open();
+    const std::chrono::duration<double> sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    const DateTime world = DateTime::FromUnixSeconds(sinceEpoch.count());
+    EXPECT_LT(std::abs((calendar::Now() - world).TotalSeconds()), 60) << calendar::Now().ToIso();
+    EXPECT_EQ(RankingDataArchive::Instance()->GetWeekPath(),
+              fmt::format("ranking/ranking_live/w_{}", calendar::WeekOfYear(world)));
+    EXPECT_EQ(DbGet(OwnEntry() + "/score"), -1);
+}
+
 TEST_F(Raid, AFollowingBossShowsOnlyItsOwnTraits) {
     StartAt({1, 15});
     const auto traitsNow = [] {

@@ -18,6 +18,7 @@
 #include "server/Requests.h"
 #include "server/Turns.h"
 #include "support/log/Log.h"
+#include "support/time/DateTime.h"
 
 namespace bf::server {
 namespace {
@@ -201,6 +202,10 @@ private:
             response.set(http::field::vary, "Accept-Encoding");
         }
         for (const auto& [name, value] : PageFiles::Headers()) response.set(name, value);
+        // Every answer is dated, as HTTP asks of a server with a clock, so that the games of a group may take the
+        // game server's address as their time page and turn the day and the week together.
+        const std::chrono::duration<double> sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+        response.set(http::field::date, DateTime::FromUnixSeconds(sinceEpoch.count()).ToHttpDate());
         if (answer.immutable) response.set(http::field::cache_control, PageFiles::kKeptForGood);
         response.set(PageFiles::kServerHeader, std::to_string(protocol::kVersion));
         if (response.result() == http::status::method_not_allowed) response.set(http::field::allow, "GET, HEAD");

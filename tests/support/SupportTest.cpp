@@ -135,6 +135,8 @@ TEST(DateTime, ParsesEveryFormAndRefusesTheRest) {
         {"Mon, 02 Mar 2026 09:30:00 GMT", "2026-03-02T09:30:00Z"},
     };
     for (auto [text, iso] : cases) EXPECT_EQ(DateTime::Parse(text).ToIso(), iso);
+    EXPECT_EQ(DateTime::Parse("Sun, 31 Dec 9999 23:59:59 GMT").ToHttpDate(), "Fri, 31 Dec 9999 23:59:59 GMT")
+        << "the day's name is the date's";
     for (auto text : {"", "2026-02-29", "2026-03-02T25:00", "2026-03-02x"})
         EXPECT_FALSE(DateTime::TryParse(text)) << text;
 }
@@ -148,6 +150,7 @@ TEST(DateTime, KnowsTheCalendarAndTheLocalZone) {
     const auto local = DateTime::Parse("2026-03-02T20:00:00Z").ToLocalTime();
     EXPECT_EQ(local.Format("yyyy.MM.dd HH:mm"), "2026.03.03 05:00");
     EXPECT_EQ(local.ToIso(), "2026-03-02T20:00:00Z");
+    EXPECT_EQ(local.ToHttpDate(), "Mon, 02 Mar 2026 20:00:00 GMT");
 }
 
 TEST(NumberFormat, RoundsAsTheNumberReads) {

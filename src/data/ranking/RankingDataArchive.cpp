@@ -64,6 +64,12 @@ bool HasOutlivedItsBoard(const Week& week) {
 /// to come once the clock is put right, is not over.
 bool IsOver(const Week& week) { return !IsMondayKnown(week) || week.monday < ThisWeek().monday; }
 
+/// A week over whose boards no longer take late entries, so that its standing is the one it keeps.
+bool IsFinal(const Week& week) {
+    return IsOver(week) &&
+           (!IsMondayKnown(week) || week.monday.AddDays(7) + RankingDataArchive::kLateEntries <= calendar::Now());
+}
+
 Week JoinedWeek(const RankingDataArchive::ResponseRankingServerData& data) { return {data.week, data.week_start}; }
 Week PreviousWeek(const RankingDataArchive::ResponseRankingServerData& data) {
     return {data.prev_week, data.prev_week_start};
@@ -120,18 +126,58 @@ void RankingDataArchive::RetrieveRankingServerData(Owner owner, Action onSuccess
     });
 }
 
+/// A board loaded in this week's channel records the player's standing of this week in the place of the ended week's,
+/// so the ended week is paid first once its standing is final.
+void RankingDataArchive::PayEndedWeek(Action then) {
+    const bool isPaying = !waitingForPayment.empty();
+    const bool isDue =
+        rankingServerData.channel_index != 0 && IsExistWeekReward() && IsFinal(PreviousWeek(rankingServerData));
+    if (!isPaying && !isDue) return then();
+    waitingForPayment.push_back(std::move(then));
+    if (isPaying) return;
+    ReceiveRankingReward([this](int rank, int userCount, const Reward& reward) {
+        OnReceiveRankingReward(rank, userCount, reward);
+        for (const Action& done : std::exchange(waitingForPayment, {})) done();
+    });
+}
+
 void RankingDataArchive::StartNewWeek() {
     const Week week = ThisWeek();
     const Week joined = JoinedWeek(rankingServerData);
     const bool isClockBack = IsMondayKnown(joined) && week.monday < joined.monday;
+    // The week before the joined one, kept while the joined one began, is paid first; then the joined one, whose
+    // standing was not recorded meanwhile.
+    const bool isEarlierWeekKept = rankingServerData.prev_week != 0 &&
+                                   !IsSameWeek(PreviousWeek(rankingServerData), joined) && IsOver(joined) &&
+                                   !isClockBack;
+    const int joinedChannel = rankingServerData.channel_index;
+    // The board of the week joined until now is in the channel joined; a record that another build wrote may name
+    // another week's channel beside it.
+    if (rankingServerData.prev_week == rankingServerData.week || rankingServerData.prev_channel_index == 0)
+        rankingServerData.prev_channel_index = rankingServerData.channel_index;
+    // The channel was the last week's. The new week has none until it is joined, so that a game ended after the
+    // reward's commit and before the join joins at its next start, rather than showing a board it is not on.
+    rankingServerData.channel_index = 0;
     rankingServerData.week = week.number;
     rankingServerData.week_start = week.monday;
     // A score of the week before is for no board now.
     rankingServerData.unsent_entry.reset();
     myPosition.reset();
-    ReceiveRankingReward([this, isClockBack](int rank, int userCount, const Reward& reward) {
+    const OnReward join = [this, isClockBack](int rank, int userCount, const Reward& reward) {
         OnReceiveRankingReward(rank, userCount, reward);
         JoinToChannel(0, [this, isClockBack] { EnterBoard(isClockBack); });
+    };
+    if (!isEarlierWeekKept) return ReceiveRankingReward(join);
+    ReceiveRankingReward([=, this](int rank, int userCount, const Reward& reward) {
+        OnReceiveRankingReward(rank, userCount, reward);
+        auto& data = rankingServerData;
+        data.prev_week = joined.number;
+        data.prev_week_start = joined.monday;
+        data.prev_channel_index = joinedChannel;
+        // Not ranked until its final board says otherwise.
+        data.prev_rank = -1;
+        data.prev_user_count = 0;
+        ReceiveRankingReward(join);
     });
 }
 
@@ -170,9 +216,11 @@ void RankingDataArchive::JoinToChannel(int channel, Action onSuccess) {
 }
 
 void RankingDataArchive::RetrieveRanking(Owner owner, Action onComplete) {
-    Network()->RetrieveData(this, GetChannelPath(), [=, this](const DataSnapshot& node) {
-        SetData(ReadBoard(node));
-        owner.Run(onComplete);
+    PayEndedWeek([=, this] {
+        Network()->RetrieveData(this, GetChannelPath(), [=, this](const DataSnapshot& node) {
+            SetData(ReadBoard(node));
+            owner.Run(onComplete);
+        });
     });
 }
 
@@ -189,6 +237,9 @@ void RankingDataArchive::SetData(const Board& board) {
 
     Entry& own = RankingList[*myPosition];
     if (own.score < 0) own.rank = -1;
+    // The week that ended keeps its place until its final standing has paid it.
+    if (IsEndedWeekOpen()) return;
+    rankingServerData.prev_channel_index = rankingServerData.channel_index;
     rankingServerData.prev_week = rankingServerData.week;
     rankingServerData.prev_week_start = rankingServerData.week_start;
     rankingServerData.prev_rank = own.rank;
@@ -213,16 +264,15 @@ void RankingDataArchive::RetrievePrevRankingServerData(Action onSuccess) {
 
 void RankingDataArchive::ReceiveRankingReward(OnReward onComplete) {
     RetrievePrevRankingServerData([=, this] {
-        // The channel was the last week's. The new week has none until it is joined, so that a game ended after the
-        // reward's commit and before the join joins at its next start, rather than showing a board it is not on.
-        rankingServerData.channel_index = 0;
         const int rank = rankingServerData.prev_rank;
         const int userCount = rankingServerData.prev_user_count;
-        const auto* row = IsExistWeekReward() ? GetRankingReward(rank, userCount) : nullptr;
+        const bool isDue = IsExistWeekReward() && IsFinal(PreviousWeek(rankingServerData));
+        const auto* row = isDue ? GetRankingReward(rank, userCount) : nullptr;
         if (!row) return onComplete(rank, userCount, std::nullopt);
 
         rankingServerData.paid_week_start = rankingServerData.prev_week_start;
         rankingServerData.prev_week = rankingServerData.prev_rank = rankingServerData.prev_user_count = 0;
+        rankingServerData.prev_channel_index = 0;
         rankingServerData.prev_week_start = DateTime::Min();
         for (const ItemCount& item : row->rank_reward) ItemConfig::ReceiveReward(item, "ranking_reward");
         Commit(this, [=, reward = Reward(row->rank_reward)] { onComplete(rank, userCount, reward); });
@@ -319,6 +369,10 @@ const RaidConfig::RaidRankReward* RankingDataArchive::GetRankingReward(int rank,
     return nullptr;
 }
 
+bool RankingDataArchive::IsEndedWeekOpen() const {
+    return IsExistWeekReward() && !IsFinal(PreviousWeek(rankingServerData));
+}
+
 bool RankingDataArchive::IsExistWeekReward() const {
     const auto& data = rankingServerData;
     const bool isPaid = IsMondayKnown(PreviousWeek(data)) && data.prev_week_start == data.paid_week_start;
@@ -328,6 +382,7 @@ bool RankingDataArchive::IsExistWeekReward() const {
 
 int RankingDataArchive::GetWeekIndex() { return ThisWeek().number; }
 DateTime RankingDataArchive::GetNextWeek() { return calendar::NextMonday(); }
+DateTime RankingDataArchive::GetEndedWeekFinal() { return ThisWeek().monday + kLateEntries; }
 
 std::string RankingDataArchive::GetWeekPath() const { return WeekPath(rankingServerData.week); }
 std::string RankingDataArchive::GetPrevWeekPath() const { return WeekPath(rankingServerData.prev_week); }
@@ -337,7 +392,8 @@ std::string RankingDataArchive::GetChannelPath() const {
 }
 
 std::string RankingDataArchive::GetPrevChannelPath() const {
-    return ChannelPath(rankingServerData.prev_week, rankingServerData.channel_index);
+    const auto& data = rankingServerData;
+    return ChannelPath(data.prev_week, data.prev_channel_index != 0 ? data.prev_channel_index : data.channel_index);
 }
 
 std::string RankingDataArchive::GetEntryPath() const { return GetChannelPath() + "/" + FirebaseAuthMgr::UserId(); }

@@ -86,8 +86,11 @@ public:
         /// The Monday of the last week whose reward was paid, which a clock run ahead and put back may bring round
         /// again.
         DateTime paid_week_start;
+        /// The channel of `prev_week`, which the next week's join replaces in `channel_index` before that week is
+        /// paid; 0 in the records of older versions, which pay before they join.
+        int prev_channel_index = 0;
         BF_FIELDS(week, channel_index, prev_week, prev_rank, prev_user_count, week_start, prev_week_start, unsent_entry,
-                  paid_week_start)
+                  paid_week_start, prev_channel_index)
     };
 
     /// The items of a weekly reward, or nothing when none was due.
@@ -95,6 +98,9 @@ public:
 
     ResponseRankingServerData rankingServerData;
     int channelUserMax = 2000;
+    /// How long after its end a week's boards still take entries: a battle's result sent before the turn and stored
+    /// after it, once an outage is over, still counts. The week's standing is final, and paid, only then.
+    static constexpr TimeSpan kLateEntries = TimeSpan::FromMinutes(10);
     /// The highest score that a board shows, and ranks by.
     static constexpr double kHighestScore = 999'999'999'999;
 
@@ -108,7 +114,8 @@ public:
     void SetMyRankingServerData(const std::optional<ResponseRankingServerData>& record);
     ResponseRankingServerData GetResponseData() const { return rankingServerData; }
 
-    /// Loads this week's board; in a new week it first pays last week's reward and joins a channel.
+    /// Loads this week's board; in a new week it first joins a channel, and it pays last week's reward once that
+    /// week's standing is final.
     void RetrieveRankingServerData(Owner owner, Action onSuccess);
     /// Loads the board of the joined channel again.
     void RetrieveRanking(Owner owner, Action onComplete);
@@ -130,6 +137,8 @@ public:
     static int GetWeekIndex();
     /// The start of the next ranking week, Monday 00:00 UTC.
     static DateTime GetNextWeek();
+    /// When the standing of the week before this one is final: this week's start and the late entries' time.
+    static DateTime GetEndedWeekFinal();
 
     std::string GetWeekPath() const;
     std::string GetChannelPath() const;
@@ -140,6 +149,10 @@ private:
     using OnReward = std::function<void(int previousRank, int previousUserCount, const Reward&)>;
 
     void StartNewWeek();
+    /// Pays the week that ended when its standing has become final since the new week was joined, then goes on.
+    void PayEndedWeek(Action then);
+    /// Whether the week that ended is owed a reward that its standing, not yet final, will tell.
+    bool IsEndedWeekOpen() const;
     /// Joins the week's board with the joining score, or keeps the score the board holds when the clock has come back
     /// into a week that the player may have played before it ran ahead.
     void EnterBoard(bool keepsHeldScore);
@@ -157,8 +170,9 @@ private:
     void WriteEntry(ResponseData entry, std::function<void(bool)> onWritten);
     std::string GetEntryPath() const;
 
-    std::optional<size_t> myPosition;    ///< Index into `RankingList`.
-    std::vector<Action> waitingForJoin;  ///< Not empty while a join is under way, which later requests wait for.
+    std::optional<size_t> myPosition;       ///< Index into `RankingList`.
+    std::vector<Action> waitingForJoin;     ///< Not empty while a join is under way, which later requests wait for.
+    std::vector<Action> waitingForPayment;  ///< Not empty while the week that ended is being paid.
 };
 
 }  // namespace bf

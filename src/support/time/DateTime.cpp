@@ -55,8 +55,10 @@ struct Scanner {
     int NumberAfter(std::string_view separators) { return Take(separators) ? Number(2) : -1; }
 };
 
+constexpr std::string_view kMonths = "JanFebMarAprMayJunJulAugSepOctNovDec";
+constexpr std::string_view kDays = "SunMonTueWedThuFriSat";
+
 std::optional<DateTime> ParseHttpDate(std::string_view text) {
-    constexpr std::string_view kMonths = "JanFebMarAprMayJunJulAugSepOctNovDec";
     const auto words = Split(text, ' ');
     if (words.size() != 6 || words[2].size() != 3) return std::nullopt;
     const auto month = kMonths.find(words[2]);
@@ -166,6 +168,14 @@ std::string DateTime::Format(std::string_view pattern) const {
 
 std::string DateTime::ToIso() const {
     return zone == Zone::Unmarked ? Format("yyyy-MM-ddTHH:mm:ss") : ToUniversalTime().Format("yyyy-MM-ddTHH:mm:ssZ");
+}
+
+std::string DateTime::ToHttpDate() const {
+    const DateTime utc = zone == Zone::Local ? ToUniversalTime() : *this;
+    const auto day = static_cast<size_t>(utc.DayOfWeek()) * 3;
+    const auto month = static_cast<size_t>(utc.Month() - 1) * 3;
+    return fmt::format("{}, {} {} {} GMT", kDays.substr(day, 3), utc.Format("dd"), kMonths.substr(month, 3),
+                       utc.Format("yyyy HH:mm:ss"));
 }
 
 DateTime DateTime::operator+(TimeSpan span) const {

@@ -66,6 +66,9 @@ public:
     std::string Format(std::string_view pattern) const;
     /// The stored form, "2026-03-02T09:30:00Z": a local value is converted to UTC, an unmarked one has no "Z".
     std::string ToIso() const;
+    /// The HTTP date of the instant, "Mon, 02 Mar 2026 09:30:00 GMT", which `TryParse` reads back: an unmarked value is
+    /// taken as UTC.
+    std::string ToHttpDate() const;
 
     bool operator==(const DateTime& other) const { return micro == other.micro; }
     auto operator<=>(const DateTime& other) const { return micro <=> other.micro; }

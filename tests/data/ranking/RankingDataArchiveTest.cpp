@@ -102,7 +102,7 @@ TEST_F(Leaderboard, TheNextWeekPaysOnceByTheFinalBoard) {
     board["broken"] = {{"score", "many"}};
     DbSet(Ranking()->GetChannelPath(), board);
 
-    Relaunch("2026-06-15T00:00:10Z");
+    Relaunch("2026-06-15T00:10:10Z");
     std::vector<std::tuple<int, int, RankingDataArchive::Reward>> payments;
     Ranking()->OnReceiveRankingReward.Add(
         Owner::Process(), [&](int rank, int users, const auto& reward) { payments.emplace_back(rank, users, reward); });
@@ -118,6 +118,41 @@ TEST_F(Leaderboard, TheNextWeekPaysOnceByTheFinalBoard) {
     Visit();
     EXPECT_EQ(Balance(coins->Kind()), before + coins->cnt);
     EXPECT_EQ(Ranking()->rankingServerData.week, 25);
+}
+
+/// The week that ended is paid once the boards take no more of its late scores, whatever the player does meanwhile: a
+/// player who plays the new week in its first minutes, its battle ending before or after that moment, is paid for the
+/// week that ended (at the battle's end, or else at the next look) and then for the new one, each once.
+TEST_F(Leaderboard, AWeekPlayedFromItsFirstMinutesIsPaidAfterTheOneBeforeIt) {
+    struct Case {
+        const char* joined;
+        const char* battleEnded;
+        std::vector<std::string> paidOn;
+    };
+    const Case cases[] = {{"2026-06-15T00:03:00Z", "2026-06-15T00:05:00Z", {"06-22", "06-22"}},
+                          {"2026-06-15T00:08:00Z", "2026-06-15T00:12:00Z", {"06-15", "06-22"}}};
+    for (const auto& [joined, battleEnded, paidOn] : cases) {
+        SCOPED_TRACE(battleEnded);
+        RelaunchAsNewPlayer();
+        Relaunch("2026-06-10T09:00:00Z");
+        std::vector<std::string> paid;
+        const auto visit = [&] {
+            Ranking()->OnReceiveRankingReward.Add(Owner::Process(), [&](int, int, const auto& reward) {
+                if (reward) paid.push_back(calendar::Now().Format("MM-dd"));
+            });
+            Visit();
+        };
+        visit();
+        ASSERT_TRUE(Score(500));
+        Relaunch(joined);
+        visit();
+        EXPECT_TRUE(paid.empty()) << "the ended week's standing is not final yet";
+        PlayUntil(battleEnded);
+        ASSERT_TRUE(Score(300));
+        Relaunch("2026-06-22T09:00:00Z");
+        visit();
+        EXPECT_EQ(paid, paidOn);
+    }
 }
 
 /// A week played while the device's clock ran ahead has yet to come once the clock is put right, and pays nothing then,
@@ -168,7 +203,7 @@ TEST_F(Leaderboard, AGameEndedBetweenTheRewardAndTheJoinJoinsAtItsNextStart) {
     Visit();
     Score(500);
     const std::string newWeek = "ranking/ranking_live/w_24";
-    Relaunch("2026-06-15T00:00:10Z");
+    Relaunch("2026-06-15T00:10:10Z");
     Json storedAtTheReward;
     int paid = 0;
     Ranking()->OnReceiveRankingReward.Add(Owner::Process(), [&](int, int, const RankingDataArchive::Reward& reward) {

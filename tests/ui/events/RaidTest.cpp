@@ -14,6 +14,7 @@
 #include "platform/ScratchFolder.h"
 #include "platform/database/PgConnection.h"
 #include "platform/database/TestServer.h"
+#include "server/TestGame.h"
 #include "support/collections/Lists.h"
 #include "support/record/Json.h"
 #include "support/text/NumberFormat.h"
@@ -208,7 +209,7 @@ TEST_F(Raid, ClosesBeforeTheWeekTurnsAndThenPaysTheRankOnce) {
     EXPECT_TRUE(Shows("00:00:00"));
     EXPECT_FALSE(IsVisible(InHub("ticket")));
 
-    Skip(1800);
+    Skip(1800 + RankingDataArchive::kLateEntries.TotalSeconds());
     TapWhenReady("PVE_SeasonRewardPopupUIController/receive");
     Wait(4);
     EXPECT_TRUE(IsTappable(InHub("ticket")));
@@ -234,7 +235,7 @@ TEST_F(Raid, TheBackKeyLeavesItsResultsOpenAndActsOnWhatLiesBeneath) {
     LeaveResult();
 
     WaitForPanel(kHub);
-    Skip((RankingDataArchive::GetNextWeek() - calendar::Now()).TotalSeconds() + 10);
+    Skip((RankingDataArchive::GetNextWeek() - calendar::Now() + RankingDataArchive::kLateEntries).TotalSeconds() + 10);
     WaitForPanel("PVE_SeasonRewardPopupUIController");
     Back();
     Wait(1);
@@ -281,6 +282,7 @@ TEST_F(Raid, ABattleEndedAfterTheWeekTurnedIsNotRankedAndTheWeekPaysAsItEnded) {
     EXPECT_EQ(DbGet(oldBoard), before);
 
     LeaveResult();
+    Skip(RankingDataArchive::kLateEntries.TotalSeconds());
     TapWhenReady("PVE_SeasonRewardPopupUIController/receive");
     Wait(4);
     Restart();
@@ -323,7 +325,7 @@ TEST_F(Raid, AGameEndedAtAnyStepOfANewWeeksJoinShowsThePlayerOnTheBoardAtItsNext
     ScoreAndFall(500);
     TapWhenReady(InHub("close"));
     const std::string lastWeek = RankingDataArchive::Instance()->GetWeekPath();
-    Skip((RankingDataArchive::GetNextWeek() - calendar::Now()).TotalSeconds() + 60);
+    Skip((RankingDataArchive::GetNextWeek() - calendar::Now() + RankingDataArchive::kLateEntries).TotalSeconds() + 60);
     Wait(2);
     const std::string newWeek = fmt::format("ranking/ranking_live/w_{}", RankingDataArchive::GetWeekIndex());
     ASSERT_NE(newWeek, lastWeek);
@@ -443,6 +445,67 @@ TEST_F(RaidOnASharedWorld, AScoreWhoseWriteWaitedTooLongForTheBoardIsTriedAgainA
     EXPECT_FALSE(IsOpen("NetworkErrorUIController"));
     EXPECT_EQ(DbGet(OwnEntry() + "/score"), 1200);
     EXPECT_EQ(DbGet("user_data_live/$user/ranking_server/unsent_entry"), nullptr);
+}
+
+/// A rival's battle ended before the week turned, and an outage held its score until just after the turn, when the
+/// board still takes it. The player who looks at the turn is not paid by the standing of that moment, which the late
+/// score changes, but by the final one, once the boards take no more: second place, once, and the rival first.
+TEST_F(RaidOnASharedWorld, TheWeekThatEndedPaysByTheStandingThatItsLateScoresMake) {
+    StartAt({1, 15});
+    Open();
+    Enter("ticket");
+    ScoreAndFall(900);
+    const auto& membership = RankingDataArchive::Instance()->rankingServerData;
+    platform::TestGame rival(server.Url());
+    const std::string entry = RankingDataArchive::Instance()->GetChannelPath() + "/" + rival.caller.userId;
+    ASSERT_EQ(
+        rival.Join(RankingDataArchive::Instance()->GetWeekPath() + "/channel_state", membership.channel_index).json,
+        std::to_string(membership.channel_index));
+    ASSERT_EQ(rival.Write(entry, R"({"nickname": "Rival", "score": 500})"), std::nullopt);
+    const int diamonds = purchase::Balance(ItemIndex::Diamond);
+
+    Skip((RankingDataArchive::GetNextWeek() - calendar::Now()).TotalSeconds() + 30);
+    Wait(3);
+    EXPECT_FALSE(IsOpen("PVE_SeasonRewardPopupUIController")) << "the standing is not final yet";
+    ASSERT_EQ(rival.Write(entry, R"({"nickname": "Rival", "score": 1500})"), std::nullopt);
+
+    Skip(RankingDataArchive::kLateEntries.TotalSeconds());
+    TapWhenReady("PVE_SeasonRewardPopupUIController/receive");
+    Wait(2);
+    EXPECT_EQ(purchase::Balance(ItemIndex::Diamond), diamonds + RaidConfig::RewardDict.at(2).rank_reward.front().cnt);
+    ASSERT_NE(RankingDataArchive::Instance()->MyRank(), nullptr);
+    EXPECT_EQ(RankingDataArchive::Instance()->MyRank()->score, -1) << "the new week's board";
+
+    Restart();
+    Launch();
+    Open();
+    Wait(2);
+    EXPECT_FALSE(IsOpen("PVE_SeasonRewardPopupUIController"));
+    EXPECT_EQ(purchase::Balance(ItemIndex::Diamond), diamonds + RaidConfig::RewardDict.at(2).rank_reward.front().cnt);
+}
+
+/// The device's clock is months off the world's. Its settings name the address of the game server that serves the
+/// page as the time page, as those of every game of a group may: the game keeps the world's clock, and joins the
+/// world's week of the raid.
+TEST_F(Raid, AGameThatTakesItsGameServerAsItsTimePageKeepsTheWorldsWeek) {
+    platform::ScratchFolder page;
+    platform::WriteFileAtomically(page / "brackenfell.html", "<!doctype html><title>Brackenfell</title>");
+    test::TestGameServer server(test::TestServer::Shared().NewDatabase(),
+                                Json{{"page_folder", page.path.string()}}.dump());
+    const std::string address = fmt::format("http://127.0.0.1:{}/", server.Port());
+    platform::WriteFileAtomically(dataFolder / "settings.json",
+                                  Json{{"server_url", server.Url()}, {"time_page", address}}.dump());
+    Restart();
+    StartAt({1, 15});
+    // Back from elsewhere, the game asks the time page again before the raid's board.
+    Skip(1);
+    Open();
+    const std::chrono::duration<double> sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    const DateTime world = DateTime::FromUnixSeconds(sinceEpoch.count());
+    EXPECT_LT(std::abs((calendar::Now() - world).TotalSeconds()), 60) << calendar::Now().ToIso();
+    EXPECT_EQ(RankingDataArchive::Instance()->GetWeekPath(),
+              fmt::format("ranking/ranking_live/w_{}", calendar::WeekOfYear(world)));
+    EXPECT_EQ(DbGet(OwnEntry() + "/score"), -1);
 }
 
 TEST_F(Raid, AFollowingBossShowsOnlyItsOwnTraits) {

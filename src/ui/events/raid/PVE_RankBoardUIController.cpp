@@ -28,6 +28,8 @@ void Board::OnCreate() {
     OnTap(closeButton, this, &Board::CloseUI);
     AddRefreshTime();
     newWeekStartTime = RankingDataArchive::GetNextWeek();
+    if (calendar::Now() < RankingDataArchive::GetEndedWeekFinal())
+        endedWeekFinalTime = RankingDataArchive::GetEndedWeekFinal();
     StartRoutine(RefreshUICoroutine());
 }
 
@@ -49,6 +51,12 @@ Routine Board::RefreshUICoroutine() {
     while (true) {
         co_await WaitRealSeconds(1);
         if (calendar::Now() > newWeekStartTime) {
+            const DateTime final = newWeekStartTime + RankingDataArchive::kLateEntries;
+            endedWeekFinalTime = calendar::Now() < final ? final : DateTime::Max();
+            TurnWeek();
+        } else if (calendar::Now() >= endedWeekFinalTime) {
+            // The week that ended pays now, by its final standing.
+            endedWeekFinalTime = DateTime::Max();
             TurnWeek();
         } else if (calendar::Now() >= RefreshTime) {
             isRenewalDue = true;

@@ -10,7 +10,8 @@ class PVE_RankBoardItem;
 class ScrollView;
 
 /// The raid's leaderboard: the first ranks of the player's channel, and the player's own. It also decides when the
-/// board is loaded again, which is every ten minutes and when the week turns, but never while nobody looks.
+/// board is loaded again, which is every ten minutes, when the week turns and when the standing of the week that ended
+/// is final, but never while nobody looks.
 class PVE_RankBoardUIController : public SinglePanel<PVE_RankBoardUIController> {
 public:
     static constexpr int rankingDisplayCount = 20;
@@ -43,6 +44,8 @@ private:
 
     DateTime RefreshTime;
     DateTime newWeekStartTime;
+    /// When the standing of the week that ended is final, and the board loads again to pay it.
+    DateTime endedWeekFinalTime = DateTime::Max();
     /// A reload came due while the board was closed.
     bool isRenewalDue = false;
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/app/desktop/LostDisplay.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
 
@@ -52,7 +53,9 @@ Window::Video::Video(bool offscreen) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
 }
 
-Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+Window::Video::~Video() {
+    if (!DisplayWasLost()) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 /// A terminal has shown the message already, and a chosen video driver means a harness without a player.
 void Window::Alert(const std::string& title, const std::string& message) {
@@ -66,7 +69,10 @@ Window::Window(const std::string& title, std::optional<WindowPlace> left) : vide
     Open(title, PlaceOn(UsableArea(display), left), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(window.get(), kMinWidth, kMinHeight);
     SDL_GL_SetSwapInterval(1);
+    QuitWhenTheDisplayIsLost(window.get());
 }
+
+bool Window::LostItsDisplay() const { return DisplayWasLost(); }
 
 /// Nothing of a desktop covers a window.
 std::optional<Rect> Window::SafeArea() const { return {}; }

@@ -15,10 +15,18 @@ fail() {
 # start_display [ARGUMENT...]: a display of 720x1280 on a free number, with further arguments to its server, which
 # DISPLAY then names.
 start_display() {
+    rm -f "$scratch/display"
     Xvfb -displayfd 3 -screen 0 720x1280x24 "$@" 3>"$scratch/display" 2>"$scratch/display_errors" &
     display_server=$!
     timeout 30 bash -c "until [ -s '$scratch/display' ]; do sleep 0.1; done" || fail "No display started."
     export DISPLAY=:$(cat "$scratch/display")
+}
+
+# end_display [SIGNAL]: the display's server ended, by default as a player's desktop ends.
+end_display() {
+    kill -"${1:-TERM}" $display_server
+    { wait $display_server; } 2>/dev/null || true
+    display_server=
 }
 
 # start_game GAME [nohup]: the game on the scratch folder, and its window moved to 70,90.

@@ -8,9 +8,7 @@ source "$(dirname "$0")/game_window.sh"
 start_display
 start_game "$GAME"
 
-kill -KILL $display_server
-wait $display_server || true
-display_server=
+end_display KILL
 status=0
 wait_for_game || status=$?
 ((status != 0)) || fail "The game ended with no failure when its display went away."

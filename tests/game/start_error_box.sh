@@ -21,5 +21,16 @@ kill -0 $game 2>/dev/null || fail "The game ended before the box was closed."
 xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) key Escape
 status=0
 wait_for_game || status=$?
-((status != 0)) || fail "The game that could not start ended with no failure."
+((status == 1)) || fail "The game that could not start ended with status $status."
 grep -q 'cannot use the folder' "$scratch/errors" || fail "Standard error did not tell why the game stopped."
+end_display
+
+# The box's display goes away before the player closes it: the game ends as it would have.
+start_display -fp built-ins
+"$GAME" --data "$scratch/data" 2>"$scratch/errors" </dev/null &
+game=$!
+timeout 60 xdotool search --sync --onlyvisible --name Brackenfell >/dev/null || fail "No box told why the game stopped."
+end_display KILL
+status=0
+wait_for_game || status=$?
+((status == 1)) || fail "The game whose box lost its display ended with status $status."

@@ -72,6 +72,7 @@ void Window::AlertInOwnWindow(const std::string& title, const std::string& messa
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (IsClosing(event)) return;
         }
+        if (DisplayWasLost()) return;
         box.FitScreen();
         Painter& painter = box.GetPainter();
         painter.BeginScreen(Color{0.29f, 0.22f, 0.38f, 1});

@@ -11,7 +11,6 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
 #include "engine/text/TextLayout.h"
-#include "support/log/Log.h"
 
 namespace bf {
 namespace {
@@ -102,12 +101,10 @@ Window::Video::~Video() {
 void Window::Alert(const std::string& title, const std::string& message) {
     if (isatty(STDERR_FILENO) || std::getenv("SDL_VIDEODRIVER")) return;
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0) return;
-    const std::string desktopBox = SDL_GetError();
+    // With no window to be had for it either, what the game said on standard error is all there is.
     try {
         AlertInOwnWindow(title, message);
-    } catch (const std::exception& error) {
-        log::Warn("no window could show the player why the game stopped (the desktop's box: {}; the game's own: {})",
-                  desktopBox, error.what());
+    } catch (const std::exception&) {
     }
 }
 

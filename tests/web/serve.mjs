@@ -8,20 +8,27 @@ import { fileURLToPath } from "node:url";
 const tool = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../tools/web/serve.py");
 
 /// Serves the folder until `stop`, with further arguments to the server; with `log`, `sent()` answers the bytes of its
-/// answers so far, headers and all.
+/// answers so far, headers and all. `said()` is what else it wrote on its standard error; `heard(match)` resolves with
+/// the first line of its standard error, logged or not, that the function accepts.
 export async function servePage(folder, { port = 0, args = [], log = false } = {}) {
   const server = spawn("/usr/bin/python3", [tool, folder, String(port), ...(log ? ["--log"] : []), ...args],
                        { stdio: ["ignore", "pipe", "pipe"] });
-  let sent = 0, told = "";
+  let sent = 0, told = "", said = "";
+  const heard = [], listening = new Set();
   server.stderr.setEncoding("utf8");
   server.stderr.on("data", (chunk) => {
     told += chunk;
     const lines = told.split("\n");
     told = lines.pop();
     for (const line of lines) {
+      heard.push(line);
+      for (const listener of listening) listener(line);
       const logged = line.match(/^\S+ \S+ \d+ (\d+)$/);
       if (logged) sent += Number(logged[1]);
-      else process.stderr.write(`${line}\n`);
+      else {
+        said += `${line}\n`;
+        process.stderr.write(`${line}\n`);
+      }
     }
   });
   let printed = "";
@@ -35,6 +42,17 @@ export async function servePage(folder, { port = 0, args = [], log = false } = {
     address,
     port: Number(new URL(address).port),
     sent: () => sent,
+    said: () => said,
+    heard: (match) => new Promise((resolve) => {
+      const known = heard.find(match);
+      if (known !== undefined) return resolve(known);
+      const listener = (line) => {
+        if (!match(line)) return;
+        listening.delete(listener);
+        resolve(line);
+      };
+      listening.add(listener);
+    }),
     stop: async () => {
       server.kill();
       if (server.exitCode === null && server.signalCode === null) await once(server, "exit");

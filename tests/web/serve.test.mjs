@@ -1,8 +1,11 @@
 // The page's own server (tools/web/serve.py, what ./play --web runs), asked as a browser asks: HTTP/1.1, a revisit
 // answered "not modified", what the page may do, and nothing for an address that is no file of the page.
 import assert from "node:assert/strict";
+import { randomBytes } from "node:crypto";
+import { once } from "node:events";
 import { mkdtempSync, mkdirSync, rmSync, writeFileSync } from "node:fs";
 import { Agent, request } from "node:http";
+import { connect } from "node:net";
 import os from "node:os";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
@@ -108,6 +111,28 @@ test("The page's own server serves a page of another name at the folder's addres
   try {
     assert.equal(await (await fetch(server.address)).text(), "<!doctype html><title>Bench</title>");
     assert.equal((await fetch(`${server.address}brackenfell-bench.html`)).status, 200);
+  } finally {
+    await server.stop();
+  }
+});
+
+// A player who leaves the page while a large file is still on its way resets the connection: the server logs the
+// answer it cut short as any other, with no traceback in the log, and goes on serving.
+test("The page's own server takes a connection that a browser resets as a matter of course", async () => {
+  const size = 32 << 20;
+  writeFileSync(path.join(page, "content/sprites/large.pack"), randomBytes(size));
+  const server = await servePage(page, { log: true });
+  try {
+    const browser = connect(server.port, "127.0.0.1");
+    browser.write("GET /content/sprites/large.pack HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    await once(browser, "data");
+    browser.resetAndDestroy();
+    const line = await server.heard((line) => line.startsWith("GET /content/sprites/large.pack ") ||
+                                              line.startsWith("Traceback"));
+    assert.match(line, /^GET \S+ 200 \d+$/, server.said());
+    assert.ok(Number(line.split(" ").pop()) < size, "the answer was cut short");
+    assert.equal((await fetch(server.address)).status, 200);
+    assert.doesNotMatch(server.said(), /Traceback|Error/);
   } finally {
     await server.stop();
   }

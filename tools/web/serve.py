@@ -102,8 +102,9 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
         write = self.wfile.write
 
         def counted(data):
+            written = write(data)
             self.sent += len(data)
-            return write(data)
+            return written
 
         self.wfile.write = counted
 
@@ -151,9 +152,14 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
 
     def handle_one_request(self):
         before = self.sent
-        super().handle_one_request()
+        try:
+            super().handle_one_request()
+        except ConnectionError:
+            # A browser that closes the connection in the middle of an answer (a page left, a download given up) is
+            # no fault of ours, and nothing to tell but its line. Whatever else goes wrong is told with its traceback.
+            self.close_connection = True
         # One line for each answer on the standard error, with --log: the method, the address, the status and the
-        # bytes that went out.
+        # bytes that went out, also of an answer cut short.
         if self.log and getattr(self, "command", None) and self.sent > before:
             print(f"{self.command} {self.path} {self.status} {self.sent - before}", file=sys.stderr, flush=True)
 

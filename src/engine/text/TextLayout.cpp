@@ -234,18 +234,41 @@ private:
                (!splitAWord && extent.x <= box.x + kFitTolerance && inkHeight <= box.y + kFitTolerance);
     }
 
+    /// A line cut short ends in its ellipsis, and a caret after its last letter stands, where its paragraph's
+    /// direction ends: at its left when that is right to left, whatever the direction of the last run (the digits
+    /// that end a Hebrew name, say).
     void PlaceLine(const Line& line, Vec2 leftMiddle, TextLayout& layout) const {
         const int firstCharacter = layout.characterCount;
-        Vec2 pen = leftMiddle - Vec2{0, kBaselineBelowMiddle * line.scale * size};
+        const bool rightToLeft = !directions.Empty() && directions.paragraphRightToLeft[line.begin];
+        const Letter& ellipsisLook = LetterBefore(line);
+        const float ellipsisAdvance = line.endsInEllipsis ? ellipsis.advance * ellipsisLook.scale * size : 0;
+        const auto putEllipsis = [&](float x) {
+            layout.glyphs.push_back({ellipsis.face,
+                                     ellipsis.index,
+                                     {x, leftMiddle.y - kBaselineBelowMiddle * line.scale * size},
+                                     ellipsisAdvance,
+                                     size * ellipsisLook.scale,
+                                     ellipsisLook.color,
+                                     false,
+                                     ellipsisLook.bold,
+                                     ellipsisLook.italic,
+                                     ellipsisLook.underlined,
+                                     -1,
+                                     firstCharacter + unitsBefore[line.end] - unitsBefore[line.begin]});
+        };
+        if (line.endsInEllipsis && rightToLeft) putEllipsis(leftMiddle.x);
+        const Vec2 lettersFrom = leftMiddle + Vec2{rightToLeft ? ellipsisAdvance : 0, 0};
+        const size_t firstGlyph = layout.glyphs.size();
+        Vec2 pen = lettersFrom - Vec2{0, kBaselineBelowMiddle * line.scale * size};
         const auto put = [&](size_t i) {
             const Letter& letter = markup.letters[i];
             const float advance = glyphs[i].advance * size;
             const int character = firstCharacter + unitsBefore[i] - unitsBefore[line.begin];
-            const bool rightToLeft = !directions.Empty() && directions.RightToLeft(i);
+            const bool letterRightToLeft = !directions.Empty() && directions.RightToLeft(i);
             const auto place = [&](unsigned index, Vec2 origin, float width, bool blank, bool follows) {
                 layout.glyphs.push_back({glyphs[i].face, index, origin, width, size * letter.scale, letter.color, blank,
                                          letter.bold, letter.italic, letter.underlined, letter.link, character,
-                                         unitsBefore[i + 1] - unitsBefore[i], rightToLeft, follows});
+                                         unitsBefore[i + 1] - unitsBefore[i], letterRightToLeft, follows});
             };
             if (!IsShaped(i)) {
                 place(glyphs[i].index, pen, advance, IsBlank(i), false);
@@ -262,32 +285,23 @@ private:
         if (directions.Empty()) {
             for (size_t i = line.begin; i < line.end; ++i) put(i);
         } else {
-            PlaceInDirection(line, leftMiddle, pen, put);
+            PlaceInDirection(line, lettersFrom, pen, put);
         }
         layout.characterCount = firstCharacter + unitsBefore[line.end] - unitsBefore[line.begin];
-        if (line.endsInEllipsis) {
-            const Letter& letter = LetterBefore(line);
-            const float advance = ellipsis.advance * letter.scale * size;
+        if (line.endsInEllipsis && !rightToLeft) {
             // Right after the last letter kept, so that no blank stands between the last word and the ellipsis.
-            pen.x = leftMiddle.x + line.width * size - advance;
-            layout.glyphs.push_back({ellipsis.face, ellipsis.index, pen, advance, size * letter.scale, letter.color,
-                                     false, letter.bold, letter.italic, letter.underlined, -1, layout.characterCount});
-            pen.x += advance;
+            pen.x = leftMiddle.x + line.width * size;
+            putEllipsis(pen.x - ellipsisAdvance);
         }
-        if (directions.Empty() || line.endsInEllipsis || line.end == line.begin) {
-            layout.endCaret = {pen.x, leftMiddle.y};
-        } else {
-            // After the line's last letter in logical order: to its left when it is drawn right to left.
-            const size_t last = line.end - 1;
-            const auto drawn = std::ranges::find_if(layout.glyphs, [&](const TextLayout::PlacedGlyph& glyph) {
-                return !glyph.follows &&
-                       glyph.character == layout.characterCount - (unitsBefore[line.end] - unitsBefore[last]);
-            });
-            const float x = drawn == layout.glyphs.end()   ? pen.x
-                            : directions.RightToLeft(last) ? drawn->origin.x
-                                                           : drawn->origin.x + drawn->advance;
-            layout.endCaret = {x, leftMiddle.y};
+        if (!rightToLeft || line.endsInEllipsis) {
+            layout.endCaret = {rightToLeft ? leftMiddle.x : pen.x, leftMiddle.y};
+            return;
         }
+        // Past the blanks that end it too, which stand at its left.
+        float end = lettersFrom.x;
+        for (size_t glyph = firstGlyph; glyph < layout.glyphs.size(); ++glyph)
+            end = std::min(end, layout.glyphs[glyph].origin.x);
+        layout.endCaret = {end, leftMiddle.y};
     }
 
     /// Places a line's letters in the order in which they are drawn. The blanks at its end stay out of its width: on

@@ -118,6 +118,38 @@ TEST(TextLayoutTest, DrawsEachRunOfANameInItsOwnDirection) {
     }
 }
 
+// A name too long for its row is cut at its end, which for one written right to left is its left: the ellipsis stands
+// there, beside the last letters kept, and the first letters keep the right. The caret after a typed name stands at
+// its end in the same way, also when the name ends in digits, which run left to right within it.
+TEST(TextLayoutTest, EndsARightToLeftLineAtItsLeft) {
+    const struct {
+        const char* name;
+        bool endsAtLeft;
+    } cases[] = {{"שלום עליכם חברים יקרים", true},
+                 {"محمد بن عبد الله الكبير", true},
+                 {"דני 2024 מהעיר הגדולה", true},
+                 {"Ali علي and his friends", false}};
+    for (const auto& [name, endsAtLeft] : cases) {
+        const Rect box{{}, {WidthOf(name) * 0.6f, 60}};
+        const TextLayout cut(name, {.wrap = false, .ellipsis = true, .align = TextAlign::Left}, box);
+        ASSERT_TRUE(cut.Overflows()) << name;
+        EXPECT_LE(cut.Bounds().max.x, box.max.x + 0.5f) << name;
+        const auto glyphs = cut.Glyphs();
+        const auto ellipsis = std::ranges::find(glyphs, cut.CharacterCount(), &TextLayout::DrawnGlyph::character);
+        ASSERT_NE(ellipsis, glyphs.end()) << name;
+        const auto [leftmost, rightmost] = std::ranges::minmax(glyphs, {}, [](const auto& g) { return g.origin.x; });
+        EXPECT_EQ(ellipsis->character, (endsAtLeft ? leftmost : rightmost).character) << name;
+        EXPECT_EQ((endsAtLeft ? rightmost : leftmost).character, 0) << name << ": its first letter";
+    }
+
+    const TextFormat field{.size = 30, .align = TextAlign::Left};
+    for (const char* typed : {"שלום123", "محمد 2024", "דן 7"}) {
+        const TextLayout name(typed, field, {{0, -30}, {400, 30}});
+        EXPECT_NEAR(name.EndCaret().x, name.Bounds().min.x, 0.5f) << typed;
+        EXPECT_EQ(name.CaretNearest({name.Bounds().min.x - 5, 0}), name.CharacterCount()) << typed;
+    }
+}
+
 // Arabic letters take the form that joins them to their neighbours; Thai and Hebrew marks stand on their letters,
 // stacked where there are two, and take no room of their own.
 TEST(TextLayoutTest, JoinsArabicLettersAndSetsMarksOnTheirLetters) {

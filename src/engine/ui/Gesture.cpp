@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/time/Time.h"
 #include "engine/ui/DisplayList.h"
 #include "engine/ui/ScrollView.h"
 
@@ -41,7 +42,7 @@ void Gesture::Press(Vec2 point) {
     event = {.position = point, .delta = {}, .pressPosition = point};
     const DisplayList shown(DisplayList::Purpose::Input);
     const auto* hit = shown.HitTest(point);
-    if (!hit || !hit->context.interactable) return;
+    if (!hit || !hit->context.interactable || IsStraySecondTap(point, hit->node)) return;
     pressed = hit->node;
     pressedTransform = hit->context.transform;
     mayClick = true;
@@ -71,10 +72,24 @@ void Gesture::Lose() {
 
 void Gesture::Finish(bool clicked) {
     const Gesture ended = std::exchange(*this, {});
+    lastClick = clicked && ended.pressed
+                    ? Click{ended.pressed->GetInParents<Canvas>(), ended.event.position, Time::RealElapsed()}
+                    : ended.lastClick;
     Tell(ended.pressed, &PointerHandler::OnPointerUp, ended.event);
     if (clicked) Tell(ended.pressed, &PointerHandler::OnPointerClick, ended.event);
     Tell(ended.dragged, &DragHandler::OnEndDrag, ended.event);
     Tell(ended.hovered, &PointerHandler::OnPointerExit, ended.event);
+}
+
+// What a click opens or closes may put another window under the finger at once: a confirmation with its buy button
+// where the offer was, the lobby with its Play where a result's exit was, or what lay under a popup that closes. The
+// second tap of a double tap is meant for the window that the first one tapped, so it reaches none that has just come
+// under the finger. A window is a canvas: each panel has its own. A click whose canvas is gone was made in a scene
+// that has ended, on a clock that has started again.
+bool Gesture::IsStraySecondTap(Vec2 point, const Ref<Node>& hit) const {
+    const double since = Time::RealElapsed() - lastClick.at;
+    return lastClick.canvas && since >= 0 && since < kDoubleTapSeconds &&
+           Distance(point, lastClick.point) < kDoubleTapReach && hit && hit->GetInParents<Canvas>() != lastClick.canvas;
 }
 
 Ref<Node> Gesture::TargetAt(Vec2 point) const {

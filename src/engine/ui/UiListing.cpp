@@ -53,7 +53,7 @@ std::optional<UiItem> DescribeControl(const DisplayList& shown, const Entry& ent
     if (!item.answers) return item;
     for (Vec2 spot : kTapSpots) {
         const Vec2 point = item.rect.min + item.rect.Size() * spot;
-        if (shown.HitTest(point) != &entry) continue;
+        if (shown.HitTest(point) != &entry || UiSystem::WouldIgnorePress(point, entry.node)) continue;
         item.tappable = true;
         item.tapPoint = point;
         break;
@@ -70,7 +70,8 @@ std::optional<UiItem> DescribeText(const DisplayList& shown, const Entry& entry)
     item.overflow = label->Lines().Overflows();
     item.letterSize = label->Lines().FontSize() * entry.context.transform.yAxis.Length();
     const Entry* hit = shown.HitTest(item.tapPoint);
-    item.tappable = hit && entry.node->IsWithin(*hit->node) && hit->node->Get<Button>() && Answers(*hit);
+    item.tappable = hit && entry.node->IsWithin(*hit->node) && hit->node->Get<Button>() && Answers(*hit) &&
+                    !UiSystem::WouldIgnorePress(item.tapPoint, hit->node);
     return item;
 }
 

@@ -71,6 +71,8 @@ void UiSystem::Draw(Painter& painter) {
     painter.PopClip();
 }
 
+bool UiSystem::WouldIgnorePress(Vec2 point, const Ref<Node>& node) { return gesture.IsStraySecondTap(point, node); }
+
 Ref<Node> UiSystem::HitTest(Vec2 point) {
     const DisplayList shown(DisplayList::Purpose::Input);
     const auto* hit = shown.HitTest(point);

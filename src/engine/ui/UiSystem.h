@@ -41,6 +41,9 @@ public:
 
     /// The topmost node that stops a tap at this screen point.
     static Ref<Node> HitTest(Vec2 point);
+    /// A press here now on this node would be the second half of a double tap, which reaches no window but the one
+    /// that its first half clicked.
+    static bool WouldIgnorePress(Vec2 point, const Ref<Node>& node);
     /// Bottom first.
     static std::vector<UiItem> List();
     /// The item of this path. Names may be left out of it, but not the last ("Shop/buy", "Shop/buy#2"); of several

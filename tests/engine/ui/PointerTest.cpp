@@ -90,6 +90,72 @@ TEST_F(Pointer, AClickNeedsItsReleaseOnTheSameUncoveredButton) {
     EXPECT_EQ(clicks, "a ");
 }
 
+// An offer whose tap opens its confirmation over it, in a window of its own, the buy button just under the finger.
+TEST_F(Pointer, TheSecondTapOfADoubleTapReachesNoWindowThatItsFirstPutUnderTheFinger) {
+    auto& offer = AddButton(canvas, "offer");
+    AddButton(canvas, "far", {0, 400});
+    Node& confirmation = AddRect(canvas, "confirmation", {600, 600}).Add<Canvas>(10).GetNode();
+    AddButton(confirmation, "buy");
+    confirmation.SetActive(false);
+    offer.OnClick.Add(offer, [&] { confirmation.SetActive(true); });
+    const auto pressTwice = [&](int framesBetween) {
+        confirmation.SetActive(false);
+        clicks.clear();
+        Frames(30);
+        Tap({});
+        Frames(framesBetween);
+        Tap({10, -10});
+        return clicks;
+    };
+    const auto pressTwiceInOneFrame = [&] {
+        confirmation.SetActive(false);
+        clicks.clear();
+        Frames(30);
+        for (const Vec2 point : {Vec2{}, Vec2{10, -10}}) {
+            Input::PostPointerDown(OnScreen(point));
+            Input::PostPointerUp(OnScreen(point));
+        }
+        Frames(2);
+        return clicks;
+    };
+
+    EXPECT_EQ(pressTwiceInOneFrame(), "offer ");
+    EXPECT_EQ(pressTwice(2), "offer ");
+    EXPECT_EQ(pressTwice(16), "offer ") << "some 0.3 s apart";
+    EXPECT_EQ(pressTwice(30), "offer buy ") << "half a second apart, the player has seen what came";
+
+    // The confirmation closes from under the finger: the second tap does not reach what lies beneath.
+    AddButton(canvas, "beneath", {0, 200});
+    Button& cancel = AddButton(confirmation, "cancel", {0, 200});
+    cancel.OnClick.Add(cancel, [&] { confirmation.SetActive(false); });
+    confirmation.SetActive(true);
+    Frames(30);
+    clicks.clear();
+    Tap({0, 200});
+    Frames(2);
+    Tap({0, 200});
+    Frames(30);
+    Tap({0, 200});
+    EXPECT_EQ(clicks, "cancel beneath ");
+
+    // A control of the same window that comes under the finger, and other windows out of its reach, take taps at once.
+    confirmation.SetActive(true);
+    Frames(30);
+    clicks.clear();
+    Button& more = AddButton(confirmation, "more", {0, -150});
+    more.GetNode().SetActive(false);
+    Button& stay = AddButton(confirmation, "stay", {0, -150});
+    stay.OnClick.Add(stay, [&] {
+        stay.GetNode().SetActive(false);
+        more.GetNode().SetActive(true);
+    });
+    Tap({0, -150});
+    Tap({0, -150});
+    Tap({0, 400});
+    Tap({0, 400});
+    EXPECT_EQ(clicks, "stay more far far ");
+}
+
 TEST_F(Pointer, AWobbleClicksButADragScrollsAndReleasesOnce) {
     auto& list = AddList(canvas, {600, 2000});
     auto& area = AddButton(*list.content, "row", {0, 700}).GetNode().Add<PointerArea>();

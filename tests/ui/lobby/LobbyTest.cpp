@@ -11,6 +11,7 @@
 #include "data/time/Calendar.h"
 #include "data/time/ServerTimeManager.h"
 #include "data/wallet/WalletDataArchive.h"
+#include "drive/view/ScreenView.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
@@ -342,6 +343,25 @@ TEST_F(Lobby, DefeatTipsRetryAndComeAtMostEverySixMinutes) {
     EXPECT_EQ(BottomTabUIController::Instance()->CurrentTab(), Tab::Enhance);
     Wait(1);
     EXPECT_FALSE(GameManager::Instance()->fromDeathTip());
+}
+
+// The lobby comes back with its Play button where the defeat's exit was, under the finger.
+TEST_F(Lobby, LeavingADefeatByADoubleTapStartsNoBattle) {
+    StartAt({.chapter = 1, .stage = 4, .balances = {{ItemIndex::Energy, 100}}});
+    Lose();
+    ASSERT_TRUE(WaitUntil([] { return IsTappable("DeathTipUIcontroller/exit"); }));
+    const Vec2 exit = TapPixel("DeathTipUIcontroller/exit");
+    // The second press comes 0.3 s after the first.
+    Tap(exit);
+    Wait(0.27);
+    Tap(exit);
+    Wait(2);
+    EXPECT_EQ(State(), GameState::Main);
+    EXPECT_EQ(Balance(ItemIndex::Energy), 100 - BFR::Constants::energy_per_stage_enter);
+    ASSERT_TRUE(ScreenReader::Item("MainMenuUIController/play").rect.Contains(Screen::FromPixel(exit)));
+
+    Tap(exit);
+    EXPECT_TRUE(WaitUntil(GameManager::IsPlaying)) << "a tap there once the lobby has shown plays";
 }
 
 class DefeatTipsAfterTheClockTurnedBack : public Lobby, public testing::WithParamInterface<ClockTurnedBack> {

@@ -4,6 +4,7 @@
 #include "data/shop/DailyShopDataArchive.h"
 #include "data/time/Calendar.h"
 #include "drive/view/ScreenView.h"
+#include "engine/render/Screen.h"
 #include "ui/shop/ShopTest.h"
 #include "ui/shop/window/ShopUIController.h"
 
@@ -216,6 +217,27 @@ TEST_F(ShopTest, ASlotIsBoughtOnceAndNeverAfterItHasChangedUnderThePopup) {
     EXPECT_TRUE(Shows("Sold Out"));
     Relaunch();
     EXPECT_TRUE(Slots().at(1).is_buy);
+    EXPECT_EQ(Balance(cost.Kind()), 9000 - cost.cnt);
+}
+
+// The confirmation of the middle offer opens with its buy button just where the offer was, under the finger.
+TEST_F(ShopTest, ADoubleTapOnADailyOfferOnlyOpensItsConfirmationAndATapThereBuysIt) {
+    StartAt({.stage = 5, .balances = {{Item::Gold, 9000}, {Item::Diamond, 9000}}});
+    Open("ShopUIController:daily");
+    const Vec2 offer = TapPixel("slot#5");
+    Tap(offer);
+    Wait(0.2);
+    Tap(offer);
+    Wait(0.5);
+    EXPECT_FALSE(Slots().at(5).is_buy);
+    EXPECT_EQ(Balance(Item::Gold) + Balance(Item::Diamond), 18000);
+    ASSERT_TRUE(IsOpen("ConfirmPurchaseUIController"));
+    ASSERT_TRUE(ScreenReader::Item("ConfirmPurchaseUIController/buy").rect.Contains(Screen::FromPixel(offer)));
+
+    const ItemCount cost = DailyShopConfig::DailyShopDict.at(Slots().at(5).product_idx).cost;
+    Tap(offer);
+    Settle();
+    EXPECT_TRUE(Slots().at(5).is_buy);
     EXPECT_EQ(Balance(cost.Kind()), 9000 - cost.cnt);
 }
 

@@ -55,9 +55,12 @@ void GuideManager::PlaceHandOnTarget() {
     handCover = Covered(kPointingDown, place);
     view->ShowHand(place);
     // What lies over the target, such as the waiting sign of a save until it has gone, takes the tap that the hand
-    // asks for: the hand waits beneath it.
-    const Ref<Node> reached = UiSystem::HitTest(Canvas::WorldToScreen(place.tip));
-    view->handObj->SetActive(reached && (reached->IsWithin(*pointedAt) || pointedAt->IsWithin(*reached)));
+    // asks for: the hand waits beneath it, and where a tap would be the second half of one just made on another
+    // window, which reaches nothing, it waits for that too.
+    const Vec2 tip = Canvas::WorldToScreen(place.tip);
+    const Ref<Node> reached = UiSystem::HitTest(tip);
+    view->handObj->SetActive(reached && (reached->IsWithin(*pointedAt) || pointedAt->IsWithin(*reached)) &&
+                             !UiSystem::WouldIgnorePress(tip, reached));
 }
 
 Ref<Node> GuideManager::HandTarget() const {

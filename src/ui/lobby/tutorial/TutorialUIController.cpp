@@ -148,10 +148,13 @@ void TutorialUIController::PlaceHandOnTarget() {
 }
 
 // What lies over the overlay, such as the waiting sign until it has faded away or a failed save's retry, takes the tap
-// that the hand asks for: the hand hides beneath it and shows again once it has gone.
+// that the hand asks for: the hand hides beneath it and shows again once it has gone. Where the last tap was made on
+// another window a moment ago, a tap would be its second half, which reaches nothing: the hand waits for that too.
 void TutorialUIController::ShowHandOnlyWhereItIsTapped() {
-    const Ref<Node> reached = UiSystem::HitTest(Canvas::WorldToScreen(handObj->Position()));
-    handAnimator->GetNode().SetActive(reached && reached->IsWithin(handButton->GetNode()));
+    const Vec2 tip = Canvas::WorldToScreen(handObj->Position());
+    const Ref<Node> reached = UiSystem::HitTest(tip);
+    handAnimator->GetNode().SetActive(reached && reached->IsWithin(handButton->GetNode()) &&
+                                      !UiSystem::WouldIgnorePress(tip, reached));
 }
 
 bool TutorialUIController::IsHandShown() const {

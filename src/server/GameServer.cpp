@@ -1,10 +1,13 @@
 #include "server/GameServer.h"
 
+#include <fmt/format.h>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
+#include "platform/database/PgConnection.h"
 #include "server/Hub.h"
 #include "server/PageFiles.h"
 #include "server/Pool.h"
@@ -23,6 +26,28 @@ using tcp = asio::ip::tcp;
 constexpr size_t kMaxWaiting = 4096;
 constexpr auto kAcceptBackOff = std::chrono::milliseconds(100);
 
+/// Runs a step of the start, its failure told as what it was for and the system's reason, without the library's
+/// source location.
+template <class Step>
+void Naming(const std::string& what, Step step) {
+    try {
+        step();
+    } catch (const boost::system::system_error& error) {
+        throw std::runtime_error(fmt::format("{}: {}", what, error.code().message()));
+    }
+}
+
+/// A first connection to the database before the server takes any game: a wrong password, a database that does not
+/// exist or one that is down would otherwise leave a server that listens and answers every game that it cannot be
+/// served. Once it runs, a database that goes away is waited for, its connections made again at the next request.
+void CheckDatabase(const std::string& address) {
+    try {
+        platform::PgConnection connection(address);
+    } catch (const platform::PgError& error) {
+        throw std::runtime_error(fmt::format("the database of \"database_url\" cannot be used: {}", error.what()));
+    }
+}
+
 }  // namespace
 
 struct GameServer::Parts {
@@ -40,14 +65,21 @@ struct GameServer::Parts {
             tls->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
                              asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
                              asio::ssl::context::no_tlsv1_1);
-            tls->use_certificate_chain_file(settings.certificateFile);
-            tls->use_private_key_file(settings.keyFile, asio::ssl::context::pem);
+            Naming("\"certificate_file\" " + settings.certificateFile,
+                   [&] { tls->use_certificate_chain_file(settings.certificateFile); });
+            Naming("\"key_file\" " + settings.keyFile,
+                   [&] { tls->use_private_key_file(settings.keyFile, asio::ssl::context::pem); });
         }
-        const tcp::endpoint endpoint(asio::ip::make_address(settings.listen), static_cast<uint16_t>(settings.port));
-        acceptor.open(endpoint.protocol());
-        acceptor.set_option(asio::socket_base::reuse_address(true));
-        acceptor.bind(endpoint);
-        acceptor.listen(asio::socket_base::max_listen_connections);
+        boost::system::error_code unparsed;
+        const asio::ip::address address = asio::ip::make_address(settings.listen, unparsed);
+        if (unparsed) throw std::runtime_error(fmt::format("\"listen\" is not an IP address: \"{}\"", settings.listen));
+        const tcp::endpoint endpoint(address, static_cast<uint16_t>(settings.port));
+        Naming(fmt::format("cannot listen on {}:{}", settings.listen, settings.port), [&] {
+            acceptor.open(endpoint.protocol());
+            acceptor.set_option(asio::socket_base::reuse_address(true));
+            acceptor.bind(endpoint);
+            acceptor.listen(asio::socket_base::max_listen_connections);
+        });
         Accept();
     }
 
@@ -89,7 +121,10 @@ struct GameServer::Parts {
     Notices notices;
 };
 
-GameServer::GameServer(ServerSettings settings) : parts(std::make_unique<Parts>(std::move(settings))) {}
+GameServer::GameServer(ServerSettings settings) {
+    CheckDatabase(settings.databaseUrl);
+    parts = std::make_unique<Parts>(std::move(settings));
+}
 
 GameServer::~GameServer() = default;
 

@@ -348,7 +348,8 @@ void Notices::Listen() {
                 auto opened = std::make_unique<platform::PgConnection>(address);
                 opened->FollowChanges();
                 connection = std::move(opened);
-                warned = false;
+                // The operator, told that the database went away, is told that it is back.
+                if (std::exchange(warned, false)) log::Warn("listening to the database again: it is back");
                 // Whatever changed before the feed began went unheard.
                 heard({""});
             } catch (const platform::PgError& failure) {

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "platform/database/PgDatabase.h"
 #include "platform/database/TestServer.h"
@@ -87,6 +89,35 @@ TEST(DatabaseCrash, KilledRightAfterAnyAcknowledgementTheDatabaseHoldsEveryOneOn
             << "after kill " << round << ", whose last call was of kind " << round % kinds.size();
         ASSERT_EQ(player.Read(kChannels)[0]["user"], joins) << "after kill " << round;
     }
+}
+
+/// Waits, for 20 s at most, until the game server has logged the text; false if it never did.
+bool Logged(const test::TestGameServer& server, const std::string& text) {
+    for (int waited = 0; waited < 200; ++waited) {
+        if (server.Log().find(text) != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+/// The database stopped while a game saves, as for its machine's restart: the game's save meanwhile fails into its
+/// network error, and the operator reads in the game server's log that the database went away and, once it is started
+/// again, that it is back; the game's next save lands, once. Before, the log said only that it had gone.
+TEST(DatabaseCrash, ADatabaseStoppedAWhileIsToldInTheLogAsGoneAndAsBack) {
+    const auto cluster = test::TestServer::Own();
+    const test::TestGameServer server(cluster->NewDatabase());
+    TestGame player(server.Url());
+    ASSERT_EQ(player.Write(player.Record() + "/save", "1"), std::nullopt);
+
+    cluster->Stop();
+    EXPECT_NE(player.Write(player.Record() + "/save", "2"), std::nullopt) << "acknowledged with the database down";
+    EXPECT_TRUE(Logged(server, "warning: listening to the database: ")) << server.Log();
+    EXPECT_EQ(server.Log().find("listening to the database again: it is back"), std::string::npos);
+
+    cluster->Start();
+    ASSERT_EQ(UntilAnswered([&] { return player.Write(player.Record() + "/save", "3"); }), std::nullopt);
+    EXPECT_TRUE(Logged(server, "listening to the database again: it is back")) << server.Log();
+    EXPECT_EQ(player.Read(player.Record()), json({{"save", 3}}));
 }
 
 }  // namespace

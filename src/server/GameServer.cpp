@@ -1,9 +1,13 @@
 #include "server/GameServer.h"
 
 #include <fmt/format.h>
+#include <libpq-fe.h>
+
+#include <algorithm>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -37,14 +41,36 @@ void Naming(const std::string& what, Step step) {
     }
 }
 
-/// A first connection to the database before the server takes any game: a wrong password, a database that does not
-/// exist or one that is down would otherwise leave a server that listens and answers every game that it cannot be
-/// served. Once it runs, a database that goes away is waited for, its connections made again at the next request.
+/// What a database that answers says of settings that no wait mends: the wrong password, a role or a database that
+/// does not exist, a login that its rules refuse.
+constexpr std::string_view kRefusals[] = {"password authentication failed", "does not exist",
+                                          "no pg_hba.conf entry",           "no password supplied",
+                                          "is not permitted to log in",     "permission denied for database"};
+
+/// A first connection to the database before the server takes any game: with a wrong password, a database that does
+/// not exist or an address that is none, it would listen and answer every game that it cannot be served. A database
+/// that is down or hung may come back, as it does once it runs, so that is told and waited for: the server starts, its
+/// connections made again at each request.
 void CheckDatabase(const std::string& address) {
+    // A hung database holds the start no longer than this, the least that the database's client takes.
+    constexpr int kCheckSeconds = 2;
+    char* malformed = nullptr;
+    PQconninfoOption* options = PQconninfoParse(address.c_str(), &malformed);
+    PQconninfoFree(options);
+    if (malformed) {
+        const std::string reason = platform::RedactPassword(malformed, address);
+        PQfreemem(malformed);
+        throw std::runtime_error(fmt::format("\"database_url\" is no database address: {}", reason));
+    }
     try {
-        platform::PgConnection connection(address);
+        platform::PgConnection connection(address, kCheckSeconds);
     } catch (const platform::PgError& error) {
-        throw std::runtime_error(fmt::format("the database of \"database_url\" cannot be used: {}", error.what()));
+        const std::string_view reason = error.what();
+        if (std::ranges::any_of(
+                kRefusals, [&](std::string_view refusal) { return reason.find(refusal) != std::string_view::npos; }))
+            throw std::runtime_error(fmt::format("the database of \"database_url\" refuses it: {}", reason));
+        log::Warn("the database of \"database_url\" cannot be reached, and the games are told so until it can: {}",
+                  reason);
     }
 }
 

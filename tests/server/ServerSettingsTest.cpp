@@ -103,7 +103,8 @@ TEST(GameServerSettings, AMistakenSettingIsRefusedNamingWhatIsWrong) {
 
 /// A game server whose settings it cannot serve with ends at once, saying why, before it takes any game: a database
 /// that refuses its password or does not exist, an address that is none, a port that another program holds. Before,
-/// a wrong password or database gave a server that listened and told every game that it could not be served.
+/// a wrong password or database gave a server that listened and told every game that it could not be served. A
+/// database that is down may come back, and is waited for: the server starts, saying that it cannot reach it.
 TEST(GameServerSettings, AServerThatCannotServeEndsAtStartSayingWhy) {
     test::TestGameServer running;
     test::TestGameServer server;
@@ -121,9 +122,9 @@ TEST(GameServerSettings, AServerThatCannotServeEndsAtStartSayingWhy) {
         {"no such database",
          {{"database_url", address.substr(0, slash) + "/no_such_world"}},
          "\"no_such_world\" does not exist"},
-        {"a database that is down",
-         {{"database_url", "postgresql://nobody:x@127.0.0.1:1/brackenfell"}},
-         "Connection refused"},
+        {"an address that is none",
+         {{"database_url", "brackenfell on the database machine"}},
+         "is no database address"},
         {"a listening address that is none", {{"listen", "nowhere"}}, "\"listen\" is not an IP address: \"nowhere\""},
         {"a port in use",
          {{"port", running.Port()}},
@@ -142,6 +143,16 @@ TEST(GameServerSettings, AServerThatCannotServeEndsAtStartSayingWhy) {
         EXPECT_EQ(log.find("listening on port"), std::string::npos) << log;
         EXPECT_EQ(log.find("wrong"), std::string::npos) << "the password stays out of the log: " << log;
     }
+    server.Stop();
+    nlohmann::json down = good;
+    down["database_url"] = "postgresql://nobody:x@127.0.0.1:1/brackenfell";
+    platform::WriteFileAtomically(server.SettingsFile(), down.dump());
+    const size_t logged = server.Log().size();
+    server.Start();
+    EXPECT_NE(server.Log().find("the database of \"database_url\" cannot be reached", logged), std::string::npos)
+        << server.Log().substr(logged);
+
+    server.Stop();
     platform::WriteFileAtomically(server.SettingsFile(), good.dump());
     server.Start();
 }

@@ -1,10 +1,17 @@
 #include "server/GameServer.h"
 
+#include <fmt/format.h>
+#include <libpq-fe.h>
+
+#include <algorithm>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
+#include <stdexcept>
+#include <string_view>
 #include <thread>
 #include <vector>
 
+#include "platform/database/PgConnection.h"
 #include "server/Hub.h"
 #include "server/PageFiles.h"
 #include "server/Pool.h"
@@ -23,6 +30,50 @@ using tcp = asio::ip::tcp;
 constexpr size_t kMaxWaiting = 4096;
 constexpr auto kAcceptBackOff = std::chrono::milliseconds(100);
 
+/// Runs a step of the start, its failure told as what it was for and the system's reason, without the library's
+/// source location.
+template <class Step>
+void Naming(const std::string& what, Step step) {
+    try {
+        step();
+    } catch (const boost::system::system_error& error) {
+        throw std::runtime_error(fmt::format("{}: {}", what, error.code().message()));
+    }
+}
+
+/// What a database that answers says of settings that no wait mends: the wrong password, a role or a database that
+/// does not exist, a login that its rules refuse.
+constexpr std::string_view kRefusals[] = {"password authentication failed", "does not exist",
+                                          "no pg_hba.conf entry",           "no password supplied",
+                                          "is not permitted to log in",     "permission denied for database"};
+
+/// A first connection to the database before the server takes any game: with a wrong password, a database that does
+/// not exist or an address that is none, it would listen and answer every game that it cannot be served. A database
+/// that is down or hung may come back, as it does once it runs, so that is told and waited for: the server starts, its
+/// connections made again at each request.
+void CheckDatabase(const std::string& address) {
+    // A hung database holds the start no longer than this, the least that the database's client takes.
+    constexpr int kCheckSeconds = 2;
+    char* malformed = nullptr;
+    PQconninfoOption* options = PQconninfoParse(address.c_str(), &malformed);
+    PQconninfoFree(options);
+    if (malformed) {
+        const std::string reason = platform::RedactPassword(malformed, address);
+        PQfreemem(malformed);
+        throw std::runtime_error(fmt::format("\"database_url\" is no database address: {}", reason));
+    }
+    try {
+        platform::PgConnection connection(address, kCheckSeconds);
+    } catch (const platform::PgError& error) {
+        const std::string_view reason = error.what();
+        if (std::ranges::any_of(
+                kRefusals, [&](std::string_view refusal) { return reason.find(refusal) != std::string_view::npos; }))
+            throw std::runtime_error(fmt::format("the database of \"database_url\" refuses it: {}", reason));
+        log::Warn("the database of \"database_url\" cannot be reached, and the games are told so until it can: {}",
+                  reason);
+    }
+}
+
 }  // namespace
 
 struct GameServer::Parts {
@@ -40,14 +91,21 @@ struct GameServer::Parts {
             tls->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
                              asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
                              asio::ssl::context::no_tlsv1_1);
-            tls->use_certificate_chain_file(settings.certificateFile);
-            tls->use_private_key_file(settings.keyFile, asio::ssl::context::pem);
+            Naming("\"certificate_file\" " + settings.certificateFile,
+                   [&] { tls->use_certificate_chain_file(settings.certificateFile); });
+            Naming("\"key_file\" " + settings.keyFile,
+                   [&] { tls->use_private_key_file(settings.keyFile, asio::ssl::context::pem); });
         }
-        const tcp::endpoint endpoint(asio::ip::make_address(settings.listen), static_cast<uint16_t>(settings.port));
-        acceptor.open(endpoint.protocol());
-        acceptor.set_option(asio::socket_base::reuse_address(true));
-        acceptor.bind(endpoint);
-        acceptor.listen(asio::socket_base::max_listen_connections);
+        boost::system::error_code unparsed;
+        const asio::ip::address address = asio::ip::make_address(settings.listen, unparsed);
+        if (unparsed) throw std::runtime_error(fmt::format("\"listen\" is not an IP address: \"{}\"", settings.listen));
+        const tcp::endpoint endpoint(address, static_cast<uint16_t>(settings.port));
+        Naming(fmt::format("cannot listen on {}:{}", settings.listen, settings.port), [&] {
+            acceptor.open(endpoint.protocol());
+            acceptor.set_option(asio::socket_base::reuse_address(true));
+            acceptor.bind(endpoint);
+            acceptor.listen(asio::socket_base::max_listen_connections);
+        });
         Accept();
     }
 
@@ -89,7 +147,10 @@ struct GameServer::Parts {
     Notices notices;
 };
 
-GameServer::GameServer(ServerSettings settings) : parts(std::make_unique<Parts>(std::move(settings))) {}
+GameServer::GameServer(ServerSettings settings) {
+    CheckDatabase(settings.databaseUrl);
+    parts = std::make_unique<Parts>(std::move(settings));
+}
 
 GameServer::~GameServer() = default;
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <memory>
 
 #include "platform/database/PgConnection.h"
@@ -41,7 +42,40 @@ constexpr Transient kTransient[] = {
     {"40001", true},   // a conflict of serializable transactions
     {"55P03", false},  // a lock not had within lock_timeout
     {"57014", false},  // a statement cancelled at statement_timeout
+    // The database's machine out of room or failing: the request is none the worse, and a refusal would have the game
+    // give a board's entry up. Each is told to the operator too.
+    {"53100", false},  // its disk full
+    {"53200", false},  // out of memory
+    {"53300", false},  // every connection it takes taken
+    {"58030", false},  // its disk failed a read or a write
 };
+
+/// The failures of the database's machine among the transient ones, whose SQLSTATEs are of these classes.
+bool IsShortage(const platform::PgError& failure) {
+    return failure.code.starts_with("53") || failure.code.starts_with("58");
+}
+
+/// A fault of the database that every game's request meets while it lasts is told to the operator at most every ten
+/// seconds: one game that saved every 100 ms logged 177 lines in a database's outage of 15 s.
+class Telling {
+public:
+    bool Due() {
+        using Clock = std::chrono::steady_clock;
+        const Clock::rep now = Clock::now().time_since_epoch().count();
+        Clock::rep last = toldAt.load();
+        if (last != 0 && now - last < Clock::duration(std::chrono::seconds(10)).count()) return false;
+        return toldAt.compare_exchange_strong(last, now);
+    }
+
+private:
+    std::atomic<std::chrono::steady_clock::rep> toldAt{0};
+};
+
+void TellOfAShortage(const platform::PgError& failure) {
+    static Telling telling;
+    if (telling.Due())
+        log::Warn("the database cannot serve the games' requests, which are told to try again: {}", failure.what());
+}
 
 const Transient* TransientOf(const platform::PgError& failure) {
     const auto found = std::ranges::find(kTransient, failure.code, &Transient::code);
@@ -74,7 +108,10 @@ void TellOfAnOlderSchema(const platform::PgError& failure) {
 /// save that came after a save of a later connection of its device is marked, for the connection to end rather than
 /// answer it.
 nlohmann::json Declined(const platform::PgError& failure) {
-    if (TransientOf(failure)) return Failure(protocol::kUnavailable, failure.what());
+    if (TransientOf(failure)) {
+        if (IsShortage(failure)) TellOfAShortage(failure);
+        return Failure(protocol::kUnavailable, failure.what());
+    }
     if (failure.code == kUndefinedFunction) {
         TellOfAnOlderSchema(failure);
         return Failure(protocol::kUnavailable, "the game server's database is being upgraded");
@@ -108,7 +145,8 @@ nlohmann::json Failed(std::unique_ptr<platform::PgConnection>& connection) {
     } catch (const platform::PgError& failure) {
         if (!failure.lost) return Declined(failure);
         connection.reset();
-        log::Warn("the database: {}", failure.what());
+        static Telling telling;
+        if (telling.Due()) log::Warn("the database: {}", failure.what());
         return Failure(protocol::kUnavailable, "the database cannot be reached");
     } catch (const std::exception& failure) {
         return Failure(protocol::kInvalid, failure.what());
@@ -348,7 +386,8 @@ void Notices::Listen() {
                 auto opened = std::make_unique<platform::PgConnection>(address);
                 opened->FollowChanges();
                 connection = std::move(opened);
-                warned = false;
+                // The operator, told that the database went away, is told that it is back.
+                if (std::exchange(warned, false)) log::Warn("listening to the database again: it is back");
                 // Whatever changed before the feed began went unheard.
                 heard({""});
             } catch (const platform::PgError& failure) {

@@ -53,12 +53,13 @@ std::string RedactPassword(std::string text, const std::string& address) {
     return text;
 }
 
-PgConnection::PgConnection(std::string databaseAddress) : address(std::move(databaseAddress)) {
+PgConnection::PgConnection(std::string databaseAddress, int connectSeconds) : address(std::move(databaseAddress)) {
     // A server that does not answer fails a call within seconds rather than holding the game's thread; the address may
     // say otherwise, as it comes after these.
     const char* keywords[] = {"connect_timeout",  "keepalives_idle", "keepalives_interval",
                               "keepalives_count", "dbname",          nullptr};
-    const char* values[] = {"10", "10", "5", "3", address.c_str(), nullptr};
+    const std::string connectTimeout = std::to_string(connectSeconds);
+    const char* values[] = {connectTimeout.c_str(), "10", "5", "3", address.c_str(), nullptr};
     handle.reset(PQconnectdbParams(keywords, values, 1));
     if (!handle || PQstatus(handle.get()) != CONNECTION_OK)
         Throw(handle ? PQerrorMessage(handle.get()) : "out of memory");

@@ -33,7 +33,9 @@ public:
     using Row = std::vector<std::optional<std::string>>;
 
     /// Connects at once.
-    explicit PgConnection(std::string address);
+    /// A server that does not answer fails the connection within `connectSeconds` (at least 2), unless the address
+    /// says otherwise.
+    explicit PgConnection(std::string address, int connectSeconds = 10);
     PgConnection(const PgConnection&) = delete;
     PgConnection& operator=(const PgConnection&) = delete;
 

@@ -451,6 +451,49 @@ TEST_F(ServerRules, TheOperatorRevokesDevicesAndRemovesPlayers) {
     EXPECT_EQ(server.AdminQuery(database.name, "SELECT count(*) FROM accounts.users"), "1");
 }
 
+/// The operator's mail, ban or removal of a player who does not exist (an id mistyped, or of a player since removed)
+/// is refused, naming the id, with nothing stored: before, each was answered as done, the mail and the ban kept where
+/// no game reads them. The same for a real player, mail to everyone and the clearing of what such a write left go
+/// through.
+TEST_F(ServerRules, TheOperatorsWritesForAPlayerWhoDoesNotExistAreRefused) {
+    const std::string ghost = "u_" + alice.id.substr(2, alice.id.size() - 3) + "x";
+    const std::string mail = R"({"id": "gift", "title": "text_rewards", "reward": [{"idx": 3, "cnt": 30}]})";
+    const std::string ban = R"({"created_at": "2027-01-01T00:00:00Z", "ban_end_at": "2027-02-01T00:00:00Z"})";
+    const std::pair<std::string, std::string> refused[] = {
+        {"SELECT api.update(NULL, NULL, $1, $2)",
+         "user_data_live/" + ghost + "/mail_data/mail_list/gift|[[\"\", " + mail + "]]"},
+        {"SELECT api.update(NULL, NULL, $1, $2)", "user_data_live|[[\"" + ghost + "/player\", {\"coin\": 1}]]"},
+        {"SELECT api.update(NULL, NULL, $1, $2)", "maintenance_live/black_list/" + ghost + "|[[\"\", " + ban + "]]"},
+        {"SELECT api.update(NULL, NULL, $1, $2)", "maintenance_live|[[\"black_list/" + ghost + "\", " + ban + "]]"},
+        {"SELECT api.remove_user($1) WHERE $2 = ''", ghost + "|"},
+    };
+    const std::string before = Everything();
+    for (const auto& [sql, arguments] : refused) {
+        SCOPED_TRACE(arguments);
+        const size_t bar = arguments.find('|');
+        try {
+            operatorConnection.Run(sql, {arguments.substr(0, bar), arguments.substr(bar + 1)});
+            ADD_FAILURE() << "taken";
+        } catch (const PgError& error) {
+            EXPECT_NE(std::string(error.what()).find("there is no player \"" + ghost + "\""), std::string::npos)
+                << error.what();
+        }
+    }
+    EXPECT_EQ(Everything(), before);
+
+    OperatorWrites("user_data_live/" + alice.id + "/mail_data/mail_list/gift", mail);
+    OperatorWrites("maintenance_live/black_list/" + alice.id, ban);
+    OperatorWrites("user_data_live/mail_data/gift", mail);
+    operatorConnection.Run("SELECT api.update(NULL, NULL, $1, $2)",
+                           {"maintenance_live/black_list/" + ghost, R"([["", null]])"});
+    EXPECT_EQ(server.AdminQuery(database.name, "SELECT string_agg(path, ',' ORDER BY path) FROM tree.nodes"),
+              fmt::format("/maintenance_live/black_list/{0},/user_data_live/mail_data/gift,"
+                          "/user_data_live/{0}/mail_data/mail_list/gift",
+                          alice.id));
+    operatorConnection.Run("SELECT api.remove_user($1)", {mallory.id});
+    EXPECT_THROW(operatorConnection.Run("SELECT api.remove_user($1)", {mallory.id}), PgError) << "removed already";
+}
+
 TEST_F(ServerRules, ADeletedUserTakesTheirRecordAndNothingElse) {
     alice.Write("user_data_live/" + alice.id + "/player", R"({"coin": 750})");
     mallory.Write("user_data_live/" + mallory.id + "/player", R"({"coin": 5})");

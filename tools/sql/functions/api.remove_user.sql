@@ -15,6 +15,11 @@ BEGIN
     PERFORM tree.names(record_path);
     memberships := ARRAY(SELECT m FROM tree.channel_members m
                          WHERE m.user_id = p_user AND m.joined_at > now() - interval '180 days');
+    -- A mistyped id is told, rather than answered as a player removed.
+    IF NOT EXISTS (SELECT FROM accounts.users WHERE id = p_user) AND cardinality(memberships) = 0
+       AND tree.value_of(tree.names(record_path)) IS NULL THEN
+        RAISE EXCEPTION 'there is no player "%"', p_user USING ERRCODE = '22023';
+    END IF;
     changed := ARRAY[record_path] || ARRAY(SELECT m.week_path || '/channel_state' FROM unnest(memberships) AS m)
         || ARRAY(SELECT m.week_path || '/c_' || m.channel || '/' || p_user FROM unnest(memberships) AS m);
     PERFORM tree.lock_paths(changed);

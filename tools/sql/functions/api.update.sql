@@ -29,6 +29,8 @@ BEGIN
                 PERFORM tree.require_unbanned(caller);
                 PERFORM tree.require_board_entry(names, nullif(change -> 1, 'null'));
             END IF;
+        ELSE
+            PERFORM tree.require_known_player(names, change -> 1);
         END IF;
         paths := paths || full_path;
     END LOOP;

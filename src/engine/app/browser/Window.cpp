@@ -109,9 +109,6 @@ Window::Window(const std::string& title, std::optional<WindowPlace>) : video(fal
     MatchScreenPixels();
 }
 
-/// A page's canvas has no display to lose.
-bool Window::LostItsDisplay() const { return false; }
-
 std::optional<Rect> Window::SafeArea() const {
     int edges[4] = {};
     if (!ReadSafeArea(edges)) return {};

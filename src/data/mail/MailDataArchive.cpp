@@ -1,6 +1,7 @@
 #include "data/mail/MailDataArchive.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "config/account/ProfileCosmeticConfig.h"
 #include "config/rewards/CollectionConfig.h"
@@ -215,9 +216,12 @@ void MailDataArchive::ReceiveAllMail(Owner owner, OnReceived onSuccess) {
 void MailDataArchive::ReceiveMails(Owner owner, const std::vector<std::string>& ids, OnReceived onSuccess) {
     std::optional<RewardList> rewards;
     for (const std::string& id : ids) {
-        if (ReceiveMail(id)) rewards = ItemConfig::CombineReward(rewards.value_or(RewardList{}), GetMail(id)->reward);
+        if (!ReceiveMail(id)) continue;
+        if (!rewards) rewards.emplace();
+        std::ranges::copy(GetMail(id)->reward, std::back_inserter(*rewards));
     }
-    if (rewards) rewards = ItemConfig::ArrangeRewardList(*rewards);
+    // Merged in the order the mails and their rewards come, as the reward popup shows them.
+    if (rewards) rewards = ItemConfig::MergeRewards(*rewards);
     CommitIf(rewards.has_value(), dbkey_received, owner, [=] { owner.Run(onSuccess, rewards); });
 }
 

@@ -76,6 +76,15 @@ TEST_F(Mailbox, ClaimingAllMergesByKindAndOwnerAndCommitsByItself) {
     EXPECT_EQ(ClaimAll(), std::nullopt);
 }
 
+TEST_F(Mailbox, TheClaimedRewardsComeInTheOrderOfTheMailsAndOfTheirOwnLists) {
+    SendToAll(Letter("later", {{ItemIndex::Noads_Ticket, 2}, {ItemIndex::Diamond, 20}},
+                     {{"created_at", "2026-06-05T00:00:00Z"}}));
+    SendToPlayer(Letter("earlier", {{ItemIndex::Diamond, 30}, {ItemIndex::Gold, 100}}));
+
+    EXPECT_THAT(ClaimAll().value(), ElementsAre(ItemCount(ItemIndex::Diamond, 50), ItemCount(ItemIndex::Gold, 100),
+                                                ItemCount(ItemIndex::Noads_Ticket, 2)));
+}
+
 /// Anyone who may send a mail may send the largest count there is, twice over; what the player holds stops there.
 TEST_F(Mailbox, CountsClaimedPastTheLargestThereIsStopAtItAndStoreSoundly) {
     const auto tickets = [] { return DungeonDataArchive::Of(Enums::Dungeon::Raid).free_ticket; };

@@ -45,6 +45,9 @@ public:
     bool IsPutAway() const;
     /// To open the next one in the same place.
     WindowPlace Place() const;
+    /// The display went away under it (its server ended), which quits the game: the window shows nothing more, and
+    /// what is asked of it on the way out does nothing.
+    bool LostItsDisplay() const;
     /// The first place on a display's usable area, or the place left brought inside it.
     static WindowPlace PlaceOn(const WindowPlace& usable, std::optional<WindowPlace> left);
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/app/desktop/LostDisplay.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
 
@@ -51,10 +52,17 @@ Window::Video::Video(bool offscreen) {
     // What an input method composes comes whole, however long, for the field to show.
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Drawing through GLX without a graphics card asks the display for the window's size and draws to whatever it
+    // finds when no answer comes, as from a display that has gone away; through EGL it draws to an empty window.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
 }
 
-Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+Window::Video::~Video() {
+    if (DisplayWasLost()) return;
+    StopFollowingTheDisplay();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 /// A terminal has shown the message already, and a chosen video driver means a harness without a player.
 void Window::Alert(const std::string& title, const std::string& message) {
@@ -68,7 +76,10 @@ Window::Window(const std::string& title, std::optional<WindowPlace> left) : vide
     Open(title, PlaceOn(UsableArea(display), left), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(window.get(), kMinWidth, kMinHeight);
     SDL_GL_SetSwapInterval(1);
+    QuitWhenTheDisplayIsLost(window.get());
 }
+
+bool Window::LostItsDisplay() const { return DisplayWasLost(); }
 
 /// Nothing of a desktop covers a window.
 std::optional<Rect> Window::SafeArea() const { return {}; }

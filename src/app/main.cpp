@@ -60,11 +60,13 @@ struct PlayedGame {
     bf::Game game;
 };
 
-void Play(std::filesystem::path dataFolder) {
+/// False when the game ended for want of its display rather than at the player's word.
+bool Play(std::filesystem::path dataFolder) {
     if (dataFolder.empty()) dataFolder = bf::platform::DefaultDataFolder();
     auto played = std::make_shared<PlayedGame>(dataFolder);
     const auto frame = [&game = played->game](float seconds) { game.RunFrame(seconds); };
     bf::RunMainLoop(played->window, frame, played);
+    return !played->window.LostItsDisplay();
 }
 
 /// A message of the command line as a sentence, for a box on the desktop.
@@ -81,7 +83,10 @@ int main(int argc, char** argv) {
     flags.add_option("--data", dataFolder, "Where the game keeps its data (default: $XDG_DATA_HOME/brackenfell)");
     try {
         flags.parse(argc, argv);
-        Play(dataFolder);
+        if (!Play(dataFolder)) {
+            std::cerr << "brackenfell: the display that showed the game went away; what was played is kept\n";
+            return EXIT_FAILURE;
+        }
     } catch (const CLI::Success& help) {
         return flags.exit(help);
     } catch (const std::exception& error) {

@@ -4,43 +4,19 @@
 # goes on playing after the terminal closes.
 # Usage: closed_terminal.sh GAME
 set -euo pipefail
-data=$(mktemp -d)
-game=
-trap '[ -z "$game" ] || { kill $game 2>/dev/null && wait $game; }; rm -rf "$data"' EXIT
-
-fail() {
-    echo "$1" && cat "$data/errors"
-    exit 1
-}
-
-# start_game [nohup]: the game on the data folder, and its window moved to 70,90.
-start_game() {
-    if [ "${1:-}" = nohup ]; then
-        (trap '' HUP && exec "$GAME" --data "$data") 2>"$data/errors" &
-    else
-        "$GAME" --data "$data" 2>"$data/errors" &
-    fi
-    game=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name Brackenfell) || fail "No window opened."
-    xdotool windowmove --sync "$window" 70 90
-    # The game hears of the move among its window's events.
-    sleep 1
-}
 GAME=$1
+source "$(dirname "$0")/game_window.sh"
 
-start_game
+start_game "$GAME"
 kill -HUP $game
 status=0
-wait $game || status=$?
-game=
+wait_for_game || status=$?
 ((status == 0)) || fail "The game ended with status $status when its terminal closed, and did not quit."
-grep -q '"WindowX": 70' "$data/preferences.json" || fail "Where the window was left was not kept: $(cat "$data/preferences.json")"
-grep -q '"WindowY": 90' "$data/preferences.json" || fail "Where the window was left was not kept: $(cat "$data/preferences.json")"
+check_place_kept
 
-start_game nohup
+start_game "$GAME" nohup
 kill -HUP $game
 sleep 2
 kill -0 $game 2>/dev/null || fail "The game started under nohup ended when its terminal closed."
 kill $game
-wait $game || fail "The game did not quit cleanly."
-game=
+wait_for_game || fail "The game did not quit cleanly."

@@ -140,6 +140,7 @@ void ShowFrame(Window& window, const std::function<void(float seconds)>& frame, 
     // The whole of it: game time holds itself back after a stall, and real time, which the clock and the screens'
     // own motions follow, loses nothing however slow the frames come.
     frame(seconds);
+    if (window.LostItsDisplay()) return;
     SwitchTextEntry(Input::WantsText);
     if (window.IsMinimised()) return;
     window.Draw();
@@ -159,7 +160,10 @@ FrameLoop::FrameLoop(Window& window) : window(window), last(Clock::now()), paced
 void FrameLoop::Step(const std::function<void(float seconds)>& frame) {
     std::this_thread::sleep_until(paced + kShortestFrame);
     paced = Clock::now();
+    // A display that has gone away is asked nothing more, and the game quits after this pass.
+    if (window.LostItsDisplay()) return;
     PassEvents(window, focused);
+    if (window.LostItsDisplay()) return;
     const bool wasAway = std::exchange(away, window.IsPutAway());
     if (away != wasAway) FollowAway();
     // The frame in which the window goes takes what it heard of that, the press it lost among it.

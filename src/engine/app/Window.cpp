@@ -52,7 +52,12 @@ WindowPlace Window::PlaceOn(const WindowPlace& usable, std::optional<WindowPlace
     return place;
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    // A lost display answers nothing, and closing the window would wait for ever on its answer.
+    if (!LostItsDisplay()) return;
+    context.release();
+    window.release();
+}
 
 void Window::Open(const std::string& title, const WindowPlace& place, unsigned flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

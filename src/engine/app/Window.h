@@ -45,11 +45,16 @@ public:
     bool IsPutAway() const;
     /// To open the next one in the same place.
     WindowPlace Place() const;
+    /// The display went away under it (its server ended), which quits the game: the window shows nothing more, and
+    /// what is asked of it on the way out does nothing.
+    bool LostItsDisplay() const;
     /// The first place on a display's usable area, or the place left brought inside it.
     static WindowPlace PlaceOn(const WindowPlace& usable, std::optional<WindowPlace> left);
 
-    /// Tells the player why the game cannot go on, in a box of the desktop's, for a game started from a menu that shows
-    /// no terminal. Does nothing without a display, or when started from a terminal.
+    /// Tells the player why the game cannot go on, in a box of the desktop's or, on a display where the desktop cannot
+    /// draw one, in a window and letters of the game's own, for a game started from a menu that shows no terminal.
+    /// Does nothing when started from a terminal, or where no window can be had for it: the caller has said why on
+    /// standard error, in one line.
     static void Alert(const std::string& title, const std::string& message);
 
     /// Draws the world and the UI as they stand.
@@ -65,6 +70,7 @@ private:
     };
 
     void Open(const std::string& title, const WindowPlace& place, unsigned flags);
+    static void AlertInOwnWindow(const std::string& title, const std::string& message);
     /// The part of the drawing, in its pixels, that the device leaves clear; empty for all of it.
     std::optional<Rect> SafeArea() const;
     /// Throws the problem with what SDL says of it.

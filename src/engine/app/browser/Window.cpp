@@ -109,6 +109,9 @@ Window::Window(const std::string& title, std::optional<WindowPlace>) : video(fal
     MatchScreenPixels();
 }
 
+/// A page's canvas has no display to lose.
+bool Window::LostItsDisplay() const { return false; }
+
 std::optional<Rect> Window::SafeArea() const {
     int edges[4] = {};
     if (!ReadSafeArea(edges)) return {};

@@ -7,8 +7,10 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "engine/app/desktop/LostDisplay.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
+#include "engine/text/TextLayout.h"
 
 namespace bf {
 namespace {
@@ -40,7 +42,46 @@ bool FellBackOnNoDisplay() {
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
+/// The box's window: of the game's shape, two thirds of the display's height, in its middle.
+WindowPlace BoxPlace() {
+    const WindowPlace usable = UsableArea(0);
+    const int height = std::max(usable.height * 2 / 3, 480), width = height * 9 / 16;
+    return {usable.x + (usable.width - width) / 2, usable.y + (usable.height - height) / 2, width, height};
+}
+
+bool IsClosing(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) return true;
+    if (event.type != SDL_KEYDOWN) return false;
+    const SDL_Keycode key = event.key.keysym.sym;
+    return key == SDLK_ESCAPE || key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_AC_BACK;
+}
+
 }  // namespace
+
+/// The message in the game's own letters, in a window of its own, until the player closes it (or presses Escape or
+/// Enter): for a display on which the desktop's box cannot be drawn, such as one without the fonts it takes.
+void Window::AlertInOwnWindow(const std::string& title, const std::string& message) {
+    // The display's size is known once its video is.
+    const Video video(false);
+    Window box(title, BoxPlace());
+    constexpr float kMargin = 90;
+    const TextFormat format{.size = 64, .minSize = 32, .rich = false};
+    const TextLook look{.outline = TextLook::kOutline, .shadow = TextLook::kShadow};
+    for (;;) {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (IsClosing(event)) return;
+        }
+        if (DisplayWasLost()) return;
+        box.FitScreen();
+        Painter& painter = box.GetPainter();
+        painter.BeginScreen(Color{0.29f, 0.22f, 0.38f, 1});
+        const Rect room{{kMargin, kMargin}, Screen::Size() - Vec2{kMargin, kMargin}};
+        TextLayout(message, format, room).Draw(painter, {}, look);
+        painter.End();
+        box.Present();
+        SDL_WaitEventTimeout(nullptr, 100);
+    }
+}
 
 Window::Video::Video(bool offscreen) {
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -51,15 +92,27 @@ Window::Video::Video(bool offscreen) {
     // What an input method composes comes whole, however long, for the field to show.
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Drawing through GLX without a graphics card asks the display for the window's size and draws to whatever it
+    // finds when no answer comes, as from a display that has gone away; through EGL it draws to an empty window.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
 }
 
-Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+Window::Video::~Video() {
+    if (DisplayWasLost()) return;
+    StopFollowingTheDisplay();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 /// A terminal has shown the message already, and a chosen video driver means a harness without a player.
 void Window::Alert(const std::string& title, const std::string& message) {
     if (isatty(STDERR_FILENO) || std::getenv("SDL_VIDEODRIVER")) return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0) return;
+    // With no window to be had for it either, what the game said on standard error is all there is.
+    try {
+        AlertInOwnWindow(title, message);
+    } catch (const std::exception&) {
+    }
 }
 
 Window::Window(const std::string& title, std::optional<WindowPlace> left) : video(false) {
@@ -68,7 +121,10 @@ Window::Window(const std::string& title, std::optional<WindowPlace> left) : vide
     Open(title, PlaceOn(UsableArea(display), left), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(window.get(), kMinWidth, kMinHeight);
     SDL_GL_SetSwapInterval(1);
+    QuitWhenTheDisplayIsLost(window.get());
 }
+
+bool Window::LostItsDisplay() const { return DisplayWasLost(); }
 
 /// Nothing of a desktop covers a window.
 std::optional<Rect> Window::SafeArea() const { return {}; }

@@ -206,6 +206,23 @@ TEST_F(Popups, MessageRunsEachActionOnceAndForgetsItsButtonsOnClosing) {
     EXPECT_FALSE(popup->IsOpen());
 }
 
+// An answer may put the next question on the same popup; whether a tap closes it is then up to that question.
+TEST_F(Popups, AnAnswerThatAsksAgainKeepsOrClosesThePopupByItsNewQuestion) {
+    const auto popup = DefaultPopup::Instance();
+    for (const bool newQuestionCloses : {false, true}) {
+        popup->SetTitle("text_ok").SetOkButton("text_ok", true, [&] {
+            popup->SetTitle("text_level").SetOkButton("text_ok", newQuestionCloses, {}).SetOnUI(1001);
+        });
+        popup->SetOnUI(1001);
+        Wait(0.3);
+        Tap("DefaultPopup/ok");
+        Wait(0.3);
+        EXPECT_EQ(popup->IsOpen(), !newQuestionCloses) << newQuestionCloses;
+        if (popup->IsOpen()) popup->CloseUI();
+        Wait(0.3);
+    }
+}
+
 TEST_F(Popups, NoticeRunsTheActionsOfAllItsOpeningsOnce) {
     const auto notice = ContentChangeNoticeUIController::Of(ContentChangeNoticeUIController::Change::NewTrait);
     int runs = 0;

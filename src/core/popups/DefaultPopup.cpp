@@ -7,10 +7,10 @@ namespace bf {
 
 void DefaultPopup::OnCreate() {
     PanelController::OnCreate();
-    OnTap(okButton, this, [this] { Answer(OkButtonAction, isOkAndClose); });
-    OnTap(secondButton, this, [this] { Answer(SecondButtonAction, isSecondAndClose); });
-    OnTap(currencyButton->button, this, [this] { Answer(CurrencyButtonAction, isOkAndClose); });
-    OnTap(closeButton, this, [this] { Answer(CloseButtonAction, true); });
+    OnTap(okButton, this, [this] { Answer(OkButtonAction, &isOkAndClose); });
+    OnTap(secondButton, this, [this] { Answer(SecondButtonAction, &isSecondAndClose); });
+    OnTap(currencyButton->button, this, [this] { Answer(CurrencyButtonAction, &isOkAndClose); });
+    OnTap(closeButton, this, [this] { Answer(CloseButtonAction, nullptr); });
     ResetButtons();
 }
 
@@ -84,9 +84,10 @@ void DefaultPopup::CloseUI() {
     ResetButtons();
 }
 
-void DefaultPopup::Answer(Action action, bool thenClose) {
+void DefaultPopup::Answer(Action action, const bool* thenClose) {
     if (action) action();
-    if (thenClose) CloseUI();
+    // Asked only now: an answer that puts the next question on this popup has said what its buttons do.
+    if (!thenClose || *thenClose) CloseUI();
 }
 
 void DefaultPopup::ResetButtons() {

@@ -38,7 +38,8 @@ protected:
     void OnCreate() override;
 
 private:
-    void Answer(Action action, bool thenClose);
+    /// Runs the action, then closes when `thenClose` is null or, read after the action, true.
+    void Answer(Action action, const bool* thenClose);
     void ResetButtons();
 
     Ref<LocalizedTMP> titleText;

@@ -58,12 +58,9 @@ Routine IntroAnimationUIController::PlayToEnd() {
 
     PlayerDataArchive::Instance()->SetIsIntroShowed();
     BFNetworkManager::Instance()->SaveData(
-        this,
-        [this] {
-            ReportStep("030_open_scene_end");
-            CloseUI();
-        },
-        true);
+        this, [this] { CloseUI(); }, true);
+    // The cinematic has ended for the player whether or not the save gets through at once.
+    ReportStep("030_open_scene_end");
 }
 
 }  // namespace bf

@@ -83,13 +83,14 @@ TEST_F(BattleFlow, TheFirstStageWaitsUntilTheIntrosEndIsSaved) {
     EXPECT_TRUE(IsOpen("IntroAnimationUIController"));
     EXPECT_FALSE(IsOpen("ChoiceUIController_AB"));
     EXPECT_NE(Flow().CurrentGameState(), State::Play);
-    EXPECT_THAT(takeSteps(), ElementsAre("010_open_scene_start", "020_open_scene_skip"));
+    // The cinematic's end is reported as it ends, though the save of it is still being retried.
+    EXPECT_THAT(takeSteps(), ElementsAre("010_open_scene_start", "020_open_scene_skip", "030_open_scene_end"));
 
     SetReachable(true);
     TapWhenReady("NetworkErrorUIController/retry");
     WaitForChoice();
     EXPECT_FALSE(IsOpen("IntroAnimationUIController"));
-    EXPECT_THAT(takeSteps(), testing::Contains("030_open_scene_end"));
+    EXPECT_THAT(takeSteps(), testing::Not(testing::Contains("030_open_scene_end"))) << "reported once";
 }
 
 TEST_F(BattleFlow, LosingTheFirstStagePaysAndReplaysIt) {

@@ -6,6 +6,7 @@
 #include "config/units/UnitConfig.h"
 #include "core/Constants.h"
 #include "core/rewards/RewardItem.h"
+#include "data/dungeon/DungeonDataArchive.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/stage/StageDataArchive.h"
 #include "data/time/Calendar.h"
@@ -15,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
+#include "engine/ui/ScrollView.h"
 #include "harness/ClocksTurnedBack.h"
 #include "harness/GameTest.h"
 #include "ui/events/dungeons/DungeonTabUIController.h"
@@ -343,6 +345,30 @@ TEST_F(Lobby, DefeatTipsRetryAndComeAtMostEverySixMinutes) {
     EXPECT_EQ(BottomTabUIController::Instance()->CurrentTab(), Tab::Enhance);
     Wait(1);
     EXPECT_FALSE(GameManager::Instance()->fromDeathTip());
+}
+
+// With no trait to buy, the trait advice leads to the conqueror's lair while a free ticket enters it, and else to the
+// shop's packages from their top: unlike the hero screen's more-pieces, it does not pick out the dungeon tickets.
+TEST_F(Lobby, DefeatTipsWithNoTraitToBuyLeadToTheLairOrElseToThePackagesFromTheTop) {
+    for (const int tickets : {1, 0}) {
+        SCOPED_TRACE(fmt::format("with {} free conqueror tickets", tickets));
+        StartAt({.chapter = 1,
+                 .stage = 12,
+                 .balances = {{ItemIndex::Energy, 100}, {ItemIndex::TraitPoint, 0}, {ItemIndex::High_TraitPoint, 0}},
+                 .prepare = [tickets] { DungeonDataArchive::Of(Enums::Dungeon::Conqueror).free_ticket = tickets; }});
+        Skip(6 * 60);  // past the gap since the tips of the row before
+        Lose();
+        Tap("traitTip");
+        Wait(0.5);
+        if (tickets > 0) {
+            EXPECT_EQ(BottomTabUIController::Instance()->CurrentTab(), Tab::Dungeon);
+            continue;
+        }
+        ASSERT_EQ(BottomTabUIController::Instance()->CurrentTab(), Tab::Shop);
+        const auto shop = ShopUIController::Instance();
+        EXPECT_EQ(shop->CurrentTabType, ShopUIController::TabType::Package);
+        EXPECT_NEAR(shop->PackageTabUI->scrollRect->VerticalPosition(), 1, 1e-3f);
+    }
 }
 
 // The lobby comes back with its Play button where the defeat's exit was, under the finger.

@@ -66,13 +66,13 @@ const std::array kOffers{
                  .doubleBattleAd = ad_rewarded_heroshard_dungeon_double},
 };
 
-void LeadToDungeonsOrTickets(bool isDungeonOpen) {
+void LeadToDungeonsOrPackages(bool isDungeonOpen, bool showsTickets) {
     using Tab = BottomTabUIController::Tab;
     if (isDungeonOpen) return BottomTabUIController::Instance()->SetTab(Tab::Dungeon);
     BottomTabUIController::Instance()->SetTab(Tab::Shop);
     const auto shop = ShopUIController::Instance();
     shop->SetTab(ShopUIController::TabType::Package);
-    shop->PackageTabUI->SetScroll_DungeonTicket();
+    if (showsTickets) shop->PackageTabUI->SetScroll_DungeonTicket();
 }
 
 }  // namespace
@@ -86,12 +86,12 @@ bool DungeonOffer::IsUnlocked() const { return StageDataArchive::Instance()->IsS
 int DungeonOffer::FreeTickets() const { return DungeonDataArchive::Of(dungeon).free_ticket; }
 
 void DungeonOffer::LeadToMore() const {
-    LeadToDungeonsOrTickets(DungeonDataArchive::Instance()->AvailableDungeon(dungeon));
+    LeadToDungeonsOrPackages(DungeonDataArchive::Instance()->AvailableDungeon(dungeon), false);
 }
 
 void DungeonOffer::LeadToMoreWhileAnyTicket() const {
     const auto& record = DungeonDataArchive::Of(dungeon);
-    LeadToDungeonsOrTickets(IsUnlocked() && (record.free_ticket != 0 || record.ads_ticket != 0));
+    LeadToDungeonsOrPackages(IsUnlocked() && (record.free_ticket != 0 || record.ads_ticket != 0), true);
 }
 
 }  // namespace bf

@@ -34,10 +34,11 @@ struct DungeonOffer {
     int NextLevel() const;
     bool IsUnlocked() const;
     int FreeTickets() const;
-    /// To where more of what it pays comes from: the dungeon tab while a free ticket enters it, or else the dungeon
-    /// tickets in the shop.
+    /// To where more of what it pays comes from: the dungeon tab while a free ticket enters it, or else the shop's
+    /// packages as they stand.
     void LeadToMore() const;
-    /// The same, with the dungeon tab also while it holds only ad tickets.
+    /// The dungeon tab also while it holds only ad tickets, or else the shop's packages scrolled to the dungeon
+    /// tickets.
     void LeadToMoreWhileAnyTicket() const;
 };
 

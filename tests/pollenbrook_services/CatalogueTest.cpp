@@ -391,5 +391,13 @@ TEST_F(Catalogue, AChangedLetterChangesOnlyItsOwnHashAndTheLists) {
     EXPECT_EQ(FetchLettersAsync(client, session, 1, {}).Get()->Hash, "d751713988987e9331980363e24189ce");
 }
 
+TEST_F(Catalogue, AnOfferKeepsTheDurationItFirstShowed) {
+    server.Answer({Ok(R"([{"duration":90}])")});
+    OfferModel offer = FetchOffersAsync(client, session, 3, "A").Get()->Offers.at(0);
+    EXPECT_EQ(offer.Duration().TotalSeconds(), 90);
+    offer.DurationSeconds = 30;
+    EXPECT_EQ(offer.Duration().TotalSeconds(), 90);
+}
+
 }  // namespace
 }  // namespace pollenbrook

@@ -50,7 +50,14 @@ struct Offer : IHashable {
                {"discountValue", DiscountValue}, {"extra", TrackingPayload}, Loot, {"customData", CustomDataJson},
                {"abGroup", ABGroup}, Tags)
 
-    TimeSpan Duration() const { return TimeSpan::FromSeconds(DurationSeconds); }
+    /// Read once: a later change of `DurationSeconds` leaves the duration that callers have already seen.
+    TimeSpan Duration() const {
+        if (!keptDuration) keptDuration = TimeSpan::FromSeconds(DurationSeconds);
+        return *keptDuration;
+    }
+
+private:
+    mutable std::optional<TimeSpan> keptDuration;
 };
 
 }  // namespace pollenbrook

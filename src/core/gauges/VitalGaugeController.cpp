@@ -13,7 +13,7 @@ struct Look {
 };
 
 /// In the order of `GaugeType`.
-constexpr Look kLooks[] = {{{0.56f, 0.07f}, 0}, {{0.95f, 0.12f}, 0}, {{0.95f, 0.12f}, 0}, {{1.7f, 0.22f}, 28}};
+constexpr Look kLooks[] = {{{0.56f, 0.07f}, 0}, {{0.95f, 0.12f}, 0}, {{0.95f, 0.12f}, 0}, {{1.4f, 0.22f}, 28}};
 constexpr Color kInvincibleTint{0.6f, 0.6f, 0.6f, 1};
 
 }  // namespace

@@ -84,6 +84,20 @@ TEST_F(BattleChoices, AUnitGetsThreeUpgradesThenAnEpicTwiceOverAndThenNothing) {
     EXPECT_EQ(Choices().GetStat(Enums::StatType::Atk, 2), 0);
 }
 
+TEST_F(BattleChoices, AUnitWhoseFirstEpicCameEarlyMeetsItsSecondAtTheThirdUpgradeOrFromTheSeventh) {
+    Choices().rareChoiceCount = 1;
+    UnlockUnit(kHalfling);
+    Choices().GetChoice(ChoiceFor(kHalfling, Kind::Special_Choice_1, Table::kUnitChoice, ChoiceTier::Epic));
+    const int attack = ChoiceFor(kHalfling, Kind::Atk_Up);
+    // Upgrades taken, the Epic one among them, and whether a second Epic one is offered then.
+    const std::pair<int, bool> cases[] = {{1, false}, {2, false}, {3, true}, {4, false}, {6, false}, {7, true}};
+    int upgrades = 1;
+    for (const auto& [wanted, isEpicOffered] : cases) {
+        for (; upgrades < wanted; ++upgrades) Choices().GetChoice(attack);
+        EXPECT_EQ(TiersOfferedFor(kHalfling).contains(ChoiceTier::Epic), isEpicOffered) << wanted << " upgrades";
+    }
+}
+
 TEST_F(BattleChoices, DrawsKeepToTheDeckNeverRepeatAndOfferOneRareInTheFirstSlot) {
     const auto& deck = PlayerDataArchive::Instance()->Data_1_13.stage_deck;
     for (const int id : Table::GetRandomChoice(1, 3))

@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 
 #include "battle/combat/fortress/Fortress.h"
+#include "battle/flow/BrackenfellManager.h"
 #include "battle/flow/GameManager.h"
 #include "battle/flow/modes/BossMode.h"
 #include "battle/flow/modes/GameModeManager.h"
+#include "battle/flow/scenery/BackgroundController.h"
 #include "battle/units/roster/UnitManager.h"
 #include "config/dungeons/DungeonBossConfig.h"
 #include "config/dungeons/DungeonGoldConfig.h"
@@ -30,6 +32,7 @@ protected:
         return DungeonDataArchive::Of(dungeon);
     }
     static GameMode& Mode() { return *GameModeManager::Instance()->CurrentModeController(); }
+    static BackgroundController& Background() { return *BrackenfellManager::Instance()->BgCont; }
 
     /// How much the player has of what the dungeon pays.
     static int Wealth(Dungeon dungeon) {
@@ -94,6 +97,9 @@ TEST_P(EachDungeon, IsGivenUpLostWonAndSwept) {
     ASSERT_TRUE(PlayBattle());
     ASSERT_TRUE(Mode().IsVictory());
     Receive();
+    // The boss dungeon lets the victory's dawn run on behind the lobby; the others show the day at once.
+    EXPECT_TRUE(Background().IsDay());
+    EXPECT_EQ(Background().IsChanging(), dungeon == Dungeon::Boss);
     EXPECT_EQ(RecordOf(dungeon).best_level, 1);
     EXPECT_EQ(Wealth(dungeon), wealth + FullReward(dungeon, 1));
 

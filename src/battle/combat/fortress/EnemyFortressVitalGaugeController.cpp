@@ -26,7 +26,8 @@ EnemyFortressVitalGaugeController& EnemyFortressVitalGaugeController::Build(Node
     auto& self = parent.AddChild("FortressGauge").Add<EnemyFortressVitalGaugeController>();
     self.BuildBars(GaugeType::Fortress);
     for (size_t i = 0; i < self.bossIcons.size(); ++i) {
-        const float x = Lerp(self.GAUGE_POSITION_X_RANGE.x, self.GAUGE_POSITION_X_RANGE.y, kThresholds[i]);
+        const Vec2 span = BOSS_ICON_POSITION_X_RANGE;
+        const float x = Lerp(span.x, span.y, Clamp01(kThresholds[i]));
         Node& icon = field::AddPoint(self.GetNode(), "BossIcon", {x, 0});
         self.bossIcons[i] = {icon, AddPicture(icon, "Line", "champion_marks/line", 0),
                              AddPicture(icon, "DimLine", "champion_marks/line_spent", 0),

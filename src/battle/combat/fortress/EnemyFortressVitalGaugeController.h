@@ -25,6 +25,8 @@ public:
     /// Dims the mark of the first or second champion.
     void RefreshBossIcon(int bossCount);
 
+    /// The local x span along which the marks stand at their shares of the health: the bar's own.
+    static constexpr Vec2 BOSS_ICON_POSITION_X_RANGE{-0.7f, 0.7f};
     std::array<BossIcon, 2> bossIcons;
 };
 

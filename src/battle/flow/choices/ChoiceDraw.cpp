@@ -106,7 +106,10 @@ bool IsTierOpen(const Row& row, int level) {
            StageDataArchive::Instance()->IsSameStageState(Constants::UnlockRareChoiceStage);
 }
 
-/// A unit's upgrades come in a fixed rhythm: three ordinary ones, an Epic one, three more, and a last Epic one.
+/// A unit's upgrades come in a rhythm: three ordinary ones, an Epic one, more ordinary ones, and a last Epic one. While
+/// an Epic one is due, only Epic ones are offered; once it is taken, the ordinary ones return, and the second Epic one
+/// waits from the fourth upgrade until the seventh. So a unit whose first Epic one came with fewer than three upgrades
+/// may be offered the second at the third.
 bool IsNextInLine(const Row& row) {
     const int target = TargetOf(row);
     const int taken = Battle().CountTaken([&](const Row& other) { return TargetOf(other) == target; });
@@ -116,8 +119,10 @@ bool IsNextInLine(const Row& row) {
     const int epics = Battle().GetEpicChoiceCount(target);
     if (epics >= Count(kUpgradesForEpic)) return false;
     const int upgrades = Choices::SelectedCount(row.choice_id, target, Enums::NewChoiceType::Choice_Unlock);
-    const bool isEpicDue = upgrades >= kUpgradesForEpic[epics];
-    return isEpicDue == (row.choice_tier == ChoiceTier::Epic);
+    const auto [firstEpic, secondEpic] = kUpgradesForEpic;
+    if (row.choice_tier != ChoiceTier::Epic) return upgrades < (epics == 0 ? firstEpic : secondEpic);
+    if (upgrades < firstEpic) return false;
+    return epics == 0 || upgrades == firstEpic || upgrades >= secondEpic;
 }
 
 bool HasRoomFor(const Row& row) {

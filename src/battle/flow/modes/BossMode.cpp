@@ -26,7 +26,8 @@ BossMode::BossMode()
                    .victoryXp = Enums::AccountXpType::BossDungeon_Clear,
                    .defeatXp = Enums::AccountXpType::BossDungeon_Failed,
                    .challenge = Enums::ChallengeClearType::BossDungeonClear,
-                   .rewardSource = "dungeon_boss_reward"}) {}
+                   .rewardSource = "dungeon_boss_reward",
+                   .isDayAtOnceAfterVictory = false}) {}
 
 void BossMode::StartEnemy() {
     enemyFortress->Initialized(true, kEnemyFortressHp);

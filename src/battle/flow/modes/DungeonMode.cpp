@@ -66,8 +66,13 @@ Routine DungeonMode::Complete() {
 
     co_await WaitSeconds(kFortressFallSeconds);
     co_await WaitForSave();
-    DungeonResultUIController::Instance()->SetOnUI(
-        Level, rules.dungeon, IsVictory() ? Result::Victory : Result::Defeat, [] { ReturnToLobby(false); }, rewards);
+    const bool isDawnLeftToRun = IsVictory() && !rules.isDayAtOnceAfterVictory;
+    const Action leave = [isDawnLeftToRun] {
+        if (isDawnLeftToRun) return GameManager::Instance()->SetGameState(Enums::GameState::Main);
+        ReturnToLobby(false);
+    };
+    DungeonResultUIController::Instance()->SetOnUI(Level, rules.dungeon, IsVictory() ? Result::Victory : Result::Defeat,
+                                                   leave, rewards);
     PlaySfx(IsVictory() ? &SfxController::Sfx_Battle_Win : &SfxController::Sfx_Battle_Lose);
 }
 

@@ -19,6 +19,9 @@ public:
         Enums::AccountXpType victoryXp, defeatXp;
         Enums::ChallengeClearType challenge;
         const char* rewardSource;
+        /// Whether leaving a won battle's result shows the day at once, rather than letting the dawn that the victory
+        /// began run on.
+        bool isDayAtOnceAfterVictory = true;
     };
 
     int Level = 1;

@@ -11,6 +11,7 @@
 #include "config/dungeons/RaidConfig.h"
 #include "core/Constants.h"
 #include "data/castle/CastleDataArchive.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace bf {
 namespace {
@@ -61,6 +62,24 @@ TEST_F(Fortresses, ChampionsComeAtTheThresholdsAndShieldTheCastleForTenSeconds) 
     ASSERT_EQ(castle.championUnit.size(), 2u);
     EXPECT_EQ(castle.championUnit[1]->UnitId, champions[1]);
     EXPECT_FALSE(castle.championUnit[1]->IsFirstChampion);
+}
+
+TEST_F(Fortresses, EachChampionsMarkStandsWhereTheHealthBarEndsAtItsThreshold) {
+    Fortress& castle = EnemyFortress();
+    const auto& gauge = *castle.HpCont.As<EnemyFortressVitalGaugeController>();
+    const auto barEnd = [&] {
+        const Node& bar = gauge.hpGauge->GetNode();
+        return bar.LocalPosition().x + gauge.hpGauge->size->x * bar.Scale().x;
+    };
+    const std::pair<float, float> marks[] = {{BFR::Constants::FirstBossPercent, 0.224f},
+                                             {BFR::Constants::SecondBossPercent, -0.238f}};
+    for (size_t i = 0; i < std::size(marks); ++i) {
+        const auto [share, x] = marks[i];
+        const float markX = gauge.bossIcons[i].bossIconObject->LocalPosition().x;
+        EXPECT_NEAR(markX, x, 1e-4f);
+        castle.Hp.SetValue(castle.MaxHp * share);
+        EXPECT_NEAR(barEnd(), markX, 1e-4f);
+    }
 }
 
 TEST_F(Fortresses, AHitFromExactlyAThresholdBringsItsChampionOnce) {

@@ -47,7 +47,7 @@ std::optional<HandHint> FindHand() {
     if (const auto target = overlay->HandTouchTarget()) return HandHint{PixelOf(target->Position())};
     if (const auto [from, to] = overlay->HandTravel(); from && to) {
         return HandHint{PixelOf(from->WorldRect().Center()),
-                        Screen::ToPixel(Camera::Main()->WorldToScreen(to->Position()))};
+                        Screen::ToPixel(Camera::Main()->WorldToScreen(overlay->HandGoal()))};
     }
     const auto guide = GuideUIController::Instance();
     if (guide->IsHandShow()) return HandHint{.at = PixelOf(guide->HandPosition()), .isTutorial = false};

@@ -1,5 +1,7 @@
 #include "battle/combat/skills/SkillDrag.h"
 
+#include <algorithm>
+
 #include "battle/combat/skills/SkillAreaSpriteManager.h"
 #include "battle/combat/skills/StatusSkills.h"
 #include "battle/flow/BrackenfellManager.h"
@@ -16,6 +18,8 @@ namespace bf {
 namespace {
 
 constexpr float kSlowMotion = 0.1f;
+/// How far inside the allowed rectangle a release point kept within it lies, so that a finger a pixel off casts too.
+constexpr float kReleaseMargin = 0.05f;
 
 bool AffectsEnemies(Enums::Skill skill) { return skill != Enums::Skill::ForTheKing; }
 
@@ -26,6 +30,13 @@ void Tint(const UnitManager::Units& units, BaseUnit::ColorState color) {
 }
 
 }  // namespace
+
+Vec2 SkillDrag::ReleasePointFor(Vec2 target) {
+    const Rect area = SkillAreaSpriteManager::AllowedArea();
+    const Vec2 finger = target - Vec2{0, kLift};
+    return {std::clamp(finger.x, area.min.x + kReleaseMargin, area.max.x - kReleaseMargin),
+            std::clamp(finger.y, area.min.y + kReleaseMargin, area.max.y - kReleaseMargin)};
+}
 
 void SkillDrag::OnBeginDrag(const PointerEvent& event) {
     if (skillButton->skillState() == SkillButton::SkillState::Cooltime) return;

@@ -17,6 +17,10 @@ public:
 
     explicit SkillDrag(Ref<SkillButton> skillButton) : skillButton(skillButton) {}
 
+    /// Where a finger lets go for the skill to land on this point of the field, or as near it as a cast can: the skill
+    /// lands `kLift` above the finger, and only a finger inside the allowed rectangle casts.
+    static Vec2 ReleasePointFor(Vec2 target);
+
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;

@@ -252,7 +252,10 @@ Routine v1_13_TutorialSkillUse::ShowDrag() {
     drag->onEndDrag.Add(this, &v1_13_TutorialSkillUse::Complete);
     enemy->OnDeath.Add(this, &v1_13_TutorialSkillUse::Complete);
     Report("030_skill_use_guide");
-    TutorialUIController::Instance()->SetHandMove(button->GetNode(), enemy->RealCenterAnchor);
+    // The hand ends where letting go drops the meteor on the enemy, which is not the enemy itself: the meteor falls
+    // above the finger, and a finger let go over the lane's far side casts nothing.
+    TutorialUIController::Instance()->SetHandMove(button->GetNode(), enemy->RealCenterAnchor,
+                                                  &SkillDrag::ReleasePointFor);
 }
 
 bool v1_13_TutorialSkillUse::IsAwaitingDrag() const {

@@ -44,6 +44,7 @@ void TutorialUIController::CloseUI() {
     focusGoal.reset();
     focusTarget = {};
     onHand = onPanel = {};
+    aim = {};
     isHandMove = isAborted = false;
 }
 
@@ -205,7 +206,8 @@ Rect TutorialUIController::HandCover() const {
     return Covered(kHandReach, {handObj->Position(), handAnimator->GetNode().Scale()});
 }
 
-TutorialUIController& TutorialUIController::SetHandMove(Ref<Node> target1, Ref<Node> target2) {
+TutorialUIController& TutorialUIController::SetHandMove(Ref<Node> target1, Ref<Node> target2,
+                                                        std::function<Vec2(Vec2)> aimAt) {
     if (!Require(target1) || !Require(target2)) return *this;
     Open();
     handAnimator->timeScale = 0;
@@ -218,6 +220,7 @@ TutorialUIController& TutorialUIController::SetHandMove(Ref<Node> target1, Ref<N
     handAnimator->GetNode().SetActive(true);
     fromTarget = target1;
     toTarget = target2;
+    aim = std::move(aimAt);
     isHandMove = true;
     return *this;
 }
@@ -237,7 +240,7 @@ void TutorialUIController::OnLateFrame() {
     // A drag shown over a popup would lead the finger onto the popup's cards, or to a skill out of reach under it.
     handObj->SetActive(!GameManager::IsPopupOverBattle());
 
-    const Vec2 goal = Canvas::ScreenToWorld(Camera::Main()->WorldToScreen(toTarget->Position()));
+    const Vec2 goal = Canvas::ScreenToWorld(Camera::Main()->WorldToScreen(HandGoal()));
     const bool hasArrived = Distance(handObj->Position(), goal) < kArrivalDistance;
     const Vec2 from = hasArrived ? fromTarget->WorldRect().Center() : handObj->Position();
     handObj->SetPosition(MoveTowards(from, goal, kHandSpeed * Time::Delta()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "core/Singleton.h"
@@ -29,8 +30,9 @@ public:
     TutorialUIController& SetHand(Ref<Node> target, float delay, Action onHandTouch, float animSpeed = 1);
     TutorialUIController& SetHand(Ref<Node> target, float delay, Vec2 buttonSize, Action onHandTouch,
                                   float animSpeed = 1);
-    /// Shows a drag, over and over, from a control to an object of the battle.
-    TutorialUIController& SetHandMove(Ref<Node> target1, Ref<Node> target2);
+    /// Shows a drag, over and over, from a control to an object of the battle; `aim`, when given, turns the object's
+    /// position into the point where the drag should end.
+    TutorialUIController& SetHandMove(Ref<Node> target1, Ref<Node> target2, std::function<Vec2(Vec2)> aim = {});
     TutorialUIController& SetTouchPanel(bool isBlack, float delay, Action onPanelTouch = {});
     /// `anchorPos` counts from the middle of the screen.
     TutorialUIController& SetSpeechBubble(Vec2 anchorPos, const std::string& localizedKey, float delay);
@@ -53,6 +55,8 @@ public:
         return isHandMove && handObj->IsActiveSelf() ? std::pair(fromTarget, toTarget)
                                                      : std::pair<Ref<Node>, Ref<Node>>();
     }
+    /// Where the shown drag ends, in the battle's world; only while there is one.
+    Vec2 HandGoal() const { return aim ? aim(toTarget->Position()) : toTarget->Position(); }
     /// Whether the hand shows a drag that the player has yet to make: a choice popup then waits for it.
     bool IsDragAwaited() const { return isHandMove; }
 
@@ -105,6 +109,7 @@ private:
     bool isAborted = false;
     bool isHandMove = false;
     Ref<Node> fromTarget, toTarget;
+    std::function<Vec2(Vec2)> aim;
 };
 
 }  // namespace bf

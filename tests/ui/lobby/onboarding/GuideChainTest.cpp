@@ -1,3 +1,4 @@
+#include "battle/combat/skills/SkillManager.h"
 #include "battle/flow/GameManager.h"
 #include "battle/units/roster/UnitManager.h"
 #include "battle/units/unit/BaseUnit.h"
@@ -160,6 +161,25 @@ TEST_F(GuideChain, AfterTheBoxTutorialAHandLeadsBackToBattleWhereTheNextGuideWai
     FollowHand(*this);
     EXPECT_EQ(BottomTabUIController::Instance()->CurrentTab(), BottomTabUIController::Tab::Battle);
     EXPECT_TRUE(WaitUntil(IsTaught)) << "the deck's guide";
+}
+
+// A new player lets go where the hand's drag ends. The meteor falls a little above the finger, and a finger let go over
+// the lane's far side casts nothing: the hand led to the enemy itself, so that an enemy on the far side of the lane
+// was spared and the lesson ended with the meteor still in hand, and one in the middle was struck only at the rim.
+TEST_F(GuideChain, TheSkillLessonsDragDropsTheMeteorOnItsEnemyWhereverInTheLaneItWalks) {
+    for (const float across : {0.6f, 0.f, -0.5f}) {
+        SCOPED_TRACE(fmt::format("the enemy {} units across the lane", across));
+        ReachSkillDrag();
+        const auto enemy = UnitManager::Instance()->GetTotalEnemyList().front();
+        enemy->GetNode().SetPosition(enemy->GetNode().Position() + Vec2{0, across});
+        Frames(1);
+        const auto meteor = SkillManager::Instance()->GetSkillCont(Enums::Skill::Meteor);
+        const int castsBefore = meteor->SkillUseCount;
+
+        FollowHand(*this);
+        EXPECT_EQ(meteor->SkillUseCount, castsBefore + 1);
+        EXPECT_LT(Distance(meteor->GetNode().Position(), enemy->RealCenter()), 0.1f);
+    }
 }
 
 TEST_F(GuideChain, TheSkillLessonEndsOnceThoughBothTheDragAndTheEnemyEnd) {

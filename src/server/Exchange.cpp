@@ -45,8 +45,9 @@ Exchange::~Exchange() {
 }
 
 bool Exchange::Enter(const std::string& from) {
-    if (!shared.hub.EnterAddress(from)) return false;
-    address = from;
+    const std::string client = Hub::ClientOf(from);
+    if (!shared.hub.EnterAddress(client)) return false;
+    address = client;
     Refill(shared.settings.limits.requestBurst);
     bytes = Allowance(static_cast<double>(shared.settings.limits.bytesPerSecond));
     answerBytes = Allowance(static_cast<double>(shared.settings.limits.answerBytesPerSecond));

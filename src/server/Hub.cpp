@@ -1,6 +1,7 @@
 #include "server/Hub.h"
 
 #include <algorithm>
+#include <boost/asio/ip/address.hpp>
 
 namespace bf::server {
 namespace {
@@ -76,6 +77,18 @@ void KeptShares::ForgetWhole(std::chrono::steady_clock::time_point now) {
         else
             due.emplace_back(now + wholeAgain, share);
     }
+}
+
+std::string Hub::ClientOf(const std::string& address) {
+    boost::system::error_code unparsed;
+    const auto parsed = boost::asio::ip::make_address(address, unparsed);
+    if (unparsed || !parsed.is_v6()) return address;
+    const auto v6 = parsed.to_v6();
+    if (v6.is_v4_mapped()) return boost::asio::ip::make_address_v4(boost::asio::ip::v4_mapped, v6).to_string();
+    if (v6.is_loopback()) return address;
+    auto network = v6.to_bytes();
+    std::fill(network.begin() + 8, network.end(), 0);
+    return boost::asio::ip::address_v6(network).to_string() + "/64";
 }
 
 Hub::Hub(const Limits& limits, size_t pageFiles)

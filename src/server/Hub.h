@@ -83,6 +83,11 @@ public:
     /// `pageFiles` is how many files a page's download asks for, which a connection may ask for at once.
     Hub(const Limits& limits, size_t pageFiles);
 
+    /// What the limits of an address count a connection from this one as: an IPv6 address by its /64 network, which
+    /// a household's or a host's line is given whole and whose every address its owner may take; an IPv4 address,
+    /// also one written as IPv6, by itself; anything else as it stands.
+    static std::string ClientOf(const std::string& address);
+
     /// Counts the connection in, or answers false when its address has too many.
     bool EnterAddress(const std::string& address);
     void LeaveAddress(const std::string& address);

@@ -611,6 +611,39 @@ TEST_F(HostilePlayer, OneAddressCannotTakeTheServersConnectionsOrMakeAccountsWit
     EXPECT_EQ(third.Outcome(hello), "limit");
 }
 
+/// A stranger on an IPv6 line has a whole network of addresses to connect from, a new one for each connection: the
+/// line counts as one address, for its connections and its new players alike, while the next network is another
+/// household's. An IPv4 address written as IPv6 is that address.
+TEST_F(HostilePlayer, AnIPv6LineIsOneAddressHoweverManyOfItsAddressesItTakes) {
+    const auto readFrom = [&](Socket& socket) {
+        return socket.Outcome({{"op", "read"}, {"path", "maintenance_live"}});
+    };
+    std::vector<std::unique_ptr<Socket>> held;
+    std::vector<std::string> outcomes;
+    for (int connection = 1; connection <= 7; ++connection) {
+        held.push_back(std::make_unique<Socket>(port, fmt::format("2001:db8:7:1:{:x}::{:x}", connection, connection)));
+        outcomes.push_back(readFrom(*held.back()));
+    }
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"ok", "ok", "ok", "ok", "ok", "ok", "closed"}));
+    Socket neighbour(port, "2001:db8:7:2::1");
+    EXPECT_EQ(readFrom(neighbour), "ok") << "the next network";
+    held.clear();
+
+    // Mallory's own connection counts with these.
+    for (int connection = 1; connection <= 6; ++connection) {
+        held.push_back(std::make_unique<Socket>(port, "::ffff:203.0.113.66"));
+        outcomes.push_back(readFrom(*held.back()));
+    }
+    EXPECT_EQ(outcomes.back(), "closed") << "203.0.113.66 written as IPv6";
+    held.clear();
+
+    std::vector<std::string> made;
+    for (int account = 1; account <= 5; ++account)
+        made.push_back(Socket(port, fmt::format("2001:db8:9:1::{:x}", account)).Outcome({{"op", "create_user"}}));
+    EXPECT_EQ(made, (std::vector<std::string>{"ok", "ok", "ok", "ok", "limit"}));
+    EXPECT_EQ(Socket(port, "2001:db8:9:2::1").Outcome({{"op", "create_user"}}), "ok") << "the next network";
+}
+
 /// Alice's game saves while another write holds the record back; the game gives up on the save, closes its
 /// connection and connects again at once, more often than her device may connect at once, each time saving anew. Each
 /// time it is let in: a connection gives its place back as soon as it is closed, not once its save is done. Once the

@@ -644,6 +644,35 @@ TEST_F(HostilePlayer, AnIPv6LineIsOneAddressHoweverManyOfItsAddressesItTakes) {
     EXPECT_EQ(Socket(port, "2001:db8:9:2::1").Outcome({{"op", "create_user"}}), "ok") << "the next network";
 }
 
+/// Strangers behind the proxy connect again and again beyond their address's count, or in plain ws:// from the
+/// network: each is refused, and the operator's log tells of each kind once, with how many came since at its next
+/// line, rather than a line for every connection.
+TEST_F(HostilePlayer, ACrowdOfRefusedConnectionsLeavesTheLogReadable) {
+    std::vector<std::unique_ptr<Socket>> held;
+    for (int connection = 0; connection < 6; ++connection)
+        held.push_back(std::make_unique<Socket>(port, "203.0.113.80"));
+    int beyond = 0, plain = 0;
+    for (int connection = 0; connection < 150; ++connection) {
+        beyond += Socket(port, "203.0.113.80").Outcome({{"op", "read"}, {"path", "maintenance_live"}}) == "closed";
+        try {
+            Socket(port, fmt::format("198.51.100.{}", connection), false);
+        } catch (const boost::system::system_error&) {
+            ++plain;
+        }
+    }
+    EXPECT_EQ(beyond, 150);
+    EXPECT_EQ(plain, 150);
+    EXPECT_EQ(alice.socket.Outcome({{"op", "read"}, {"path", alice.Record()}}), "ok");
+    const std::string log = server.Log();
+    const auto lines = [&](const std::string& text) {
+        size_t count = 0;
+        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
+        return count;
+    };
+    EXPECT_EQ(lines("refused a connection from 203.0.113.80: too many from there"), 1) << log;
+    EXPECT_EQ(lines("only TLS is taken from the network"), 1) << log;
+}
+
 /// Alice's game saves while another write holds the record back; the game gives up on the save, closes its
 /// connection and connects again at once, more often than her device may connect at once, each time saving anew. Each
 /// time it is let in: a connection gives its place back as soon as it is closed, not once its save is done. Once the

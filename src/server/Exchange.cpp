@@ -39,6 +39,9 @@ Exchange::Exchange(const Shared& shared, asio::any_io_executor strand)
 
 Exchange::~Exchange() {
     for (const std::string& path : subscriptions) shared.hub.Unwatch(this, path);
+    // Each connection leaves by itself, rather than the next one to join looking through all the others for those
+    // that have ended: with 8,000 connections open, each new one held every request's lock that long.
+    shared.hub.Leave(this);
     if (!turn.empty()) shared.turns.Release(turn, this);
     if (!address.empty()) shared.hub.LeaveAddress(address);
     LeavePlayer();

@@ -166,8 +166,12 @@ void Hub::LeaveDevice(const std::string& user) {
 
 void Hub::Join(const std::shared_ptr<Member>& member) {
     std::lock_guard lock(mutex);
-    std::erase_if(members, [](const auto& entry) { return entry.second.expired(); });
     members[member.get()] = member;
+}
+
+void Hub::Leave(const Member* member) {
+    std::lock_guard lock(mutex);
+    members.erase(member);
 }
 
 void Hub::Watch(const Member* member, const std::string& path) {

@@ -113,7 +113,9 @@ public:
     /// Answers false, and spends neither, when either is spent.
     bool TakeSignIn(const std::string& address, const std::string& account);
 
+    /// The member hears of changes from now on, until it leaves as it ends.
     void Join(const std::shared_ptr<Member>& member);
+    void Leave(const Member* member);
     /// The member hears of changes at, above and below the path from now on, or no longer.
     void Watch(const Member* member, const std::string& path);
     void Unwatch(const Member* member, const std::string& path);

@@ -562,9 +562,8 @@ void ConnectionsBesideIdleOnes(benchmark::State& state) {
     }
 }
 BENCHMARK(ConnectionsBesideIdleOnes)
-    ->ArgNames({"idle"})
-    ->Arg(0)
-    ->Arg(8000)
+    ->ArgName("idle")
+    ->DenseRange(0, 8000, 8000)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);

@@ -344,6 +344,8 @@ TEST_F(HostilePlayer, ABannedPlayerPutsNothingOnTheBoard) {
         std::string path;
         json value;
         bool holds;
+        /// Stored as an earlier version let the operator write it, where the operator is now refused.
+        bool leftBefore = false;
     } bans[] = {
         {"until next year", "maintenance_live/black_list/" + mallory.id,
          ban("2000-01-01T00:00:00Z", "2999-01-01T00:00:00Z"), true},
@@ -355,11 +357,17 @@ TEST_F(HostilePlayer, ABannedPlayerPutsNothingOnTheBoard) {
          false},
         {"yet to start", "maintenance_live/black_list/" + mallory.id,
          ban("2998-01-01T00:00:00Z", "2999-01-01T00:00:00Z"), false},
-        {"of times that cannot be read", "maintenance_live/black_list/" + mallory.id, ban("soon", 5), false},
+        {"of times that cannot be read", "maintenance_live/black_list/" + mallory.id, ban("soon", 5), false, true},
     };
     int score = 100;
-    for (const auto& [described, path, value, holds] : bans) {
-        operatorWrites(path, value);
+    for (const auto& [described, path, value, holds, leftBefore] : bans) {
+        if (leftBefore)
+            ASSERT_EQ(Admin(fmt::format("WITH stored AS (UPDATE tree.nodes SET value = '{}' WHERE path = '/{}' "
+                                        "RETURNING path) SELECT count(*) FROM stored",
+                                        value.dump(), path)),
+                      "1");
+        else
+            operatorWrites(path, value);
         EXPECT_EQ(mallory.Write(entry, {{"score", ++score}}), holds ? "refused" : "ok") << described;
         EXPECT_EQ(mallory.Join("ranking/ranking_live/w_7"), holds ? 0 : 1) << described;
         if (!holds) continue;

@@ -533,5 +533,40 @@ BENCHMARK(NoticesBesideManyWatchedPaths)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
 
+/// Connections that a stranger opens and closes again, one after another as fast as the game server takes them, beside
+/// so many (the argument) that have opened their WebSocket and stay idle, as a crowd's do.
+void ConnectionsBesideIdleOnes(benchmark::State& state) {
+    namespace asio = boost::asio;
+    const int kIdle = static_cast<int>(state.range(0));
+    constexpr auto kChurning = std::chrono::seconds(3);
+    for (auto _ : state) {
+        World world(1);
+        const asio::ip::tcp::endpoint server(
+            asio::ip::make_address("127.0.0.1"),
+            static_cast<uint16_t>(std::stoi(world.Url().substr(world.Url().rfind(':') + 1))));
+        asio::io_context context;
+        std::vector<std::unique_ptr<beast::websocket::stream<beast::tcp_stream>>> idle;
+        for (int connection = 0; connection < kIdle; ++connection) {
+            idle.push_back(std::make_unique<beast::websocket::stream<beast::tcp_stream>>(context));
+            beast::get_lowest_layer(*idle.back()).connect(server);
+            idle.back()->handshake("127.0.0.1", "/");
+        }
+        int churned = 0;
+        const auto start = Clock::now();
+        while (Clock::now() - start < kChurning) {
+            asio::ip::tcp::socket socket(context);
+            socket.connect(server);
+            ++churned;
+        }
+        state.counters["churned_per_second"] = churned / std::chrono::duration<double>(Clock::now() - start).count();
+    }
+}
+BENCHMARK(ConnectionsBesideIdleOnes)
+    ->ArgName("idle")
+    ->DenseRange(0, 8000, 8000)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+
 }  // namespace
 }  // namespace bf

@@ -39,14 +39,18 @@ Exchange::Exchange(const Shared& shared, asio::any_io_executor strand)
 
 Exchange::~Exchange() {
     for (const std::string& path : subscriptions) shared.hub.Unwatch(this, path);
+    // Each connection leaves by itself, rather than the next one to join looking through all the others for those
+    // that have ended: with 8,000 connections open, each new one held every request's lock that long.
+    shared.hub.Leave(this);
     if (!turn.empty()) shared.turns.Release(turn, this);
     if (!address.empty()) shared.hub.LeaveAddress(address);
     LeavePlayer();
 }
 
 bool Exchange::Enter(const std::string& from) {
-    if (!shared.hub.EnterAddress(from)) return false;
-    address = from;
+    const std::string client = Hub::ClientOf(from);
+    if (!shared.hub.EnterAddress(client)) return false;
+    address = client;
     Refill(shared.settings.limits.requestBurst);
     bytes = Allowance(static_cast<double>(shared.settings.limits.bytesPerSecond));
     answerBytes = Allowance(static_cast<double>(shared.settings.limits.answerBytesPerSecond));

@@ -1,6 +1,7 @@
 #include "server/Hub.h"
 
 #include <algorithm>
+#include <boost/asio/ip/address.hpp>
 
 namespace bf::server {
 namespace {
@@ -78,6 +79,18 @@ void KeptShares::ForgetWhole(std::chrono::steady_clock::time_point now) {
     }
 }
 
+std::string Hub::ClientOf(const std::string& address) {
+    boost::system::error_code unparsed;
+    const auto parsed = boost::asio::ip::make_address(address, unparsed);
+    if (unparsed || !parsed.is_v6()) return address;
+    const auto v6 = parsed.to_v6();
+    if (v6.is_v4_mapped()) return boost::asio::ip::make_address_v4(boost::asio::ip::v4_mapped, v6).to_string();
+    if (v6.is_loopback()) return address;
+    auto network = v6.to_bytes();
+    std::fill(network.begin() + 8, network.end(), 0);
+    return boost::asio::ip::address_v6(network).to_string() + "/64";
+}
+
 Hub::Hub(const Limits& limits, size_t pageFiles)
     : limits(limits),
       pageBurst(std::max(limits.requestBurst, static_cast<double>(pageFiles))),
@@ -153,8 +166,12 @@ void Hub::LeaveDevice(const std::string& user) {
 
 void Hub::Join(const std::shared_ptr<Member>& member) {
     std::lock_guard lock(mutex);
-    std::erase_if(members, [](const auto& entry) { return entry.second.expired(); });
     members[member.get()] = member;
+}
+
+void Hub::Leave(const Member* member) {
+    std::lock_guard lock(mutex);
+    members.erase(member);
 }
 
 void Hub::Watch(const Member* member, const std::string& path) {

@@ -83,6 +83,11 @@ public:
     /// `pageFiles` is how many files a page's download asks for, which a connection may ask for at once.
     Hub(const Limits& limits, size_t pageFiles);
 
+    /// What the limits of an address count a connection from this one as: an IPv6 address by its /64 network, which
+    /// a household's or a host's line is given whole and whose every address its owner may take; an IPv4 address,
+    /// also one written as IPv6, by itself; anything else as it stands.
+    static std::string ClientOf(const std::string& address);
+
     /// Counts the connection in, or answers false when its address has too many.
     bool EnterAddress(const std::string& address);
     void LeaveAddress(const std::string& address);
@@ -108,7 +113,9 @@ public:
     /// Answers false, and spends neither, when either is spent.
     bool TakeSignIn(const std::string& address, const std::string& account);
 
+    /// The member hears of changes from now on, until it leaves as it ends.
     void Join(const std::shared_ptr<Member>& member);
+    void Leave(const Member* member);
     /// The member hears of changes at, above and below the path from now on, or no longer.
     void Watch(const Member* member, const std::string& path);
     void Unwatch(const Member* member, const std::string& path);

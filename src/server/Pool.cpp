@@ -12,6 +12,7 @@
 #include "platform/database/PgConnection.h"
 #include "platform/database/ServerProtocol.h"
 #include "server/Requests.h"
+#include "server/Telling.h"
 #include "support/log/Log.h"
 
 namespace bf::server {
@@ -55,26 +56,11 @@ bool IsShortage(const platform::PgError& failure) {
     return failure.code.starts_with("53") || failure.code.starts_with("58");
 }
 
-/// A fault of the database that every game's request meets while it lasts is told to the operator at most every ten
-/// seconds: one game that saved every 100 ms logged 177 lines in a database's outage of 15 s.
-class Telling {
-public:
-    bool Due() {
-        using Clock = std::chrono::steady_clock;
-        const Clock::rep now = Clock::now().time_since_epoch().count();
-        Clock::rep last = toldAt.load();
-        if (last != 0 && now - last < Clock::duration(std::chrono::seconds(10)).count()) return false;
-        return toldAt.compare_exchange_strong(last, now);
-    }
-
-private:
-    std::atomic<std::chrono::steady_clock::rep> toldAt{0};
-};
-
 void TellOfAShortage(const platform::PgError& failure) {
     static Telling telling;
     if (telling.Due())
-        log::Warn("the database cannot serve the games' requests, which are told to try again: {}", failure.what());
+        log::Warn("the database cannot serve the games' requests, which are told to try again: {}{}", failure.what(),
+                  telling.Since());
 }
 
 const Transient* TransientOf(const platform::PgError& failure) {
@@ -146,7 +132,7 @@ nlohmann::json Failed(std::unique_ptr<platform::PgConnection>& connection) {
         if (!failure.lost) return Declined(failure);
         connection.reset();
         static Telling telling;
-        if (telling.Due()) log::Warn("the database: {}", failure.what());
+        if (telling.Due()) log::Warn("the database: {}{}", failure.what(), telling.Since());
         return Failure(protocol::kUnavailable, "the database cannot be reached");
     } catch (const std::exception& failure) {
         return Failure(protocol::kInvalid, failure.what());

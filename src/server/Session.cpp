@@ -16,6 +16,7 @@
 #include "server/PageFiles.h"
 #include "server/Pool.h"
 #include "server/Requests.h"
+#include "server/Telling.h"
 #include "server/Turns.h"
 #include "support/log/Log.h"
 #include "support/time/DateTime.h"
@@ -249,7 +250,9 @@ private:
         constexpr bool kOverTls = std::is_same_v<Stream, TlsStream>;
         if (!kOverTls && !shared.settings.allowPlainFromNetwork && !IsLoopback(from) &&
             !ForwardedOverTls(socket, upgrade, shared.settings.trustedProxies)) {
-            log::Warn("refused plain ws:// from {}: only TLS is taken from the network", from);
+            static Telling telling;
+            if (telling.Due())
+                log::Warn("refused plain ws:// from {}: only TLS is taken from the network{}", from, telling.Since());
             return SendRefusal(http::status::forbidden);
         }
         // A connection straight from a player is counted already.
@@ -263,9 +266,12 @@ private:
         ws.async_accept(upgrade, [self = Self(), admitted](beast::error_code error) {
             if (error) return;
             if (!admitted) {
-                log::Warn("refused a connection from {}: too many from there",
-                          AddressOf(beast::get_lowest_layer(self->ws).socket(), self->upgrade,
-                                    self->shared.settings.trustedProxies));
+                static Telling telling;
+                if (telling.Due())
+                    log::Warn("refused a connection from {}: too many from there{}",
+                              AddressOf(beast::get_lowest_layer(self->ws).socket(), self->upgrade,
+                                        self->shared.settings.trustedProxies),
+                              telling.Since());
                 return self->ws.async_close(websocket::close_reason(websocket::close_code::try_again_later,
                                                                     "too many connections from this address"),
                                             [self](beast::error_code) {});

@@ -344,6 +344,8 @@ TEST_F(HostilePlayer, ABannedPlayerPutsNothingOnTheBoard) {
         std::string path;
         json value;
         bool holds;
+        /// Stored as an earlier version let the operator write it, where the operator is now refused.
+        bool leftBefore = false;
     } bans[] = {
         {"until next year", "maintenance_live/black_list/" + mallory.id,
          ban("2000-01-01T00:00:00Z", "2999-01-01T00:00:00Z"), true},
@@ -355,11 +357,17 @@ TEST_F(HostilePlayer, ABannedPlayerPutsNothingOnTheBoard) {
          false},
         {"yet to start", "maintenance_live/black_list/" + mallory.id,
          ban("2998-01-01T00:00:00Z", "2999-01-01T00:00:00Z"), false},
-        {"of times that cannot be read", "maintenance_live/black_list/" + mallory.id, ban("soon", 5), false},
+        {"of times that cannot be read", "maintenance_live/black_list/" + mallory.id, ban("soon", 5), false, true},
     };
     int score = 100;
-    for (const auto& [described, path, value, holds] : bans) {
-        operatorWrites(path, value);
+    for (const auto& [described, path, value, holds, leftBefore] : bans) {
+        if (leftBefore)
+            ASSERT_EQ(Admin(fmt::format("WITH stored AS (UPDATE tree.nodes SET value = '{}' WHERE path = '/{}' "
+                                        "RETURNING path) SELECT count(*) FROM stored",
+                                        value.dump(), path)),
+                      "1");
+        else
+            operatorWrites(path, value);
         EXPECT_EQ(mallory.Write(entry, {{"score", ++score}}), holds ? "refused" : "ok") << described;
         EXPECT_EQ(mallory.Join("ranking/ranking_live/w_7"), holds ? 0 : 1) << described;
         if (!holds) continue;
@@ -609,6 +617,68 @@ TEST_F(HostilePlayer, OneAddressCannotTakeTheServersConnectionsOrMakeAccountsWit
     const json hello = {{"op", "hello"}, {"version", protocol::kVersion}, {"user", alice.id}, {"secret", alice.secret}};
     EXPECT_EQ(second.Outcome(hello), "ok");
     EXPECT_EQ(third.Outcome(hello), "limit");
+}
+
+/// A stranger on an IPv6 line has a whole network of addresses to connect from, a new one for each connection: the
+/// line counts as one address, for its connections and its new players alike, while the next network is another
+/// household's. An IPv4 address written as IPv6 is that address.
+TEST_F(HostilePlayer, AnIPv6LineIsOneAddressHoweverManyOfItsAddressesItTakes) {
+    const auto readFrom = [&](Socket& socket) {
+        return socket.Outcome({{"op", "read"}, {"path", "maintenance_live"}});
+    };
+    std::vector<std::unique_ptr<Socket>> held;
+    std::vector<std::string> outcomes;
+    for (int connection = 1; connection <= 7; ++connection) {
+        held.push_back(std::make_unique<Socket>(port, fmt::format("2001:db8:7:1:{:x}::{:x}", connection, connection)));
+        outcomes.push_back(readFrom(*held.back()));
+    }
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"ok", "ok", "ok", "ok", "ok", "ok", "closed"}));
+    Socket neighbour(port, "2001:db8:7:2::1");
+    EXPECT_EQ(readFrom(neighbour), "ok") << "the next network";
+    held.clear();
+
+    // Mallory's own connection counts with these.
+    for (int connection = 1; connection <= 6; ++connection) {
+        held.push_back(std::make_unique<Socket>(port, "::ffff:203.0.113.66"));
+        outcomes.push_back(readFrom(*held.back()));
+    }
+    EXPECT_EQ(outcomes.back(), "closed") << "203.0.113.66 written as IPv6";
+    held.clear();
+
+    std::vector<std::string> made;
+    for (int account = 1; account <= 5; ++account)
+        made.push_back(Socket(port, fmt::format("2001:db8:9:1::{:x}", account)).Outcome({{"op", "create_user"}}));
+    EXPECT_EQ(made, (std::vector<std::string>{"ok", "ok", "ok", "ok", "limit"}));
+    EXPECT_EQ(Socket(port, "2001:db8:9:2::1").Outcome({{"op", "create_user"}}), "ok") << "the next network";
+}
+
+/// Strangers behind the proxy connect again and again beyond their address's count, or in plain ws:// from the
+/// network: each is refused, and the operator's log tells of each kind once, with how many came since at its next
+/// line, rather than a line for every connection.
+TEST_F(HostilePlayer, ACrowdOfRefusedConnectionsLeavesTheLogReadable) {
+    std::vector<std::unique_ptr<Socket>> held;
+    for (int connection = 0; connection < 6; ++connection)
+        held.push_back(std::make_unique<Socket>(port, "203.0.113.80"));
+    int beyond = 0, plain = 0;
+    for (int connection = 0; connection < 150; ++connection) {
+        beyond += Socket(port, "203.0.113.80").Outcome({{"op", "read"}, {"path", "maintenance_live"}}) == "closed";
+        try {
+            Socket(port, fmt::format("198.51.100.{}", connection), false);
+        } catch (const boost::system::system_error&) {
+            ++plain;
+        }
+    }
+    EXPECT_EQ(beyond, 150);
+    EXPECT_EQ(plain, 150);
+    EXPECT_EQ(alice.socket.Outcome({{"op", "read"}, {"path", alice.Record()}}), "ok");
+    const std::string log = server.Log();
+    const auto lines = [&](const std::string& text) {
+        size_t count = 0;
+        for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++count;
+        return count;
+    };
+    EXPECT_EQ(lines("refused a connection from 203.0.113.80: too many from there"), 1) << log;
+    EXPECT_EQ(lines("only TLS is taken from the network"), 1) << log;
 }
 
 /// Alice's game saves while another write holds the record back; the game gives up on the save, closes its

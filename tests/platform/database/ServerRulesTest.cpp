@@ -494,6 +494,53 @@ TEST_F(ServerRules, TheOperatorsWritesForAPlayerWhoDoesNotExistAreRefused) {
     EXPECT_THROW(operatorConnection.Run("SELECT api.remove_user($1)", {mallory.id}), PgError) << "removed already";
 }
 
+/// The operator sets a maintenance window or a ban whose time neither the games nor the database can read: it is
+/// refused, naming the field and how to write it, with nothing stored, where before it was stored as done and then
+/// ignored, showing no window and keeping nobody out. Times that both read go through, and so does a removal.
+TEST_F(ServerRules, TheOperatorsMaintenanceAndBansWithUnreadableTimesAreRefused) {
+    const std::string ban = "maintenance_live/black_list/" + alice.id;
+    const struct {
+        std::string path;
+        std::string value;
+        std::string field;
+    } refused[] = {
+        {"maintenance_live/maintenance", R"({"begin_at": 1798851600, "end_at": "2027-01-02T03:00:00Z"})",
+         "maintenance_live/maintenance/begin_at"},
+        {"maintenance_live/maintenance", R"({"begin_at": "2027-01-02T01:00:00Z", "end_at": "12027-01-02T03:00:00Z"})",
+         "maintenance_live/maintenance/end_at"},
+        {"maintenance_live/maintenance/end_at", R"("tomorrow")", "maintenance_live/maintenance/end_at"},
+        {ban, R"({"created_at": "2027-01-01T00:00:00Z", "ban_end_at": "2027-02-30T00:00:00Z"})", ban + "/ban_end_at"},
+        {ban + "/created_at", R"("01/02/2027")", ban + "/created_at"},
+        {"maintenance_live",
+         fmt::format(R"({{"black_list": {{"{}": {{"ban_end_at": null, "created_at": "never"}}}}}})", alice.id),
+         ban + "/created_at"},
+    };
+    const std::string before = Everything();
+    for (const auto& [path, value, field] : refused) {
+        SCOPED_TRACE(path + " " + value);
+        try {
+            OperatorWrites(path, value);
+            ADD_FAILURE() << "taken";
+        } catch (const PgError& error) {
+            EXPECT_NE(std::string(error.what()).find(field + " is "), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("2027-01-02T01:00:00Z"), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_EQ(Everything(), before);
+
+    OperatorWrites("maintenance_live/maintenance",
+                   R"({"begin_at": "2027-01-02T01:00:00Z", "end_at": "2027-01-02 03:00"})");
+    OperatorWrites(ban, R"({"ban_end_at": "2027-02-01", "created_at": "2027-01-01T00:00:00+09:00"})");
+    OperatorWrites("maintenance_live/maintenance/end_at", "null");
+    EXPECT_EQ(
+        server.AdminQuery(database.name,
+                          "SELECT string_agg(path || '=' || value::text, ';' ORDER BY path) FROM tree.nodes"),
+        fmt::format(
+            R"(/maintenance_live/black_list/{}={{"ban_end_at": "2027-02-01", )"
+            R"("created_at": "2027-01-01T00:00:00+09:00"}};/maintenance_live/maintenance/begin_at="2027-01-02T01:00:00Z")",
+            alice.id));
+}
+
 TEST_F(ServerRules, ADeletedUserTakesTheirRecordAndNothingElse) {
     alice.Write("user_data_live/" + alice.id + "/player", R"({"coin": 750})");
     mallory.Write("user_data_live/" + mallory.id + "/player", R"({"coin": 5})");

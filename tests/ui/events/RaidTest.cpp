@@ -32,6 +32,9 @@ constexpr char kHub[] = "PVE_DungeonEnterPopupUIController";
 
 class Raid : public GameTest {
 protected:
+    Raid() = default;
+    explicit Raid(DriverOptions options) : GameTest(std::move(options)) {}
+
     static DungeonDataArchive::ResponseDungeonData& RaidRecord() {
         return DungeonDataArchive::Of(Enums::Dungeon::Raid);
     }
@@ -65,7 +68,7 @@ protected:
 /// A raid on a shared world, whose board holds every score to the most damage a battle can deal.
 class RaidOnASharedWorld : public Raid {
 protected:
-    RaidOnASharedWorld() {
+    explicit RaidOnASharedWorld(DriverOptions options = {}) : Raid(std::move(options)) {
         platform::WriteFileAtomically(dataFolder / "settings.json", Json{{"server_url", server.Url()}}.dump());
         Restart();
     }
@@ -75,6 +78,18 @@ protected:
     }
 
     test::TestGameServer server;
+};
+
+/// A shared world whose game runs on a device clock eight days behind the world's: it takes the week that the
+/// database has closed for the week that lasts.
+class RaidOnAClockBehind : public RaidOnASharedWorld {
+protected:
+    RaidOnAClockBehind() : RaidOnASharedWorld({.now = WorldNow() - TimeSpan::FromDays(8)}) {}
+
+    static DateTime WorldNow() {
+        const std::chrono::duration<double> sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+        return DateTime::FromUnixSeconds(sinceEpoch.count());
+    }
 };
 
 TEST(RaidRotation, StepsOneStageAWeekAroundItsStart) {
@@ -487,6 +502,25 @@ TEST_F(RaidOnASharedWorld, TheWeekThatEndedPaysByTheStandingThatItsLateScoresMak
 /// The device's clock is months off the world's. Its settings name the address of the game server that serves the
 /// page as the time page, as those of every game of a group may: the game keeps the world's clock, and joins the
 /// world's week of the raid.
+/// The game joins the week that its clock names, which the world's clock ended days ago: the board refuses the battle's
+/// score, and the result shows it as a score and not as the week's best.
+TEST_F(RaidOnAClockBehind, AScoreThatTheBoardRefusesIsNoNewBest) {
+    StartAt({1, 15});
+    Open();
+    ASSERT_EQ(DbGet(OwnEntry() + "/score"), -1);
+    // As the week was first joined when the world's clock named it.
+    test::TestServer::Shared().AdminQuery(server.Db().name,
+                                          "UPDATE tree.weeks SET begun_at = now() - interval '8 days'");
+    Enter("ticket");
+    Mode().enemyFortress->SetDamage(1200);
+    Mode().myFortress->SetDamage(1e9);
+    WaitForPanel("PVE_ResultPopupUIController");
+    Wait(2);
+    EXPECT_EQ(Text("PVE_ResultPopupUIController/state"), "Score");
+    EXPECT_FALSE(IsOpen("NetworkErrorUIController"));
+    EXPECT_EQ(DbGet(OwnEntry() + "/score"), -1);
+}
+
 TEST_F(Raid, AGameThatTakesItsGameServerAsItsTimePageKeepsTheWorldsWeek) {
     platform::ScratchFolder page;
     platform::WriteFileAtomically(page / "brackenfell.html", "<!doctype html><title>Brackenfell</title>");

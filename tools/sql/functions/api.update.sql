@@ -31,6 +31,7 @@ BEGIN
             END IF;
         ELSE
             PERFORM tree.require_known_player(names, change -> 1);
+            PERFORM tree.require_readable_times(names, change -> 1);
         END IF;
         paths := paths || full_path;
     END LOOP;

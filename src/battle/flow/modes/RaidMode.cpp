@@ -107,6 +107,7 @@ void RaidMode::PreparePlay() {
     current_time = current_skill_time = 0;
     playStat = PlayStat::NotSet;
     totalDamage = 0;
+    ++battles;
     ChallengeDataArchive::Instance()->RenewalWithValue(Enums::ChallengeClearType::RaidDungeonClear, 1);
     PayEntry();
     isPlayedDungeon = true;
@@ -247,16 +248,29 @@ void RaidMode::UploadScore() {
     for (const int unitId : PlayerDataArchive::Instance()->Data_1_13.GetDeck(Mode)) {
         (Count(units) < kFirstUnits ? units : furtherUnits).push_back(EntryOfUnit(unitId));
     }
-    Ranking::Instance()->SaveScore(this, totalDamage, hero, furtherHeroes, units, furtherUnits, [](bool isNew) {
-        if (isNew) PVE_RankBoardUIController::Instance()->ShowNewScore();
-    });
+    Ranking::Instance()->SaveScore(this, totalDamage, hero, furtherHeroes, units, furtherUnits,
+                                   [this, battle = battles](bool isNew) {
+                                       if (!isNew) return LostBest(battle);
+                                       PVE_RankBoardUIController::Instance()->ShowNewScore();
+                                   });
+}
+
+/// The board holds a better score of the week than the game knew of, or refused this one: a device whose clock is
+/// behind the world's sends it after the week is over by the database's. The result then does not call it the best,
+/// whether it shows already or is yet to open.
+void RaidMode::LostBest(int battle) {
+    if (battle != battles || !std::exchange(isBest, false)) return;
+    if (auto& result = *PVE_ResultPopupUIController::Instance(); result.IsOpen())
+        result.ShowStanding(PVE_ResultPopupUIController::Standing::Scored);
 }
 
 Routine RaidMode::PlayResult() {
     UnitManager::Instance()->ClearUnits(false);
     RaidRecord().ClearDungeon(boss_level);
     const RewardList rewards = GrantClearReward();
+    using enum PVE_ResultPopupUIController::Standing;
     const auto standing = StandingOf(totalDamage);
+    isBest = standing == Best;
     if (totalDamage > 0) UploadScore();
     Save();
     GameManager::Instance()->SetGameState(Enums::GameState::End);
@@ -269,7 +283,8 @@ Routine RaidMode::PlayResult() {
         InstantRewardUIController::Instance()->SetOnUI(Enums::InstantRewardType::Reward, EnterLobby, rewards);
     };
     PVE_ResultPopupUIController::Instance()->SetOnUI(stage_idx, boss_level, RaidBoss().MaxHp, RaidBoss().Hp.Value(),
-                                                     totalDamage, standing, rewards, onReceive);
+                                                     totalDamage, standing == Best && !isBest ? Scored : standing,
+                                                     rewards, onReceive);
 }
 
 }  // namespace bf

@@ -45,6 +45,8 @@ private:
     void ReportCompletion(PollenEventController::RaidCompletionType type) const;
     RewardList GrantClearReward() const;
     void UploadScore();
+    /// The board has not taken the battle's score as the week's best.
+    void LostBest(int battle);
     Routine PlayResult();
 
     int stage_idx = 1;
@@ -57,6 +59,10 @@ private:
     double totalDamage = 0;
     bool isPaidWithGold = false;
     bool isPlayedDungeon = false;
+    /// Counts the battles played, so that a board's late answer changes only the result of its own.
+    int battles = 0;
+    /// Whether the result calls the score the week's best: until the board says otherwise.
+    bool isBest = false;
     /// In the order of their summoning.
     std::vector<Enums::HeroType> usedHeroList;
 };

@@ -23,17 +23,21 @@ void Result::SetOnUI(int stageIndex, int bossLevel, double maxHP, double current
     TopUIController::Instance()->SetTopUI(TopUIController::TopState::AllOff);
     PanelController::SetOnUI();
     OnReceive = std::move(onReceive);
-    scoreStateText->LocalizeByKey(standing == Standing::Best       ? "raid_boss_high_score"
-                                  : standing == Standing::WeekOver ? "raid_boss_week_over"
-                                                                   : "raid_boss_score");
+    ShowStanding(standing);
     scoreText->SetText(FormatGrouped(std::trunc(damage)));
-    fireEffect->SetActive(standing == Standing::Best);
     ShowBoss(stageIndex, bossLevel, maxHP, currentHP);
 
     rewardRow->Show(WithoutUnreleasedCards(rewards));
     rewardRow->SetActive(!rewards.empty());
     unavailableRewardObject->SetActive(rewards.empty());
     receiveButtonText->LocalizeByKey(rewards.empty() ? "raid_complete_bt" : "raid_get_bt");
+}
+
+void Result::ShowStanding(Standing standing) {
+    scoreStateText->LocalizeByKey(standing == Standing::Best       ? "raid_boss_high_score"
+                                  : standing == Standing::WeekOver ? "raid_boss_week_over"
+                                                                   : "raid_boss_score");
+    fireEffect->SetActive(standing == Standing::Best);
 }
 
 void Result::ShowBoss(int stageIndex, int bossLevel, double maxHP, double currentHP) {

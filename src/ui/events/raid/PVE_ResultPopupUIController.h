@@ -20,6 +20,8 @@ public:
     /// A battle that was paid with gold has no rewards. `onReceive` leads on.
     void SetOnUI(int stageIndex, int bossLevel, double maxHP, double currentHP, double damage, Standing standing,
                  const RewardList& rewards, Action onReceive);
+    /// Tells anew what the board makes of the score, which its answer may change while the result shows.
+    void ShowStanding(Standing standing);
 
 protected:
     void OnCreate() override;

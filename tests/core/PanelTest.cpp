@@ -149,6 +149,27 @@ TEST_F(Widgets, HeldButtonRepeatsUntilAPanelOpens) {
     EXPECT_EQ(hold.GetNode().Scale().x, 1);
 }
 
+TEST_F(Widgets, HeldButtonThatStopsBeingUsableStaysDownUntilLetGo) {
+    auto& hold = kit::Box(canvas).Button("hold", "text_ok").Add<ButtonActionController>();
+    int repeats = 0;
+    hold.OnLongPress = [&] { ++repeats; };
+    Frames(1);
+    Press({270, 585});
+    // Two repeats: the pulse has the button down again.
+    Wait(0.52);
+    ASSERT_EQ(repeats, 2);
+
+    // The player holds the upgrade button until the gold runs out.
+    hold.GetNode().Get<Button>()->interactable = false;
+    Wait(0.3);
+    EXPECT_EQ(repeats, 2);
+    EXPECT_LT(hold.GetNode().Scale().x, 1);
+
+    Release();
+    Wait(0.2);
+    EXPECT_EQ(hold.GetNode().Scale().x, 1);
+}
+
 TEST_F(Widgets, CurrencyButtonGreysItsCostOnlyWhenAskedAndRunsEachHandlerOnce) {
     const auto buy = scene::Instantiate(*canvas, CurrencyButtonItem::Build, "buy", "items/gold");
     EXPECT_EQ(buy->SetButtonActive(false, true, false).costTextColorCont->CurrentIndex(), 1);

@@ -132,20 +132,45 @@ TEST_F(Panels, LayersCloseUpFromTheMiddleAndOnlyStackedPanelsAnswerTheBackKey) {
     EXPECT_EQ(unclaimedBackPresses, 1);
 }
 
-using Widgets = Panels;
+class Widgets : public Panels {
+protected:
+    /// Presses a button that counts the repeats of its long press, and keeps it held.
+    ButtonActionController& HoldButton(int& repeats) {
+        auto& hold = kit::Box(canvas).Button("hold", "text_ok").Add<ButtonActionController>();
+        hold.OnLongPress = [&repeats] { ++repeats; };
+        Frames(1);
+        Press({270, 585});
+        return hold;
+    }
+};
 
 TEST_F(Widgets, HeldButtonRepeatsUntilAPanelOpens) {
-    auto& hold = kit::Box(canvas).Button("hold", "text_ok").Add<ButtonActionController>();
     int repeats = 0;
-    hold.OnLongPress = [&] { ++repeats; };
-    Frames(1);
-    Press({270, 585});
+    auto& hold = HoldButton(repeats);
     Wait(0.58);
     EXPECT_EQ(repeats, 3);
 
     NewPanel()->SetOnUI();
     Wait(0.5);
     EXPECT_EQ(repeats, 3);
+    EXPECT_EQ(hold.GetNode().Scale().x, 1);
+}
+
+TEST_F(Widgets, HeldButtonThatStopsBeingUsableStaysDownUntilLetGo) {
+    int repeats = 0;
+    auto& hold = HoldButton(repeats);
+    // Two repeats: the pulse has the button down again.
+    Wait(0.52);
+    ASSERT_EQ(repeats, 2);
+
+    // The player holds the upgrade button until the gold runs out.
+    hold.GetNode().Get<Button>()->interactable = false;
+    Wait(0.3);
+    EXPECT_EQ(repeats, 2);
+    EXPECT_LT(hold.GetNode().Scale().x, 1);
+
+    Release();
+    Wait(0.2);
     EXPECT_EQ(hold.GetNode().Scale().x, 1);
 }
 

@@ -40,7 +40,11 @@ void ButtonActionController::CancelPress() {
 
 void ButtonActionController::OnPhysicsStep() {
     if (!OnLongPress || LongPressTime == 0) return;
-    if (!ButtonUI->interactable) return CancelPress();
+    // A hold on a button that can no longer act only stops repeating; the button stays down until it is let go.
+    if (!ButtonUI->interactable) {
+        LongPressTime = 0;
+        return;
+    }
 
     LongPressTime += Time::kPhysicsStep / std::max(Time::Scale(), 1.f);
     if (LongPressTime <= kRepeatAfter) return;

@@ -130,9 +130,11 @@ void PassEvents(const Window& window, bool& focused) {
     }
 }
 
-void SwitchTextEntry(bool on) {
+void SwitchTextEntry(Window& window) {
+    const bool on = Input::WantsText;
     if (on && !SDL_IsTextInputActive()) SDL_StartTextInput();
     if (!on && SDL_IsTextInputActive()) SDL_StopTextInput();
+    window.ShowTypingAt(on ? Input::TextArea : std::nullopt);
 }
 
 void ShowFrame(Window& window, const std::function<void(float seconds)>& frame, float seconds) {
@@ -141,7 +143,7 @@ void ShowFrame(Window& window, const std::function<void(float seconds)>& frame, 
     // own motions follow, loses nothing however slow the frames come.
     frame(seconds);
     if (window.LostItsDisplay()) return;
-    SwitchTextEntry(Input::WantsText);
+    SwitchTextEntry(window);
     if (window.IsMinimised()) return;
     window.Draw();
     window.Present();

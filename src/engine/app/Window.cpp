@@ -99,6 +99,28 @@ Vec2 Window::FingerToScreen(float x, float y) const {
     return Screen::FromPixel(Vec2{x * static_cast<float>(pixelWidth), y * static_cast<float>(pixelHeight)});
 }
 
+WindowPlace Window::ToWindow(const Rect& area) const {
+    int width = 1;
+    SDL_GetWindowSize(window.get(), &width, nullptr);
+    const float scale = static_cast<float>(width) / static_cast<float>(std::max(pixelWidth, 1));
+    // A screen point's y grows upwards, a window's downwards: the area's top is the window's first row of it.
+    const Vec2 topLeft = Screen::ToPixel({area.min.x, area.max.y}) * scale;
+    const Vec2 bottomRight = Screen::ToPixel({area.max.x, area.min.y}) * scale;
+    return {.x = static_cast<int>(std::floor(topLeft.x)),
+            .y = static_cast<int>(std::floor(topLeft.y)),
+            .width = static_cast<int>(std::ceil(bottomRight.x - topLeft.x)),
+            .height = static_cast<int>(std::ceil(bottomRight.y - topLeft.y))};
+}
+
+void Window::ShowTypingAt(std::optional<Rect> area) {
+    const std::optional<WindowPlace> place = area ? std::optional(ToWindow(*area)) : std::nullopt;
+    if (place == typingShown) return;
+    typingShown = place;
+    if (!place) return;
+    SDL_Rect rect{.x = place->x, .y = place->y, .w = place->width, .h = place->height};
+    SDL_SetTextInputRect(&rect);
+}
+
 WindowPlace Window::Place() const {
     WindowPlace place;
     SDL_GetWindowPosition(window.get(), &place.x, &place.y);

@@ -40,6 +40,11 @@ public:
     Vec2 ToScreen(int x, int y) const;
     /// From a finger's place, in fractions of the window's width and height from its top left, to a screen point.
     Vec2 FingerToScreen(float x, float y) const;
+    /// From a rectangle of screen points to the part of the window it covers, in the window's own coordinates.
+    WindowPlace ToWindow(const Rect& area) const;
+    /// Tells an input method where what is typed shows, a rectangle of screen points, so that its list of words opens
+    /// beside it; nothing while nothing is typed.
+    void ShowTypingAt(std::optional<Rect> area);
     bool IsMinimised() const;
     /// Minimised, or hidden by the desktop: the player sees none of it.
     bool IsPutAway() const;
@@ -81,6 +86,8 @@ private:
     std::unique_ptr<void, void (*)(void*)> context{nullptr, nullptr};
     std::unique_ptr<Painter> painter;
     int pixelWidth = 0, pixelHeight = 0;
+    /// What the input method was last told, in the window's coordinates.
+    std::optional<WindowPlace> typingShown;
 };
 
 }  // namespace bf

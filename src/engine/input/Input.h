@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ public:
 
     /// Set while a text field is being edited, for the window to switch text entry on.
     static inline bool WantsText = false;
+    /// While it does, where what is typed shows, in screen points, for an input method to open its list of words beside
+    /// it rather than in a corner of the desktop.
+    static inline std::optional<Rect> TextArea;
 
     static void PostPointerDown(Vec2 position);
     static void PostPointerMove(Vec2 position);

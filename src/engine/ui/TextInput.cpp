@@ -113,6 +113,7 @@ void TextInput::EndEdit() {
     if (focused != this) return;
     focused = nullptr;
     Input::WantsText = false;
+    Input::TextArea.reset();
     Compose({});
     OnEndEdit(std::string(text));
 }
@@ -156,12 +157,16 @@ void TextInput::OnLateFrame() {
     // What is being composed follows the caret, wherever a key or a tap has put it.
     if (!composing.empty()) Show();
     if (placeholder) placeholder->SetActive(text.empty() && !editing);
-    if (!caret || !label) return;
-    caret->SetActive(editing && std::fmod(Time::RealElapsed(), 1) < 0.6);
-    if (editing) {
-        const int before = Utf16Units(std::string_view(text).substr(0, caretByte)) + Utf16Units(composing);
-        caret->SetLocalPosition(label->Lines().CaretBefore(before));
+    if (caret && label) {
+        caret->SetActive(editing && std::fmod(Time::RealElapsed(), 1) < 0.6);
+        if (editing) {
+            const int before = Utf16Units(std::string_view(text).substr(0, caretByte)) + Utf16Units(composing);
+            caret->SetLocalPosition(label->Lines().CaretBefore(before));
+        }
     }
+    if (!editing) return;
+    const Rect typing = (caret ? *caret : GetNode()).WorldRect();
+    Input::TextArea = Rect{Canvas::WorldToScreen(typing.min), Canvas::WorldToScreen(typing.max)};
 }
 
 }  // namespace bf

@@ -207,5 +207,19 @@ TEST(TextEntry, WhatAnInputMethodComposesReachesTheGameWhole) {
     EXPECT_EQ(seen[2].text, "日本語");
 }
 
+// The input method hears where the name field stands in the window's own coordinates: a click at the top left of what
+// it was told lands at the top left of the field.
+TEST(TextEntry, AnInputMethodHearsWhereTheFieldStandsInTheWindow) {
+    Window window{540, 1170};
+    window.FitScreen();
+    const Rect field{{100, 1200}, {700, 1300}};
+    const WindowPlace told = window.ToWindow(field);
+    EXPECT_NEAR(told.width, field.Width() * 540 / Screen::Width(), 1);
+    EXPECT_NEAR(told.height, field.Height() * 540 / Screen::Width(), 1);
+    const Vec2 clicked = window.ToScreen(told.x, told.y);
+    EXPECT_NEAR(clicked.x, field.min.x, 2);
+    EXPECT_NEAR(clicked.y, field.max.y, 2);
+}
+
 }  // namespace
 }  // namespace bf

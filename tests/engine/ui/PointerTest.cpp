@@ -305,6 +305,31 @@ TEST_F(Pointer, WhatAnInputMethodComposesShowsAtTheCaretUntilItIsTyped) {
     EXPECT_EQ(changes, 2);
 }
 
+// An input method opens its list of words where the player types: the game tells it where the caret stands as it
+// moves, and nothing once the editing ends.
+TEST_F(Pointer, AnInputMethodIsToldWhereTheCaretStands) {
+    auto& field = AddRect(canvas, "name", {600, 100}, {0, 300}).Add<TextInput>();
+    field.label = AddRect(field.GetNode(), "typed", {600, 100}).Add<Label>();
+    field.caret = &AddRect(field.label->GetNode(), "caret", {4, 60});
+    Frames();
+    EXPECT_FALSE(Input::TextArea);
+    Tap({0, 300});
+    Frames();
+    ASSERT_TRUE(Input::TextArea);
+    const Rect empty = *Input::TextArea;
+    const Rect fieldOnScreen{Canvas::WorldToScreen(field.GetNode().WorldRect().min),
+                             Canvas::WorldToScreen(field.GetNode().WorldRect().max)};
+    EXPECT_TRUE(fieldOnScreen.Contains(empty.Center()));
+    Input::PostText("Brackenfell");
+    Frames();
+    ASSERT_TRUE(Input::TextArea);
+    EXPECT_GT(Input::TextArea->Center().x, empty.Center().x + 50);
+    EXPECT_NEAR(Input::TextArea->Center().y, empty.Center().y, 1);
+    Input::PostKey(Key::Enter);
+    Frames();
+    EXPECT_FALSE(Input::TextArea);
+}
+
 // A field holds one line: a paste of several lines, or of words apart by tabs, reads as words apart by one blank, and
 // the other control characters are left out.
 TEST_F(Pointer, APasteOfSeveralLinesIsTypedAsOneLine) {

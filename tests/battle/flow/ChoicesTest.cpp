@@ -7,9 +7,12 @@
 #include "config/battle/NeedXpLvConfig.h"
 #include "config/units/UnitConfig.h"
 #include "core/localization/LocalizedTMP.h"
+#include "core/sound/SfxController.h"
 #include "data/player/PlayerDataArchive.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutItem.h"
+#include "ui/stand_ins/HouseAdSheet.h"
 
 namespace bf {
 namespace {
@@ -206,10 +209,15 @@ TEST_F(BattleChoices, TheBossPopupGivesOneCardForFreeAndOneForAnAd) {
     EXPECT_EQ(Choices().ChoiceList.size(), 1u);
 
     Tap("ChoiceUIController_AB_Boss/card#3");
-    FinishAd();
+    // The ad's buttons click; once it has been watched, the back key closes it without a sound of its own.
+    const AudioSource& click = *SfxController::Instance()->Sfx_Button_Normal();
+    Wait(HouseAdSheet::kRewardSeconds + 1);
+    EXPECT_FALSE(click.IsPlaying());
+    Back();
+    EXPECT_TRUE(click.IsPlaying()) << "the card that the ad paid for turns with a click";
     EXPECT_EQ(Choices().ChoiceList.size(), 2u);
     EXPECT_FALSE(IsTappable("ChoiceUIController_AB_Boss/card#1"));
-    Tap("ChoiceUIController_AB_Boss/ok");
+    TapWhenReady("ChoiceUIController_AB_Boss/ok");
     EXPECT_FALSE(IsPaused());
     EXPECT_EQ(Choices().ChoiceLevel.Value(), 1);
 }

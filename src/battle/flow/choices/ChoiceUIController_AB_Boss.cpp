@@ -64,8 +64,10 @@ void BossChoiceItem::WatchAd() {
     ShowNoAdsTickets();
 }
 
+/// The card turns with a click of its own, also when it turns once an ad has been watched.
 void BossChoiceItem::Reveal() {
     stat = CardStat::Front;
+    SfxController::PlayButtonSound();
     if (const auto id = ChoiceUIController_AB_Boss::Instance()->DrawOption()) {
         ChoiceManager_AB::Instance()->GetChoice(*id);
         Flip(*id);

@@ -12,6 +12,9 @@ void RouletteDataArchive::SetData(const std::optional<ResponseRoulette>& record)
     if (record) {
         RouletteData = {Enums::RouletteType(record->current_roulette_type), StoredCount(record->get_free_token_count),
                         record->current_roulette_end};
+        // A record that does not say when its unit's turn comes tells nothing of a clock run ahead: it stays as it was
+        // read while its unit is on offer.
+        if (record->current_roulette_end == DateTime::Min() && RouletteData.CurrentRouletteType == configured) return;
         SetCurrentRouletteType(configured);
     } else {
         RouletteData = {.CurrentRouletteType = configured, .CurrentRouletteEnd = RouletteConfig::resetTime};

@@ -150,6 +150,30 @@ TEST_F(DropBoxTest, TenAtOnceMeetTheGuaranteeAndAShortfallLeavesForTheGuide) {
     EXPECT_FALSE(IsOpen("CurrencyGuideUIController"));
 }
 
+TEST_F(DropBoxTest, TheGuaranteesCountTheOpeningsLeftAndOnlyThePremiumOnesStopAtOne) {
+    const auto rule = [](DropType box, int number) {
+        return NewDropConfig::GuaranteedDict.at(NewDropConfig::GetGuaranteedIndex(box, number));
+    };
+    // Counters saved at a guarantee's count: the epic box says so as it stands, the premium box promises one more.
+    StartAt({.stage = 9, .prepare = [&] {
+                 auto& counters = GuaranteedDataArchive::Instance()->GuaranteedDict;
+                 for (const auto& [box, number] :
+                      {std::pair{DropType::EpicBox, 1}, {DropType::PremiumBox, 1}, {DropType::PremiumBox, 2}})
+                     counters[rule(box, number).idx] = rule(box, number).guaranteed_count;
+             }});
+    Open("ShopUIController");
+    const auto shows = [](std::string_view box, std::string_view key, int left) {
+        std::string expected = LocalizationManager::Instance()->GetText(std::string(key));
+        expected.replace(expected.find('*'), 1, std::to_string(left));
+        return std::ranges::any_of(Items(), [&](const UiItem& item) {
+            return item.path.find(box) != std::string::npos && item.text == expected;
+        });
+    };
+    EXPECT_TRUE(shows("epic_box", "ui_box_guaranteed_info_premium_1", 0));
+    EXPECT_TRUE(shows("premium_box", "ui_box_guaranteed_info_premium_1", 1));
+    EXPECT_TRUE(shows("premium_box", "ui_box_guaranteed_info_premium_2_ver2", 1));
+}
+
 TEST_F(DropBoxTest, TheOddsShownAreTheOddsDrawn) {
     constexpr int kPicks = 40000;
     StartAt({.stage = 5});

@@ -1,8 +1,10 @@
 #include "config/shop/DailyShopConfig.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/widgets/ColorChangeController.h"
 #include "data/cloud/BFNetworkManager.h"
 #include "data/shop/DailyShopDataArchive.h"
 #include "data/time/Calendar.h"
+#include "data/wallet/WalletDataArchive.h"
 #include "drive/view/ScreenView.h"
 #include "engine/render/Screen.h"
 #include "ui/shop/ShopTest.h"
@@ -239,6 +241,42 @@ TEST_F(ShopTest, ADoubleTapOnADailyOfferOnlyOpensItsConfirmationAndATapThereBuys
     Settle();
     EXPECT_TRUE(Slots().at(5).is_buy);
     EXPECT_EQ(Balance(cost.Kind()), 9000 - cost.cnt);
+}
+
+TEST_F(ShopTest, ADailyOfferReddensItsPriceWhileShortAndIsGrantedBeforeItsPriceIsSpent) {
+    // Slot 5 offers medals for gold: both are reported as they come and go.
+    const auto offerMedals = [] {
+        for (const auto& [id, row] : DailyShopConfig::DailyShopDict) {
+            if (row.slot_idx == 5 && row.include_type == Item::Normal_Currency && row.cost.Kind() == Item::Gold)
+                Slots().at(5).product_idx = id;
+        }
+    };
+    StartAt({.stage = 5, .balances = {{Item::Gold, 100}}, .prepare = offerMedals});
+    Open("ShopUIController:daily");
+    const auto priceColour = [] {
+        // The price is the first coloured text of the tile.
+        return ScreenReader::Item("slot#5").node->GetInChildren<ColorChangeController>(true)->CurrentIndex();
+    };
+    EXPECT_EQ(priceColour(), 1);
+    WalletDataArchive::Of(Item::Gold).Add(9000, "test");
+    ShopUIController::Instance()->RefreshUI();
+    EXPECT_EQ(priceColour(), 0);
+
+    TakeEvents();
+    Tap("slot#5");
+    Wait(0.5);
+    Tap("ConfirmPurchaseUIController/buy");
+    Settle();
+    // Each currency's change names its reason in a field of its own.
+    std::vector<std::string> places;
+    for (const Json& call : TakeEvents()) {
+        for (const auto& [field, value] : call.items()) {
+            if (value.is_string() && value.get<std::string>().starts_with("daily_shop_")) places.push_back(value);
+        }
+    }
+    EXPECT_THAT(places, testing::IsSupersetOf({"daily_shop_buy_product_", "daily_shop_item_buy"}));
+    const auto position = [&](const char* place) { return std::ranges::find(places, place) - places.begin(); };
+    EXPECT_LT(position("daily_shop_buy_product_"), position("daily_shop_item_buy")) << testing::PrintToString(places);
 }
 
 TEST_F(ShopTest, TheDailyShopRerollsOnceForFreeAndTwiceForAdsUntilMidnight) {

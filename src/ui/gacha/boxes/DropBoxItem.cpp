@@ -69,7 +69,9 @@ void DropBoxItem::ShowGuarantees() {
         label->SetActive(rule != nullptr);
         if (rule) {
             const int opened = GuaranteedDataArchive::Instance()->GuaranteedDict.ValueOr(rule->idx);
-            label->Localize(kGuaranteeKeys.at(number - 1), std::max(1, rule->guaranteed_count - opened));
+            // The premium box never promises fewer than one more box; the epic box counts down as it stands.
+            const int left = rule->guaranteed_count - opened;
+            label->Localize(kGuaranteeKeys.at(number - 1), dropType == DropType::PremiumBox ? std::max(1, left) : left);
         }
         ++number;
     }

@@ -75,11 +75,13 @@ bool ConfirmPurchaseUIController::Accept() {
 
 void ConfirmPurchaseUIController::BuyAtCost() {
     if (!Accept()) return;
-    if (!purchase::Pay(offer.cost, offer.IsSlot() ? "daily_shop_item_buy" : "buy_gold")) {
+    if (!purchase::CanPay(offer.cost)) {
         purchase::GuideToMore(offer.cost.Kind());
         return;
     }
+    // A slot is granted before its price is spent; a gold product is paid for before its gold comes.
     Owner(this).Run(offer.OnBuy);
+    if (!purchase::Pay(offer.cost, offer.IsSlot() ? "daily_shop_item_buy" : "buy_gold")) return;
     if (!offer.IsSlot()) purchase::Record(offer.productType).BuyPackage();
 
     purchase::Commit(this, [bought = offer] {

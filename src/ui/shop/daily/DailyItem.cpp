@@ -65,7 +65,7 @@ void DailyItem::ShowItem(const ItemCount& item) {
 
 void DailyItem::ShowPrice(const ItemCount& cost) {
     costText->SetText(ToText(cost.cnt));
-    costColorController->SetColor(purchase::CanPay(cost));
+    costColorController->SetColor(!purchase::CanPay(cost));
     costImage->sprite = ItemSpriteContainer::Instance()->GetRewardIcon(cost.idx);
 }
 

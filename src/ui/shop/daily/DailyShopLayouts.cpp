@@ -33,7 +33,8 @@ DailyItem& DailyItem::Build(Node& parent) {
     self.costObject = cost;
     self.costImage = cost.icon;
     self.costText = cost.value;
-    self.costColorController = cost.value.OffOn();
+    // A slot's price turns red when the wallet falls short of it.
+    self.costColorController = cost.value.Colors({cost.value.As<Label>().color, kBad});
     auto ad = AsPriceTag(tile, TicketAdButton(tile.foot, "ad", {}));
     self.adObject = ad;
     self.adText = ad.label;

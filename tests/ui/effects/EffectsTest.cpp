@@ -378,7 +378,8 @@ TEST_F(Effects, SequencedObjectsHandOverAndTheLastLeavesAlone) {
         self.uiObjects = pages;
         self.loopAnimation = false;
     });
-    for (auto [time, shown] : {std::pair{1.4f, "#."}, {1.9f, "##"}, {2.2f, ".#"}, {5.3f, ".."}, {9.f, ".."}}) {
+    for (auto [time, shown] :
+         {std::pair{1.4f, "#."}, {1.6f, "##"}, {1.9f, "##"}, {2.2f, ".#"}, {5.3f, ".."}, {9.f, ".."}}) {
         At(time);
         EXPECT_EQ(Shown(pages), shown) << time;
     }

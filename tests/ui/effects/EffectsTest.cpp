@@ -201,6 +201,26 @@ TEST_F(Effects, TheDoorTurnsInAPauseAndMakesDoWithTwo) {
     EXPECT_THAT(Xs({kids[0], kids[1]}), ElementsAre(0, -320));
 }
 
+TEST_F(Effects, TheDoorMovesOnlyTheFiguresBesideItsFront) {
+    kids[2]->SetAnchoredPosition({500, 0});
+    Add<SpineRevolvingDoorUI>([&](auto& self) { self.spineSlots = kids; });
+    for (auto [time, xs] :
+         {std::pair{0.1f, std::vector{0, -320, 500, 320}}, {2.5f, {320, 0, 500, -320}}, {5.f, {-320, 320, 0, -320}}}) {
+        At(time);
+        EXPECT_EQ(Xs(kids), xs) << time;
+    }
+}
+
+TEST_F(Effects, ALoneFigureOnTheDoorKeepsTheFrontWhenAnotherJoins) {
+    kids[0]->SetActive(false);
+    Add<SpineRevolvingDoorUI>([&](auto& self) { self.spineSlots = {kids[0], kids[1]}; });
+    At(1);
+    kids[0]->SetActive(true);
+    At(1.3f);
+    EXPECT_THAT(Xs({kids[0], kids[1]}), ElementsAre(-320, 0));
+    EXPECT_GT(kids[1]->SiblingIndex(), kids[0]->SiblingIndex());
+}
+
 TEST_F(Effects, OrbsCircleTheKnightThenGiveHimWings) {
     const auto knight = kids[0], wing = kids[1];
     wing->SetAnchoredPosition({-100, 0});

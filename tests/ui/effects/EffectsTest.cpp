@@ -277,9 +277,11 @@ TEST_F(Effects, MagicOrbsTakeEachSlotOnceOnEitherSideOfTheIcon) {
 }
 
 TEST_F(Effects, AGlowIgnoresASecondPressWhileAnUnlockRestartsOnIt) {
+    const Ref<Image> frontGlow = kids[3]->Add<Image>();
     Add<GlowParticleEffectController>([&](auto& self) {
         self.triggerButton = button;
         self.backParticleEffect = kids[0];
+        self.frontGlowImage = frontGlow;
     });
     Add<LabelUnlockEffect>([&](auto& self) {
         self.unlockButton = button;
@@ -291,6 +293,9 @@ TEST_F(Effects, AGlowIgnoresASecondPressWhileAnUnlockRestartsOnIt) {
         At(time);
         EXPECT_EQ(Shown({kids[0], kids[1]}), shown) << time;
     }
+    // The front glow faded out during the burst and waits, hidden, at full opacity for the next one.
+    EXPECT_FALSE(frontGlow->IsActiveSelf());
+    EXPECT_EQ(frontGlow->color.a, 1);
 }
 
 TEST_F(Effects, TheUnlockGlowFlashesThoughItRestsHidden) {

@@ -391,7 +391,9 @@ TEST_F(Effects, StagedRevealsTakeTheirItemsInTurn) {
     EXPECT_NEAR(Scale(0), 0.5f, 0.03);
     EXPECT_NEAR(Scale(2), 0.26f, 0.02);
     At(1.4f);
+    // The second item waits its turn unseen: no size and no opacity.
     EXPECT_EQ(Scale(1), 0);
+    EXPECT_EQ(Alpha(1), 0);
     EXPECT_FALSE(kids[3]->IsActiveSelf());
     At(3.2f);
     EXPECT_EQ(Scale(1) + Scale(3), 2);

@@ -133,6 +133,9 @@ TEST_F(Effects, TheSecondChoiceTurnsRareAfterArrivingAndAPickEndsTheRound) {
     At(1);
     EXPECT_EQ(Shown(choices[1]->GetNode().Children()), ".#.#");
     At(2);
+    // The flash has faded out and put itself away, at full opacity for the next upgrade.
+    EXPECT_EQ(Shown(choices[1]->GetNode().Children()), ".#..");
+    EXPECT_EQ(effects::GroupOf(*choices[1]->rarityTransitionFlashFX).alpha, 1);
     row.OnChoiceSelected(2);
     At(3.3f);
     EXPECT_FALSE(choices[0]->IsActiveSelf());

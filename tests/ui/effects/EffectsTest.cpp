@@ -133,6 +133,9 @@ TEST_F(Effects, TheSecondChoiceTurnsRareAfterArrivingAndAPickEndsTheRound) {
     At(1);
     EXPECT_EQ(Shown(choices[1]->GetNode().Children()), ".#.#");
     At(2);
+    // The flash has faded out and put itself away, at full opacity for the next upgrade.
+    EXPECT_EQ(Shown(choices[1]->GetNode().Children()), ".#..");
+    EXPECT_EQ(effects::GroupOf(*choices[1]->rarityTransitionFlashFX).alpha, 1);
     row.OnChoiceSelected(2);
     At(3.3f);
     EXPECT_FALSE(choices[0]->IsActiveSelf());
@@ -201,6 +204,26 @@ TEST_F(Effects, TheDoorTurnsInAPauseAndMakesDoWithTwo) {
     EXPECT_THAT(Xs({kids[0], kids[1]}), ElementsAre(0, -320));
 }
 
+TEST_F(Effects, TheDoorMovesOnlyTheFiguresBesideItsFront) {
+    kids[2]->SetAnchoredPosition({500, 0});
+    Add<SpineRevolvingDoorUI>([&](auto& self) { self.spineSlots = kids; });
+    for (auto [time, xs] :
+         {std::pair{0.1f, std::vector{0, -320, 500, 320}}, {2.5f, {320, 0, 500, -320}}, {5.f, {-320, 320, 0, -320}}}) {
+        At(time);
+        EXPECT_EQ(Xs(kids), xs) << time;
+    }
+}
+
+TEST_F(Effects, ALoneFigureOnTheDoorKeepsTheFrontWhenAnotherJoins) {
+    kids[0]->SetActive(false);
+    Add<SpineRevolvingDoorUI>([&](auto& self) { self.spineSlots = {kids[0], kids[1]}; });
+    At(1);
+    kids[0]->SetActive(true);
+    At(1.3f);
+    EXPECT_THAT(Xs({kids[0], kids[1]}), ElementsAre(-320, 0));
+    EXPECT_GT(kids[1]->SiblingIndex(), kids[0]->SiblingIndex());
+}
+
 TEST_F(Effects, OrbsCircleTheKnightThenGiveHimWings) {
     const auto knight = kids[0], wing = kids[1];
     wing->SetAnchoredPosition({-100, 0});
@@ -257,9 +280,11 @@ TEST_F(Effects, MagicOrbsTakeEachSlotOnceOnEitherSideOfTheIcon) {
 }
 
 TEST_F(Effects, AGlowIgnoresASecondPressWhileAnUnlockRestartsOnIt) {
+    const Ref<Image> frontGlow = kids[3]->Add<Image>();
     Add<GlowParticleEffectController>([&](auto& self) {
         self.triggerButton = button;
         self.backParticleEffect = kids[0];
+        self.frontGlowImage = frontGlow;
     });
     Add<LabelUnlockEffect>([&](auto& self) {
         self.unlockButton = button;
@@ -271,6 +296,9 @@ TEST_F(Effects, AGlowIgnoresASecondPressWhileAnUnlockRestartsOnIt) {
         At(time);
         EXPECT_EQ(Shown({kids[0], kids[1]}), shown) << time;
     }
+    // The front glow faded out during the burst and waits, hidden, at full opacity for the next one.
+    EXPECT_FALSE(frontGlow->IsActiveSelf());
+    EXPECT_EQ(frontGlow->color.a, 1);
 }
 
 TEST_F(Effects, TheUnlockGlowFlashesThoughItRestsHidden) {
@@ -366,7 +394,9 @@ TEST_F(Effects, StagedRevealsTakeTheirItemsInTurn) {
     EXPECT_NEAR(Scale(0), 0.5f, 0.03);
     EXPECT_NEAR(Scale(2), 0.26f, 0.02);
     At(1.4f);
+    // The second item waits its turn unseen: no size and no opacity.
     EXPECT_EQ(Scale(1), 0);
+    EXPECT_EQ(Alpha(1), 0);
     EXPECT_FALSE(kids[3]->IsActiveSelf());
     At(3.2f);
     EXPECT_EQ(Scale(1) + Scale(3), 2);
@@ -378,7 +408,8 @@ TEST_F(Effects, SequencedObjectsHandOverAndTheLastLeavesAlone) {
         self.uiObjects = pages;
         self.loopAnimation = false;
     });
-    for (auto [time, shown] : {std::pair{1.4f, "#."}, {1.9f, "##"}, {2.2f, ".#"}, {5.3f, ".."}, {9.f, ".."}}) {
+    for (auto [time, shown] :
+         {std::pair{1.4f, "#."}, {1.6f, "##"}, {1.9f, "##"}, {2.2f, ".#"}, {5.3f, ".."}, {9.f, ".."}}) {
         At(time);
         EXPECT_EQ(Shown(pages), shown) << time;
     }

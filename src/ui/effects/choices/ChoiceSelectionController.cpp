@@ -57,7 +57,10 @@ void ChoiceSelectionController::PlayRarityImpactTransition(const ChoiceItem& cho
         const Ref<CanvasGroup> group = effects::GroupOf(*flash);
         flash->SetActive(true);
         group->alpha = 1;
-        Own(tween::Fade(group, 0, rarityTransitionFlashDuration)).OnComplete([flash] { flash->SetActive(false); });
+        Own(tween::Fade(group, 0, rarityTransitionFlashDuration)).OnComplete([flash, group] {
+            flash->SetActive(false);
+            group->alpha = 1;
+        });
     }
     UpdateBackgroundImage(choice, ChoiceRarity::Rare);
     Node& node = choice.GetNode();

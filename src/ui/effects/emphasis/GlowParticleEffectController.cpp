@@ -18,6 +18,8 @@ Routine GlowParticleEffectController::PlayEffect() {
     });
     co_await WaitSeconds(effectMaintainDuration);
     ShowAll(false);
+    // Ready for the next press, and for anything else that shows the glow meanwhile.
+    if (frontGlowImage) frontGlowImage->SetAlpha(1);
 }
 
 void GlowParticleEffectController::ShowAll(bool shown) {

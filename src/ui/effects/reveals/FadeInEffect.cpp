@@ -11,7 +11,10 @@ Routine FadeInEffect::RevealAll() {
     auto items = itemsToFadeIn;
     std::erase_if(items,
                   [](const FadeInItemData& item) { return !item.itemObject || !item.itemObject->IsActiveSelf(); });
-    for (const auto& item : items) item.itemObject->SetScale(0);
+    for (const auto& item : items) {
+        item.itemObject->SetScale(0);
+        effects::GroupOf(*item.itemObject).alpha = 0;
+    }
     for (const auto& item : items) co_await Reveal(item);
 }
 

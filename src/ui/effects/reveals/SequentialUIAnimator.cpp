@@ -55,7 +55,9 @@ Routine SequentialUIAnimator::ShowAndHandOver(Ref<Node> current, Ref<Node> next)
     co_await WaitSeconds(delayBetweenObjects);
 
     if (next) {
+        // Shown from here on, though still too small and faint to see, on top of the one that leaves.
         Reset(*next);
+        next->SetActive(true);
         next->SetAsLastSibling();
     }
     step = Slide(current, moveDistance, 0.4f * hideDuration);

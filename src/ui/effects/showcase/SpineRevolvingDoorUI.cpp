@@ -1,9 +1,13 @@
 #include "ui/effects/showcase/SpineRevolvingDoorUI.h"
 
+#include "support/collections/Lists.h"
+
 namespace bf {
 
 void SpineRevolvingDoorUI::OnEnable() {
-    frontSlot = {};
+    frontSlotIndex = 0;
+    Order();
+    tween::Kill(this);
     StartRoutine(Loop());
 }
 
@@ -12,31 +16,66 @@ void SpineRevolvingDoorUI::OnDisable() {
     tween::Kill(this);
 }
 
-effects::Nodes SpineRevolvingDoorUI::Order() const {
-    effects::Nodes order = spineSlots;
-    std::erase_if(order, [](const Ref<Node>& slot) { return !slot || !slot->IsActiveInHierarchy(); });
-    std::rotate(order.begin(), std::find(order.begin(), order.end(), frontSlot), order.end());
+bool SpineRevolvingDoorUI::TakesPart(int slot) const {
+    return spineSlots[slot] && spineSlots[slot]->IsActiveInHierarchy();
+}
+
+effects::Nodes SpineRevolvingDoorUI::Order() {
+    std::vector<int> active;
+    for (int i = 0; i < Count(spineSlots); ++i) {
+        if (TakesPart(i)) active.push_back(i);
+    }
+    std::rotate(active.begin(), std::find(active.begin(), active.end(), frontSlotIndex), active.end());
+    if (!active.empty()) frontSlotIndex = active.front();
+    effects::Nodes order;
+    for (int i : active) order.push_back(spineSlots[i]);
     return order;
+}
+
+int SpineRevolvingDoorUI::NextOf(int slot) const {
+    const int n = Count(spineSlots);
+    for (int i = 1; i <= n; ++i) {
+        if (TakesPart((slot + i) % n)) return (slot + i) % n;
+    }
+    return slot;
 }
 
 Routine SpineRevolvingDoorUI::Loop() {
     constexpr float kPollSeconds = 0.2f;
+    bool snap = true;
     while (true) {
-        Snap(Order());
-        co_await WaitRealSeconds(Order().size() < 2 ? kPollSeconds : displayDuration);
-        const effects::Nodes order = Order();
-        if (order.size() >= 2 && frontSlot) co_await Turn(order);
+        effects::Nodes order = Order();
+        if (order.size() < 2) {
+            PlaceAlone(order);
+            snap = true;
+            co_await WaitRealSeconds(kPollSeconds);
+            continue;
+        }
+        if (std::exchange(snap, false)) Snap(order);
+        co_await WaitRealSeconds(displayDuration);
+        order = Order();
+        if (order.size() < 2) {
+            snap = true;
+            continue;
+        }
+        co_await Turn(order);
+        frontSlotIndex = NextOf(frontSlotIndex);
     }
 }
 
 void SpineRevolvingDoorUI::Snap(const effects::Nodes& order) {
-    // A lone figure is nobody's front yet, so that a second one gets a full rest before the first turn.
-    frontSlot = order.size() >= 2 ? order.front() : Ref<Node>{};
-    if (order.empty()) return;
+    tween::Kill(this);
     Front().ApplyTo(*order.front());
-    if (order.size() >= 2) Side(leftOffset).ApplyTo(*order[1]);
+    Side(leftOffset).ApplyTo(*order[1]);
     if (order.size() >= 3) Side(rightOffset).ApplyTo(*order.back());
     RaiseToTop(order.front());
+}
+
+void SpineRevolvingDoorUI::PlaceAlone(const effects::Nodes& order) {
+    tween::Kill(this);
+    if (order.size() != 1) return;
+    Front().ApplyTo(*order.front());
+    order.front()->SetAsLastSibling();
 }
 
 void SpineRevolvingDoorUI::RaiseToTop(const Ref<Node>& front) {
@@ -66,7 +105,7 @@ Routine SpineRevolvingDoorUI::Turn(effects::Nodes order) {
                                 .AlsoOwnedBy(this);
         co_await slide;
     }
-    frontSlot = arriving;
+    RaiseToTop(arriving);
 }
 
 }  // namespace bf

@@ -23,14 +23,20 @@ private:
     void OnDisable() override;
     Routine Loop();
     Routine Turn(effects::Nodes order);
-    /// The slots that take part, the front one first and the next one second.
-    effects::Nodes Order() const;
+    bool TakesPart(int slot) const;
+    /// The slots that take part, the front one first, the next one second and the previous one last. A front slot
+    /// that no longer takes part gives way to the first that does.
+    effects::Nodes Order();
+    /// The first slot after `slot`, round the end, that takes part; `slot` itself when no other does.
+    int NextOf(int slot) const;
+    /// Places the front, next and previous figures at once; any others stay where they are.
     void Snap(const effects::Nodes& order);
+    void PlaceAlone(const effects::Nodes& order);
     void RaiseToTop(const Ref<Node>& front);
     effects::Pose Front() const { return {centerPosition, {frontScale, frontScale}}; }
     effects::Pose Side(Vec2 offset) const { return {centerPosition + offset, {backScale, backScale}}; }
 
-    Ref<Node> frontSlot;
+    int frontSlotIndex = 0;
 };
 
 }  // namespace bf

@@ -81,6 +81,12 @@ TEST_F(Loader, ABrokenDocumentNamesItsTableAndRow) {
         {"has no list hero_aura", [&] { document.erase("hero_aura"); }},
         {"purchase: more than one row has the key 1", [&] { document["purchase"][5]["purchase_id"] = 1; }},
         {"auto_popup: there is no stage with the index 999", [&] { document["auto_popup"][0]["off_stage"] = 999; }},
+        {"auto_popup: there is no stage with the index -1",
+         [&] {
+             for (Json& popup : document["auto_popup"]) {
+                 if (popup["popup_type"] == ToInt(Enums::AutoPopup::StarterPackage)) popup["off_stage"] = -1;
+             }
+         }},
         {"dungeon_conqueror: level 77 has no waves", [&] { document["dungeon_conqueror"][0]["dungeon_idx"] = 77; }},
         {"trait_tree: trait 2 requires the unknown trait 50",
          [&] { document["trait_tree"][1]["require_trait_id"] = {50}; }},

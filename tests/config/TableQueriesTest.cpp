@@ -1,5 +1,6 @@
 // The questions that the tables answer, on small rows of the tests' own.
 
+#include "config/battle/NeedXpLvConfig.h"
 #include "config/castle/CastleUniqueUpgradeConfig.h"
 #include "config/dungeons/DungeonBossConfig.h"
 #include "config/dungeons/DungeonConquerorConfig.h"
@@ -12,6 +13,7 @@
 #include "config/traits/TraitConfig.h"
 #include "config/units/NewCardConfig.h"
 #include "config/units/PromotionConfig.h"
+#include "config/units/UnitConfig.h"
 #include "data/PlayerSession.h"
 #include "data/castle/CastleDataArchive.h"
 #include "data/passes/ChapterPassDataArchive.h"
@@ -74,6 +76,12 @@ TEST_F(TableQueries, DungeonsPayForTheShareOfDamageDone) {
         EXPECT_EQ(DungeonGoldConfig::GetReward(1, hpLeft), (RewardList{{Gold, gold}}));
     for (auto [hpLeft, points] : {std::pair{250, 10}, {100, 20}})
         EXPECT_EQ(DungeonConquerorConfig::GetReward(1, hpLeft), (RewardList{{TraitPoint, points}}));
+
+    // Experience: 1 and then 6 of one unit count as 7 of it, which single precision does not sum alike.
+    UnitConfig::UnitDict.at(1).acquire_exp = 2.3f;
+    DungeonConquerorConfig::SetConfig({{.dungeon_idx = 2, .lv_wave = 3}}, {{2, 0, 1, {{1, 1}}}, {2, 5, 1, {{1, 6}}}});
+    EXPECT_EQ(DungeonConquerorConfig::ConquerorDict.at(2).xp_diameter,
+              static_cast<float>(NeedXpLvConfig::TotalXp(3)) / (2.3f * 7));
 
     const auto pieces = DungeonBossConfig::GetReward(1, 50, 100);
     ASSERT_EQ(ItemConfig::MergeRewards(pieces).size(), 6u) << "each hero once, and none for the surplus entry";

@@ -18,9 +18,11 @@ int NeedXpLvConfig::TotalXp(int max_lv) {
 }
 
 float NeedXpLvConfig::XpFactor(int max_lv, const std::vector<ItemCount>& units) {
+    // Each unit's entries are counted together first, so that a unit listed in many waves is priced once.
+    OrderedMap<int, int> counts;
+    for (const auto& unit : units) counts[unit.idx] += unit.cnt;
     float worth = 0;
-    for (const auto& unit : units)
-        worth += UnitConfig::UnitDict.at(unit.idx).acquire_exp * static_cast<float>(unit.cnt);
+    for (const auto& [id, count] : counts) worth += UnitConfig::UnitDict.at(id).acquire_exp * static_cast<float>(count);
     return worth > 0 ? static_cast<float>(TotalXp(max_lv)) / worth : 0;
 }
 

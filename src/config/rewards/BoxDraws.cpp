@@ -132,7 +132,9 @@ public:
     int DrawFrom(int group, auto weightOf) {
         WeightedDraw draw;
         for (const Drop& drop : NewDropConfig::DropsOf(group)) {
-            if (drop.weight > 0 && timesDrawn[drop.idx] < maxOverlap) draw.Add(drop.idx, weightOf(drop));
+            // A drop listed twice is what its last row says, so that row decides whether it can come out at all.
+            const bool isDrawable = NewDropConfig::DropIdxDict.at(drop.idx).weight > 0;
+            if (isDrawable && timesDrawn[drop.idx] < maxOverlap) draw.Add(drop.idx, weightOf(drop));
         }
         const int dropId = draw.Pick();
         if (dropId == 0) return 0;

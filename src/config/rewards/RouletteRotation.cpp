@@ -54,21 +54,22 @@ void RouletteConfig::SetCurrentRoulette() {
     resetTime = DateTime::Min();
     std::vector<Roulette> rotation = RouletteDict.Values();
     std::ranges::sort(rotation, {}, &Roulette::drop_type);
+    // A length of 0 or less takes no slot, yet the cycle is the sum of every length, negative ones included.
     TimeSpan cycle;
-    for (const Roulette& roulette : rotation) cycle += SlotLength(roulette);
+    for (const Roulette& roulette : rotation) cycle += TimeSpan::FromHours(roulette.roulette_change_time);
 
     const DateTime now = calendar::Now();
     const TimeSpan elapsed = now - OriginOf(rotation);
-    if (elapsed < TimeSpan::Zero() || cycle == TimeSpan::Zero()) {
-        return Offer(DropType::Roulette_Freischutz_1, DropType::Roulette_Freischutz_2);
+    if (elapsed >= TimeSpan::Zero() && cycle > TimeSpan::Zero()) {
+        DateTime slotEnd = now - TimeSpan::FromMicroseconds(elapsed.TotalMicroseconds() % cycle.TotalMicroseconds());
+        for (const Roulette& roulette : rotation) {
+            slotEnd += SlotLength(roulette);
+            if (slotEnd <= now) continue;
+            Offer(roulette.drop_type, DropType(roulette.roulette_change_best_num));
+            return ScheduleRotation(slotEnd);
+        }
     }
-    DateTime slotEnd = now - TimeSpan::FromMicroseconds(elapsed.TotalMicroseconds() % cycle.TotalMicroseconds());
-    for (const Roulette& roulette : rotation) {
-        slotEnd += SlotLength(roulette);
-        if (slotEnd <= now) continue;
-        Offer(roulette.drop_type, DropType(roulette.roulette_change_best_num));
-        return ScheduleRotation(slotEnd);
-    }
+    Offer(DropType::Roulette_Freischutz_1, DropType::Roulette_Freischutz_2);
 }
 
 }  // namespace bf

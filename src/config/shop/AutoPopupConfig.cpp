@@ -12,10 +12,11 @@ namespace bf {
 
 namespace {
 
+/// The first popup of the kind that names an off stage at all decides; a stage index the table lacks fails the load.
 std::optional<Stage> FirstOffStage(Enums::AutoPopup type) {
     const auto* found = FindRow(AutoPopupConfig::AutoPopupDict,
-                                [&](const auto& popup) { return popup.popup_type == type && popup.offStage; });
-    return found ? found->offStage : std::nullopt;
+                                [&](const auto& popup) { return popup.popup_type == type && popup.off_stage != 0; });
+    return found ? std::optional(BattleConfig::NormalStageAt(found->off_stage)) : std::nullopt;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "config/rewards/NewDropConfig.h"
 #include "config/rewards/RouletteConfig.h"
@@ -93,6 +94,16 @@ TEST_F(BoxDraws, DropsComeOutByTheirWeights) {
         ExpectShare(fromBox[90001 + i], weights[i] / 10.0);
         ExpectShare(fromWheel[90001 + i], weights[i] / 10.0);
     }
+
+    // A drop whose last row in the document has no weight is out of every box, whatever its group's row says.
+    AddGroup(90100, RewardList(2, {ItemIndex::Gold, 1}));
+    NewDropConfig::DropIdxDict[90101].weight = 0;
+    std::set<int> kept;
+    for (int i = 0; i < 200; ++i) {
+        Draw(DropType::NormalBox, {90100});
+        kept.insert(drawn.at(0));
+    }
+    EXPECT_THAT(kept, ElementsAre(90102));
 }
 
 TEST_F(BoxDraws, TheSameSeedOpensTheSameBoxes) {

@@ -9,12 +9,12 @@ using RouletteRotation = FeatureTest;
 using Enums::DropType;
 
 /// Roulette 14 runs for a day, 15 never and 16 for two days. Each one's jackpot is its number times ten.
-void StartRotationAt(const std::string& origin) {
+void StartRotationAt(const std::string& origin, int hoursOf15 = 0) {
     const auto row = [&](int dropType, int hours) {
         return RouletteConfig::ResponseRoulette{
             DropType(dropType), Enums::RouletteType(dropType < 16 ? 1 : 2), 0, 15, 0, 0, origin, hours, dropType * 10};
     };
-    RouletteConfig::SetConfig({row(16, 48), row(15, 0), row(14, 24)});
+    RouletteConfig::SetConfig({row(16, 48), row(15, hoursOf15), row(14, 24)});
 }
 
 auto Offered() {
@@ -31,6 +31,13 @@ TEST_F(RouletteRotation, GoesRoundItsSlotsFromTheOriginAndRestsBeforeIt) {
 
     StartRotationAt("2030-01-01 00:00:00");
     EXPECT_EQ(Offered(), std::tuple(14, 140, 150, DateTime::Min()));
+}
+
+TEST_F(RouletteRotation, ANegativeLengthTakesNoSlotButShortensTheCycle) {
+    // Fifty hours in, the cycle of 24 + 48 - 24 hours has begun again two hours ago.
+    Launch("2026-06-11T02:00:00Z");
+    StartRotationAt("2026-06-09 00:00:00", -24);
+    EXPECT_EQ(Offered(), std::tuple(14, 140, 150, DateTime(2026, 6, 12)));
 }
 
 }  // namespace

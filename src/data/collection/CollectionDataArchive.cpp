@@ -196,6 +196,8 @@ void CollectionDataArchive::SetNewSeasonOff() {
 
 void CollectionDataArchive::GetCard(int cardId) {
     if (AlbumCard* card = FindCard(Collection.book, cardId)) card->Unlock();
+    // Also a card that this season's album lacks, or one already obtained, writes the album with the next save.
+    MarkDirty();
 }
 
 bool CollectionDataArchive::IsCardHave(int cardId) const {

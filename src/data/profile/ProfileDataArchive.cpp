@@ -124,8 +124,9 @@ bool ProfileDataArchive::IsOwned(ItemIndex kind, int id) const {
 }
 
 void ProfileDataArchive::AddCosmetic(ItemIndex kind, int id) {
+    // A grant of another kind adds nothing, and the record is written again all the same.
     const CosmeticKind* row = FindKind(kind);
-    if (row && (profileData.*row->owned).TryAdd(id, {id, true, calendar::Now()})) MarkDirty();
+    if (!row || (profileData.*row->owned).TryAdd(id, {id, true, calendar::Now()})) MarkDirty();
 }
 
 ProfileDataArchive::CosmeticData* ProfileDataArchive::GetCosmetic(ItemIndex kind, int id) {

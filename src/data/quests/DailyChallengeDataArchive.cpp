@@ -6,8 +6,11 @@ namespace bf {
 
 void DailyChallengeDataArchive::SetData(const std::optional<ResponseDailyChallenge>& record) {
     const ResponseDailyChallenge stored = record.value_or(ResponseDailyChallenge{});
-    std::vector<Quest> quests;
-    for (const auto& row : stored.daily_challenge_quest) quests.push_back({row, row.receivedRewardTime});
+    std::optional<std::vector<Quest>> quests;
+    if (record) {
+        quests.emplace();
+        for (const auto& row : stored.daily_challenge_quest) quests->push_back({row, row.receivedRewardTime});
+    }
     Load(quests, stored.daily_challenge_reward);
     LastResetTime = stored.last_reset_time;
     ClearCount = stored.daily_challenge_clear_count;

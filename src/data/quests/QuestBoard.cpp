@@ -44,13 +44,15 @@ const Family kWeekly{WeeklyChallengeDataArchive::dbkey,
 
 const Family& RulesOf(ChallengeType family) { return family == ChallengeType::Daily ? kDaily : kWeekly; }
 
-const auto& RowOf(const QuestBoard::Quest& quest) { return RulesOf(quest.family).quests.at(quest.challengeType); }
+/// Null for a kind that a stored record holds and the tables no longer have.
+const auto* RowOf(const QuestBoard::Quest& quest) { return RulesOf(quest.family).quests.Find(quest.challengeType); }
 
-bool IsSwitchedOn(const QuestBoard::Quest& quest) { return RowOf(quest).on_off != 0; }
+/// A kind without a row is kept for the record's sake and counts for nothing.
+bool IsSwitchedOn(const QuestBoard::Quest& quest) { return RowOf(quest) && RowOf(quest)->on_off != 0; }
 
 /// Whether the quest counts and has reached its target.
 bool IsDone(const QuestBoard::Quest& quest) {
-    return IsSwitchedOn(quest) && quest.progress >= RowOf(quest).quest_value;
+    return IsSwitchedOn(quest) && quest.progress >= RowOf(quest)->quest_value;
 }
 
 void Restart(QuestBoard::Quest& quest) {
@@ -64,8 +66,8 @@ void Restart(QuestBoard::Quest& quest) {
 
 void QuestBoard::Quest::ReceiveReward() {
     isReceived = true;
-    if (RulesOf(family).earnsPassPoints)
-        SeasonPassDataArchive::Instance()->AddDailySeasonPassPoint(RowOf(*this).quest_reward_value);
+    if (RulesOf(family).earnsPassPoints && RowOf(*this))
+        SeasonPassDataArchive::Instance()->AddDailySeasonPassPoint(RowOf(*this)->quest_reward_value);
     receiveRewardTime = calendar::Now();
     Of(family).MarkDirty();
 }
@@ -87,15 +89,21 @@ void QuestBoard::AdvanceBoth(Enums::DailyChallengeType kind, int amount) {
     Of(ChallengeType::Weekly).Advance(ToInt(kind), amount);
 }
 
-void QuestBoard::Load(const std::vector<Quest>& quests, const std::vector<PointReward>& rewards) {
+void QuestBoard::Load(const std::optional<std::vector<Quest>>& quests, const std::vector<PointReward>& rewards) {
     Quests.clear();
-    for (int kind : RulesOf(family).quests.Keys()) {
-        Quest& quest = Quests[kind];
-        Restart(quest);
-        if (const Quest* stored = FindIf(quests, [&](const Quest& row) { return row.challengeType == kind; }))
-            quest = *stored;
-        quest.challengeType = kind;
-        quest.family = family;
+    if (quests) {
+        // A kind that the record lacks comes with its first advance.
+        for (Quest stored : *quests) {
+            stored.family = family;
+            Quests.TryAdd(stored.challengeType, stored);
+        }
+    } else {
+        for (int kind : RulesOf(family).quests.Keys()) {
+            Quest& quest = Quests[kind];
+            Restart(quest);
+            quest.challengeType = kind;
+            quest.family = family;
+        }
     }
     Rewards.clear();
     for (int number : RulesOf(family).rewards.Keys()) {
@@ -107,9 +115,18 @@ void QuestBoard::Load(const std::vector<Quest>& quests, const std::vector<PointR
 
 void QuestBoard::Advance(int kind, int amount) {
     Quest* quest = Quests.Find(kind);
-    if (!quest || quest->isClear) return;
+    if (!quest) {
+        // Counted from here; only a later advance can clear it.
+        Quest& added = Quests[kind];
+        Restart(added);
+        added.challengeType = kind;
+        added.family = family;
+        added.progress = amount;
+        return;
+    }
+    if (quest->isClear) return;
     quest->progress = AddToCount(quest->progress, amount);
-    if (quest->progress >= RowOf(*quest).quest_value) Complete(*quest);
+    if (const auto* row = RowOf(*quest); row && quest->progress >= row->quest_value) Complete(*quest);
     MarkDirty();
     if (const auto lobby = MainMenuUIController::Instance()) lobby->RefreshChallengeIcon();
     if (!quest->isClear) PollenEventController::QuestProgress(family, kind);
@@ -141,7 +158,7 @@ DateTime QuestBoard::NextResetTime() const { return LastResetTime.Date().AddDays
 int QuestBoard::Points() const {
     int points = 0;
     for (const auto& [kind, quest] : Quests) {
-        if (IsDone(quest) && quest.isReceived) points += RowOf(quest).quest_reward_value;
+        if (IsDone(quest) && quest.isReceived) points += RowOf(quest)->quest_reward_value;
     }
     return points;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "config/rewards/ItemConfig.h"
@@ -55,7 +56,9 @@ public:
     /// Advances a kind among both the daily and the weekly quests.
     static void AdvanceBoth(Enums::DailyChallengeType kind, int amount);
 
-    QuestDict Quests;    ///< By kind, one for each row of the quest table.
+    /// By kind: a new player's has one for each row of the quest table, a stored one what the record holds, and a
+    /// kind that it lacks is added by its first advance.
+    QuestDict Quests;
     RewardDict Rewards;  ///< By reward number, one for each row of the reward table.
     DateTime LastResetTime;
     int Level = 0;       ///< The number of the current period.
@@ -73,8 +76,9 @@ public:
 protected:
     explicit QuestBoard(Enums::ChallengeType family) : family(family) {}
 
-    /// Takes the stored rows that the tables know and adds fresh ones for the rest.
-    void Load(const std::vector<Quest>& quests, const std::vector<PointReward>& rewards);
+    /// Takes the stored quests, or without a record a fresh one of each kind of the table, and a point reward for
+    /// each row of the reward table.
+    void Load(const std::optional<std::vector<Quest>>& quests, const std::vector<PointReward>& rewards);
     void Advance(int kind, int amount);
     bool IsPeriodOver() const;
     void StartPeriod(DateTime firstDay);

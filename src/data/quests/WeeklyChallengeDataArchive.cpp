@@ -7,7 +7,7 @@ namespace bf {
 
 void WeeklyChallengeDataArchive::SetData(const std::optional<ResponseWeeklyChallenge>& record) {
     const ResponseWeeklyChallenge stored = record.value_or(ResponseWeeklyChallenge{});
-    Load(stored.weekly_challenge_quest, stored.weekly_challenge_reward);
+    Load(record ? std::optional(stored.weekly_challenge_quest) : std::nullopt, stored.weekly_challenge_reward);
     LastResetTime = record ? stored.last_reset_time : calendar::StartOfWeek(calendar::Now(), resetDay);
     LastResetTime_Daily = stored.last_reset_time_daily;
     Level = stored.level;

@@ -65,8 +65,11 @@ std::vector<AchievementData> AchievementDataArchive::GetResponseData_Hard() cons
 }
 
 bool AchievementDataArchive::IsAllReceived(StageDifficulty difficulty) const {
-    return std::ranges::all_of(
-        RowsOf(difficulty), [](const AchievementData& row) { return row.isFree_received && row.isPremium_received; });
+    // A difficulty without achievements has nothing left to claim.
+    const auto* achievements = AchievementDict.Find(difficulty);
+    return !achievements || std::ranges::all_of(*achievements, [](const auto& entry) {
+        return entry.second.isFree_received && entry.second.isPremium_received;
+    });
 }
 
 }  // namespace bf

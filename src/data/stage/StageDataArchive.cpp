@@ -170,6 +170,8 @@ bool StageDataArchive::IsStagePlayed(const Stage& stage) const {
 }
 
 bool StageDataArchive::IsChapterClear(StageDifficulty difficulty, int chapter) const {
+    // A difficulty without stages holds nothing to clear.
+    if (difficulty != StageDifficulty::Normal && difficulty != StageDifficulty::Hard) return true;
     const auto* stages = TotalStageDict(difficulty).Find(chapter);
     return stages &&
            std::all_of(stages->begin(), stages->end(), [](const auto& entry) { return entry.second.isClear.Value(); });

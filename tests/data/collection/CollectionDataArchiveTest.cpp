@@ -2,6 +2,7 @@
 
 #include "config/rewards/CollectionConfig.h"
 #include "data/FeatureTest.h"
+#include "support/collections/Lists.h"
 
 namespace bf {
 namespace {
@@ -41,6 +42,25 @@ TEST_F(CardAlbum, IsCompletedTwiceASeasonWithTheSecondRewardsTheSecondTime) {
     EXPECT_EQ(album->CompleteCollecting(), season.collecting_reward_2);
     EXPECT_FALSE(album->IsComplete());
     EXPECT_EQ(album->GetCardCount(), album->GetTotalCardCount());
+}
+
+TEST_F(CardAlbum, EveryCardGrantedMarksTheAlbumForTheNextSaveAndAnObtainedOneStaysAsItWas) {
+    Launch();
+    const auto album = CollectionDataArchive::Instance();
+    const auto isMarked = [] { return Contains(DirtyKeys(), "collection"); };
+    ASSERT_FALSE(isMarked());
+    album->GetCard(-1);
+    EXPECT_TRUE(isMarked());
+
+    Save();
+    auto& [cardId, card] = *album->Collection.book.begin()->second.card.begin();
+    album->GetCard(cardId);
+    card.SetOffNew();
+    Save();
+    album->GetCard(cardId);
+    EXPECT_TRUE(isMarked());
+    EXPECT_TRUE(card.is_unlock);
+    EXPECT_FALSE(card.is_new);
 }
 
 TEST_F(CardAlbum, AHundredCoinsOpenTheBoostPackForTheSeason) {

@@ -2,6 +2,8 @@
 
 #include "config/account/ProfileCosmeticConfig.h"
 #include "data/FeatureTest.h"
+#include "data/cloud/BFNetworkManager.h"
+#include "support/collections/Lists.h"
 
 namespace bf {
 namespace {
@@ -17,6 +19,13 @@ TEST_F(Cosmetics, ASeasonalFrameStaysOwnedButIsTakenOffWhenItExpires) {
     const auto profile = ProfileDataArchive::Instance();
     EXPECT_TRUE(profile->IsOwned(kFrame, 201));
     EXPECT_FALSE(profile->profileData.HasNewCosmetic(kFrame));
+    const auto isProfileMarked = [] { return Contains(BFNetworkManager::Instance()->DirtyKeys(), "profile"); };
+    ASSERT_FALSE(isProfileMarked());
+    profile->AddCosmetic(kFrame, 201);
+    EXPECT_FALSE(isProfileMarked());
+    profile->AddCosmetic(Enums::ItemIndex::Gold, 201);
+    EXPECT_TRUE(isProfileMarked());
+    EXPECT_FALSE(profile->IsOwned(Enums::ItemIndex::Gold, 201));
 
     ProfileCosmeticConfig::profileDict[kSeasonal].item_idx = kFrame;
     ProfileCosmeticConfig::profileDict[kSeasonal].expiration_date = DateTime(2026, 6, 11);

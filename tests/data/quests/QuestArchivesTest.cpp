@@ -90,14 +90,28 @@ TEST_F(Quests, ClaimedQuestsEarnPointsAndOnlyDailyOnesFeedThePass) {
     EXPECT_TRUE(DbGet(UserPath("challenge_weekly/weekly_challenge_quest/0")).contains("receiveRewardTime"));
 }
 
-TEST_F(Quests, AStoredBoardIsFittedToTheTables) {
+TEST_F(Quests, AStoredBoardHoldsWhatItStoredAndCountsAMissingKindFromItsFirstAdvance) {
     DbSet(UserPath("challenge_daily"), Json::parse(R"({"last_reset_time": "2026-06-10T00:00:00Z",
-        "daily_challenge_quest": [{"challengeType": 99, "progress": 5}, {"challengeType": 10, "progress": 1}]})"));
+        "daily_challenge_quest": [{"challengeType": 99, "progress": 5}, {"challengeType": 10, "progress": 1},
+                                  {"challengeType": 10, "progress": 7}]})"));
     RelaunchWithoutSaving();
     const auto daily = DailyChallengeDataArchive::Instance();
-    EXPECT_EQ(daily->Quests.Keys(), ChallengeDailyWeeklyQuestConfig::DailyQuestDict.Keys());
+    EXPECT_EQ(daily->Quests.Keys(), (std::vector<int>{99, 10}));
     EXPECT_EQ(daily->Quests.at(10).progress, 1);
     EXPECT_FALSE(daily->ReceivableReward());
+
+    // The first advance of a kind that the record lacks counts, and clears it only at the next one.
+    const auto kind = Enums::DailyChallengeType::UpgradeUnit;
+    const int target = ChallengeDailyWeeklyQuestConfig::DailyQuestDict.at(ToInt(kind)).quest_value;
+    daily->RenewalDailyChallenge(kind, target);
+    EXPECT_EQ(daily->Quests.at(ToInt(kind)).progress, target);
+    EXPECT_FALSE(daily->Quests.at(ToInt(kind)).isClear);
+    daily->RenewalDailyChallenge(kind, 1);
+    EXPECT_TRUE(daily->Quests.at(ToInt(kind)).isClear);
+
+    Relaunch();
+    EXPECT_TRUE(DailyChallengeDataArchive::Instance()->Quests.at(ToInt(kind)).isClear);
+    EXPECT_EQ(DailyChallengeDataArchive::Instance()->Quests.at(99).progress, 5);
 }
 
 TEST_F(Quests, TheFirstAttendanceCyclePaysFromTheNewTableAndLaterOnesFromTheOld) {

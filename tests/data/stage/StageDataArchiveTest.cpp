@@ -51,6 +51,16 @@ TEST_F(Campaign, TheNextStageFollowsTheLastWinAndHardTrailsNormal) {
     EXPECT_EQ(Stages()->BestStageIndex_Hard, BattleConfig::GetStageIndex(kHard, 8, 20));
 }
 
+TEST_F(Campaign, AChapterIsClearOnceEveryStageOfItIsWon) {
+    ClearThrough({kNormal, 2, 19});
+    EXPECT_TRUE(Stages()->IsChapterClear(kNormal, 1));
+    EXPECT_FALSE(Stages()->IsChapterClear(kNormal, 2));
+    EXPECT_FALSE(Stages()->IsChapterClear(kHard, 1));
+    EXPECT_TRUE(Stages()->IsChapterClear(StageDifficulty(0), 2));
+    ClearThrough({kNormal, 2, 20});
+    EXPECT_TRUE(Stages()->IsChapterClear(kNormal, 2));
+}
+
 TEST_F(Campaign, TheFirstClearRewardIsPaidOnceAndOnlyAfterAWin) {
     BattleConfig::StageDict.at(kHard).at(1).at(1).clear_reward_item_idx = {{ItemIndex::Energy, 5},
                                                                            {ItemIndex::Random_EXP, 1}};
@@ -102,6 +112,7 @@ TEST_F(Campaign, AStarPassRewardIsClaimedOncePerTrackAndDifficulty) {
     EXPECT_EQ(Balance(ItemIndex::Gold), 310);
     EXPECT_FALSE(first(kNormal).isFree_received);
     EXPECT_FALSE(AchievementDataArchive::Instance()->IsAllReceived(kHard));
+    EXPECT_TRUE(AchievementDataArchive::Instance()->IsAllReceived(StageDifficulty(0)));
 }
 
 }  // namespace

@@ -46,6 +46,16 @@ protected:
         Wait(0.5);
     }
 
+    /// Back in the lobby after a won battle, with the automatic popups of the table as due as a new player's.
+    void ComeBackFromAWin() {
+        AutoPopupDataArchive::Instance()->SetData(std::nullopt);
+        StartBattle(GameManager::Instance()->CurrentStage());
+        WaitForPanel("ChoiceUIController_AB");
+        ChoiceUIController_AB::Instance()->CloseUI();
+        EndBattle(true);
+        LeaveResult();
+    }
+
     /// The hero choice in a battle that has gone on long enough for a hero.
     void OpenHeroChoice() {
         StartBattle({Enums::StageDifficulty::Normal, 1, 9});
@@ -195,12 +205,7 @@ TEST_P(EachQueuedOffer, OpensByItselfAfterABattleAndLetsTheLobbyRestOnceClosed) 
     Start(offer.player);
     const auto kind = offer.kind;
     AutoPopupConfig::SetConfig({{ToInt(kind), kind, Enums::AutoPopupPlace::Main_Victory, 1, 1, 0, 1, 0, {}}});
-    AutoPopupDataArchive::Instance()->SetData(std::nullopt);
-    StartBattle(GameManager::Instance()->CurrentStage());
-    WaitForPanel("ChoiceUIController_AB");
-    ChoiceUIController_AB::Instance()->CloseUI();
-    EndBattle(true);
-    LeaveResult();
+    ComeBackFromAWin();
     WaitForPanel(offer.panel, 10);
     Wait(2);
     if (!offer.shows.empty()) {
@@ -226,6 +231,25 @@ const QueuedOffer kQueuedOffers[] = {
 
 INSTANTIATE_TEST_SUITE_P(Lobby, EachQueuedOffer, testing::ValuesIn(kQueuedOffers),
                          [](const auto& row) { return std::string(EnumName(row.param.kind)); });
+
+TEST_F(OfferEntries, AChapterPackageBoughtWhileAnEarlierPopupIsOpenIsNotOfferedAgainAfterIt) {
+    Start({2, 20});
+    const auto victory = Enums::AutoPopupPlace::Main_Victory;
+    AutoPopupConfig::SetConfig({{1, Kind::ThreeDaysPackage, victory, 1, 1, 0, 1, 0, {}},
+                                {2, Kind::ChapterPackage_Single, victory, 2, 1, 0, 1, 0, {}}});
+    ComeBackFromAWin();
+    WaitForPanel("Day3PackageUIController", 10);
+    const auto purchases = PurchaseDataArchive::Instance();
+    purchases->PurchaseDict.at(purchases->GetChapterPackageProductType(2)).BuyPackage();
+    ASSERT_TRUE(WaitUntil([this] { return TapIfReachable("Day3PackageUIController/close"); }, 5));
+
+    WaitForPanel("ChapterPackageUIController", 10);
+    const auto titleOf = [](int chapter) {
+        return LocalizationManager::Instance()->Format("main_package_popup_chapter_title", chapter);
+    };
+    EXPECT_TRUE(ScreenReader::Shows(titleOf(1)));
+    EXPECT_FALSE(ScreenReader::Shows(titleOf(2)));
+}
 
 struct SpeedProduct {
     const char* buy;

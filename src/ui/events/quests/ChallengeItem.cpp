@@ -28,8 +28,11 @@ const ChallengeDailyWeeklyQuestConfig::ChallengeDailyWeeklyQuest& QuestRow(Chall
         .at(static_cast<int>(kind));
 }
 
-QuestBoard::Quest& QuestOf(ChallengeType family, Kind kind) {
-    return QuestBoard::Of(family).Quests.at(static_cast<int>(kind));
+/// A kind that the board does not hold yet shows as not begun.
+const QuestBoard::Quest& QuestOf(ChallengeType family, Kind kind) {
+    static const QuestBoard::Quest kNotBegun;
+    const auto* quest = QuestBoard::Of(family).Quests.Find(static_cast<int>(kind));
+    return quest ? *quest : kNotBegun;
 }
 
 ChallengeDataArchive::Challenge& CounterOf(Goal goal) {
@@ -167,7 +170,7 @@ void ChallengeItem::Claim() {
 
 void ChallengeItem::ClaimQuest() {
     const char* family = Type == ChallengeType::Daily ? "daily" : "weekly";
-    QuestOf(Type, questKind).ReceiveReward();
+    QuestBoard::Of(Type).Quests.at(static_cast<int>(questKind)).ReceiveReward();
     PollenEventController::QuestRewardClaimed(Type, static_cast<int>(questKind));
     PollenEventController::TrackClick(fmt::format("quests_{}_claim", family),
                                       fmt::format("quests_{}_claim_btn", family));

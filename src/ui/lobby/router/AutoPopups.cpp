@@ -61,6 +61,16 @@ Popups NewHeroesAndUnits() {
     return popups;
 }
 
+/// Offers the highest finished chapter whose package is still on sale when its turn comes: one that the popups before
+/// it sold is not offered again, and none is offered once all are sold.
+MainUIController::PopupData ChapterPackageOffer() {
+    const auto offer = [] {
+        const int chapter = PurchaseDataArchive::Instance()->GetHighestChapterPackage();
+        if (chapter > 0) ChapterPackageUIController::Instance()->SetOnUI(chapter);
+    };
+    return {.UI = ChapterPackageUIController::Instance(), .OpenAction = offer};
+}
+
 Popups AdRemovalOffer() {
     if (GameManager::Instance()->isRetry()) return {};
     PlayerDataArchive::Instance()->ResetRemoveAdsRecommendNextTime();
@@ -73,8 +83,7 @@ Popups AdRemovalOffer() {
 Popups EntriesOf(AutoPopup kind) {
     switch (kind) {
         case AutoPopup::Attendance: return {Open<ChallengeUIController>()};
-        case AutoPopup::ChapterPackage_Single:
-            return {Open<ChapterPackageUIController>(PurchaseDataArchive::Instance()->GetHighestChapterPackage())};
+        case AutoPopup::ChapterPackage_Single: return {ChapterPackageOffer()};
         case AutoPopup::InterstitialNoAds: return AdRemovalOffer();
         case AutoPopup::DestroyerPackage: return {Open<UnitPackageUIController>(Enums::UnitType::Destroyer)};
         case AutoPopup::StarterPackage: return {Open<UnitPackageUIController>(Enums::UnitType::Samurai)};

@@ -8,7 +8,7 @@ import os from "node:os";
 import path from "node:path";
 import { after, before } from "node:test";
 
-import { pageFolder, root, shotFolder, startBrowser } from "./phone.mjs";
+import { arriving, pageFolder, root, shotFolder, startBrowser } from "./phone.mjs";
 
 const patience = 180_000;
 
@@ -103,7 +103,7 @@ export class Club {
     for (const answer of answers.trim().split("\n")) {
       if (!JSON.parse(answer).ok) throw new Error(`the driver refused: ${answer}`);
     }
-    await phone.load(() => phone.page.goto(phone.address));
+    await phone.load(() => phone.page.goto(phone.address, arriving));
     await phone.waitFor("MainMenuUIController/play", { tappable: false });
   }
 

@@ -30,6 +30,11 @@ const stalled = 120_000;
 /// Milliseconds of the wall clock for the page to load: its files come and its program compiles before the game runs.
 const loading = 180_000;
 
+/// What a navigation of the tests waits for: the new page come in, its script about to run. The page's load event also
+/// waits for the program's download, which a busy machine may take longer over than a navigation's own patience;
+/// `load` then waits for the game's first whole frame, within `loading`.
+export const arriving = { waitUntil: "commit" };
+
 /// Serves the page on 127.0.0.1 and a free port until `stop`.
 export const servePage = (folder = pageFolder) => serve(folder);
 
@@ -172,7 +177,7 @@ export class Phone {
       await opened.page.goto(address);
       return opened;
     }
-    await opened.load(() => opened.page.goto(address));
+    await opened.load(() => opened.page.goto(address, arriving));
     if (onePixel) await opened.drawAt(1);
     return opened;
   }
@@ -266,7 +271,7 @@ export class Phone {
   async player() { return JSON.parse(await this.signIn()).user_id; }
 
   /// The page again, as a player reloads it: the game starts afresh on what the browser stored.
-  reload() { return this.load(() => this.page.reload()); }
+  reload() { return this.load(() => this.page.reload(arriving)); }
 
   close() { return this.context.close(); }
 

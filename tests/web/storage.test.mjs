@@ -116,7 +116,9 @@ describe("A player whose browser's storage is full", () => {
     await phone.tap("NetworkErrorUIController/retry");
     await phone.until(async () => !(await phone.panels()).includes("NetworkErrorUIController"));
     assert.equal(await storedOrRefused(phone), false, "the retry is kept once there is room");
-    await phone.tap("IntroAnimationUIController/skip");
+    // The intro closes once the save that ends it has been stored, a frame or more after the finger on its skip;
+    // until then the storage holds the record as the game held it before.
+    await phone.skipIntro();
     assert.equal(await storedOrRefused(phone), false);
     assert.equal(await startsAgainOn(phone), "battle", "the same player, who consented and saw the intro");
     assert.deepEqual(phone.problems, []);
@@ -154,7 +156,7 @@ describe("A player whose site data is deleted from the browser's settings while 
     assert.equal(await storedOrRefused(phone), false, "the consent is kept");
 
     await (await storageOf(phone)).empty();
-    await phone.tap("IntroAnimationUIController/skip");
+    await phone.skipIntro();
     assert.equal(await storedOrRefused(phone), false, "the save after the deletion is kept, with all before it");
     assert.equal(await startsAgainOn(phone), "battle", "the same player, who consented and saw the intro");
     assert.deepEqual(phone.problems, []);
@@ -192,7 +194,8 @@ describe("A player whose browser cannot read its storage when the game starts", 
   test("is told that the progress could not be read, and plays on with it once a retry reads it", async () => {
     phone = await Phone.open(opened.browser, opened.server.address, { beforeStart: unreadableStorage, onePixel: true });
     await phone.tap("ConsentSheet/accept");
-    await phone.tap("IntroAnimationUIController/skip");
+    // Once the save that ends the intro has been stored, as the intro's closing tells.
+    await phone.skipIntro();
 
     for (const way of ["open", "read"]) {
       assert.equal(await storedOrRefused(phone), false);
@@ -215,10 +218,12 @@ describe("A player whose browser cannot read its storage when the game starts", 
       await phone.page.evaluate(() => sessionStorage.removeItem("storageUnreadable"));
       assert.equal(await phone.page.evaluate(recordStoredAt), storedAt, `${way}: the record is as it was stored`);
 
-      const navigated = phone.page.waitForEvent("load");
+      // The retry starts the page afresh once the storage has been read, as long after the finger as the tap takes.
+      let startedAfresh = false;
+      phone.page.once("domcontentloaded", () => { startedAfresh = true; });
       await phone.load(async () => {
         await phone.tap("NetworkErrorUIController/retry").catch(() => {});
-        await navigated;
+        await phone.until(() => startedAfresh);
       });
       await phone.until(async () => (await phone.panels()).length > 0 || (await phone.item("army/slot")));
       assert.equal((await phone.panels()).join() || "battle", "battle", `${way}: the same player, at the first stage`);

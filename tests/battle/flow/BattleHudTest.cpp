@@ -323,5 +323,51 @@ TEST_F(BattleHud, TheCrowPaysForAnAdAndOtherwiseFallsAtTheCastle) {
     EXPECT_THAT(TakeEvents().dump(), testing::HasSubstr("used_ads"));
 }
 
+/// In battle the top bar's gold and tickets keep a strip along the top of the screen. The HUD stands below it, in a
+/// normal battle and in the raid, whose boss takes the top row: none of its buttons, texts or the boss's portrait lies
+/// under a counter.
+class HudUnderTheCounters : public BattleTest {
+protected:
+    static Rect OnScreen(const Node& node) {
+        const Rect world = node.WorldTransform().Bounds(node.LocalRect());
+        return {Canvas::WorldToScreen(world.min), Canvas::WorldToScreen(world.max)};
+    }
+
+    /// What of the HUD a counter covers.
+    static std::vector<std::string> Covered() {
+        std::vector<Rect> counters;
+        std::vector<std::pair<std::string, Rect>> hud;
+        for (const UiItem& item : ScreenReader::Items()) {
+            const bool isCounter = item.path.starts_with("TopUIController/") && std::ranges::count(item.path, '/') == 2;
+            if (isCounter) counters.push_back(item.rect);
+            if (item.path.starts_with("MainBattleUIController/")) hud.emplace_back(item.path, item.rect);
+        }
+        if (const auto boss = Hud().PveTopUI->Find("PVE_TopUIController/boss/portrait");
+            boss && boss->IsActiveInHierarchy())
+            hud.emplace_back("the raid's boss", OnScreen(*boss));
+        EXPECT_FALSE(counters.empty());
+        std::vector<std::string> covered;
+        for (const auto& [what, rect] : hud) {
+            if (std::ranges::any_of(counters, [&](const Rect& counter) { return counter.Overlaps(rect); }))
+                covered.push_back(what);
+        }
+        return covered;
+    }
+};
+
+TEST_F(HudUnderTheCounters, NoCounterCoversTheHudOfANormalBattleOrOfTheRaid) {
+    StartAt({1, 15});
+    StartBare(Normal(1, 15));
+    EXPECT_THAT(Covered(), testing::IsEmpty()) << "in a normal battle";
+
+    StartAt({1, 15});
+    TapWhenReady("MainMenuUIController/raid");
+    TapWhenReady("PVE_DungeonEnterPopupUIController/ticket");
+    TapWhenReady("DeployUIController/battle");
+    ASSERT_TRUE(WaitUntil(GameManager::IsPlaying));
+    Wait(1);
+    EXPECT_THAT(Covered(), testing::IsEmpty()) << "in the raid";
+}
+
 }  // namespace
 }  // namespace bf

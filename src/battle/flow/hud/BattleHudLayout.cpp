@@ -21,6 +21,8 @@ namespace {
 
 using namespace kit;
 
+/// The top bar's counters keep a strip along the top of the screen in battle; the HUD starts below it.
+constexpr float kUnderCounters = 32;
 /// The banner ad lies over the bottom of the screen.
 constexpr float kBannerRoom = 80;
 constexpr float kArmyBarHeight = kBannerRoom + 262;
@@ -55,10 +57,10 @@ struct BattleHudLayout {
     Box screen;
 
     void TopRow() const {
-        self.pauseButton = screen.IconButton("pause", "kit/pause").At(kTopLeft, {kMargin, -48});
-        self.titleText = screen.Text({}, kTitle).Name("title").Size(680, 112).At(kTop, {0, -44});
+        self.pauseButton = screen.IconButton("pause", "kit/pause").At(kTopLeft, {kMargin, -48 - kUnderCounters});
+        self.titleText = screen.Text({}, kTitle).Name("title").Size(680, 112).At(kTop, {0, -44 - kUnderCounters});
 
-        Box speed = screen.Group("speed").Size(140, 112).At(kTopRight, {-kMargin, -48});
+        Box speed = screen.Group("speed").Size(140, 112).At(kTopRight, {-kMargin, -48 - kUnderCounters});
         const auto speedButton = [&](std::string name, Hue hue, std::string caption) {
             Widget button = speed.IconButton(std::move(name), {}, hue).Width(140);
             button.Value(std::move(caption), kHeading).Over(kCenter, {0, 8});
@@ -67,13 +69,14 @@ struct BattleHudLayout {
         self.speedupButtonObject = speed;
         self.speedup_purchasedButton_on = speedButton("speedOn", Hue::Yellow, "x1.5");
         self.speedup_purchasedButton_off = speedButton("speedOff", Hue::Violet, "x1");
-        self.PveTopUI = screen.Group("raidTop").Dock(kTop, 420).Hidden();
+        self.PveTopUI = screen.Group("raidTop").Dock(kTop, 420, {0, kUnderCounters, 0, 0}).Hidden();
         PVE_TopUIController::Build(*self.PveTopUI);
     }
 
     void ExperienceBar() const {
-        GaugeBox bar =
-            screen.Gauge(Hue::Green, MainBattleUIController::kExpBarWidth, 56).Name("experience").At(kTop, {20, -196});
+        GaugeBox bar = screen.Gauge(Hue::Green, MainBattleUIController::kExpBarWidth, 56)
+                           .Name("experience")
+                           .At(kTop, {20, -196 - kUnderCounters});
         self.needPointGauge = bar.fill;
         self.gaugeText = bar.value;
         Box star = bar.Icon("kit/star", 128).Over(kLeft, {-22, 4});
@@ -83,10 +86,10 @@ struct BattleHudLayout {
     }
 
     void ModeGauges() const {
-        Widget timer = screen.Pill("kit/clock").Name("timer").Width(240).At(kTop, {0, -284});
+        Widget timer = screen.Pill("kit/clock").Name("timer").Width(240).At(kTop, {0, -284 - kUnderCounters});
         self.timerObject = timer;
         self.timerText = timer.value;
-        GaugeBox cannon = screen.Gauge(Hue::Red).Name("cannon").Width(420).At(kTop, {20, -296});
+        GaugeBox cannon = screen.Gauge(Hue::Red).Name("cannon").Width(420).At(kTop, {20, -296 - kUnderCounters});
         cannon.Icon("hud/cannonball", 88).Over(kLeft, {-12, 6});
         self.cannonGaugeObject = cannon;
         self.cannonGaugeFillImage = cannon.fill;
@@ -142,7 +145,8 @@ struct BattleHudLayout {
     void Skills() const {
         self.skillButtonPool = {SkillButton::Build,
                                 screen.Row(6).Name("skills").Height(kActionSize).At(kBottomRight, {-20, kActionsY})};
-        Box information = screen.Column().Name("skillInformation").OnPanel().Width(820).At(kTop, {0, -290});
+        Box information =
+            screen.Column().Name("skillInformation").OnPanel().Width(820).At(kTop, {0, -290 - kUnderCounters});
         self.skillInformationObject = information;
         for (int skill = 1; skill < static_cast<int>(Enums::Skill::Count); ++skill) {
             self.skillInformationObjectList.push_back(

@@ -86,7 +86,7 @@ PVE_TopUIController& PVE_TopUIController::Build(Node& parent) {
     self.hp_unlimit = endless;
     self.flameFx = EndlessFill(endless);
     self.sp_gauge = BossFill(track, FillSprite(Hue::Teal)).Hidden();
-    Box disc = boss.Image(RoundSprite(Hue::Red)).Size(136, 136).At(kLeft, {-4, 0});
+    Box disc = boss.Image(RoundSprite(Hue::Red)).Name("portrait").Size(136, 136).At(kLeft, {-4, 0});
     self.bossIcon = disc.Icon({}, 130).Over(kCenter, {0, 10});
     self.levelText = disc.Text().Name("level").Size(160, 52).Over(kBottom, {0, 14});
 

@@ -2,6 +2,8 @@
 
 #include <poll.h>
 
+#include <cstdlib>
+
 #include "engine/app/Application.h"
 
 // Last: Xlib's names (None, Bool, Status) are macros.
@@ -15,8 +17,10 @@ namespace {
 /// The game window's display connection, while the game follows it.
 Display* followed = nullptr;
 bool lost = false;
+bool endAtOnce = false;
 
 void Lose() {
+    if (endAtOnce) std::_Exit(EXIT_FAILURE);
     lost = true;
     Application::Quit();
 }
@@ -41,6 +45,8 @@ void QuitWhenTheDisplayIsLost(SDL_Window* window) {
     XSetIOErrorExitHandler(
         followed, [](Display*, void*) { Lose(); }, nullptr);
 }
+
+void EndAtOnceWhenTheDisplayIsLost() { endAtOnce = true; }
 
 void StopFollowingTheDisplay() { followed = nullptr; }
 

@@ -64,6 +64,8 @@ void Window::AlertInOwnWindow(const std::string& title, const std::string& messa
     // The display's size is known once its video is.
     const Video video(false);
     Window box(title, BoxPlace());
+    // All that the game had to say is on standard error already.
+    EndAtOnceWhenTheDisplayIsLost();
     constexpr float kMargin = 90;
     const TextFormat format{.size = 64, .minSize = 32, .rich = false};
     const TextLook look{.outline = TextLook::kOutline, .shadow = TextLook::kShadow};

@@ -7,6 +7,9 @@
 #include <boost/asio.hpp>
 #include <boost/beast.hpp>
 #include <chrono>
+#include <deque>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <map>
 #include <mutex>
@@ -50,6 +53,10 @@ DatabaseResult Await(const std::function<void(platform::Database::Callback)>& op
 
 /// A game's own connection to a game server, with a player of its own who has just signed up.
 struct SignedUp {
+    /// A player who comes back, on a connection of its own.
+    SignedUp(const std::string& address, ServerCaller returning)
+        : caller(std::move(returning)),
+          database(address, platform::MakeWebSocketTransport(""), [this] { return caller; }) {}
     explicit SignedUp(const std::string& address)
         : database(address, platform::MakeWebSocketTransport(""), [this] { return caller; }) {
         std::promise<std::optional<std::string>> signedUp;
@@ -564,6 +571,152 @@ void ConnectionsBesideIdleOnes(benchmark::State& state) {
 BENCHMARK(ConnectionsBesideIdleOnes)
     ->ArgName("idle")
     ->DenseRange(0, 8000, 8000)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+
+/// What the system says of a process: its resident memory, its open descriptors and its threads.
+struct ProcessFigures {
+    double residentMb = 0;
+    int descriptors = 0;
+    int threads = 0;
+};
+ProcessFigures FiguresOf(int pid) {
+    ProcessFigures figures;
+    std::ifstream status(fmt::format("/proc/{}/status", pid));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) figures.residentMb = std::stod(line.substr(6)) / 1024;
+        if (line.starts_with("Threads:")) figures.threads = std::stoi(line.substr(8));
+    }
+    std::error_code unread;
+    for (auto entry = std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", pid), unread);
+         entry != std::filesystem::directory_iterator(); ++entry)
+        ++figures.descriptors;
+    return figures;
+}
+
+/// One visit of a player, as a game's session is: it connects, watches its mail, reads its record, saves a few keys,
+/// and leaves. Throws when a call fails.
+void Visit(SignedUp& game, int visit) {
+    ServerDatabase& database = game.database;
+    std::promise<void> heard;
+    bool told = false;
+    const auto watching = database.Subscribe(game.Record() + "/mail", [&](const DatabaseResult&) {
+        if (!std::exchange(told, true)) heard.set_value();
+    });
+    heard.get_future().wait();
+    if (const auto read = Await([&](auto done) { database.Read(game.Record(), done); }); read.error)
+        throw std::runtime_error("the read: " + *read.error);
+    for (int save = 0; save < 3; ++save)
+        game.Save({{"player", Json{{"visit", visit}, {"save", save}}.dump()},
+                   {"wallet", Json{{"gold", visit * 10 + save}}.dump()}},
+                  save);
+    database.Unsubscribe(watching);
+    database.WaitUntilIdle();
+}
+
+/// Players (the first argument) at once, for so many seconds (the second), each coming and going: a visit signs in a
+/// player, one in four of them new, reads, watches and saves, and leaves, and the next visit comes at once. What
+/// the game server holds should follow the players there are, not the visits made: its memory after the first
+/// quarter of the run and at its end, its descriptors and threads, and the database's connections, once everybody has
+/// left, beside what it held before anybody came; and what each visit adds to its log and to the database.
+void PlayersComingAndGoing(benchmark::State& state) {
+    const int kPlayers = static_cast<int>(state.range(0));
+    const auto kDuration = std::chrono::seconds(state.range(1));
+    for (auto _ : state) {
+        World world(1);
+        const test::TestGameServer& server = *world.servers[0];
+        const std::string url = world.Url();
+        const auto connections = [&] {
+            return world.Count("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database()");
+        };
+        const auto databaseMb = [&] {
+            return std::stod(world.Query("SELECT pg_database_size(current_database())")) / 1e6;
+        };
+        const ProcessFigures before = FiguresOf(server.Pid());
+        const int connectionsBefore = connections();
+        const double databaseBefore = databaseMb();
+        const size_t logBefore = server.Log().size();
+
+        // Players between their visits: one comes back only once its last visit has ended, as a game is played
+        // on one device at a time.
+        std::mutex known;
+        std::deque<ServerCaller> away;
+        int playersMade = 0;
+        std::atomic<int> visits = 0;
+        std::vector<std::string> failures;
+        const auto start = Clock::now(), end = start + kDuration;
+        std::vector<std::thread> threads;
+        for (int player = 0; player < kPlayers; ++player) {
+            threads.emplace_back([&, player] {
+                try {
+                    for (int visit = player; Clock::now() < end; ++visit) {
+                        std::optional<ServerCaller> returning;
+                        {
+                            std::lock_guard lock(known);
+                            if (visit % 4 != 0 && !away.empty()) {
+                                returning = std::move(away.front());
+                                away.pop_front();
+                            }
+                        }
+                        auto game =
+                            returning ? std::make_unique<SignedUp>(url, *returning) : std::make_unique<SignedUp>(url);
+                        Visit(*game, visit);
+                        const ServerCaller leaving = game->caller;
+                        game.reset();
+                        std::lock_guard lock(known);
+                        playersMade += returning ? 0 : 1;
+                        away.push_back(leaving);
+                        ++visits;
+                    }
+                } catch (const std::exception& error) {
+                    std::lock_guard lock(known);
+                    failures.emplace_back(error.what());
+                }
+            });
+        }
+        std::this_thread::sleep_for(kDuration / 4);
+        const ProcessFigures warm = FiguresOf(server.Pid());
+        ProcessFigures busiest = warm;
+        while (Clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            const ProcessFigures now = FiguresOf(server.Pid());
+            busiest.descriptors = std::max(busiest.descriptors, now.descriptors);
+            busiest.threads = std::max(busiest.threads, now.threads);
+        }
+        for (std::thread& thread : threads) thread.join();
+        const ProcessFigures last = FiguresOf(server.Pid());
+        if (!failures.empty())
+            return state.SkipWithError(
+                fmt::format("{} players failed, the first: {}", failures.size(), failures[0]).c_str());
+        // The server notices a connection's end after the game has gone.
+        ProcessFigures left = last;
+        int connectionsLeft = connections();
+        for (int look = 0; look < 50 && left.descriptors > before.descriptors; ++look) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            left = FiguresOf(server.Pid());
+            connectionsLeft = connections();
+        }
+        const double made = visits;
+        state.counters["visits_per_second"] = made / std::chrono::duration<double>(kDuration).count();
+        state.counters["players_made"] = playersMade;
+        state.counters["memory_mb_warm"] = warm.residentMb;
+        state.counters["memory_mb_end"] = last.residentMb;
+        state.counters["descriptors_before"] = before.descriptors;
+        state.counters["descriptors_busiest"] = busiest.descriptors;
+        state.counters["descriptors_left"] = left.descriptors;
+        state.counters["threads_before"] = before.threads;
+        state.counters["threads_busiest"] = busiest.threads;
+        state.counters["threads_left"] = left.threads;
+        state.counters["database_connections_before"] = connectionsBefore;
+        state.counters["database_connections_left"] = connectionsLeft;
+        state.counters["database_kb_per_visit"] = (databaseMb() - databaseBefore) * 1000 / made;
+        state.counters["log_bytes_per_visit"] = static_cast<double>(server.Log().size() - logBefore) / made;
+    }
+}
+BENCHMARK(PlayersComingAndGoing)
+    ->ArgNames({"players", "seconds"})
+    ->Args({200, 60})
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);

@@ -39,8 +39,11 @@ Platform::Platform(PlatformOptions platformOptions)
     preferences = std::make_unique<PreferenceFile>(DataFile(PreferenceFile::kName));
     identityProvider = std::make_unique<AccountPicker>(*this, *storageWorker);
     if (settings.serverUrl.empty()) {
-        database = std::make_unique<SqliteDatabase>(DataFile(settings.databaseFile), *storageWorker);
-        signIn = std::make_unique<LocalSignIn>(*this, *storageWorker, UserIdSeed());
+        auto embedded = std::make_unique<SqliteDatabase>(DataFile(settings.databaseFile), *storageWorker);
+        auto localSignIn = std::make_unique<LocalSignIn>(*this, *storageWorker, UserIdSeed());
+        embedded->WhenPutBack([signedIn = localSignIn.get()] { signedIn->KeepAgain(); });
+        database = std::move(embedded);
+        signIn = std::move(localSignIn);
     } else {
         OpenServer();
     }

@@ -5,6 +5,7 @@
 #include "platform/Files.h"
 #include "platform/Worker.h"
 #include "platform/database/TreeFile.h"
+#include "support/log/Log.h"
 
 namespace bf::platform {
 
@@ -31,7 +32,7 @@ void SqliteDatabase::Read(std::string path, Callback done) {
 void SqliteDatabase::Update(std::string path, std::vector<DatabaseChange> changes, Callback done) {
     for (DatabaseChange& change : changes) change.path = JoinPath(path, change.path);
     worker.Post([this, changes = std::move(changes), done = std::move(done)] {
-        AnswerWhenStored(Attempt([&](TreeFile& opened) {
+        AnswerWhenStored(Write([&](TreeFile& opened) {
                              opened.Apply(changes);
                              return "null";
                          }),
@@ -44,7 +45,7 @@ void SqliteDatabase::Update(std::string path, std::vector<DatabaseChange> change
 
 void SqliteDatabase::Transact(std::string path, std::function<std::string(const std::string&)> change, Callback done) {
     worker.Post([this, path = std::move(path), change = std::move(change), done = std::move(done)] {
-        AnswerWhenStored(Attempt([&](TreeFile& opened) { return opened.Transact(path, change); }), done);
+        AnswerWhenStored(Write([&](TreeFile& opened) { return opened.Transact(path, change); }), done);
         subscriptions.RefreshTouched({path}, readNode);
     });
 }
@@ -72,6 +73,36 @@ DatabaseResult SqliteDatabase::Attempt(const std::function<std::string(TreeFile&
         if (!file.empty()) tree.reset();
         return {failure.what()};
     }
+}
+
+DatabaseResult SqliteDatabase::Write(const std::function<std::string(TreeFile&)>& operation) {
+    if (auto failure = PutBackWhenRemoved()) return {std::move(failure)};
+    return Attempt(operation);
+}
+
+/// What the game writes into a file whose name is gone is acknowledged and then lost with the program, while the
+/// open file still holds every write acknowledged so far: it goes back under its name, whole, before the next. A file
+/// put in its place meanwhile is the one written to from then on. Where the record cannot be put back, the open file
+/// is kept, since it is then the only copy, and each write fails until it can.
+std::optional<std::string> SqliteDatabase::PutBackWhenRemoved() {
+    if (!tree || tree->StillNamed()) return std::nullopt;
+    std::error_code unseen;
+    if (std::filesystem::exists(file, unseen)) {
+        tree.reset();
+        return std::nullopt;
+    }
+    try {
+        if (file.has_parent_path()) MakePrivateFolder(file.parent_path());
+        tree->CopyTo(file);
+        tree = std::make_unique<TreeFile>(file);
+    } catch (const std::exception& failure) {
+        // A copy cut short is no record.
+        std::filesystem::remove(file, unseen);
+        return std::string("the record cannot be put back: ") + failure.what();
+    }
+    log::Warn("The record was removed while the game ran, and is back at {}", file.string());
+    if (afterPutBack) afterPutBack();
+    return std::nullopt;
 }
 
 /// A write is acknowledged only once the system keeps it, which a browser does some time after the file is written.

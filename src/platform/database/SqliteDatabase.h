@@ -2,7 +2,10 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/database/Database.h"
 #include "platform/database/Subscriptions.h"
@@ -30,8 +33,14 @@ public:
     }
     SubscriptionId Subscribe(std::string path, Callback listener) override;
     void Unsubscribe(SubscriptionId id) override;
+    /// Called on the worker once the record has been put back in a folder made anew, for what else the folder kept.
+    void WhenPutBack(std::function<void()> putBackBeside) { afterPutBack = std::move(putBackBeside); }
 
 private:
+    /// Before a write: the record back under its name when the file or its folder was removed meanwhile, or the
+    /// reason it cannot be.
+    std::optional<std::string> PutBackWhenRemoved();
+    DatabaseResult Write(const std::function<std::string(TreeFile&)>& operation);
     DatabaseResult Attempt(const std::function<std::string(TreeFile&)>& operation);
     DatabaseResult ReadNow(const std::string& path);
     void AnswerWhenStored(DatabaseResult result, const Callback& done);
@@ -39,6 +48,7 @@ private:
 
     std::filesystem::path file;
     Worker& worker;
+    std::function<void()> afterPutBack;
     std::atomic<SubscriptionId> nextId = 1;
 
     // Touched on the worker only.

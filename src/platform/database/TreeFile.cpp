@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "platform/database/TreeShape.h"
 
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -72,6 +73,13 @@ Tree AssembleFromRowsBelow(SqliteConnection& sql, const std::string& key) {
     return value;
 }
 
+/// The device and inode of the file at that name, or nothing when there is none.
+std::optional<std::pair<uint64_t, uint64_t>> IdentityOf(const std::filesystem::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0) return std::nullopt;
+    return std::pair<uint64_t, uint64_t>(status.st_dev, status.st_ino);
+}
+
 std::string RowKey(const std::string& path) { return path.empty() ? path : "/" + path; }
 
 /// Stands beside a database file once the file holds its table. A new file is empty until then, and stays so where the
@@ -92,7 +100,8 @@ std::string Opened(const std::filesystem::path& file) {
 
 }  // namespace
 
-TreeFile::TreeFile(const std::filesystem::path& file) : sql(Opened(file)) {
+TreeFile::TreeFile(const std::filesystem::path& file) : sql(Opened(file)), name(file) {
+    if (!file.empty()) identity = IdentityOf(file).value_or(identity);
     RequireSound();
     sql.SetCheckpointOnClose(true);
     sql.Run("PRAGMA synchronous = FULL");
@@ -171,6 +180,14 @@ void TreeFile::SplitAncestors(const std::string& path) {
         }
         key += "/" + name;
     }
+}
+
+bool TreeFile::StillNamed() const { return name.empty() || IdentityOf(name) == identity; }
+
+void TreeFile::CopyTo(const std::filesystem::path& file) {
+    CreatePrivateFile(file);
+    sql.Run("VACUUM INTO ?1", {std::filesystem::absolute(file).string()});
+    SqliteConnection(file.string()).Run("PRAGMA journal_mode = WAL");
 }
 
 bool TreeFile::TakeOutsideChange() {

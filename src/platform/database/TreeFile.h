@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 #include "platform/database/Database.h"
 #include "platform/database/SqliteConnection.h"
@@ -28,6 +30,11 @@ public:
     std::string Transact(const std::string& path, const std::function<std::string(const std::string&)>& change);
     /// Whether another connection has written since the last call; true at the first call.
     bool TakeOutsideChange();
+    /// Whether the file that this opened is still the one at its name: a folder removed while the game runs takes the
+    /// name away, while what is written goes on into the open file, which ends with the program.
+    bool StillNamed() const;
+    /// Writes the whole tree, as it stands, into the new file of that name, which must be empty or missing.
+    void CopyTo(const std::filesystem::path& file);
 
 private:
     /// Reads inside a transaction that the caller has begun.
@@ -39,6 +46,9 @@ private:
 
     SqliteConnection sql;
     std::string seenVersion;
+    /// The file's name and the system's identity of the file opened there.
+    std::filesystem::path name;
+    std::pair<uint64_t, uint64_t> identity{};
 };
 
 }  // namespace bf::platform

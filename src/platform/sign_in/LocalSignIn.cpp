@@ -165,6 +165,14 @@ void LocalSignIn::Keep(const Session& next, const Callback& done) {
     kept.Keep(next, stored.dump(2) + "\n", done);
 }
 
+void LocalSignIn::KeepAgain() {
+    if (CurrentUser())
+        Keep(Current(), [](const AuthResult& result) {
+            for (const AuthError& error : result.errors)
+                log::Warn("who is signed in could not be kept again: {}", error.message);
+        });
+}
+
 LocalSignIn::Session LocalSignIn::WithNewUser(Session next) const {
     const std::vector<uint8_t> random = SecureRandomBytes(kUserIdLength);
     const std::string source =

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <thread>
 
 #include "core/popups/LoadingPopup.h"
@@ -83,6 +84,23 @@ TEST_F(Saving, AFullDiskIsError302AndTheRetryLosesNothing) {
     Restart();
     Launch();
     EXPECT_EQ(WalletDataArchive::Of(ItemIndex::Gold).Value(), 105);
+}
+
+TEST_F(Saving, AFolderRemovedWhileThePlayerPlaysComesBackWithTheRecordAndTheSignIn) {
+    Earn(5);
+    network->SaveData(screen, Note(1), false);
+    WaitForSaves();
+    std::filesystem::remove_all(dataFolder.path);
+    Earn(7);
+    network->SaveData(screen, Note(2), true);
+    WaitForSaves();
+    EXPECT_THAT(steps, ElementsAre(1, 2));
+    EXPECT_EQ(StoredGold(), 112);
+    EXPECT_TRUE(std::filesystem::exists(dataFolder.path / "sign_in.json"))
+        << "without it the next start signs a new player in beside the record";
+    Restart();
+    Launch();
+    EXPECT_EQ(WalletDataArchive::Of(ItemIndex::Gold).Value(), 112);
 }
 
 TEST_F(Saving, OneRetryResumesEveryStepThatFailed) {

@@ -464,6 +464,20 @@ TEST(SqliteDatabase, ADamagedFileFailsReadsIsLeftAloneAndWorksAgainOnceRestored)
     EXPECT_TRUE(TryRead(SqliteClient(folder.path).Db(), "u").error) << "one changed digit";
 }
 
+/// A folder removed under an open database: the next write puts the record back whole where it was, and what follows
+/// is on that file, for another connection to read and for a run killed before it closes.
+TEST(SqliteDatabase, AFolderRemovedUnderItGetsTheRecordBackAndWhatFollowsLandsThere) {
+    platform::ScratchFolder folder;
+    const std::filesystem::path inner = folder / "data";
+    std::filesystem::create_directory(inner);
+    SqliteClient client(inner);
+    EXPECT_TRUE(Write(client.Db(), "u/a", "1"));
+    std::filesystem::remove_all(inner);
+    EXPECT_TRUE(Write(client.Db(), "u/b", "2"));
+    EXPECT_TRUE(Write(client.Db(), "u/c", "3"));
+    EXPECT_EQ(Read(SqliteClient(inner).Db(), "u"), json({{"a", 1}, {"b", 2}, {"c", 3}}));
+}
+
 /// An empty file is a new one where it never held the table, as where the run that made it was killed first; and a file
 /// that the player moved away is made afresh.
 TEST(SqliteDatabase, AnEmptyFileThatNeverHeldARecordAndAMissingOneAreMadeAfresh) {

@@ -115,6 +115,8 @@ public:
     /// The `server_url` of the games.
     std::string Url() const { return "ws://127.0.0.1:" + std::to_string(port); }
     int Port() const { return port; }
+    /// Its process, for what the system says of it: its memory, descriptors and threads.
+    int Pid() const { return pid; }
     const TestServer::Database& Db() const { return database; }
     /// The settings file it starts with, its owner's alone.
     std::filesystem::path SettingsFile() const { return folder / "settings.json"; }

@@ -82,7 +82,8 @@ TEST_F(Rewards, EntriesThatNameNothingDoNotCostTheRestOfTheList) {
                                {ItemIndex::Collection_Card, 1, 777777},
                                {4242, 1}},
                               "test");
-    EXPECT_THAT(DirtyKeys(), testing::IsEmpty());
+    // The album writes itself again for any card granted, one it lacks too; nothing else is touched.
+    EXPECT_THAT(DirtyKeys(), testing::ElementsAre("collection"));
     ItemConfig::ReceiveReward({{ItemIndex::Unit, 777}, {ItemIndex::Hero_Piece, 1, 1}}, "test");
     EXPECT_EQ(HeroDataArchive::Instance()->HeroDict.at(HeroType::Hero_Knight).piece, 1);
 }

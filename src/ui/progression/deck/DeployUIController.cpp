@@ -54,11 +54,18 @@ void DeployUIController::SetOnUI(Enums::GameMode mode) {
     unitMenuUI->RefreshUI(0);
 }
 
+// The raid deck is written on every opening, without the units banned since, and a dungeon's on its first, as a copy of
+// the stage deck: both go with the next save of anything.
 void DeployUIController::LoadDeck() {
-    CurrentDeck = Decks().GetDeck(currentGameMode);
-    if (CurrentDeck.empty()) CurrentDeck = Decks().stage_deck;
-    std::erase_if(CurrentDeck, [this](int unitId) { return IsBanned(unitId); });
-    if (CurrentDeck != Decks().GetDeck(currentGameMode)) Decks().SetDeck(currentGameMode, CurrentDeck);
+    auto& decks = Decks();
+    if (currentGameMode == Enums::GameMode::RaidMode) {
+        std::vector<int> deck = decks.raid_deck.empty() ? decks.stage_deck : decks.raid_deck;
+        std::erase_if(deck, [this](int unitId) { return IsBanned(unitId); });
+        decks.SetDeck(currentGameMode, std::move(deck));
+    } else if (currentGameMode != Enums::GameMode::NormalMode && decks.GetDeck(currentGameMode).empty()) {
+        decks.SetDeck(currentGameMode, decks.stage_deck);
+    }
+    CurrentDeck = decks.GetDeck(currentGameMode);
     PrevDeck = CurrentDeck;
 }
 

@@ -1,4 +1,5 @@
 #include "battle/flow/GameManager.h"
+#include "data/cloud/BFNetworkManager.h"
 #include "data/player/PlayerDataArchive.h"
 #include "drive/openers/Openers.h"
 #include "engine/ui/Button.h"
@@ -74,6 +75,39 @@ TEST_F(DeckEditor, AStoredDeckWithUnknownOrRepeatedUnitsReadsWithoutThem) {
                                        : row.deck == "gold_dungeon_deck" ? decks.gold_dungeon_deck
                                                                          : decks.raid_deck;
         EXPECT_EQ(read, row.read);
+    }
+}
+
+// The raid deck is written whenever its screen opens, even unchanged, and a dungeon's only on its first opening: what
+// is written goes with the next save of anything, so a game ended at the deck screen keeps it.
+TEST_F(DeckEditor, TheRaidDeckIsWrittenOnEveryOpeningAndADungeonsOnItsFirst) {
+    using enum Enums::GameMode;
+    struct Case {
+        Enums::GameMode mode;
+        std::vector<int> stored;
+        bool isWritten;
+    };
+    const Case cases[] = {
+        {RaidMode, {3, 1, 2}, true},
+        {RaidMode, {}, true},
+        {GoldRushMode, {}, true},
+        {GoldRushMode, {3, 1, 2}, false},
+    };
+    StartAt({.chapter = 1, .stage = 15, .ownsEverything = true, .prepare = [] {
+                 Decks().SetDeck(Enums::GameMode::NormalMode, {1, 2, 3});
+             }});
+    for (const Case& row : cases) {
+        SCOPED_TRACE(fmt::format("mode {} holding {}", ToInt(row.mode), fmt::join(row.stored, ",")));
+        Decks().SetDeck(row.mode, row.stored);
+        BFNetworkManager::Instance()->SaveData();
+        WaitForSaves();
+        ASSERT_FALSE(Contains(BFNetworkManager::Instance()->DirtyKeys(), "player"));
+
+        DeployUIController::Instance()->SetOnUI(row.mode);
+        EXPECT_EQ(Contains(BFNetworkManager::Instance()->DirtyKeys(), "player"), row.isWritten);
+        EXPECT_EQ(Decks().GetDeck(row.mode), row.stored.empty() ? Decks().stage_deck : row.stored);
+        EXPECT_EQ(Edited(), Decks().GetDeck(row.mode));
+        DeployUIController::Instance()->CloseUI();
     }
 }
 

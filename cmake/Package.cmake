@@ -16,4 +16,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What no linker sees: the graphics libraries and the software renderer that SDL opens at run time, so that the game
 # runs without a graphics card, and the fonts that the baked content links to.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libegl1, libgl1-mesa-dri, fonts-dosis, fonts-noto-cjk, fonts-noto-core")
+# Every build carries the project's version, which stays the same over many commits, so the package's version adds the
+# time of the commit it was built from: a package of a later commit then upgrades an installed one, where apt had kept
+# the installed game as the newest of the same version. cpack reads the commit as it makes the package, so a build
+# folder configured before the last pull still names the commit that it packs.
+set(CPACK_BRACKENFELL_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackageVersion.cmake)
 include(CPack)

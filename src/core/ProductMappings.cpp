@@ -84,9 +84,10 @@ ProductType GetDiscountProduct(ProductType type) {
     return type == Interstitial_NoAds ? NoAdsVariant() : Replace(type, kCurrentPrices);
 }
 
+/// A product that is no unit offer asks the table for unit id 0, which answers as for any id it lacks.
 Enums::UnitType GetUnitTypeByPackage(ProductType product) {
     const auto offer = OfferOf(product);
-    return offer ? UnitConfig::GetUnitType(offer->unitId) : Enums::UnitType::None;
+    return UnitConfig::GetUnitType(offer ? offer->unitId : 0);
 }
 
 std::string GetAnimNameByPackage(ProductType product) {

@@ -46,6 +46,7 @@ TEST_F(Products, OfUnitsFormFourBlocks) {
     EXPECT_EQ(GetLevelUpPackage(10, true), None);
     EXPECT_EQ(GetAnimNameByPackage(LvUp_Unit_7_2), "promotion_unit_7_2");
     EXPECT_EQ(GetUnitTypeByPackage(Promotion_Unit_21_1), Enums::UnitType::Destroyer);
+    EXPECT_EQ(GetUnitTypeByPackage(Spin_Token_1), Enums::UnitType::Knight);
     EXPECT_TRUE(IsLevelUpPackage(LvUp_Unit_28_1, true));
     EXPECT_FALSE(IsLevelUpPackage(LvUp_Unit_7_2, true));
     EXPECT_FALSE(IsPromotionPackage(Spin_Token_1, false));

@@ -23,8 +23,10 @@ DateTime EndOfAdCooldown(Enums::DropType box) {
 
 }  // namespace
 
+// The card draw that calls this marks the record.
 void PlayerDataArchive::GetAdsSummonCard() {
-    CountOne(GetCardAdsCount);
+    if (AdsBonusCardCount < Constants::summon_ads_get_card_count) ++AdsBonusCardCount;
+    ++GetCardAdsCount;
     if (GetCardAdsCount < Constants::MaxCardAdsCount) GetCardAdsCoolTime = SecondsFromNow(Constants::CardAdsCoolTime);
 }
 

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "config/units/NewCardConfig.h"
 #include "data/PlayerSession.h"
 #include "data/player/TutorialDataArchive.h"
 #include "data/roster/CardDataArchive.h"
@@ -158,6 +159,20 @@ TEST_F(PlayerArchive, SweepsDoNotGoBelowZeroAndTheFirstPatrolHoldsTwoHours) {
     Player()->Data_1_13.SetIsPatrolContentOpen();
     Pass(TimeSpan::FromHours(1));
     EXPECT_EQ(piledUp.TotalHours(), 3);
+}
+
+TEST_F(PlayerArchive, CardAdsEarnUpToTenBonusCardsThatTheRecordKeeps) {
+    Save();
+    Player()->GetAdsSummonCard();
+    EXPECT_THAT(DirtyKeys(), IsEmpty()) << "the card draw that counts the ad marks the record";
+    EXPECT_EQ(Player()->AdsBonusCardCount, 1);
+
+    for (int ad = 0; ad < 11; ++ad) NewCardConfig::GetAdsSummonCard(1);
+    EXPECT_EQ(Player()->AdsBonusCardCount, 10);
+    EXPECT_EQ(Player()->GetCardAdsCount, 12);
+    Save();
+    Restart();
+    EXPECT_EQ(Player()->AdsBonusCardCount, 10);
 }
 
 TEST_F(PlayerArchive, AnAdsCooldownLastsNoLongerThanItselfWhenTheDevicesClockIsSetBack) {

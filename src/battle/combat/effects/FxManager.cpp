@@ -67,6 +67,7 @@ constexpr Kind kReaperCut{"fx_reaper_cut", "skill_hurt", 0.833f};
 constexpr float kDeathSeconds = 2;
 constexpr float kLootSeconds = 2;  // real time
 constexpr float kNumberSpread = 0.1f;
+constexpr float kTextJostle = 0.1f;  // depth
 constexpr float kCoinInterval = 0.1f;
 /// More coins than this are shown as one fixed shower.
 constexpr int kMaxCountedCoins = 10;
@@ -107,6 +108,9 @@ scene::Template<DefenceCoinDrop> LootTemplate(const char* sprite) {
 void Face(SkeletonRenderer& fx, bool isLeft) { fx.GetNode().SetScale({isLeft ? -1.f : 1.f, 1}); }
 
 Vec2 Scattered(Vec2 position) { return position + Vec2{Random::Cosmetic().Range(-kNumberSpread, kNumberSpread), 0}; }
+
+/// Texts that a quick run of blows piles on one spot each take their own depth, so that none cuts through another.
+void Jostle(SkeletonRenderer& text) { text.GetNode().depth += Random::Cosmetic().Range(0.f, kTextJostle); }
 
 }  // namespace
 
@@ -165,8 +169,8 @@ Action FxManager::NumberEnd(Ref<DamageFx> number, Action onComplete) {
 
 void FxManager::PlayCriticalFx(Vec2 startPos) { Play(kCritical, startPos); }
 void FxManager::PlayDodgeFx(Vec2 startPos) { Play(kDodge, startPos); }
-void FxManager::PlaySamuraiTextFx(Vec2 startPos) { Play(kCounter, startPos); }
-void FxManager::PlayWolfriderTextFx(Vec2 startPos) { Play(kDodge, startPos); }
+void FxManager::PlaySamuraiTextFx(Vec2 startPos) { Jostle(Play(kCounter, startPos)); }
+void FxManager::PlayWolfriderTextFx(Vec2 startPos) { Jostle(Play(kDodge, startPos)); }
 
 // Deaths
 

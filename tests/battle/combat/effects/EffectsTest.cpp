@@ -1,3 +1,5 @@
+#include <set>
+
 #include "battle/combat/effects/AreaAttackSpriteManager.h"
 #include "battle/combat/effects/DOTField.h"
 #include "battle/combat/effects/FxManager.h"
@@ -64,6 +66,23 @@ TEST_F(BattleEffects, EveryOneHasItsClipEndsByItselfAndIsReused) {
     for (const auto& child : Fx().GetNode().Children()) EXPECT_FALSE(child->IsActiveSelf()) << child->name;
     PlayEveryEffect(At(1));
     EXPECT_EQ(Fx().GetNode().ChildCount(), built);
+}
+
+TEST_F(BattleEffects, CounterTextsPiledOnOneSpotEachTakeTheirOwnDepth) {
+    const Vec2 spot = At(0);
+    for (int blow = 0; blow < 4; ++blow) {
+        Fx().PlaySamuraiTextFx(spot);
+        Fx().PlayWolfriderTextFx(spot);
+    }
+    std::set<float> depths;
+    for (const auto& text : Shown()) {
+        const float depth = text->GetNode().depth;
+        EXPECT_GE(depth, spot.y);
+        EXPECT_LE(depth, spot.y + 0.1f);
+        depths.insert(depth);
+    }
+    EXPECT_EQ(Shown().size(), 8u);
+    EXPECT_GT(depths.size(), 1u) << "every text stood at the same depth";
 }
 
 TEST_F(BattleEffects, AMirroredOneFacesRightAgainInItsNextUse) {

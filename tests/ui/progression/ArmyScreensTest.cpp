@@ -239,6 +239,34 @@ TEST_F(ArmyScreens, TheCardsHeldBeyondTheLastLevelReadShortWithinTheirGauge) {
     }
 }
 
+// A skill's gauges are wide enough for its whole hoard of experience beyond the last level, on the list and in its
+// popup, so they write it out.
+TEST_F(ArmyScreens, TheExperienceHeldBeyondASkillsLastLevelIsWrittenInFull) {
+    const std::map<Skill, int> held = {
+        {Skill::Meteor, 999}, {Skill::Freeze, 1'234}, {Skill::ForTheKing, 12'345}, {Skill::Attack, 123'456}};
+    OpenArmy({.stage = 6, .prepare = [&] {
+                  for (const auto& [skill, exp] : held) {
+                      auto& state = SkillDataArchive::Instance()->SkillDict.at(skill);
+                      state.level = SkillConfig::SkillDict.at(skill).skill_max_level;
+                      state.exp = exp;
+                  }
+              }});
+    Press("skillTab");
+    for (const auto& [skill, exp] : held) {
+        EXPECT_EQ(Text(fmt::format("skill_{}/gauge/count", ToInt(skill))), fmt::format("MAX ({})", exp));
+        SkillInfoUIController::Instance()->SetOnUI(skill);
+        Wait(0.1);
+        EXPECT_EQ(Text("SkillInfoUIController/gauge/count"), fmt::format("MAX ({})", exp));
+        SkillInfoUIController::Instance()->CloseUI();
+    }
+    SkillInfoUIController::Instance()->SetOnUI(Skill::Attack);
+    for (int language = 0; language < ToInt(LocalizationManager::LanguageType::Count); ++language) {
+        LocalizationManager::Instance()->ChangeLanguage(LocalizationManager::LanguageType{language});
+        Wait(0.1);
+        EXPECT_EQ(OverflowingTexts(), std::vector<std::string>()) << "in language " << language;
+    }
+}
+
 TEST_F(ArmyScreens, EveryAbilityHasItsTextWithAllNumbersFilledIn) {
     OpenArmy({.stage = 6});
     const auto isFinished = AllOf(Not(IsEmpty()), Each(Not(ContainsRegex("[*@#?]|<s>|(^|[ +-])0($|[ %])"))));

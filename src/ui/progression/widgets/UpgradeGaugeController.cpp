@@ -56,7 +56,8 @@ void UpgradeGaugeController::SetCardGauge(int cardId) {
     if (!card.ownership.is_unlocked) {
         ShowCount(Look::Collecting, art->unitPieceDict[unitId], card.ownership.piece, card.unit.unlock_price);
     } else if (card.IsAtMaxLevel()) {
-        ShowSurplus(art->GetUnitShard(unitId), card.Gauge());
+        // The cards held beyond the last level grow with every draw: three figures fill the card's small gauge.
+        ShowMax(art->GetUnitShard(unitId), UnlimitInt::CountToString(card.Gauge(), 3));
     } else {
         const Look look = card.Gauge() >= card.NeededExp() ? Look::Enough : Look::Collecting;
         ShowCount(look, art->GetUnitShard(unitId), card.Gauge(), card.NeededExp());
@@ -70,7 +71,7 @@ void UpgradeGaugeController::SetSkillGauge(Enums::Skill skill, const std::string
     if (!state.is_unlocked) {
         ShowCount(Look::Collecting, art->skillPieceDict[skill], state.piece, row.unlock_price, separator);
     } else if (state.level >= row.skill_max_level) {
-        ShowSurplus(art->skillExpDict[skill], state.exp);
+        ShowMax(art->skillExpDict[skill], ToText(state.exp));
     } else {
         const int needed = row.GetExp(state.level);
         ShowCount(state.exp >= needed ? Look::Enough : Look::Collecting, art->skillExpDict[skill], state.exp, needed,
@@ -91,10 +92,9 @@ void UpgradeGaugeController::ShowCount(Look look, Sprite icon, int held, int nee
     collectGaugeTMP->LocalizeByKey("card_get_number", {"*", "@", "/"}, {ToText(held), ToText(needed), separator});
 }
 
-void UpgradeGaugeController::ShowSurplus(Sprite icon, int held) {
+void UpgradeGaugeController::ShowMax(Sprite icon, const std::string& held) {
     Show(Look::Max, icon, 1);
-    // The cards held beyond the last level grow with every draw: three figures fill the smallest gauge.
-    collectGaugeTMP->Localize("card_max_level", UnlimitInt::CountToString(held, 3));
+    collectGaugeTMP->Localize("card_max_level", held);
 }
 
 }  // namespace bf

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/Enums.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
@@ -30,7 +32,8 @@ private:
 
     void Show(Look look, Sprite icon, float fill);
     void ShowCount(Look look, Sprite icon, int held, int needed, const std::string& separator = "/");
-    void ShowSurplus(Sprite icon, int held);
+    /// `held` is what was collected beyond the last level, as written.
+    void ShowMax(Sprite icon, const std::string& held);
 
     Ref<Image> collectImage;
     Ref<Image> collectGauge;

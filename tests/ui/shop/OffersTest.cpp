@@ -290,6 +290,44 @@ TEST_F(OffersTest, ARunningPrivilegePaysOnceADayUntilItEnds) {
     }
 }
 
+TEST_F(OffersTest, ABoughtMembershipShowsTheTimeItHasLeftInPlaceOfACheckMark) {
+    Start({3, 5});
+    Open("VIPBenefitsUIController");
+    Press("VIPBenefitsUIController/vip/buy");
+    ConfirmPurchase();
+    Wait(3);
+    if (IsOpen("VIPDailyReawrdUIController")) Press("VIPDailyReawrdUIController/ok");
+    Settle();
+    ASSERT_TRUE(offers::IsOwned(Product::Monthly_Vip));
+    ASSERT_TRUE(IsOpen("VIPBenefitsUIController"));
+    EXPECT_TRUE(IsVisible("VIPBenefitsUIController/vip/timeLeft/text"));
+    EXPECT_FALSE(IsVisible("VIPBenefitsUIController/vip/activated/offer_active"));
+    EXPECT_FALSE(IsVisible("VIPBenefitsUIController/vip/buy"));
+}
+
+struct SaleState {
+    bool isOn;
+    int adsSeen;
+    bool showsFullPrice;
+};
+
+class TheDiscountedCard : public OffersTest, public testing::WithParamInterface<SaleState> {};
+
+// The shop's cell shows the full price at the deepest discount alone; the discounted card whenever the sale is on.
+TEST_P(TheDiscountedCard, ShowsTheFullPriceWheneverTheSaleIsOn) {
+    Start({1, 6});
+    BFR::Constants::interstitial_sale_control = GetParam().isOn;
+    AutoPopupDataArchive::Instance()->interstitialNoAdsPopupCountAfterInterstitialAd = GetParam().adsSeen;
+    Open("AB_AdRemovalCardUIController");
+    Wait(0.3);
+    ASSERT_TRUE(IsOpen("AB_AdRemovalCardUIController"));
+    EXPECT_EQ(IsVisible("AB_AdRemovalCardUIController/fullPrice"), GetParam().showsFullPrice);
+}
+
+INSTANTIATE_TEST_SUITE_P(OffersTest, TheDiscountedCard,
+                         testing::Values(SaleState{true, 1000, true}, SaleState{true, 0, true},
+                                         SaleState{false, 1000, false}));
+
 TEST_F(OffersTest, TheDiscountedCardHoldsItsCloseButtonBackAndRestoresTheTopBar) {
     Start({1, 6});
     BFR::Constants::interstitial_sale_control = true;

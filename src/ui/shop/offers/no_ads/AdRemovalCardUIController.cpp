@@ -103,8 +103,11 @@ void AB_AdRemovalCardUIController::SetOnUI() {
     RefreshUI();
 }
 
+// The card shows the full price whenever the sale is on, whichever of its prices it sells; the shop's cell shows it
+// at the deepest discount alone.
 void AB_AdRemovalCardUIController::RefreshUI() {
     item->RefreshUI();
+    item->ShowFullPrice(BFR::Constants::interstitial_sale_control);
     if (!offers::IsInterstitialOnSale()) CloseUI();
 }
 

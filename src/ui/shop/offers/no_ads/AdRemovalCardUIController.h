@@ -15,6 +15,7 @@ public:
 
     void Initialized(Enums::ProductType product) override;
     void RefreshUI() override;
+    void ShowFullPrice(bool isShown) const { card.originPriceText->SetActive(isShown); }
 
 protected:
     void ProcessPurchaseSuccess(const std::string& product_id, Action onSuccess) override;

@@ -22,7 +22,7 @@ PrivilegeCard PrivilegeCard::Build(Node& parent, const Look& look, Place place) 
     MagicPicture(stage.scene, look.picture, isInShop ? 270 : 330).Over(kCenter, {0, isInShop ? 24.f : 0.f});
     if (isInShop) NamePlate(stage, look.titleKey, Hue::Yellow);
     card.valueMark = StageValueMark(stage);
-    auto countdown = stage.Countdown().At(kTopRight, {-30, -30}).Hidden();
+    auto countdown = stage.Countdown().At(kTopRight, {-30, -30}).Name("timeLeft").Hidden();
     card.remainTimeObject = countdown;
     card.remainTimeTMP = countdown.label;
 
@@ -38,7 +38,8 @@ PrivilegeCard PrivilegeCard::Build(Node& parent, const Look& look, Place place) 
     foot.Space();
     auto buy = foot.Button("buy", "text_buy").Size(320, 128);
     card.buyButton = buy;
-    auto origin = buy.Text("text_buy", kSmall).Tint(kMuted).Size(160, 44).Over(kTop, {0, 20}).Hidden();
+    auto origin =
+        buy.Text("text_buy", kSmall).Tint(kMuted).Size(160, 44).Over(kTop, {0, 20}).Name("fullPrice").Hidden();
     origin.Image().Tint(kBad).Size(120, 6).Over(kCenter).Rotate(6);
     card.originPriceText = origin;
     auto active = foot.Icon("kit/check", 84).Name("activated").Hidden();

@@ -126,6 +126,38 @@ TEST_F(Shopping, AnOfferMadeWhileTheClockRanAheadLastsItsOwnHoursOnceTheClockIsP
     EXPECT_EQ(Purchases()->GetUnitUpgradePackage(kUnit), ProductType::None);
 }
 
+// A bought membership brings its dungeon tickets before its diamonds; one that the start-up carries over from the
+// retired month without ads brings its diamonds first, and both last to their own end.
+TEST_F(Shopping, AMembershipGrantsItsTicketsAndItsDiamondsInItsOwnOrder) {
+    Launch();
+    const auto incomes = [&] {
+        std::vector<std::string> sources;
+        for (const Json& event : TakeAnalytics()) {
+            const std::string name = event.value("name", "");
+            if (name.ends_with("_income")) sources.push_back(name + " " + event.value("extra1", ""));
+        }
+        return sources;
+    };
+    const std::vector<std::string> tickets = {"yellow_ticket_income vip_reward", "green_ticket_income vip_reward",
+                                              "blue_ticket_income vip_reward"};
+    const std::string diamonds = "diamond_income purchase_<Monthly_Vip>";
+    auto& membership = Purchases()->PurchaseDict.at(ProductType::Monthly_Vip);
+
+    TakeAnalytics();
+    membership.BuyPackage();
+    std::vector<std::string> expected = tickets;
+    expected.push_back(diamonds);
+    EXPECT_EQ(incomes(), expected);
+    EXPECT_EQ(membership.purchase_end_date, calendar::Now() + BFR::Constants::VIP_Days);
+
+    const DateTime carriedTo = calendar::Now().AddDays(12);
+    membership.BuyPackage(carriedTo);
+    expected = {diamonds};
+    expected.insert(expected.end(), tickets.begin(), tickets.end());
+    EXPECT_EQ(incomes(), expected);
+    EXPECT_EQ(membership.purchase_end_date, carriedTo);
+}
+
 // A unit's offer that an earlier catalogue held stays in the player's record through a load and a save, whether its
 // time has run out or not, and is not put on sale while the catalogue lacks its product.
 TEST_F(Shopping, AnOfferOfAProductTheCatalogueNoLongerListsIsKeptButNotSold) {

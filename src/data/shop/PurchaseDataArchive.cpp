@@ -82,10 +82,9 @@ ItemCount AdGold() {
     return {Enums::ItemIndex::Gold, BattleConfig::GetStage(best).gold_ads_reward};
 }
 
-void GrantContents(ProductType product) {
-    if (product == ProductType::Monthly_Vip) GrantVipTickets();
+void GrantItems(ProductType product, const RewardList& items) {
     const std::string source = fmt::format("purchase_<{}>", EnumName(product));
-    for (const auto& item : PurchaseDataArchive::ContentsOf(product)) ItemConfig::ReceiveReward(item, source);
+    for (const auto& item : items) ItemConfig::ReceiveReward(item, source);
 }
 
 int CountOwned(const PurchaseDataArchive& archive, ProductType first, ProductType last) {
@@ -117,7 +116,8 @@ void PurchaseDataArchive::ProductDict::BuyPackage() {
         purchase_end_date = purchase_date + *period;
         Instance()->ScheduleExpiry(*this);
     }
-    GrantContents(product_type);
+    if (product_type == ProductType::Monthly_Vip) GrantVipTickets();
+    GrantItems(product_type, ContentsOf(product_type));
     if (product_type == ProductType::Permanent_NoAds) Tessaline::enablePremium();
     MarkDirty();
 }
@@ -129,7 +129,9 @@ void PurchaseDataArchive::ProductDict::BuyPackage(DateTime endDate) {
     purchase_date = calendar::Now();
     purchase_end_date = endDate;
     Instance()->ScheduleExpiry(*this);
-    GrantContents(product_type);
+    // A membership carried over from a retired product: its items first, then the dungeon tickets.
+    GrantItems(product_type, PurchaseConfig::ProductDict.at(product_type).items);
+    if (product_type == ProductType::Monthly_Vip) GrantVipTickets();
     MarkDirty();
 }
 

@@ -159,6 +159,8 @@ public:
     Enums::ProductType GetUnitUpgradePackage(int unitId) const;
     /// True also for an offer that never opened.
     bool IsUpgradePackageExpired(Enums::ProductType product) const;
+    /// On sale now: neither over nor bought, and of a product that the catalogue lists.
+    bool IsOfferOpen(Enums::ProductType product) const;
 
 private:
     void LoadProducts(const ResponsePurchaseData& purchase);
@@ -170,7 +172,6 @@ private:
     void ResetResettablePackage();
     void ScheduleExpiry(const ProductDict& entry);
 
-    bool IsOfferOpen(Enums::ProductType product) const;
     void AnnounceOfferEnd(DateTime end);
     Routine CoroutineUpdatePerSecond();
     void ReportRemainingTimes();

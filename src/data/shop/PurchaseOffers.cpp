@@ -85,9 +85,11 @@ void PurchaseDataArchive::LoadOffers(const std::vector<ResponseUpgradePackageDat
     UpgradePackageDict.clear();
     for (const ResponseUpgradePackageData& row : rows) {
         const auto product = ProductType(row.product_id);
+        // An offer of a product that the catalogue no longer lists is kept as it was stored, so that it is never
+        // made again should the product come back.
         const auto* config = PurchaseConfig::ProductDict.Find(product);
-        if (!config) continue;
-        const DateTime end = calendar::EndWithin(row.expired_time, TimeSpan::FromHours(config->time_limit));
+        const DateTime end =
+            config ? calendar::EndWithin(row.expired_time, TimeSpan::FromHours(config->time_limit)) : row.expired_time;
         UpgradePackageDict[product] = {product, end, row.is_noti};
         if (end >= calendar::Now()) AnnounceOfferEnd(end);
     }
@@ -155,7 +157,7 @@ bool PurchaseDataArchive::IsUpgradePackageExpired(ProductType product) const {
 }
 
 bool PurchaseDataArchive::IsOfferOpen(ProductType product) const {
-    return !IsUpgradePackageExpired(product) && !IsPurchased(product);
+    return !IsUpgradePackageExpired(product) && !IsPurchased(product) && PurchaseConfig::ProductDict.contains(product);
 }
 
 Routine PurchaseDataArchive::CoroutineUpdatePerSecond() {

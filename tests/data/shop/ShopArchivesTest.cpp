@@ -17,6 +17,7 @@
 #include "data/roster/HeroDataArchive.h"
 #include "data/shop/DailyShopDataArchive.h"
 #include "data/time/Calendar.h"
+#include "ui/shop/offers/upgrade/UnitUpgradePackageUIController.h"
 
 namespace bf {
 namespace {
@@ -123,6 +124,61 @@ TEST_F(Shopping, AnOfferMadeWhileTheClockRanAheadLastsItsOwnHoursOnceTheClockIsP
     EXPECT_GT(left().TotalHours(), lasts.TotalHours() - 0.1);
     Relaunch(calendar::Now() + lasts + TimeSpan::FromMinutes(1));
     EXPECT_EQ(Purchases()->GetUnitUpgradePackage(kUnit), ProductType::None);
+}
+
+// A bought membership brings its dungeon tickets before its diamonds; one that the start-up carries over from the
+// retired month without ads brings its diamonds first, and both last to their own end.
+TEST_F(Shopping, AMembershipGrantsItsTicketsAndItsDiamondsInItsOwnOrder) {
+    Launch();
+    const auto incomes = [&] {
+        std::vector<std::string> sources;
+        for (const Json& event : TakeAnalytics()) {
+            const std::string name = event.value("name", "");
+            if (name.ends_with("_income")) sources.push_back(name + " " + event.value("extra1", ""));
+        }
+        return sources;
+    };
+    const std::vector<std::string> tickets = {"yellow_ticket_income vip_reward", "green_ticket_income vip_reward",
+                                              "blue_ticket_income vip_reward"};
+    const std::string diamonds = "diamond_income purchase_<Monthly_Vip>";
+    auto& membership = Purchases()->PurchaseDict.at(ProductType::Monthly_Vip);
+
+    TakeAnalytics();
+    membership.BuyPackage();
+    std::vector<std::string> expected = tickets;
+    expected.push_back(diamonds);
+    EXPECT_EQ(incomes(), expected);
+    EXPECT_EQ(membership.purchase_end_date, calendar::Now() + BFR::Constants::VIP_Days);
+
+    const DateTime carriedTo = calendar::Now().AddDays(12);
+    membership.BuyPackage(carriedTo);
+    expected = {diamonds};
+    expected.insert(expected.end(), tickets.begin(), tickets.end());
+    EXPECT_EQ(incomes(), expected);
+    EXPECT_EQ(membership.purchase_end_date, carriedTo);
+}
+
+// A unit's offer that an earlier catalogue held stays in the player's record through a load and a save, whether its
+// time has run out or not, and is not put on sale while the catalogue lacks its product.
+TEST_F(Shopping, AnOfferOfAProductTheCatalogueNoLongerListsIsKeptButNotSold) {
+    Launch();
+    const Json withdrawn =
+        Json::parse(R"([{"product_id": 9001, "expired_time": "2026-06-01T09:00:00Z", "is_noti": true},
+                                            {"product_id": 9002, "expired_time": "2026-06-20T09:00:00Z", "is_noti": true}])");
+    DbSet(UserPath("upgrade_packages"), withdrawn);
+    RelaunchWithoutSaving();
+    EXPECT_TRUE(UnitUpgradePackageUIController::LiveOffers().empty());
+
+    ItemConfig::ReceiveReward(ItemIndex::Unit, 19, "test");
+    Purchases()->AddUpgradePackage(ProductType::LvUp_Unit_19_1);
+    EXPECT_EQ(UnitUpgradePackageUIController::LiveOffers(), std::vector{ProductType::LvUp_Unit_19_1});
+    Relaunch();
+    const Json stored = DbGet(UserPath("upgrade_packages"));
+    ASSERT_EQ(stored.size(), 3) << stored.dump();
+    for (const std::string field : {"product_id", "expired_time", "is_noti"}) {
+        EXPECT_EQ(stored[0][field], withdrawn[0][field]);
+        EXPECT_EQ(stored[1][field], withdrawn[1][field]);
+    }
 }
 
 // A player who bought a privilege, or won a day without ads, while the clock ran a year ahead, and who put the clock

@@ -158,5 +158,17 @@ TEST_F(Guidance, AnAttachedBubbleStaysOnScreenAndGoesAway) {
     EXPECT_FALSE(bubble->IsActiveSelf());
 }
 
+// A bubble wider than its room, over a target on the room's right, stands against the room's right edge.
+TEST_F(Guidance, ABubbleWiderThanItsRoomKeepsItsRightEdgeInside) {
+    auto room = Sheet().Group().Size(400, 800);
+    Ref<AttachedBubbleText> bubble;
+    scene::BuildApart([&] { bubble = AttachedBubbleText::Build(room); });
+    bubble->PlayBubbleText(room.Group().Over(kit::kRight, {-40, 0}), 50,
+                           "A rather long explanation that fills the bubble to its widest");
+    Wait(1);
+    ASSERT_GT(bubble->GetNode().WorldRect().Width(), room->WorldRect().Width());
+    EXPECT_NEAR(bubble->GetNode().WorldRect().max.x, room->WorldRect().max.x, 0.01);
+}
+
 }  // namespace
 }  // namespace bf

@@ -38,8 +38,10 @@ void AttachedBubbleText::OnLateFrame() {
     RebuildLayout(bubble);
     const Rect room = bubble.Parent()->LocalRect();
     const Vec2 target = bubble.Parent()->ToLocal(targetTransform->Position());
-    const float x =
-        std::max(room.min.x - bubble.LocalRect().min.x, std::min(target.x, room.max.x - bubble.LocalRect().max.x));
+    // A bubble wider than its room keeps its right edge inside.
+    const float minX = room.min.x - bubble.LocalRect().min.x;
+    const float maxX = room.max.x - bubble.LocalRect().max.x;
+    const float x = target.x < minX ? minX : target.x > maxX ? maxX : target.x;
     bubble.SetLocalPosition({x, target.y + offsetY});
     arrowRect->SetAnchoredPosition({target.x - x, arrowRect->AnchoredPosition().y});
 }

@@ -22,8 +22,7 @@ using namespace BFR::Constants;
 std::vector<Enums::ProductType> UnitUpgradePackageUIController::LiveOffers() {
     const auto archive = PurchaseDataArchive::Instance();
     auto live = archive->UpgradePackageDict.Keys();
-    std::erase_if(live,
-                  [&](auto offer) { return archive->IsUpgradePackageExpired(offer) || archive->IsPurchased(offer); });
+    std::erase_if(live, [&](auto offer) { return !archive->IsOfferOpen(offer); });
     std::ranges::stable_sort(live, {}, [&](auto offer) { return archive->UpgradePackageDict.at(offer).expired_time; });
     return live;
 }

@@ -24,7 +24,7 @@ struct Limits {
     int databaseConnectionsPerClient = 8;
     /// The stored JSON text of one change of a record, of a board entry, of anything below a mailbox.
     size_t changeBytes = 512 * 1024;
-    size_t boardEntryBytes = 16 * 1024;
+    size_t boardEntryBytes = 4 * 1024;
     size_t mailBytes = 16 * 1024;
     size_t channelStateBytes = 64 * 1024;
     size_t nameBytes = 128;

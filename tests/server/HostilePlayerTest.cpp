@@ -584,6 +584,39 @@ TEST_F(HostilePlayer, AForgedScoreMovesNoRealPlayersRank) {
         << "the most a battle deals is a battle's score";
 }
 
+/// Every player of a channel reads its whole board when they open it: a stranger's entry may be as large as a game's
+/// largest, whose team is every hero and two rows of units at their top levels, and no larger.
+TEST_F(HostilePlayer, ABoardEntryIsNoLargerThanAGamesLargest) {
+    ASSERT_EQ(mallory.Join(week), 1);
+    const std::string entry = week + "/c_1/" + mallory.id;
+    json heroes = json::array(), units = json::array();
+    for (int hero = 0; hero < 16; ++hero) heroes.push_back({{"idx", 100 + hero}, {"lv", 998}});
+    for (int unit = 0; unit < 6; ++unit) units.push_back({{"idx", 10001 + unit}, {"lv", 999}, {"promotion_lv", 99}});
+    const json largest = {{"nickname", "\u0E01\u0E34\u0E48\u0E49\u0E01\u0E34\u0E48\u0E49\u0E01\u0E34"},
+                          {"score", 9'259'199.75},
+                          {"rank", 0},
+                          {"hero", heroes[0]},
+                          {"hero_2", heroes},
+                          {"unit", units},
+                          {"unit_2", units},
+                          {"profile",
+                           {{"equipped_profile_image_idx", 40099},
+                            {"equipped_profile_frame_idx", 40199},
+                            {"equipped_name_effect_idx", 40299},
+                            {"equipped_trophy_idx", 40399}}}};
+    EXPECT_EQ(mallory.Write(entry, largest), "ok") << largest.dump().size() << " bytes";
+
+    json padded = largest;
+    padded["nickname"] = std::string(3000, 'w');
+    EXPECT_EQ(mallory.Write(entry, padded), "limit") << "a name no game shows";
+    padded = largest;
+    for (int unit = 0; unit < 120; ++unit) padded["unit_2"].push_back(units[0]);
+    EXPECT_EQ(mallory.Write(entry, padded), "limit") << "a team no game fields";
+    const json kept = alice.socket.Send({{"op", "read"}, {"path", entry}}).at("value");
+    EXPECT_EQ(kept.at("nickname"), largest.at("nickname"));
+    EXPECT_EQ(kept.at("unit_2").size(), units.size()) << "the largest entry is kept";
+}
+
 TEST_F(HostilePlayer, OneAddressCannotTakeTheServersConnectionsOrMakeAccountsWithoutEnd) {
     std::vector<std::unique_ptr<Socket>> held;
     std::vector<std::string> outcomes;

@@ -187,6 +187,11 @@ Glyph Find(char32_t character, FontRegion region) {
     return glyphs[key] = found;
 }
 
+char32_t Composed(char32_t letter, char32_t mark) {
+    hb_codepoint_t composed = 0;
+    return hb_unicode_compose(hb_unicode_funcs_get_default(), letter, mark, &composed) ? composed : 0;
+}
+
 bool Shapes(int face) { return face >= kThaiFace; }
 
 std::vector<ShapedGlyph> Shape(int face, std::span<const char32_t> codes) {

@@ -34,6 +34,9 @@ struct ShapedGlyph {
     Vec2 offset;
 };
 
+/// The one character that a letter and a mark on it are written as (e and U+0301 as é), or 0 where there is none.
+char32_t Composed(char32_t letter, char32_t mark);
+
 /// Whether a face's letters are set by its rules of shaping, where they join, and their marks stand on them.
 bool Shapes(int face);
 

@@ -65,6 +65,7 @@ public:
             glyphs.back().advance *= markup.letters[i].scale;
             unitsBefore.push_back(unitsBefore.back() + (codes[i] > 0xffff ? 2 : 1));
         }
+        ComposeMarks(codes, region);
         Shape(codes);
         if (format.ellipsis) ellipsis = font_faces::Find(kEllipsis, region);
         FindBreaks();
@@ -129,6 +130,31 @@ private:
         return !pieces.empty() && glyphs[i].face != 0 && font_faces::Shapes(glyphs[i].face);
     }
 
+    /// Draws a letter and the marks typed after it apart as the one accented letter that a face without rules of
+    /// shaping has, where it has one: that face sets a mark beside its letter, or has none and shows it missing. Each
+    /// mark so taken in is a blank of no width.
+    void ComposeMarks(const std::vector<char32_t>& codes, FontRegion region) {
+        absorbed.assign(codes.size(), false);
+        size_t letter = 0;
+        char32_t written = 0;  // the letter with the marks taken in so far
+        for (size_t i = 0; i < codes.size(); ++i) {
+            if (!bidi::IsMark(codes[i]) || i == 0 || font_faces::Shapes(glyphs[letter].face)) {
+                letter = i;
+                written = codes[i];
+                continue;
+            }
+            const char32_t composed = font_faces::Composed(written, codes[i]);
+            if (composed == 0) continue;
+            const font_faces::Glyph glyph = font_faces::Find(composed, region);
+            if (glyph.index == 0 || font_faces::Shapes(glyph.face)) continue;
+            glyphs[letter] = glyph;
+            glyphs[letter].advance *= markup.letters[letter].scale;
+            glyphs[i] = {};
+            absorbed[i] = true;
+            written = composed;
+        }
+    }
+
     /// Sets each run of letters of a face with rules of shaping by those rules: a letter's glyphs go to the first
     /// letter of the cluster they belong to, which takes its whole width, and the others of the cluster (the marks on
     /// it, the letters of a ligature) take none.
@@ -158,7 +184,7 @@ private:
         }
     }
 
-    bool IsBlank(size_t i) const { return IsSpace(Code(i)) || IsInvisible(Code(i)); }
+    bool IsBlank(size_t i) const { return IsSpace(Code(i)) || IsInvisible(Code(i)) || absorbed[i]; }
     float HeightOf(const Line& line) const { return line.scale * kLineHeight * format.lineSpacing; }
 
     void FindBreaks() {
@@ -330,6 +356,7 @@ private:
     Markup markup;
     std::vector<font_faces::Glyph> glyphs;
     std::vector<std::vector<Piece>> pieces;  // of each letter, when a run was shaped
+    std::vector<bool> absorbed;              // a mark drawn within the letter before it
     bidi::Levels directions;
     std::vector<int> unitsBefore;            // UTF-16 units before each letter, and after the last
     std::vector<line_breaks::After> breaks;  // what may happen after each letter

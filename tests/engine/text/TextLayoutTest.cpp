@@ -182,6 +182,24 @@ TEST(TextLayoutTest, JoinsArabicLettersAndSetsMarksOnTheirLetters) {
     }
 }
 
+// An accent typed apart from its letter, as some keyboards and pasted names give it, is drawn on the letter, as the
+// accented letter that the Latin face has.
+TEST(TextLayoutTest, DrawsALetterAndTheAccentTypedApartAsTheAccentedLetter) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Zoe\u0308", "Zo\u00EB"}, {"Rene\u0301e", "Ren\u00E9e"}, {"A\u030Angstro\u0308m", "\u00C5ngstr\u00F6m"}};
+    for (const auto& [apart, accented] : cases) {
+        const TextLayout typed(apart, {.size = 30}, {{}, {400, 60}});
+        const TextLayout whole(accented, {.size = 30}, {{}, {400, 60}});
+        const auto drawn = typed.Glyphs(), expected = whole.Glyphs();
+        ASSERT_EQ(drawn.size(), expected.size()) << apart;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_EQ(drawn[i].index, expected[i].index) << apart << " glyph " << i;
+            EXPECT_NEAR(drawn[i].origin.x, expected[i].origin.x, 0.01f) << apart << " glyph " << i;
+        }
+        EXPECT_NEAR(typed.Bounds().Width(), whole.Bounds().Width(), 0.01f) << apart;
+    }
+}
+
 // The rename field's caret in a name typed from right to left: its end stands at the left, its start at the right.
 TEST(TextLayoutTest, PutsTheCaretOfARightToLeftNameWhereItsLettersBeginAndEnd) {
     const TextLayout name("محمد", {.size = 30, .align = TextAlign::Left}, {{0, -30}, {400, 30}});

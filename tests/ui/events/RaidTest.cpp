@@ -1,4 +1,6 @@
 #include <fmt/format.h>
+#include <algorithm>
+#include <ranges>
 
 #include "battle/combat/fortress/Fortress.h"
 #include "battle/flow/GameManager.h"
@@ -8,6 +10,7 @@
 #include "data/dungeon/DungeonDataArchive.h"
 #include "data/ranking/RankingDataArchive.h"
 #include "data/time/Calendar.h"
+#include "engine/ui/Label.h"
 #include "harness/Command.h"
 #include "harness/GameTest.h"
 #include "platform/Files.h"
@@ -575,6 +578,32 @@ TEST_F(Raid, ShowsRivalsNamedInAnyScriptInTheirOwnLetters) {
         EXPECT_FALSE(boxes.empty()) << name << " is not on the board";
         for (const auto& [path, count] : boxes) EXPECT_EQ(count, 0) << name << " at " << path;
     }
+}
+
+// A stranger's name of one letter under a pile of marks, written into the board by other means, stands within its own
+// row as a name in writing does, not up over the rows above it.
+TEST_F(Raid, ARivalsNameOfPiledMarksStaysInItsRow) {
+    StartAt({1, 15});
+    Open();
+    const std::string piles[] = {"\u0E01\u0E34\u0E48\u0E49\u0E4A\u0E4B\u0E47\u0E4C\u0E4D\u0E35x",
+                                 "\u0628\u064B\u064C\u064D\u064E\u064F\u0650\u0651\u0652\u0653"};
+    for (int i = 0; i < 2; ++i) SetRival(fmt::format("rival{}", i), {.nickname = piles[i], .score = 900.0 - i});
+    Skip(15 * 60);
+    Wait(2);
+    TapWhenReady(InHub("ranking"));
+    Wait(1);
+    int names = 0;
+    for (const UiItem& item : Items()) {
+        const Ref<Label> label = item.node->Get<Label>();
+        if (!label || item.path.find("nickname/value") == item.path.npos) continue;
+        const auto glyphs = label->Lines().Glyphs();
+        if (glyphs.empty()) continue;
+        const auto [low, high] =
+            std::ranges::minmax(glyphs | std::views::transform([](const auto& g) { return g.origin.y; }));
+        EXPECT_LE(high - low, label->Lines().FontSize()) << item.path << ": " << item.text;
+        ++names;
+    }
+    EXPECT_EQ(names, 2) << "the two rivals";
 }
 
 TEST_F(Raid, ShowsAHostileEntryHarmlessly) {

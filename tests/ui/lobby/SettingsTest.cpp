@@ -27,7 +27,11 @@ TEST(Nickname, KeepsLettersAndDigitsOfAnyScript) {
         {"שָׁלוֹם", "שָׁלוֹם"},
         {"Zoe\u0308", "Zoe\u0308"},
         {"\u0E48ก", "ก"},
-        {"a.\u0301b", "a  b"}};
+        {"a.\u0301b", "a  b"},
+        // Up to three: a Hebrew letter's dot, dagesh and vowel stay, a pile beyond them goes.
+        {"שָּׁלוֹם", "שָּׁלוֹם"},
+        {"\u0E01\u0E34\u0E48\u0E49\u0E4A\u0E4B\u0E01", "\u0E01\u0E34\u0E48\u0E49\u0E01"},
+        {"a\u0301\u0302\u0303\u0304\u0306\u0307b", "a\u0301\u0302\u0303b"}};
     for (const auto& [typed, kept] : cases) EXPECT_EQ(NicknameRules::Filter(typed), kept);
     // While typing, a blank at the end waits for the next word.
     EXPECT_EQ(NicknameRules::Filter(" Zoë7<", true), "Zoë7 ");

@@ -55,11 +55,16 @@ NicknameRules NicknameRules::Load() {
 
 std::string NicknameRules::Filter(std::string_view text, bool isTyping) {
     std::string filtered;
-    // A mark belongs to the letter it stands on (a Thai tone, an Arabic vowel), and is kept with it.
+    // A mark belongs to the letter it stands on (a Thai tone, an Arabic vowel), and is kept with it, up to the most
+    // that a letter carries in writing; more would pile up out of the name's row.
     bool afterLetter = false;
+    int marks = 0;
     ForEachCharacter(text, [&](wchar_t character, std::string_view bytes) {
-        if (std::isalnum(character, Unicode()) || (afterLetter && bidi::IsMark(character))) {
+        const bool isMark = afterLetter && bidi::IsMark(character);
+        if (isMark && marks == MaxMarksPerLetter) return;
+        if (isMark || std::isalnum(character, Unicode())) {
             filtered += bytes;
+            marks = isMark ? marks + 1 : 0;
             afterLetter = true;
         } else {
             if (!filtered.empty()) filtered += ' ';

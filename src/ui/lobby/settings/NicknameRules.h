@@ -12,14 +12,17 @@ public:
     // In UTF-16 units.
     static constexpr int MinChar = 2;
     static constexpr int MaxChar = 10;
+    /// Marks kept on one letter: a Thai vowel and its tone, or a Hebrew letter's dot, dagesh and vowel.
+    static constexpr int MaxMarksPerLetter = 3;
 
     /// The forbidden words, parted by commas. Empty entries are skipped.
     explicit NicknameRules(std::string_view badWordsText);
     /// With the packaged list.
     static NicknameRules Load();
 
-    /// Turns everything but letters and digits into blanks, and drops those at the start. Those at the end go too
-    /// unless the name is still being typed, where a blank waits for the next word.
+    /// Turns everything but letters, digits and the marks on a letter into blanks, and drops those at the start. Those
+    /// at the end go too unless the name is still being typed, where a blank waits for the next word. A letter keeps
+    /// `MaxMarksPerLetter` marks at most.
     static std::string Filter(std::string_view text, bool isTyping = false);
     static int Length(std::string_view text);
     /// A name as others see it: filtered as the popup filters what is typed and cut to `MaxChar`, so that one written

@@ -39,6 +39,11 @@ protected:
         Wait(3);
     }
     static ChallengeUIController& Window() { return *ChallengeUIController::Instance(); }
+    /// The seven-day popup's tabs run from the last day down to the first.
+    static std::string DayTab(int day) {
+        return fmt::format("SevenDaysQuestPopupUIController/day#{}",
+                           SevenDaysQuestDataArchive::Instance()->maxDay + 1 - day);
+    }
     static int Balance(Enums::ItemIndex currency) { return WalletDataArchive::Of(currency).Value(); }
 };
 
@@ -180,7 +185,11 @@ TEST_F(QuestsWindow, TheSevenDayEventPaysQuestsChestsAndItsHero) {
     OpenScreen("SevenDaysQuestPopupUIController");
     const auto popup = SevenDaysQuestPopupUIController::Instance();
     EXPECT_EQ(popup->CurrentDay(), 3);
-    TapWhenReady("SevenDaysQuestPopupUIController/day#2");
+    Wait(1);
+    const int lastDay = SevenDaysQuestDataArchive::Instance()->maxDay;
+    EXPECT_EQ(Text("SevenDaysQuestPopupUIController/day#1"), fmt::format("Day {}", lastDay)) << "the last day leads";
+    EXPECT_EQ(Text(DayTab(3)), "Day 3");
+    TapWhenReady(DayTab(2));
     for (int quest = 0; quest < 3; ++quest) {
         TapWhenReady("SevenDaysQuestPopupUIController/claim");
         Wait(3);
@@ -204,9 +213,7 @@ TEST_F(QuestsWindow, TheSevenDayEventPaysQuestsChestsAndItsHero) {
 TEST_F(QuestsWindow, TheOpenSevenDayPopupUnlocksEachNewDayAtUtcMidnight) {
     OpenScreen("SevenDaysQuestPopupUIController");
     Wait(1);
-    const auto tappable = [&](int day) {
-        return Item("SevenDaysQuestPopupUIController/day#" + std::to_string(day)).tappable;
-    };
+    const auto tappable = [&](int day) { return Item(DayTab(day)).tappable; };
     EXPECT_TRUE(tappable(2));
     EXPECT_FALSE(tappable(4));
     Skip((calendar::NextMidnight() - calendar::Now()).TotalSeconds() - 3);

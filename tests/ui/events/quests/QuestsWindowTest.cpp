@@ -159,7 +159,10 @@ TEST_F(QuestsWindow, QueuedBannersTakeTwoAndAHalfSecondsEachAndCountHardStagesFr
         std::string title, count;
     };
     double now = 0;
-    for (const auto& [at, title, count] : std::vector<Moment>{{2.2, "Clear Hard stage 1-5", "5/10"},
+    // Each banner's texts stand at once, and stay while its card fades out.
+    for (const auto& [at, title, count] : std::vector<Moment>{{0.05, "Clear Hard stage 1-5", "5/10"},
+                                                              {2.2, "Clear Hard stage 1-5", "5/10"},
+                                                              {2.45, "Clear Hard stage 1-5", "5/10"},
                                                               {2.7, "Clear Hard stage @-#", hard},
                                                               {4.7, "Clear Hard stage @-#", hard},
                                                               {5.2, "Use skills (5/5)", "5/5"},

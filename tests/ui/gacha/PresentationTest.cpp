@@ -96,6 +96,18 @@ TEST_F(PresentationTest, ABoostPackTearsOpenAndAnOwnedCardTurnsIntoItsCoins) {
     double clock = 0;
     ExpectChangeAt(
         clock, 1.1, [&] { return shownCards() > 0; }, false, true);
+
+    // Each cell springs up to its full size in 0.2 s.
+    const auto firstCell = [] {
+        for (const auto& cell : BoostPackResultUIController::Instance()->GetNode().GetAllInChildren<GachaRewardItem>())
+            if (cell->GetNode().IsActiveInHierarchy()) return cell->GetNode().Scale().x;
+        return 0.f;
+    };
+    Wait(1.1 + 0.15 - clock);
+    EXPECT_NE(firstCell(), 1) << "still springing";
+    Wait(0.08);
+    EXPECT_FLOAT_EQ(firstCell(), 1) << "at full size";
+    clock = 1.1 + 0.23;
     ExpectChangeAt(clock, 1.1 + 4 * 0.1, closable, false, true);
     EXPECT_EQ(shownCards(), 4);
 

@@ -11,6 +11,8 @@ ChallengeClearNotificationUIController& ChallengeClearNotificationUIController::
     self.canvasGroup = Box(self);
     self.canvasGroup->alpha = 0;
     self.notificationItem = ChallengeClearNotificationItem::Build(Bare(self));
+    self.backgroundImage = self.notificationItem->GetNode().Get<Image>();
+    self.ResetUI();
     return self;
 }
 

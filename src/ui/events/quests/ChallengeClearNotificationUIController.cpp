@@ -29,33 +29,37 @@ void ChallengeClearNotificationUIController::SetOnUI_SevenDays(Enums::AttendantQ
 }
 
 void ChallengeClearNotificationUIController::Request(Notification notification) {
+    if (!displayRoutine) canvasGroup->alpha = 1;
     notificationQueue.push_back(std::move(notification));
     if (!displayRoutine) displayRoutine = StartRoutine(ShowQueue());
 }
 
 void ChallengeClearNotificationUIController::ResetUI() {
     notificationItem->SetActive(false);
-    tween::Kill(canvasGroup);
-    canvasGroup->alpha = 0;
+    tween::Kill(backgroundImage);
+    backgroundImage->color = Color::White().WithAlpha(0);
 }
 
 Routine ChallengeClearNotificationUIController::ShowQueue() {
-    for (; !notificationQueue.empty(); notificationQueue.pop_front()) {
+    while (!notificationQueue.empty()) {
+        ResetUI();
         notificationItem->SetActive(true);
-        if (const Notification& next = notificationQueue.front(); next.type == NotificationType::Challenge) {
+        const Notification next = std::move(notificationQueue.front());
+        notificationQueue.pop_front();
+        if (next.type == NotificationType::Challenge) {
             notificationItem->Initialized_Challenge(next);
         } else {
             notificationItem->Initialized_SevenDays(next);
         }
         PlaySfx(&SfxController::Sfx_Notification_1);
-        tween::Fade(canvasGroup, 1, kFadeSeconds).RealTime().OnComplete([] {
+        tween::Fade(backgroundImage, 1, kFadeSeconds).RealTime().OnComplete([] {
             PlaySfx(&SfxController::Sfx_Notification_stamp);
         });
         co_await WaitRealSeconds(kShowSeconds);
-        tween::Fade(canvasGroup, 0, kFadeSeconds).RealTime();
+        tween::Fade(backgroundImage, 0, kFadeSeconds).RealTime();
         co_await WaitRealSeconds(kLeaveSeconds);
-        ResetUI();
     }
+    canvasGroup->alpha = 0;
 }
 
 void ChallengeClearNotificationItem::Initialized_Challenge(const Notification& notification) {

@@ -8,6 +8,7 @@
 namespace bf {
 
 class CanvasGroup;
+class Image;
 class ChallengeClearNotificationItem;
 class LocalizedTMP;
 
@@ -39,7 +40,9 @@ private:
     Routine ShowQueue();
 
     Ref<ChallengeClearNotificationItem> notificationItem;
+    /// The whole banner's opacity; the texts show at once, over a card that fades in and out.
     Ref<CanvasGroup> canvasGroup;
+    Ref<Image> backgroundImage;
 
     std::deque<Notification> notificationQueue;
     RoutineHandle displayRoutine;

@@ -42,7 +42,8 @@ void SevenDaysQuestPopupUIController::SetOnUI() {
 
 void SevenDaysQuestPopupUIController::BuildTabsAndTrack() {
     RewardFxManager::Instance()->medalAnchor = coreProgressText->GetNode();
-    for (int day = 1; day <= SevenDaysQuestDataArchive::Instance()->maxDay; ++day) {
+    // The last day leads the bar, down to the first.
+    for (int day = SevenDaysQuestDataArchive::Instance()->maxDay; day >= 1; --day) {
         const auto tab = scene::Instantiate(*tabParent, SevenDays_DayTabUI::Build);
         tab->SetDayUI(day);
         tab->OnClick = [this](int tapped) {

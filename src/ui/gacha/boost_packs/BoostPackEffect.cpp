@@ -22,6 +22,7 @@ constexpr float popDuration = 0.1f;
 constexpr float afterImageFadeDuration = 0.6f;
 constexpr float flyingTornDuration = 0.5f;
 constexpr float cardSpawnInterval = 0.1f;
+constexpr float kCellPop = 0.2f;
 constexpr float kDuplicateDelay = 0.5f;
 
 }  // namespace
@@ -96,7 +97,7 @@ void BoostPackEffect::Reveal(const ItemCount& reward, const ItemCount* replaceme
     const auto cell = cells.emplace_back(cellPool.Get());
     cell->GetNode().SetAsLastSibling();
     cell->SetItem(reward);
-    cell->SetOnOff(true);
+    cell->SetOnOff(true, kCellPop);
     if (replacement) cell->TurnInto(*replacement, kDuplicateDelay);
 }
 

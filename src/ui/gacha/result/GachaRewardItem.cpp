@@ -25,12 +25,12 @@ void GachaRewardItem::ChangeDuplicatedReward(const ItemCount& reward) {
     duplicatedFx->SetActive(true);
 }
 
-void GachaRewardItem::SetOnOff(bool on) {
+void GachaRewardItem::SetOnOff(bool on, float popSeconds) {
     SetActive(on);
     effectObject->SetActive(on);
     if (!on) return;
     GetNode().SetScale(0.3f);
-    tween::Scale(GetNode(), 1.f, 0.25f).SetEase(Ease::OutBack).AlsoOwnedBy(this);
+    tween::Scale(GetNode(), 1.f, popSeconds).SetEase(Ease::OutBack).AlsoOwnedBy(this);
 }
 
 }  // namespace bf

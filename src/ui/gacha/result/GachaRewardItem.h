@@ -16,7 +16,8 @@ public:
     void ChangeDuplicatedReward(const ItemCount& reward);
     /// Marks the card as one that was owned, and changes it after so many real seconds.
     void TurnInto(const ItemCount& replacement, float delay);
-    void SetOnOff(bool on);
+    /// Shown, the cell grows to its full size in `popSeconds` of game time.
+    void SetOnOff(bool on, float popSeconds = 0.25f);
 
 private:
     static GachaRewardItem& BuildSized(Node& parent, float rewardSize, float cardScale);

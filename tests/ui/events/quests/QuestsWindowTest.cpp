@@ -39,6 +39,11 @@ protected:
         Wait(3);
     }
     static ChallengeUIController& Window() { return *ChallengeUIController::Instance(); }
+    /// The seven-day popup's tabs run from the last day down to the first.
+    static std::string DayTab(int day) {
+        return fmt::format("SevenDaysQuestPopupUIController/day#{}",
+                           SevenDaysQuestDataArchive::Instance()->maxDay + 1 - day);
+    }
     static int Balance(Enums::ItemIndex currency) { return WalletDataArchive::Of(currency).Value(); }
 };
 
@@ -154,7 +159,10 @@ TEST_F(QuestsWindow, QueuedBannersTakeTwoAndAHalfSecondsEachAndCountHardStagesFr
         std::string title, count;
     };
     double now = 0;
-    for (const auto& [at, title, count] : std::vector<Moment>{{2.2, "Clear Hard stage 1-5", "5/10"},
+    // Each banner's texts stand at once, and stay while its card fades out.
+    for (const auto& [at, title, count] : std::vector<Moment>{{0.05, "Clear Hard stage 1-5", "5/10"},
+                                                              {2.2, "Clear Hard stage 1-5", "5/10"},
+                                                              {2.45, "Clear Hard stage 1-5", "5/10"},
                                                               {2.7, "Clear Hard stage @-#", hard},
                                                               {4.7, "Clear Hard stage @-#", hard},
                                                               {5.2, "Use skills (5/5)", "5/5"},
@@ -180,7 +188,11 @@ TEST_F(QuestsWindow, TheSevenDayEventPaysQuestsChestsAndItsHero) {
     OpenScreen("SevenDaysQuestPopupUIController");
     const auto popup = SevenDaysQuestPopupUIController::Instance();
     EXPECT_EQ(popup->CurrentDay(), 3);
-    TapWhenReady("SevenDaysQuestPopupUIController/day#2");
+    Wait(1);
+    const int lastDay = SevenDaysQuestDataArchive::Instance()->maxDay;
+    EXPECT_EQ(Text("SevenDaysQuestPopupUIController/day#1"), fmt::format("Day {}", lastDay)) << "the last day leads";
+    EXPECT_EQ(Text(DayTab(3)), "Day 3");
+    TapWhenReady(DayTab(2));
     for (int quest = 0; quest < 3; ++quest) {
         TapWhenReady("SevenDaysQuestPopupUIController/claim");
         Wait(3);
@@ -204,9 +216,7 @@ TEST_F(QuestsWindow, TheSevenDayEventPaysQuestsChestsAndItsHero) {
 TEST_F(QuestsWindow, TheOpenSevenDayPopupUnlocksEachNewDayAtUtcMidnight) {
     OpenScreen("SevenDaysQuestPopupUIController");
     Wait(1);
-    const auto tappable = [&](int day) {
-        return Item("SevenDaysQuestPopupUIController/day#" + std::to_string(day)).tappable;
-    };
+    const auto tappable = [&](int day) { return Item(DayTab(day)).tappable; };
     EXPECT_TRUE(tappable(2));
     EXPECT_FALSE(tappable(4));
     Skip((calendar::NextMidnight() - calendar::Now()).TotalSeconds() - 3);

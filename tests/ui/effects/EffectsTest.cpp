@@ -163,6 +163,19 @@ TEST_F(Effects, ASquadSpreadsToTheRightAndLeavesHiddenMembersOut) {
     EXPECT_THAT(Xs(kids), ElementsAre(-20, -10, 0, 20));
 }
 
+TEST_F(Effects, AStoppedSquadKeepsTheRowOfItsLastArrangement) {
+    auto& squad = Add<DisplaySquadSetup>([](auto& self) { self.SetPlayOnWake(true); });
+    At(0.3f);
+    kids[1]->SetActive(false);
+    squad.StopAnimation();
+    // Three members back in a row laid out for four, from its left end; only a new arrangement closes it up.
+    EXPECT_THAT(Xs({kids[0], kids[2], kids[3]}), ElementsAre(-30, -10, 10));
+    EXPECT_EQ(Scale(2), 1);
+    EXPECT_EQ(squad.GetActiveObjectCount(), 4);
+    squad.RefreshLayout();
+    EXPECT_THAT(Xs({kids[0], kids[2], kids[3]}), ElementsAre(-20, 0, 20));
+}
+
 TEST_F(Effects, TheSpacerClosesTheGapOfAnInactiveSlot) {
     auto& spacer = Add<ObjectSelectorAndSpacer>([&](auto& self) {
         self.objectSlots = {{kids[0]}, {kids[1], false}, {kids[2]}, {kids[3]}};

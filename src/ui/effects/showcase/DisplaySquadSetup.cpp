@@ -62,8 +62,12 @@ void DisplaySquadSetup::StopAnimation() {
     ResetToOriginalPositions();
 }
 
+// The row keeps the width of its last arrangement: a member hidden since then leaves its place empty at the end, until
+// the row is arranged again.
 void DisplaySquadSetup::ResetToOriginalPositions() {
-    ArrangeObjects();
+    const auto slots = DisplayedSlots();
+    for (int rank = 0; rank < Count(slots); ++rank)
+        childObjects[slots[rank]]->SetAnchoredPosition(RestPosition(rank, activeChildCount));
     RestoreScalesAndRotations();
 }
 

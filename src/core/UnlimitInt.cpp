@@ -10,6 +10,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "support/text/NumberFormat.h"
+
 namespace bf {
 namespace {
 
@@ -21,7 +23,7 @@ constexpr int kReadableScales = 100;
 
 std::string Shorten(double number, int decimals) {
     const auto [value, scale] = UnlimitInt::DoubleToNumberIndex(number);
-    std::string text = fmt::format("{:.{}f}", value, decimals);
+    std::string text = FormatFixed(value, decimals);
     text.erase(text.find_last_not_of('0') + 1);
     if (text.ends_with('.')) text.pop_back();
     return text + UnlimitInt::GetShortScaleIndex(scale);

@@ -15,7 +15,8 @@ namespace {
 TEST(DamageFx, WritesBigNumbersShortAndASecondNumberReplacesTheFirst) {
     const auto number = scene::Instantiate(scene::Root(), DamageFx::Build);
     const auto shown = [&] { return number->GetNode().GetInChildren<WorldText>()->text; };
-    for (const auto& [hit, text] : {std::pair{7, "7"}, {9999, "9999"}, {10000, "10K"}, {123456, "123.46K"}}) {
+    for (const auto& [hit, text] :
+         {std::pair{7, "7"}, {9999, "9999"}, {10000, "10K"}, {123456, "123.46K"}, {11125, "11.13K"}}) {
         number->PlayDamageFx(hit, {}, Enums::DamageColor::Red, {}, false);
         EXPECT_EQ(shown(), text);
     }

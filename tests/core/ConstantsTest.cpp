@@ -67,8 +67,10 @@ TEST(QuenUtility, WritesPercentagesAndFindsMondays) {
 }
 
 TEST(UnlimitInt, ShortensNumbersAndReadsThemBack) {
+    // A half rounds up as everywhere else in the game: 11125 is 11.125K, written 11.13K.
     const std::pair<double, const char*> cases[] = {{0, "0"},          {100, "100"},       {1500, "1.5K"},
-                                                    {999999, "1000K"}, {1234567, "1.23M"}, {2e12, "2Z1"}};
+                                                    {999999, "1000K"}, {1234567, "1.23M"}, {2e12, "2Z1"},
+                                                    {11125, "11.13K"}, {1625e6, "1.63B"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(UnlimitInt::NumberToString(number), text);
     EXPECT_EQ(UnlimitInt::GetShortScaleIndex(53), "MK");
     EXPECT_EQ(UnlimitInt::StringToNumber("1.5K"), 1500);

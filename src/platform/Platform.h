@@ -80,6 +80,8 @@ public:
 
 private:
     std::optional<std::string> UserIdSeed() const;
+    /// On the storage worker, once the record is back in a data folder made anew.
+    void PutBackBeside();
     /// The game server that the platform itself names, when the settings name none.
     static std::string HostServerUrl();
     /// The database and sign-in of the shared server that the settings name.

@@ -47,10 +47,7 @@ Platform::Platform(PlatformOptions platformOptions)
         auto embedded = std::make_unique<SqliteDatabase>(DataFile(settings.databaseFile), *storageWorker);
         auto localSignIn = std::make_unique<LocalSignIn>(*this, *storageWorker, UserIdSeed());
         embedded->WhenRemoved([folder = options.dataFolder] { DataFolderLock::HoldAgain(folder); });
-        embedded->WhenPutBack([this, signedIn = localSignIn.get()] {
-            PutBackBeside();
-            signedIn->KeepAgain();
-        });
+        embedded->WhenPutBack([this] { PutBackBeside(); });
         database = std::move(embedded);
         signIn = std::move(localSignIn);
     } else {
@@ -69,6 +66,7 @@ void Platform::OpenServer() {
     auto serverAccounts = std::make_unique<ServerSignIn>(*this, *server);
     serverSignIn = serverAccounts.get();
     serverDatabase = server.get();
+    server->WhenWriting([this] { PutBackWhenRemoved(); });
     database = std::move(server);
     signIn = std::move(serverAccounts);
 }
@@ -103,6 +101,17 @@ std::filesystem::path Platform::DataFile(const std::filesystem::path& name) cons
     return options.dataFolder.empty() ? std::filesystem::path() : options.dataFolder / name;
 }
 
+/// On a shared server the record is not in the data folder, so only the folder itself tells that it was removed.
+void Platform::PutBackWhenRemoved() {
+    if (options.dataFolder.empty()) return;
+    std::error_code unseen;
+    const bool stood = std::filesystem::exists(options.dataFolder, unseen);
+    if (!DataFolderLock::HoldAgain(options.dataFolder) && stood) return;
+    MakePrivateFolder(options.dataFolder);
+    log::Warn("The data folder was removed while the game ran, and is back at {}", options.dataFolder.string());
+    PutBackBeside();
+}
+
 /// A data folder made anew gets back what the game read from it and holds still, as it was read, where nothing has
 /// written it again meanwhile; never a file that the game did not read.
 void Platform::PutBackBeside() {
@@ -115,6 +124,7 @@ void Platform::PutBackBeside() {
         log::Warn("the settings could not be put back: {}", error.what());
     }
     preferences->KeepAgain();
+    signIn->KeepAgain();
 }
 
 /// Games that share a database must get different users even from the same seed.

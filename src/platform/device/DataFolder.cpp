@@ -91,15 +91,16 @@ bool DataFolderLock::StillHeld() const {
            named.st_dev == held.st_dev && named.st_ino == held.st_ino;
 }
 
-void DataFolderLock::HoldAgain(const std::filesystem::path& heldFolder) {
+bool DataFolderLock::HoldAgain(const std::filesystem::path& heldFolder) {
     const std::lock_guard guard(holdsGuard);
     const auto lock = std::ranges::find(holds, SameFolder(heldFolder), &DataFolderLock::folder);
-    if (lock == holds.end() || (*lock)->StillHeld()) return;
+    if (lock == holds.end() || (*lock)->StillHeld()) return false;
     MakePrivateFolder(heldFolder);
     const int again = Hold(heldFolder);
     close((*lock)->descriptor);
     (*lock)->descriptor = again;
     log::Warn("The data folder {} was removed while the game ran, and is held again", heldFolder.string());
+    return true;
 }
 
 }  // namespace bf::platform

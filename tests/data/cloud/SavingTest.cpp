@@ -8,10 +8,12 @@
 #include "data/time/ServerTimeManager.h"
 #include "data/time/TimeEventManager.h"
 #include "data/wallet/WalletDataArchive.h"
+#include "harness/GameTest.h"
 #include "harness/NetworkErrorTest.h"
 #include "platform/Files.h"
 #include "platform/FullDisk.h"
 #include "platform/Platform.h"
+#include "platform/database/TestServer.h"
 #include "platform/device/DataFolder.h"
 
 namespace bf {
@@ -131,6 +133,43 @@ TEST_F(Saving, AFolderRemovedWhileThePlayerPlaysComesBackHeldAndWithTheSettingsA
     Restart();
     Launch();
     EXPECT_EQ(platform::Platform::Current().settings.storePage, "https://example.org/store");
+    EXPECT_EQ(WalletDataArchive::Of(ItemIndex::Gold).Value(), 107);
+}
+
+/// A player of a shared world, whose record is kept there and whose folder holds the world's address and who they are.
+class SavingOnAServer : public GameTest {
+protected:
+    SavingOnAServer() {
+        platform::WriteFileAtomically(dataFolder / "settings.json", Json{{"server_url", server.Url()}}.dump());
+        StartAt({.chapter = 1, .stage = 2, .balances = {{ItemIndex::Gold, 100}}});
+        WaitForSaves();
+    }
+
+    test::TestGameServer server;
+};
+
+/// Nothing of the record is in the folder, so the next save is what finds it removed: it makes the folder again, held,
+/// with the settings and who is signed in, and the next start plays on as that player in that world rather than as a
+/// new player on this computer alone.
+TEST_F(SavingOnAServer, AFolderRemovedWhileThePlayerPlaysComesBackHeldWithTheWorldAndTheSignIn) {
+    namespace fs = std::filesystem;
+    const auto settings = platform::ReadFileIfPresent(dataFolder / "settings.json");
+    const auto signedIn = platform::ReadFileIfPresent(dataFolder / "sign_in.json");
+    const std::string player = User();
+    const platform::DataFolderLock held(dataFolder.path);
+    fs::remove_all(dataFolder.path);
+    WalletDataArchive::Of(ItemIndex::Gold).Add(7, "test");
+    BFNetworkManager::Instance()->SaveData(
+        Object(), [] {}, true);
+    WaitForSaves();
+    EXPECT_THAT([&] { platform::DataFolderLock(dataFolder.path); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("another game is running")));
+    EXPECT_EQ(platform::ReadFileIfPresent(dataFolder / "settings.json"), settings);
+    EXPECT_EQ(platform::ReadFileIfPresent(dataFolder / "sign_in.json"), signedIn);
+    EXPECT_TRUE(fs::exists(dataFolder / "preferences.json"));
+    Restart();
+    Launch();
+    EXPECT_EQ(User(), player);
     EXPECT_EQ(WalletDataArchive::Of(ItemIndex::Gold).Value(), 107);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/database/ServerDatabase.h"
 #include "platform/database/ServerTransport.h"
 #include "platform/database/SqliteDatabase.h"
+#include "platform/device/DataFolder.h"
 #include "platform/device/Preferences.h"
 #include "platform/http/Http.h"
 #include "platform/publisher/AnalyticsFile.h"
@@ -14,6 +15,7 @@
 #include "platform/sign_in/LocalSignIn.h"
 #include "platform/sign_in/ServerSignIn.h"
 #include "platform/store/FreeStore.h"
+#include "support/log/Log.h"
 
 namespace bf::platform {
 namespace {
@@ -22,6 +24,9 @@ namespace {
 constexpr int kNetworkThreads = 3;
 
 Platform* current = nullptr;
+
+/// In the data folder.
+constexpr const char* kSettingsName = "settings.json";
 
 }  // namespace
 
@@ -32,7 +37,7 @@ Platform::Platform(PlatformOptions platformOptions)
       previous(current) {
     if (!options.dataFolder.empty()) {
         MakePrivateFolder(options.dataFolder);
-        settings = Settings::Load(DataFile("settings.json"));
+        settings = Settings::Load(DataFile(kSettingsName));
         if (settings.serverUrl.empty()) settings.serverUrl = HostServerUrl();
     }
     prompts = std::make_unique<Prompts>();
@@ -41,7 +46,8 @@ Platform::Platform(PlatformOptions platformOptions)
     if (settings.serverUrl.empty()) {
         auto embedded = std::make_unique<SqliteDatabase>(DataFile(settings.databaseFile), *storageWorker);
         auto localSignIn = std::make_unique<LocalSignIn>(*this, *storageWorker, UserIdSeed());
-        embedded->WhenPutBack([signedIn = localSignIn.get()] { signedIn->KeepAgain(); });
+        embedded->WhenRemoved([folder = options.dataFolder] { DataFolderLock::HoldAgain(folder); });
+        embedded->WhenPutBack([this] { PutBackBeside(); });
         database = std::move(embedded);
         signIn = std::move(localSignIn);
     } else {
@@ -60,6 +66,7 @@ void Platform::OpenServer() {
     auto serverAccounts = std::make_unique<ServerSignIn>(*this, *server);
     serverSignIn = serverAccounts.get();
     serverDatabase = server.get();
+    server->WhenWriting([this] { PutBackWhenRemoved(); });
     database = std::move(server);
     signIn = std::move(serverAccounts);
 }
@@ -92,6 +99,32 @@ void Platform::Step(std::chrono::microseconds elapsed) {
 
 std::filesystem::path Platform::DataFile(const std::filesystem::path& name) const {
     return options.dataFolder.empty() ? std::filesystem::path() : options.dataFolder / name;
+}
+
+/// On a shared server the record is not in the data folder, so only the folder itself tells that it was removed.
+void Platform::PutBackWhenRemoved() {
+    if (options.dataFolder.empty()) return;
+    std::error_code unseen;
+    const bool stood = std::filesystem::exists(options.dataFolder, unseen);
+    if (!DataFolderLock::HoldAgain(options.dataFolder) && stood) return;
+    MakePrivateFolder(options.dataFolder);
+    log::Warn("The data folder was removed while the game ran, and is back at {}", options.dataFolder.string());
+    PutBackBeside();
+}
+
+/// A data folder made anew gets back what the game read from it and holds still, as it was read, where nothing has
+/// written it again meanwhile; never a file that the game did not read.
+void Platform::PutBackBeside() {
+    const std::filesystem::path settingsFile = DataFile(kSettingsName);
+    std::error_code unseen;
+    try {
+        if (settings.asRead && !std::filesystem::exists(settingsFile, unseen))
+            WriteFileAtomically(settingsFile, *settings.asRead);
+    } catch (const std::exception& error) {
+        log::Warn("the settings could not be put back: {}", error.what());
+    }
+    preferences->KeepAgain();
+    signIn->KeepAgain();
 }
 
 /// Games that share a database must get different users even from the same seed.

@@ -80,6 +80,12 @@ public:
 
 private:
     std::optional<std::string> UserIdSeed() const;
+    /// Before a write to the shared server: a data folder removed meanwhile is made again, held and given back what it
+    /// kept beside the record.
+    void PutBackWhenRemoved();
+    /// Once the record is back in a data folder made anew, or before a write to the shared server in one: the settings
+    /// as they were read, the preferences and who is signed in.
+    void PutBackBeside();
     /// The game server that the platform itself names, when the settings name none.
     static std::string HostServerUrl();
     /// The database and sign-in of the shared server that the settings name.

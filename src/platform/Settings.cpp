@@ -59,6 +59,7 @@ Settings Settings::Load(const std::filesystem::path& file) {
         settings.*(entry->second) = value.get<std::string>();
     }
     if (settings.databaseFile.empty()) throw problem("\"database_file\" must name a file");
+    settings.asRead = std::move(text);
     return settings;
 }
 

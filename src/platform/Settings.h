@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace bf::platform {
@@ -28,6 +29,8 @@ struct Settings {
     std::string apiLiveHost = "localhost";
     std::string apiGameKey;
     std::string certificateFile;
+    /// The file as it was read, when there was one: a data folder made again while the game runs gets it back.
+    std::optional<std::string> asRead;
 
     /// The defaults when the file is missing. Throws, naming the entry, when it is malformed:
     /// running on defaults instead could open another database and look like lost progress.

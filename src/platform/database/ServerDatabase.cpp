@@ -121,6 +121,7 @@ void ServerDatabase::Update(std::string path, std::vector<DatabaseChange> change
 
 Pending<std::string> ServerDatabase::WriteChanges(std::string path, std::vector<DatabaseChange> changes,
                                                   Clock::time_point deadline) {
+    if (beforeEachWrite) beforeEachWrite();
     Tree list = Tree::array();
     for (const DatabaseChange& change : changes) {
         tree_shape::Names(change.path);
@@ -146,6 +147,7 @@ void ServerDatabase::Transact(std::string path, std::function<std::string(const 
 Pending<std::string> ServerDatabase::TransactNow(std::string path,
                                                  std::function<std::string(const std::string&)> change,
                                                  Clock::time_point deadline) {
+    if (beforeEachWrite) beforeEachWrite();
     // The server queues the games that change the node; another game server's write may still come between.
     Tree stored = co_await BeginTransaction(path, deadline);
     for (int attempt = 0;; ++attempt) {

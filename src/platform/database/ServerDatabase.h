@@ -62,6 +62,9 @@ public:
     /// Whether the server refused, when last asked, to sign the device in as its user: the user is gone, or the
     /// device's secret, as when the account moved to another device.
     bool DeviceRefused() const { return deviceRefused; }
+    /// Called on the connection's thread before each update and transaction is sent, for what the device keeps beside
+    /// the record; what it throws fails the write. Set before the first call.
+    void WhenWriting(std::function<void()> beforeWrite) { beforeEachWrite = std::move(beforeWrite); }
 
 private:
     using Clock = ServerTransport::Clock;
@@ -134,6 +137,7 @@ private:
     const std::string address;
     const std::unique_ptr<ServerTransport> transport;
     const CallerSource caller;
+    std::function<void()> beforeEachWrite;
     std::atomic<SubscriptionId> nextId = 1;
     std::atomic<bool> deviceRefused = false;
 

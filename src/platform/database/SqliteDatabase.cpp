@@ -86,6 +86,11 @@ DatabaseResult SqliteDatabase::Write(const std::function<std::string(TreeFile&)>
 /// is kept, since it is then the only copy, and each write fails until it can.
 std::optional<std::string> SqliteDatabase::PutBackWhenRemoved() {
     if (!tree || tree->StillNamed()) return std::nullopt;
+    try {
+        if (onRemoved) onRemoved();
+    } catch (const std::exception& failure) {
+        return std::string("the record cannot be put back: ") + failure.what();
+    }
     std::error_code unseen;
     if (std::filesystem::exists(file, unseen)) {
         tree.reset();

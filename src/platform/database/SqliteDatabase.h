@@ -33,6 +33,9 @@ public:
     }
     SubscriptionId Subscribe(std::string path, Callback listener) override;
     void Unsubscribe(SubscriptionId id) override;
+    /// Called on the worker once the file was found removed, before anything is written where it was, for what must
+    /// stand there first; what it throws fails the write.
+    void WhenRemoved(std::function<void()> takeBack) { onRemoved = std::move(takeBack); }
     /// Called on the worker once the record has been put back in a folder made anew, for what else the folder kept.
     void WhenPutBack(std::function<void()> putBackBeside) { afterPutBack = std::move(putBackBeside); }
 
@@ -48,6 +51,7 @@ private:
 
     std::filesystem::path file;
     Worker& worker;
+    std::function<void()> onRemoved;
     std::function<void()> afterPutBack;
     std::atomic<SubscriptionId> nextId = 1;
 

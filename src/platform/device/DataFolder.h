@@ -19,7 +19,17 @@ public:
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
+    /// A folder removed while the game ran takes the hold along with it: where a lock of this process held it, the
+    /// folder is made again and held again, before the game writes anything there. Answers whether it was; nothing is
+    /// done when the hold still stands or no lock of this process is on the folder. Throws, naming the folder, when
+    /// another game took the folder meanwhile; the old hold is then kept.
+    static bool HoldAgain(const std::filesystem::path& folder);
+
 private:
+    /// Whether the lock file at the folder's name is still the one held.
+    bool StillHeld() const;
+
+    std::filesystem::path folder;
     int descriptor;
 };
 

@@ -41,12 +41,20 @@ const PreferenceFile::Value* PreferenceFile::Find(const std::string& key) const 
 
 void PreferenceFile::Set(const std::string& key, Value value) {
     if (const Value* old = Find(key); old && *old == value) return;
+    const std::lock_guard lock(guard);
     values[key] = std::move(value);
     Save();
 }
 
 void PreferenceFile::Remove(const std::string& key) {
+    const std::lock_guard lock(guard);
     if (values.erase(key) > 0) Save();
+}
+
+void PreferenceFile::KeepAgain() const {
+    const std::lock_guard lock(guard);
+    std::error_code unseen;
+    if (!values.empty() && !std::filesystem::exists(file, unseen)) Save();
 }
 
 void PreferenceFile::Load() {

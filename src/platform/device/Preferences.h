@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <string>
 #include <variant>
 
@@ -33,13 +34,19 @@ public:
     const Value* Find(const std::string& key) const;
     void Set(const std::string& key, Value value);
     void Remove(const std::string& key);
+    /// Writes the values again where the file is missing, as after the data folder was made anew while the game ran;
+    /// nothing when none was read or set. Safe beside the thread that changes them.
+    void KeepAgain() const;
 
 private:
     void Load();
+    /// With the values' guard held.
     void Save() const;
 
     std::filesystem::path file;
     std::map<std::string, Value> values;
+    /// Only changes and writes take it, since `Find` is only called on the thread that changes the values.
+    mutable std::mutex guard;
 };
 
 }  // namespace bf::platform

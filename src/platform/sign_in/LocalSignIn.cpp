@@ -166,11 +166,7 @@ void LocalSignIn::Keep(const Session& next, const Callback& done) {
 }
 
 void LocalSignIn::KeepAgain() {
-    if (CurrentUser())
-        Keep(Current(), [](const AuthResult& result) {
-            for (const AuthError& error : result.errors)
-                log::Warn("who is signed in could not be kept again: {}", error.message);
-        });
+    if (CurrentUser()) Keep(Current(), WarnUnlessKeptAgain);
 }
 
 LocalSignIn::Session LocalSignIn::WithNewUser(Session next) const {

@@ -26,9 +26,7 @@ public:
     void Link(Credential credential, Callback done) override;
     void Reauthenticate(Credential credential, Callback done) override;
     void DeleteUser(Callback done) override;
-    /// Writes who is signed in again, as after the data folder was made anew: without it the next start would sign in
-    /// a new player beside the record.
-    void KeepAgain();
+    void KeepAgain() override;
 
 private:
     using Time = std::chrono::system_clock::time_point;

@@ -244,6 +244,10 @@ std::optional<ServerSignIn::Session> ServerSignIn::SessionOf(const nlohmann::jso
     return session;
 }
 
+void ServerSignIn::KeepAgain() {
+    if (CurrentUser()) Keep(Current(), WarnUnlessKeptAgain);
+}
+
 void ServerSignIn::Keep(const Session& next, const Callback& done) {
     const nlohmann::json stored = {
         {"user_id", next.user.id}, {"providers", next.user.providerIds}, {"device_secret", next.secret}};

@@ -26,6 +26,7 @@ public:
     void DeleteUser(Callback done) override;
     bool SignedOut() const override;
     void ForgetSignedOut(Callback done) override;
+    void KeepAgain() override;
 
     /// Who the database's calls act for.
     ServerCaller Caller() const;

@@ -1,6 +1,7 @@
 #include "platform/sign_in/SignIn.h"
 
 #include "platform/sign_in/IdentityProvider.h"
+#include "support/log/Log.h"
 
 namespace bf::platform {
 
@@ -15,6 +16,11 @@ void RequestIdToken(IdentityProvider& provider, const std::string& providerId, s
             else
                 next(result.idToken);
         });
+}
+
+void SignIn::WarnUnlessKeptAgain(const AuthResult& result) {
+    for (const AuthError& error : result.errors)
+        log::Warn("who is signed in could not be kept again: {}", error.message);
 }
 
 }  // namespace bf::platform

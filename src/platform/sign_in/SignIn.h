@@ -111,6 +111,13 @@ public:
     /// Forgets the user whom the service no longer signs in on this device: the next anonymous sign-in makes a new
     /// one. Refused while the user is signed in.
     virtual void ForgetSignedOut(Callback done) { done(AuthFailure(AuthErrorCode::Foreign, "The user is signed in.")); }
+    /// Writes who is signed in again, as after the data folder was made anew: without it the next start would sign in
+    /// a new player beside the record. A failure is logged; the session in memory stays in force.
+    virtual void KeepAgain() = 0;
+
+protected:
+    /// What `KeepAgain` answers.
+    static void WarnUnlessKeptAgain(const AuthResult& result);
 };
 
 }  // namespace bf::platform

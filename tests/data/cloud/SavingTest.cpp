@@ -8,8 +8,13 @@
 #include "data/time/ServerTimeManager.h"
 #include "data/time/TimeEventManager.h"
 #include "data/wallet/WalletDataArchive.h"
+#include "harness/GameTest.h"
 #include "harness/NetworkErrorTest.h"
+#include "platform/Files.h"
 #include "platform/FullDisk.h"
+#include "platform/Platform.h"
+#include "platform/database/TestServer.h"
+#include "platform/device/DataFolder.h"
 
 namespace bf {
 namespace {
@@ -101,6 +106,71 @@ TEST_F(Saving, AFolderRemovedWhileThePlayerPlaysComesBackWithTheRecordAndTheSign
     Restart();
     Launch();
     EXPECT_EQ(WalletDataArchive::Of(ItemIndex::Gold).Value(), 112);
+}
+
+/// The folder made again is this game's as the first one was: held, so that another game started on it is refused
+/// rather than opening the record beside this one, and with the settings that the game was started with, such as the
+/// world it plays in, as they were written; the preferences come back too, and nothing that the game never read.
+TEST_F(Saving, AFolderRemovedWhileThePlayerPlaysComesBackHeldAndWithTheSettingsAndPreferences) {
+    namespace fs = std::filesystem;
+    const std::string settings = "{\"store_page\": \"https://example.org/store\"}\n";
+    platform::WriteFileAtomically(dataFolder / "settings.json", settings);
+    Restart();
+    Launch();
+    network = BFNetworkManager::Instance();
+    const platform::DataFolderLock held(dataFolder.path);
+    fs::remove_all(dataFolder.path);
+    Earn(7);
+    network->SaveData(screen, Note(1), true);
+    WaitForSaves();
+    EXPECT_THAT(steps, ElementsAre(1));
+    EXPECT_THAT([&] { platform::DataFolderLock(dataFolder.path); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("another game is running")));
+    EXPECT_EQ(platform::ReadFileIfPresent(dataFolder / "settings.json"), settings);
+    EXPECT_EQ(fs::status(dataFolder / "settings.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(fs::exists(dataFolder / "preferences.json"));
+    EXPECT_FALSE(fs::exists(dataFolder / "remote_config.json"));
+    Restart();
+    Launch();
+    EXPECT_EQ(platform::Platform::Current().settings.storePage, "https://example.org/store");
+    EXPECT_EQ(WalletDataArchive::Of(ItemIndex::Gold).Value(), 107);
+}
+
+/// A player of a shared world, whose record is kept there and whose folder holds the world's address and who they are.
+class SavingOnAServer : public GameTest {
+protected:
+    SavingOnAServer() {
+        platform::WriteFileAtomically(dataFolder / "settings.json", Json{{"server_url", server.Url()}}.dump());
+        StartAt({.chapter = 1, .stage = 2, .balances = {{ItemIndex::Gold, 100}}});
+        WaitForSaves();
+    }
+
+    test::TestGameServer server;
+};
+
+/// Nothing of the record is in the folder, so the next save is what finds it removed: it makes the folder again, held,
+/// with the settings and who is signed in, and the next start plays on as that player in that world rather than as a
+/// new player on this computer alone.
+TEST_F(SavingOnAServer, AFolderRemovedWhileThePlayerPlaysComesBackHeldWithTheWorldAndTheSignIn) {
+    namespace fs = std::filesystem;
+    const auto settings = platform::ReadFileIfPresent(dataFolder / "settings.json");
+    const auto signedIn = platform::ReadFileIfPresent(dataFolder / "sign_in.json");
+    const std::string player = User();
+    const platform::DataFolderLock held(dataFolder.path);
+    fs::remove_all(dataFolder.path);
+    WalletDataArchive::Of(ItemIndex::Gold).Add(7, "test");
+    BFNetworkManager::Instance()->SaveData(
+        Object(), [] {}, true);
+    WaitForSaves();
+    EXPECT_THAT([&] { platform::DataFolderLock(dataFolder.path); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("another game is running")));
+    EXPECT_EQ(platform::ReadFileIfPresent(dataFolder / "settings.json"), settings);
+    EXPECT_EQ(platform::ReadFileIfPresent(dataFolder / "sign_in.json"), signedIn);
+    EXPECT_TRUE(fs::exists(dataFolder / "preferences.json"));
+    Restart();
+    Launch();
+    EXPECT_EQ(User(), player);
+    EXPECT_EQ(WalletDataArchive::Of(ItemIndex::Gold).Value(), 107);
 }
 
 TEST_F(Saving, OneRetryResumesEveryStepThatFailed) {

@@ -265,12 +265,15 @@ private:
     /// The clock as the per-second routine last saw it, to tell when it has been set back.
     DateTime lastPolledAt;
     void EndTemporaryNoAdsWhenDue();
-    void PollDailyResets();
+    /// Holds back what a clock set back since the last second left in the future.
+    void CatchUpWithTheClock();
+    /// Each quest family's reset check, followed by its countdown from the last tick.
+    void PollQuestResets(DateTime lastTick);
     /// Ends each ad's cooldown within its own length from now.
     void HoldBackAdCooldowns();
     /// Looks again at each turn that waits for a time, after the clock was set back while the game ran.
     void TurnAgainAfterClockSetBack();
-    void ReportQuestAndPassCountdowns(DateTime now);
+    void ReportPassCountdowns(DateTime now);
     void ReportCountdowns(DateTime now);
     void ScheduleAt(DateTime time, void (PlayerDataArchive::*step)());
     static void PostponeNotice(DateTime& noticeTime);

@@ -145,12 +145,14 @@ Routine PlayerDataArchive::CoroutineUpdatePerSecond() {
     const Owner guard(this);
     for (;;) {
         const DateTime tick = Now();
+        guard.Run([&] { OnAdsHeroGemRemainTimeChange(GetHeroGemAdsCoolTime - tick); });
         guard.Run([&] { ChargeEnergy(); });
         guard.Run([&] { ReportCountdowns(tick); });
         co_await WaitRealSeconds(1);
         guard.Run([&] { EndTemporaryNoAdsWhenDue(); });
-        guard.Run([&] { PollDailyResets(); });
-        guard.Run([&] { ReportQuestAndPassCountdowns(tick); });
+        guard.Run([&] { CatchUpWithTheClock(); });
+        guard.Run([&] { PollQuestResets(tick); });
+        guard.Run([&] { ReportPassCountdowns(tick); });
     }
 }
 
@@ -161,16 +163,25 @@ void PlayerDataArchive::EndTemporaryNoAdsWhenDue() {
     MarkDirty();
 }
 
-void PlayerDataArchive::PollDailyResets() {
+void PlayerDataArchive::CatchUpWithTheClock() {
     const DateTime now = calendar::Now();
     if (now < lastPolledAt) TurnAgainAfterClockSetBack();
     lastPolledAt = now;
     HoldBackAdCooldowns();
     // What the patrol gathered counts from now, not from a later time that a clock set back left.
     if (calendar::HoldBack(LastReceivePatrolAutoSweepTime, Now())) MarkDirty();
-    DailyChallengeDataArchive::Instance()->ResetCheck();
-    WeeklyChallengeDataArchive::Instance()->ResetCheck();
-    AttendanceChallengeDataArchive::Instance()->Attend();
+}
+
+void PlayerDataArchive::PollQuestResets(DateTime lastTick) {
+    const auto daily = DailyChallengeDataArchive::Instance();
+    daily->ResetCheck();
+    OnRemainTimeNextDailyChallenge(daily->LastResetTime.AddDays(1) - lastTick);
+    const auto weekly = WeeklyChallengeDataArchive::Instance();
+    weekly->ResetCheck();
+    OnRemainTimeNextWeeklyChallenge(weekly->LastResetTime.AddDays(7) - lastTick);
+    const auto attendance = AttendanceChallengeDataArchive::Instance();
+    attendance->Attend();
+    OnRemainTimeNextAttendanceChallenge(attendance->LastLoginTime.AddDays(1) - lastTick);
 }
 
 void PlayerDataArchive::TurnAgainAfterClockSetBack() {
@@ -187,17 +198,13 @@ void PlayerDataArchive::TurnAgainAfterClockSetBack() {
     RouletteConfig::Rotate();
 }
 
-void PlayerDataArchive::ReportQuestAndPassCountdowns(DateTime now) {
-    OnRemainTimeNextDailyChallenge(DailyChallengeDataArchive::Instance()->LastResetTime.AddDays(1) - now);
-    OnRemainTimeNextWeeklyChallenge(WeeklyChallengeDataArchive::Instance()->LastResetTime.AddDays(7) - now);
-    OnRemainTimeNextAttendanceChallenge(AttendanceChallengeDataArchive::Instance()->LastLoginTime.AddDays(1) - now);
+void PlayerDataArchive::ReportPassCountdowns(DateTime now) {
     const auto passes = SeasonPassDataArchive::Instance();
     OnRemainTimeEndOfSeasonPass(TimeLeftOfPass(passes->CurrentSeasonPassType, now),
                                 TimeLeftOfPass(passes->CurrentGoldPassType, now));
 }
 
 void PlayerDataArchive::ReportCountdowns(DateTime now) {
-    OnAdsHeroGemRemainTimeChange(GetHeroGemAdsCoolTime - now);
     OnNextNormalDropBoxEnabledTimeChange(NextDropBoxResetTime - now, normalDropBoxAdsEnabledTime - now);
     OnNextEpicDropBoxEnabledTimeChange(NextDropBoxResetTime - now, epicDropBoxAdsEnabledTime - now);
     OnDailyShopRefreshTimeChange(DailyShopDataArchive::Instance()->NextDailyShopRefreshAt - now);

@@ -79,6 +79,17 @@ void ExchangeForDiamonds(std::initializer_list<ExchangeRate> rates, const std::s
     WalletDataArchive::Of(Item::Diamond).Add(SaturatedCount(diamonds), reason);
 }
 
+/// The balance shown at one step of the count, figured as the top bar always has: in single precision and cut
+/// towards zero, so that 25 spent shows 9 at the sixth step. The last step shows the balance itself, also where it is
+/// too large for single precision.
+int CountedBalance(int from, int to, int step) {
+    if (step >= kCountingSteps) return to;
+    const float t = std::clamp(static_cast<float>(step) / kCountingSteps, 0.0f, 1.0f);
+    const float start = static_cast<float>(from);
+    const float shown = start + (static_cast<float>(to) - start) * t;
+    return static_cast<int>(std::clamp<double>(shown, -kLargestCount, kLargestCount));
+}
+
 }  // namespace
 
 void WealthController::Load(Item kind, int balance) {
@@ -124,10 +135,10 @@ void WealthController::Refresh() {
 }
 
 Routine WealthController::CountToBalance() {
-    const int64_t from = prev_wealth;
-    const int64_t to = current_wealth;
+    const int from = prev_wealth;
+    const int to = current_wealth;
     for (int step = 0; step <= kCountingSteps; ++step) {
-        OnCounting(static_cast<int>((from * (kCountingSteps - step) + to * step) / kCountingSteps));
+        OnCounting(CountedBalance(from, to, step));
         co_await WaitFrame();
     }
     prev_wealth = current_wealth;

@@ -115,6 +115,28 @@ TEST_F(PlayerArchive, TheRefillCountsFromTheSpendThatLeftTheCeilingWhateverTheZo
     EXPECT_EQ(Balance(ItemIndex::Energy), 27);
 }
 
+TEST_F(PlayerArchive, EverySecondReportsItsCountdownsInOneOrder) {
+    std::vector<std::string> heard;
+    const auto player = Player();
+    // Listening in another order than the routine's, so that only the routine decides what is heard first.
+    const char* names[] = {"roulette", "promotion", "patrol", "daily shop", "epic box", "normal box",
+                           "energy",   "hero gem",  "passes", "attendance", "weekly",   "daily"};
+    const char** name = names;
+    const auto listen = [&](auto&... events) {
+        (events.Add(player, [&heard, said = *name++](auto...) { heard.emplace_back(said); }), ...);
+    };
+    listen(player->OnRemainUnitRouletteResetTime, player->OnRemainTimePromotionPackageExpired,
+           player->OnChangeStackPatrolTime, player->OnDailyShopRefreshTimeChange,
+           player->OnNextEpicDropBoxEnabledTimeChange, player->OnNextNormalDropBoxEnabledTimeChange,
+           player->OnRemainEnergyRefillTime, player->OnAdsHeroGemRemainTimeChange, player->OnRemainTimeEndOfSeasonPass,
+           player->OnRemainTimeNextAttendanceChallenge, player->OnRemainTimeNextWeeklyChallenge,
+           player->OnRemainTimeNextDailyChallenge);
+
+    Pass(TimeSpan::FromSeconds(1));
+    EXPECT_THAT(heard, ElementsAre("daily", "weekly", "attendance", "passes", "hero gem", "energy", "normal box",
+                                   "epic box", "daily shop", "patrol", "promotion", "roulette"));
+}
+
 TEST_F(PlayerArchive, DailyLimitsResetOnceAtUtcMidnightLiveOrWhileClosed) {
     MoveToTimeZone("EAST-9");
     const auto useOneOfEach = [&] {

@@ -81,10 +81,30 @@ TEST_F(Wallet, ARefreshCountsFromTheBalanceBeforeTheLastChange) {
     EXPECT_THAT(shown, testing::ElementsAre(0, 500, 510, 520, 530, 540, 550, 560, 570, 580, 590, 600));
     EXPECT_EQ(refreshes, 1);
 
+    // The top bar counts in single precision and cuts towards zero: spending 25 shows 9, not 10, at the sixth step.
+    const struct {
+        int from, to;
+        std::vector<int> counted;
+    } counts[] = {
+        {25, 0, {25, 22, 20, 17, 15, 12, 9, 7, 5, 2, 0}},
+        {0, 7, {0, 0, 1, 2, 2, 3, 4, 4, 5, 6, 7}},
+        {INT_MAX,
+         INT_MAX - 1,
+         {INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX - 1}},
+    };
+    for (const auto& [from, to, counted] : counts) {
+        SetBalance(ItemIndex::Gold, from);
+        gold.Add(to - from, "test");
+        shown.clear();
+        gold.Refresh();
+        RunFrames(20);
+        EXPECT_EQ(shown, counted) << from << " to " << to;
+    }
+
     WealthController& keys = WalletDataArchive::Of(ItemIndex::Silver_key);
     keys.OnRefreshWealth.Add(keys, [&] { ++refreshes; });
     keys.Refresh();
-    EXPECT_EQ(refreshes, 2);
+    EXPECT_EQ(refreshes, 5);
 }
 
 TEST_F(Wallet, RetiredCurrenciesTurnIntoDiamonds) {

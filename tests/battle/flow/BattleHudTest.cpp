@@ -95,6 +95,32 @@ TEST_F(BattleHud, CooldownsStandStillInAPauseAndASkillCoolingDownCannotBeDragged
     EXPECT_TRUE(TakeEvents("TrackStageAction").empty()) << "a second meteor was cast";
 }
 
+/// A cooldown choice taken behind the level-up's card, which holds the battle, can leave a slot with more time counted
+/// than its new cooldown: it summons at once, so that the guardian's escort is there when the battle goes on.
+TEST_F(BattleHud, ACooldownShortenedUnderAPauseSummonsAtOnce) {
+    using Kind = Enums::NewChoiceType;
+    const int guardian = UnitConfig::GetUnitId(Enums::UnitType::GuardianKnight);
+    const int archer = UnitConfig::GetUnitId(Enums::UnitType::Elf_Archer);
+    const float cooldown = UnitConfig::UnitDict.at(guardian).unit_cooltime;
+    UnlockUnit(guardian);
+    Choices().GetChoice(
+        ChoiceFor(guardian, Kind::Special_Choice_2, NewChoiceConfig_AB::kUnitChoice, Enums::ChoiceTier::Epic));
+    Wait(cooldown * 0.85);
+    ASSERT_TRUE(Roster().unitList.empty());
+
+    BrackenfellManager::Instance()->IsGamePause(true);
+    for (int twice = 0; twice < 2; ++twice) Choices().GetChoice(ChoiceFor(guardian, Kind::CoolTime_Down));
+    Frames(2);
+    const auto count = [](int unitId) {
+        return std::ranges::count_if(Roster().unitList, [unitId](const auto& unit) { return unit->UnitId == unitId; });
+    };
+    EXPECT_GT(count(archer), 0) << "the escort waited for the battle to go on";
+    EXPECT_EQ(count(guardian), 0);
+
+    BrackenfellManager::Instance()->IsGamePause(false);
+    EXPECT_TRUE(WaitUntil([&] { return count(guardian) > 0; }, 1));
+}
+
 TEST_F(BattleHud, TheBoostComesWithTheThirdUnitFirstAsAGiftThenForAnAd) {
     AdsControllerConfig::AdsControllerDict.at(Enums::AdsType::TimerBoost) = {
         .factor_1 = 2, .factor_2 = 3, .use = 2, .stage_idx = 1};

@@ -116,7 +116,8 @@ void UnitSummonButton::OnFrame() {
     if (IsEmpty() || !GameManager::IsPlaying()) return;
     currentCooltime += Time::Delta() * GameManager::Instance()->CooldownSpeed();
     RefreshCooltime();
-    if (currentCooltime >= fullCooldown && Time::Delta() > 0) SummonUnit();
+    // Also in a pause: a cooldown choice taken behind its card can leave more time counted than the new cooldown.
+    if (currentCooltime >= fullCooldown) SummonUnit();
 }
 
 void UnitSummonButton::RefreshCooltime() {

@@ -13,6 +13,7 @@ PrivilegeCard PrivilegeCard::Build(Node& parent, const Look& look, Place place) 
     if (isInShop) column.OnCard(Hue::Violet).Pad({24, 24, 24, 36});
     PrivilegeCard card;
     card.titleKey = look.titleKey;
+    card.term = look.term;
     card.root = column;
 
     auto stage = OfferStage(column, look.hue, isInShop ? 400 : 470);
@@ -52,7 +53,8 @@ std::string PrivilegeCard::Name() const { return LocalizationManager::Instance()
 
 void PrivilegeCard::ShowOwned(bool isOwned) const {
     buyButton->SetActive(!isOwned);
-    activatedButton->SetActive(isOwned);
+    activatedButton->SetActive(isOwned && term == Term::ForGood);
+    remainTimeObject->SetActive(isOwned && term == Term::Timed);
     Box(scriptRect).Width(isOwned ? 700 : 452);
 }
 

@@ -32,11 +32,8 @@ void TimedPrivilegeItem::Follow(Enums::ProductType product, Event<TimeSpan>& tic
     RefreshUI();
 }
 
-// A running privilege shows the time it has left in place of the check mark that an offer for good shows.
 void TimedPrivilegeItem::RefreshUI() {
     card.ShowOwned(!CanBuy());
-    card.activatedButton->SetActive(false);
-    card.remainTimeObject->SetActive(!CanBuy());
     card.valueMark->Show(CanBuy() ? Product().value_tag : 0);
     ShowPrice(card.buyButton);
 }

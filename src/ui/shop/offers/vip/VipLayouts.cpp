@@ -27,8 +27,8 @@ std::vector<Ref<Node>> AddVipBenefits(Box list) {
 }  // namespace
 
 MembershipPackageItem& MembershipPackageItem::Build(Node& parent, Place place) {
-    const auto card =
-        PrivilegeCard::Build(parent, {"offer_vip_title", "offer_vip_script", "offers/vip", Hue::Purple}, place);
+    const auto card = PrivilegeCard::Build(
+        parent, {"offer_vip_title", "offer_vip_script", "offers/vip", Hue::Purple, PrivilegeCard::Term::Timed}, place);
     auto& self = Box(card.root).Name("vip").Add<MembershipPackageItem>();
     self.card = card;
     AddVipBenefits(card.details);
@@ -37,8 +37,10 @@ MembershipPackageItem& MembershipPackageItem::Build(Node& parent, Place place) {
 }
 
 RewardNoAds5DPackageItem& RewardNoAds5DPackageItem::Build(Node& parent, Place place) {
-    const auto card = PrivilegeCard::Build(
-        parent, {"ui_bracken_fell_noads_info_2", "offer_skip_ads_script", "shop/tickets_3", Hue::Teal}, place);
+    const auto card = PrivilegeCard::Build(parent,
+                                           {"ui_bracken_fell_noads_info_2", "offer_skip_ads_script", "shop/tickets_3",
+                                            Hue::Teal, PrivilegeCard::Term::Timed},
+                                           place);
     auto& self = Box(card.root).Name("skipAds").Add<RewardNoAds5DPackageItem>();
     self.card = card;
     Benefit(card.details, "items/gold_key", {})

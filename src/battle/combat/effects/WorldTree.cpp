@@ -19,10 +19,9 @@ WorldTree& WorldTree::Build(Node& parent) {
 void WorldTree::Grow(float seconds, bool unscaleTime) {
     fx->unscaledTime = unscaleTime;
     fx->Play("skill2_1");
-    // It withers during its last heals, since it is gone as soon as those end.
-    const float standing = std::max(0.f, seconds - fx->Duration("skill2_3"));
     fx->Queue("skill2_2", true, kGrowSeconds);
-    fx->Queue("skill2_3", false, standing);
+    // It stands for its whole heal time and withers only once that is up.
+    fx->Queue("skill2_3", false, seconds);
 }
 
 void WorldTree::Initialized(bool enemySide, float seconds, float amount, float range, float period, bool unscaleTime) {

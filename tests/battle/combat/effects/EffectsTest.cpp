@@ -129,6 +129,17 @@ TEST_F(BattleEffects, AGainShowsItsShareOfTheLevel) {
     EXPECT_EQ(label->Text(), "+3");
 }
 
+TEST_F(BattleEffects, ASeraphsTreeGrowsForASecondAndStandsItsWholeTimeBeforeItWithers) {
+    const auto tree = Fx().PlaySeraphSkillFx(At(0), 2);
+    const std::pair<double, const char*> clipsAt[] = {
+        {0.5, "skill2_1"}, {0.7, "skill2_2"}, {1.6, "skill2_2"}, {0.4, "skill2_3"}};
+    for (const auto& [seconds, clip] : clipsAt) {
+        Wait(seconds);
+        EXPECT_EQ(tree->fx->CurrentClip(), clip) << "after " << seconds << " s more";
+    }
+    EXPECT_FALSE(tree->fx->IsLooping());
+}
+
 TEST_F(BattleEffects, ATreesHealsShowOnFreePairsOnly) {
     BaseUnit& knight = Dummy(kKnight, At(0));
     for (const auto& back : knight.fxController->worldTreeHealFx_Back) {

@@ -156,6 +156,17 @@ TEST_F(Widgets, HeldButtonRepeatsUntilAPanelOpens) {
     EXPECT_EQ(hold.GetNode().Scale().x, 1);
 }
 
+TEST_F(Widgets, HeldButtonRepeatsOnTheClockWhileTheGameRunsSlow) {
+    // The battle runs at half speed; the player still holds the button for half a second before it repeats.
+    Time::SetScale(0.5f);
+    int repeats = 0;
+    HoldButton(repeats);
+    Wait(0.45);
+    EXPECT_EQ(repeats, 0);
+    Wait(0.2);
+    EXPECT_GE(repeats, 3);
+}
+
 TEST_F(Widgets, HeldButtonThatStopsBeingUsableStaysDownUntilLetGo) {
     int repeats = 0;
     auto& hold = HoldButton(repeats);

@@ -231,6 +231,15 @@ TEST_F(Widgets, BadgeShowsTheStrongestStateOfItsChildren) {
     EXPECT_EQ(parent->State(), AdsNoti);
     first->SetNoti(None);
     EXPECT_FALSE(parent->anchor->IsActiveSelf());
+
+    // Put away, a badge hides only its root: the mark below keeps its look for the next time it shows, and a badge
+    // set back to "not set" keeps the look it has.
+    EXPECT_TRUE(parent->adsNotiUI->IsActiveSelf());
+    first->SetNoti(RedCircle);
+    first->SetNoti(NotSet);
+    EXPECT_TRUE(first->anchor->IsActiveSelf());
+    EXPECT_TRUE(first->notiUI->IsActiveSelf());
+    EXPECT_EQ(parent->State(), None);
 }
 
 TEST_F(Widgets, RowClosesUpAroundAHiddenElement) {

@@ -156,6 +156,17 @@ TEST_F(Widgets, HeldButtonRepeatsUntilAPanelOpens) {
     EXPECT_EQ(hold.GetNode().Scale().x, 1);
 }
 
+TEST_F(Widgets, HeldButtonRepeatsOnTheClockWhileTheGameRunsSlow) {
+    // The battle runs at half speed; the player still holds the button for half a second before it repeats.
+    Time::SetScale(0.5f);
+    int repeats = 0;
+    HoldButton(repeats);
+    Wait(0.45);
+    EXPECT_EQ(repeats, 0);
+    Wait(0.2);
+    EXPECT_GE(repeats, 3);
+}
+
 TEST_F(Widgets, HeldButtonThatStopsBeingUsableStaysDownUntilLetGo) {
     int repeats = 0;
     auto& hold = HoldButton(repeats);
@@ -220,6 +231,15 @@ TEST_F(Widgets, BadgeShowsTheStrongestStateOfItsChildren) {
     EXPECT_EQ(parent->State(), AdsNoti);
     first->SetNoti(None);
     EXPECT_FALSE(parent->anchor->IsActiveSelf());
+
+    // Put away, a badge hides only its root: the mark below keeps its look for the next time it shows, and a badge
+    // set back to "not set" keeps the look it has.
+    EXPECT_TRUE(parent->adsNotiUI->IsActiveSelf());
+    first->SetNoti(RedCircle);
+    first->SetNoti(NotSet);
+    EXPECT_TRUE(first->anchor->IsActiveSelf());
+    EXPECT_TRUE(first->notiUI->IsActiveSelf());
+    EXPECT_EQ(parent->State(), None);
 }
 
 TEST_F(Widgets, RowClosesUpAroundAHiddenElement) {

@@ -46,7 +46,9 @@ void ButtonActionController::OnPhysicsStep() {
         return;
     }
 
-    LongPressTime += Time::kPhysicsStep / std::max(Time::Scale(), 1.f);
+    // A step of game time lasts longer on the clock while the game runs slow (a skill being aimed), shorter while it
+    // runs fast; the hold is counted on the clock.
+    if (Time::Scale() > 0) LongPressTime += Time::kPhysicsStep / Time::Scale();
     if (LongPressTime <= kRepeatAfter) return;
     LongPressTime -= kRepeatEvery;
     ScaleTo(isPressed ? pressedScale : 1, false);

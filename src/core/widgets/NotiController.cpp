@@ -31,9 +31,17 @@ void NotiController::RemoveSubNoti(Ref<NotiController> subNoti) { RemoveFirst(su
 void NotiController::SetNoti(NotiState newState) {
     if (newState == state) return;
     state = newState;
-    anchor->SetActive(state == NotiState::RedCircle || state == NotiState::AdsNoti);
-    notiUI->SetActive(state == NotiState::RedCircle);
-    adsNotiUI->SetActive(state == NotiState::AdsNoti);
+    // Hiding the root hides the marks below it, which keep their last look; NotSet changes no look at all.
+    switch (state) {
+        case NotiState::RedCircle:
+        case NotiState::AdsNoti:
+            anchor->SetActive(true);
+            notiUI->SetActive(state == NotiState::RedCircle);
+            adsNotiUI->SetActive(state == NotiState::AdsNoti);
+            break;
+        case NotiState::None: anchor->SetActive(false); break;
+        case NotiState::NotSet: break;
+    }
     if (OnStateChange) OnStateChange();
 }
 

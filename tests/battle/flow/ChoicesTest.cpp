@@ -252,6 +252,27 @@ TEST_F(BattleChoices, AnEpicStarStandsForThreeNormalOnes) {
     }
 }
 
+TEST_F(BattleChoices, ACardPreviewsTheStarItsChoiceAddsAndNoneWhereAnEarlyEpicHoldsItsPlace) {
+    const auto stars = scene::Instantiate(scene::Root(), StarController::Build, 40.f);
+    const int attack = ChoiceFor(kHalfling, Kind::Atk_Up);
+    const int epic = ChoiceFor(kHalfling, Kind::Special_Choice_1, Table::kUnitChoice, ChoiceTier::Epic);
+    // Filled stars are upper case, the previewed one lower case.
+    const std::tuple<int, int, std::string> cases[] = {{0, 0, "n"}, {2, 0, "NNn"}, {3, 0, "e"},    {0, 1, "E"},
+                                                       {2, 1, "E"}, {3, 1, "En"},  {5, 1, "ENNn"}, {6, 1, "Ee"}};
+    for (const auto& [upgrades, epics, expected] : cases) {
+        Choices().ChoiceDict.clear();
+        for (int i = 0; i < upgrades; ++i) Choices().GetChoice(attack);
+        for (int i = 0; i < epics; ++i) Choices().GetChoice(epic);
+        stars->AddTwinkleStar(Table::kUnitChoice, kHalfling);
+        std::string shown;
+        for (const auto& star : stars->GetNode().GetAllInChildren<StarObject>()) {
+            const bool isEpic = star->starType() == StarObject::StarType::Epic;
+            shown += star->IsFilled() ? (isEpic ? 'E' : 'N') : (isEpic ? 'e' : 'n');
+        }
+        EXPECT_EQ(shown, expected) << upgrades << " upgrades and " << epics << " epic choices";
+    }
+}
+
 TEST_F(BattleChoices, EveryCardHasAFinishedTextInEveryLanguage) {
     Choices().GetNextChoice();
     WaitForChoice();

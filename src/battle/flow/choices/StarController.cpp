@@ -99,14 +99,19 @@ void StarController::AddEmptyStar(int composition, int id) {
     const bool isEpicNext = left >= kNormalPerEpic;
     Clear();
     AddStars(StarType::Epic, count.epic);
-    if (!isEpicNext) AddStars(StarType::Normal, left);
-    twinkleStarObject = AddStar(isEpicNext ? StarType::Epic : StarType::Normal);
-    twinkleStarObject->SetEmpty();
+    if (isEpicNext) {
+        twinkleStarObject = AddStar(StarType::Epic);
+    } else if (left >= 0) {
+        AddStars(StarType::Normal, left);
+        twinkleStarObject = AddStar(StarType::Normal);
+    }
+    // An Epic choice taken before three ordinary ones holds the places of those still to come: they add no star.
+    if (twinkleStarObject) twinkleStarObject->SetEmpty();
 }
 
 void StarController::AddTwinkleStar(int composition, int id) {
     AddEmptyStar(composition, id);
-    twinkleStarObject->SetTwinkleFx();
+    if (twinkleStarObject) twinkleStarObject->SetTwinkleFx();
 }
 
 void StarController::PlayFillFx() {

@@ -41,7 +41,7 @@ public:
 
     void RefreshStar(int composition, int id);
     void SetCustom(int normalStarCount, int epicStarCount);
-    /// The current stars, and the one that the next choice would add.
+    /// The current stars, and the one that the next choice would add, where it adds one.
     void AddTwinkleStar(int composition, int id);
     void AddEmptyStar(int composition, int id);
     /// Fills that next star.

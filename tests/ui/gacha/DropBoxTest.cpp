@@ -109,6 +109,25 @@ TEST_F(DropBoxTest, TheResultOffersTheNextAdOnlyOnceTheCooldownHasPassed) {
     }
 }
 
+/// Before the ads are offered at all, the shop and the result show the key alone; but once the day's ads are used up,
+/// the result counts down to the next day's, as it does later on.
+TEST_F(DropBoxTest, BeforeTheAdsAreOfferedTheResultCountsDownOnlyOnceTheDaysAdsAreUsedUp) {
+    StartAt({.stage = 1, .balances = {{Item::Silver_key, 1}}});
+    Open("ShopUIController");
+    Tap("normal_box/key");
+    WatchReveal();
+    const int adsPerDay = dropbox::Row(DropType::NormalBox).ads_count;
+    for (const auto& [adsUsed, resultWaits] : {std::pair{0, false}, std::pair{adsPerDay, true}}) {
+        PlayerDataArchive::Instance()->normalDropBoxAdsCount = adsUsed;
+        ShopUIController::Instance()->RefreshUI();
+        GachaResultUIController::Instance()->RefreshButton();
+        EXPECT_FALSE(IsVisible("normal_box/ad")) << adsUsed;
+        EXPECT_FALSE(IsVisible("normal_box/wait")) << adsUsed;
+        EXPECT_FALSE(IsVisible("GachaResultUIController/ad")) << adsUsed;
+        EXPECT_EQ(IsVisible("GachaResultUIController/wait"), resultWaits) << adsUsed;
+    }
+}
+
 /// The shop's tab and the Shop bottom tab call for a box's ad with their mark only once its cool-down has passed, as
 /// the result does, when nothing else of the shop is free or waits for an ad.
 TEST_F(DropBoxTest, TheShopsDotsCallForABoxsAdOnlyOnceItsCooldownHasPassed) {

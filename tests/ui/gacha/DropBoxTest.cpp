@@ -195,6 +195,17 @@ TEST_F(DropBoxTest, TheGuaranteesCountTheOpeningsLeftAndOnlyThePremiumOnesStopAt
     EXPECT_TRUE(shows("epic_box", "ui_box_guaranteed_info_premium_1", 0));
     EXPECT_TRUE(shows("premium_box", "ui_box_guaranteed_info_premium_1", 1));
     EXPECT_TRUE(shows("premium_box", "ui_box_guaranteed_info_premium_2_ver2", 1));
+
+    // A later premium rule of a number writes over the earlier one's promise; the epic box keeps to its first rule.
+    for (const DropType box : {DropType::EpicBox, DropType::PremiumBox}) {
+        NewDropConfig::Guaranteed later = rule(box, 1);
+        later.idx = 1 + std::ranges::max(NewDropConfig::GuaranteedDict.Keys());
+        later.guaranteed_count = 50;
+        NewDropConfig::GuaranteedDict[later.idx] = later;
+    }
+    ShopUIController::Instance()->RefreshUI();
+    EXPECT_TRUE(shows("epic_box", "ui_box_guaranteed_info_premium_1", 0));
+    EXPECT_TRUE(shows("premium_box", "ui_box_guaranteed_info_premium_1", 50));
 }
 
 /// A card new to the album wears its tag in the reveal, without the album's rays; an owned one loses its tag at once

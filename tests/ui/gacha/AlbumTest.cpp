@@ -60,6 +60,18 @@ TEST_F(AlbumTest, MissionsEarnTheCoinsThatUnlockAndOpenAPack) {
     EXPECT_EQ(Archive()->GetCardCount(), 2);
 }
 
+/// The offer to open another pack stands as the opening left the coins: coins that come while the pack opens make
+/// the offer usable only from the next opening on.
+TEST_F(AlbumTest, APacksRepeatStandsAsItsOpeningLeftTheCoins) {
+    Archive()->AddEpicCoin(100);
+    Step("AlbumUIController/packs");
+    DoubleTap("epic_pack/buy");
+    WaitForPanel("BoostPackResultUIController");
+    Archive()->AddEpicCoin(100);
+    ASSERT_TRUE(WaitUntil([] { return IsVisible("repeat"); }));
+    EXPECT_FALSE(IsTappable("repeat"));
+}
+
 TEST_F(AlbumTest, DuplicatesTurnIntoTheCoinsThatAreShown) {
     GiveEveryCard();
     Archive()->AddNormalCoin(CollectionDataArchive::kCoinsToUnlockBoost);

@@ -1,14 +1,18 @@
+#include <functional>
 #include <map>
 
 #include "config/rewards/NewDropConfig.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/rewards/RewardItem.h"
 #include "core/widgets/NotiObject.h"
+#include "data/collection/CollectionDataArchive.h"
 #include "data/drop/GuaranteedDataArchive.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/time/Calendar.h"
 #include "ui/gacha/boxes/DropBoxes.h"
 #include "ui/gacha/odds/GachaInfoUIController.h"
 #include "ui/gacha/result/GachaResultUIController.h"
+#include "ui/gacha/result/GachaRewardItem.h"
 #include "ui/gacha/summon/SummonResultUIController.h"
 #include "ui/progression/units/CardItem.h"
 #include "ui/shop/ShopTest.h"
@@ -105,6 +109,25 @@ TEST_F(DropBoxTest, TheResultOffersTheNextAdOnlyOnceTheCooldownHasPassed) {
     }
 }
 
+/// Before the ads are offered at all, the shop and the result show the key alone; but once the day's ads are used up,
+/// the result counts down to the next day's, as it does later on.
+TEST_F(DropBoxTest, BeforeTheAdsAreOfferedTheResultCountsDownOnlyOnceTheDaysAdsAreUsedUp) {
+    StartAt({.stage = 1, .balances = {{Item::Silver_key, 1}}});
+    Open("ShopUIController");
+    Tap("normal_box/key");
+    WatchReveal();
+    const int adsPerDay = dropbox::Row(DropType::NormalBox).ads_count;
+    for (const auto& [adsUsed, resultWaits] : {std::pair{0, false}, std::pair{adsPerDay, true}}) {
+        PlayerDataArchive::Instance()->normalDropBoxAdsCount = adsUsed;
+        ShopUIController::Instance()->RefreshUI();
+        GachaResultUIController::Instance()->RefreshButton();
+        EXPECT_FALSE(IsVisible("normal_box/ad")) << adsUsed;
+        EXPECT_FALSE(IsVisible("normal_box/wait")) << adsUsed;
+        EXPECT_FALSE(IsVisible("GachaResultUIController/ad")) << adsUsed;
+        EXPECT_EQ(IsVisible("GachaResultUIController/wait"), resultWaits) << adsUsed;
+    }
+}
+
 /// The shop's tab and the Shop bottom tab call for a box's ad with their mark only once its cool-down has passed, as
 /// the result does, when nothing else of the shop is free or waits for an ad.
 TEST_F(DropBoxTest, TheShopsDotsCallForABoxsAdOnlyOnceItsCooldownHasPassed) {
@@ -172,6 +195,60 @@ TEST_F(DropBoxTest, TheGuaranteesCountTheOpeningsLeftAndOnlyThePremiumOnesStopAt
     EXPECT_TRUE(shows("epic_box", "ui_box_guaranteed_info_premium_1", 0));
     EXPECT_TRUE(shows("premium_box", "ui_box_guaranteed_info_premium_1", 1));
     EXPECT_TRUE(shows("premium_box", "ui_box_guaranteed_info_premium_2_ver2", 1));
+
+    // A later premium rule of a number writes over the earlier one's promise; the epic box keeps to its first rule.
+    for (const DropType box : {DropType::EpicBox, DropType::PremiumBox}) {
+        NewDropConfig::Guaranteed later = rule(box, 1);
+        later.idx = 1 + std::ranges::max(NewDropConfig::GuaranteedDict.Keys());
+        later.guaranteed_count = 50;
+        NewDropConfig::GuaranteedDict[later.idx] = later;
+    }
+    ShopUIController::Instance()->RefreshUI();
+    EXPECT_TRUE(shows("epic_box", "ui_box_guaranteed_info_premium_1", 0));
+    EXPECT_TRUE(shows("premium_box", "ui_box_guaranteed_info_premium_1", 50));
+}
+
+/// A card new to the album wears its tag in the reveal, without the album's rays; an owned one loses its tag at once
+/// and turns into what it was converted to half a second into the reveal.
+TEST_F(DropBoxTest, ARevealedNewCardWearsItsTagAndAnOwnedOneTurnsIntoItsReward) {
+    StartAt({.stage = 9});
+    const std::vector<int> cards = CollectionDataArchive::Instance()->Collection.book.Values().front().card.Keys();
+    const int fresh = cards.at(0), owned = cards.at(1);
+    for (const int card : {fresh, owned}) ItemConfig::ReceiveReward({Item::Collection_Card, 1, card}, "test");
+    const ItemCount coins{Item::Collection_Coin_Normal, 12};
+    DuplicateRewards duplicates;
+    duplicates[1] = coins;
+    const auto tab = ShopUIController::Instance()->NormalTabUI;
+    tab->SetGachaResultUI(tab->normalDropBoxItem,
+                          {{Item::Collection_Card, 1, fresh}, {Item::Collection_Card, 1, owned}}, duplicates, {}, {});
+
+    const auto shownCells = [] {
+        std::vector<Ref<GachaRewardItem>> shown;
+        for (const auto& cell : GachaResultUIController::Instance()->GetNode().GetAllInChildren<GachaRewardItem>())
+            if (cell->GetNode().IsActiveInHierarchy()) shown.push_back(cell);
+        return shown;
+    };
+    const std::function<bool(const Node&, std::string_view)> isShown = [&](const Node& node, std::string_view name) {
+        return std::ranges::any_of(node.Children(), [&](const Ref<Node>& part) {
+            return (part->name == name && part->IsActiveInHierarchy()) || isShown(*part, name);
+        });
+    };
+    const auto showsReward = [](const Ref<GachaRewardItem>& cell) {
+        return cell->GetNode().GetInChildren<RewardItem>(true)->GetNode().IsActiveInHierarchy();
+    };
+    // The chest opens in 0.7 s; the cells follow 0.1 s apart, and the owned card turns at 1.2 s.
+    Wait(1);
+    const auto cells = shownCells();
+    ASSERT_EQ(cells.size(), 2u);
+    const Node &freshCell = cells[0]->GetNode(), &ownedCell = cells[1]->GetNode();
+    EXPECT_TRUE(isShown(freshCell, "new"));
+    EXPECT_FALSE(isShown(freshCell, "new_fx"));
+    EXPECT_FALSE(isShown(ownedCell, "new"));
+    EXPECT_FALSE(isShown(ownedCell, "new_fx"));
+    EXPECT_FALSE(showsReward(cells[1]));
+    Wait(0.4);
+    EXPECT_TRUE(showsReward(cells[1]));
+    EXPECT_FALSE(showsReward(cells[0]));
 }
 
 TEST_F(DropBoxTest, TheOddsShownAreTheOddsDrawn) {

@@ -96,6 +96,24 @@ TEST_F(RouletteTest, TheStripIsSpunFreeThenForAdsThenForDiamondsAndStopsOnWhatIt
     EXPECT_THAT(Text("GrandRoulette/wait"), testing::StartsWith("14:"));
 }
 
+/// The free spin stops its racing bundle, the list's last, left of the strip's origin; the others follow it in the
+/// list's order, each of which would fall behind the left threshold and so comes right after the bundle before it.
+TEST_F(RouletteTest, TheBundlesFollowTheRacingOneInTheListsOrder) {
+    StartAt({.stage = 8});
+    OpenStrip();
+    DoubleTap("GrandRoulette/free");
+    WaitForPanel("InstantRewardUIController");
+    const auto bundles = Strip().GetAllInChildren<RouletteBundle>();
+    ASSERT_EQ(bundles.size(), 3u);
+    const float width =
+        static_cast<float>(bundles[0]->ItemCount()) * (RouletteBundle::ItemWidth + RouletteBundle::Spacing);
+    const float stop = bundles[2]->X();
+    ASSERT_LT(stop, 0);
+    EXPECT_FLOAT_EQ(bundles[0]->X(), stop + width);
+    EXPECT_FLOAT_EQ(bundles[1]->X(), stop + 2 * width);
+    ExpectStripOnItsReward();
+}
+
 TEST_F(RouletteTest, AStripWithNothingToWinKeepsThePriceAndDriftsOn) {
     StartAt({.stage = 8, .balances = {{Item::Diamond, 60}}});
     const int strip = NewDropConfig::DropTypeDict.at(Enums::DropType::GrandRoulette).drop_group.at(0);

@@ -46,7 +46,7 @@ AlbumCardItem& AlbumCardItem::BuildScaled(Node& parent, float scale) {
     self.cardButton = place;
 
     auto card = place.Group().Size(kCardSize).Over(kCenter).Scale(scale);
-    self.newCardFx = card.Rays(470);
+    self.newCardFx = card.Rays(470).Name("new_fx");
     self.claimObj = card.Selection();
     self.lockObj = card.Image("album/empty").Fill();
     self.frameSpriteCont = card.Image().Fill().Sprites(

@@ -20,9 +20,10 @@ void BoostPackResultUIController::SetOnUI(const boostpack::Pack& pack, const boo
     titleText->LocalizeByKey(pack.titleKey);
     repeatButton->SetActive(false);
     closeButton->SetActive(false);
-    boostPackEffect->PlayEffect(pack, opening, [this, pack, onComplete] {
-        repeatButton->SetActive(!boostpack::IsLockBoostPack(pack));
-        repeatButton->Show(pack);
+    // The offer to open another stands as the opening just paid for left the pack and the coins.
+    repeatButton->Show(pack);
+    boostPackEffect->PlayEffect(pack, opening, [this, onComplete, isLock = boostpack::IsLockBoostPack(pack)] {
+        repeatButton->SetActive(!isLock);
         closeButton->SetActive(true);
         Owner(this).Run(onComplete);
         AlbumUIController::Instance()->RefreshUI();

@@ -24,9 +24,11 @@ void DropBoxButtons::Show(Enums::DropType box) {
     dropType = box;
     const bool isPremium = box == Enums::DropType::PremiumBox;
     keyButton->SetActive(!isPremium);
+    adButton->SetActive(false);
+    remainingTimeButton->SetActive(false);
     if (!isPremium) ShowKeyPrice(keyOffer);
     keyButtonNoti->SetActive(place == Place::Shop && keyButton->interactable);
-    ShowAd(!isPremium && purchase::IsReached(BFR::Constants::UnlockShopNormal_DropBoxAdsStage));
+    if (!isPremium) ShowAd();
 
     for (const PriceButton& offer : premiumOffers) {
         offer.button->SetActive(isPremium);
@@ -63,13 +65,16 @@ void DropBoxButtons::ShowPremiumPrice(const PriceButton& offer) const {
     offer.button->interactable = isAlwaysUsable || purchase::CanPay(price) || purchase::IsGuideUnlocked();
 }
 
-void DropBoxButtons::ShowAd(bool hasAds) const {
+void DropBoxButtons::ShowAd() const {
+    const bool hasAds = purchase::IsReached(BFR::Constants::UnlockShopNormal_DropBoxAdsStage);
     // The result goes on counting down through the second in which the shop already offers the ad.
     const bool isReady =
         hasAds && (place == Place::Result ? dropbox::IsAdPastCooldown(dropType) : dropbox::IsAdReady(dropType));
+    // Once the day's ads are used up, the result counts down to the next day's even before they are offered.
+    const bool isWaiting = !isReady && (hasAds || (place == Place::Result && dropbox::AdsLeft(dropType) <= 0));
     adButton->SetActive(isReady);
-    remainingTimeButton->SetActive(hasAds && !isReady);
-    if (!hasAds) return;
+    remainingTimeButton->SetActive(isWaiting);
+    if (!isReady && !isWaiting) return;
     adsCountText->SetText(LocalizationManager::Instance()->Format("text_free_count", dropbox::AdsLeft(dropType),
                                                                   dropbox::Row(dropType).ads_count));
     adsNotiObject->SetActive(place == Place::Shop);

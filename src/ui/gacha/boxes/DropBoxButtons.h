@@ -43,7 +43,7 @@ private:
     dropbox::Payment PaymentOf(const PriceButton& offer) const;
     void ShowKeyPrice(const PriceButton& offer) const;
     void ShowPremiumPrice(const PriceButton& offer) const;
-    void ShowAd(bool hasAds) const;
+    void ShowAd() const;
 
     Place place = Place::Shop;
     PriceButton keyOffer;

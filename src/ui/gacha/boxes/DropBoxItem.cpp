@@ -37,6 +37,18 @@ Action OnboardingStep(DropType box) {
     return {};
 }
 
+/// The rule that a box's promise of so many openings shows: the epic box names its first, the premium box its last,
+/// as each of its rules in turn writes over the promise of its number.
+const NewDropConfig::Guaranteed* RuleShown(DropType box, int number) {
+    const NewDropConfig::Guaranteed* shown = nullptr;
+    for (const auto& [idx, rule] : NewDropConfig::GuaranteedDict) {
+        if (rule.drop_type != box || rule.guaranteed_number != number) continue;
+        shown = &rule;
+        if (box != DropType::PremiumBox) break;
+    }
+    return shown;
+}
+
 }  // namespace
 
 void DropBoxItem::Initialized(DropType type) {
@@ -65,7 +77,7 @@ void DropBoxItem::RefreshUI() {
 
 void DropBoxItem::ShowGuarantees() {
     for (int number = 1; const auto& label : guaranteedTMP) {
-        const auto* rule = NewDropConfig::GuaranteedDict.Find(NewDropConfig::GetGuaranteedIndex(dropType, number));
+        const auto* rule = RuleShown(dropType, number);
         label->SetActive(rule != nullptr);
         if (rule) {
             const int opened = GuaranteedDataArchive::Instance()->GuaranteedDict.ValueOr(rule->idx);

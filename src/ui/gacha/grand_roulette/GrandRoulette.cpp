@@ -209,10 +209,15 @@ void GrandRoulette::Play(float seconds, float targetX, Ease ease, Action onCompl
     tween::Value(this, bundleWidth, targetX, seconds, race).SetEase(ease).OnComplete(std::move(onComplete));
 }
 
+/// The others trail it in list order, one bundle further back each; one that would fall behind the left threshold
+/// comes right after the bundle before it in the list instead.
 void GrandRoulette::FollowLastBundle() {
-    const auto& [left, right, leader] = rouletteBundleList;
-    left->SetX(leader->X() - bundleWidth);
-    right->SetX(leader->X() + bundleWidth);
+    const float leader = rouletteBundleList.back()->X();
+    for (size_t place = 0; place + 1 < rouletteBundleList.size(); ++place) {
+        float x = leader - bundleWidth * static_cast<float>(place + 1);
+        if (x < -bundleWidth) x = (place == 0 ? leader : rouletteBundleList[place - 1]->X()) + bundleWidth;
+        rouletteBundleList[place]->SetX(x);
+    }
 }
 
 /// The flapper is knocked aside, rattles while the cells rush by and swings back as they slow.

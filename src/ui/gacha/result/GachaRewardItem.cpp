@@ -12,11 +12,12 @@ void GachaRewardItem::SetItem(const ItemCount& reward) {
     AlbumCard->SetActive(isCard);
     if (!isCard) return rewardItem->SetReward(reward);
     AlbumCard->Initialized(reward.factor);
-    AlbumCard->SetState(AlbumCardItem::State::Complete, AlbumCard->IsNew(), false);
+    // The cell tells a new card by its tag alone: the rays of a new card belong to the album.
+    AlbumCard->SetState(AlbumCardItem::State::Complete, false, false);
 }
 
 void GachaRewardItem::TurnInto(const ItemCount& replacement, float delay) {
-    AlbumCard->SetState(AlbumCardItem::State::Complete, false, true);
+    AlbumCard->SetOnOffNewTag(false);
     tween::Delay(this, delay, [this, replacement] { ChangeDuplicatedReward(replacement); }).RealTime();
 }
 

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <numeric>
+
 #include "battle/combat/fortress/Fortress.h"
 #include "battle/flow/BrackenfellManager.h"
 #include "battle/flow/GameManager.h"
@@ -136,6 +138,12 @@ TEST_P(EachDungeon, ALaterLevelIsWonAndSweptForItsOwnReward) {
 
     OpenEntry(dungeon);
     EXPECT_TRUE(Shows(fmt::format("Lv. {}", kLevel + 1)));
+    if (dungeon == Dungeon::Boss) {
+        const auto& pieces = DungeonBossConfig::BossDict.at(kLevel + 1).reward_distribute;
+        EXPECT_EQ(Text("DungeonEnterUIController/rewards/reward/value"),
+                  fmt::format("X{}", std::accumulate(pieces.begin(), pieces.end(), 0)))
+            << "the boss's pieces read as a multiple";
+    }
     TapWhenReady("DungeonEnterUIController/sweep");
     Receive();
     EXPECT_EQ(Wealth(dungeon), wealth + 2 * FullReward(dungeon, kLevel));

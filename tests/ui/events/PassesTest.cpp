@@ -6,6 +6,7 @@
 #include "data/passes/SeasonPassDataArchive.h"
 #include "data/roster/UnitDataArchive.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "ui/events/PassScreenTest.h"
 #include "ui/events/chapter_pass/ChapterPassOffers.h"
@@ -173,6 +174,29 @@ TEST_F(PassScreens, TheSeasonPassCountdownIsBlankUntilTheClocksNextSecond) {
     Wait(1.1);
     EXPECT_THAT(texts(), testing::AllOf(testing::Not(Contains("--:--:--")),
                                         Contains(testing::MatchesRegex("[0-9]+:[0-9]{2}:[0-9]{2}"))));
+}
+
+// A reward of a track the player does not own shows its lock, even where the record calls it taken; the free track's
+// taken reward shows its check.
+TEST_F(PassScreens, ASeasonPassTrackThatIsNotOwnedShowsItsLockOverWhatItsRecordCallsTaken) {
+    Start({.chapter = 1, .stage = 8, .prepare = [] {
+               auto& first =
+                   SeasonPassDataArchive::Instance()->GetSeasonPassDict(Enums::SeasonPassType::Diamond_Pass)->at(1);
+               first.isReceived_normal = first.isReceived_epic = true;
+           }});
+    Go("seasonPass");
+    Go("SeasonPassEpicProductUIController/close");
+    const auto marks = [](std::string_view cell) {
+        std::vector<std::string> shown;
+        for (const auto& image : ScreenReader::Item(cell).node->GetAllInChildren<Image>()) {
+            if (image->sprite == Sprite("kit/lock") || image->sprite == Sprite("kit/check"))
+                shown.push_back(image->sprite.Name());
+        }
+        return shown;
+    };
+    EXPECT_THAT(marks("step/normal"), testing::ElementsAre("kit/check"));
+    EXPECT_THAT(marks("step/epic"), testing::ElementsAre("kit/lock"));
+    EXPECT_THAT(marks("step/legendary"), testing::ElementsAre("kit/lock"));
 }
 
 TEST_F(PassScreens, SkippingBuysOneStepAndTheCyclesEndHandsOverWhatWasLeft) {

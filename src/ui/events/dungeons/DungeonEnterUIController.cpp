@@ -59,7 +59,11 @@ void DungeonEnterUIController::SetOnUI(Enums::Dungeon dungeon) {
 
 void DungeonEnterUIController::RefreshUI() {
     const auto& offer = DungeonOffer::Of(SelectedDungeon);
-    rewardRow->Show(ExpectedReward(offer, BestLevel));
+    const RewardList expected = ExpectedReward(offer, BestLevel);
+    rewardRow->Show(expected);
+    // The boss's one heap of pieces reads as a multiple.
+    if (SelectedDungeon == Enums::Dungeon::Boss)
+        rewardRow->Cells().front()->rewardCountText->SetText(fmt::format("X{}", expected.front().cnt));
     levelText->SetText(ToText(BestLevel));
     ticketText->SetText(ToText(offer.FreeTickets()));
     sweepButton->interactable = BestLevel > 1;

@@ -123,7 +123,8 @@ void QuestBoardTab::GaugeRefresh() {
 }
 
 void QuestBoardTab::UpdateRemainingTime(TimeSpan remaining) {
-    ShowCountdown(remainTimeText, remaining, "shop_special_pu_time");
+    // The week's hours run past a hundred and stand as they are; the day's always take two digits.
+    ShowCountdown(remainTimeText, remaining, "shop_special_pu_time", IsDaily() ? 2 : 1);
 }
 
 }  // namespace bf

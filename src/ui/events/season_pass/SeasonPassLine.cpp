@@ -81,9 +81,11 @@ ItemCount SeasonPassLine::RewardOf(Track track) const {
 }
 
 State SeasonPassLine::StateOf(Track track) const {
-    return PassRewardCell::StateOf(SeasonPassDataArchive::Instance()->GetSeasonPassStep(passType) >= step,
-                                   SeasonPassDataArchive::IsTrackOwned(passType, track),
-                                   RecordOf(passType, step).IsReceived(track));
+    const bool isReached = SeasonPassDataArchive::Instance()->GetSeasonPassStep(passType) >= step;
+    const bool isOwned = SeasonPassDataArchive::IsTrackOwned(passType, track);
+    // A track that is not owned shows its lock, whatever its record says was taken.
+    if (isReached && !isOwned) return State::Locked;
+    return PassRewardCell::StateOf(isReached, isOwned, RecordOf(passType, step).IsReceived(track));
 }
 
 void SeasonPassLine::Claim(Track track) {

@@ -5,10 +5,10 @@
 
 namespace bf {
 
-void ShowCountdown(Ref<LocalizedTMP> label, TimeSpan remaining, const std::string& key) {
+void ShowCountdown(Ref<LocalizedTMP> label, TimeSpan remaining, const std::string& key, int hourDigits) {
     const TimeSpan left = std::max(remaining, TimeSpan::Zero());
-    label->Localize(key, FormatTwoDigits(left.Days() * 24 + left.Hours()), FormatTwoDigits(left.Minutes()),
-                    FormatTwoDigits(left.Seconds()));
+    label->Localize(key, fmt::format("{:0{}}", left.Days() * 24 + left.Hours(), hourDigits),
+                    FormatTwoDigits(left.Minutes()), FormatTwoDigits(left.Seconds()));
 }
 
 void ShowBlankCountdown(Ref<LocalizedTMP> label, const std::string& key) { label->Localize(key, "--", "--", "--"); }

@@ -3,6 +3,7 @@
 #include "data/quests/AttendanceChallengeDataArchive.h"
 #include "data/quests/ChallengeDataArchive.h"
 #include "data/quests/DailyChallengeDataArchive.h"
+#include "data/quests/QuestBoard.h"
 #include "data/quests/SevenDaysQuestDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
 #include "data/roster/UnitDataArchive.h"
@@ -29,6 +30,9 @@ using Tab = ChallengeUIController::Tab;
 
 class QuestsWindow : public GameTest {
 protected:
+    QuestsWindow() = default;
+    explicit QuestsWindow(DriverOptions options) : GameTest(std::move(options)) {}
+
     void SetUp() override {
         StartAt({1, 4});
         Wait(1);
@@ -60,6 +64,30 @@ TEST_F(QuestsWindow, OpensOnWhatIsDueAndClaimsTheLoginRewardByItself) {
     Wait(2);
     EXPECT_EQ(Window().currentTab, Tab::Login) << "the new day reopens it";
     EXPECT_TRUE(AttendanceChallengeDataArchive::Instance()->AttendanceChallengeDict.at(2).isReceived);
+}
+
+/// A player who begins on a Monday afternoon, when fewer than ten hours of the day are left.
+class QuestsWindowInTheAfternoon : public QuestsWindow {
+protected:
+    QuestsWindowInTheAfternoon() : QuestsWindow(DriverOptions{.now = {2026, 3, 2, 15, 0, 0, DateTime::Zone::Utc}}) {}
+};
+
+// The week's hours run past a hundred and are written as they are, one figure in its last hours; the day's take two.
+TEST_F(QuestsWindowInTheAfternoon, TheWeeksCountdownWritesItsHoursAsTheyAreAndTheDaysWithTwoDigits) {
+    using testing::MatchesRegex;
+    const auto timeLeft = [this](const std::string& tab) {
+        Tap("ChallengeUIController/" + tab);
+        Wait(1.1);
+        return Text(tab + "View/text");
+    };
+    Open();
+    EXPECT_THAT(timeLeft("daily"), MatchesRegex("08h 5[89]m [0-9]{2}s"));
+    EXPECT_THAT(timeLeft("weekly"), MatchesRegex("1[0-9]{2}h [0-9]{2}m [0-9]{2}s"));
+
+    // The week began six days ago and ends at midnight, with the day.
+    QuestBoard::Of(Enums::ChallengeType::Weekly).LastResetTime = calendar::Now().Date().AddDays(-6);
+    EXPECT_THAT(timeLeft("daily"), MatchesRegex("08h 5[89]m [0-9]{2}s"));
+    EXPECT_THAT(timeLeft("weekly"), MatchesRegex("8h 5[89]m [0-9]{2}s"));
 }
 
 TEST_F(QuestsWindow, ClaimedQuestsFillTheGaugeAndOpenABoxOnce) {

@@ -399,5 +399,15 @@ TEST_F(Catalogue, AnOfferKeepsTheDurationItFirstShowed) {
     EXPECT_EQ(offer.Duration().TotalSeconds(), 90);
 }
 
+TEST_F(Catalogue, AnActivityKeepsTheResetIntervalItFirstShowedOnceItIsOne) {
+    server.Answer({Ok(R"({"config":{"reset_interval":0}})")});
+    ActivityConfig config = *GetActivityGroupStateAsync(client, session, "a", "g").Get()->ActivityConfig;
+    EXPECT_EQ(config.ResetInterval().TotalSeconds(), 0);
+    config.ResetIntervalSeconds = 90;
+    EXPECT_EQ(config.ResetInterval().TotalSeconds(), 90);
+    config.ResetIntervalSeconds = 30;
+    EXPECT_EQ(config.ResetInterval().TotalSeconds(), 90);
+}
+
 }  // namespace
 }  // namespace pollenbrook

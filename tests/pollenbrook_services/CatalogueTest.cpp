@@ -288,7 +288,7 @@ TEST_F(Catalogue, EveryRequestGoesOutAsDeclaredAndItsReplyIsRead) {
              R"({"b":{"state":5,"participate":true,"name":"b"}})"},
             {SENDS(JoinLeaderboardAsync(c, s, "b", R"({"x": 1})")), "POST ~/leaderboards/b/join", R"({"x": 1})"},
 
-            {GIVES(FetchLettersAsync(c, s, std::vector{1, 2}, true), r->Letters.at(0).TrackingPayload),
+            {GIVES(FetchLettersAsync(c, s, std::vector{1, 2}, true), r->Letters.at(0).TrackingPayload()),
              "GET ~/mails/list?versions=1&versions=2&force_locale=true", "", R"([{"extra":{"id":"i","uid":"u"}}])",
              R"("{\"mail_id\":null,\"uid\":\"u\",\"name\":null,\"id\":\"i\"}")"},
             {SENDS(ReadLetterAsync(c, s, "a")), "PUT ~/mails/read", R"({"ids":["a"]})"},
@@ -389,6 +389,15 @@ TEST_F(Catalogue, AChangedLetterChangesOnlyItsOwnHashAndTheLists) {
     EXPECT_EQ(before->Letters[0].Hash, after->Letters[0].Hash);
     EXPECT_NE(before->Letters[1].Hash, after->Letters[1].Hash);
     EXPECT_EQ(FetchLettersAsync(client, session, 1, {}).Get()->Hash, "d751713988987e9331980363e24189ce");
+}
+
+TEST_F(Catalogue, ALettersTrackingPayloadIsItsExtraAsFirstRead) {
+    server.Answer({Ok(R"([{"id":"1"}])")});
+    LetterModel letter = FetchLettersAsync(client, session, 1, {}).Get()->Letters.at(0);
+    letter.Extra = JsonValue::Parse(R"({"mail_id" : "t", "uid" : "u"})");
+    EXPECT_EQ(letter.TrackingPayload(), R"({"mail_id":"t","uid":"u"})");
+    letter.Extra = {};
+    EXPECT_EQ(letter.TrackingPayload(), R"({"mail_id":"t","uid":"u"})");
 }
 
 TEST_F(Catalogue, AnOfferKeepsTheDurationItFirstShowed) {

@@ -288,7 +288,7 @@ TEST_F(Catalogue, EveryRequestGoesOutAsDeclaredAndItsReplyIsRead) {
              R"({"b":{"state":5,"participate":true,"name":"b"}})"},
             {SENDS(JoinLeaderboardAsync(c, s, "b", R"({"x": 1})")), "POST ~/leaderboards/b/join", R"({"x": 1})"},
 
-            {GIVES(FetchLettersAsync(c, s, std::vector{1, 2}, true), r->Letters.at(0).TrackingPayload),
+            {GIVES(FetchLettersAsync(c, s, std::vector{1, 2}, true), r->Letters.at(0).TrackingPayload()),
              "GET ~/mails/list?versions=1&versions=2&force_locale=true", "", R"([{"extra":{"id":"i","uid":"u"}}])",
              R"("{\"mail_id\":null,\"uid\":\"u\",\"name\":null,\"id\":\"i\"}")"},
             {SENDS(ReadLetterAsync(c, s, "a")), "PUT ~/mails/read", R"({"ids":["a"]})"},
@@ -391,12 +391,31 @@ TEST_F(Catalogue, AChangedLetterChangesOnlyItsOwnHashAndTheLists) {
     EXPECT_EQ(FetchLettersAsync(client, session, 1, {}).Get()->Hash, "d751713988987e9331980363e24189ce");
 }
 
+TEST_F(Catalogue, ALettersTrackingPayloadIsItsExtraAsFirstRead) {
+    server.Answer({Ok(R"([{"id":"1"}])")});
+    LetterModel letter = FetchLettersAsync(client, session, 1, {}).Get()->Letters.at(0);
+    letter.Extra = JsonValue::Parse(R"({"mail_id" : "t", "uid" : "u"})");
+    EXPECT_EQ(letter.TrackingPayload(), R"({"mail_id":"t","uid":"u"})");
+    letter.Extra = {};
+    EXPECT_EQ(letter.TrackingPayload(), R"({"mail_id":"t","uid":"u"})");
+}
+
 TEST_F(Catalogue, AnOfferKeepsTheDurationItFirstShowed) {
     server.Answer({Ok(R"([{"duration":90}])")});
     OfferModel offer = FetchOffersAsync(client, session, 3, "A").Get()->Offers.at(0);
     EXPECT_EQ(offer.Duration().TotalSeconds(), 90);
     offer.DurationSeconds = 30;
     EXPECT_EQ(offer.Duration().TotalSeconds(), 90);
+}
+
+TEST_F(Catalogue, AnActivityKeepsTheResetIntervalItFirstShowedOnceItIsOne) {
+    server.Answer({Ok(R"({"config":{"reset_interval":0}})")});
+    ActivityConfig config = *GetActivityGroupStateAsync(client, session, "a", "g").Get()->ActivityConfig;
+    EXPECT_EQ(config.ResetInterval().TotalSeconds(), 0);
+    config.ResetIntervalSeconds = 90;
+    EXPECT_EQ(config.ResetInterval().TotalSeconds(), 90);
+    config.ResetIntervalSeconds = 30;
+    EXPECT_EQ(config.ResetInterval().TotalSeconds(), 90);
 }
 
 }  // namespace

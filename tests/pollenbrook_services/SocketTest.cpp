@@ -108,7 +108,7 @@ TEST_F(Sockets, UnaskedMessagesAreRoutedAndABadOneStopsNothing) {
 TEST_F(Sockets, AnOversizedMessageIsReportedAndEndsTheConnection) {
     TaskCompleter<> reported;
     socket->ReceivedError.Add([reported](auto error) { reported.SetException(error); });
-    Join([](Peer& peer) { peer.Send(Strings(5, std::string(PBSSocketBase::_maxMessageSize / 4, ' '))); });
+    Join([](Peer& peer) { peer.Send(Strings(5, std::string(PBSSocketBase::_largestMessage / 4, ' '))); });
     EXPECT_THAT([&] { reported.Task().Get(); },
                 Throws<WebSocketException>(
                     testing::Field(&WebSocketException::ErrorKind, WebSocketException::Kind::MessageTooLarge)));

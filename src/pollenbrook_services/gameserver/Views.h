@@ -225,12 +225,19 @@ struct OfferModel : Offer {
 };
 
 struct LetterModel : MailLetter {
-    explicit LetterModel(const MailLetter& letter)
-        : MailLetter(letter), Extra(JsonValue::From(letter.Extra)), TrackingPayload(Extra.ToText().value_or("")) {}
+    explicit LetterModel(const MailLetter& letter) : MailLetter(letter), Extra(JsonValue::From(letter.Extra)) {}
+    /// `Extra` as compact JSON, or empty without it, as it stood when first asked for: setting `Extra` later leaves
+    /// the payload that callers have already seen.
+    const std::string& TrackingPayload() const {
+        if (!trackingPayload) trackingPayload = Extra.ToText().value_or("");
+        return *trackingPayload;
+    }
     JsonValue Extra;
-    std::string TrackingPayload;
     PBS_LAZY(Attachment, Attachment);
     PBS_LAZY(Metadata, Metadata);
+
+private:
+    mutable std::optional<std::string> trackingPayload;
 };
 
 struct FetchEventsResult : IHashable {

@@ -37,7 +37,15 @@ struct ActivityConfig {
     PBS_FIELDS(ActivityId, {"name", ActivityName}, StartTime, EndTime, {"reset_interval", ResetIntervalSeconds},
                Settings)
 
-    TimeSpan ResetInterval() const { return TimeSpan::FromSeconds(ResetIntervalSeconds); }
+    /// Kept once it is other than zero: a later change of `ResetIntervalSeconds` leaves the interval that callers have
+    /// already seen, while a zero one is read again.
+    TimeSpan ResetInterval() const {
+        if (keptInterval == TimeSpan{}) keptInterval = TimeSpan::FromSeconds(ResetIntervalSeconds);
+        return keptInterval;
+    }
+
+private:
+    mutable TimeSpan keptInterval;
 };
 
 struct ActivityGroupProgress {

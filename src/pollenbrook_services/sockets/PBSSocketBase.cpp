@@ -21,7 +21,6 @@ namespace websocket = beast::websocket;
 using Tcp = asio::ip::tcp;
 using Kind = WebSocketException::Kind;
 
-constexpr size_t kReceiveBytes = 256 << 10;
 constexpr auto kHandshakeLimit = std::chrono::seconds(60);
 
 asio::ssl::context VerifyingContext(const std::string& trustedCertificates) {
@@ -160,9 +159,9 @@ private:
     }
 
     void ReceiveLoop() {
-        stream.async_read_some(inbox, kReceiveBytes,
+        stream.async_read_some(inbox, _maxMessageSize,
                                [this, self = shared_from_this()](beast::error_code error, size_t) {
-                                   if (inbox.size() > _maxMessageSize) error = websocket::error::message_too_big;
+                                   if (inbox.size() > _largestMessage) error = websocket::error::message_too_big;
                                    if (error) return EndReceiving(error);
                                    if (stream.is_message_done() && !Deliver()) return Finish(WebSocketState::Aborted);
                                    ReceiveLoop();

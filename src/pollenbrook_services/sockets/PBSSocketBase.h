@@ -18,8 +18,10 @@ struct SocketAdapterOptions {
 /// reconnects by itself. Any thread may call it; its events come one at a time on the library's background thread.
 class PBSSocketBase : public std::enable_shared_from_this<PBSSocketBase> {
 public:
-    /// Bytes of one whole message, however many fragments it came in.
-    static constexpr size_t _maxMessageSize = 4 << 20;
+    /// Bytes taken in by one receive; a longer message comes in several, which are joined.
+    static constexpr size_t _maxMessageSize = 256 << 10;
+    /// Bytes of one whole message, however many receives and fragments it came in.
+    static constexpr size_t _largestMessage = 4 << 20;
 
     static std::shared_ptr<PBSSocketBase> Create() { return std::shared_ptr<PBSSocketBase>(new PBSSocketBase); }
     /// Drops the connection without a handshake or an event.

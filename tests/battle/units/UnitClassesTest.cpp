@@ -255,6 +255,18 @@ TEST_F(UnitClassesTest, AFreischutzStepsBackOnceAndCanDieDoingSo) {
     EXPECT_FALSE(survivor.backstepping);
 }
 
+TEST_F(UnitClassesTest, AWebOnAFreischutzRunsOutWhileHeStepsBack) {
+    Take(kFreischutz, 2);
+    auto& marksman = Spawn<Freischutz>(kFreischutz, At(0));
+    marksman.GetSpiderWeb(5);
+    const double webbed = Time::Elapsed();
+    Dummy(kOrc, At(0.6f));
+    Frames(3);
+    ASSERT_TRUE(marksman.backstepping);
+    ASSERT_TRUE(WaitUntil([&] { return !marksman.backstepping; }));
+    EXPECT_NEAR(marksman.moveSpdDownCoolTime, 5 - (Time::Elapsed() - webbed), 0.05);
+}
+
 TEST_F(UnitClassesTest, ANinjaLeapsOnceAndDiesOfALethalHitInTheLeap) {
     auto& ninja = Dummy(kNinja, At(0), 100);
     auto& orc = Dummy(kOrc, At(2));

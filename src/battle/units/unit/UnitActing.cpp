@@ -27,6 +27,10 @@ void BaseUnit::OnFrame() {
     if (!IsFighting()) return;
     CountDownSlow();
     if (IsCC()) return;
+    Act();
+}
+
+void BaseUnit::Act() {
     GetTargetPos();
     AdvanceAttackTimer();
 }

@@ -139,6 +139,10 @@ TEST_F(UnitClassesTest, AGuardianStunsOnHisFirstAdvanceAndNeverAttacks) {
     auto& orc = Dummy(kOrc, At(0));
     EXPECT_TRUE(WaitUntil([&] { return orc.IsStun; }, 1.2));
     EXPECT_THAT(AttackTimes(guardian, 4), testing::IsEmpty());
+    guardian.SetState(State::Attack);
+    EXPECT_EQ(guardian.CurrentState, State::Attack);
+    Frames(1);
+    EXPECT_EQ(guardian.CurrentState, State::Idle);
     auto& latecomer = Dummy(kOrc, guardian.Position() + Vec2{0, 0.4f});
     Wait(0.5);
     EXPECT_FALSE(latecomer.IsStun);

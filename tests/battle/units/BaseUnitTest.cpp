@@ -158,6 +158,15 @@ TEST_F(BaseUnitTest, AttacksComeOnTheCadence) {
     EXPECT_EQ(attacks, 6);
 }
 
+TEST_F(BaseUnitTest, AUnitTurnsOnlyTowardAPointItDoesNotStandOn) {
+    auto& knight = Dummy(kKnight, At(0));
+    for (const auto& [behind, turns] : {std::pair(1e-6f, false), {1e-4f, true}}) {
+        knight.TargetPos = knight.CenterAnchor() - Vec2{behind, 0};
+        knight.SetDirection();
+        EXPECT_EQ(knight.IsFacingLeft(), turns) << behind;
+    }
+}
+
 TEST_F(BaseUnitTest, TheFortressInReachComesFirstAndSwordsIgnoreFliers) {
     auto& knight = Spawn(kKnight, At(0));
     auto& archer = Spawn(kArcher, At(-0.5f));

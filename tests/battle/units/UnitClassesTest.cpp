@@ -139,6 +139,10 @@ TEST_F(UnitClassesTest, AGuardianStunsOnHisFirstAdvanceAndNeverAttacks) {
     auto& orc = Dummy(kOrc, At(0));
     EXPECT_TRUE(WaitUntil([&] { return orc.IsStun; }, 1.2));
     EXPECT_THAT(AttackTimes(guardian, 4), testing::IsEmpty());
+    guardian.SetState(State::Attack);
+    EXPECT_EQ(guardian.CurrentState, State::Attack);
+    Frames(1);
+    EXPECT_EQ(guardian.CurrentState, State::Idle);
     auto& latecomer = Dummy(kOrc, guardian.Position() + Vec2{0, 0.4f});
     Wait(0.5);
     EXPECT_FALSE(latecomer.IsStun);
@@ -253,6 +257,18 @@ TEST_F(UnitClassesTest, AFreischutzStepsBackOnceAndCanDieDoingSo) {
     orc.GetNode().SetPosition(survivor.Position() + Vec2{0.6f, 0});
     Frames(3);
     EXPECT_FALSE(survivor.backstepping);
+}
+
+TEST_F(UnitClassesTest, AWebOnAFreischutzRunsOutWhileHeStepsBack) {
+    Take(kFreischutz, 2);
+    auto& marksman = Spawn<Freischutz>(kFreischutz, At(0));
+    marksman.GetSpiderWeb(5);
+    const double webbed = Time::Elapsed();
+    Dummy(kOrc, At(0.6f));
+    Frames(3);
+    ASSERT_TRUE(marksman.backstepping);
+    ASSERT_TRUE(WaitUntil([&] { return !marksman.backstepping; }));
+    EXPECT_NEAR(marksman.moveSpdDownCoolTime, 5 - (Time::Elapsed() - webbed), 0.05);
 }
 
 TEST_F(UnitClassesTest, ANinjaLeapsOnceAndDiesOfALethalHitInTheLeap) {

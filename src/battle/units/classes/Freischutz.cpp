@@ -44,9 +44,11 @@ void Freischutz::SetSkeleton() {
     SetAnimNames("attack_A");
 }
 
-void Freischutz::OnFrame() {
-    if (backstepCount > 0 && !backstepping && IsFighting() && !IsCC()) BackStep();
-    if (!backstepping) SpecialUnit::OnFrame();
+// A slow runs out during a back step as at any other time.
+void Freischutz::Act() {
+    if (backstepping) return;
+    if (backstepCount > 0) BackStep();
+    SpecialUnit::Act();
 }
 
 void Freischutz::SetState(State next) {

@@ -31,7 +31,7 @@ protected:
     void Forget() override;
     void Learn(const SpecialChoice& choice) override;
     void SetSkeleton() override;
-    void OnFrame() override;
+    void Act() override;
     void Attack(float attackSpeed) override;
 
 private:

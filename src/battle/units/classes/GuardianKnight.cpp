@@ -28,9 +28,19 @@ void GuardianKnight::Learn(const SpecialChoice& choice) {
     if (!choice.isFresh) SetFirstMove(true);
 }
 
+void GuardianKnight::GetTargetPos() {
+    if (!IsDead()) ChooseTarget();
+}
+
 void GuardianKnight::SetState(State next) {
+    if (IsDead()) return;
     if (isFirstMove && CurrentState == State::Move && next != State::Move) SetFirstMove(false);
-    SpecialUnit::SetState(next == State::Attack ? State::Idle : next);
+    // He strikes nobody: no clip, no blow, and his weight stays his own.
+    if (next == State::Attack) {
+        CurrentState = next;
+    } else {
+        SpecialUnit::SetState(next);
+    }
 }
 
 void GuardianKnight::SetFirstMove(bool isOn) {

@@ -11,6 +11,8 @@ public:
     GuardianKnight() { targeting = {.fogShortensReach = false, .detour = Targeting::Detour::All, .attacks = false}; }
 
     void BuildParts() override;
+    /// Also while a request to attack stands, which he only takes note of.
+    void GetTargetPos() override;
     void SetState(State next) override;
 
     float stunTime = 0;

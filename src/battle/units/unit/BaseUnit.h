@@ -275,6 +275,9 @@ protected:
     /// The battle is on and the fortress it marches on still stands.
     bool IsFighting() const;
     void CountDownSlow();
+    /// What it does of its own accord in a frame in which nothing holds it: it picks a target and counts to its
+    /// next attack.
+    virtual void Act();
     void AdvanceAttackTimer();
     /// The fortress when in reach, else the nearer of the nearest opponent and building, else the march on the
     /// fortress.

@@ -27,6 +27,10 @@ void BaseUnit::OnFrame() {
     if (!IsFighting()) return;
     CountDownSlow();
     if (IsCC()) return;
+    Act();
+}
+
+void BaseUnit::Act() {
     GetTargetPos();
     AdvanceAttackTimer();
 }
@@ -119,14 +123,16 @@ void BaseUnit::WalkToward(Vec2 point) {
     if (targeting.detour == All || (targeting.detour == GroundUnits && FieldType == Enums::FieldType::Ground)) {
         point = PathFindingManager::Instance()->NextStep(CenterAnchor(), point);
     }
-    if (point == TargetPos) return;
+    // A point that has moved by no more than a rounding error is the same point.
+    if ((point - TargetPos).SqrLength() < 1e-10f) return;
     TargetPos = point;
     SetDirection();
 }
 
 void BaseUnit::SetDirection() {
     if (TargetPos == Vec2{}) return;
-    const float ahead = TargetPos.x - CenterAnchor().x;
+    // A point that it stands on has no side.
+    const float ahead = (TargetPos - CenterAnchor()).Normalized().x;
     if (ahead != 0) Face(ahead > 0 ? UnitDirection::Right : UnitDirection::Left);
 }
 

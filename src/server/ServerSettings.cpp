@@ -67,10 +67,12 @@ json Parse(const std::filesystem::path& file) {
     try {
         return json::parse(text.str());
     } catch (const json::parse_error& error) {
-        // The library's own prefix, "[json.exception.parse_error.101] ", tells the operator nothing.
-        const std::string message = error.what();
+        // The library's own prefix, "[json.exception.parse_error.101] ", tells the operator nothing; what it last
+        // read may be the database's password, which the log must never hold: the line and column say where.
+        std::string message = error.what();
         const size_t start = message.find("] ");
-        Fail(file, "is not JSON: " + (start == std::string::npos ? message : message.substr(start + 2)));
+        if (start != std::string::npos) message.erase(0, start + 2);
+        Fail(file, "is not JSON: " + message.substr(0, message.find("; last read: ")));
     }
 }
 

@@ -55,6 +55,18 @@ TEST(GameServerSettings, AFileOthersMayReadIsWarnedOfAtStart) {
     fs::permissions(server.SettingsFile(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+/// What the server says of the settings file that holds the text, as it refuses to start with it.
+std::string RefusalOf(const fs::path& file, const std::string& text) {
+    platform::WriteFileAtomically(file, text);
+    try {
+        ServerSettings::Load(file);
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    ADD_FAILURE() << "taken";
+    return "";
+}
+
 /// An operator's slips in the settings file: each is refused at start with the entry and what is wrong with it, where a
 /// port past 65535, a negative size or a fraction was cast into some other number that the server then ran with.
 TEST(GameServerSettings, AMistakenSettingIsRefusedNamingWhatIsWrong) {
@@ -83,14 +95,8 @@ TEST(GameServerSettings, AMistakenSettingIsRefusedNamingWhatIsWrong) {
         {"{" + url + R"(, "limits": {"idle_secs": 60}})", "unknown limit \"idle_secs\""},
     };
     for (const auto& [text, said] : cases) {
-        SCOPED_TRACE(text);
-        platform::WriteFileAtomically(file, text);
-        try {
-            ServerSettings::Load(file);
-            ADD_FAILURE() << "taken";
-        } catch (const std::runtime_error& error) {
-            EXPECT_NE(std::string(error.what()).find(file.string() + ": " + said), std::string::npos) << error.what();
-        }
+        const std::string refusal = RefusalOf(file, text);
+        EXPECT_NE(refusal.find(file.string() + ": " + said), std::string::npos) << refusal;
     }
     EXPECT_THROW(ServerSettings::Load(folder / "absent.json"), std::runtime_error);
 
@@ -99,6 +105,31 @@ TEST(GameServerSettings, AMistakenSettingIsRefusedNamingWhatIsWrong) {
     const ServerSettings closed = ServerSettings::Load(file);
     EXPECT_EQ(closed.port, 0);
     EXPECT_EQ(closed.limits.accountsPerAddressPerHour, 0) << "a group that takes no new players";
+}
+
+/// The settings file holds the database's password, and the message that a broken file stops the server with goes to
+/// its log: it says where the file breaks without quoting what stands there.
+TEST(GameServerSettings, ASettingsFileThatIsNotJsonIsRefusedWithoutQuotingThePassword) {
+    const platform::ScratchFolder folder;
+    const fs::path file = folder / "server.json";
+    const std::string url =
+        R"("database_url": "postgresql://brackenfell_server:oak-Tree-77@db1.example.org/brackenfell)";
+    const struct {
+        std::string text;
+        const char* said;
+    } cases[] = {
+        {"{" + url + "}\n", "line 2, column 0"},
+        {"{" + url + "\t\"}",
+         "line 1, column 90: syntax error while parsing value - invalid string: control character U+0009"},
+        {"{" + url + "\\q\"}", "forbidden character after backslash"},
+        {"{" + url, "invalid string: missing closing quote"},
+    };
+    for (const auto& [text, said] : cases) {
+        const std::string refusal = RefusalOf(file, text);
+        EXPECT_NE(refusal.find(file.string() + ": is not JSON: parse error at "), std::string::npos) << refusal;
+        EXPECT_NE(refusal.find(said), std::string::npos) << refusal;
+        EXPECT_EQ(refusal.find("oak-Tree-77"), std::string::npos) << refusal;
+    }
 }
 
 /// A game server whose settings it cannot serve with ends at once, saying why, before it takes any game: a database

@@ -473,7 +473,10 @@ Pending<> ServerDatabase::SignInAs(ServerCaller who, Clock::time_point deadline)
         if (!who.userId.empty()) deviceRefused = true;
         throw SignInRefused(refused.what());
     }
-    if (!who.userId.empty()) deviceRefused = false;
+    if (!who.userId.empty()) {
+        deviceRefused = false;
+        if (afterSignIn) afterSignIn();
+    }
     signedInAs = std::move(who);
     grantedUntil = Clock::now() + kCallTime;
     if (!forgetsWatched) co_return;

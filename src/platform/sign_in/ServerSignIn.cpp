@@ -10,6 +10,7 @@
 #include "platform/device/Device.h"
 #include "platform/sign_in/AccountPicker.h"
 #include "support/log/Log.h"
+#include "support/text/Strings.h"
 
 namespace bf::platform {
 namespace {
@@ -42,13 +43,70 @@ AuthResult MalformedAnswer() {
     return AuthFailure(AuthErrorCode::Network, "The game server's answer to the sign-in cannot be used.");
 }
 
+struct Place {
+    std::string scheme;
+    std::string host;
+};
+
+/// The scheme and the host of a server's address, in lower case, or nothing when it is no address.
+std::optional<Place> PlaceOf(const std::string& address) {
+    const size_t schemeEnd = address.find("://");
+    if (schemeEnd == std::string::npos || schemeEnd == 0) return std::nullopt;
+    const std::string rest = address.substr(schemeEnd + 3);
+    const std::string authority = rest.substr(0, rest.find_first_of("/?#"));
+    const size_t hostEnd = authority.starts_with('[') ? authority.find(']') + 1 : authority.find(':');
+    const std::string host = authority.substr(0, hostEnd);
+    if (host.empty()) return std::nullopt;
+    return Place{ToLower(address.substr(0, schemeEnd)), ToLower(host)};
+}
+
+/// The sign-ins that the file holds, each naming the server that gave it: the one it was last written for, then those
+/// of the other worlds. A file of an earlier version names no server; its secret came from the one that the settings
+/// name, which is all that the game then spoke to.
+std::vector<nlohmann::json> SignInsOf(const nlohmann::json& stored, const std::string& server) {
+    nlohmann::json latest = stored;
+    latest.erase("elsewhere");
+    latest.emplace("server", server);
+    std::vector<nlohmann::json> all{std::move(latest)};
+    const auto others = stored.find("elsewhere");
+    if (others == stored.end() || !others->is_array()) return all;
+    for (const nlohmann::json& other : *others) {
+        if (other.is_object() && !TextOf(other, "server").empty()) all.push_back(other);
+    }
+    return all;
+}
+
+/// The sign-in that proves the device to the server: the one that this very address gave, else one of its host. A
+/// sign-in of the embedded database names no secret, and no server knows its user.
+const nlohmann::json* SignInFor(const std::vector<nlohmann::json>& all, const std::string& server) {
+    const auto usable = [&](const nlohmann::json& signIn, bool exactly) {
+        const std::string givenBy = TextOf(signIn, "server");
+        return !TextOf(signIn, "device_secret").empty() &&
+               (exactly ? givenBy == server : ServerSignIn::MayProveAt(givenBy, server));
+    };
+    for (const bool exactly : {true, false}) {
+        const auto found = std::ranges::find_if(all, [&](const nlohmann::json& one) { return usable(one, exactly); });
+        if (found != all.end()) return &*found;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+bool ServerSignIn::MayProveAt(const std::string& givenBy, const std::string& server) {
+    if (givenBy == server) return true;
+    const std::optional<Place> given = PlaceOf(givenBy), asked = PlaceOf(server);
+    if (!given || !asked) return false;
+    if (given->scheme == "wss" && asked->scheme != "wss") return false;
+    return given->host == asked->host;
+}
 
 ServerSignIn::ServerSignIn(Platform& owner, ServerDatabase& database)
     : platform(owner),
       server(database),
       kept(owner.DataFile("sign_in.json"), true),
       signUpFile(owner.DataFile("sign_up.json")) {
+    server.WhenSignedIn([this] { NameTheServer(); });
     try {
         Load();
     } catch (const std::exception& error) {
@@ -249,9 +307,19 @@ void ServerSignIn::KeepAgain() {
 }
 
 void ServerSignIn::Keep(const Session& next, const Callback& done) {
-    const nlohmann::json stored = {
-        {"user_id", next.user.id}, {"providers", next.user.providerIds}, {"device_secret", next.secret}};
-    kept.Keep(next, stored.dump(2) + "\n", done);
+    Session named = next;
+    named.elsewhere = Current().elsewhere;
+    named.serverNamed = true;
+    nlohmann::json stored = {{"user_id", named.user.id},
+                             {"providers", named.user.providerIds},
+                             {"device_secret", named.secret},
+                             {"server", platform.settings.serverUrl}};
+    if (!named.elsewhere.empty()) stored["elsewhere"] = nlohmann::json::parse(named.elsewhere);
+    kept.Keep(named, stored.dump(2) + "\n", done);
+}
+
+void ServerSignIn::NameTheServer() {
+    if (const Session current = Current(); !current.serverNamed && CurrentUser()) Keep(current, WarnUnlessKeptAgain);
 }
 
 void ServerSignIn::WithSignUpKey(const Callback& done, std::function<void(const std::string& key)> next) {
@@ -286,14 +354,27 @@ void ServerSignIn::ForgetSignUpKey() {
     std::filesystem::remove(signUpFile, ignored);
 }
 
-/// A proof of identity lasts while the same user stays signed in.
+/// A proof of identity lasts while the same user stays signed in. The sign-ins of other worlds are kept for their
+/// own servers; with none of this one, the device signs up here as a new player.
 void ServerSignIn::Load() {
-    kept.Load([](const std::string& text, const Session& held) {
+    kept.Load([this](const std::string& text, const Session& held) {
         const auto stored = nlohmann::json::parse(text);
-        Session loaded{{stored.at("user_id"), stored.at("providers")}, stored.value("device_secret", ""), {}};
-        // A sign-in of the embedded database names no secret, and the server does not know its user.
-        if (loaded.secret.empty()) return Session{};
-        loaded.provedAt = held.user.id == loaded.user.id ? held.provedAt : std::nullopt;
+        // Whatever version wrote the file, it names who signed in last; a file without that is damaged.
+        [[maybe_unused]] const User latest{stored.at("user_id"), stored.at("providers")};
+        const std::vector<nlohmann::json> all = SignInsOf(stored, platform.settings.serverUrl);
+        const nlohmann::json* mine = SignInFor(all, platform.settings.serverUrl);
+        Session loaded;
+        if (mine) {
+            loaded.user = {mine->at("user_id"), mine->at("providers")};
+            loaded.secret = mine->at("device_secret");
+            loaded.provedAt = held.user.id == loaded.user.id ? held.provedAt : std::nullopt;
+        }
+        nlohmann::json others = nlohmann::json::array();
+        for (const nlohmann::json& other : all) {
+            if (&other != mine && !TextOf(other, "device_secret").empty()) others.push_back(other);
+        }
+        if (!others.empty()) loaded.elsewhere = others.dump();
+        loaded.serverNamed = stored.contains("server");
         return loaded;
     });
 }

@@ -14,9 +14,17 @@ class Platform;
 /// user and the secret that proves it in a private file of the data folder. A provider account carries a
 /// secret that the player chose when linking it, which signing in with that account on another device
 /// must repeat; the server holds only salted hashes of both and locks an account after repeated wrong tries.
+/// The file names the server that gave the secret, and keeps the sign-ins of the other worlds that the device has
+/// played in, each for its own server alone.
 class ServerSignIn : public SignIn {
 public:
     ServerSignIn(Platform& platform, ServerDatabase& server);
+
+    /// Whether a device's secret that the server at `givenBy` gave may prove the device to the server at `server`:
+    /// only on the same host, whatever its port or path, so that a world moved to another port, or to another machine
+    /// under the same name, keeps its players; and over TLS when it was given over TLS. A server of another host is
+    /// another world's, whose operator could play with the secret as the player in the world that gave it.
+    static bool MayProveAt(const std::string& givenBy, const std::string& server);
 
     std::optional<User> CurrentUser() const override;
     void SignInAnonymously(Callback done) override;
@@ -39,6 +47,11 @@ private:
         User user;
         std::string secret;
         std::optional<Time> provedAt;
+        /// The sign-ins that other worlds' servers gave, as the file holds them (a JSON list), kept along with this
+        /// one.
+        std::string elsewhere;
+        /// Whether the file names the server that gave the secret, which files of earlier versions do not.
+        bool serverNamed = false;
     };
     struct Proof {
         Credential credential;
@@ -62,6 +75,9 @@ private:
     static std::optional<Session> SessionOf(const nlohmann::json& answer, const char* secretField,
                                             std::optional<Time> provedAt);
     void Keep(const Session& next, const Callback& done);
+    /// Names the server in a file of an earlier version, once that server has taken its secret, so that the secret
+    /// goes to no other.
+    void NameTheServer();
     /// The key of the sign-up under way, or a new one, stored before any try of it is sent: a game ended before the
     /// answer names its next try by the same key, and is answered the player that the first try made.
     void WithSignUpKey(const Callback& done, std::function<void(const std::string& key)> next);

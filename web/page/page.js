@@ -269,12 +269,24 @@ function tellWhenLoadingFails(module) {
     if (event.target === window || event.target instanceof HTMLScriptElement) failed();
   }, { capture: true });
 }
+// A phone takes a page's drawing away to give its memory to others, most often while the page is put away, and gives
+// a new one back later (the browser does so for a page that asks, by holding back the loss). What the game had drawn
+// with, its pictures and its shaders, went with the old one, and on the new one it would draw an empty screen from
+// then on: the page stores what the game holds and starts again on it, as a reload does. A page whose game has not
+// run yet has stored nothing and read nothing, and starts again as it is.
+function startAgainWhenDrawingComesBack(module) {
+  module.canvas.addEventListener("webglcontextlost", (event) => event.preventDefault());
+  module.canvas.addEventListener("webglcontextrestored", () => {
+    if (!module.calledRun) return location.reload();
+    module.storeFiles(() => location.reload());
+  });
+}
 tellWhenLoadingFails(Module);
 const dataHeld = holdData(Module);
 compileWhileStreaming(Module);
 findGameServer(Module);
 keepForOffline(Module);
 waitWhileSideways(Module);
-Module.canvas.addEventListener("webglcontextlost", (event) => event.preventDefault());
+startAgainWhenDrawingComesBack(Module);
 Module.canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 catchBackGesture();

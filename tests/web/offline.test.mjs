@@ -8,7 +8,7 @@ import os from "node:os";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
-import { Phone, pageFolder, root, startBrowser } from "./phone.mjs";
+import { arriving, Phone, pageFolder, phone as phoneScreen, root, startBrowser } from "./phone.mjs";
 import { servePage } from "./serve.mjs";
 
 // A revisit's bytes from the server, headers and all, that the page stays under.
@@ -130,6 +130,48 @@ describe("A player whose connection goes while the page loads for the first time
       }
     });
   }
+});
+
+describe("A player whose first visit comes over a slow connection", () => {
+  let server;
+
+  before(async () => { server = await servePage(folder); });
+  after(() => server?.stop());
+
+  test("sees the loading grow as the program comes, and at its whole only once the program has come", async () => {
+    const context = await browser.newContext(phoneScreen);
+    try {
+      const page = await context.newPage();
+      const network = await context.newCDPSession(page);
+      await network.send("Network.enable");
+      // A phone's connection far from its mast: the data file comes in a second or two, the program in many more.
+      await network.send("Network.emulateNetworkConditions", { offline: false, latency: 150,
+                                                                downloadThroughput: 200_000, uploadThroughput: 90_000 });
+      await page.goto(server.address, arriving);
+      // What the cover says, and when on the page's clock, until the cover goes.
+      const seen = [];
+      for (;;) {
+        const now = await page.evaluate(() => ({
+          told: document.getElementById("loading").textContent,
+          covered: getComputedStyle(document.getElementById("loading")).display !== "none",
+          at: performance.now(),
+        }));
+        if (!now.covered) break;
+        seen.push(now);
+        await page.waitForTimeout(100);
+      }
+      const shares = seen.map(({ told }) => Number(told.match(/(\d+)%/)?.[1] ?? NaN)).filter((share) => share >= 0);
+      assert.ok(shares.some((share) => share > 0 && share < 100), `a share between: ${[...new Set(shares)]}`);
+      assert.deepEqual(shares, [...shares].sort((a, b) => a - b), "it only grows");
+      // The moment the program's last byte came.
+      const programCame = await page.evaluate(() => Math.min(...performance.getEntriesByType("resource")
+        .filter((entry) => entry.name.endsWith("/brackenfell.wasm")).map((entry) => entry.responseEnd)));
+      const early = seen.find(({ told, at }) => told.includes("100%") && at < programCame);
+      assert.equal(early, undefined, `told 100% while the program was still coming, until ${programCame.toFixed()} ms`);
+    } finally {
+      await context.close();
+    }
+  });
 });
 
 describe("A player whose download of one of the game's files comes cut short", () => {

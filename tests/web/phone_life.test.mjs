@@ -1,7 +1,8 @@
 // A phone's life around the page: put away behind another application for minutes, as its player leaves it and comes
-// back; turned sideways and upright again with a thumb resting on the game; and its keyboard shown over the lower part
-// of the screen while a name is typed. Back, the game's clock has gone on by the absence; the thumb lifted under the
-// sign presses nothing; and the page that the keyboard shrinks keeps the game in sight.
+// back; turned sideways and upright again with a thumb resting on the game; its keyboard shown over the lower part
+// of the screen while a name is typed; its drawing taken away to give the memory to others, and given back. Back, the
+// game's clock has gone on by the absence; the thumb lifted under the sign presses nothing; the page that the keyboard
+// shrinks keeps the game in sight; and the game is drawn again, on its saved progress.
 import assert from "node:assert/strict";
 import path from "node:path";
 import { test } from "node:test";
@@ -96,6 +97,32 @@ test("a small phone's keyboard, shown while a name is typed, leaves the game in 
     const { rect } = await phone.item(value);
     assert.ok(rect.every((edge, side) => Math.abs(edge - whole[side]) <= 1),
               `the settings laid out as before the keyboard: ${rect.map(Math.round)}, ${whole.map(Math.round)} before`);
+    assert.deepEqual(phone.problems, []);
+  } finally {
+    await phone.close();
+  }
+});
+
+test("a phone that takes the game's drawing away and gives it back finds the game drawn again, with its progress",
+     async () => {
+  const phone = await Phone.open(opened.browser, opened.club.address, { onePixel: true });
+  try {
+    await phone.tap("ConsentSheet/accept");
+    await opened.club.giveProgress(phone, "1-3", "Rowan");
+    const energy = await phone.text("TopUIController/bgImage/energy/value");
+    // The phone takes it as it does to give the memory to others, and gives a new one back a moment later.
+    await phone.page.evaluate(() => {
+      window.drawingTaken = Module.canvas.getContext("webgl2").getExtension("WEBGL_lose_context");
+      window.drawingTaken.loseContext();
+    });
+    await phone.page.waitForTimeout(500);
+    await phone.page.evaluate(() => window.drawingTaken.restoreContext());
+    // On a page started again, whose game draws its first frame anew.
+    await phone.until(() => phone.page.evaluate(() => !window.drawingTaken && window.Module?.door &&
+                                                      Module.content.firstFrameAt() !== null).catch(() => false), 30);
+    await phone.waitFor("MainMenuUIController/play");
+    assert.equal(await phone.text("TopUIController/bgImage/energy/value"), energy, "the same player, as saved");
+    await phone.shot(path.join(shotFolder, "drawing-given-back.png"));
     assert.deepEqual(phone.problems, []);
   } finally {
     await phone.close();

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Names the page's build for its service worker: PAGE/version.json lists the page's own files (all but the content
 files, which carry their hash in their address, and their listing, content/files.json, among them) and a hash of them
-all, which is the version. Rewritten only when that changes.
+all, which is the version, and each file's size in bytes, by which the page tells how much of its program has come.
+Rewritten only when that changes.
 
     tools/web/version.py PAGE"""
 import hashlib
@@ -33,7 +34,8 @@ def main():
         with open(page / name, "rb") as source:
             while block := source.read(1 << 20):
                 digest.update(block)
-    text = json.dumps({"version": digest.hexdigest()[:16], "files": files}, indent=0) + "\n"
+    sizes = {name: (page / name).stat().st_size for name in files}
+    text = json.dumps({"version": digest.hexdigest()[:16], "files": files, "bytes": sizes}, indent=0) + "\n"
     target = page / VERSION_FILE
     if not target.exists() or target.read_text() != text:
         target.write_text(text)

@@ -127,10 +127,10 @@ var Module = {
     };
     return (answer) => { waiting.push(answer); if (!copying) copy(); };
   })(),
+  // The data file's download, as the bytes that have come over the network of all that it takes.
   setStatus: (text) => {
     const progress = text.match(/\((\d+)\/(\d+)\)/);
-    document.getElementById("loading").textContent =
-      progress ? `Loading… ${Math.floor((100 * progress[1]) / progress[2])}%` : "Loading…";
+    if (progress) showLoading("data", Number(progress[1]), Number(progress[2]));
   },
   showProblem: (title, message) => {
     const problem = document.getElementById("problem");
@@ -143,6 +143,48 @@ var Module = {
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
 };
+// The loading cover's share of what the start downloads, the program and its data file, by the bytes that come over
+// the network: a slow connection brings the small data file long before the program, whose share it is not. While
+// either has told nothing of its size the cover says only that the page is loading.
+const loadingShares = {};
+function showLoading(part, came, of) {
+  loadingShares[part] = { came, of };
+  const parts = [loadingShares.data, loadingShares.program];
+  const sum = (field) => parts.reduce((total, share) => total + share[field], 0);
+  document.getElementById("loading").textContent =
+    parts.every((share) => share && share.of > 0) ? `Loading… ${Math.floor((100 * sum("came")) / sum("of"))}%`
+                                                   : "Loading…";
+}
+// The program's answer, whose body tells the cover how much of it has come. The body comes unpacked, while the network
+// carries it packed, as its length says: the share is the part of the program's size (`size`, which the build's
+// version lists, once it has come) that has come, of that length. Nothing waits for the size.
+function countedProgram(answer, size) {
+  if (!answer.body) return answer;
+  let came = 0, known = null;
+  const packed = () => Number(answer.headers.get("Content-Length")) || known;
+  const tell = (done) => {
+    if (!known || !packed()) return;
+    showLoading("program", done ? packed() : Math.min(packed(), (packed() * came) / known), packed());
+  };
+  size.then((bytes) => {
+    known = bytes;
+    tell(false);
+  });
+  const reader = answer.body.getReader();
+  const body = new ReadableStream({
+    pull: (into) => reader.read().then(({ done, value }) => {
+      if (done) {
+        tell(true);
+        return into.close();
+      }
+      came += value.byteLength;
+      tell(false);
+      into.enqueue(value);
+    }),
+    cancel: (why) => reader.cancel(why),
+  });
+  return new Response(body, { status: answer.status, statusText: answer.statusText, headers: answer.headers });
+}
 // What the page asks for as it starts, beside the program's download, and the program needs from its start on: the
 // program starts once the promise has settled.
 function holdStartUntil(module, name, promise) {
@@ -163,8 +205,12 @@ function holdStartUntil(module, name, promise) {
 function compileWhileStreaming(module) {
   const waiting = [];
   module.whenCompiled = (then) => waiting.push(then);
+  // The program's size in bytes, or null where the build's version does not tell it.
+  const size = fetch("version.json", { cache: "no-store" }).then((answer) => answer.json())
+    .then((build) => (build.bytes && build.bytes["brackenfell.wasm"]) || null).catch(() => null);
   module.instantiateWasm = (imports, receive) => {
-    const program = () => fetch("brackenfell.wasm", { credentials: "same-origin" });
+    const program = () => fetch("brackenfell.wasm", { credentials: "same-origin" })
+      .then((answer) => countedProgram(answer, size));
     WebAssembly.instantiateStreaming(program(), imports)
       // A server that does not call it application/wasm: compiled once all of it has come.
       .catch(() => program().then((answer) => answer.arrayBuffer())
@@ -269,12 +315,24 @@ function tellWhenLoadingFails(module) {
     if (event.target === window || event.target instanceof HTMLScriptElement) failed();
   }, { capture: true });
 }
+// A phone takes a page's drawing away to give its memory to others, most often while the page is put away, and gives
+// a new one back later (the browser does so for a page that asks, by holding back the loss). What the game had drawn
+// with, its pictures and its shaders, went with the old one, and on the new one it would draw an empty screen from
+// then on: the page stores what the game holds and starts again on it, as a reload does. A page whose game has not
+// run yet has stored nothing and read nothing, and starts again as it is.
+function startAgainWhenDrawingComesBack(module) {
+  module.canvas.addEventListener("webglcontextlost", (event) => event.preventDefault());
+  module.canvas.addEventListener("webglcontextrestored", () => {
+    if (!module.calledRun) return location.reload();
+    module.storeFiles(() => location.reload());
+  });
+}
 tellWhenLoadingFails(Module);
 const dataHeld = holdData(Module);
 compileWhileStreaming(Module);
 findGameServer(Module);
 keepForOffline(Module);
 waitWhileSideways(Module);
-Module.canvas.addEventListener("webglcontextlost", (event) => event.preventDefault());
+startAgainWhenDrawingComesBack(Module);
 Module.canvas.addEventListener("contextmenu", (event) => event.preventDefault());
 catchBackGesture();

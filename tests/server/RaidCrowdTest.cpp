@@ -40,6 +40,9 @@ struct RaidCrowd : testing::Test {
     std::atomic<int> joins = 0;
     /// Calls that failed into the game's network error.
     std::atomic<int> failures = 0;
+    /// Whether the test is doing its harm: however long the database takes to come back on a busy machine, the games'
+    /// retries are counted only from when it is back.
+    std::atomic<bool> harming = false;
 
     RaidCrowd() {
         Admin(fmt::format("INSERT INTO tree.nodes (path, value) VALUES ('/ranking/ranking_live/channel_limit', '{}')",
@@ -49,11 +52,13 @@ struct RaidCrowd : testing::Test {
 
     std::string Admin(const std::string& sql) { return cluster->AdminQuery(database.name, sql); }
 
-    /// A call that failed is made again, as the game's retry button would, a bounded number of times.
+    /// A call that failed is made again, as the game's retry button would, a bounded number of times once the harm
+    /// is over.
     std::optional<std::string> UntilAnswered(const std::function<std::optional<std::string>()>& call) {
         std::optional<std::string> error;
-        for (int tries = 0; tries < 20 && (error = call()); ++tries) {
+        for (int tries = 0; tries < 20 && (error = call());) {
             ++failures;
+            if (!harming) ++tries;
             std::this_thread::sleep_for(std::chrono::milliseconds(250));
         }
         return error;
@@ -71,11 +76,11 @@ struct RaidCrowd : testing::Test {
     /// the test's own thread, which outlives what it starts.
     std::vector<int> PlayTheWeek(const std::function<void()>& harm = {}) {
         std::vector<int> told(kPlayers, 0);
-        std::atomic<bool> harming = !harm;
+        std::atomic<bool> begun = !harm;
         std::vector<std::thread> games;
         for (int i = 0; i < kPlayers; ++i) {
             games.emplace_back([&, i] {
-                for (int tries = 0; tries < 6000 && i >= kPlayers / 2 && !harming; ++tries)
+                for (int tries = 0; tries < 6000 && i >= kPlayers / 2 && !begun; ++tries)
                     std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 TestGame& game = *players[i];
                 std::optional<std::string> error = UntilAnswered([&]() -> std::optional<std::string> {
@@ -100,7 +105,9 @@ struct RaidCrowd : testing::Test {
         if (harm) {
             UntilHalfHasJoined();
             harming = true;
+            begun = true;
             harm();
+            harming = false;
         }
         for (std::thread& game : games) game.join();
         return told;

@@ -42,6 +42,23 @@ std::optional<SDL_FingerID> pointer;
 /// Whether the mouse's button holds the press that is down.
 bool mouseHolds = false;
 
+/// Where the mouse was last told, in the window's coordinates.
+SDL_Point mouseAt{};
+/// Where the mouse that holds the press has gone, out of a window that does not follow it there, until it comes back.
+/// A browser's canvas keeps the mouse at its edge once it has left: SDL tells none of its moves outside, and its
+/// release where it left, which would press a button that lies at the edge or drop an aimed skill there. So the game
+/// hears the mouse go as far again beyond that edge, and let go there, as a window that follows it out tells.
+std::optional<Vec2> mouseOut;
+
+void FollowMouseOut(const Window& window, const SDL_WindowEvent& event) {
+    if (event.event == SDL_WINDOWEVENT_ENTER) mouseOut.reset();
+    if (event.event != SDL_WINDOWEVENT_LEAVE || !mouseHolds) return;
+    const WindowPlace size = window.Place();
+    const auto beyond = [](int at, int length) { return at <= 0 ? at - length : at >= length - 1 ? at + length : at; };
+    mouseOut = window.ToScreen(beyond(mouseAt.x, size.width), beyond(mouseAt.y, size.height));
+    Input::PostPointerMove(*mouseOut);
+}
+
 /// The game has one pointer: a press is the mouse's or a finger's, whichever came first, until it ends, and the other
 /// is left out meanwhile, so that neither moves, ends or taps through the other's drag.
 void PassButton(const Window& window, const SDL_MouseButtonEvent& event) {
@@ -49,12 +66,15 @@ void PassButton(const Window& window, const SDL_MouseButtonEvent& event) {
     const bool pressed = event.state == SDL_PRESSED;
     if (!pressed && !std::exchange(mouseHolds, false)) return;
     if (pressed) mouseHolds = true;
-    const auto post = pressed ? Input::PostPointerDown : Input::PostPointerUp;
-    post(window.ToScreen(event.x, event.y));
+    mouseAt = {event.x, event.y};
+    const Vec2 at = std::exchange(mouseOut, std::nullopt).value_or(window.ToScreen(event.x, event.y));
+    (pressed ? Input::PostPointerDown : Input::PostPointerUp)(at);
 }
 
 void PassMotion(const Window& window, const SDL_MouseMotionEvent& event) {
-    if (event.which != SDL_TOUCH_MOUSEID && !pointer) Input::PostPointerMove(window.ToScreen(event.x, event.y));
+    if (event.which == SDL_TOUCH_MOUSEID || pointer || mouseOut) return;
+    mouseAt = {event.x, event.y};
+    Input::PostPointerMove(window.ToScreen(event.x, event.y));
 }
 
 /// The first finger down is the pointer until it lifts; the others, which would be a second pointer, are left out. A
@@ -81,6 +101,7 @@ void EndPressHere() {
     Input::PostPointerLost();
     pointer.reset();
     mouseHolds = false;
+    mouseOut.reset();
 }
 
 /// A window put away or left for another takes no more of a press that is down, whose release goes elsewhere or
@@ -111,6 +132,7 @@ void PassEvents(const Window& window, bool& focused) {
             case SDL_WINDOWEVENT:
                 LosePressIfAway(event.window);
                 PassFocus(event.window, focused);
+                FollowMouseOut(window, event.window);
                 break;
             case SDL_KEYDOWN: PassKey(event.key); break;
             case SDL_TEXTINPUT: Input::PostText(event.text.text); break;

@@ -185,6 +185,41 @@ TEST(Fingers, APressLostFromOutsideTheWindowsEventsEndsInItsPlaceAmongThem) {
     }
 }
 
+// A mouse that leaves a window which keeps it at its edge (a browser's canvas) is let go beyond that edge: the release,
+// which such a window tells where the mouse left, presses nothing that lies at the edge. Back in the window before the
+// release, the mouse is heard where it is again.
+TEST(Mouse, LetGoOutsideAWindowThatKeepsItAtItsEdgeIsLetGoBeyondThatEdge) {
+    Window window{540, 1170};
+
+    // Pressed on the bottom bar, it leaves by the bottom edge and is let go below the window.
+    Mouse(SDL_MOUSEBUTTONDOWN, 150, 1150);
+    Mouse(SDL_MOUSEMOTION, 150, 1169);
+    WindowEvent(SDL_WINDOWEVENT_LEAVE);
+    Mouse(SDL_MOUSEBUTTONUP, 150, 1169);
+    std::vector<InputEvent> seen = NextFrame(window);
+    ASSERT_EQ(types(seen), (std::vector{Type::PointerDown, Type::PointerMove, Type::PointerUp}));
+    EXPECT_LT(seen[2].position.y, 0) << "let go on the bar at the edge";
+    EXPECT_EQ(seen[2].position.x, window.ToScreen(150, 0).x);
+
+    // Out by the side and back before the release.
+    Mouse(SDL_MOUSEBUTTONDOWN, 300, 600);
+    Mouse(SDL_MOUSEMOTION, 539, 600);
+    WindowEvent(SDL_WINDOWEVENT_LEAVE);
+    WindowEvent(SDL_WINDOWEVENT_ENTER);
+    Mouse(SDL_MOUSEMOTION, 500, 620);
+    Mouse(SDL_MOUSEBUTTONUP, 500, 620);
+    seen = NextFrame(window);
+    ASSERT_EQ(types(seen), (std::vector{Type::PointerDown, Type::PointerMove, Type::PointerUp}));
+    EXPECT_EQ(seen[2].position, window.ToScreen(500, 620));
+
+    // Leaving with no button down is no press's business.
+    Mouse(SDL_MOUSEMOTION, 0, 300);
+    WindowEvent(SDL_WINDOWEVENT_LEAVE);
+    seen = NextFrame(window);
+    ASSERT_EQ(types(seen), std::vector{Type::PointerMove});
+    EXPECT_EQ(seen[0].position, window.ToScreen(0, 300));
+}
+
 // What an input method composes reaches the game whole as it changes, a long composition too, before what it types.
 TEST(TextEntry, WhatAnInputMethodComposesReachesTheGameWhole) {
     Window window{540, 1170};

@@ -77,6 +77,21 @@ EM_JS(void, WatchSafeArea, (), {
     measure();
 });
 
+// The keys come from the canvas, which a press on it does not focus: SDL's handler of the press keeps the browser from
+// acting on it, focusing included, and the back key would never reach the game from a desktop's keyboard. So the
+// canvas takes the focus as the game starts and at each press on it, but for one that finds the page's field for
+// typing focused (`TextEntry`): a tap on the game's field moves the caret there, and one elsewhere ends the editing,
+// which gives the canvas the focus again.
+EM_JS(void, FocusCanvasWhenPressed, (), {
+    const canvas = Module.canvas;
+    const take = () => {
+        const focused = document.activeElement;
+        if (focused !== canvas && focused !== document.getElementById("text-entry")) canvas.focus({ preventScroll: true });
+    };
+    canvas.addEventListener("pointerdown", take, { capture: true });
+    take();
+});
+
 // Left, top, right and bottom; false when the page has not measured them.
 EM_JS(int, ReadSafeArea, (int* edges), {
     if (!Module.safeArea) return 0;
@@ -107,6 +122,7 @@ Window::Window(const std::string& title, std::optional<WindowPlace>) : video(fal
     WatchSafeArea();
     Open(title, {0, 0, CanvasWidth(), CanvasHeight()}, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     MatchScreenPixels();
+    FocusCanvasWhenPressed();
 }
 
 /// A page's canvas has no display to lose.

@@ -33,8 +33,11 @@ void Driver::ShutDown() {
     game.reset();
 }
 
-void Driver::Restart() {
+void Driver::Restart() { Restart(Now()); }
+
+void Driver::Restart(DateTime now) {
     ShutDown();
+    options.now = now;
     game = std::make_unique<Game>(GameOptions{options.dataFolder, options.seed, options.now});
     Attach();
 }

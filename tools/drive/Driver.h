@@ -55,6 +55,9 @@ public:
     void Skip(double seconds);
     /// Shuts the game down and starts it again on the same data and clock.
     void Restart();
+    /// The same, with the device's clock set to this time meanwhile, as a player may set it, forward or back, between
+    /// two starts; the virtual clock goes on from there.
+    void Restart(DateTime now);
     /// Ends the game before the driver ends; only Restart may follow.
     void ShutDown();
     void SetReachable(bool reachable);

@@ -99,6 +99,15 @@ void Developer(Driver&, Arguments& arguments, Json&) {
     CheatManager::Instance()->IsCheatable.SetValue(state == "on");
 }
 
+/// Starts again on the same clock, or on the device's clock set to another time meanwhile.
+void Restart(Driver& driver, Arguments& arguments, Json&) {
+    if (arguments.IsEmpty()) return driver.Restart();
+    const std::string text = arguments.Word();
+    const auto now = DateTime::TryParse(text);
+    if (!now) throw std::runtime_error("restart takes a time such as 2026-03-02T09:30:00Z, not " + text);
+    driver.Restart(*now);
+}
+
 void Ad(Driver& driver, Arguments& arguments, Json&) {
     const std::string ending = arguments.Word();
     if (ending != "finish" && ending != "close") throw std::runtime_error("ad takes 'finish' or 'close'");
@@ -114,7 +123,7 @@ std::vector<Command> ServiceCommands() {
         {"unsaved", "unsaved", [](Driver& driver, Arguments&, Json& answer) { answer["unsaved"] = Unsaved(driver); }},
         {"events", "events", [](Driver& driver, Arguments&, Json& answer) { answer["events"] = driver.TakeEvents(); }},
         {"launch", "launch", [](Driver& driver, Arguments&, Json&) { driver.Launch(); }},
-        {"restart", "restart", [](Driver& driver, Arguments&, Json&) { driver.Restart(); }},
+        {"restart", "restart [TIME]", Restart},
         {"progress", "progress C-S [all] [tutorials] [popups] [cards=N] [Gold=N ...]", StartAt},
         {"roster", "roster", [](Driver&, Arguments&, Json& answer) { answer["roster"] = DescribeRoster(); }},
         {"ad", "ad finish|close", Ad},

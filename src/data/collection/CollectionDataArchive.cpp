@@ -17,6 +17,11 @@ using Archive = CollectionDataArchive;
 
 void MarkDirty() { BFNetworkManager::PrepareForSave(Archive::dbkey); }
 
+DateTime StartOfMonth(DateTime time) {
+    const DateTime day = time.Date();
+    return day.AddDays(1 - day.Day());
+}
+
 /// 0 when the table has no season for the month, which then has an empty album.
 int SeasonOfMonth(int month) {
     const auto* entry =
@@ -138,8 +143,10 @@ Archive::ResponseCollectionData CollectionDataArchive::GetResponseData() const {
 
 void CollectionDataArchive::SeasonReset() {
     const DateTime now = calendar::Now();
-    const int season = SeasonOfMonth(now.Month());
-    if (season != Collection.current_season || now.Year() != Collection.season_reset_date.Year()) StartSeason(season);
+    // An album begun after now was reached while the clock ran ahead, and the clock was put right since: it counts as
+    // begun now and goes on through its own month, rather than dealing this month's album, taken already, again.
+    if (calendar::HoldBack(Collection.season_reset_date, now)) MarkDirty();
+    if (now >= AlbumEnd()) StartSeason(SeasonOfMonth(now.Month()));
     GetSeasonEndDate();
     TimeEventManager::Instance()->AddEvent(this, SeasonEndDate, [this] {
         SeasonReset();
@@ -177,9 +184,21 @@ void CollectionDataArchive::DealMissions() {
         Collection.mission[Enums::CollectionMission(id)] = {.mission_id = id};
 }
 
-void CollectionDataArchive::GetSeasonEndDate() {
-    const DateTime today = calendar::Today();
-    SeasonEndDate = today.AddDays(1 - today.Day()).AddMonths(1);
+void CollectionDataArchive::GetSeasonEndDate() { SeasonEndDate = AlbumEnd(); }
+
+DateTime CollectionDataArchive::AlbumEnd() const {
+    const auto* season = CollectionConfig::SeasonDict.Find(Collection.current_season);
+    const DateTime begun = Collection.season_reset_date;
+    // A month without a season keeps its empty album until the next month.
+    if (!season || season->season_month < 1 || season->season_month > 12) {
+        const bool goesOn = Collection.current_season == SeasonOfMonth(calendar::Now().Month()) &&
+                            calendar::Now().Year() == begun.Year();
+        return goesOn ? StartOfMonth(calendar::Today()).AddMonths(1) : DateTime::Min();
+    }
+    // The season's month is the first of its name from the month in which the album began.
+    DateTime month = StartOfMonth(begun);
+    while (month.Month() != season->season_month) month = month.AddMonths(1);
+    return month.AddMonths(1);
 }
 
 Routine CollectionDataArchive::ReportSeasonTime() {

@@ -118,6 +118,8 @@ public:
     void SeasonReset();
     /// Sets `SeasonEndDate`.
     void GetSeasonEndDate();
+    /// When the album ends: at the end of its season's month, or at once when that month is over.
+    DateTime AlbumEnd() const;
     void SetNewSeasonOff();
 
     /// Obtains a card; one that is not in this season's album is ignored.

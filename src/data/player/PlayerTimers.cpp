@@ -6,6 +6,7 @@
 #include "config/passes/SeasonPassTypeConfig.h"
 #include "config/rewards/RouletteConfig.h"
 #include "core/Constants.h"
+#include "data/collection/CollectionDataArchive.h"
 #include "data/dungeon/DungeonDataArchive.h"
 #include "data/passes/SeasonPassDataArchive.h"
 #include "data/player/PlayerDataArchive.h"
@@ -196,6 +197,7 @@ void PlayerDataArchive::TurnAgainAfterClockSetBack() {
     DailyShopDataArchive::Instance()->TurnAgain();
     PurchaseDataArchive::Instance()->TurnAgain();
     RouletteConfig::Rotate();
+    CollectionDataArchive::Instance()->SeasonReset();
 }
 
 void PlayerDataArchive::ReportPassCountdowns(DateTime now) {

@@ -168,6 +168,7 @@ void PurchaseDataArchive::SetData(const std::optional<ResponsePurchaseData>& pur
     LoadOffers(upgradePackages);
     UpdatePerSecondCoroutine.Stop();
     UpdatePerSecondCoroutine = StartRoutine(CoroutineUpdatePerSecond());
+    HoldBackPurchaseDates();
     ResetDailyPackage();
     ResetWeeklyPackage();
     ResetResettablePackage();
@@ -200,8 +201,16 @@ PurchaseDataArchive::ResponsePurchaseData PurchaseDataArchive::GetResponsePurcha
 }
 
 void PurchaseDataArchive::TurnAgain() {
+    HoldBackPurchaseDates();
     ResetDailyPackage();
     ResetWeeklyPackage();
+}
+
+void PurchaseDataArchive::HoldBackPurchaseDates() {
+    const DateTime now = calendar::Now();
+    for (auto& [product, entry] : PurchaseDict) {
+        if (calendar::HoldBack(entry.purchase_date, now)) MarkDirty();
+    }
 }
 
 void PurchaseDataArchive::ResetDailyPackage() {
@@ -227,8 +236,6 @@ void PurchaseDataArchive::ResetWeeklyPackage() {
     bool isTurned = false;
     for (auto& [product, entry] : PurchaseDict) {
         if (!IsOfType(product, PurchaseType::Weekly) || entry.curr_buy_cnt == 0) continue;
-        // Bought in a later week, as a clock set back since leaves it: the purchase counts for this week.
-        if (calendar::HoldBack(entry.purchase_date, now)) MarkDirty();
         if (calendar::StartOfWeek(entry.purchase_date, DayOfWeek::Monday) == monday) continue;
         entry.ResetPackage();
         isTurned = true;

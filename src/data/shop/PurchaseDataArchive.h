@@ -167,6 +167,9 @@ private:
     void LoadPackages(const std::vector<ResponsePackageData>& rows);
     void LoadOffers(const std::vector<ResponseUpgradePackageData>& rows);
 
+    /// A purchase dated after now was made while the clock ran ahead, and was put right since: it counts as made now,
+    /// so that what follows from it (the week it is counted in, a package's later days) comes in its own time.
+    void HoldBackPurchaseDates();
     void ResetDailyPackage();
     void ResetWeeklyPackage();
     void ResetResettablePackage();

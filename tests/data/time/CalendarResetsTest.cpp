@@ -173,6 +173,43 @@ TEST_P(Resets, MonthAndYear) {
     }
 }
 
+/// An album reached while the device's clock ran ahead, by a month or by a year and a month, goes on once the clock is
+/// put right, through its own month, rather than dealing this month's album again, whose rewards were taken already.
+TEST_P(Resets, ADeviceClockPutRightAfterRunningAheadKeepsTheAlbumItReachedThroughItsOwnMonth) {
+    struct Case {
+        const char* ahead;
+        const char* putRight;
+        const char* lastMinute;
+        const char* turn;
+    };
+    Launch("2026-06-10T09:00:00Z");
+    const auto& album = []() -> auto& { return CollectionDataArchive::Instance()->Collection; };
+    for (const Case& run :
+         {Case{"2026-07-10T09:00:00Z", "2026-06-12T09:00:00Z", "2026-07-31T23:59:00Z", "2026-08-01"},
+          Case{"2027-09-10T09:00:00Z", "2026-08-12T09:00:00Z", "2026-09-30T23:59:00Z", "2026-10-01"}}) {
+        SCOPED_TRACE(run.ahead);
+        PassTo(run.ahead);
+        const int reached = album().current_season;
+        CollectionDataArchive::Instance()->SetNewSeasonOff();
+        CollectionDataArchive::Instance()->AddEpicCoin(7);
+        CollectionDataArchive::Instance()->GetCard(album().book.front().second.card.front().first);
+
+        for (const char* later : {run.putRight, run.lastMinute}) {
+            SCOPED_TRACE(later);
+            PassTo(later);
+            EXPECT_EQ(album().current_season, reached);
+            EXPECT_FALSE(album().is_new_season);
+            EXPECT_EQ(album().epic_coin, 7);
+            EXPECT_EQ(CollectionDataArchive::Instance()->GetCardCount(), 1);
+            EXPECT_EQ(CollectionDataArchive::Instance()->SeasonEndDate, Moment(run.turn));
+        }
+        PassTo(run.turn);
+        EXPECT_TRUE(album().is_new_season);
+        EXPECT_EQ(album().epic_coin, 0);
+        EXPECT_EQ(CollectionDataArchive::Instance()->GetCardCount(), 0);
+    }
+}
+
 TEST_P(Resets, AWeeklyProductOutlastsNewYearsDay) {
     Launch("2026-12-29T09:00:00Z");
     const ProductType weekly = FirstProduct(PurchaseType::Weekly);

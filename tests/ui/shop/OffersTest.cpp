@@ -40,6 +40,14 @@ void StartPromotion() {
     player.PromotionPackageExpiredTime = calendar::Now().AddDays(7);
 }
 
+/// A countdown of hours, minutes and seconds, such as "23:59:58", in seconds.
+double CountdownSeconds(const std::string& text) {
+    int hours = 0, minutes = 0, seconds = 0;
+    if (std::sscanf(text.c_str(), "%d:%d:%d", &hours, &minutes, &seconds) != 3)
+        ADD_FAILURE() << "not a countdown: " << text;
+    return hours * kHour + minutes * 60 + seconds;
+}
+
 float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Width() * rect.Height(); }
 
 /// Each caption of the offer column that shows at all shows whole, and nothing of the column lies over it: no other
@@ -215,6 +223,31 @@ TEST_F(OffersTest, AThreeDayPackagePaysOutDayByDay) {
     Settle();
     EXPECT_EQ(purchase::Record(Product::New_Day3_Package_1_d3).curr_buy_cnt, 1);
     EXPECT_TRUE(Shows("All collected!"));
+}
+
+/// Bought while the device's clock ran a year ahead, the package counts its days from the start on the clock put
+/// right: its second day opens a day later, not a year and a day.
+TEST_F(OffersTest, AThreeDayPackageBoughtWhileTheClockRanAheadPaysItsNextDayADayAfterTheClockIsPutRight) {
+    Start({1, 5});
+    const DateTime rightTime = Now();
+    Relaunch(rightTime.AddYears(1));
+    Press("offers/threeDays");
+    Press("Day3PackageUIController/buy");
+    ConfirmPurchase();
+    Finish();
+    Press("Day3PackageUIController/close");
+
+    // Started again ten minutes on, the day is counted from then, and it stays counted from then at the next start.
+    for (const auto& [minutesOn, left] : {std::pair{10, kDay}, {20, kDay - 10 * 60}}) {
+        Relaunch(rightTime.AddMinutes(minutesOn));
+        Press("offers/threeDays");
+        EXPECT_NEAR(CountdownSeconds(Text("day2/locked/text")), left, 60) << minutesOn << " minutes on";
+    }
+    Skip(kDay);
+    Wait(2);
+    Press("day2/claim");
+    Settle();
+    EXPECT_TRUE(offers::IsOwned(Product::New_Day3_Package_1_d2));
 }
 
 TEST_F(OffersTest, ThePromotionBonusFollowsAllThreePackagesAndEndsTheOffer) {

@@ -79,8 +79,10 @@ protected:
         EXPECT_FALSE(IsOpen("LoadingPopup"));
     }
 
-    void Relaunch() {
-        Restart();
+    void Relaunch() { Relaunch(Now()); }
+    /// With the device's clock set to this time while the game was closed.
+    void Relaunch(DateTime now) {
+        Restart(now);
         Launch();
         Wait(1);
     }

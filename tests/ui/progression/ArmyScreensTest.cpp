@@ -267,6 +267,33 @@ TEST_F(ArmyScreens, TheExperienceHeldBeyondASkillsLastLevelIsWrittenInFull) {
     }
 }
 
+// Beyond six figures the experience reads short, as a card's does, and never more than is held.
+TEST_F(ArmyScreens, AHoardOfExperienceLongerThanASkillsGaugeReadsShort) {
+    const std::map<Skill, std::pair<int, const char*>> held = {{Skill::Meteor, {999'999, "MAX (999999)"}},
+                                                               {Skill::Freeze, {1'239'999, "MAX (1.23M)"}},
+                                                               {Skill::Attack, {2'147'483'647, "MAX (2.14B)"}}};
+    OpenArmy({.stage = 6, .prepare = [&] {
+                  for (const auto& [skill, hoard] : held) {
+                      auto& state = SkillDataArchive::Instance()->SkillDict.at(skill);
+                      state.level = SkillConfig::SkillDict.at(skill).skill_max_level;
+                      state.exp = hoard.first;
+                  }
+              }});
+    Press("skillTab");
+    for (const auto& [skill, hoard] : held) {
+        EXPECT_EQ(Text(fmt::format("skill_{}/gauge/count", ToInt(skill))), hoard.second);
+        SkillInfoUIController::Instance()->SetOnUI(skill);
+        Wait(0.1);
+        EXPECT_EQ(Text("SkillInfoUIController/gauge/count"), hoard.second);
+        SkillInfoUIController::Instance()->CloseUI();
+    }
+    for (int language = 0; language < ToInt(LocalizationManager::LanguageType::Count); ++language) {
+        LocalizationManager::Instance()->ChangeLanguage(LocalizationManager::LanguageType{language});
+        Wait(0.1);
+        EXPECT_EQ(OverflowingTexts(), std::vector<std::string>()) << "in language " << language;
+    }
+}
+
 TEST_F(ArmyScreens, EveryAbilityHasItsTextWithAllNumbersFilledIn) {
     OpenArmy({.stage = 6});
     const auto isFinished = AllOf(Not(IsEmpty()), Each(Not(ContainsRegex("[*@#?]|<s>|(^|[ +-])0($|[ %])"))));

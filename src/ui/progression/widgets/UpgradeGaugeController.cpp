@@ -71,7 +71,8 @@ void UpgradeGaugeController::SetSkillGauge(Enums::Skill skill, const std::string
     if (!state.is_unlocked) {
         ShowCount(Look::Collecting, art->skillPieceDict[skill], state.piece, row.unlock_price, separator);
     } else if (state.level >= row.skill_max_level) {
-        ShowMax(art->skillExpDict[skill], ToText(state.exp));
+        // A skill's gauge is wide enough for six figures; a longer hoard reads short, as a card's does.
+        ShowMax(art->skillExpDict[skill], UnlimitInt::CountToString(state.exp, 6));
     } else {
         const int needed = row.GetExp(state.level);
         ShowCount(state.exp >= needed ? Look::Enough : Look::Collecting, art->skillExpDict[skill], state.exp, needed,

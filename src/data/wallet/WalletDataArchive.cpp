@@ -155,10 +155,11 @@ void WalletDataArchive::SetData(const PlayerRecord& record) {
         if (!controller) controller = GetNode().AddChild(currency.nodeName).Add<WealthController>();
         controller->Load(currency.kind, currency.field ? record.*currency.field : SaturatedCount(record.coin));
     }
+    goldBeyondBalance = std::max<int64_t>(record.coin - kLargestCount, 0);
 }
 
 void WalletDataArchive::WriteTo(PlayerRecord& record) const {
-    record.coin = WalletDict.at(Item::Gold)->Value();
+    record.coin = WalletDict.at(Item::Gold)->Value() + goldBeyondBalance;
     for (const Currency& currency : kCurrencies) {
         if (currency.field) record.*currency.field = WalletDict.at(currency.kind)->Value();
     }

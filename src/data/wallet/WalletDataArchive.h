@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "data/player/PlayerDataArchive.h"
@@ -52,6 +53,11 @@ public:
     void ExchangeMasterCard();
     /// Turns all hero gems, a retired currency, into diamonds. Rainbow gems stay.
     void ExchangeHeroShard();
+
+private:
+    /// The record keeps gold in 64 bits and the balance in 32: what a record holds beyond the largest balance is
+    /// written back beside it, so that no save loses it.
+    int64_t goldBeyondBalance = 0;
 };
 
 }  // namespace bf

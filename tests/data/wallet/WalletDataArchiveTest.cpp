@@ -25,6 +25,29 @@ TEST_F(Wallet, BalancesSaturateAndNegativeOnesLoadAsZero) {
     EXPECT_EQ(Balance(ItemIndex::Token), 0);
 }
 
+// The record keeps gold in 64 bits, and a later version may hold more there than a balance can: the game plays on the
+// largest balance, and every save keeps the rest, taking off what was spent and adding what was earned.
+TEST_F(Wallet, GoldBeyondTheLargestBalanceStaysInTheRecordThroughSpendingAndEarning) {
+    StartWith(R"({"player": {"coin": 5000000000}})");
+    SaveEveryKey();
+    EXPECT_EQ(Stored()["player"]["coin"], 5'000'000'000);
+
+    WalletDataArchive::Of(ItemIndex::Gold).Add(-1000, "unit_upgrade");
+    Save();
+    EXPECT_EQ(Stored()["player"]["coin"], 4'999'999'000);
+    WalletDataArchive::Of(ItemIndex::Gold).Add(600, "stage_clear");
+    Save();
+    EXPECT_EQ(Stored()["player"]["coin"], 4'999'999'600);
+
+    Restart();
+    EXPECT_EQ(Balance(ItemIndex::Gold), INT_MAX);
+    WalletDataArchive::Of(ItemIndex::Gold).Add(-INT_MAX, "test");
+    Save();
+    EXPECT_EQ(Stored()["player"]["coin"], 4'999'999'600 - int64_t{INT_MAX});
+    Restart();
+    EXPECT_EQ(Balance(ItemIndex::Gold), INT_MAX);
+}
+
 TEST_F(Wallet, AChangeIsReportedWithItsSizeTheBalanceBeforeAndItsReason) {
     SetBalance(ItemIndex::Gold, 1000);
     Save();

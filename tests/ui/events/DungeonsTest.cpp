@@ -153,6 +153,31 @@ TEST_P(EachDungeon, ALaterLevelIsWonAndSweptForItsOwnReward) {
 INSTANTIATE_TEST_SUITE_P(Dungeons, EachDungeon, testing::Values(Dungeon::GoldRush, Dungeon::Conqueror, Dungeon::Boss),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 
+TEST_F(DungeonPlay, AHoardOfTicketsReadsShortOnTheirPillsAndStillOpensTheDungeon) {
+    StartAt({.chapter = 10, .stage = 20, .likeTheBot = true});
+    const struct {
+        int tickets;
+        const char* onTab;
+        const char* onEntry;
+    } hoards[] = {{9'999, "9999/2", "9999"}, {12'345, "12.3K/2", "12.3K"}, {2'147'483'647, "2.14B/2", "2.14B"}};
+    for (const auto& [tickets, onTab, onEntry] : hoards) {
+        for (const Dungeon dungeon : {Dungeon::GoldRush, Dungeon::Conqueror, Dungeon::Boss})
+            RecordOf(dungeon).AddFreeTicket(tickets - RecordOf(dungeon).free_ticket, "test");
+        TapWhenReady("BottomTabUIController/dungeon");
+        Wait(1);
+        for (const char* slot : {"tickets/value", "tickets/value#2", "tickets/value#3"})
+            EXPECT_EQ(Text(fmt::format("DungeonTabUIController/{}", slot)), onTab) << tickets;
+        EXPECT_EQ(OverflowingTexts(), std::vector<std::string>()) << tickets;
+        OpenEntry(Dungeon::GoldRush);
+        Wait(1);
+        EXPECT_EQ(Text("DungeonEnterUIController/tickets/value"), onEntry);
+        EXPECT_EQ(OverflowingTexts(), std::vector<std::string>()) << tickets;
+        EXPECT_TRUE(Item("DungeonEnterUIController/enter").tappable);
+        Back();
+        TapWhenReady("BottomTabUIController/battle");
+    }
+}
+
 TEST_F(DungeonPlay, TheGoldRushIsLostASecondAfterItsClockReadsZero) {
     StartAt({1, 5});
     RecordOf(Dungeon::GoldRush).best_level = DungeonGoldConfig::MaxLevel - 1;

@@ -267,6 +267,68 @@ TEST_F(ArmyScreens, TheExperienceHeldBeyondASkillsLastLevelIsWrittenInFull) {
     }
 }
 
+// Beyond six figures the experience reads short, as a card's does, and never more than is held.
+TEST_F(ArmyScreens, AHoardOfExperienceLongerThanASkillsGaugeReadsShort) {
+    const std::map<Skill, std::pair<int, const char*>> held = {{Skill::Meteor, {999'999, "MAX (999999)"}},
+                                                               {Skill::Freeze, {1'239'999, "MAX (1.23M)"}},
+                                                               {Skill::Attack, {2'147'483'647, "MAX (2.14B)"}}};
+    OpenArmy({.stage = 6, .prepare = [&] {
+                  for (const auto& [skill, hoard] : held) {
+                      auto& state = SkillDataArchive::Instance()->SkillDict.at(skill);
+                      state.level = SkillConfig::SkillDict.at(skill).skill_max_level;
+                      state.exp = hoard.first;
+                  }
+              }});
+    Press("skillTab");
+    for (const auto& [skill, hoard] : held) {
+        EXPECT_EQ(Text(fmt::format("skill_{}/gauge/count", ToInt(skill))), hoard.second);
+        SkillInfoUIController::Instance()->SetOnUI(skill);
+        Wait(0.1);
+        EXPECT_EQ(Text("SkillInfoUIController/gauge/count"), hoard.second);
+        SkillInfoUIController::Instance()->CloseUI();
+    }
+    for (int language = 0; language < ToInt(LocalizationManager::LanguageType::Count); ++language) {
+        LocalizationManager::Instance()->ChangeLanguage(LocalizationManager::LanguageType{language});
+        Wait(0.1);
+        EXPECT_EQ(OverflowingTexts(), std::vector<std::string>()) << "in language " << language;
+    }
+}
+
+// Cards, pieces and experience pile up while gold runs short: the count beside what the next level needs reads short
+// once it is longer than its gauge holds, a card's three figures and a hero's or skill's six.
+TEST_F(ArmyScreens, AHoardBesideWhatTheNextLevelNeedsReadsShortWithinItsGauge) {
+    OpenArmy({.stage = 6, .cardLevel = 5, .prepare = [] {
+                  CardDataArchive::Instance()->CardDict.at(1).gauge.SetValue(2'147'483'647);
+                  CardDataArchive::Instance()->CardDict.at(2).gauge.SetValue(999);
+                  Elian().piece = 2'147'483'647;
+                  HeroDataArchive::Instance()->HeroDict.at(HeroType::Hero_Whirlwind).piece = 999'999;
+                  Meteor().exp = 1'239'999;
+              }});
+    const auto needs = [](std::string_view path) {
+        const std::string text = Text(path);
+        return text.substr(0, text.find('/'));
+    };
+    EXPECT_EQ(needs("CardUIController/card_1/gauge/count"), "2.1B");
+    EXPECT_EQ(needs("CardUIController/card_2/gauge/count"), "999");
+    Press("heroTab");
+    EXPECT_EQ(needs("hero_1/gauge/count"), "2.14B");
+    EXPECT_EQ(needs("hero_2/gauge/count"), "999999");
+    Press("skillTab");
+    EXPECT_EQ(needs(fmt::format("skill_{}/gauge/count", ToInt(Skill::Meteor))), "1.23M");
+    SkillInfoUIController::Instance()->SetOnUI(Skill::Meteor);
+    Wait(0.1);
+    EXPECT_EQ(needs("SkillInfoUIController/gauge/count"), "1.23M ");
+    SkillInfoUIController::Instance()->CloseUI();
+    for (const char* tab : {"unitTab", "heroTab", "skillTab"}) {
+        Press(tab);
+        for (int language = 0; language < ToInt(LocalizationManager::LanguageType::Count); ++language) {
+            LocalizationManager::Instance()->ChangeLanguage(LocalizationManager::LanguageType{language});
+            Wait(0.1);
+            EXPECT_EQ(OverflowingTexts(), std::vector<std::string>()) << tab << " in language " << language;
+        }
+    }
+}
+
 TEST_F(ArmyScreens, EveryAbilityHasItsTextWithAllNumbersFilledIn) {
     OpenArmy({.stage = 6});
     const auto isFinished = AllOf(Not(IsEmpty()), Each(Not(ContainsRegex("[*@#?]|<s>|(^|[ +-])0($|[ %])"))));

@@ -65,7 +65,7 @@ void DungeonEnterUIController::RefreshUI() {
     if (SelectedDungeon == Enums::Dungeon::Boss)
         rewardRow->Cells().front()->rewardCountText->SetText(fmt::format("X{}", expected.front().cnt));
     levelText->SetText(ToText(BestLevel));
-    ticketText->SetText(ToText(offer.FreeTickets()));
+    ticketText->SetText(offer.FreeTicketsText());
     sweepButton->interactable = BestLevel > 1;
 }
 

@@ -87,7 +87,7 @@ DungeonEnterUIController& DungeonEnterUIController::Build(Node& parent) {
     Box level = scene.Row(14).OnPanel().Pad({44, 10}).Over(kBottom, {0, 22});
     level.Text("text_level_only", kHeading);
     self.levelText = level.Value({}, kTitle).Name("level").Tint(kGold);
-    Widget tickets = scene.Pill("items/dungeonticket_gold").Name("tickets").Width(160).At(kTopRight, {-22, -22});
+    Widget tickets = scene.Pill("items/dungeonticket_gold").Name("tickets").Width(200).At(kTopRight, {-22, -22});
     self.ticketIcon = tickets.icon;
     self.ticketText = tickets.value;
     self.descriptionText = popup.Text({}, kBody);

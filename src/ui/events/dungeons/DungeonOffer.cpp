@@ -6,6 +6,7 @@
 #include "config/dungeons/DungeonConquerorConfig.h"
 #include "config/dungeons/DungeonGoldConfig.h"
 #include "core/Constants.h"
+#include "core/UnlimitInt.h"
 #include "data/dungeon/DungeonDataArchive.h"
 #include "data/stage/StageDataArchive.h"
 #include "ui/lobby/bars/BottomTabUIController.h"
@@ -84,6 +85,8 @@ int DungeonOffer::NextLevel() const { return std::min(DungeonDataArchive::Of(dun
 bool DungeonOffer::IsUnlocked() const { return StageDataArchive::Instance()->IsSameStageState(unlockStage); }
 
 int DungeonOffer::FreeTickets() const { return DungeonDataArchive::Of(dungeon).free_ticket; }
+
+std::string DungeonOffer::FreeTicketsText() const { return UnlimitInt::CountToString(FreeTickets(), 4); }
 
 void DungeonOffer::LeadToMore() const {
     LeadToDungeonsOrPackages(DungeonDataArchive::Instance()->AvailableDungeon(dungeon), false);

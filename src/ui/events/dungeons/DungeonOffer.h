@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "config/rewards/ItemConfig.h"
 #include "core/Stage.h"
 #include "services/analytics/PollenEventController.h"
@@ -34,6 +36,8 @@ struct DungeonOffer {
     int NextLevel() const;
     bool IsUnlocked() const;
     int FreeTickets() const;
+    /// The free tickets as their pill holds them: exact up to four figures, then cut short ("12.3K").
+    std::string FreeTicketsText() const;
     /// To where more of what it pays comes from: the dungeon tab while a free ticket enters it, or else the shop's
     /// packages as they stand.
     void LeadToMore() const;

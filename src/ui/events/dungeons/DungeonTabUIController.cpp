@@ -30,7 +30,7 @@ void DungeonSlotUI::RefreshUI() {
     enterButton->SetActive(isUnlocked);
     enterButton->interactable = offer.FreeTickets() > 0;
     ticketObject->SetActive(isUnlocked);
-    ticketText->SetText(fmt::format("{}/{}", offer.FreeTickets(), DungeonDataArchive::DailyTickets(DungeonType)));
+    ticketText->SetText(fmt::format("{}/{}", offer.FreeTicketsText(), DungeonDataArchive::DailyTickets(DungeonType)));
 }
 
 void DungeonSlotUI::Enter() {

@@ -13,6 +13,14 @@
 #include "ui/progression/units/UnitCard.h"
 
 namespace bf {
+namespace {
+
+/// The figures of a count held that fit beside the need: a card's gauge is small, a hero's or a skill's wide. More
+/// read short, cut and never rounded up.
+constexpr int kCardFigures = 3;
+constexpr int kWideFigures = 6;
+
+}  // namespace
 
 UpgradeGaugeController& UpgradeGaugeController::Build(Node& parent, float height) {
     using namespace kit;
@@ -40,9 +48,10 @@ void UpgradeGaugeController::SetHeroGauge(Enums::HeroType heroType) {
     const Sprite piece = ItemSpriteContainer::Instance()->heroPieceDict[heroType];
     if (!hero.is_unlocked) {
         const int price = HeroConfig::HeroDict.at(heroType).unlock_price;
-        ShowCount(hero.piece >= price ? Look::Enough : Look::Collecting, piece, hero.piece, price);
+        ShowCount(hero.piece >= price ? Look::Enough : Look::Collecting, piece, {hero.piece, kWideFigures}, price);
     } else if (hero.level < HeroUpgradeConfig::GetHeroMaxLevel()) {
-        ShowCount(Look::Collecting, piece, hero.piece, HeroUpgradeConfig::UpgradeDict.at(hero.level + 1).need_count);
+        ShowCount(Look::Collecting, piece, {hero.piece, kWideFigures},
+                  HeroUpgradeConfig::UpgradeDict.at(hero.level + 1).need_count);
     } else {
         Show(Look::Max, piece, 1);
         collectGaugeTMP->LocalizeByKey("hero_upgrade_max");
@@ -54,13 +63,14 @@ void UpgradeGaugeController::SetCardGauge(int cardId) {
     const auto art = ItemSpriteContainer::Instance();
     const int unitId = card.unit.unit_id;
     if (!card.ownership.is_unlocked) {
-        ShowCount(Look::Collecting, art->unitPieceDict[unitId], card.ownership.piece, card.unit.unlock_price);
+        ShowCount(Look::Collecting, art->unitPieceDict[unitId], {card.ownership.piece, kCardFigures},
+                  card.unit.unlock_price);
     } else if (card.IsAtMaxLevel()) {
-        // The cards held beyond the last level grow with every draw: three figures fill the card's small gauge.
-        ShowMax(art->GetUnitShard(unitId), UnlimitInt::CountToString(card.Gauge(), 3));
+        // The cards held beyond the last level grow with every draw.
+        ShowMax(art->GetUnitShard(unitId), UnlimitInt::CountToString(card.Gauge(), kCardFigures));
     } else {
         const Look look = card.Gauge() >= card.NeededExp() ? Look::Enough : Look::Collecting;
-        ShowCount(look, art->GetUnitShard(unitId), card.Gauge(), card.NeededExp());
+        ShowCount(look, art->GetUnitShard(unitId), {card.Gauge(), kCardFigures}, card.NeededExp());
     }
 }
 
@@ -69,13 +79,14 @@ void UpgradeGaugeController::SetSkillGauge(Enums::Skill skill, const std::string
     const auto& row = SkillConfig::SkillDict.at(skill);
     const auto art = ItemSpriteContainer::Instance();
     if (!state.is_unlocked) {
-        ShowCount(Look::Collecting, art->skillPieceDict[skill], state.piece, row.unlock_price, separator);
+        ShowCount(Look::Collecting, art->skillPieceDict[skill], {state.piece, kWideFigures}, row.unlock_price,
+                  separator);
     } else if (state.level >= row.skill_max_level) {
-        ShowMax(art->skillExpDict[skill], ToText(state.exp));
+        ShowMax(art->skillExpDict[skill], UnlimitInt::CountToString(state.exp, kWideFigures));
     } else {
         const int needed = row.GetExp(state.level);
-        ShowCount(state.exp >= needed ? Look::Enough : Look::Collecting, art->skillExpDict[skill], state.exp, needed,
-                  separator);
+        ShowCount(state.exp >= needed ? Look::Enough : Look::Collecting, art->skillExpDict[skill],
+                  {state.exp, kWideFigures}, needed, separator);
     }
 }
 
@@ -87,9 +98,10 @@ void UpgradeGaugeController::Show(Look look, Sprite icon, float fill) {
     masterCardFillImage->SetActive(false);
 }
 
-void UpgradeGaugeController::ShowCount(Look look, Sprite icon, int held, int needed, const std::string& separator) {
-    Show(look, icon, needed > 0 ? static_cast<float>(held) / static_cast<float>(needed) : 0);
-    collectGaugeTMP->LocalizeByKey("card_get_number", {"*", "@", "/"}, {ToText(held), ToText(needed), separator});
+void UpgradeGaugeController::ShowCount(Look look, Sprite icon, Held held, int needed, const std::string& separator) {
+    Show(look, icon, needed > 0 ? static_cast<float>(held.count) / static_cast<float>(needed) : 0);
+    collectGaugeTMP->LocalizeByKey("card_get_number", {"*", "@", "/"},
+                                   {UnlimitInt::CountToString(held.count, held.figures), ToText(needed), separator});
 }
 
 void UpgradeGaugeController::ShowMax(Sprite icon, const std::string& held) {

@@ -30,8 +30,14 @@ private:
     /// In the order of the fill's sprites.
     enum class Look { Collecting, Enough, Max };
 
+    /// What is collected, and the figures of it that its gauge holds beside the need.
+    struct Held {
+        int count;
+        int figures;
+    };
+
     void Show(Look look, Sprite icon, float fill);
-    void ShowCount(Look look, Sprite icon, int held, int needed, const std::string& separator = "/");
+    void ShowCount(Look look, Sprite icon, Held held, int needed, const std::string& separator = "/");
     /// `held` is what was collected beyond the last level, as written.
     void ShowMax(Sprite icon, const std::string& held);
 

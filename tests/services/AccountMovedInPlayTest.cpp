@@ -98,6 +98,25 @@ TEST_F(AccountMovedInPlay, TheGameSaysSoAndSignsInAgainWithWhatTheOtherDeviceSav
     EXPECT_TRUE(second->Read(Player()).is_string()) << "the second device, which the account left in turn, still reads";
 }
 
+/// The player is in a battle on the first device when they sign in with the account on the second and play there. The
+/// battle won, the first device's save is refused: the game says that the account is played on another device, and
+/// that notice takes the player's tap, so that signing in there again brings back what the second device saved. The
+/// result waits for its save behind the loading popup, which lay over the notice and kept every tap from it for good.
+TEST_F(AccountMovedInPlay, ABattleWonAfterTheAccountMovedLeavesTheNoticeAnswerable) {
+    StartBattle({Enums::StageDifficulty::Normal, 1, 3});
+    PlayOnTheSecondDevice(7777);
+    EndBattle(true);
+    ASSERT_TRUE(WaitUntil([] { return Shows("Played on Another Device"); }));
+    Wait(5);
+
+    TapWhenReady("DefaultPopup/ok", 10);
+    ProveAlder();
+    WaitForPanel("MainMenuUIController", 60);
+    EXPECT_EQ(User(), account);
+    EXPECT_EQ(WalletDataArchive::Of(ItemIndex::Gold).Value(), 7777);
+    EXPECT_FALSE(IsOpen("LoadingPopup"));
+}
+
 /// Starting as a new player leaves the account's progress with the account, and nothing of it on this device.
 TEST_F(AccountMovedInPlay, TheGameSaysSoAndStartsAsANewPlayer) {
     PlayOnTheSecondDevice(7777);

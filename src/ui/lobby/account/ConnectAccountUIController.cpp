@@ -43,6 +43,10 @@ void RestartGame() {
 
 bool isSignedOutShown = false;
 
+/// The notice stands in for a network error, and where one stands: above the loading popup of a step that waits for a
+/// save, which a device signed out of its account never sees stored, so that the popup would keep every tap from it.
+constexpr int kSignedOutOrder = SortingOrder::kNetworkError;
+
 /// What was loaded belongs to the account left behind; whoever plays next starts from their own record.
 void RestartSignedOut() {
     isSignedOutShown = false;
@@ -93,11 +97,11 @@ void ConnectAccountUIController::ShowSignedOutHere() {
             FirebaseAuthMgr::SignInAgain(Owner::Process(), provider, SettleAndRestart, ShowSignedOutAgain);
         });
     }
-    popup.SetOnUI(SortingOrder::kBlockingMessage);
+    popup.SetOnUI(kSignedOutOrder);
 }
 
 void ConnectAccountUIController::ShowSignedUpElsewhere(Action startAnew) {
-    PlayedElsewhere(std::move(startAnew)).SetOnUI(SortingOrder::kBlockingMessage);
+    PlayedElsewhere(std::move(startAnew)).SetOnUI(kSignedOutOrder);
 }
 
 void ConnectAccountUIController::OnCreate() {

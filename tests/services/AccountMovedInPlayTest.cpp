@@ -117,6 +117,22 @@ TEST_F(AccountMovedInPlay, ABattleWonAfterTheAccountMovedLeavesTheNoticeAnswerab
     EXPECT_FALSE(IsOpen("LoadingPopup"));
 }
 
+/// The player, back on the first device, asks it to delete the account, which has moved to the second meanwhile. The
+/// first device says that the account is played on another device; the account and what the second device saved stay.
+/// The server's refusal of the device was taken for a deletion that had gone through, and the game said that the
+/// account was deleted.
+TEST_F(AccountMovedInPlay, ADeletionAskedOnTheDeviceThatTheAccountLeftDeletesNothing) {
+    PlayOnTheSecondDevice(7777);
+    for (const char* control : {"account", "ConnectAccountUIController/delete", "DeleteAccountUIController/check",
+                                "DeleteAccountUIController/delete"})
+        TapWhenReady(control);
+
+    EXPECT_TRUE(WaitUntil([] { return Shows("Played on Another Device") || Shows("Account Deleted"); }));
+    EXPECT_TRUE(Shows("Played on Another Device")) << testing::PrintToString(Panels());
+    EXPECT_FALSE(Shows("Account Deleted"));
+    EXPECT_EQ(second->Read(Player()).at("coin"), 7777);
+}
+
 /// Starting as a new player leaves the account's progress with the account, and nothing of it on this device.
 TEST_F(AccountMovedInPlay, TheGameSaysSoAndStartsAsANewPlayer) {
     PlayOnTheSecondDevice(7777);

@@ -9,6 +9,7 @@
 #include "data/GameData.h"
 #include "engine/time/Time.h"
 #include "services/account/FirebaseAuthMgr.h"
+#include "ui/lobby/account/ConnectAccountUIController.h"
 
 namespace bf {
 
@@ -32,10 +33,17 @@ void EndGame() {
     AndroidBackButtonManager::Instance()->SetIsEnabled(false);
 }
 
+/// The device that the account has left deletes nothing of it: the game says that the account is played elsewhere.
+bool ShowIfSignedOut() {
+    if (!FirebaseAuthMgr::IsSignedOutHere()) return false;
+    ConnectAccountUIController::ShowSignedOutHere();
+    return true;
+}
+
 void AskForProof() {
     log::Warn("Delete Account Failed!!");
     LoadingPopup::Instance()->CloseUI();
-    SettingReauthUIController::Instance()->SetOnUI();
+    if (!ShowIfSignedOut()) SettingReauthUIController::Instance()->SetOnUI();
 }
 
 }  // namespace
@@ -81,7 +89,10 @@ void SettingReauthUIController::SetOnUI() {
 void SettingReauthUIController::Reauthenticate(ProviderType provider) {
     FirebaseAuthMgr::ReAutheneticate(
         this, provider, [] { DeleteAccountUIController::Instance()->RequestDeletion(); },
-        [] { log::Warn("Reauth Failed!!"); });
+        [] {
+            log::Warn("Reauth Failed!!");
+            ShowIfSignedOut();
+        });
 }
 
 }  // namespace bf

@@ -133,6 +133,18 @@ TEST_F(AccountMovedInPlay, ADeletionAskedOnTheDeviceThatTheAccountLeftDeletesNot
     EXPECT_EQ(second->Read(Player()).at("coin"), 7777);
 }
 
+/// Back on the first device, the player links a second way of signing in, while the account has moved to the second
+/// device. The game says that the account is played on another device, where the link failed without a word.
+TEST_F(AccountMovedInPlay, ALinkAskedOnTheDeviceThatTheAccountLeftSaysWhy) {
+    PlayOnTheSecondDevice(7777);
+    TapWhenReady("account");
+    TapWhenReady("Apple");
+    ProveAlder();
+
+    EXPECT_TRUE(WaitUntil([] { return Shows("Played on Another Device"); })) << testing::PrintToString(Panels());
+    EXPECT_FALSE(FirebaseAuthMgr::IsLinked(Enums::ProviderType::Apple));
+}
+
 /// Starting as a new player leaves the account's progress with the account, and nothing of it on this device.
 TEST_F(AccountMovedInPlay, TheGameSaysSoAndStartsAsANewPlayer) {
     PlayOnTheSecondDevice(7777);

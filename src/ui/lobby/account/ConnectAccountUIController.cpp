@@ -100,6 +100,12 @@ void ConnectAccountUIController::ShowSignedOutHere() {
     popup.SetOnUI(kSignedOutOrder);
 }
 
+bool ConnectAccountUIController::ShowIfSignedOutHere() {
+    if (!FirebaseAuthMgr::IsSignedOutHere()) return false;
+    ShowSignedOutHere();
+    return true;
+}
+
 void ConnectAccountUIController::ShowSignedUpElsewhere(Action startAnew) {
     PlayedElsewhere(std::move(startAnew)).SetOnUI(kSignedOutOrder);
 }
@@ -133,7 +139,10 @@ void ConnectAccountUIController::Link(Enums::ProviderType provider) {
     const auto complete = [this, userId = FirebaseAuthMgr::UserId()] {
         tween::Delay(this, kLinkSettleTime, [this, userId] { FinishLinking(userId); }).RealTime();
     };
-    const auto giveUp = [] { LoadingPopup::Instance()->CloseUI(); };
+    const auto giveUp = [] {
+        LoadingPopup::Instance()->CloseUI();
+        ShowIfSignedOutHere();
+    };
     const auto link =
         provider == Enums::ProviderType::Apple ? FirebaseAuthMgr::AnonyToApple : FirebaseAuthMgr::AnonyToGoogle;
     link(this, complete, giveUp, giveUp);

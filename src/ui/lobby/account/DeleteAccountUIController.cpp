@@ -33,17 +33,11 @@ void EndGame() {
     AndroidBackButtonManager::Instance()->SetIsEnabled(false);
 }
 
-/// The device that the account has left deletes nothing of it: the game says that the account is played elsewhere.
-bool ShowIfSignedOut() {
-    if (!FirebaseAuthMgr::IsSignedOutHere()) return false;
-    ConnectAccountUIController::ShowSignedOutHere();
-    return true;
-}
-
 void AskForProof() {
     log::Warn("Delete Account Failed!!");
     LoadingPopup::Instance()->CloseUI();
-    if (!ShowIfSignedOut()) SettingReauthUIController::Instance()->SetOnUI();
+    // The device that the account has left deletes nothing of it.
+    if (!ConnectAccountUIController::ShowIfSignedOutHere()) SettingReauthUIController::Instance()->SetOnUI();
 }
 
 }  // namespace
@@ -91,7 +85,7 @@ void SettingReauthUIController::Reauthenticate(ProviderType provider) {
         this, provider, [] { DeleteAccountUIController::Instance()->RequestDeletion(); },
         [] {
             log::Warn("Reauth Failed!!");
-            ShowIfSignedOut();
+            ConnectAccountUIController::ShowIfSignedOutHere();
         });
 }
 

@@ -98,6 +98,53 @@ TEST_F(AccountMovedInPlay, TheGameSaysSoAndSignsInAgainWithWhatTheOtherDeviceSav
     EXPECT_TRUE(second->Read(Player()).is_string()) << "the second device, which the account left in turn, still reads";
 }
 
+/// The player is in a battle on the first device when they sign in with the account on the second and play there. The
+/// battle won, the first device's save is refused: the game says that the account is played on another device, and
+/// that notice takes the player's tap, so that signing in there again brings back what the second device saved. The
+/// result waits for its save behind the loading popup, which lay over the notice and kept every tap from it for good.
+TEST_F(AccountMovedInPlay, ABattleWonAfterTheAccountMovedLeavesTheNoticeAnswerable) {
+    StartBattle({Enums::StageDifficulty::Normal, 1, 3});
+    PlayOnTheSecondDevice(7777);
+    EndBattle(true);
+    ASSERT_TRUE(WaitUntil([] { return Shows("Played on Another Device"); }));
+    Wait(5);
+
+    TapWhenReady("DefaultPopup/ok", 10);
+    ProveAlder();
+    WaitForPanel("MainMenuUIController", 60);
+    EXPECT_EQ(User(), account);
+    EXPECT_EQ(WalletDataArchive::Of(ItemIndex::Gold).Value(), 7777);
+    EXPECT_FALSE(IsOpen("LoadingPopup"));
+}
+
+/// The player, back on the first device, asks it to delete the account, which has moved to the second meanwhile. The
+/// first device says that the account is played on another device; the account and what the second device saved stay.
+/// The server's refusal of the device was taken for a deletion that had gone through, and the game said that the
+/// account was deleted.
+TEST_F(AccountMovedInPlay, ADeletionAskedOnTheDeviceThatTheAccountLeftDeletesNothing) {
+    PlayOnTheSecondDevice(7777);
+    for (const char* control : {"account", "ConnectAccountUIController/delete", "DeleteAccountUIController/check",
+                                "DeleteAccountUIController/delete"})
+        TapWhenReady(control);
+
+    EXPECT_TRUE(WaitUntil([] { return Shows("Played on Another Device") || Shows("Account Deleted"); }));
+    EXPECT_TRUE(Shows("Played on Another Device")) << testing::PrintToString(Panels());
+    EXPECT_FALSE(Shows("Account Deleted"));
+    EXPECT_EQ(second->Read(Player()).at("coin"), 7777);
+}
+
+/// Back on the first device, the player links a second way of signing in, while the account has moved to the second
+/// device. The game says that the account is played on another device, where the link failed without a word.
+TEST_F(AccountMovedInPlay, ALinkAskedOnTheDeviceThatTheAccountLeftSaysWhy) {
+    PlayOnTheSecondDevice(7777);
+    TapWhenReady("account");
+    TapWhenReady("Apple");
+    ProveAlder();
+
+    EXPECT_TRUE(WaitUntil([] { return Shows("Played on Another Device"); })) << testing::PrintToString(Panels());
+    EXPECT_FALSE(FirebaseAuthMgr::IsLinked(Enums::ProviderType::Apple));
+}
+
 /// Starting as a new player leaves the account's progress with the account, and nothing of it on this device.
 TEST_F(AccountMovedInPlay, TheGameSaysSoAndStartsAsANewPlayer) {
     PlayOnTheSecondDevice(7777);

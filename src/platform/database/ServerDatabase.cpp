@@ -48,6 +48,8 @@ struct Refused : std::runtime_error {
 /// The server refused to sign the connection in as the device's user: the user is gone, or the device's secret is.
 struct SignInRefused : Refused {
     using Refused::Refused;
+    /// The request had gone out before, on a connection lost before its answer.
+    bool afterLostAnswer = false;
 };
 
 Tree ParseValue(const std::string& path, const std::string& text) {
@@ -249,7 +251,7 @@ Pending<> ServerDatabase::CallNow(Tree request, CallDone done, Clock::time_point
         answer = std::move(answered);
     } catch (const SignInRefused& refused) {
         error = refused.what();
-        answer = {{"signed_out", true}};
+        answer = {{"signed_out", true}, {"answer_lost", refused.afterLostAnswer}};
     } catch (const Refused& refused) {
         error = refused.what();
         answer = {{"kind", refused.kind}};
@@ -415,9 +417,11 @@ Pending<> ServerDatabase::Refresh(std::vector<Subscriptions::Due> due) {
 /// Every request may be repeated: a write replaces its nodes whole, and a transaction written already is read back and
 /// finds nothing to change.
 Pending<Tree> ServerDatabase::Request(Tree request, Clock::time_point deadline) {
+    bool sent = false;
     for (int attempt = 0;; ++attempt) {
-        Tried tried = co_await RequestOnce(request, deadline);
+        Tried tried = co_await RequestOnce(request, deadline, sent);
         if (!tried.lost) co_return std::move(tried.answer);
+        sent = sent || tried.sent;
         if (Clock::now() + std::chrono::milliseconds(kReopenMilliseconds) >= deadline)
             std::rethrow_exception(tried.lost);
         // A connection found lost is made again at once; a server that is not back yet is given a moment.
@@ -428,13 +432,15 @@ Pending<Tree> ServerDatabase::Request(Tree request, Clock::time_point deadline) 
     }
 }
 
-Pending<ServerDatabase::Tried> ServerDatabase::RequestOnce(Tree request, Clock::time_point deadline) {
+Pending<ServerDatabase::Tried> ServerDatabase::RequestOnce(Tree request, Clock::time_point deadline, bool sentBefore) {
+    bool sending = false;
     try {
         if (!transport->IsOpen()) co_await OpenAndSignIn(deadline);
         ServerCaller who = caller && !IsSignUp(request) ? caller() : ServerCaller{};
         if (!signedInAs || signedInAs->userId != who.userId || signedInAs->secret != who.secret)
             co_await SignInAs(who, deadline);
         std::optional<Refused> refusal;
+        sending = true;
         try {
             Tree answer = co_await Exchange(std::move(request), deadline);
             co_return Tried{std::move(answer), nullptr};
@@ -442,6 +448,7 @@ Pending<ServerDatabase::Tried> ServerDatabase::RequestOnce(Tree request, Clock::
             if (refused.kind != server_protocol::kRefused || who.userId.empty()) throw;
             refusal = refused;
         }
+        sending = false;
         // The rules refuse every request of a connection whose device has lost its sign-in since the connection
         // signed in, as when the account moved to another device: signing in again tells that from any other
         // refusal, as it does for a new connection.
@@ -450,7 +457,10 @@ Pending<ServerDatabase::Tried> ServerDatabase::RequestOnce(Tree request, Clock::
     } catch (const TransportError&) {
         transport->Close();
         signedInAs.reset();
-        co_return Tried{Tree(), std::current_exception()};
+        co_return Tried{Tree(), std::current_exception(), sending};
+    } catch (SignInRefused& refused) {
+        refused.afterLostAnswer = sentBefore;
+        throw;
     }
 }
 

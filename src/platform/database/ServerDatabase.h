@@ -50,8 +50,9 @@ public:
 
     /// Sends one request of the protocol on the connection's thread, for the sign-in that shares it. A call that
     /// fails because the server no longer signs the device in as its user (the user deleted, or the account moved to
-    /// another device) answers `{"signed_out": true}` beside its error; one that the server refused answers the
-    /// refusal's kind, as `{"kind": "refused"}`.
+    /// another device) answers `{"signed_out": true}` beside its error, and `"answer_lost": true` when the request
+    /// had gone out before on a connection that was lost before its answer, so that it may have been carried out; one
+    /// that the server refused answers the refusal's kind, as `{"kind": "refused"}`.
     void Call(nlohmann::json request, CallDone done);
     /// Runs the job on the connection's thread after the calls asked for before it.
     void Defer(std::function<void()> job) {
@@ -93,11 +94,14 @@ private:
     struct Tried {
         nlohmann::json answer;
         std::exception_ptr lost;
+        /// The request had gone out on the connection that was lost.
+        bool sent = false;
     };
 
     /// Answers the fields of the answer; throws `TransportError` or, for a refusal, `std::runtime_error`.
     Pending<nlohmann::json> Request(nlohmann::json request, Clock::time_point deadline);
-    Pending<Tried> RequestOnce(nlohmann::json request, Clock::time_point deadline);
+    /// `sentBefore`: an earlier try had sent the request on a connection lost before its answer.
+    Pending<Tried> RequestOnce(nlohmann::json request, Clock::time_point deadline, bool sentBefore);
     /// When `wakeable`, a call asked for meanwhile ends the opening, as a failure.
     Pending<> OpenAndSignIn(Clock::time_point deadline, bool wakeable = false);
     /// The deadline of a call, later for one that waited for a connection to be made.

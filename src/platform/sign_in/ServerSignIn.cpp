@@ -174,9 +174,11 @@ void ServerSignIn::DeleteUser(Callback done) {
     if (auto refusal = RefusedDeletion(current.user, current.provedAt, Device::WallClock()))
         return server.Defer([done, refusal = *refusal] { done(refusal); });
     server.Call({{"op", "delete_user"}}, [this, done](auto error, const nlohmann::json& answer) {
-        // Refused as this user, the device has no account left to delete: a deletion whose answer was lost with its
-        // connection has gone through when the game asks again.
-        if (!error || (answer.is_object() && answer.value("signed_out", false))) return Keep({}, done);
+        // Refused as this user after the deletion had gone out on a connection lost before its answer, the deletion
+        // has gone through. Refused before that, the account has moved to another device, which plays it on.
+        const bool deletedUnanswered =
+            answer.is_object() && answer.value("signed_out", false) && answer.value("answer_lost", false);
+        if (!error || deletedUnanswered) return Keep({}, done);
         done(AuthFailure(AuthErrorCode::Network, *error));
     });
 }

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -206,17 +207,32 @@ TEST(HostileServerWrites, AWriteIsTakenForRefusedOnlyWhenTheRulesRefuseIt) {
     }
 }
 
-/// The player deletes their account over a new connection, whose hello the game server refuses. Only a refusal of the
-/// device itself, as for a user already deleted, tells that the deletion is done; a server that cannot reach its
-/// database, or that has as many connections of the player as it takes, has deleted nothing, and the deletion fails as
-/// a network error with the device still signed in, to be tried again.
-TEST(HostileServerSignIn, ADeletionIsTakenForDoneOnlyWhenTheServerRefusesTheDevice) {
-    const std::pair<const char*, bool> kinds[] = {{"unavailable", false}, {"limit", false}, {"refused", true}};
-    for (const auto& [kind, deleted] : kinds) {
+/// The player deletes their account, and the game server refuses the hello of a connection: at once, or only once the
+/// deletion has gone out on a connection that was lost before its answer. Only a refusal of the device itself after
+/// the deletion went out tells that the deletion is done. Refused before it went out, the device has lost its sign-in
+/// to another device of the account, which plays it on: nothing is deleted, and the device knows that it is signed
+/// out. A server that cannot reach its database, or that has as many connections of the player as it takes, has
+/// deleted nothing, and the deletion fails as a network error with the device still signed in, to be tried again.
+TEST(HostileServerSignIn, ADeletionIsTakenForDoneOnlyWhenTheServerRefusesTheDeviceAfterItWentOut) {
+    struct Case {
+        const char* kind;
+        bool refusesOnlyAfterTheDeletion;
+        bool deleted;
+    };
+    const Case cases[] = {
+        {"unavailable", false, false}, {"limit", false, false}, {"refused", false, false}, {"refused", true, true}};
+    for (const auto& [kind, refusesOnlyAfterTheDeletion, deleted] : cases) {
+        const std::string name = fmt::format("{}{}", kind, refusesOnlyAfterTheDeletion ? " after the deletion" : "");
+        std::atomic<bool> deletionCame = false;
         test::ScriptedGameServer server([&](const std::string& text) {
             const json request = json::parse(text);
-            if (request.at("op") == "hello" && request.contains("user"))
+            const bool refuses = !refusesOnlyAfterTheDeletion || deletionCame;
+            if (request.at("op") == "hello" && request.contains("user") && refuses)
                 return Reply{{json{{"id", request.at("id")}, {"error", "refused"}, {"kind", kind}}.dump()}};
+            if (request.at("op") == "delete_user") {
+                deletionCame = true;
+                return Reply{{}, Then::Close};
+            }
             return Honest(request);
         });
         ScratchFolder folder;
@@ -228,12 +244,13 @@ TEST(HostileServerSignIn, ADeletionIsTakenForDoneOnlyWhenTheServerRefusesTheDevi
         test::Answers<AuthResult> done;
         platform.signIn->DeleteUser(done.Callback());
         const AuthResult result = done.Next(kPatience);
-        EXPECT_EQ(result.Succeeded(), deleted) << kind;
-        EXPECT_EQ(platform.signIn->CurrentUser().has_value(), !deleted) << kind;
+        EXPECT_EQ(result.Succeeded(), deleted) << name;
+        EXPECT_EQ(platform.signIn->CurrentUser().has_value(), !deleted) << name;
         if (deleted) continue;
-        ASSERT_FALSE(result.errors.empty()) << kind;
-        EXPECT_EQ(result.errors[0].code, AuthErrorCode::Network) << kind;
-        EXPECT_EQ(ReadFileIfPresent(folder / "sign_in.json"), kept) << kind;
+        EXPECT_EQ(platform.signIn->SignedOut(), std::string_view(kind) == "refused") << name;
+        ASSERT_FALSE(result.errors.empty()) << name;
+        EXPECT_EQ(result.errors[0].code, AuthErrorCode::Network) << name;
+        EXPECT_EQ(ReadFileIfPresent(folder / "sign_in.json"), kept) << name;
     }
 }
 

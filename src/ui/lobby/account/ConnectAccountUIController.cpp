@@ -43,6 +43,10 @@ void RestartGame() {
 
 bool isSignedOutShown = false;
 
+/// The notice stands in for a network error, and where one stands: above the loading popup of a step that waits for a
+/// save, which a device signed out of its account never sees stored, so that the popup would keep every tap from it.
+constexpr int kSignedOutOrder = SortingOrder::kNetworkError;
+
 /// What was loaded belongs to the account left behind; whoever plays next starts from their own record.
 void RestartSignedOut() {
     isSignedOutShown = false;
@@ -93,11 +97,17 @@ void ConnectAccountUIController::ShowSignedOutHere() {
             FirebaseAuthMgr::SignInAgain(Owner::Process(), provider, SettleAndRestart, ShowSignedOutAgain);
         });
     }
-    popup.SetOnUI(SortingOrder::kBlockingMessage);
+    popup.SetOnUI(kSignedOutOrder);
+}
+
+bool ConnectAccountUIController::ShowIfSignedOutHere() {
+    if (!FirebaseAuthMgr::IsSignedOutHere()) return false;
+    ShowSignedOutHere();
+    return true;
 }
 
 void ConnectAccountUIController::ShowSignedUpElsewhere(Action startAnew) {
-    PlayedElsewhere(std::move(startAnew)).SetOnUI(SortingOrder::kBlockingMessage);
+    PlayedElsewhere(std::move(startAnew)).SetOnUI(kSignedOutOrder);
 }
 
 void ConnectAccountUIController::OnCreate() {
@@ -129,7 +139,10 @@ void ConnectAccountUIController::Link(Enums::ProviderType provider) {
     const auto complete = [this, userId = FirebaseAuthMgr::UserId()] {
         tween::Delay(this, kLinkSettleTime, [this, userId] { FinishLinking(userId); }).RealTime();
     };
-    const auto giveUp = [] { LoadingPopup::Instance()->CloseUI(); };
+    const auto giveUp = [] {
+        LoadingPopup::Instance()->CloseUI();
+        ShowIfSignedOutHere();
+    };
     const auto link =
         provider == Enums::ProviderType::Apple ? FirebaseAuthMgr::AnonyToApple : FirebaseAuthMgr::AnonyToGoogle;
     link(this, complete, giveUp, giveUp);

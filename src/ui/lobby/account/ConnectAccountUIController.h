@@ -16,6 +16,9 @@ public:
     /// one in as, and lets them sign in again with the account's own sign-in or start as a new player. Nothing else
     /// goes on meanwhile; however many calls fail for it, it is shown once.
     static void ShowSignedOutHere();
+    /// For a step of the account that failed: shows that notice when the failure was the server's refusal of this
+    /// device, and says whether it did.
+    static bool ShowIfSignedOutHere();
     /// The same, for a sign-up of this device whose player has been played on another device since: the only way on is
     /// `startAnew`, which signs up a new player.
     static void ShowSignedUpElsewhere(Action startAnew);

@@ -9,6 +9,7 @@
 #include "data/GameData.h"
 #include "engine/time/Time.h"
 #include "services/account/FirebaseAuthMgr.h"
+#include "ui/lobby/account/ConnectAccountUIController.h"
 
 namespace bf {
 
@@ -35,7 +36,8 @@ void EndGame() {
 void AskForProof() {
     log::Warn("Delete Account Failed!!");
     LoadingPopup::Instance()->CloseUI();
-    SettingReauthUIController::Instance()->SetOnUI();
+    // The device that the account has left deletes nothing of it.
+    if (!ConnectAccountUIController::ShowIfSignedOutHere()) SettingReauthUIController::Instance()->SetOnUI();
 }
 
 }  // namespace
@@ -81,7 +83,10 @@ void SettingReauthUIController::SetOnUI() {
 void SettingReauthUIController::Reauthenticate(ProviderType provider) {
     FirebaseAuthMgr::ReAutheneticate(
         this, provider, [] { DeleteAccountUIController::Instance()->RequestDeletion(); },
-        [] { log::Warn("Reauth Failed!!"); });
+        [] {
+            log::Warn("Reauth Failed!!");
+            ConnectAccountUIController::ShowIfSignedOutHere();
+        });
 }
 
 }  // namespace bf

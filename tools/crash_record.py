@@ -2,7 +2,8 @@
 """Kills the driver at random moments of a player's day and checks the record that the next start finds.
 
 A day is a list of errands, each played in a run of its own from the lobby: battles won and lost, quests, mail, the
-chapter pass, the patrol, the shop's purchases, the roulette, the gacha, a trait's upgrade and a rename. Each errand is
+chapter pass, the patrol, the shop's purchases, the roulette, the gacha, the upgrades of a trait, a unit, a hero and a
+skill, a drop box, a dungeon, the raid and a rename. Each errand is
 first played whole, and the record is read after each of its commands: what a command saves is stored before it
 answers, since the driver's services answer within the frame. Then the errand is played again from the same folder,
 with the same seed and clock, and the process is killed a random time into a random command that runs frames. The
@@ -14,6 +15,12 @@ The whole run also names the keys of the record that the game held, at rest, dif
 driver's `unsaved`): what a kill at that moment takes away, which the next save would have written.
 
     tools/crash_record.py build/brackenfell-drive --instants 300 --seed 5
+
+With `--new-player C-S` it kills a new player instead, a random time into the first start and the guided stages up to
+that one, which the driver's bot plays by the tutorials' hands; each next start, an hour later, must play on to that
+stage from what was left, so that no guide points at a screen that is not there and no battle fails to start.
+
+    tools/crash_record.py build/brackenfell-drive --instants 100 --new-player 1-12
 """
 
 import argparse
@@ -61,6 +68,23 @@ ERRANDS = {
     "gacha": ["open ShopUIController", "wait 1", "tap premium_box/diamonds_10", "wait 3", "back to ShopUIController",
               "tap BottomTabUIController/battle", "wait 1", LOBBY],
     "trait upgrade": ["open EnhanceUIController", "wait 1", "tap traits/upgrade", "wait 2"],
+    # The day's setting gives card 3 the cards, the first hero the pieces and the first skill the experience to grow.
+    "unit upgrade": ["tap BottomTabUIController/units", "wait 1", "tap card_3", "wait 1",
+                     "tap UnitInfoUIController_New/upgrade", "wait 2", LOBBY],
+    "hero upgrade": ["tap BottomTabUIController/units", "wait 1", "tap heroTab", "wait 1", "tap hero_1", "wait 1",
+                     "tap HeroInfoUIController_New/upgrade", "wait 2", LOBBY],
+    "skill upgrade": ["tap BottomTabUIController/units", "wait 1", "tap skillTab", "wait 1", "tap skill_1", "wait 1",
+                      "tap SkillInfoUIController/upgrade", "wait 2", LOBBY],
+    "drop box": ["open ShopUIController", "wait 1", "tap normal_box/key", "wait 3", "back to ShopUIController",
+                 "tap BottomTabUIController/battle", "wait 1", LOBBY],
+    # A ticket is spent, and the dungeon's reward paid, as its battle ends.
+    "dungeon": ["tap BottomTabUIController/dungeon", "wait 1", "tap DungeonTabUIController/enter#1", "wait 1",
+                "tap DungeonEnterUIController/enter", "wait 1", "tap DeployUIController/battle", "wait 2", "win",
+                "wait 4", "tap DungeonResultUIController/receive", "wait 3", "tap BottomTabUIController/battle",
+                "wait 1", LOBBY],
+    # Opening the raid joins the week's board; its battle ends when the army falls.
+    "raid": ["tap MainMenuUIController/raid", "wait 2", "tap PVE_DungeonEnterPopupUIController/ticket", "wait 1",
+             "tap DeployUIController/battle", "wait 0.5", "play", "result", "wait 2", LOBBY],
     # The tap puts the caret inside the old name, whose first letters make way for the new one.
     "rename": ["open ChangeNickNameUIController", "wait 1", "tap ChangeNickNameUIController/name",
                "type \\b\\b\\b\\bRowan\\n", "wait 0.5", "tap ChangeNickNameUIController/change", "wait 1", LOBBY],
@@ -196,20 +220,69 @@ def starts_cleanly(program, folder, seed, now):
     return launched["ok"] and "NetworkErrorUIController" not in panels and code == 0, f"{launched} {panels} {code}"
 
 
+def new_player(program, scratch, draw, kills, seed, target):
+    """Kills a new player a random time into the first start and the guided stages up to `target`; each next start
+    must play on from what is left, by the hand's guides, to that stage, with no error. Gives the faults found."""
+    def run(folder, now, stop_after=None):
+        game = Driver(program, folder, seed, now)
+        if stop_after is not None:
+            game.process.stdin.write(f"launch\nbot {target}\n")
+            game.process.stdin.flush()
+            time.sleep(stop_after)
+            os.kill(game.process.pid, signal.SIGKILL)
+            game.process.wait()
+            return None
+        launched = game.ask("launch")
+        panels = game.ask("ui").get("panels", [])
+        played = game.ask(f"bot {target}")
+        code = game.end()
+        clean = launched["ok"] and played["ok"] and "NetworkErrorUIController" not in panels and code == 0
+        return clean, f"{launched} {panels} {played.get('error', played.get('battles'))} {code}"
+
+    folder = os.path.join(scratch, "new")
+    asked = time.monotonic()
+    clean, how = run(folder, START)
+    whole = time.monotonic() - asked
+    if not clean:
+        raise RuntimeError(f"a new player cannot reach {target} unkilled: {how}")
+    print(f"a new player to {target}: {whole:.1f} s, {kills} kills", flush=True)
+    faults = 0
+    for _ in range(kills):
+        shutil.rmtree(folder, ignore_errors=True)
+        after = draw.uniform(0, whole)
+        run(folder, START, after)
+        # An hour on, as a player comes back.
+        clean, how = run(folder, "2026-03-02T10:30:00Z")
+        if not clean:
+            faults += 1
+            print(f"  killed {after:.3f} s into the first start: the next start was {how}")
+    return faults
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("driver")
     parser.add_argument("--instants", type=int, default=220, help="kills over the whole day")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--errands", nargs="*", default=list(ERRANDS))
+    parser.add_argument("--new-player", metavar="C-S",
+                        help="instead of the day, a new player killed on the way to Normal stage C-S")
     options = parser.parse_args()
     draw = random.Random(options.seed)
     faults = 0
+    if options.new_player:
+        with tempfile.TemporaryDirectory() as scratch:
+            faults = new_player(options.driver, scratch, draw, options.instants, options.seed, options.new_player)
+        print(f"{faults} faults")
+        sys.exit(1 if faults else 0)
     with tempfile.TemporaryDirectory() as scratch:
         day = os.path.join(scratch, "day")
         game = Driver(options.driver, day, options.seed, START)
-        for command in ["progress 4-10 Gold=50000 Diamond=5000 TraitPoint=5000 Token=5",
+        for command in ["progress 4-10 Gold=50000 Diamond=5000 TraitPoint=5000 Token=5 Silver_key=5",
                         "db set user_data_live/mail_data/gift " + json.dumps(MAIL),
+                        "db set user_data_live/$user/new_card/2/gauge 500",
+                        "db set user_data_live/$user/hero/hero_data/0/piece 500",
+                        "db set user_data_live/$user/skill/0/exp 5000",
                         "wait 1"]:
             if not game.ask(command)["ok"]:
                 raise RuntimeError(command)
@@ -242,11 +315,10 @@ def main():
                 # records[last] is the one before the command, records[last + 1] the one after it.
                 if found not in records[last:last + 2]:
                     faults += 1
-                    nearest = records.index(min(records, key=lambda kept: len(differences(kept, found))))
-                    print(f"  {moment}: a record that the whole run did not hold then (nearest: the one "
-                          f"{'after command ' + str(nearest - 1) if nearest else 'before the errand'}):")
-                    for line in differences(nearest, found)[:12]:
-                        print("    " + line)
+                    print(f"  {moment}: a record that the whole run did not hold then, against the one")
+                    for when, kept in (("before", records[last]), ("after", records[last + 1])):
+                        for line in differences(kept, found)[:12]:
+                            print(f"    {when} it: {line}")
                     continue
                 clean, how = starts_cleanly(options.driver, killed, options.seed, later)
                 if not clean:

@@ -110,8 +110,8 @@ SPECIALS = {
 
 # The plain upgrades: stat, amount, amount once the card's ability has improved it, weight, most picks per battle. They
 # are large because a battle of two to four minutes offers only eight to fourteen choices (`experience_for`), of which
-# up to seven unlock the deck's units and skills; for the same reason an Epic special is drawn one time in four
-# (`choice_tier_weight`).
+# up to seven unlock the deck's units and skills. How often an Epic special comes is set by a unit's track of upgrades
+# and the specials' weight, not by `choice_tier_weight`, whose weights the draw does not read (only its first levels).
 PLAIN = {
     Choice.Atk_Up: (Stat.Atk, 2.1, 2.8, 100, 0),
     Choice.Hp_Up: (Stat.Hp, 2.1, 2.8, 100, 0),

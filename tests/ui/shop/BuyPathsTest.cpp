@@ -163,7 +163,7 @@ TEST_F(ShopTest, AFailedAdCostsNothingAndATicketStandsInForTheNext) {
     Settle();
     Tap("CurrencyGuideUIController/ad");
     CloseAd();
-    EXPECT_TRUE(Shows("No ad is ready"));
+    EXPECT_TRUE(Shows("The ad did not play to its end: no reward.")) << "it was ready, and the player closed it";
     Settle();
     EXPECT_EQ(Balance(Item::Gold), Amount(ProductType::Free_Gold));
     EXPECT_EQ(Text("CurrencyGuideUIController/ad"), "Free 3/3");

@@ -305,38 +305,47 @@ TEST(DriverProgramTest, ReopensTheGameOnItsRecordAndKeepsNothingAfterwards) {
 }
 
 // Two games on one record would overwrite each other's progress. The game is refused the folder before it needs a
-// display, and after a kill the folder is free again.
+// display, and after a kill the folder is free again. A player who takes the lock file for one that a crash left
+// behind, and deletes it, still cannot start a second game beside the first.
 TEST(StartUpTest, ADataFolderServesOneRunningGameAndIsFreeOnceItIsKilled) {
-    const platform::ScratchFolder folder;
-    const std::string data = (folder / "data").string();
-    const auto result = RunBuiltProgram(fmt::format(R"sh(cd {0} && mkfifo commands
-        brackenfell-drive --data {1} <commands >first.out 2>&1 & first=$!
-        trap 'kill -9 $first 2>/dev/null' EXIT
-        exec 3>commands
-        answered() {{ for i in $(seq 300); do [ $(grep -c ok first.out) -ge $1 ] && return; sleep 0.1; done; }}
-        echo 'progress 2-5' >&3; answered 1
-        printf 'progress 1-1\nstate\n' | brackenfell-drive --data {1}; echo "driver: $?"
-        env -u DISPLAY -u WAYLAND_DISPLAY brackenfell --data {1}; echo "game: $?"
-        echo 'state' >&3; answered 2
-        kill -9 $first; wait $first 2>/dev/null
-        printf 'wait 6\nstate\n' | brackenfell-drive --data {1} >next.out; echo "after the kill: $?"
-        echo "first: $(tail -n 1 first.out)"
-        echo "next: $(tail -n 1 next.out)")sh",
-                                                    folder.path.string(), data));
-    const auto answer = [&](std::string_view label) {
-        for (const auto line : Split(result.output, '\n')) {
-            if (line.starts_with(label)) return ParseJson(line.substr(label.size()));
-        }
-        return Json();
+    const std::pair<const char*, const char*> beforeTheSecondStart[] = {
+        {"the folder as the first game holds it", ":"},
+        {"its lock file deleted", "rm {1}/game.lock"},
     };
-    const std::string refusal = "another game is running on the data folder " + data;
-    EXPECT_THAT(result.output, HasSubstr("brackenfell-drive: " + refusal + ";"));
-    EXPECT_THAT(result.output, HasSubstr("driver: 1"));
-    EXPECT_THAT(result.output, HasSubstr("brackenfell: " + refusal + ";"));
-    EXPECT_THAT(result.output, HasSubstr("game: 1"));
-    EXPECT_EQ(answer("first: ").value("stage", ""), "2-6") << result.output;
-    EXPECT_THAT(result.output, HasSubstr("after the kill: 0"));
-    EXPECT_EQ(answer("next: ").value("stage", ""), "2-6") << result.output;
+    for (const auto& [label, step] : beforeTheSecondStart) {
+        SCOPED_TRACE(label);
+        const platform::ScratchFolder folder;
+        const std::string data = (folder / "data").string();
+        const auto result = RunBuiltProgram(fmt::format(fmt::runtime(std::string(R"sh(cd {0} && mkfifo commands
+            brackenfell-drive --data {1} <commands >first.out 2>&1 & first=$!
+            trap 'kill -9 $first 2>/dev/null' EXIT
+            exec 3>commands
+            answered() {{ for i in $(seq 300); do [ $(grep -c ok first.out) -ge $1 ] && return; sleep 0.1; done; }}
+            echo 'progress 2-5' >&3; answered 1
+            )sh") + step + R"sh(
+            printf 'progress 1-1\nstate\n' | brackenfell-drive --data {1}; echo "driver: $?"
+            env -u DISPLAY -u WAYLAND_DISPLAY brackenfell --data {1}; echo "game: $?"
+            echo 'state' >&3; answered 2
+            kill -9 $first; wait $first 2>/dev/null
+            printf 'wait 6\nstate\n' | brackenfell-drive --data {1} >next.out; echo "after the kill: $?"
+            echo "first: $(tail -n 1 first.out)"
+            echo "next: $(tail -n 1 next.out)")sh"),
+                                                        folder.path.string(), data));
+        const auto answer = [&](std::string_view label) {
+            for (const auto line : Split(result.output, '\n')) {
+                if (line.starts_with(label)) return ParseJson(line.substr(label.size()));
+            }
+            return Json();
+        };
+        const std::string refusal = "another game is running on the data folder " + data;
+        EXPECT_THAT(result.output, HasSubstr("brackenfell-drive: " + refusal + ";"));
+        EXPECT_THAT(result.output, HasSubstr("driver: 1"));
+        EXPECT_THAT(result.output, HasSubstr("brackenfell: " + refusal + ";"));
+        EXPECT_THAT(result.output, HasSubstr("game: 1"));
+        EXPECT_EQ(answer("first: ").value("stage", ""), "2-6") << result.output;
+        EXPECT_THAT(result.output, HasSubstr("after the kill: 0"));
+        EXPECT_EQ(answer("next: ").value("stage", ""), "2-6") << result.output;
+    }
 }
 
 TEST(StartUpTest, WhatCannotRunSaysWhyInOneLine) {

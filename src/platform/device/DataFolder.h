@@ -9,8 +9,8 @@ namespace bf::platform {
 std::filesystem::path DefaultDataFolder();
 
 /// Keeps other games off a data folder while this process runs, since two games on one record overwrite each other's
-/// progress. The hold is an advisory lock on a file of the folder, which the system lets go of however the process
-/// ends, so that a crash never locks the player out.
+/// progress. The hold is an advisory lock on the folder and on a file in it, which the system lets go of however the
+/// process ends, so that a crash never locks the player out.
 class DataFolderLock {
 public:
     /// Makes the folder when it is missing. Throws, naming the folder, when another running game holds it.
@@ -26,11 +26,20 @@ public:
     static bool HoldAgain(const std::filesystem::path& folder);
 
 private:
-    /// Whether the lock file at the folder's name is still the one held.
+    /// What holds a folder: the folder opened, and its lock file.
+    struct Descriptors {
+        int folder;
+        int file;
+    };
+
+    static Descriptors Hold(const std::filesystem::path& folder);
+    static void Release(const Descriptors& held);
+
+    /// Whether the folder at its name is still the one held.
     bool StillHeld() const;
 
     std::filesystem::path folder;
-    int descriptor;
+    Descriptors descriptors;
 };
 
 }  // namespace bf::platform

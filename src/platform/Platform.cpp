@@ -48,6 +48,10 @@ Platform::Platform(PlatformOptions platformOptions)
         auto localSignIn = std::make_unique<LocalSignIn>(*this, *storageWorker, UserIdSeed());
         embedded->WhenRemoved([folder = options.dataFolder] { DataFolderLock::HoldAgain(folder); });
         embedded->WhenPutBack([this] { PutBackBeside(); });
+        embedded->JoinsAs([this] {
+            const std::optional<User> user = signIn->CurrentUser();
+            return user ? user->id : std::string();
+        });
         database = std::move(embedded);
         signIn = std::move(localSignIn);
     } else {

@@ -1,5 +1,6 @@
 #include "platform/database/Database.h"
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -19,8 +20,19 @@ std::optional<int64_t> Players(const json& counts, size_t index) {
     return players->get<int64_t>();
 }
 
-/// Raises the chosen channel's count, and answers its number.
-int RaiseChosen(json& counts, int asked, int capacity) {
+/// The channel, counted from 1, whose members list the player, or 0.
+int ChannelOf(const json& counts, const std::string& member) {
+    for (size_t index = 0; index < counts.size(); ++index) {
+        const json& entry = counts[index];
+        const auto members = entry.is_object() ? entry.find("members") : entry.end();
+        if (members == entry.end() || !members->is_array()) continue;
+        if (std::ranges::find(*members, json(member)) != members->end()) return static_cast<int>(index) + 1;
+    }
+    return 0;
+}
+
+/// Raises the chosen channel's count, lists the member there, and answers its number.
+int RaiseChosen(json& counts, int asked, int capacity, const std::string& member) {
     if (!counts.is_array()) counts = json::array();
     while (counts.size() < kFirstChannels) counts.push_back({{"user", 0}});
     const auto hasRoom = [&](size_t index) { return Players(counts, index).value_or(capacity) < capacity; };
@@ -31,19 +43,27 @@ int RaiseChosen(json& counts, int asked, int capacity) {
         while (chosen < counts.size() && !hasRoom(chosen)) ++chosen;
         if (chosen == counts.size()) counts.push_back({{"user", 0}});
     }
-    counts[chosen] = {{"user", Players(counts, chosen).value_or(0) + 1}};
+    json& entry = counts[chosen];
+    json members = entry.is_object() && entry.contains("members") && entry["members"].is_array() ? entry["members"]
+                                                                                                 : json::array();
+    if (!member.empty()) members.push_back(member);
+    entry = {{"user", Players(counts, chosen).value_or(0) + 1}};
+    if (!members.empty()) entry["members"] = std::move(members);
     return static_cast<int>(chosen) + 1;
 }
 
 }  // namespace
 
-void Database::JoinByTransaction(std::string path, int channel, int capacity, Callback done) {
+/// A join asked again by a member already counted, as by a game ended before it wrote what followed its answer,
+/// changes nothing and is answered the member's channel.
+void Database::JoinByTransaction(std::string path, int channel, int capacity, std::string member, Callback done) {
     const auto chosen = std::make_shared<int>(0);
     Transact(
         std::move(path),
-        [chosen, channel, capacity](const std::string& current) {
+        [chosen, channel, capacity, member = std::move(member)](const std::string& current) {
             json counts = json::parse(current, nullptr, false);
-            *chosen = RaiseChosen(counts, channel, capacity);
+            *chosen = member.empty() || !counts.is_array() ? 0 : ChannelOf(counts, member);
+            if (*chosen == 0) *chosen = RaiseChosen(counts, channel, capacity, member);
             return counts.dump();
         },
         [chosen, done = std::move(done)](DatabaseResult result) {

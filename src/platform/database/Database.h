@@ -52,8 +52,9 @@ public:
     /// Counts the signed-in player in one of a week's channels, whose counts are the node at `path` (a list of
     /// `{"user": players}`), and answers the channel's number, counted from 1, as its JSON text: `channel` where the
     /// week has it and it has room, else the first with room, else a new one; a week starts with two. The shared world
-    /// chooses by its own counts and limit, and answers the channel it holds the player in already, if any; a database
-    /// that keeps no members counts by the node alone, `capacity` players a channel (`JoinByTransaction`).
+    /// chooses by its own counts and limit; a database that keeps no members of its own keeps them in the node,
+    /// `capacity` players a channel (`JoinByTransaction`). Either answers the channel it holds the player in already,
+    /// if any.
     virtual void JoinChannel(std::string path, int channel, int capacity, Callback done) = 0;
     /// Calls the listener with the node's current value, then after each change at or below it,
     /// whoever made it.
@@ -73,8 +74,9 @@ public:
     }
 
 protected:
-    /// The join of `JoinChannel` as a transaction of the counts.
-    void JoinByTransaction(std::string path, int channel, int capacity, Callback done);
+    /// The join of `JoinChannel` as a transaction of the counts, which list the members of each channel beside its
+    /// count; a join of nobody in particular (an empty `member`) only counts.
+    void JoinByTransaction(std::string path, int channel, int capacity, std::string member, Callback done);
 };
 
 }  // namespace bf::platform

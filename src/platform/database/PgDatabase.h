@@ -40,7 +40,7 @@ public:
     void Update(std::string path, std::vector<DatabaseChange> changes, Callback done) override;
     void Transact(std::string path, std::function<std::string(const std::string&)> change, Callback done) override;
     void JoinChannel(std::string path, int channel, int capacity, Callback done) override {
-        JoinByTransaction(std::move(path), channel, capacity, std::move(done));
+        JoinByTransaction(std::move(path), channel, capacity, {}, std::move(done));
     }
     SubscriptionId Subscribe(std::string path, Callback listener) override;
     void Unsubscribe(SubscriptionId id) override;

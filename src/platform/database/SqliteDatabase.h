@@ -29,13 +29,15 @@ public:
     void Update(std::string path, std::vector<DatabaseChange> changes, Callback done) override;
     void Transact(std::string path, std::function<std::string(const std::string&)> change, Callback done) override;
     void JoinChannel(std::string path, int channel, int capacity, Callback done) override {
-        JoinByTransaction(std::move(path), channel, capacity, std::move(done));
+        JoinByTransaction(std::move(path), channel, capacity, member ? member() : std::string(), std::move(done));
     }
     SubscriptionId Subscribe(std::string path, Callback listener) override;
     void Unsubscribe(SubscriptionId id) override;
     /// Called on the worker once the file was found removed, before anything is written where it was, for what must
     /// stand there first; what it throws fails the write.
     void WhenRemoved(std::function<void()> takeBack) { onRemoved = std::move(takeBack); }
+    /// Who a join counts: the signed-in player's id, asked on the caller's thread.
+    void JoinsAs(std::function<std::string()> signedIn) { member = std::move(signedIn); }
     /// Called on the worker once the record has been put back in a folder made anew, for what else the folder kept.
     void WhenPutBack(std::function<void()> putBackBeside) { afterPutBack = std::move(putBackBeside); }
 
@@ -53,6 +55,7 @@ private:
     Worker& worker;
     std::function<void()> onRemoved;
     std::function<void()> afterPutBack;
+    std::function<std::string()> member;
     std::atomic<SubscriptionId> nextId = 1;
 
     // Touched on the worker only.

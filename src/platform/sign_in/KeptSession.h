@@ -29,8 +29,10 @@ public:
         return session;
     }
 
-    /// Writes `text`, the stored form of `next`, and then takes `next`; answers `done` either way.
+    /// Writes `text`, the stored form of `next`, and then takes `next`; answers `done` either way. A file that the
+    /// last load could not read is never written over: it may hold the sign-ins that only it knows.
     void Keep(const Session& next, const std::string& text, const SignIn::Callback& done) {
+        if (Unread()) return done(AuthFailure(AuthErrorCode::Storage, kDamaged));
         std::optional<std::string> before;
         try {
             if (!file.empty()) {
@@ -60,18 +62,36 @@ public:
     /// Takes what `decode` makes of the stored text and of the session held until now, when there is a file.
     /// Throws when the file cannot be read as a session; the session then stays as it was.
     void Load(const std::function<Session(const std::string& text, const Session& held)>& decode) {
-        const std::optional<std::string> text = ReadFileIfPresent(file);
-        if (!text) return;
+        std::optional<std::string> text;
+        try {
+            text = ReadFileIfPresent(file);
+        } catch (const std::exception&) {
+            SetUnread(true);
+            throw;
+        }
         std::lock_guard lock(mutex);
+        unread = false;
+        if (!text) return;
         try {
             session = decode(*text, session);
         } catch (const std::exception&) {
+            unread = true;
             // The parser's own message would quote the file, secrets and all.
-            throw std::runtime_error("The stored sign-in (sign_in.json) is damaged.");
+            throw std::runtime_error(kDamaged);
         }
     }
 
 private:
+    static constexpr const char* kDamaged = "The stored sign-in (sign_in.json) is damaged.";
+
+    bool Unread() const {
+        std::lock_guard lock(mutex);
+        return unread;
+    }
+    void SetUnread(bool value) {
+        std::lock_guard lock(mutex);
+        unread = value;
+    }
     void Take(const Session& next, const SignIn::Callback& done) {
         {
             std::lock_guard lock(mutex);
@@ -84,6 +104,8 @@ private:
     const bool untilStored;
     mutable std::mutex mutex;
     Session session;
+    /// Whether the file was there and could not be read when last loaded.
+    bool unread = false;
 };
 
 }  // namespace bf::platform

@@ -9,6 +9,7 @@
 #include "platform/database/Database.h"
 #include "platform/device/Device.h"
 #include "platform/sign_in/AccountPicker.h"
+#include "platform/sign_in/StoredSignIns.h"
 #include "support/log/Log.h"
 
 namespace bf::platform {
@@ -159,10 +160,14 @@ void LocalSignIn::Commit(std::vector<DatabaseChange> changes, Session next, cons
     });
 }
 
+/// The worlds' sign-ins that the file held go along with each write: a world's secret lost would make the player a
+/// stranger there.
 void LocalSignIn::Keep(const Session& next, const Callback& done) {
+    Session whole = next;
+    whole.worlds = Current().worlds;
     const nlohmann::json stored = {
         {"user_id", next.user.id}, {"providers", next.user.providerIds}, {"users_created", next.usersCreated}};
-    kept.Keep(next, stored.dump(2) + "\n", done);
+    kept.Keep(whole, stored_sign_ins::Text(stored, whole.worlds), done);
 }
 
 void LocalSignIn::KeepAgain() {
@@ -177,10 +182,23 @@ LocalSignIn::Session LocalSignIn::WithNewUser(Session next) const {
     return {{"u" + Sha256Hex(source).substr(0, kUserIdLength - 1), {}}, next.usersCreated + 1, {}};
 }
 
+/// The file's sign-in without a device's secret is this game's. A file that a world's game wrote, where earlier
+/// versions kept none, lends its user id, as those versions took it.
 void LocalSignIn::Load() {
     kept.Load([](const std::string& text, const Session&) {
         const auto stored = nlohmann::json::parse(text);
-        return Session{{stored.at("user_id"), stored.at("providers")}, stored.value("users_created", 0), {}};
+        const std::vector<nlohmann::json> all = stored_sign_ins::All(stored);
+        const auto alone = std::ranges::find_if(all, stored_sign_ins::IsAlone);
+        const nlohmann::json& mine = alone != all.end() ? *alone : all.front();
+        Session loaded{{mine.at("user_id"), mine.at("providers")}, mine.value("users_created", 0), {}};
+        nlohmann::json worlds = nlohmann::json::array();
+        for (const nlohmann::json& other : all) {
+            const auto secret = other.find("device_secret");
+            if (secret != other.end() && secret->is_string() && !secret->get<std::string>().empty())
+                worlds.push_back(other);
+        }
+        if (!worlds.empty()) loaded.worlds = worlds.dump();
+        return loaded;
     });
 }
 

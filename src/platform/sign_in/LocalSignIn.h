@@ -13,8 +13,8 @@ class Worker;
 struct DatabaseChange;
 
 /// The embedded sign-in service. Who is signed in on this device is a private file of the data
-/// folder; which user owns which provider account is the database node "sign_in", so games that
-/// share a database can move between each other's accounts.
+/// folder, beside the sign-ins of the worlds that the device has played in; which user owns which provider account is
+/// the database node "sign_in", so games that share a database can move between each other's accounts.
 class LocalSignIn : public SignIn {
 public:
     /// With a seed, the ids of new users follow from it instead of being random.
@@ -38,6 +38,9 @@ private:
         User user;
         int usersCreated = 0;
         std::optional<Time> provedAt;
+        /// The sign-ins that worlds' servers gave the device, as the file holds them (a JSON list), kept along with
+        /// this one.
+        std::string worlds;
     };
 
     /// A provider account that the player has just proved to be theirs.

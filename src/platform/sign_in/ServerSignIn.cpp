@@ -9,6 +9,7 @@
 #include "platform/database/ServerProtocol.h"
 #include "platform/device/Device.h"
 #include "platform/sign_in/AccountPicker.h"
+#include "platform/sign_in/StoredSignIns.h"
 #include "support/log/Log.h"
 #include "support/text/Strings.h"
 
@@ -60,27 +61,17 @@ std::optional<Place> PlaceOf(const std::string& address) {
     return Place{ToLower(address.substr(0, schemeEnd)), ToLower(host)};
 }
 
-/// The sign-ins that the file holds, each naming the server that gave it: the one it was last written for, then those
-/// of the other worlds. A file of an earlier version names no server; its secret came from the one that the settings
-/// name, which is all that the game then spoke to.
-std::vector<nlohmann::json> SignInsOf(const nlohmann::json& stored, const std::string& server) {
-    nlohmann::json latest = stored;
-    latest.erase("elsewhere");
-    latest.emplace("server", server);
-    std::vector<nlohmann::json> all{std::move(latest)};
-    const auto others = stored.find("elsewhere");
-    if (others == stored.end() || !others->is_array()) return all;
-    for (const nlohmann::json& other : *others) {
-        if (other.is_object() && !TextOf(other, "server").empty()) all.push_back(other);
-    }
-    return all;
+/// The server that gave a world's sign-in. A file of an earlier version names no server; its secret came from the one
+/// that the settings name, which is all that the game then spoke to.
+std::string GivenBy(const nlohmann::json& signIn, const std::string& server) {
+    return signIn.contains("server") ? TextOf(signIn, "server") : server;
 }
 
-/// The sign-in that proves the device to the server: the one that this very address gave, else one of its host. A
-/// sign-in of the embedded database names no secret, and no server knows its user.
+/// The sign-in that proves the device to the server: the one that this very address gave, else one of its host. The
+/// game that plays alone keeps no secret, and no server knows its user.
 const nlohmann::json* SignInFor(const std::vector<nlohmann::json>& all, const std::string& server) {
     const auto usable = [&](const nlohmann::json& signIn, bool exactly) {
-        const std::string givenBy = TextOf(signIn, "server");
+        const std::string givenBy = GivenBy(signIn, server);
         return !TextOf(signIn, "device_secret").empty() &&
                (exactly ? givenBy == server : ServerSignIn::MayProveAt(givenBy, server));
     };
@@ -89,6 +80,26 @@ const nlohmann::json* SignInFor(const std::vector<nlohmann::json>& all, const st
         if (found != all.end()) return &*found;
     }
     return nullptr;
+}
+
+/// The sign-ins that the file keeps beside `mine`: the other worlds', each naming its server, and the one of the game
+/// that plays alone.
+nlohmann::json OthersThan(const std::vector<nlohmann::json>& all, const nlohmann::json* mine,
+                          const std::string& server) {
+    nlohmann::json others = nlohmann::json::array();
+    bool aloneKept = false;
+    for (const nlohmann::json& other : all) {
+        if (&other == mine) continue;
+        if (stored_sign_ins::IsAlone(other)) {
+            if (!std::exchange(aloneKept, true)) others.push_back(other);
+            continue;
+        }
+        const std::string givenBy = GivenBy(other, server);
+        if (TextOf(other, "device_secret").empty() || givenBy.empty()) continue;
+        others.push_back(other);
+        others.back()["server"] = givenBy;
+    }
+    return others;
 }
 
 }  // namespace
@@ -312,12 +323,11 @@ void ServerSignIn::Keep(const Session& next, const Callback& done) {
     Session named = next;
     named.elsewhere = Current().elsewhere;
     named.serverNamed = true;
-    nlohmann::json stored = {{"user_id", named.user.id},
-                             {"providers", named.user.providerIds},
-                             {"device_secret", named.secret},
-                             {"server", platform.settings.serverUrl}};
-    if (!named.elsewhere.empty()) stored["elsewhere"] = nlohmann::json::parse(named.elsewhere);
-    kept.Keep(named, stored.dump(2) + "\n", done);
+    const nlohmann::json stored = {{"user_id", named.user.id},
+                                   {"providers", named.user.providerIds},
+                                   {"device_secret", named.secret},
+                                   {"server", platform.settings.serverUrl}};
+    kept.Keep(named, stored_sign_ins::Text(stored, named.elsewhere), done);
 }
 
 void ServerSignIn::NameTheServer() {
@@ -357,13 +367,14 @@ void ServerSignIn::ForgetSignUpKey() {
 }
 
 /// A proof of identity lasts while the same user stays signed in. The sign-ins of other worlds are kept for their
-/// own servers; with none of this one, the device signs up here as a new player.
+/// own servers, and the one of the game that plays alone for it; with none of this world, the device signs up here as
+/// a new player.
 void ServerSignIn::Load() {
     kept.Load([this](const std::string& text, const Session& held) {
         const auto stored = nlohmann::json::parse(text);
         // Whatever version wrote the file, it names who signed in last; a file without that is damaged.
         [[maybe_unused]] const User latest{stored.at("user_id"), stored.at("providers")};
-        const std::vector<nlohmann::json> all = SignInsOf(stored, platform.settings.serverUrl);
+        const std::vector<nlohmann::json> all = stored_sign_ins::All(stored);
         const nlohmann::json* mine = SignInFor(all, platform.settings.serverUrl);
         Session loaded;
         if (mine) {
@@ -371,12 +382,9 @@ void ServerSignIn::Load() {
             loaded.secret = mine->at("device_secret");
             loaded.provedAt = held.user.id == loaded.user.id ? held.provedAt : std::nullopt;
         }
-        nlohmann::json others = nlohmann::json::array();
-        for (const nlohmann::json& other : all) {
-            if (&other != mine && !TextOf(other, "device_secret").empty()) others.push_back(other);
-        }
+        const nlohmann::json others = OthersThan(all, mine, platform.settings.serverUrl);
         if (!others.empty()) loaded.elsewhere = others.dump();
-        loaded.serverNamed = stored.contains("server");
+        loaded.serverNamed = !mine || mine->contains("server");
         return loaded;
     });
 }

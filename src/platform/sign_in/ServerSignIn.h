@@ -15,7 +15,7 @@ class Platform;
 /// secret that the player chose when linking it, which signing in with that account on another device
 /// must repeat; the server holds only salted hashes of both and locks an account after repeated wrong tries.
 /// The file names the server that gave the secret, and keeps the sign-ins of the other worlds that the device has
-/// played in, each for its own server alone.
+/// played in, each for its own server alone, and the one of the game that plays alone on the device.
 class ServerSignIn : public SignIn {
 public:
     ServerSignIn(Platform& platform, ServerDatabase& server);
@@ -47,8 +47,8 @@ private:
         User user;
         std::string secret;
         std::optional<Time> provedAt;
-        /// The sign-ins that other worlds' servers gave, as the file holds them (a JSON list), kept along with this
-        /// one.
+        /// The sign-ins that other worlds' servers gave and the one of the game that plays alone, as the file holds
+        /// them (a JSON list), kept along with this one.
         std::string elsewhere;
         /// Whether the file names the server that gave the secret, which files of earlier versions do not.
         bool serverNamed = false;

@@ -42,11 +42,13 @@ TEST_F(Leaderboard, TwoPlayersShareAChannelUntilItIsFull) {
     DbSet(kWeek + "/channel_state", Json::parse(R"([{"user": 0}])"));
     PlayerDataArchive::Instance()->ChangeNickName("Ada");
     Visit();
+    const std::string ada = FirebaseAuthMgr::UserId();
     EXPECT_EQ(Ranking()->MyRank()->rank, -1);
     EXPECT_TRUE(Score(500));
 
     RelaunchAsNewPlayer();
     Visit();
+    const std::string second = FirebaseAuthMgr::UserId();
     EXPECT_TRUE(Score(300));
     ASSERT_EQ(Ranking()->RankingList.size(), 2);
     EXPECT_EQ(Ranking()->RankingList[0].nickname, "Ada");
@@ -56,7 +58,9 @@ TEST_F(Leaderboard, TwoPlayersShareAChannelUntilItIsFull) {
     RelaunchAsNewPlayer();
     Visit();
     EXPECT_EQ(Ranking()->RankingList.size(), 1);
-    EXPECT_EQ(DbGet(kWeek + "/channel_state"), Json::parse(R"([{"user": 2}, {"user": 1}])"));
+    EXPECT_EQ(DbGet(kWeek + "/channel_state"),
+              Json::array({{{"members", Json::array({ada, second})}, {"user", 2}},
+                           {{"members", Json::array({FirebaseAuthMgr::UserId()})}, {"user", 1}}}));
 }
 
 /// A score beyond what the board shows ranks as what it shows, so that the standings that set the rewards agree with
@@ -223,7 +227,8 @@ TEST_F(Leaderboard, AGameEndedBetweenTheRewardAndTheJoinJoinsAtItsNextStart) {
     Visit();
     ASSERT_NE(Ranking()->MyRank(), nullptr) << "the player is on the new week's board";
     EXPECT_EQ(Ranking()->MyRank()->score, -1);
-    EXPECT_EQ(DbGet(newWeek + "/channel_state"), Json::parse(R"([{"user": 1}, {"user": 0}])"));
+    EXPECT_EQ(DbGet(newWeek + "/channel_state"),
+              Json::array({{{"members", Json::array({FirebaseAuthMgr::UserId()})}, {"user", 1}}, {{"user", 0}}}));
     EXPECT_EQ(Balance(Enums::ItemIndex::Diamond), after);
     EXPECT_EQ(paid, 1);
 }

@@ -306,6 +306,36 @@ TYPED_TEST(DatabaseContract, TransactionsOfTwoClientsAtOnceLoseNoChange) {
     EXPECT_EQ(Read(this->db, "count"), 2 * kRaises);
 }
 
+/// Players of one machine's database join a week whose counts an older build began, three players a channel. A join
+/// asked again, as by a game ended before it wrote what follows the answer, is answered the same channel and counts
+/// nobody twice.
+TEST(SqliteDatabase, AJoinAskedAgainIsAnsweredTheSameChannelAndCountsThePlayerOnce) {
+    platform::ScratchFolder folder;
+    const std::string counts = "w_5/channel_state";
+    ASSERT_TRUE(Write(SqliteClient(folder.path).Db(), counts, R"([{"user": 3}, {"user": 1}])"));
+    const struct {
+        const char* player;
+        int asked;
+        const char* channel;
+        const char* after;
+    } joins[] = {
+        {"ada", 0, "2", R"([{"user": 3}, {"user": 2, "members": ["ada"]}])"},
+        {"ada", 0, "2", R"([{"user": 3}, {"user": 2, "members": ["ada"]}])"},
+        {"ada", 1, "2", R"([{"user": 3}, {"user": 2, "members": ["ada"]}])"},
+        {"bo", 2, "2", R"([{"user": 3}, {"user": 3, "members": ["ada", "bo"]}])"},
+        {"cy", 2, "3", R"([{"user": 3}, {"user": 3, "members": ["ada", "bo"]}, {"user": 1, "members": ["cy"]}])"},
+        {"bo", 3, "2", R"([{"user": 3}, {"user": 3, "members": ["ada", "bo"]}, {"user": 1, "members": ["cy"]}])"},
+    };
+    for (const auto& [player, asked, channel, after] : joins) {
+        SqliteClient game(folder.path);
+        game.database.JoinsAs([player = std::string(player)] { return player; });
+        const DatabaseResult joined = Await<DatabaseResult>(game.Db(), &Database::JoinChannel, counts, asked, 3);
+        EXPECT_EQ(joined.error, std::nullopt) << player;
+        EXPECT_EQ(joined.json, channel) << player << " asking for " << asked;
+        EXPECT_EQ(Read(game.Db(), counts), json::parse(after)) << player << " asking for " << asked;
+    }
+}
+
 /// Two games on one machine raise the same counter at once, each through its own connection and process.
 TEST(SqliteDatabase, TransactionsOfTwoProcessesAtOnceLoseNoChange) {
     constexpr int kRaises = 150;

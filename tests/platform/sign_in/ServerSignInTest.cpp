@@ -10,6 +10,7 @@
 #include "platform/Answers.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
+#include "platform/Prompts.h"
 #include "platform/ScratchFolder.h"
 #include "platform/database/TestServer.h"
 #include "support/text/Strings.h"
@@ -18,6 +19,7 @@ namespace bf::platform {
 namespace {
 
 using nlohmann::json;
+using test::Await;
 using Reply = test::ScriptedGameServer::Reply;
 
 constexpr auto kPatience = std::chrono::seconds(20);
@@ -80,8 +82,12 @@ struct RecordingServer {
 };
 
 void PointAt(const ScratchFolder& folder, const std::string& server) {
-    WriteFileAtomically(folder / "settings.json", json{{"server_url", server}}.dump());
+    WriteFileAtomically(folder / "settings.json", server.empty() ? "{}" : json{{"server_url", server}}.dump());
 }
+
+struct PicksAda : Prompts {
+    void PickAccount(const std::string&, Choice answer) override { answer("ada"); }
+};
 
 /// A player of an earlier version, signed in at their club's world, points the game at another world's server (on
 /// another host: here the same machine under another name). That server never sees the club's secret: the game signs
@@ -126,6 +132,82 @@ TEST(ServerSignIn, AnotherWorldsServerNeverGetsTheSecretThatTheFirstWorldGave) {
     EXPECT_EQ(Platform({folder.path}).signIn->CurrentUser().value().id, "u_player");
     PointAt(folder, otherUrl);
     EXPECT_EQ(Platform({folder.path}).signIn->CurrentUser().value().id, "u_other");
+}
+
+/// A player plays alone, then in their club's world, then alone again, where the game writes who is signed in in each
+/// of its ways, and then in the world again: each time they are the player they were there, with the record they left.
+TEST(ServerSignIn, APlayerWhoPlaysAloneBetweenTimesInAWorldIsThemselvesInEach) {
+    const test::TestGameServer club;
+    const auto signIn = [](Platform& platform) {
+        return Await<AuthResult>(*platform.signIn, &SignIn::SignInAnonymously).Succeeded();
+    };
+    const auto coins = [](Platform& platform, const std::string& user) {
+        const DatabaseResult read =
+            Await<DatabaseResult>(*platform.database, &Database::Read, "user_data_live/" + user + "/coins");
+        return read.error ? "failed: " + *read.error : read.json;
+    };
+    const auto save = [](Platform& platform, const std::string& user, const std::string& value) {
+        return !Await<DatabaseResult>(*platform.database, &Database::Write, "user_data_live/" + user + "/coins", value)
+                    .error;
+    };
+    struct Way {
+        const char* name;
+        std::function<AuthResult(Platform&)> write;
+    };
+    const Way ways[] = {
+        {"links an account",
+         [](Platform& platform) {
+             return Await<AuthResult>(*platform.signIn, &SignIn::Link, Credential{"google.com"});
+         }},
+        {"switches to an account",
+         [](Platform& platform) {
+             return Await<AuthResult>(*platform.signIn, &SignIn::SignInWith, Credential{"google.com"});
+         }},
+        {"deletes the player and starts anew",
+         [](Platform& platform) {
+             const AuthResult deleted = Await<AuthResult>(*platform.signIn, &SignIn::DeleteUser);
+             return deleted.Succeeded() ? Await<AuthResult>(*platform.signIn, &SignIn::SignInAnonymously) : deleted;
+         }},
+        {"keeps who is signed in again",
+         [](Platform& platform) {
+             std::filesystem::remove(platform.DataFile("sign_in.json"));
+             platform.signIn->KeepAgain();
+             return AuthResult{};
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const ScratchFolder folder;
+        std::string alone, member;
+        PointAt(folder, "");
+        {
+            Platform platform({folder.path});
+            ASSERT_TRUE(signIn(platform));
+            alone = platform.signIn->CurrentUser().value().id;
+            ASSERT_TRUE(save(platform, alone, "7"));
+        }
+        PointAt(folder, club.Url());
+        {
+            Platform platform({folder.path});
+            ASSERT_TRUE(signIn(platform));
+            member = platform.signIn->CurrentUser().value().id;
+            ASSERT_TRUE(save(platform, member, "5"));
+        }
+        PointAt(folder, "");
+        {
+            Platform platform({folder.path});
+            platform.prompts = std::make_unique<PicksAda>();
+            ASSERT_TRUE(signIn(platform));
+            EXPECT_EQ(platform.signIn->CurrentUser().value().id, alone);
+            EXPECT_EQ(coins(platform, alone), "7");
+            ASSERT_TRUE(way.write(platform).Succeeded());
+        }
+        PointAt(folder, club.Url());
+        Platform platform({folder.path});
+        ASSERT_TRUE(signIn(platform));
+        EXPECT_EQ(platform.signIn->CurrentUser().value().id, member);
+        EXPECT_EQ(coins(platform, member), "5");
+    }
 }
 
 }  // namespace

@@ -57,6 +57,14 @@ TEST(SignIn, ADamagedStoredSignInIsAStorageFailureWhetherOrNotTheNetworkIsThere)
             ASSERT_FALSE(result.Succeeded()) << what;
             EXPECT_EQ(CodeOf(result), AuthErrorCode::Storage) << what;
             EXPECT_EQ(ReadFileIfPresent(folder / "sign_in.json"), R"({"user_id": "u1)") << what;
+            if (sharedWorld || !reachable) continue;
+            // Nor does an account that the player picks write over it.
+            platform.prompts = std::make_unique<PicksAda>();
+            const AuthResult switched =
+                Await<AuthResult>(*platform.signIn, &SignIn::SignInWith, Credential{"google.com"});
+            ASSERT_FALSE(switched.Succeeded()) << what;
+            EXPECT_EQ(CodeOf(switched), AuthErrorCode::Storage) << what;
+            EXPECT_EQ(ReadFileIfPresent(folder / "sign_in.json"), R"({"user_id": "u1)") << what;
         }
     }
 }

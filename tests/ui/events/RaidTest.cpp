@@ -334,7 +334,7 @@ TEST_F(Raid, ANewBestScoreThatTheGameEndedOnReachesTheBoardAtTheNextStart) {
 }
 
 /// The game is ended at each write of a new week's start in turn, as if killed there: started again, it shows the
-/// player on the week's board, and has paid last week's reward once.
+/// player on the week's board, counted once in the week's channels, and has paid last week's reward once.
 TEST_F(Raid, AGameEndedAtAnyStepOfANewWeeksJoinShowsThePlayerOnTheBoardAtItsNextStart) {
     StartAt({1, 15});
     Open();
@@ -369,6 +369,10 @@ TEST_F(Raid, AGameEndedAtAnyStepOfANewWeeksJoinShowsThePlayerOnTheBoardAtItsNext
         ASSERT_NE(RankingDataArchive::Instance()->MyRank(), nullptr);
         EXPECT_EQ(RankingDataArchive::Instance()->MyRank()->score, -1);
         EXPECT_EQ(purchase::Balance(ItemIndex::Diamond), diamonds + reward);
+        const Json counts = DbGet(newWeek + "/channel_state");
+        int counted = 0;
+        for (const Json& channel : counts) counted += channel.value("user", 0);
+        EXPECT_EQ(counted, 1) << counts;
     }
 }
 

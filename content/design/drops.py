@@ -95,7 +95,7 @@ def shop_boxes(common_cards, good_cards):
         unit_group(18, Tier.Normal, 20), unit_group(28, Tier.Rare, 10), unit_group(20, Tier.Epic, 5), hero_group(14, 3),
         skill_group(12, 6), unit_group(6, Tier.Rare, u.UNLOCK_PIECES[Tier.Rare], bulk=True), epic_unit])
     guarantee(Box.PremiumBox, 1, 10, epic_unit)
-    # Two rules that fall due together yield one prize, so the second count shares no factor with the first.
+    # Two rules that fall due together are met at two picks of the same box, the rarer first.
     guarantee(Box.PremiumBox, 2, 27, hero_group(1, 30))
 
 

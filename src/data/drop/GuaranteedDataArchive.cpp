@@ -34,10 +34,12 @@ std::vector<int> GuaranteedDataArchive::GetGuaranteed(Enums::DropType dropType) 
     const NewDropConfig::Guaranteed* rarest = nullptr;
     for (const auto& [idx, rule] : NewDropConfig::GuaranteedDict) {
         if (rule.drop_type != dropType || GuaranteedDict[idx] < rule.guaranteed_count) continue;
-        GuaranteedDict[idx] -= rule.guaranteed_count;
         if (rule.guaranteed_count > (rarest ? rarest->guaranteed_count : 0)) rarest = &rule;
     }
     if (!rarest || rarest->idx == 0) return {};
+    // The others that are due stay due, so that each is delivered at one of the next picks and none is lost: ten
+    // boxes at once bring every counter forward together, and would otherwise meet two promises with one prize.
+    GuaranteedDict[rarest->idx] -= rarest->guaranteed_count;
     BFNetworkManager::PrepareForSave(dbkey);
     return rarest->drop_group_idx;
 }

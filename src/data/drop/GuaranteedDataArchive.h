@@ -29,7 +29,7 @@ public:
 
     /// Counts openings; called before their draws.
     void UseDropBox(Enums::DropType dropType, int count);
-    /// Every rule that is due pays its threshold; returns the groups of the rarest of them, or nothing.
+    /// The groups of the rarest rule that is due, which pays its threshold; nothing when none is due.
     std::vector<int> GetGuaranteed(Enums::DropType dropType);
     /// Restarts the jackpot counter of every roulette.
     void ResetRouletteGuaranteed();

@@ -132,16 +132,35 @@ TEST_F(BoxDraws, EveryGuaranteeFiresOnItsExactDraw) {
     }
 }
 
-TEST_F(BoxDraws, OfSeveralDueGuaranteesAllPayAndTheRarestIsDelivered) {
+TEST_F(BoxDraws, OfSeveralDueGuaranteesTheRarestComesFirstAndEachOtherAtALaterPick) {
     NewDropConfig::GuaranteedDict = {{1, {1, DropType::NormalBox, 1, {10}, 10}},
                                      {2, {2, DropType::NormalBox, 2, {30}, 30}},
                                      {3, {3, DropType::EpicBox, 1, {99}, 1}}};
     Pity()->SetData({{1, 0}, {1, 7}, {44, 5}});
     Pity()->UseDropBox(DropType::NormalBox, 35);
-    for (const auto& expected : std::vector<std::vector<int>>{{30}, {10}, {10}, {}}) {
+    for (const auto& expected : std::vector<std::vector<int>>{{30}, {10}, {10}, {10}, {}}) {
         EXPECT_EQ(Pity()->GetGuaranteed(DropType::NormalBox), expected);
     }
     EXPECT_EQ(Pity()->GuaranteedDict, (OrderedMap<int, int>{{1, 5}, {44, 5}, {2, 5}, {3, 0}}));
+}
+
+TEST_F(BoxDraws, TenPremiumBoxesAtOnceDeliverEveryGuaranteeTheyReach) {
+    // Bought ten at a time, 270 premium boxes reach the epic unit's promise 27 times and the hero bundle's 10 times,
+    // and the two fall due in the same batch whenever the bundle does.
+    constexpr auto kBox = DropType::PremiumBox;
+    std::map<int, int> delivered;
+    for (int batch = 0; batch < 27; ++batch) {
+        Pity()->UseDropBox(kBox, 10);
+        for (int pick = 0; pick < 10 * NewDropConfig::DropTypeDict.at(kBox).rewards_variation; ++pick) {
+            const auto before = Pity()->GuaranteedDict;
+            const auto groups = NewDropConfig::GetGuaranteedRandomGroupIndex(kBox, false);
+            for (const auto& [idx, rule] : NewDropConfig::GuaranteedDict) {
+                if (Pity()->GuaranteedDict.at(idx) < before.at(idx)) delivered[idx] += groups == rule.drop_group_idx;
+            }
+        }
+    }
+    EXPECT_EQ(delivered, (std::map<int, int>{{NewDropConfig::GetGuaranteedIndex(kBox, 1), 27},
+                                             {NewDropConfig::GetGuaranteedIndex(kBox, 2), 10}}));
 }
 
 TEST_F(BoxDraws, ANewPlayersFirstBoxesAreFixedAndUnlockWhatTheTutorialNeeds) {

@@ -216,7 +216,7 @@ TEST_F(RouletteTest, TheGuaranteeGivesTheUnitAndTheWheelThenOffersItsExperience)
     StartAt({.stage = 8, .balances = {{Item::Token, 10}}});
     GuaranteedDataArchive::Instance()->UseDropBox(RouletteConfig::CurrentRouletteDropType, 59);
     OpenWheel();
-    EXPECT_THAT(Text("guarantee"), testing::HasSubstr(" 1 "));
+    EXPECT_THAT(Text("guarantee"), testing::EndsWith(" 1"));
     Tap("spin10");
     Won();
     EXPECT_EQ(WheelSlot().Kind(), Item::Card);

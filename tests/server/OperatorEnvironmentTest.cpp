@@ -1,6 +1,11 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
 
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 #include "platform/database/TestServer.h"
@@ -22,7 +27,7 @@ struct InTheShell {
 // An operator whose shell asks libpq for the encoding of their terminal starts the game server there. The games'
 // texts are UTF-8 whatever that terminal shows: a name with letters beyond ASCII is stored as the player wrote it,
 // so that the other servers of the world, and the operator's tools, read it so too.
-TEST(OperatorShell, AClientEncodingOfTheShellLeavesThePlayersTextsAsWritten) {
+TEST(OperatorEnvironment, AClientEncodingOfTheShellLeavesThePlayersTextsAsWritten) {
     const std::string name = "Ünal Işık 名前";
     for (const char* encoding : {"LATIN1", "WIN1251", "SJIS"}) {
         SCOPED_TRACE(encoding);
@@ -40,6 +45,26 @@ TEST(OperatorShell, AClientEncodingOfTheShellLeavesThePlayersTextsAsWritten) {
                   name);
         EXPECT_EQ(player.Read(player.Record() + "/player/nickname"), name);
     }
+}
+
+// The operator's own cluster, made in a shell of a Latin-1 locale, makes its databases so too. The set-up refuses such
+// a database, naming its encoding and how to make one that holds every name, and sets nothing up in it: set up, it took
+// every player's saves until one named themselves in a letter that Latin-1 lacks, and refused all of theirs from then.
+TEST(OperatorEnvironment, ASetUpRefusesADatabaseThatCannotHoldEveryName) {
+    const auto& cluster = test::TestServer::Shared();
+    const std::string name = fmt::format("latin_{}", getpid());
+    cluster.AdminQuery("postgres",
+                       "CREATE DATABASE " + name + " ENCODING 'LATIN1' LC_COLLATE 'C' LC_CTYPE 'C' TEMPLATE template0");
+    std::string told;
+    try {
+        told = "set up: " + test::ServerTool("init '" + cluster.AdminAddress(name) + "'");
+    } catch (const std::runtime_error& failure) {
+        told = failure.what();
+    }
+    EXPECT_THAT(told, testing::HasSubstr("the database holds its texts in LATIN1"));
+    EXPECT_THAT(told, testing::HasSubstr("createdb -E UTF8"));
+    EXPECT_EQ(cluster.AdminQuery(name, "SELECT count(*) FROM pg_namespace WHERE nspname = 'tree'"), "0");
+    cluster.AdminQuery("postgres", "DROP DATABASE " + name);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "harness/Command.h"
+#include "platform/ScratchFolder.h"
 #include "platform/database/TestServer.h"
 #include "server/TestGame.h"
 
@@ -65,6 +67,32 @@ TEST(OperatorEnvironment, ASetUpRefusesADatabaseThatCannotHoldEveryName) {
     EXPECT_THAT(told, testing::HasSubstr("createdb -E UTF8"));
     EXPECT_EQ(cluster.AdminQuery(name, "SELECT count(*) FROM pg_namespace WHERE nspname = 'tree'"), "0");
     cluster.AdminQuery("postgres", "DROP DATABASE " + name);
+}
+
+// An operator's shell of a Latin-1 or an EUC-JP locale, and an administrator's password with a letter beyond ASCII,
+// percent-encoded in the address as UTF-8: the tool reaches the database with it, as libpq and psql would, where it
+// gave libpq the password in the locale's bytes and the database refused it.
+TEST(OperatorEnvironment, TheToolSignsInWithAPasswordBeyondAsciiInAnyLocale) {
+    const platform::ScratchFolder locales;
+    const std::pair<const char*, const char*> shells[] = {{"fr_FR", "ISO-8859-1"}, {"ja_JP", "EUC-JP"}};
+    for (const auto& [source, charset] : shells)
+        if (RunBuiltProgram(fmt::format("localedef -i {0} -f {1} {2}/{0}.{1}", source, charset, locales.path.string()))
+                .exitCode > 1)
+            GTEST_SKIP() << "the locale " << source << "." << charset
+                         << " cannot be made here: install Debian's locales";
+    const auto& cluster = test::TestServer::Shared();
+    const std::string role = fmt::format("umlaut_{}", getpid());
+    cluster.AdminQuery("postgres", "CREATE ROLE " + role + " LOGIN SUPERUSER PASSWORD 'Pässwort'");
+    std::string address = cluster.AdminAddress(test::TestServer::Shared().NewDatabase().name);
+    const size_t login = address.find("//") + 2;
+    address.replace(login, address.find('@') - login, role + ":P%C3%A4sswort");
+    for (const auto& [source, charset] : shells) {
+        const std::string locale = fmt::format("{}.{}", source, charset);
+        SCOPED_TRACE(locale);
+        const InTheShell path("LOCPATH", locales.path.c_str()), shell("LC_ALL", locale.c_str());
+        EXPECT_NO_THROW(test::ServerTool("devices '" + address + "' nobody"));
+    }
+    cluster.AdminQuery("postgres", "DROP ROLE " + role);
 }
 
 }  // namespace

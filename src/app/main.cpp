@@ -12,6 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Preferences.h"
+#include "support/log/StandardStreams.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ std::string AsSentence(std::string message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    bf::log::OpenClosedStandardStreams();
     CLI::App flags("Brackenfell, a lane-battle strategy game. The mouse is your finger; Escape goes back.");
     std::string dataFolder;
     flags.add_option("--data", dataFolder, "Where the game keeps its data (default: $XDG_DATA_HOME/brackenfell)");

@@ -38,6 +38,9 @@ Platform::Platform(PlatformOptions platformOptions)
     if (!options.dataFolder.empty()) {
         MakePrivateFolder(options.dataFolder);
         settings = Settings::Load(DataFile(kSettingsName));
+        // Named from the data folder, as the database file is, so that the game trusts the same authorities from
+        // whichever folder it is started in.
+        if (!settings.certificateFile.empty()) settings.certificateFile = DataFile(settings.certificateFile).string();
         if (settings.serverUrl.empty()) settings.serverUrl = HostServerUrl();
     }
     prompts = std::make_unique<Prompts>();

@@ -49,11 +49,16 @@ constexpr Transient kTransient[] = {
     {"53200", false},  // out of memory
     {"53300", false},  // every connection it takes taken
     {"58030", false},  // its disk failed a read or a write
+    // The database taking no writes: a standby, or a database or a PGOPTIONS of the server's environment that sets
+    // default_transaction_read_only. The request is none the worse, and a refusal would tell a player signing in that
+    // their account is played on another device. Told to the operator too.
+    {"25006", false},
 };
 
-/// The failures of the database's machine among the transient ones, whose SQLSTATEs are of these classes.
+/// The transient failures that only the operator can mend: the database's machine, whose SQLSTATEs are of these
+/// classes, or the database taking no writes.
 bool IsShortage(const platform::PgError& failure) {
-    return failure.code.starts_with("53") || failure.code.starts_with("58");
+    return failure.code.starts_with("53") || failure.code.starts_with("58") || failure.code == "25006";
 }
 
 void TellOfAShortage(const platform::PgError& failure) {

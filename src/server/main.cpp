@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "server/GameServer.h"
+#include "support/log/StandardStreams.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ void WarnIfOthersMayReadSettings(const std::string& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    bf::log::OpenClosedStandardStreams();
     std::string settingsFile, portFile;
     for (int index = 1; index + 1 < argc; index += 2) {
         const std::string flag = argv[index];

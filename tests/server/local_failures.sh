@@ -50,4 +50,14 @@ grep -qF "99_broken.sql could not be applied" <<<"$told" ||
 [ ! -e "$dir/data" ] || { echo "broken-schema: the cluster's data was left in $dir/data"; failed=1; }
 tail -n 1 "$dir/server.log" | grep -q "database system is shut down" ||
     { echo "broken-schema: the cluster was not stopped: $(tail -n 1 "$dir/server.log")"; failed=1; }
+
+# A set-up started without its standard streams, as a cron job's `<&- 2>&-` leaves it, runs to its end as with them:
+# its messages go nowhere, where the first of them had stopped it and removed the world it was making.
+for closed in "2>&- >/dev/null" "<&- >&- 2>&-"; do
+    dir="$scratch/closed-${#closed}"
+    eval '"$tool" local "$dir" --database-only' "$closed"
+    status=$?
+    [ "$status" = 0 ] && [ -s "$dir/server_database_url" ] ||
+        { echo "$closed: the set-up ended with $status and gave no world"; failed=1; }
+done
 exit $failed

@@ -50,6 +50,13 @@ answers=$(printf 'bot 1-1\ndb get user_data_live/$user/stage/0/isClear\n' | "$dr
 stored=$(psql -X -At -d "$(cat "$work/cluster/admin_url")" -c "SELECT count(*) FROM tree.nodes WHERE path LIKE '/user_data_live/%'")
 ((stored > 0)) || fail "Nothing of the trusting game's record is on the server."
 
+# The certificate beside the settings that name it, and the game started from another folder: it trusts it all the same.
+beside=$(new_game beside "{\"server_url\": \"$address\", \"certificate_file\": \"certificate.pem\"}")
+cp "$work/certificate.pem" "$beside/"
+answers=$(cd / && printf 'bot 1-1\ndb get user_data_live/$user/stage/0/isClear\n' | "$driver" --data "$beside" --seed 7)
+[ "$(tail -n 1 <<<"$answers")" = '{"ok":true,"value":true}' ] ||
+    fail "The game whose certificate is beside its settings did not play from /: $(tail -n 1 <<<"$answers" | cut -c1-300)"
+
 doubting=$(new_game doubting "{\"server_url\": \"$address\"}")
 answers=$(printf 'wait 3\ntap ConsentSheet/accept\nwait 30\nui\n' | "$driver" --data "$doubting" --seed 6 || true)
 grep -q '"NetworkErrorUIController"' <<<"$(tail -n 1 <<<"$answers")" ||

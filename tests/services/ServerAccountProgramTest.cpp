@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "harness/Command.h"
@@ -272,6 +273,38 @@ TEST(ServerAccountProgramTest, TheDeviceThatTheAccountLeftSaysSoAndSignsInAgainO
     ExpectSaysPlayedElsewhere(banned);
     ASSERT_EQ(banned.screens.size(), 2u);
     EXPECT_TRUE(Shows(banned.screens[1], "Account Suspended")) << banned.screens[1].at("panels");
+}
+
+/// The operator starts the game server from a shell whose PGOPTIONS has every transaction read-only, as for a
+/// maintenance (or points it at a standby). A player who comes back sees the network error, to retry, never that the
+/// account is played on another device with a new player offered in its place; the log tells the operator why. Started
+/// again without it, the server lets the player play on as before.
+TEST(ServerAccountProgramTest, ADatabaseThatTakesNoWritesIsTheNetworkErrorAndNoOtherDevice) {
+    const platform::ScratchFolder folder;
+    test::TestGameServer server;
+    const auto device = folder / "device";
+    const auto first = Play(device, server.Url(), "progress 1-4\\nstate\\n");
+    ASSERT_EQ(first.states.size(), 1u);
+    const std::string user = first.states[0].at("user");
+
+    server.Stop();
+    setenv("PGOPTIONS", "-c default_transaction_read_only=on", 1);
+    server.Start();
+    unsetenv("PGOPTIONS");
+    const auto refused = Play(device, server.Url(), "wait 20\\nui\\n");
+    ASSERT_EQ(refused.screens.size(), 1u);
+    EXPECT_FALSE(Shows(refused.screens[0], "Played on Another Device")) << refused.screens[0].at("panels");
+    EXPECT_TRUE(std::ranges::any_of(refused.screens[0].at("items"), [](const Json& item) {
+        return item.value("path", "").starts_with("NetworkErrorUIController");
+    })) << refused.screens[0].at("panels");
+    EXPECT_NE(server.Log().find("read-only transaction"), std::string::npos) << server.Log();
+
+    server.Stop();
+    server.Start();
+    const auto again = Play(device, server.Url(), "wait 10\\nstate\\n");
+    ASSERT_EQ(again.states.size(), 1u);
+    EXPECT_EQ(again.states[0].at("user"), user);
+    EXPECT_EQ(again.states[0].at("stage"), "1-5");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/ScratchFolder.h"
 #include "platform/device/DataFolder.h"
 #include "support/log/Log.h"
+#include "support/log/StandardStreams.h"
 #include "support/text/Strings.h"
 
 using namespace bf;
@@ -44,6 +45,7 @@ void Serve(const DriverOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    bf::log::OpenClosedStandardStreams();
     CLI::App flags("Plays Brackenfell without a window: one command a line in, one line of JSON out.");
     DriverOptions options;
     flags.add_option("--data", options.dataFolder,

@@ -55,11 +55,18 @@ std::string RedactPassword(std::string text, const std::string& address) {
 
 PgConnection::PgConnection(std::string databaseAddress, int connectSeconds) : address(std::move(databaseAddress)) {
     // A server that does not answer fails a call within seconds rather than holding the game's thread; the address may
-    // say otherwise, as it comes after these.
-    const char* keywords[] = {"connect_timeout",  "keepalives_idle", "keepalives_interval",
-                              "keepalives_count", "dbname",          nullptr};
+    // say otherwise, as it comes after these. The texts are the games' UTF-8 whatever the address or the environment
+    // of the process asks for, as a PGCLIENTENCODING of the operator's terminal: another encoding would have the
+    // database convert every name and record as if written in it, and store what no other reader can undo.
+    const char* keywords[] = {"connect_timeout",
+                              "keepalives_idle",
+                              "keepalives_interval",
+                              "keepalives_count",
+                              "dbname",
+                              "client_encoding",
+                              nullptr};
     const std::string connectTimeout = std::to_string(connectSeconds);
-    const char* values[] = {connectTimeout.c_str(), "10", "5", "3", address.c_str(), nullptr};
+    const char* values[] = {connectTimeout.c_str(), "10", "5", "3", address.c_str(), "UTF8", nullptr};
     handle.reset(PQconnectdbParams(keywords, values, 1));
     if (!handle || PQstatus(handle.get()) != CONNECTION_OK)
         Throw(handle ? PQerrorMessage(handle.get()) : "out of memory");

@@ -122,5 +122,21 @@ TEST(DataFolder, ThatLeadsNowhereStopsTheGameSayingWhereItLeads) {
     EXPECT_FALSE(fs::exists(drive));
 }
 
+// The game is started with its output closed, as some launchers and a shell's `>&-` do. Its answers and its log go
+// nowhere, and nothing of them into the data folder, whose lock took the number of the closed stream: the record is
+// kept as on any start.
+TEST(DataFolder, TakesNothingOfWhatTheGameWritesToStreamsItWasStartedWithout) {
+    for (const char* closed : {">&-", "2>&-", ">&- 2>&-"}) {
+        SCOPED_TRACE(closed);
+        const platform::ScratchFolder folder;
+        const auto result = RunBuiltProgram(
+            fmt::format("printf 'progress 1-3\\nwait 1\\nstate\\n' | brackenfell-drive --data {} --seed 1 {}",
+                        folder.path.string(), closed));
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+        EXPECT_EQ(fs::file_size(folder / "game.lock"), 0u);
+        EXPECT_TRUE(fs::exists(folder / "database.sqlite"));
+    }
+}
+
 }  // namespace
 }  // namespace bf

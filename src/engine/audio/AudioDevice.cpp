@@ -68,6 +68,8 @@ struct Loop {
 struct State {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
+    /// Set while the device is a recorder, which mixes only when asked.
+    void (*render)(ALCdevice*, void*, ALCsizei) = nullptr;
     std::vector<Voice> voices;
     std::unordered_map<std::string, Clip> clips;
     uint64_t starts = 0;
@@ -206,17 +208,15 @@ void LetGo() {
     if (state.device) alcCloseDevice(state.device);
     state.device = nullptr;
     state.context = nullptr;
+    state.render = nullptr;
     state.voices.clear();
     state.clips.clear();
 }
 
-bool Connect() {
+/// Makes the voices on the device that `state.device` holds, with the context's attributes.
+bool Connect(const ALCint* attributes) {
     auto& state = TheState();
-    {
-        const Hush quiet;
-        state.device = alcOpenDevice(nullptr);
-        state.context = state.device ? alcCreateContext(state.device, nullptr) : nullptr;
-    }
+    state.context = state.device ? alcCreateContext(state.device, attributes) : nullptr;
     if (!state.context || !alcMakeContextCurrent(state.context)) {
         LetGo();
         return false;
@@ -224,6 +224,14 @@ bool Connect() {
     state.voices.resize(kVoiceCount);
     for (Voice& voice : state.voices) alGenSources(1, &voice.handle);
     return true;
+}
+
+bool Connect() {
+    {
+        const Hush quiet;
+        TheState().device = alcOpenDevice(nullptr);
+    }
+    return Connect(nullptr);
 }
 
 bool IsConnected(ALCdevice* device) {
@@ -241,6 +249,34 @@ bool Open() {
     if (Connect()) return true;
     log::Warn("no sound device: playing silently");
     return false;
+}
+
+bool OpenRecorder(int rate) {
+    // The loopback extension's names, which not every sound library declares.
+    constexpr ALCint kChannels = 0x1990, kType = 0x1991, kMono = 0x1500, kFloat = 0x1406, kLimiter = 0x199A;
+    using OpenLoopback = ALCdevice* (*)(const ALCchar*);
+    using Render = void (*)(ALCdevice*, void*, ALCsizei);
+    Close();
+    auto& state = TheState();
+    const auto open = reinterpret_cast<OpenLoopback>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    const auto render = reinterpret_cast<Render>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    if (open && render) state.device = open(nullptr);
+    const ALCint attributes[] = {ALC_FREQUENCY, rate, kChannels, kMono, kType, kFloat, kLimiter, ALC_FALSE, 0};
+    if (!Connect(attributes)) {
+        log::Warn("the sound library cannot mix on request: nothing is recorded");
+        return false;
+    }
+    state.render = render;
+    return true;
+}
+
+void Record(std::span<float> into) {
+    auto& state = TheState();
+    if (!state.render) {
+        std::ranges::fill(into, 0.f);
+        return;
+    }
+    state.render(state.device, into.data(), static_cast<ALCsizei>(into.size()));
 }
 
 void Close() {

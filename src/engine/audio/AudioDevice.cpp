@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/audio/Vorbis.h"
+#include "engine/time/Time.h"
 #include "support/content/ContentFile.h"
 #include "support/log/Log.h"
 
@@ -56,6 +57,10 @@ struct Voice {
     ObjectId source;
     uint64_t startedAs = 0;
     bool loops = false;
+    const Clip* clip = nullptr;
+    /// The frame that started it; the gain and pitch that it sounds at.
+    int64_t frame = -1;
+    float gain = 0, pitch = 1;
 };
 
 /// What a looping voice plays, for starting it again on a device that comes back.
@@ -160,6 +165,19 @@ Voice& SpareVoice() {
         return std::tuple(heard, sounding, voice.loops, voice.startedAs);
     };
     return *std::ranges::min_element(TheState().voices, {}, claim);
+}
+
+/// A single play of the clip that this frame has started already at the same pitch. Another start of it would play in
+/// step with it, sample for sample, and the two would sound as one sound at twice the loudness: a volley of archers
+/// that loose together would clip.
+Voice* TwinOf(const Clip& clip, float pitch) {
+    for (Voice& voice : TheState().voices) {
+        if (voice.source != ObjectId{} && !voice.loops && voice.clip == &clip && voice.frame == Time::Frame() &&
+            voice.pitch == pitch) {
+            return &voice;
+        }
+    }
+    return nullptr;
 }
 
 /// Sends what is written to the standard error to nowhere while it lives. The sound library and the system's sound
@@ -327,10 +345,15 @@ void StartVoice(ObjectId source, const std::string& name, bool loop, float gain,
     Clip* clip = state.voices.empty() ? nullptr : FindClip(name);
     if (!clip) return;
     if (Voice* own = VoiceOf(source)) Release(*own);
+    // The twin sounds for both, at the louder of their gains.
+    if (Voice* twin = loop ? nullptr : TwinOf(*clip, pitch)) {
+        if (gain > twin->gain) TuneVoice(twin->source, gain, pitch);
+        return;
+    }
     Voice& voice = SpareVoice();
     // A loop whose voice is taken over has ended.
     if (voice.loops) ForgetLoop(voice.source);
-    voice = {voice.handle, source, ++state.starts, loop};
+    voice = {voice.handle, source, ++state.starts, loop, clip, Time::Frame()};
     alSourceStop(voice.handle);
     alSourcei(voice.handle, AL_BUFFER, static_cast<ALint>(BufferOf(*clip)));
     alSourcei(voice.handle, AL_LOOPING, loop);
@@ -340,7 +363,8 @@ void StartVoice(ObjectId source, const std::string& name, bool loop, float gain,
 
 void TuneVoice(ObjectId source, float gain, float pitch) {
     if (Loop* loop = LoopOf(source)) loop->gain = gain, loop->pitch = pitch;
-    if (const Voice* voice = VoiceOf(source)) {
+    if (Voice* voice = VoiceOf(source)) {
+        voice->gain = gain, voice->pitch = pitch;
         alSourcef(voice->handle, AL_GAIN, gain);
         alSourcef(voice->handle, AL_PITCH, pitch);
     }

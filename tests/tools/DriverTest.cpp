@@ -1,4 +1,6 @@
 #include <atomic>
+#include <cmath>
+#include <cstring>
 #include <thread>
 
 #include "battle/combat/fortress/Fortress.h"
@@ -20,6 +22,8 @@
 #include "engine/ui/TextInput.h"
 #include "harness/Command.h"
 #include "harness/GameTest.h"
+#include "platform/Files.h"
+#include "platform/ScratchFolder.h"
 #include "platform/device/Device.h"
 #include "support/record/Json.h"
 #include "support/text/Strings.h"
@@ -244,6 +248,32 @@ TEST(DriverProgramTest, AnswersEveryLineAndGoesOnAfterABadOne) {
     EXPECT_THAT(answers, testing::ElementsAre(true, false, false, false, true, true, true));
     EXPECT_TRUE(std::filesystem::exists(folder / "shot.png"));
     EXPECT_EQ(result.exitCode, 0) << result.output;
+}
+
+// What the game plays is written as it goes by on the virtual clock: two seconds of the consent sheet are two seconds
+// of its tune, and a recording that cannot be written stops the driver before it plays.
+TEST(DriverProgramTest, RecordsWhatTheGamePlaysOnItsVirtualClock) {
+    const platform::ScratchFolder folder;
+    const auto result = RunBuiltProgram(
+        fmt::format(R"(printf 'wait 2\n' | brackenfell-drive --record {})", (folder / "heard.wav").string()));
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const std::string file = *platform::ReadFileIfPresent(folder / "heard.wav");
+    ASSERT_GT(file.size(), 44u);
+    uint32_t bytes = 0;
+    std::memcpy(&bytes, file.data() + 40, 4);
+    EXPECT_EQ(bytes, file.size() - 44);
+    std::vector<float> samples(bytes / 4);
+    std::memcpy(samples.data(), file.data() + 44, bytes);
+    // Two seconds and the frame that starts the game, at 32 kHz.
+    EXPECT_NEAR(static_cast<double>(samples.size()), 2 * 32000, 32000 / 60 + 1);
+    double sum = 0;
+    for (float sample : samples) sum += sample * sample;
+    EXPECT_GT(std::sqrt(sum / static_cast<double>(samples.size())), 0.01) << "the tune was not heard";
+
+    const auto refused = RunBuiltProgram(fmt::format(R"(printf 'wait 2\n' | brackenfell-drive --record {})",
+                                                     (folder / "no" / "such" / "folder.wav").string()));
+    EXPECT_NE(refused.exitCode, 0);
+    EXPECT_THAT(refused.output, HasSubstr("cannot write the recording"));
 }
 
 // A balance of something that the wallet does not hold, or of no item at all, is refused by name with the names that

@@ -127,3 +127,34 @@ test("a phone turned upright while the game is put away stays silent until the g
     await phone.close();
   }
 });
+
+/// A phone's rule for sound (before the page's own script): a page's audio starts suspended, and it resumes only while
+/// the player's gesture lets it, which the end of a touch does and its start does not. The headless browser lets every
+/// page sound at once.
+function soundOnlyAfterAGesture() {
+  const Made = window.AudioContext;
+  window.AudioContext = window.webkitAudioContext = class extends Made {
+    constructor(...options) {
+      super(...options);
+      super.suspend();
+    }
+    resume() {
+      return navigator.userActivation.isActive ? super.resume() : Promise.reject(new DOMException("not allowed"));
+    }
+  };
+}
+
+test("on a phone that lets a page sound only after a gesture, the game is heard from the player's first tap", async () => {
+  const phone = await Phone.open(browser, server.address, { onePixel: true, beforeStart: soundOnlyAfterAGesture });
+  try {
+    const heard = () => phone.page.evaluate(() => Object.values(AL.contexts).map((made) => made.audioCtx.state).join());
+    assert.equal(await heard(), "suspended", "nothing is heard before the player has touched the page");
+    await phone.tap("ConsentSheet/accept");
+    const running = () => Object.values(AL.contexts).every((made) => made.audioCtx.state === "running");
+    await phone.page.waitForFunction(running, null, { timeout: 5_000, polling: 50 }).catch(() => {});
+    assert.equal(await heard(), "running", "the first tap lets the game be heard");
+    assert.deepEqual(phone.problems, []);
+  } finally {
+    await phone.close();
+  }
+});

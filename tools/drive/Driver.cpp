@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "drive/Png.h"
+#include "drive/Recording.h"
 #include "drive/view/ScreenView.h"
 #include "engine/app/Application.h"
 #include "engine/app/MainLoop.h"
@@ -22,6 +23,7 @@ Driver::Driver(DriverOptions driverOptions)
         window = std::make_unique<Window>("Brackenfell", WindowPlace{0, 0, options.width, options.height});
         realWindowLoop = std::make_unique<FrameLoop>(*window);
     }
+    if (!options.recording.empty()) recording = std::make_unique<Recording>(options.recording);
     Restart();
 }
 
@@ -49,6 +51,7 @@ void Driver::Frames(int count) {
         } else {
             realWindowLoop->Step([this](float) { game->RunFrame(frameSeconds); });
         }
+        if (recording) recording->Advance(frameSeconds);
     }
 }
 

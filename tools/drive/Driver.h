@@ -21,6 +21,7 @@ namespace bf {
 struct Bitmap;
 class FrameLoop;
 class Game;
+class Recording;
 class Window;
 
 struct DriverOptions {
@@ -32,6 +33,8 @@ struct DriverOptions {
     /// Shows the game in a window of the display, whose mouse and keys reach it as a player's do, a frame each
     /// sixtieth of a second; the virtual clock still moves a sixtieth a frame.
     bool realWindow = false;
+    /// When set, what the game plays is mixed frame by frame on the virtual clock and written there as a WAV.
+    std::filesystem::path recording;
 };
 
 /// Plays the real game without a window, on a virtual clock, through the same input as a player's. Positions are pixels
@@ -148,6 +151,7 @@ private:
     MonkeyWatch monkeyWatch;
     std::unique_ptr<Window> window;
     std::unique_ptr<FrameLoop> realWindowLoop;
+    std::unique_ptr<Recording> recording;
     std::unique_ptr<Game> game;
     Vec2 pointer;
     float frameSeconds = kFrame;

@@ -57,6 +57,8 @@ int main(int argc, char** argv) {
                      "The operator's address of the shared server that the data folder's settings name, for db");
     flags.add_option_function<std::string>(
         "--size", [&](const auto& text) { ReadSize(text, options); }, "Pixels, as 540x1170");
+    flags.add_option("--record", options.recording,
+                     "Writes what the game plays to this WAV file, mixed frame by frame on the virtual clock");
     try {
         flags.parse(argc, argv);
         // Within the run the game is reopened on the record it left (by `restart`, or by the monkey when a tap

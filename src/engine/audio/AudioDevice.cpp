@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/audio/Vorbis.h"
+#include "engine/time/Time.h"
 #include "support/content/ContentFile.h"
 #include "support/log/Log.h"
 
@@ -56,6 +57,10 @@ struct Voice {
     ObjectId source;
     uint64_t startedAs = 0;
     bool loops = false;
+    const Clip* clip = nullptr;
+    /// The frame that started it; the gain and pitch that it sounds at.
+    int64_t frame = -1;
+    float gain = 0, pitch = 1;
 };
 
 /// What a looping voice plays, for starting it again on a device that comes back.
@@ -68,6 +73,8 @@ struct Loop {
 struct State {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
+    /// Set while the device is a recorder, which mixes only when asked.
+    void (*render)(ALCdevice*, void*, ALCsizei) = nullptr;
     std::vector<Voice> voices;
     std::unordered_map<std::string, Clip> clips;
     uint64_t starts = 0;
@@ -160,6 +167,19 @@ Voice& SpareVoice() {
     return *std::ranges::min_element(TheState().voices, {}, claim);
 }
 
+/// A single play of the clip that this frame has started already at the same pitch. Another start of it would play in
+/// step with it, sample for sample, and the two would sound as one sound at twice the loudness: a volley of archers
+/// that loose together would clip.
+Voice* TwinOf(const Clip& clip, float pitch) {
+    for (Voice& voice : TheState().voices) {
+        if (voice.source != ObjectId{} && !voice.loops && voice.clip == &clip && voice.frame == Time::Frame() &&
+            voice.pitch == pitch) {
+            return &voice;
+        }
+    }
+    return nullptr;
+}
+
 /// Sends what is written to the standard error to nowhere while it lives. The sound library and the system's sound
 /// layers below it complain there of every card that they look for and miss; a game without one says so once, itself.
 class Hush {
@@ -206,17 +226,15 @@ void LetGo() {
     if (state.device) alcCloseDevice(state.device);
     state.device = nullptr;
     state.context = nullptr;
+    state.render = nullptr;
     state.voices.clear();
     state.clips.clear();
 }
 
-bool Connect() {
+/// Makes the voices on the device that `state.device` holds, with the context's attributes.
+bool Connect(const ALCint* attributes) {
     auto& state = TheState();
-    {
-        const Hush quiet;
-        state.device = alcOpenDevice(nullptr);
-        state.context = state.device ? alcCreateContext(state.device, nullptr) : nullptr;
-    }
+    state.context = state.device ? alcCreateContext(state.device, attributes) : nullptr;
     if (!state.context || !alcMakeContextCurrent(state.context)) {
         LetGo();
         return false;
@@ -224,6 +242,14 @@ bool Connect() {
     state.voices.resize(kVoiceCount);
     for (Voice& voice : state.voices) alGenSources(1, &voice.handle);
     return true;
+}
+
+bool Connect() {
+    {
+        const Hush quiet;
+        TheState().device = alcOpenDevice(nullptr);
+    }
+    return Connect(nullptr);
 }
 
 bool IsConnected(ALCdevice* device) {
@@ -241,6 +267,34 @@ bool Open() {
     if (Connect()) return true;
     log::Warn("no sound device: playing silently");
     return false;
+}
+
+bool OpenRecorder(int rate) {
+    // The loopback extension's names, which not every sound library declares.
+    constexpr ALCint kChannels = 0x1990, kType = 0x1991, kMono = 0x1500, kFloat = 0x1406, kLimiter = 0x199A;
+    using OpenLoopback = ALCdevice* (*)(const ALCchar*);
+    using Render = void (*)(ALCdevice*, void*, ALCsizei);
+    Close();
+    auto& state = TheState();
+    const auto open = reinterpret_cast<OpenLoopback>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    const auto render = reinterpret_cast<Render>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    if (open && render) state.device = open(nullptr);
+    const ALCint attributes[] = {ALC_FREQUENCY, rate, kChannels, kMono, kType, kFloat, kLimiter, ALC_FALSE, 0};
+    if (!Connect(attributes)) {
+        log::Warn("the sound library cannot mix on request: nothing is recorded");
+        return false;
+    }
+    state.render = render;
+    return true;
+}
+
+void Record(std::span<float> into) {
+    auto& state = TheState();
+    if (!state.render) {
+        std::ranges::fill(into, 0.f);
+        return;
+    }
+    state.render(state.device, into.data(), static_cast<ALCsizei>(into.size()));
 }
 
 void Close() {
@@ -291,10 +345,15 @@ void StartVoice(ObjectId source, const std::string& name, bool loop, float gain,
     Clip* clip = state.voices.empty() ? nullptr : FindClip(name);
     if (!clip) return;
     if (Voice* own = VoiceOf(source)) Release(*own);
+    // The twin sounds for both, at the louder of their gains.
+    if (Voice* twin = loop ? nullptr : TwinOf(*clip, pitch)) {
+        if (gain > twin->gain) TuneVoice(twin->source, gain, pitch);
+        return;
+    }
     Voice& voice = SpareVoice();
     // A loop whose voice is taken over has ended.
     if (voice.loops) ForgetLoop(voice.source);
-    voice = {voice.handle, source, ++state.starts, loop};
+    voice = {voice.handle, source, ++state.starts, loop, clip, Time::Frame()};
     alSourceStop(voice.handle);
     alSourcei(voice.handle, AL_BUFFER, static_cast<ALint>(BufferOf(*clip)));
     alSourcei(voice.handle, AL_LOOPING, loop);
@@ -304,7 +363,8 @@ void StartVoice(ObjectId source, const std::string& name, bool loop, float gain,
 
 void TuneVoice(ObjectId source, float gain, float pitch) {
     if (Loop* loop = LoopOf(source)) loop->gain = gain, loop->pitch = pitch;
-    if (const Voice* voice = VoiceOf(source)) {
+    if (Voice* voice = VoiceOf(source)) {
+        voice->gain = gain, voice->pitch = pitch;
         alSourcef(voice->handle, AL_GAIN, gain);
         alSourcef(voice->handle, AL_PITCH, pitch);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "support/object/Object.h"
@@ -17,6 +18,14 @@ void Pause(bool paused);
 /// on silently, and another is looked for every few seconds; once one opens, the loops that were sounding (the music)
 /// start again from their beginning.
 void FollowDevice();
+
+/// Opens, in place of the sound card, a mixer that mixes only when asked to, in one channel of floats at `rate`, with
+/// no limiter: what a game on a virtual clock plays is heard as its frames go by. Without the sound library's
+/// loopback, warns and answers false.
+bool OpenRecorder(int rate);
+/// The next `into.size()` samples of the recorder's mix, which may stand beyond ±1 where the voices add up past full
+/// scale; silence without a recorder.
+void Record(std::span<float> into);
 
 /// Holds the sound card for as long as it lives: the game a player starts is heard, while the driver and most tests,
 /// which never make one, play silently.

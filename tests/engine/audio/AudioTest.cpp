@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <ranges>
 #include <thread>
 
 #include "engine/Frames.h"
@@ -83,6 +84,47 @@ TEST(Audio, MusicThatIsStoppedFadesOutInsteadOfBreakingOffWithAClick) {
     const float tail = Rms(heard.subspan(end - 88, 88));
     const float playing = Rms(heard.subspan(end - 4000, 2200));
     EXPECT_LT(tail, playing / 5) << "the music ended at " << tail << " RMS, having played at " << playing;
+}
+
+/// What a recorder mixes over `seconds` of 60 Hz frames, each frame's share after that frame, as a game's device does.
+std::vector<float> HeardOver(float seconds) {
+    constexpr int kRate = 32000;
+    std::vector<float> heard;
+    for (long frame = 0; frame < std::lround(seconds * 60); ++frame) {
+        RunFrames();
+        std::vector<float> share(kRate / 60);
+        audio::Record(share);
+        heard.insert(heard.end(), share.begin(), share.end());
+    }
+    return heard;
+}
+
+float Peak(std::span<const float> samples) {
+    return std::ranges::max(samples | std::views::transform([](float sample) { return std::abs(sample); }));
+}
+
+TEST(Audio, ASoundThatSeveralStartInOneFrameIsHeardOnceAndOneAFrameLaterOnItsOwn) {
+    // Three archers of a pool loose together: played in step, three arrows would sound as one at three times the
+    // loudness, past full scale.
+    ASSERT_TRUE(audio::OpenRecorder(32000));
+    std::vector<AudioSource*> archers;
+    for (int i = 0; i < 3; ++i) archers.push_back(&scene::Root().AddChild().Add<AudioSource>("Sfx_Unit02_Attack_2"));
+    archers[0]->Play();
+    const std::vector<float> alone = HeardOver(0.5f);
+    for (AudioSource* archer : archers) archer->Play();
+    for (const AudioSource* archer : archers) EXPECT_TRUE(archer->IsPlaying());
+    const float together = Peak(HeardOver(0.5f));
+    EXPECT_NEAR(together, Peak(alone), Peak(alone) / 100)
+        << "three in one frame sounded at " << together / Peak(alone) << " times one";
+
+    // One frame apart they are two arrows, and both are heard.
+    archers[0]->Play();
+    std::vector<float> two = HeardOver(1 / 60.f);
+    archers[1]->Play();
+    const std::vector<float> rest = HeardOver(0.5f - 1 / 60.f);
+    two.insert(two.end(), rest.begin(), rest.end());
+    EXPECT_GT(Rms(two), Rms(alone) * 1.3f);
+    audio::Close();
 }
 
 TEST(Audio, BehavesTheSameWithoutADevice) {

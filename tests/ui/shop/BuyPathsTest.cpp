@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "battle/flow/GameManager.h"
 #include "config/shop/DailyShopConfig.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/widgets/ColorChangeController.h"
@@ -371,6 +372,22 @@ TEST_F(ShopTest, NoPriceIsTakenForAGainThatThePlayerCannotHoldAnyMoreOf) {
         EXPECT_FALSE(IsOpen("InstantRewardUIController"));
         Relaunch();
         EXPECT_EQ(holdings(), before);
+    }
+}
+
+// The same holds for an ad that doubles a reward: one that cannot land plays no ad and spends no ticket in its place.
+TEST_F(ShopTest, NoAdPlaysToDoubleARewardThatThePlayerCannotHoldAnyMoreOf) {
+    for (const char* screen : {"StagePlayRewardUIController", "DungeonResultUIController:sweep"}) {
+        SCOPED_TRACE(screen);
+        StartAt(AskedToLink({.stage = 5, .balances = {{Item::Gold, INT_MAX}, {Item::Noads_Ticket, 3}}}));
+        GameManager::Instance()->IsDoubleStageRewardAds = true;
+        Open(screen);
+        TapWhenReady("double");
+        Wait(0.6);
+        EXPECT_TRUE(Shows("You already hold as much of this as you can."));
+        EXPECT_FALSE(IsOpen("HouseAdSheet"));
+        EXPECT_FALSE(IsOpen("InstantRewardUIController"));
+        EXPECT_EQ(Balance(Item::Noads_Ticket), 3);
     }
 }
 

@@ -73,6 +73,10 @@ public:
     static RewardList ReceiveReward(const RewardList& list, const std::string& source,
                                     DuplicateRewards& duplicated_reward);
     static void ReceiveReward_UnitCard(int card_id, int cnt);
+    /// Whether granting the list now would land whole: false when it would raise a count of the record past the
+    /// largest that it holds, as a currency, pieces, experience, tickets or what an owned unit or hero turns into. A
+    /// card that a pooled entry picks at random counts as landing.
+    static bool CanReceiveWhole(const RewardList& list);
 };
 
 }  // namespace bf

@@ -1,5 +1,8 @@
 // ItemConfig: granting rewards. Each item kind goes to the archive that keeps it.
 
+#include <map>
+#include <set>
+
 #include "config/heroes/HeroConfig.h"
 #include "config/rewards/CollectionConfig.h"
 #include "config/rewards/ItemConfig.h"
@@ -15,6 +18,7 @@
 #include "data/roster/UnitDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "support/log/Log.h"
+#include "support/math/Counts.h"
 
 namespace bf {
 namespace {
@@ -118,7 +122,83 @@ bool Grant(const ItemCount& item, const std::string& source) {
     return true;
 }
 
+/// What a list would add to each count of the record, each count once however often the list raises it, and the
+/// units and heroes that it would unlock, so that a second of them counts as the duplicate that it becomes.
+class Room {
+public:
+    bool TakesEach(const RewardList& list) {
+        return std::ranges::all_of(list, [this](const ItemCount& item) { return Takes(item); });
+    }
+
+private:
+    bool Takes(const ItemCount& item) {
+        if (WalletDataArchive::IsCurrency(item.Kind())) {
+            const WealthController& currency = WalletDataArchive::Of(item.Kind());
+            return Raises(&currency, currency.Value(), item.cnt);
+        }
+        switch (item.Kind()) {
+            case ItemIndex::Unit: {
+                const auto* unit = FindUnit(item.cnt);
+                return !unit || Unlocks(unit, unit->is_unlocked) ||
+                       TakesEach(UnitConfig::GetDuplicationReward(item.cnt));
+            }
+            case ItemIndex::Hero: {
+                const auto* hero = FindHero(item.cnt);
+                return !hero || Unlocks(hero, hero->is_unlocked) ||
+                       TakesEach(HeroConfig::HeroDict.at(hero->hero_type).duplication_reward);
+            }
+            case ItemIndex::Unit_Piece: return RaisesField(FindUnit(item.factor), &UnitData::piece, item.cnt);
+            case ItemIndex::Hero_Piece: return RaisesField(FindHero(item.factor), &OwnedHero::piece, item.cnt);
+            case ItemIndex::Skill_Piece: return RaisesField(FindSkill(item.factor), &SkillData::piece, item.cnt);
+            case ItemIndex::Skill_Exp: return RaisesField(FindSkill(item.factor), &SkillData::exp, item.cnt);
+            case ItemIndex::Card: {
+                const auto* card = CardDataArchive::Instance()->CardDict.Find(item.factor);
+                return !card || Raises(card, card->gauge.Value(), item.cnt);
+            }
+            case ItemIndex::DungeonTicket_Gold: return RaisesTickets(Enums::Dungeon::GoldRush, item.cnt);
+            case ItemIndex::DungeonTicket_Conqueror: return RaisesTickets(Enums::Dungeon::Conqueror, item.cnt);
+            case ItemIndex::DungeonTicket_Boss: return RaisesTickets(Enums::Dungeon::Boss, item.cnt);
+            case ItemIndex::DungeonTicket_Raid: return RaisesTickets(Enums::Dungeon::Raid, item.cnt);
+            case ItemIndex::Collection_Coin_Normal: return RaisesCoins(&CollectionData::normal_coin, item.cnt);
+            case ItemIndex::Collection_Coin_Epic: return RaisesCoins(&CollectionData::epic_coin, item.cnt);
+            default: return true;
+        }
+    }
+
+    using UnitData = UnitDataArchive::ResponseUnitData;
+    using OwnedHero = HeroDataArchive::HeroDataInGame;
+    using SkillData = SkillDataArchive::SkillData;
+    using CollectionData = CollectionDataArchive::CollectionData;
+
+    /// Whether this grant unlocks what it names, rather than duplicating it.
+    bool Unlocks(const void* character, bool isUnlocked) { return !isUnlocked && unlocked.insert(character).second; }
+
+    bool Raises(const void* count, int held, int gain) {
+        if (gain <= 0) return true;
+        int64_t& total = raised.try_emplace(count, held).first->second;
+        total += gain;
+        return total <= kLargestCount;
+    }
+    template <class Holder>
+    bool RaisesField(const Holder* holder, int Holder::*field, int gain) {
+        return !holder || Raises(&(holder->*field), holder->*field, gain);
+    }
+    bool RaisesTickets(Enums::Dungeon dungeon, int gain) {
+        const int& tickets = DungeonDataArchive::Of(dungeon).free_ticket;
+        return Raises(&tickets, tickets, gain);
+    }
+    bool RaisesCoins(int CollectionData::*coins, int gain) {
+        const int& held = CollectionDataArchive::Instance()->Collection.*coins;
+        return Raises(&held, held, gain);
+    }
+
+    std::map<const void*, int64_t> raised;
+    std::set<const void*> unlocked;
+};
+
 }  // namespace
+
+bool ItemConfig::CanReceiveWhole(const RewardList& list) { return Room().TakesEach(list); }
 
 void ItemConfig::ReceiveReward(const ItemCount& item, const std::string& source) {
     // Mail is written by hand, so a bad entry must not cost the player the rest of the list.

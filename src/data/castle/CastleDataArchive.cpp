@@ -28,6 +28,19 @@ void CastleDataArchive::Castle::AtkLvUp() {
     if (atk_lv < CastleUpgradeConfig::MaxAtkLevel) ++atk_lv;
 }
 
+void CastleDataArchive::SetData(const std::optional<ResponseCastle>& stored) {
+    CastleData = stored.value_or(Castle{});
+    CastleData.hp_lv = storedHpLevel.Load(CastleData.hp_lv, CastleUpgradeConfig::MaxHpLevel);
+    CastleData.atk_lv = storedAtkLevel.Load(CastleData.atk_lv, CastleUpgradeConfig::MaxAtkLevel);
+}
+
+CastleDataArchive::ResponseCastle CastleDataArchive::GetResponseData() const {
+    ResponseCastle record = CastleData;
+    record.hp_lv = storedHpLevel.Stored(CastleData.hp_lv);
+    record.atk_lv = storedAtkLevel.Stored(CastleData.atk_lv);
+    return record;
+}
+
 void CastleDataArchive::GetHpLevelUp() {
     if (CastleData.hp_lv >= CastleUpgradeConfig::MaxHpLevel) return;
     PayForLevel(Enums::CastleUpgradeType::Hp, CastleData.hp_lv + 1, "castle_upgrade_hp");

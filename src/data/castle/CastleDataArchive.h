@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "data/DataArchive.h"
+#include "support/math/Counts.h"
 #include "support/record/Fields.h"
 
 namespace bf {
@@ -26,8 +27,8 @@ public:
 
     Castle CastleData;
 
-    void SetData(const std::optional<ResponseCastle>& stored) { CastleData = stored.value_or(Castle{}); }
-    ResponseCastle GetResponseData() const { return CastleData; }
+    void SetData(const std::optional<ResponseCastle>& stored);
+    ResponseCastle GetResponseData() const;
 
     // Each pays for and takes one level. The caller checks the balances.
     void GetHpLevelUp();
@@ -39,6 +40,8 @@ public:
 
 private:
     void ReportUpgrade() const;
+
+    TableLevel storedHpLevel, storedAtkLevel;
 };
 
 }  // namespace bf

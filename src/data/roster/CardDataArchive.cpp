@@ -114,8 +114,7 @@ void CardDataArchive::SetData(const std::vector<ResponseCardData>& oldRows,
     for (const ResponseNewCardData& row : rows) {
         CardData* card = CardDict.Find(row.card_id);
         if (!card) continue;
-        // Only an edited or damaged record holds a level that the card's row has no numbers for.
-        card->level.SetValue(std::clamp(row.level, 0, RowOf(*card).max_card_level));
+        card->level.SetValue(card->storedLevel.Load(std::max(row.level, 0), RowOf(*card).max_card_level));
         card->gauge.SetValue(row.gauge);
         card->promotion_level.SetValue(row.promotion_level);
     }
@@ -143,7 +142,8 @@ void CardDataArchive::MigrateOldCards(const std::vector<ResponseCardData>& oldRo
 std::vector<CardDataArchive::ResponseNewCardData> CardDataArchive::GetResponseData() const {
     std::vector<ResponseNewCardData> rows;
     for (const auto& [id, card] : CardDict) {
-        rows.push_back({id, card.level.Value(), card.gauge.Value(), card.promotion_level.Value()});
+        rows.push_back(
+            {id, card.storedLevel.Stored(card.level.Value()), card.gauge.Value(), card.promotion_level.Value()});
     }
     return rows;
 }

@@ -6,6 +6,7 @@
 #include "core/Enums.h"
 #include "data/DataArchive.h"
 #include "support/collections/OrderedMap.h"
+#include "support/math/Counts.h"
 #include "support/record/Fields.h"
 
 namespace bf {
@@ -36,6 +37,7 @@ public:
         DataWithObserver<int> level;  ///< From 0; screens show one more.
         DataWithObserver<int> gauge;  ///< Experience not yet spent on a level.
         DataWithObserver<int> promotion_level;
+        TableLevel storedLevel;
 
         /// Spends experience for one level. The caller checks `IsUpgradable` and pays the gold.
         void Upgrade();

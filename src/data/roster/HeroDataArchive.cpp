@@ -77,6 +77,7 @@ void HeroDataArchive::SetData(const std::optional<ResponseHeroData>& stored) {
         const auto type = static_cast<Enums::HeroType>(row.hero_type);
         if (OwnedHero* hero = HeroDict.Find(type)) {
             *hero = {type, row.level, row.is_unlocked, row.is_new, row.is_noti, row.piece};
+            hero->level = hero->storedLevel.Load(row.level, HeroUpgradeConfig::GetHeroMaxLevel());
         }
     }
     SelectedHero = static_cast<Enums::HeroType>(record.selected_hero);
@@ -87,8 +88,8 @@ HeroDataArchive::ResponseHeroData HeroDataArchive::GetResponseData() const {
     ResponseHeroData record;
     record.selected_hero = static_cast<int>(SelectedHero);
     for (const auto& [type, hero] : HeroDict) {
-        record.hero_data.push_back(
-            {static_cast<int>(type), hero.level, hero.is_unlocked, hero.is_new, hero.is_noti, hero.piece});
+        record.hero_data.push_back({static_cast<int>(type), hero.storedLevel.Stored(hero.level), hero.is_unlocked,
+                                    hero.is_new, hero.is_noti, hero.piece});
     }
     return record;
 }

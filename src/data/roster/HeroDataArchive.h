@@ -6,6 +6,7 @@
 #include "core/Enums.h"
 #include "data/DataArchive.h"
 #include "support/collections/OrderedMap.h"
+#include "support/math/Counts.h"
 #include "support/record/Fields.h"
 
 namespace bf {
@@ -38,6 +39,7 @@ public:
         bool is_new = false;
         bool is_noti = false;
         int piece = 0;
+        TableLevel storedLevel;
 
         /// Does nothing for a hero who is owned already.
         void Unlock();

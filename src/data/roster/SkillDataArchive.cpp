@@ -89,7 +89,8 @@ void SkillDataArchive::SetData(const std::vector<ResponseSkillData>& rows) {
     for (const ResponseSkillData& row : rows) {
         const auto skill = static_cast<Skill>(row.skill_id);
         if (!SkillConfig::SkillDict.contains(skill)) continue;
-        SkillDict[skill] = {skill, row.is_unlocked, row.is_new, row.is_noti, row.level, row.exp, row.piece};
+        SkillData& owned = SkillDict[skill] = {skill, row.is_unlocked, row.is_new, row.is_noti, 0, row.exp, row.piece};
+        owned.level = owned.storedLevel.Load(row.level, SkillConfig::SkillDict.at(skill).skill_max_level);
     }
     for (const auto& [skill, row] : SkillConfig::SkillDict) SkillDict[skill].skill_type = skill;
     if (rows.empty() && HadSkillsBeforeTheyWereStored()) {
@@ -101,8 +102,8 @@ void SkillDataArchive::SetData(const std::vector<ResponseSkillData>& rows) {
 std::vector<SkillDataArchive::ResponseSkillData> SkillDataArchive::GetResponseSkillData() const {
     std::vector<ResponseSkillData> rows;
     for (const auto& [type, skill] : SkillDict) {
-        rows.push_back({static_cast<int>(type), skill.is_unlocked, skill.is_new, skill.is_noti, skill.level, skill.exp,
-                        skill.piece});
+        rows.push_back({static_cast<int>(type), skill.is_unlocked, skill.is_new, skill.is_noti,
+                        skill.storedLevel.Stored(skill.level), skill.exp, skill.piece});
     }
     return rows;
 }

@@ -5,6 +5,7 @@
 #include "core/Enums.h"
 #include "data/DataArchive.h"
 #include "support/collections/OrderedMap.h"
+#include "support/math/Counts.h"
 #include "support/record/Fields.h"
 
 namespace bf {
@@ -33,6 +34,7 @@ public:
         int level = 0;  ///< From 0; screens show one more.
         int exp = 0;    ///< Not yet spent on a level.
         int piece = 0;
+        TableLevel storedLevel;
 
         void Unlock();
         /// Once the pieces suffice they unlock the skill, whose announcement is queued.

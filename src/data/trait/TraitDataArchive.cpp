@@ -45,15 +45,26 @@ bool OwnedTrait::IsUpgradable() const {
 
 void TraitDataArchive::SetData(const std::vector<ResponseTrait>& rows, int storedVersion) {
     TraitDict.clear();
+    storedLevels.clear();
     for (const auto& [id, trait] : TraitConfig::TraitDict) TraitDict[id] = {.trait_id = id};
     for (const ResponseTrait& row : rows) {
-        if (ResponseTrait* trait = TraitDict.Find(row.trait_id)) *trait = row;
+        ResponseTrait* trait = TraitDict.Find(row.trait_id);
+        if (!trait) continue;
+        *trait = row;
+        trait->level =
+            storedLevels[row.trait_id].Load(row.level, TraitConfig::TraitDict.at(row.trait_id).trait_max_level);
     }
     TraitVersion = BFR::Constants::Trait_Version;
     if (storedVersion != TraitVersion && TotalUsedTraitPoint() != std::array{0, 0}) TraitReset(true);
 }
 
-std::vector<OwnedTrait> TraitDataArchive::GetResponseData() const { return TraitDict.Values(); }
+std::vector<OwnedTrait> TraitDataArchive::GetResponseData() const {
+    std::vector<OwnedTrait> rows = TraitDict.Values();
+    for (OwnedTrait& row : rows) {
+        if (const TableLevel* stored = storedLevels.Find(row.trait_id)) row.level = stored->Stored(row.level);
+    }
+    return rows;
+}
 
 void TraitDataArchive::TraitUpgrade(int traitId) {
     ResponseTrait& trait = TraitDict.at(traitId);
@@ -72,6 +83,7 @@ void TraitDataArchive::TraitReset(bool isVersionReset) {
     if (!isVersionReset) WalletDataArchive::Of(ItemIndex::Gold).Add(-BFR::Constants::TraitResetCost, "trait_reset");
     const auto [points, highPoints] = TotalUsedTraitPoint();
     for (auto& [id, trait] : TraitDict) trait.level = 0;
+    for (auto& [id, stored] : storedLevels) stored.Forget();
     ItemConfig::ReceiveReward(ItemIndex::TraitPoint, points, "trait_reset");
     ItemConfig::ReceiveReward(ItemIndex::High_TraitPoint, highPoints, "trait_reset");
     MarkTraitsDirty();

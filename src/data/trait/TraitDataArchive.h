@@ -5,6 +5,7 @@
 
 #include "data/DataArchive.h"
 #include "support/collections/OrderedMap.h"
+#include "support/math/Counts.h"
 #include "support/record/Fields.h"
 
 namespace bf {
@@ -42,6 +43,9 @@ public:
     std::array<int, 2> TotalUsedTraitPoint() const;
     /// The sum of all levels.
     int GetUpgradePoint() const;
+
+private:
+    OrderedMap<int, TableLevel> storedLevels;
 };
 
 }  // namespace bf

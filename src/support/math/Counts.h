@@ -23,4 +23,25 @@ constexpr int AddToCount(int count, int change) { return SaturatedCount(int64_t{
 /// A damaged or edited record then grants no more than the limit allows.
 constexpr int StoredCount(int stored, int most = kLargestCount) { return std::clamp(stored, 0, std::max(most, 0)); }
 
+/// A level that a record holds, played as the last row of its table where it lies beyond it: a later version's table
+/// may go further, and what the record holds beyond this one's top is written back as it was read while the level
+/// stays at the top.
+class TableLevel {
+public:
+    /// The level to play: the stored one, at most `top`.
+    constexpr int Load(int stored, int top) {
+        held = stored;
+        tableTop = top;
+        return std::min(stored, top);
+    }
+    /// What the record is to hold for the level played.
+    constexpr int Stored(int played) const { return played == tableTop && held > tableTop ? held : played; }
+    /// Once the level has been taken back, what lay beyond the top is gone with it.
+    constexpr void Forget() { held = 0; }
+
+private:
+    int held = 0;
+    int tableTop = 0;
+};
+
 }  // namespace bf

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "config/heroes/HeroConfig.h"
 #include "config/rewards/CollectionConfig.h"
 #include "config/units/NewCardConfig.h"
@@ -126,6 +128,58 @@ TEST_F(Rewards, PooledCardsGoToAnOwnedUnitThatStillNeedsThem) {
 
     cards->FindByUnit(2)->gauge.SetValue(1'000'000);
     EXPECT_EQ(NewCardConfig::RepairsReward_ToRandomCard(patrol), (RewardList{{ItemIndex::Gold, 100}}));
+}
+
+// What a shop sells is checked against what the record can hold before any price is taken: a count one short of the
+// largest takes one more and no more, however the list spreads it.
+TEST_F(Rewards, AListLandsWholeOnlyWhereEveryCountThatItRaisesStaysWithinTheRecord) {
+    const ItemCount kinds[] = {
+        {ItemIndex::Gold, 1},
+        {ItemIndex::Energy, 1},
+        {ItemIndex::Noads_Ticket, 1},
+        {ItemIndex::Diamond_Key, 1},
+        {ItemIndex::DungeonTicket_Boss, 1},
+        {ItemIndex::Card, 1, 2},
+        {ItemIndex::Unit_Piece, 1, 7},
+        {ItemIndex::Hero_Piece, 1, 8},
+        {ItemIndex::Skill_Piece, 1, 2},
+        {ItemIndex::Skill_Exp, 1, 2},
+        {ItemIndex::Collection_Coin_Normal, 1},
+        {ItemIndex::Collection_Coin_Epic, 1},
+    };
+    for (const ItemCount& one : kinds) {
+        SCOPED_TRACE(EnumName(one.Kind()));
+        const ItemCount two(one.idx, 2, one.factor);
+        EXPECT_TRUE(ItemConfig::CanReceiveWhole({two, two}));
+        // The first grant may unlock what the pieces are of, and spend them on it.
+        for (const int count : {INT_MAX, INT_MAX, -1})
+            ItemConfig::ReceiveReward(ItemCount(one.idx, count, one.factor), "test");
+        Save();
+        EXPECT_TRUE(ItemConfig::CanReceiveWhole({one}));
+        EXPECT_FALSE(ItemConfig::CanReceiveWhole({two}));
+        EXPECT_FALSE(ItemConfig::CanReceiveWhole({{ItemIndex::Diamond, 5}, one, one}));
+        EXPECT_THAT(DirtyKeys(), testing::IsEmpty());
+    }
+    // A pooled card goes where the draw sends it, which nobody knows before.
+    EXPECT_TRUE(ItemConfig::CanReceiveWhole({{ItemIndex::Card, 5, 0}}));
+}
+
+TEST_F(Rewards, AUnitOrHeroLandsAsWhatItBecomesAndASecondCopyAsItsDuplicate) {
+    UnitConfig::UnitDict.at(9).duplication_reward = {{ItemIndex::Gold, 70}};
+    HeroConfig::HeroDict.at(HeroType::Hero_Archer).duplication_reward = {{ItemIndex::Diamond, 9}};
+    SetBalance(ItemIndex::Gold, INT_MAX - 70);
+    SetBalance(ItemIndex::Diamond, INT_MAX - 9);
+    const ItemCount unit(ItemIndex::Unit, 9), hero(ItemIndex::Hero, 3);
+
+    EXPECT_TRUE(ItemConfig::CanReceiveWhole({unit, unit, hero, hero}));
+    EXPECT_FALSE(ItemConfig::CanReceiveWhole({unit, unit, unit}));
+    EXPECT_FALSE(ItemConfig::CanReceiveWhole({hero, hero, hero}));
+    ItemConfig::ReceiveReward({unit, hero}, "test");
+    EXPECT_TRUE(ItemConfig::CanReceiveWhole({unit, hero}));
+    EXPECT_FALSE(ItemConfig::CanReceiveWhole({unit, {ItemIndex::Gold, 1}}));
+    EXPECT_FALSE(ItemConfig::CanReceiveWhole({hero, hero}));
+    // What names nothing grants nothing and so loses nothing.
+    EXPECT_TRUE(ItemConfig::CanReceiveWhole({{ItemIndex::Unit, 777}, {ItemIndex::Hero_Piece, INT_MAX, 77}}));
 }
 
 }  // namespace

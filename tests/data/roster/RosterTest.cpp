@@ -1,7 +1,9 @@
+#include "config/castle/CastleUpgradeConfig.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/heroes/HeroUpgradeConfig.h"
 #include "config/skills/SkillConfig.h"
 #include "config/skills/SkillUpgradeConfig.h"
+#include "config/traits/TraitConfig.h"
 #include "config/units/CardConfig.h"
 #include "config/units/GetBonusConfig.h"
 #include "config/units/NewCardConfig.h"
@@ -9,12 +11,14 @@
 #include "config/units/UnitConfig.h"
 #include "core/Constants.h"
 #include "data/PlayerSession.h"
+#include "data/castle/CastleDataArchive.h"
 #include "data/quests/ChallengeDataArchive.h"
 #include "data/roster/CardDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
 #include "data/roster/SkillDataArchive.h"
 #include "data/roster/UnitDataArchive.h"
 #include "data/shop/PurchaseDataArchive.h"
+#include "data/trait/TraitDataArchive.h"
 
 namespace bf::test {
 namespace {
@@ -116,26 +120,75 @@ TEST_F(Roster, ACardLevelsUpToItsPromotionAndOnToItsTop) {
     EXPECT_THAT(DirtyKeys(), testing::IsEmpty());
 }
 
-// The start-up writes the repair back, so that the record says what the screens show.
-TEST_F(Roster, AStoredCardLevelBeyondItsRowLoadsWithinItAndIsStoredSo) {
+// A later version's tables may go further than this build's: a level beyond a table's last row plays and shows as that
+// row, offers no upgrade and takes no price for one, and the record keeps it as it was. A level below nothing is a
+// damaged record's, and loads as the first.
+TEST_F(Roster, ALevelBeyondItsTablePlaysAsTheLastRowAndIsStoredAsItWas) {
     const int archer = NewCardConfig::GetCardId(kArcher);
     const int hawk = NewCardConfig::GetCardId(kHawk);
-    const int top = NewCardConfig::CardDict.at(archer).max_card_level;
+    const int cardTop = NewCardConfig::CardDict.at(archer).max_card_level;
+    const int heroTop = HeroUpgradeConfig::GetHeroMaxLevel();
+    const int skillTop = SkillConfig::SkillDict.at(Skill::Meteor).skill_max_level;
+    const int hpTop = CastleUpgradeConfig::MaxHpLevel;
+    const auto& [traitId, trait] = *TraitConfig::TraitDict.begin();
+    const int traitTop = trait.trait_max_level;
     StartWith(Json{
-        {"new_card", {{{"card_id", archer}, {"level", top + 5}, {"gauge", 12}}, {{"card_id", hawk}, {"level", -3}}}}});
-    EXPECT_EQ(CardOf(kArcher).level.Value(), top);
+        {"new_card",
+         {{{"card_id", archer}, {"level", cardTop + 5}, {"gauge", 12}}, {{"card_id", hawk}, {"level", -3}}}},
+        {"hero",
+         {{"hero_data",
+           {{{"hero_type", static_cast<int>(HeroType::Hero_Seraph)}, {"level", heroTop + 7}, {"is_unlocked", true}}}}}},
+        {"skill", {{{"skill_id", static_cast<int>(Skill::Meteor)}, {"is_unlocked", true}, {"level", skillTop + 3}}}},
+        {"castle", {{"hp_lv", hpTop + 4}, {"atk_lv", 2}}},
+        {"trait", {{{"trait_id", traitId}, {"level", traitTop + 2}}}},
+        {"trait_version", BFR::Constants::Trait_Version}});
+
+    auto& hero = HeroDataArchive::Instance()->HeroDict.at(HeroType::Hero_Seraph);
+    const auto& castle = CastleDataArchive::Instance()->CastleData;
+    const auto& traits = TraitDataArchive::Instance();
+    EXPECT_EQ(CardOf(kArcher).level.Value(), cardTop);
     EXPECT_EQ(CardOf(kArcher).gauge.Value(), 12);
     EXPECT_EQ(CardOf(kHawk).level.Value(), 0);
-    Save();
-    const auto stored = Stored()["new_card"];
-    const auto levelOf = [&](int cardId) {
-        for (const auto& row : stored) {
-            if (row.value("card_id", 0) == cardId) return row.value("level", -1);
+    EXPECT_EQ(hero.level, heroTop);
+    EXPECT_EQ(Meteor().level, skillTop);
+    EXPECT_EQ(castle.hp_lv, hpTop);
+    EXPECT_EQ(castle.atk_lv, 2);
+    EXPECT_EQ(traits->TraitDict.at(traitId).level, traitTop);
+
+    for (const ItemIndex currency :
+         {ItemIndex::Gold, ItemIndex::Stone, ItemIndex::TraitPoint, ItemIndex::High_TraitPoint})
+        SetBalance(currency, 1'000'000'000);
+    hero.AddPiece(1'000'000);
+    Meteor().AddExp(1'000'000);
+    CardOf(kArcher).gauge.SetValue(1'000'000);
+    EXPECT_FALSE(hero.AvailableHeroUpgrade());
+    EXPECT_FALSE(Meteor().IsUpgradable());
+    EXPECT_FALSE(CardOf(kArcher).IsUpgradable());
+    EXPECT_FALSE(traits->TraitDict.at(traitId).IsUpgradable());
+    CastleDataArchive::Instance()->GetHpLevelUp();
+    EXPECT_EQ(Balance(ItemIndex::Gold) + Balance(ItemIndex::Stone), 2'000'000'000);
+
+    SaveEveryKey();
+    const Json stored = Stored();
+    const auto levelIn = [&](const char* key, const char* id, int value) {
+        const Json& rows = std::string_view(key) == "hero" ? stored[key]["hero_data"] : stored[key];
+        for (const auto& row : rows) {
+            if (row.value(id, 0) == value) return row.value("level", -1);
         }
         return -1;
     };
-    EXPECT_EQ(levelOf(archer), top);
-    EXPECT_EQ(levelOf(hawk), 0);
+    EXPECT_EQ(levelIn("new_card", "card_id", archer), cardTop + 5);
+    EXPECT_EQ(levelIn("new_card", "card_id", hawk), 0);
+    EXPECT_EQ(levelIn("hero", "hero_type", static_cast<int>(HeroType::Hero_Seraph)), heroTop + 7);
+    EXPECT_EQ(levelIn("skill", "skill_id", static_cast<int>(Skill::Meteor)), skillTop + 3);
+    EXPECT_EQ(levelIn("trait", "trait_id", traitId), traitTop + 2);
+    EXPECT_EQ(stored["castle"]["hp_lv"], hpTop + 4);
+    EXPECT_EQ(stored["castle"]["atk_lv"], 2);
+
+    // Taking the levels back gives up what lay beyond them.
+    traits->TraitReset(false);
+    SaveEveryKey();
+    EXPECT_EQ(Stored()["trait"][0]["level"], 0);
 }
 
 TEST_F(Roster, OldCardsMigrateByTheBetterOfEachPairUntilNewOnesAreStored) {

@@ -1,8 +1,12 @@
+#include <climits>
+
+#include "battle/flow/GameManager.h"
 #include "config/shop/DailyShopConfig.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/widgets/ColorChangeController.h"
 #include "data/cloud/BFNetworkManager.h"
 #include "data/shop/DailyShopDataArchive.h"
+#include "data/shop/PurchaseDataArchive.h"
 #include "data/time/Calendar.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "drive/view/ScreenView.h"
@@ -316,6 +320,75 @@ TEST_F(ShopTest, EnergyIsExchangedOnlyWhileTheDiamondsLastAndThePackageSellsOnce
     EXPECT_FALSE(IsOpen("StoreSheet"));
     EXPECT_FALSE(IsVisible("EnergyRefillUIController/buy"));
     EXPECT_EQ(Balance(Item::Energy), 60 + Amount(ProductType::Daily_Energy_Package));
+}
+
+// Whatever pays for it, a purchase of what the player already holds as much of as the record can is refused before
+// its price: the diamonds and the gold, the day's gift, the daily shop's slot and the store's sheet stay as they were.
+TEST_F(ShopTest, NoPriceIsTakenForAGainThatThePlayerCannotHoldAnyMoreOf) {
+    const struct {
+        const char* screen;
+        Item full;
+        std::vector<const char*> taps;
+    } cases[] = {
+        {"ShopUIController:gold", Item::Gold, {"gold/buy", "ConfirmPurchaseUIController/buy"}},
+        {"ShopUIController:gold", Item::Gold, {"gold_gift/free"}},
+        {"ShopUIController:diamonds", Item::Diamond, {"diamonds/buy"}},
+        {"ShopUIController:gold", Item::Noads_Ticket, {"tickets/buy"}},
+        {"EnergyRefillUIController", Item::Energy, {"free"}},
+        {"EnergyRefillUIController", Item::Energy, {"exchange"}},
+        {"EnergyRefillUIController", Item::Energy, {"EnergyRefillUIController/buy"}},
+        {"ShopUIController:daily", Item::Normal_Currency, {"slot#5", "ConfirmPurchaseUIController/buy"}},
+    };
+    const auto offerMedals = [] {
+        for (const auto& [id, row] : DailyShopConfig::DailyShopDict) {
+            if (row.slot_idx == 5 && row.include_type == Item::Normal_Currency && row.cost.Kind() == Item::Gold)
+                Slots().at(5).product_idx = id;
+        }
+    };
+    const auto holdings = [] {
+        std::vector<int> held;
+        for (const auto& [kind, currency] : WalletDataArchive::Instance()->WalletDict)
+            held.push_back(currency->Value());
+        for (const auto& [product, record] : PurchaseDataArchive::Instance()->PurchaseDict)
+            held.push_back(record.curr_buy_cnt);
+        held.push_back(Slots().at(5).is_buy);
+        return held;
+    };
+    for (const auto& [screen, full, taps] : cases) {
+        SCOPED_TRACE(taps.front());
+        StartAt(AskedToLink({.stage = 5,
+                             .balances = {{full, INT_MAX}, {Item::Gold, 5000}, {Item::Diamond, 5000}},
+                             .prepare = offerMedals}));
+        Open(screen);
+        const std::vector<int> before = holdings();
+        for (const char* tap : taps) {
+            Tap(tap);
+            Wait(0.6);
+        }
+        EXPECT_TRUE(Shows("You already hold as much of this as you can."));
+        EXPECT_FALSE(IsOpen("StoreSheet"));
+        EXPECT_FALSE(IsOpen("HouseAdSheet"));
+        Settle();
+        EXPECT_FALSE(IsOpen("InstantRewardUIController"));
+        Relaunch();
+        EXPECT_EQ(holdings(), before);
+    }
+}
+
+// The same holds for an ad that doubles a reward: one that cannot land plays no ad and spends no ticket in its place.
+TEST_F(ShopTest, NoAdPlaysToDoubleARewardThatThePlayerCannotHoldAnyMoreOf) {
+    for (const char* screen : {"StagePlayRewardUIController", "DungeonResultUIController:sweep"}) {
+        SCOPED_TRACE(screen);
+        StartAt(AskedToLink({.stage = 5, .balances = {{Item::Gold, INT_MAX}, {Item::Noads_Ticket, 3}}}));
+        GameManager::Instance()->IsDoubleStageRewardAds = true;
+        Open(screen);
+        TapWhenReady("double");
+        Wait(0.6);
+        EXPECT_TRUE(Shows("You already hold as much of this as you can."));
+        EXPECT_FALSE(IsOpen("HouseAdSheet"));
+        EXPECT_FALSE(IsOpen("InstantRewardUIController"));
+        EXPECT_EQ(Balance(Item::Noads_Ticket), 3);
+    }
 }
 
 TEST_F(ShopTest, APurchaseWaitsForItsSaveAndIsGrantedOnceAfterTheRetry) {

@@ -37,7 +37,7 @@ void DungeonResultUIController::CloseUI() {
 }
 
 void DungeonResultUIController::WatchAdForDouble() {
-    if (!IsOpen() || purchase::IsUnderWay()) return;
+    if (!IsOpen() || purchase::IsUnderWay() || !purchase::HasRoomFor(rewards)) return;
     purchase::WatchAd(this, placement, adDoubleButton, [this] { GrantAgain(); });
 }
 

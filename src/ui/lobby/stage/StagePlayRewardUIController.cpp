@@ -14,6 +14,7 @@
 #include "data/stage/StageDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "services/ads/AdMgr.h"
+#include "ui/shop/purchase/Purchase.h"
 
 namespace bf {
 namespace {
@@ -92,6 +93,7 @@ void StagePlayRewardUIController::Receive() {
 }
 
 void StagePlayRewardUIController::ReceiveForAd() {
+    if (!purchase::HasRoomFor(rewards)) return;
     LoadingPopup::Instance()->SetOnUI();
     adsReceiveButton_star3->interactable = false;
     // An ad that is closed early both closes and fails, and the loading popup is held only once.

@@ -30,6 +30,10 @@ bool ConfirmPurchaseUIController::Offer::StillStands() const {
     return Slot().product_idx == product_idx && !Slot().is_buy;
 }
 
+RewardList ConfirmPurchaseUIController::Offer::Gain() const {
+    return IsSlot() ? RewardList{Slot().Item().value()} : purchase::Contents(productType);
+}
+
 void ConfirmPurchaseUIController::OnCreate() {
     PanelController::OnCreate();
     OnTap(closeButton, this, &ConfirmPurchaseUIController::CloseUI);
@@ -74,7 +78,7 @@ bool ConfirmPurchaseUIController::Accept() {
 }
 
 void ConfirmPurchaseUIController::BuyAtCost() {
-    if (!Accept()) return;
+    if (!Accept() || !purchase::HasRoomFor(offer.Gain())) return;
     if (!purchase::CanPay(offer.cost)) {
         purchase::GuideToMore(offer.cost.Kind());
         return;
@@ -97,7 +101,7 @@ void ConfirmPurchaseUIController::BuyAtCost() {
 }
 
 void ConfirmPurchaseUIController::BuyWithAd() {
-    if (!Accept()) return;
+    if (!Accept() || !purchase::HasRoomFor(offer.Gain())) return;
     purchase::WatchAd(this, purchase::AdPlacement::ad_rewarded_dailyshop_slot_4rd, {}, [this] {
         // A reroll during the ad does not waste it: it pays for whatever the slot holds now.
         const ItemCount item = offer.Slot().Item().value();

@@ -37,6 +37,8 @@ private:
         const DailyShopDataArchive::DailyShop& Slot() const;
         /// False once the slot is sold out or has been rerolled.
         bool StillStands() const;
+        /// What confirming it grants: the item that the slot holds now, or the whole product.
+        RewardList Gain() const;
     };
 
     void Open(Offer shown, bool isForAd);

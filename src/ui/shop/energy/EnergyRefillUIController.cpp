@@ -63,7 +63,8 @@ void EnergyRefillUIController::CloseUI() {
 }
 
 void EnergyRefillUIController::Exchange() {
-    if (purchase::IsUnderWay() || !purchase::Pay(kExchangePrice, "buy_energy")) return;
+    if (purchase::IsUnderWay() || !purchase::HasRoomFor({kExchangeEnergy})) return;
+    if (!purchase::Pay(kExchangePrice, "buy_energy")) return;
     ItemConfig::ReceiveReward(kExchangeEnergy, "refill_energy_by_diamond");
     purchase::Commit(this, [this] {
         WalletDataArchive::Of(kExchangePrice.Kind()).Refresh();

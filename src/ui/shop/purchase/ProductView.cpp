@@ -27,13 +27,13 @@ void ProductSale::ProcessPurchaseSuccess(const std::string& product_id, Action o
 }
 
 void ProductSale::Buy() {
-    if (!AcceptsPress()) return;
+    if (!AcceptsPress() || !purchase::HasRoomFor(ItemsBought())) return;
     if (Product().pay_type == Enums::PayType::Paid) return BuyFromStore();
     ProcessPurchaseSuccess(Product().product_id, {});
 }
 
 void ProductSale::BuyWithAd(purchase::AdPlacement placement, Ref<Button> button) {
-    if (!AcceptsPress()) return;
+    if (!AcceptsPress() || !purchase::HasRoomFor(ItemsBought())) return;
     purchase::WatchAd(Seller(), placement, button,
                       [this, id = Product().product_id] { ProcessPurchaseSuccess(id, {}); });
 }

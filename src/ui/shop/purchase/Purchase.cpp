@@ -43,6 +43,12 @@ RewardList WithoutCharacters(RewardList items) {
 
 bool IsReached(const StageState& gate) { return StageDataArchive::Instance()->IsSameStageState(gate); }
 
+bool HasRoomFor(const RewardList& items) {
+    if (ItemConfig::CanReceiveWhole(items)) return true;
+    InstantMsgUIController::Instance()->PlayLocalKeyMsg("pu_text_holding_full");
+    return false;
+}
+
 int Balance(ItemIndex currency) { return WalletDataArchive::Of(currency).Value(); }
 
 bool CanPay(const ItemCount& price) { return Balance(price.Kind()) >= price.cnt; }

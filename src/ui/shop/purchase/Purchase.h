@@ -32,6 +32,9 @@ RewardList WithoutCharacters(RewardList items);
 
 /// Whether the player has come far enough for one of the `Unlock...Stage` constants.
 bool IsReached(const StageState& gate);
+/// Whether the items would land whole; if not, a toast says that the player holds all that can be held, and the
+/// caller takes no price, neither a currency nor an ad nor the store's.
+bool HasRoomFor(const RewardList& items);
 
 // Paying with a currency of the wallet
 

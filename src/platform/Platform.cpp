@@ -42,6 +42,7 @@ Platform::Platform(PlatformOptions platformOptions)
         // whichever folder it is started in.
         if (!settings.certificateFile.empty()) settings.certificateFile = DataFile(settings.certificateFile).string();
         if (settings.serverUrl.empty()) settings.serverUrl = HostServerUrl();
+        if (settings.timePage.empty()) settings.timePage = HostTimePage();
     }
     prompts = std::make_unique<Prompts>();
     preferences = std::make_unique<PreferenceFile>(DataFile(PreferenceFile::kName));

@@ -88,6 +88,8 @@ private:
     void PutBackBeside();
     /// The game server that the platform itself names, when the settings name none.
     static std::string HostServerUrl();
+    /// The time page that the platform itself names, when the settings name none: that of the game server's world.
+    static std::string HostTimePage();
     /// The database and sign-in of the shared server that the settings name.
     void OpenServer();
     void OpenHttp();

@@ -4,12 +4,14 @@
 #include <boost/beast.hpp>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <set>
 
 #include "platform/Files.h"
 #include "platform/ScratchFolder.h"
 #include "platform/database/ServerProtocol.h"
 #include "platform/database/TestServer.h"
+#include "support/time/DateTime.h"
 
 namespace bf::server {
 namespace {
@@ -57,6 +59,11 @@ private:
     beast::tcp_stream stream;
     beast::flat_buffer buffer;
 };
+
+/// The wall clock's instant as Unix seconds.
+double Seconds(std::chrono::system_clock::time_point at) {
+    return std::chrono::duration<double>(at.time_since_epoch()).count();
+}
 
 /// The browser build's folder in small: its first page, a program with its brotli and gzip copies, a folder with a font
 /// and only its gzip copy, a hidden file, and a link that leads out of it to a secret beside it.
@@ -262,11 +269,19 @@ TEST(PageServing, ConnectingAgainBringsNoFreshShareOfPageRequests) {
     EXPECT_LE(answered, kConnections * (kAtOnce + kPerSecond * seconds) + kAtOnce) << "in " << seconds << " s";
 }
 
-TEST(PageServing, AGameServerWithoutAPageServesNoFile) {
+TEST(PageServing, AGameServerWithoutAPageServesNoFileAndDatesEachRefusalByItsClock) {
     PageFolder folder;
     test::TestGameServer server;
-    for (const std::string target : {"/", "/brackenfell.html", "/../secret.txt"})
-        EXPECT_EQ(Browser(server.Port()).Get(target).status, 404) << target;
+    // Games name its address, with or without a path, as their time page.
+    for (const std::string target : {"/", "/brackenfell.html", "/clock", "/../secret.txt"}) {
+        const DateTime before = DateTime::FromUnixSeconds(std::floor(Seconds(std::chrono::system_clock::now())));
+        Reply refused = Browser(server.Port()).Get(target);
+        EXPECT_EQ(refused.status, 404) << target;
+        const std::optional<DateTime> dated = DateTime::TryParse(refused.headers["Date"]);
+        ASSERT_TRUE(dated) << target << ": " << refused.headers["Date"];
+        EXPECT_GE(*dated, before) << target;
+        EXPECT_LE(*dated, DateTime::FromUnixSeconds(Seconds(std::chrono::system_clock::now()) + 1)) << target;
+    }
 }
 
 }  // namespace

@@ -225,12 +225,15 @@ function compileWhileStreaming(module) {
 }
 // A page that a game server served plays in that server's shared world, over a WebSocket to the page's own address;
 // the server names itself in a header of the page, which a plainly served page lacks, and then that page plays alone.
-// The page asks as it starts, beside the program's download.
+// Its game also keeps that server's time, as every game of the world does: the page's own address is its time page,
+// whose answers the server dates by its clock, so that the phone's clock decides no day or week. A page that plays
+// alone keeps the phone's clock. The page asks as it starts, beside the program's download.
 function findGameServer(module) {
   holdStartUntil(module, "game server", fetch(location.pathname, { method: "HEAD", cache: "no-store" })
     .then((answer) => {
-      if (answer.headers.get("Brackenfell-Game-Server"))
-        module.gameServerUrl = (location.protocol === "https:" ? "wss://" : "ws://") + location.host + "/";
+      if (!answer.headers.get("Brackenfell-Game-Server")) return;
+      module.gameServerUrl = (location.protocol === "https:" ? "wss://" : "ws://") + location.host + "/";
+      module.gameServerTimePage = location.origin + location.pathname;
     })
     .catch(() => {}));
 }

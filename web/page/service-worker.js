@@ -131,6 +131,13 @@ async function visit(event) {
   return fromBuild(build, pageFile, event.request);
 }
 
+/// The game asks for the page (with GET, not as a visit) for the time that its game server dates the answer with: that
+/// comes from the server alone, since a kept copy's date is the day it was kept. Without the network it fails, and the
+/// game tells the player so and offers to try again, as a desktop game does when its time page cannot be reached.
+function clock(request) {
+  return fetch(request, { cache: "no-store" });
+}
+
 /// The page asks itself (with HEAD) whether a game server served it; without the network, the kept page's headers tell.
 async function asked(request) {
   try {
@@ -166,6 +173,7 @@ self.addEventListener("fetch", (event) => {
   const name = named(url);
   if (request.mode === "navigate" && (name === "" || name === pageFile)) return event.respondWith(visit(event));
   if (request.method === "HEAD" && (name === "" || name === pageFile)) return event.respondWith(asked(request));
+  if (request.method === "GET" && (name === "" || name === pageFile)) return event.respondWith(clock(request));
   if (request.method !== "GET") return;
   if (name.startsWith("content/") && url.search) return event.respondWith(contentFile(request));
   event.respondWith((async () => {

@@ -12,11 +12,19 @@ namespace {
 
 using platform::HttpResponse;
 
+/// The time at which the server dated its answer, whatever the answer's status: a game server that serves no page, or
+/// an address that names none of its files, answers 404 with its clock as every answer does. A request that got no
+/// answer at all has no date.
 std::optional<DateTime> DateHeader(const HttpResponse& response) {
     const auto header = response.headers.find("date");
-    if (!response.Succeeded() || header == response.headers.end() || !header->second.ends_with(" GMT"))
+    if (response.status == 0 || header == response.headers.end() || !header->second.ends_with(" GMT"))
         return std::nullopt;
     return DateTime::TryParse(header->second);
+}
+
+/// The time request asks the server itself: a date that a cache on the way kept is the clock of its copy's day.
+platform::HttpRequest TimeRequest(const std::string& page) {
+    return {.url = page, .headers = {{"Cache-Control", "no-cache"}}};
 }
 
 }  // namespace
@@ -44,13 +52,17 @@ void ServerTimeManager::RequestServerTimeToWWW(Action onComplete, Action onNetwo
     const auto adopt = [this, onComplete, onFailed](const HttpResponse& response) {
         const std::optional<DateTime> time = DateHeader(response);
         if (!time) {
-            log::Warn("The time page failed: {}", response.Succeeded() ? "no readable date header" : response.error);
+            if (response.status == 0)
+                log::Warn("The time page failed: {}", response.error);
+            else
+                log::Warn("The time page answered {} without a readable date header", response.status);
             return onFailed();
         }
         SetClock(*time);
         onComplete();
     };
-    services.http->Send({services.settings.timePage}, MainThreadDispatcher::Relay<HttpResponse>(this, adopt));
+    services.http->Send(TimeRequest(services.settings.timePage),
+                        MainThreadDispatcher::Relay<HttpResponse>(this, adopt));
 }
 
 void ServerTimeManager::SetClock(DateTime utc) {

@@ -7,6 +7,8 @@ namespace bf::platform {
 /// A desktop game plays alone unless its settings name a game server.
 std::string Platform::HostServerUrl() { return {}; }
 
+std::string Platform::HostTimePage() { return {}; }
+
 void Platform::OpenHttp() { http = std::make_unique<CurlHttp>(*networkWorker, settings.certificateFile); }
 
 /// The server answers on its own thread; waiting for it keeps the frame of each answer repeatable.

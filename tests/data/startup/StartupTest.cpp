@@ -147,18 +147,18 @@ TEST_F(Startup, AnOutageIsError104AtTheClockAnd201AtTheConfiguration) {
     RetryAndExpectTheSavedPlayer();
 }
 
-TEST_F(Startup, TheClockComesFromTheTimePageWhoseFailuresAreError101) {
+TEST_F(Startup, TheClockIsTheDateOfAnyAnswerOfTheTimePageAndAnAnswerWithoutOneIsError101) {
     Return();
     test::LoopbackServer page;
     Platform::Current().settings.timePage = page.Url();
-    const std::string date = "Date: Thu, 04 Jun 2026 18:00:00 GMT\r\n";
-    for (const auto& [status, header] : {std::pair<int, std::string>{500, date}, {200, ""}, {200, "Date: soon\r\n"}}) {
+    for (const auto& [status, header] : {std::pair<int, std::string>{404, ""}, {200, ""}, {200, "Date: soon\r\n"}}) {
         page.Reply(status, "", header);
         if (IsOpen("NetworkErrorUIController")) Retry();
         Wait(2);
-        EXPECT_EQ(AwaitError(), 101) << header;
+        EXPECT_EQ(AwaitError(), 101) << status << " " << header;
     }
-    page.Reply(200, "", date);
+    // A game server that serves no page answers every address so, dated by its clock.
+    page.Reply(404, "Not Found: this game server serves no page\n", "Date: Thu, 04 Jun 2026 18:00:00 GMT\r\n");
     RetryAndExpectTheSavedPlayer();
     const auto now = [] { return ServerTimeManager::Instance()->UniversalNow().Format("yyyy-MM-dd HH:mm"); };
     EXPECT_EQ(now(), "2026-06-04 18:00");

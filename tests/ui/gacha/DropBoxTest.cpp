@@ -193,15 +193,7 @@ TEST_F(DropBoxTest, NoBoxOpensThatMightBringMoreThanThePlayerCanHold) {
                                           {Item::Noads_Ticket, 3}},
                              .prepare = fillHeroes}));
         Open("ShopUIController");
-        const auto before = Holdings();
-        Tap(tap);
-        Wait(0.6);
-        EXPECT_TRUE(Shows("You already hold as much of this as you can."));
-        EXPECT_FALSE(IsOpen("HouseAdSheet"));
-        Settle();
-        EXPECT_FALSE(IsOpen("GachaResultUIController"));
-        Relaunch();
-        EXPECT_THAT(ChangedSince(before), testing::IsEmpty());
+        ExpectDrawRefused(tap, "GachaResultUIController");
     }
 }
 

@@ -162,15 +162,7 @@ TEST_F(RouletteTest, NoSpinTakesItsPriceForAWinThatThePlayerCouldNotHold) {
         } else {
             OpenWheel();
         }
-        const auto before = Holdings();
-        Tap(tap);
-        Wait(0.6);
-        EXPECT_TRUE(Shows("You already hold as much of this as you can."));
-        EXPECT_FALSE(IsOpen("HouseAdSheet"));
-        Settle();
-        EXPECT_FALSE(IsOpen("InstantRewardUIController"));
-        Relaunch();
-        EXPECT_THAT(ChangedSince(before), testing::IsEmpty());
+        ExpectDrawRefused(tap, "InstantRewardUIController");
     }
 }
 

@@ -108,6 +108,20 @@ protected:
         return changed;
     }
 
+    /// Taps a draw whose gain the player could not hold: the toast says so, no ad plays, the panel that would show the
+    /// gain stays closed, and after a restart the holdings are as they were.
+    void ExpectDrawRefused(std::string_view tap, std::string_view gainPanel) {
+        const auto before = Holdings();
+        Tap(tap);
+        Wait(0.6);
+        EXPECT_TRUE(Shows("You already hold as much of this as you can."));
+        EXPECT_FALSE(IsOpen("HouseAdSheet"));
+        Settle();
+        EXPECT_FALSE(IsOpen(gainPanel));
+        Relaunch();
+        EXPECT_THAT(ChangedSince(before), testing::IsEmpty());
+    }
+
     /// Until the save is done and the reward popup has come and gone.
     void Settle() {
         WaitForSaves();

@@ -90,6 +90,7 @@ TEST_F(Patrol, NoSweepIsSpentOnGoldThatThePlayerCannotHoldAnyMoreOf) {
     } cases[] = {
         {false, {"patrol", "PatrolUIController/sweep", "PatrolSweepUIController/free"}},
         {true, {"patrol", "PatrolUIController/sweep", "PatrolSweepUIController/ad"}},
+        {true, {"AutoSweepUIController/sweep"}},
     };
     for (const auto& [isFreeSweepUsed, taps] : cases) {
         SCOPED_TRACE(taps.back());
@@ -101,6 +102,7 @@ TEST_F(Patrol, NoSweepIsSpentOnGoldThatThePlayerCannotHoldAnyMoreOf) {
                .balances = {{Item::Gold, INT_MAX}, {Item::Noads_Ticket, 3}},
                .prepare = useFreeSweep});
         const int sweeps = PlayerDataArchive::Instance()->PatrolAutoSweepCount;
+        if (taps.size() == 1) OpenScreen("AutoSweepUIController");
         for (const char* tap : taps) Go(tap);
         EXPECT_TRUE(Shows("You already hold as much of this as you can."));
         EXPECT_FALSE(IsOpen("HouseAdSheet"));

@@ -53,6 +53,12 @@ Enums::HeroType HeroConfig::GetHeroType(int hero_idx) {
     return HeroDict.contains(type) ? type : Enums::HeroType::Hero_Knight;
 }
 
+RewardList HeroConfig::MostRandomHeroPieces(int count) {
+    RewardList pieces;
+    for (const auto hero : HeroDict.Keys()) pieces.emplace_back(Enums::ItemIndex::Hero_Piece, count, ToInt(hero));
+    return pieces;
+}
+
 RewardList HeroConfig::GetRandomHeroPiece(int count) {
     const auto heroes = HeroDict.Keys();
     RewardList pieces;

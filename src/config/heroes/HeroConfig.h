@@ -67,6 +67,8 @@ public:
     static Enums::HeroType GetHeroType(int hero_idx);
     /// Draws that many pieces of random heroes, grants them and returns them.
     static RewardList GetRandomHeroPiece(int count);
+    /// The most that `GetRandomHeroPiece` can give each hero: all of the pieces.
+    static RewardList MostRandomHeroPieces(int count);
 };
 
 }  // namespace bf

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
+#include "config/rewards/CollectionConfig.h"
 #include "config/rewards/RouletteConfig.h"
 #include "config/rewards/WeightedDraw.h"
 #include "config/units/NewCardConfig.h"
@@ -14,6 +16,7 @@
 #include "data/roster/SkillDataArchive.h"
 #include "data/roster/UnitDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
+#include "support/collections/Lists.h"
 
 namespace bf {
 namespace {
@@ -242,6 +245,47 @@ RewardList NewDropConfig::ReceiveReward(Box dropType, const RewardList& list) {
     RewardList granted = isDropBox ? ItemConfig::ReceiveReward(list, kRewardSources.at(dropType)) : RewardList{};
     FinishOpening(dropType, granted);
     return granted;
+}
+
+std::vector<int> NewDropConfig::GroupsOf(Box dropType, bool is_collection) {
+    const DropType& box = DropTypeDict.at(dropType);
+    std::vector<int> groups = is_collection ? box.collection_group : box.drop_group;
+    for (const auto& [idx, rule] : GuaranteedDict) {
+        if (rule.drop_type == dropType) std::ranges::copy(rule.drop_group_idx, std::back_inserter(groups));
+    }
+    return groups;
+}
+
+RewardList NewDropConfig::MostOf(Box dropType, int openings) {
+    const DropType& box = DropTypeDict.at(dropType);
+    std::map<int, int> times;  // by drop id
+    const auto countPicks = [&](bool isCollection, int picks, int overlap) {
+        const std::vector<int> groups = GroupsOf(dropType, isCollection);
+        // One opening brings a drop at most as often as its overlap allows, and never more often than it picks.
+        const int most = std::min(std::max(overlap, 1), std::max(picks, 1) * Count(groups));
+        std::set<int> drawable;
+        for (const int group : groups) {
+            for (const Drop& drop : DropsOf(group)) {
+                if (DropIdxDict.at(drop.idx).weight > 0) drawable.insert(drop.idx);
+            }
+        }
+        for (const int id : drawable) times[id] += openings * most;
+    };
+    countPicks(false, box.rewards_variation, box.max_overlap);
+    if (box.collection_variation > 0) countPicks(true, box.collection_variation, box.collection_overlap);
+
+    RewardList most;
+    for (const auto& [id, count] : times) {
+        const ItemCount usable = ToUsable(DropIdxDict.at(id).value);
+        most.insert(most.end(), count, usable);
+        const auto* card =
+            usable.Kind() == ItemIndex::Collection_Card ? CollectionConfig::ItemDict.Find(usable.factor) : nullptr;
+        if (!card) continue;
+        const bool isHeld = CollectionDataArchive::Instance()->IsCardHave(usable.factor);
+        for (int copy = isHeld ? 0 : 1; copy < count; ++copy)
+            std::ranges::copy(card->duplication_reward, std::back_inserter(most));
+    }
+    return most;
 }
 
 bool NewDropConfig::IsPieceOfSomethingOwned(const ItemCount& value) {

@@ -83,6 +83,12 @@ public:
     static RewardList ReceiveReward(Enums::DropType dropType, const RewardList& list,
                                     DuplicateRewards& duplicated_reward);
     static RewardList ReceiveReward(Enums::DropType dropType, const RewardList& list);
+    /// The groups that a pick of the drop type may come from: its own and those of each of its guarantees.
+    static std::vector<int> GroupsOf(Enums::DropType dropType, bool is_collection);
+    /// Every drop that so many openings could give, as often as they could bring it and in the form that it would be
+    /// granted, an album card that would come twice as its duplicate too: whatever the openings draw adds no more to
+    /// any count than this list does. Nothing is drawn, and no guarantee moves.
+    static RewardList MostOf(Enums::DropType dropType, int openings);
     /// Whether this is a piece of a unit or skill that the player has, which `GetRandomDropIndex` leaves out.
     static bool IsPieceOfSomethingOwned(const ItemCount& value);
     /// One drop id out of all the groups together; 0 when none.

@@ -1,6 +1,8 @@
 // ItemConfig: granting rewards. Each item kind goes to the archive that keeps it.
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "config/heroes/HeroConfig.h"
@@ -42,11 +44,6 @@ void GrantEach(const RewardList& list, const std::string& source) {
     for (const ItemCount& item : list) ItemConfig::ReceiveReward(item, source);
 }
 
-void GrantTickets(Enums::Dungeon dungeon, int count, const std::string& source) {
-    DungeonDataArchive::Instance()->DungeonDict.at(dungeon).AddFreeTicket(count, source);
-    BFNetworkManager::PrepareForSave(DungeonDataArchive::dbkey);
-}
-
 void GrantCardExperience(const ItemCount& item) {
     // A pooled entry names no card yet.
     for (const ItemCount& card : NewCardConfig::RepairsReward_ToUnitCard({item})) {
@@ -54,7 +51,78 @@ void GrantCardExperience(const ItemCount& item) {
     }
 }
 
-// The next four answer false when the reward names a unit, hero or skill that does not exist.
+// ---- The counts of the record that grants raise ----
+
+/// One count of the record, what it holds and how a grant raises it. A count that names nothing that exists has no
+/// place: a grant of it gives nothing, and so loses nothing.
+struct RaisedCount {
+    const void* place = nullptr;  ///< tells the count apart from every other, so that a list that raises it twice sums
+    int held = 0;
+    std::function<void(int gain)> raise;
+};
+
+using UnitData = UnitDataArchive::ResponseUnitData;
+using OwnedHero = HeroDataArchive::HeroDataInGame;
+using SkillData = SkillDataArchive::SkillData;
+using CollectionData = CollectionDataArchive::CollectionData;
+
+template <class Holder>
+RaisedCount Field(Holder* holder, int Holder::*field, void (Holder::*add)(int)) {
+    if (!holder) return {};
+    return {&(holder->*field), holder->*field, [=](int gain) {
+                (holder->*add)(gain);
+                PlayerDataArchive::MarkDirty();
+            }};
+}
+
+RaisedCount Tickets(Enums::Dungeon dungeon, const std::string& source) {
+    auto& record = DungeonDataArchive::Of(dungeon);
+    return {&record.free_ticket, record.free_ticket, [&record, source](int gain) {
+                record.AddFreeTicket(gain, source);
+                BFNetworkManager::PrepareForSave(DungeonDataArchive::dbkey);
+            }};
+}
+
+RaisedCount Coins(int CollectionData::*coins, void (CollectionDataArchive::*add)(int)) {
+    const int& held = CollectionDataArchive::Instance()->Collection.*coins;
+    return {&held, held, [add](int gain) { (*CollectionDataArchive::Instance().*add)(gain); }};
+}
+
+/// The count that a grant of the item raises, for every kind that raises one count of the record; none for the other
+/// kinds, which `Grant` gives out itself. Granting and the room check both go by this one table, so that a kind that
+/// raises a count is never granted unchecked.
+std::optional<RaisedCount> CountRaisedBy(const ItemCount& item, const std::string& source) {
+    if (WalletDataArchive::IsCurrency(item.Kind())) {
+        WealthController& currency = WalletDataArchive::Of(item.Kind());
+        return RaisedCount{&currency, currency.Value(), [&currency, source](int gain) { currency.Add(gain, source); }};
+    }
+    switch (item.Kind()) {
+        case ItemIndex::Unit_Piece: return Field(FindUnit(item.factor), &UnitData::piece, &UnitData::AddPiece);
+        case ItemIndex::Hero_Piece: return Field(FindHero(item.factor), &OwnedHero::piece, &OwnedHero::AddPiece);
+        case ItemIndex::Skill_Piece: return Field(FindSkill(item.factor), &SkillData::piece, &SkillData::AddPiece);
+        case ItemIndex::Skill_Exp: return Field(FindSkill(item.factor), &SkillData::exp, &SkillData::AddExp);
+        case ItemIndex::Card: {
+            // A pooled entry, or one of a card that does not exist, is the draw's to resolve.
+            const auto* card = CardDataArchive::Instance()->CardDict.Find(item.factor);
+            if (!card) return std::nullopt;
+            return RaisedCount{card, card->gauge.Value(),
+                               [id = item.factor](int gain) { ItemConfig::ReceiveReward_UnitCard(id, gain); }};
+        }
+        case ItemIndex::DungeonTicket_Gold: return Tickets(Enums::Dungeon::GoldRush, source);
+        case ItemIndex::DungeonTicket_Conqueror: return Tickets(Enums::Dungeon::Conqueror, source);
+        case ItemIndex::DungeonTicket_Boss: return Tickets(Enums::Dungeon::Boss, source);
+        case ItemIndex::DungeonTicket_Raid: return Tickets(Enums::Dungeon::Raid, source);
+        case ItemIndex::Collection_Coin_Normal:
+            return Coins(&CollectionData::normal_coin, &CollectionDataArchive::AddNormalCoin);
+        case ItemIndex::Collection_Coin_Epic:
+            return Coins(&CollectionData::epic_coin, &CollectionDataArchive::AddEpicCoin);
+        default: return std::nullopt;
+    }
+}
+
+// ---- Granting ----
+
+// The next two answer false when the reward names a unit or hero that does not exist.
 
 bool GrantUnit(int unitId, const std::string& source) {
     auto* unit = FindUnit(unitId);
@@ -78,39 +146,17 @@ bool GrantHero(int type, const std::string& source) {
     return true;
 }
 
-bool GrantPieces(auto* recipient, int count) {
-    if (!recipient) return false;
-    recipient->AddPiece(count);
-    PlayerDataArchive::MarkDirty();
-    return true;
-}
-
-bool GrantSkillExperience(SkillDataArchive::SkillData* skill, int count) {
-    if (!skill) return false;
-    skill->AddExp(count);
-    PlayerDataArchive::MarkDirty();
-    return true;
-}
-
+/// False when the reward names nothing that exists.
 bool Grant(const ItemCount& item, const std::string& source) {
-    if (WalletDataArchive::IsCurrency(item.Kind())) {
-        WalletDataArchive::Of(item.Kind()).Add(item.cnt, source);
+    if (const auto count = CountRaisedBy(item, source)) {
+        if (!count->place) return false;
+        count->raise(item.cnt);
         return true;
     }
     switch (item.Kind()) {
         case ItemIndex::Unit: return GrantUnit(item.cnt, source);
         case ItemIndex::Hero: return GrantHero(item.cnt, source);
-        case ItemIndex::Unit_Piece: return GrantPieces(FindUnit(item.factor), item.cnt);
-        case ItemIndex::Hero_Piece: return GrantPieces(FindHero(item.factor), item.cnt);
-        case ItemIndex::Skill_Piece: return GrantPieces(FindSkill(item.factor), item.cnt);
-        case ItemIndex::Skill_Exp: return GrantSkillExperience(FindSkill(item.factor), item.cnt);
         case ItemIndex::Card: GrantCardExperience(item); break;
-        case ItemIndex::DungeonTicket_Gold: GrantTickets(Enums::Dungeon::GoldRush, item.cnt, source); break;
-        case ItemIndex::DungeonTicket_Conqueror: GrantTickets(Enums::Dungeon::Conqueror, item.cnt, source); break;
-        case ItemIndex::DungeonTicket_Boss: GrantTickets(Enums::Dungeon::Boss, item.cnt, source); break;
-        case ItemIndex::DungeonTicket_Raid: GrantTickets(Enums::Dungeon::Raid, item.cnt, source); break;
-        case ItemIndex::Collection_Coin_Normal: CollectionDataArchive::Instance()->AddNormalCoin(item.cnt); break;
-        case ItemIndex::Collection_Coin_Epic: CollectionDataArchive::Instance()->AddEpicCoin(item.cnt); break;
         case ItemIndex::Collection_Card: CollectionDataArchive::Instance()->GetCard(item.factor); break;
         case ItemIndex::Cosmetic_Profile_Image:
         case ItemIndex::Cosmetic_Frame:
@@ -132,10 +178,7 @@ public:
 
 private:
     bool Takes(const ItemCount& item) {
-        if (WalletDataArchive::IsCurrency(item.Kind())) {
-            const WealthController& currency = WalletDataArchive::Of(item.Kind());
-            return Raises(&currency, currency.Value(), item.cnt);
-        }
+        if (const auto count = CountRaisedBy(item, {})) return !count->place || Raises(*count, item.cnt);
         switch (item.Kind()) {
             case ItemIndex::Unit: {
                 const auto* unit = FindUnit(item.cnt);
@@ -147,49 +190,18 @@ private:
                 return !hero || Unlocks(hero, hero->is_unlocked) ||
                        TakesEach(HeroConfig::HeroDict.at(hero->hero_type).duplication_reward);
             }
-            case ItemIndex::Unit_Piece: return RaisesField(FindUnit(item.factor), &UnitData::piece, item.cnt);
-            case ItemIndex::Hero_Piece: return RaisesField(FindHero(item.factor), &OwnedHero::piece, item.cnt);
-            case ItemIndex::Skill_Piece: return RaisesField(FindSkill(item.factor), &SkillData::piece, item.cnt);
-            case ItemIndex::Skill_Exp: return RaisesField(FindSkill(item.factor), &SkillData::exp, item.cnt);
-            case ItemIndex::Card: {
-                const auto* card = CardDataArchive::Instance()->CardDict.Find(item.factor);
-                return !card || Raises(card, card->gauge.Value(), item.cnt);
-            }
-            case ItemIndex::DungeonTicket_Gold: return RaisesTickets(Enums::Dungeon::GoldRush, item.cnt);
-            case ItemIndex::DungeonTicket_Conqueror: return RaisesTickets(Enums::Dungeon::Conqueror, item.cnt);
-            case ItemIndex::DungeonTicket_Boss: return RaisesTickets(Enums::Dungeon::Boss, item.cnt);
-            case ItemIndex::DungeonTicket_Raid: return RaisesTickets(Enums::Dungeon::Raid, item.cnt);
-            case ItemIndex::Collection_Coin_Normal: return RaisesCoins(&CollectionData::normal_coin, item.cnt);
-            case ItemIndex::Collection_Coin_Epic: return RaisesCoins(&CollectionData::epic_coin, item.cnt);
             default: return true;
         }
     }
 
-    using UnitData = UnitDataArchive::ResponseUnitData;
-    using OwnedHero = HeroDataArchive::HeroDataInGame;
-    using SkillData = SkillDataArchive::SkillData;
-    using CollectionData = CollectionDataArchive::CollectionData;
-
     /// Whether this grant unlocks what it names, rather than duplicating it.
     bool Unlocks(const void* character, bool isUnlocked) { return !isUnlocked && unlocked.insert(character).second; }
 
-    bool Raises(const void* count, int held, int gain) {
+    bool Raises(const RaisedCount& count, int gain) {
         if (gain <= 0) return true;
-        int64_t& total = raised.try_emplace(count, held).first->second;
+        int64_t& total = raised.try_emplace(count.place, count.held).first->second;
         total += gain;
         return total <= kLargestCount;
-    }
-    template <class Holder>
-    bool RaisesField(const Holder* holder, int Holder::*field, int gain) {
-        return !holder || Raises(&(holder->*field), holder->*field, gain);
-    }
-    bool RaisesTickets(Enums::Dungeon dungeon, int gain) {
-        const int& tickets = DungeonDataArchive::Of(dungeon).free_ticket;
-        return Raises(&tickets, tickets, gain);
-    }
-    bool RaisesCoins(int CollectionData::*coins, int gain) {
-        const int& held = CollectionDataArchive::Instance()->Collection.*coins;
-        return Raises(&held, held, gain);
     }
 
     std::map<const void*, int64_t> raised;

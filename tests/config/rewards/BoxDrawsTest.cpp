@@ -209,6 +209,51 @@ TEST_F(BoxDraws, DropsArriveAsWhatThePlayerCanUseAndWithinTheOverlapLimit) {
         EXPECT_THAT(NewDropConfig::GetRandomDropIndex({90000}), testing::AnyOf(90002, 90003, 90005));
 }
 
+// What a box, a pack or a wheel is refused by before its price: however its openings fall, and its guarantees with
+// them, they add no more to any count than the most that they can give, and asking for that most draws nothing.
+TEST_F(BoxDraws, NoOpeningsBringMoreOfAnythingThanTheMostThatTheyCanGive) {
+    SkipOnboarding();
+    // An owned unit turns its pieces into experience, and an owned card of the album comes as its duplicate.
+    UnitDataArchive::Instance()->UnitDict.begin()->second.Unlock();
+    const int card = CollectionDataArchive::Instance()->Collection.book.front().second.card.front().first;
+    CollectionDataArchive::Instance()->GetCard(card);
+    const auto byCount = [](const RewardList& list) {
+        std::map<std::pair<int, int>, int64_t> total;
+        for (const ItemCount& item : list) total[{item.idx, item.factor}] += item.cnt;
+        return total;
+    };
+    for (const DropType box :
+         {DropType::NormalBox, DropType::EpicBox, DropType::PremiumBox, DropType::BoostPack_Collection,
+          DropType::BoostPack_Resource, DropType::Roulette_Freischutz_1}) {
+        const auto& row = NewDropConfig::DropTypeDict.at(box);
+        for (const int openings : {1, 10}) {
+            SCOPED_TRACE(fmt::format("{} x{}", EnumName(box), openings));
+            const auto counters = Pity()->GuaranteedDict;
+            const auto most = byCount(NewDropConfig::MostOf(box, openings));
+            EXPECT_EQ(Pity()->GuaranteedDict, counters);
+            for (int trial = 0; trial < 200; ++trial) {
+                RewardList drawnTogether;
+                for (int opening = 0; opening < openings; ++opening) {
+                    Pity()->UseDropBox(box, 1);
+                    const auto pick = [&](int picks, bool isCollection) {
+                        std::vector<int> groups;
+                        for (int i = 0; i < picks; ++i)
+                            std::ranges::copy(NewDropConfig::GetGuaranteedRandomGroupIndex(box, isCollection),
+                                              std::back_inserter(groups));
+                        return groups;
+                    };
+                    const RewardList one = Draw(box, pick(std::max(row.rewards_variation, 1), false),
+                                                pick(row.collection_variation, true));
+                    drawnTogether.insert(drawnTogether.end(), one.begin(), one.end());
+                }
+                for (const auto& [count, gain] : byCount(drawnTogether)) {
+                    ASSERT_LE(gain, most.contains(count) ? most.at(count) : 0) << count.first << "/" << count.second;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(BoxDraws, TheCollectionPacksFirstCardIsOneTheAlbumLacks) {
     const int owned = CollectionDataArchive::Instance()->Collection.book.front().second.card.front().first;
     CollectionDataArchive::Instance()->GetCard(owned);

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "core/Constants.h"
 #include "data/roster/CardDataArchive.h"
 #include "data/time/Calendar.h"
@@ -77,6 +79,41 @@ TEST_F(Patrol, ASweepPopupLeftOpenOverMidnightOffersTheDaysNewSweeps) {
     FinishAd();
     Settle();
     EXPECT_EQ(Balance(Item::Gold), gold + GoldFor(4));
+}
+
+// A player who holds as much gold as the record can takes no sweep that would bring more: neither the first, free one
+// nor a day's ad goes for it.
+TEST_F(Patrol, NoSweepIsSpentOnGoldThatThePlayerCannotHoldAnyMoreOf) {
+    const struct {
+        bool isFreeSweepUsed;
+        std::vector<const char*> taps;
+    } cases[] = {
+        {false, {"patrol", "PatrolUIController/sweep", "PatrolSweepUIController/free"}},
+        {true, {"patrol", "PatrolUIController/sweep", "PatrolSweepUIController/ad"}},
+        {true, {"AutoSweepUIController/sweep"}},
+    };
+    for (const auto& [isFreeSweepUsed, taps] : cases) {
+        SCOPED_TRACE(taps.back());
+        const auto useFreeSweep = [isFreeSweepUsed] {
+            if (isFreeSweepUsed) PlayerDataArchive::Instance()->SetIsFirstPatrolFree();
+        };
+        Start({.chapter = 1,
+               .stage = 8,
+               .balances = {{Item::Gold, INT_MAX}, {Item::Noads_Ticket, 3}},
+               .prepare = useFreeSweep});
+        const int sweeps = PlayerDataArchive::Instance()->PatrolAutoSweepCount;
+        if (taps.size() == 1) OpenScreen("AutoSweepUIController");
+        for (const char* tap : taps) Go(tap);
+        EXPECT_TRUE(Shows("You already hold as much of this as you can."));
+        EXPECT_FALSE(IsOpen("HouseAdSheet"));
+        Settle();
+        EXPECT_FALSE(IsOpen("InstantRewardUIController"));
+        Relaunch();
+        const auto player = PlayerDataArchive::Instance();
+        EXPECT_EQ(player->PatrolAutoSweepCount, sweeps);
+        EXPECT_EQ(player->IsFirstPatrolFree, isFreeSweepUsed);
+        EXPECT_EQ(Balance(Item::Noads_Ticket), 3);
+    }
 }
 
 TEST_F(Patrol, PooledCardsBecomeACardThatThePlayerOwns) {

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <climits>
 #include "ui/gacha/album/AlbumRules.h"
 #include "ui/gacha/album/AlbumUIController.h"
 #include "ui/shop/ShopTest.h"
@@ -87,6 +88,22 @@ TEST_F(AlbumTest, DuplicatesTurnIntoTheCoinsThatAreShown) {
         EXPECT_EQ(Text("InstantRewardUIController/reward"), std::to_string(album::State().normal_coin - coins));
     }
     EXPECT_EQ(album::State().epic_coin, 0);
+}
+
+// With every card in the album, a pack's cards all come as their coins: a player who holds as many coins as the
+// record can opens no pack, and its price stays.
+TEST_F(AlbumTest, APackWhoseDuplicatesWouldBringCoinsThatCannotBeHeldKeepsItsPrice) {
+    GiveEveryCard();
+    Archive()->AddNormalCoin(INT_MAX);
+    Archive()->AddEpicCoin(100);
+    Step("AlbumUIController/packs");
+    Tap("epic_pack/buy");
+    Wait(0.6);
+    EXPECT_TRUE(Shows("You already hold as much of this as you can."));
+    Settle();
+    EXPECT_FALSE(IsOpen("BoostPackResultUIController"));
+    EXPECT_EQ(album::State().epic_coin, 100);
+    EXPECT_EQ(album::State().normal_coin, INT_MAX);
 }
 
 TEST_F(AlbumTest, CardsBooksAndTheSeasonPayInEachOfTwoRounds) {

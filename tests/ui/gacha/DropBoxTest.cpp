@@ -1,3 +1,4 @@
+#include <climits>
 #include <functional>
 #include <map>
 
@@ -8,6 +9,7 @@
 #include "data/collection/CollectionDataArchive.h"
 #include "data/drop/GuaranteedDataArchive.h"
 #include "data/player/PlayerDataArchive.h"
+#include "data/roster/HeroDataArchive.h"
 #include "data/time/Calendar.h"
 #include "ui/gacha/boxes/DropBoxes.h"
 #include "ui/gacha/odds/GachaInfoUIController.h"
@@ -171,6 +173,28 @@ TEST_F(DropBoxTest, TenAtOnceMeetTheGuaranteeAndAShortfallLeavesForTheGuide) {
     Back();
     Wait(1);
     EXPECT_FALSE(IsOpen("CurrencyGuideUIController"));
+}
+
+// A player who holds as much gold and as many pieces of every hero as the record can opens no box that might bring
+// more of either: no key, no diamond and no ad goes for it, and the guarantees count on from where they stood.
+TEST_F(DropBoxTest, NoBoxOpensThatMightBringMoreThanThePlayerCanHold) {
+    const auto fillHeroes = [] {
+        for (auto& [type, hero] : HeroDataArchive::Instance()->HeroDict) hero.piece = INT_MAX;
+    };
+    for (const char* tap : {"normal_box/key", "normal_box/ad", "epic_box/key", "epic_box/ad", "premium_box/diamonds",
+                            "premium_box/diamonds_10", "premium_box/diamond_key"}) {
+        SCOPED_TRACE(tap);
+        StartAt(AskedToLink({.stage = 9,
+                             .balances = {{Item::Gold, INT_MAX},
+                                          {Item::Silver_key, 3},
+                                          {Item::Gold_Key, 3},
+                                          {Item::Diamond_Key, 3},
+                                          {Item::Diamond, 5000},
+                                          {Item::Noads_Ticket, 3}},
+                             .prepare = fillHeroes}));
+        Open("ShopUIController");
+        ExpectDrawRefused(tap, "GachaResultUIController");
+    }
 }
 
 TEST_F(DropBoxTest, TheGuaranteesCountTheOpeningsLeftAndOnlyThePremiumOnesStopAtOne) {

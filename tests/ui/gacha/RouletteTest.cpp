@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "config/rewards/NewDropConfig.h"
 #include "config/rewards/RouletteConfig.h"
 #include "config/units/NewCardConfig.h"
@@ -128,6 +130,40 @@ TEST_F(RouletteTest, AStripWithNothingToWinKeepsThePriceAndDriftsOn) {
     Wait(1);
     EXPECT_NEAR(bundle->X(), before - 100, 10);
     EXPECT_TRUE(IsTappable("GrandRoulette/paid"));
+}
+
+// A player who holds as much gold or energy as the record can spins nothing that might win more of it: the strip's
+// free spin, its ad and its diamonds, and the wheel's ad and tokens stay, and so do the wheel's counts towards its
+// jackpot.
+TEST_F(RouletteTest, NoSpinTakesItsPriceForAWinThatThePlayerCouldNotHold) {
+    const struct {
+        Item full;
+        bool isFreeSpinUsed;
+        int tokens;
+        const char* tap;
+    } cases[] = {
+        {Item::Energy, false, 0, "GrandRoulette/free"},
+        {Item::Gold, false, 0, "GrandRoulette/paid"},
+        {Item::Gold, true, 0, "GrandRoulette/ad"},
+        {Item::Gold, false, 0, "RouletteUIController/ad"},
+        {Item::Gold, false, 10, "RouletteUIController/spin10"},
+    };
+    for (const auto& [full, isFreeSpinUsed, tokens, tap] : cases) {
+        SCOPED_TRACE(tap);
+        const auto useFreeSpin = [isFreeSpinUsed] {
+            if (isFreeSpinUsed) purchase::Record(Enums::ProductType::Grand_Roulette_free).BuyPackage();
+        };
+        StartAt(AskedToLink(
+            {.stage = 8,
+             .balances = {{full, INT_MAX}, {Item::Diamond, 60}, {Item::Token, tokens}, {Item::Noads_Ticket, 3}},
+             .prepare = useFreeSpin}));
+        if (std::string_view(tap).starts_with("Grand")) {
+            OpenStrip();
+        } else {
+            OpenWheel();
+        }
+        ExpectDrawRefused(tap, "InstantRewardUIController");
+    }
 }
 
 TEST_F(RouletteTest, TheStripLeavesOutWhatIsOwnedAndDriftsAgainAfterADrag) {

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "battle/flow/BattleTest.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/heroes/HeroTraitConfig.h"
@@ -385,6 +387,27 @@ TEST_F(ArmyScreens, TwoAdsADayGiveHeroPieces) {
     int pieces = 0;
     for (const auto& [type, hero] : HeroDataArchive::Instance()->HeroDict) pieces += hero.piece;
     EXPECT_EQ(pieces, 10);
+}
+
+// A player who holds as many pieces of one hero as the record can watches no ad for random pieces, which could all be
+// that hero's: the day's ads stay, and no no-ads ticket goes in their place.
+TEST_F(ArmyScreens, NoAdPlaysForHeroPiecesThatThePlayerMightNotHold) {
+    OpenArmy({.stage = 6, .balances = {{ItemIndex::Noads_Ticket, 3}}, .prepare = [] {
+                  const auto hero = HeroConfig::HeroDict.Keys().front();
+                  HeroDataArchive::Instance()->HeroDict.at(hero).piece = INT_MAX;
+              }});
+    Press("heroTab");
+    Press("freePieces");
+    const int adsWatched = PlayerDataArchive::Instance()->GetHeroGemAdsCount;
+    TapWhenReady("FreeShardUIController/ad");
+    Wait(0.6);
+    EXPECT_TRUE(Shows("You already hold as much of this as you can."));
+    EXPECT_FALSE(IsOpen("HouseAdSheet"));
+    WaitForSaves();
+    Wait(3);
+    EXPECT_FALSE(IsOpen("InstantRewardUIController"));
+    EXPECT_EQ(PlayerDataArchive::Instance()->GetHeroGemAdsCount, adsWatched);
+    EXPECT_EQ(WalletDataArchive::Of(ItemIndex::Noads_Ticket).Value(), 3);
 }
 
 /// More pieces lead to the boss lair while it can be entered, and else to the dungeon tickets in the shop: a lair

@@ -1,7 +1,15 @@
 #pragma once
 
+#include <fmt/format.h>
+
+#include <map>
+#include <string>
+
 #include "core/popups/LoadingPopup.h"
+#include "data/drop/GuaranteedDataArchive.h"
 #include "data/player/PlayerDataArchive.h"
+#include "data/shop/PurchaseDataArchive.h"
+#include "data/wallet/WalletDataArchive.h"
 #include "drive/openers/Openers.h"
 #include "engine/ui/Button.h"
 #include "harness/GameTest.h"
@@ -69,6 +77,49 @@ protected:
         EXPECT_FALSE(IsOpen("StoreSheet"));
         EXPECT_FALSE(IsOpen("InstantRewardUIController"));
         EXPECT_EQ(owned(), before);
+    }
+
+    /// What a draw that is refused leaves as it was, by name: every balance, every product's purchases, the counts
+    /// towards the guarantees, and the boxes opened and their ads of the day.
+    static std::map<std::string, int> Holdings() {
+        std::map<std::string, int> held;
+        for (const auto& [kind, currency] : WalletDataArchive::Instance()->WalletDict)
+            held[std::string(EnumName(kind))] = currency->Value();
+        for (const auto& [product, record] : PurchaseDataArchive::Instance()->PurchaseDict)
+            held[std::string(EnumName(product))] = record.curr_buy_cnt;
+        for (const auto& [rule, opened] : GuaranteedDataArchive::Instance()->GuaranteedDict)
+            held[fmt::format("guarantee {}", rule)] = opened;
+        const auto player = PlayerDataArchive::Instance();
+        held["normal box ads"] = player->normalDropBoxAdsCount;
+        held["epic box ads"] = player->epicDropBoxAdsCount;
+        held["normal boxes"] = player->OpenCountNormalDropBox;
+        held["epic boxes"] = player->OpenCountEpicDropBox;
+        held["premium boxes"] = player->OpenCountPremiumDropBox;
+        return held;
+    }
+
+    /// Those of the holdings that differ from `before`, each with what it was and what it is now.
+    static std::map<std::string, std::pair<int, int>> ChangedSince(const std::map<std::string, int>& before) {
+        std::map<std::string, std::pair<int, int>> changed;
+        for (const auto& [name, now] : Holdings()) {
+            const auto was = before.find(name);
+            if (was == before.end() || was->second != now) changed[name] = {was == before.end() ? 0 : was->second, now};
+        }
+        return changed;
+    }
+
+    /// Taps a draw whose gain the player could not hold: the toast says so, no ad plays, the panel that would show the
+    /// gain stays closed, and after a restart the holdings are as they were.
+    void ExpectDrawRefused(std::string_view tap, std::string_view gainPanel) {
+        const auto before = Holdings();
+        Tap(tap);
+        Wait(0.6);
+        EXPECT_TRUE(Shows("You already hold as much of this as you can."));
+        EXPECT_FALSE(IsOpen("HouseAdSheet"));
+        Settle();
+        EXPECT_FALSE(IsOpen(gainPanel));
+        Relaunch();
+        EXPECT_THAT(ChangedSince(before), testing::IsEmpty());
     }
 
     /// Until the save is done and the reward popup has come and gone.

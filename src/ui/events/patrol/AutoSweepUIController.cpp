@@ -23,6 +23,7 @@ void AutoSweepUIController::OnCreate() {
     OnTap(receiveButton, this, &AutoSweepUIController::ReceiveReward);
     OnTap(sweepButton, this, [this] {
         if (purchase::IsUnderWay() || PlayerDataArchive::Instance()->PatrolAutoSweepCount < 1) return;
+        if (!purchase::HasRoomFor(totalRewardList)) return;
         purchase::WatchAd(this, kSweepAd, sweepButton, [this] { ReceiveTotalReward(); });
     });
     OnTap(closeButton, this, &AutoSweepUIController::CloseUI);

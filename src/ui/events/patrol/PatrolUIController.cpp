@@ -190,13 +190,13 @@ void PatrolSweepUIController::RefreshUI() {
 }
 
 void PatrolSweepUIController::SweepForFree() {
-    if (purchase::IsUnderWay() || !IsSweepFree()) return;
+    if (purchase::IsUnderWay() || !IsSweepFree() || !purchase::HasRoomFor(rewards)) return;
     PlayerDataArchive::Instance()->SetIsFirstPatrolFree();
     Sweep("free_patrol_rewards");
 }
 
 void PatrolSweepUIController::SweepForAd() {
-    if (purchase::IsUnderWay() || !HasSweepLeft()) return;
+    if (purchase::IsUnderWay() || !HasSweepLeft() || !purchase::HasRoomFor(rewards)) return;
     purchase::WatchAd(this, kSweepAd, adsSweepButton, [this] {
         PlayerDataArchive::Instance()->UsePatrolAutoSweep();
         Sweep("ads_patrol_rewards");

@@ -1,4 +1,5 @@
 #include "ui/gacha/boost_packs/BoostPackTabUI.h"
+#include "config/rewards/NewDropConfig.h"
 #include "core/assets/ItemSpriteContainer.h"
 #include "core/panel/Controls.h"
 #include "core/widgets/ColorChangeController.h"
@@ -7,6 +8,7 @@
 #include "ui/gacha/album/CollectionPopups.h"
 #include "ui/gacha/boost_packs/BoostPackResultUIController.h"
 #include "ui/gacha/odds/ProbabilityPopups.h"
+#include "ui/shop/purchase/Purchase.h"
 
 namespace bf {
 
@@ -35,6 +37,7 @@ void BoostPackItem::RefreshUI() {
 
 void BoostPackItem::PlayGacha() {
     if (isSaving || !boostpack::CanOpen(pack)) return;
+    if (!purchase::HasRoomFor(NewDropConfig::MostOf(pack.dropType, 1))) return;
     isSaving = true;
     buyButton->button->interactable = false;
     BFNetworkManager::Instance()->SaveData(

@@ -95,6 +95,7 @@ void DropBoxItem::OpenFromShop(const dropbox::Payment& payment) {
 }
 
 bool DropBoxItem::Open(const dropbox::Payment& payment, Action onClose) {
+    if (!purchase::HasRoomFor(NewDropConfig::MostOf(dropType, payment.draws))) return true;
     if (!purchase::Pay(payment.price, SpendSource(dropType, payment.draws))) return false;
     DrawAndSave(
         payment.draws, [paid = payment.price.Kind()] { WalletDataArchive::Of(paid).Refresh(); }, std::move(onClose));
@@ -103,6 +104,7 @@ bool DropBoxItem::Open(const dropbox::Payment& payment, Action onClose) {
 
 void DropBoxItem::OpenForAd(Ref<Button> button) {
     if (purchase::IsUnderWay() || !dropbox::IsAdReady(dropType)) return;
+    if (!purchase::HasRoomFor(NewDropConfig::MostOf(dropType, 1))) return;
     purchase::WatchAd(this, dropbox::AdPlacementOf(dropType), button, [this] {
         RearmAdOffer();
         dropbox::CountAd(dropType);

@@ -21,7 +21,9 @@ public:
     /// Lets the next refresh that shows the ad button report the offer again.
     void RearmAdOffer() { isAdOfferReported = false; }
 
-    /// Answers false, having changed nothing, when the wallet falls short. `onClose` runs as the result closes.
+    /// Answers false, having changed nothing, when the wallet falls short. An opening that might bring more than the
+    /// player can hold is refused before its price, with the toast that says so, and answers true. `onClose` runs as
+    /// the result closes.
     bool Open(const dropbox::Payment& payment, Action onClose);
     void OpenForAd(Ref<Button> button);
 

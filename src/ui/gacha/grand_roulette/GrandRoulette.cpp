@@ -37,6 +37,18 @@ constexpr float kCountTime = 0.3f;
 
 const ItemCount& Price() { return NewDropConfig::DropTypeDict.at(Enums::DropType::GrandRoulette).drop_price; }
 
+/// Whether whatever the strip may stop on would land whole; else the toast says that it would not. A spin wins one
+/// drop of all its groups together, and never a piece of what the player owns.
+bool HasRoomForAnyWin() {
+    for (const int group : NewDropConfig::GroupsOf(Enums::DropType::GrandRoulette, false)) {
+        for (const auto& drop : NewDropConfig::DropsOf(group)) {
+            if (drop.weight <= 0 || NewDropConfig::IsPieceOfSomethingOwned(drop.value)) continue;
+            if (!purchase::HasRoomFor({drop.value})) return false;
+        }
+    }
+    return true;
+}
+
 int Draw() {
     return NewDropConfig::GetRandomDropIndex(
         NewDropConfig::GetGuaranteedRandomGroupIndex(Enums::DropType::GrandRoulette, false));
@@ -98,6 +110,8 @@ bool GrandRoulette::AcceptsSpin() const { return !isSpinning && !purchase::IsUnd
 
 void GrandRoulette::SpinFree() {
     if (!AcceptsSpin() || purchase::IsBoughtOut(kFreeSpin)) return;
+    const auto* prize = NewDropConfig::DropIdxDict.Find(kFreeSpinDrop);
+    if (prize && !purchase::HasRoomFor({prize->value})) return;
     QuestBoard::AdvanceBoth(Enums::DailyChallengeType::UseRoulette, 1);
     purchase::Record(kFreeSpin).BuyPackage();
     GrantAndSpin(kFreeSpinDrop, "grand_roulette_free",
@@ -105,7 +119,7 @@ void GrandRoulette::SpinFree() {
 }
 
 void GrandRoulette::SpinForAd() {
-    if (!AcceptsSpin() || purchase::IsBoughtOut(kAdSpin)) return;
+    if (!AcceptsSpin() || purchase::IsBoughtOut(kAdSpin) || !HasRoomForAnyWin()) return;
     purchase::WatchAd(this, kPlacement, adsButton, [this] {
         SetGrandRouletteOffer();
         purchase::Record(kAdSpin).BuyPackage();
@@ -114,7 +128,7 @@ void GrandRoulette::SpinForAd() {
 }
 
 void GrandRoulette::SpinForPrice() {
-    if (!AcceptsSpin()) return;
+    if (!AcceptsSpin() || !HasRoomForAnyWin()) return;
     if (!purchase::CanPay(Price())) return void(purchase::GuideToMore(Price().Kind()));
     // With nothing left to win, the price stays in the wallet.
     const int dropId = Draw();

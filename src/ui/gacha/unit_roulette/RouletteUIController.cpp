@@ -181,16 +181,20 @@ void RouletteUIController::SetGuaranteed() {
 void RouletteUIController::RefreshTimer(TimeSpan remaining) { ShowCountdown(timerTMP, remaining); }
 
 void RouletteUIController::SpinForTokens(int spins) {
-    if (IsSpinning() || purchase::IsUnderWay()) return;
+    if (IsSpinning() || purchase::IsUnderWay() || !HasRoomFor(spins)) return;
     if (purchase::Pay({ItemIndex::Token, spins}, "roulette_spin")) SpinProcess(spins);
 }
 
 void RouletteUIController::SpinForAd() {
-    if (IsSpinning() || purchase::IsUnderWay() || !OffersAd()) return;
+    if (IsSpinning() || purchase::IsUnderWay() || !OffersAd() || !HasRoomFor(1)) return;
     purchase::WatchAd(this, kPlacement, ads_button, [this] {
         purchase::Record(kAdSpin).BuyPackage();
         SpinProcess(1);
     });
+}
+
+bool RouletteUIController::HasRoomFor(int spins) const {
+    return purchase::HasRoomFor(NewDropConfig::MostOf(dropType, spins));
 }
 
 void RouletteUIController::SpinProcess(int spins) {

@@ -69,6 +69,8 @@ private:
 
     void SpinForTokens(int spins);
     void SpinForAd();
+    /// Whether whatever so many spins may win would land whole; else the toast says that it would not.
+    bool HasRoomFor(int spins) const;
     void SpinProcess(int spins);
     int StopSlot(const std::vector<int>& dropIndexList) const;
     void Spin(int slot, const RewardList& totalRewardList);

@@ -1,5 +1,6 @@
 #include "ui/progression/heroes/FreeShardUIController.h"
 
+#include "config/heroes/HeroConfig.h"
 #include "core/Constants.h"
 #include "core/panel/Controls.h"
 #include "core/rewards/InstantRewardUIController.h"
@@ -57,6 +58,7 @@ void FreeShardUIController::UpdateRemainTime(TimeSpan remainTime) {
 
 void FreeShardUIController::WatchAd() {
     if (purchase::IsUnderWay()) return;
+    if (!purchase::HasRoomFor(HeroConfig::MostRandomHeroPieces(BFR::Constants::AdsRandomHeroPieceCount))) return;
     purchase::WatchAd(this, kPlacement, adsButton, [this] { GrantPieces(); });
 }
 

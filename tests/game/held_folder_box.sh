@@ -9,14 +9,8 @@ source "$(dirname "$0")/game_window.sh"
 
 # picture X Y WIDTH HEIGHT: a digest of what the display shows in that part of it.
 picture() {
-    python3 - "$scratch/Xvfb_screen0" "$@" <<'PY'
-import hashlib, struct, sys
-screen = open(sys.argv[1], "rb").read()
-left, top, width, height = map(int, sys.argv[2:])
-word = lambda at: struct.unpack(">I", screen[at:at + 4])[0]
-first, line = word(0) + 12 * word(76), word(48)
-rows = b"".join(screen[first + y * line + left * 4:first + y * line + (left + width) * 4] for y in range(top, top + height))
-light = sum(min(rows[at:at + 3]) > 220 for at in range(0, len(rows), 4))
+    on_screen "$@" <<'PY'
+import hashlib
 print(hashlib.sha256(rows).hexdigest() if 0 < light < len(rows) / 16 else "nothing")
 PY
 }

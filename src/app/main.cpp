@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "app/Game.h"
+#include "core/localization/LocalizationManager.h"
 #include "engine/app/MainLoop.h"
 #include "engine/app/Window.h"
 #include "engine/audio/AudioDevice.h"
@@ -13,6 +14,7 @@
 #include "platform/device/DataFolder.h"
 #include "platform/device/Preferences.h"
 #include "support/log/StandardStreams.h"
+#include "support/text/Strings.h"
 
 namespace {
 
@@ -76,6 +78,15 @@ std::string AsSentence(std::string message) {
     return message.ends_with('.') ? message : message + ".";
 }
 
+/// The refusal of a folder that another game holds, in the player's language and the faces that its letters take, read
+/// before anything of the game is loaded; in English where the texts cannot be read.
+void AlertHeld(const bf::platform::DataFolderHeld& held) {
+    const auto said = bf::LocalizationManager::TextBeforeStart(held.folder, "data_folder_held");
+    if (!said) return bf::Window::Alert("Brackenfell", AsSentence(held.what()));
+    bf::Fonts::Region = said->font;
+    bf::Window::Alert("Brackenfell", bf::ReplaceAll(said->text, "*", held.folder.string()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,6 +102,10 @@ int main(int argc, char** argv) {
         }
     } catch (const CLI::Success& help) {
         return flags.exit(help);
+    } catch (const bf::platform::DataFolderHeld& held) {
+        std::cerr << "brackenfell: " << held.what() << '\n';
+        AlertHeld(held);
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << "brackenfell: " << error.what() << '\n';
         bf::Window::Alert("Brackenfell", AsSentence(error.what()));

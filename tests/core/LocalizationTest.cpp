@@ -1,6 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/localization/TMProHyperLink.h"
+#include "platform/Files.h"
+#include "platform/ScratchFolder.h"
 #include "platform/device/Preferences.h"
 #include "ui/kit/Kit.h"
 
@@ -44,6 +47,41 @@ TEST(Localization, TurnsBracesIntoMarkupAndMakesLinksTappableOnce) {
     for (int i = 0; i < 2; ++i) text.SetText("[RichText]{link=terms}{b}Terms{/b}{/link}");
     EXPECT_EQ(text.Text()->Text(), "<link=terms><b>Terms</b></link>");
     EXPECT_EQ(text.GetNode().GetAllInChildren<TMProHyperLink>().size(), 1u);
+}
+
+/// A second game refused its data folder says so before it has loaded the game: in the language stored in that folder's
+/// preferences, else the device's, else English, and in letters that the game's faces draw.
+TEST(Localization, TellsWhatComesBeforeTheStartInThePlayersChoiceElseTheDevicesElseEnglish) {
+    struct Case {
+        std::optional<std::string> preferences;
+        const char* locale;
+        const char* inLanguage;
+        FontRegion font;
+    };
+    const Case cases[] = {
+        {R"({"LocalizationIndex": 2})", "de_DE.UTF-8", "データフォルダー", FontRegion::Japanese},
+        {R"({"LocalizationIndex": 4})", "C", "数据文件夹", FontRegion::SimplifiedChinese},
+        {std::nullopt, "ko_KR.UTF-8", "데이터 폴더", FontRegion::Korean},
+        {"{\"LocalizationIndex\": 2", "zh_TW.UTF-8", "資料夾", FontRegion::TraditionalChinese},
+        {R"({"LocalizationIndex": "5"})", "fr_FR.UTF-8", "dossier de données", FontRegion::Korean},
+        {R"({"LocalizationIndex": 42})", "de_AT", "Datenordner", FontRegion::Korean},
+        {"\xff\xfe", "C", "data folder", FontRegion::Korean},
+    };
+    for (const Case& start : cases) {
+        SCOPED_TRACE(start.inLanguage);
+        const platform::ScratchFolder folder;
+        if (start.preferences)
+            platform::WriteFileAtomically(folder.path / platform::PreferenceFile::kName, *start.preferences);
+        setenv("LC_ALL", start.locale, 1);
+        const auto said = LocalizationManager::TextBeforeStart(folder.path, "data_folder_held");
+        ASSERT_TRUE(said);
+        EXPECT_THAT(said->text, testing::HasSubstr(start.inLanguage));
+        EXPECT_THAT(said->text, testing::HasSubstr("*"));
+        EXPECT_EQ(said->font, start.font);
+        Fonts::Region = said->font;
+        EXPECT_TRUE(Fonts::Covers(said->text));
+    }
+    EXPECT_FALSE(LocalizationManager::TextBeforeStart("/nonexistent", "no_such_key"));
 }
 
 }  // namespace

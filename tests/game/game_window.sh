@@ -22,6 +22,20 @@ start_display() {
     export DISPLAY=:$(cat "$scratch/display")
 }
 
+# on_screen X Y WIDTH HEIGHT: runs the Python program on standard input with `rows`, the pixels of that part of a
+# display started with -fbdir "$scratch" (four bytes each, blue first), and `light`, how many of them are light.
+on_screen() {
+    python3 -c "
+import struct, sys
+screen = open('$scratch/Xvfb_screen0', 'rb').read()
+left, top, width, height = map(int, sys.argv[1:5])
+word = lambda at: struct.unpack('>I', screen[at:at + 4])[0]
+first, line = word(0) + 12 * word(76), word(48)
+rows = b''.join(screen[first + y * line + left * 4:first + y * line + (left + width) * 4] for y in range(top, top + height))
+light = sum(min(rows[at:at + 3]) > 220 for at in range(0, len(rows), 4))
+$(cat)" "$@"
+}
+
 # end_display [SIGNAL]: the display's server ended, by default as a player's desktop ends.
 end_display() {
     kill -"${1:-TERM}" $display_server

@@ -9,15 +9,8 @@ source "$(dirname "$0")/game_window.sh"
 
 # shows_letters X Y WIDTH HEIGHT: the display shows light letters in that part of it, on a field that is not light.
 shows_letters() {
-    python3 - "$scratch/Xvfb_screen0" "$@" <<'EOF'
-import struct, sys
-screen = open(sys.argv[1], "rb").read()
-left, top, width, height = map(int, sys.argv[2:])
-word = lambda at: struct.unpack(">I", screen[at:at + 4])[0]
-first, line = word(0) + 12 * word(76), word(48)
-places = [first + y * line + x * 4 for y in range(top, top + height, 2) for x in range(left, left + width, 2)]
-light = sum(min(screen[place:place + 3]) > 220 for place in places)
-sys.exit(0 if 0 < light < len(places) / 4 else 1)
+    on_screen "$@" <<'EOF'
+sys.exit(0 if 0 < light < len(rows) / 16 else 1)
 EOF
 }
 

@@ -34,9 +34,9 @@ constexpr Language kLanguages[] = {
 
 bool IsLanguage(int index) { return index >= 0 && index < Count(kLanguages); }
 
-LanguageType StartingLanguage() {
-    const int chosen = platform::Preferences::GetInt(LocalizationManager::LanguageKey, -1);
-    if (IsLanguage(chosen)) return LanguageType{chosen};
+/// The player's choice, when it names a language, else the device's language, else English.
+LanguageType StartingLanguage(const int* chosen) {
+    if (chosen && IsLanguage(*chosen)) return LanguageType{*chosen};
     const auto* match =
         FindIf(kLanguages, [](const Language& row) { return row.device == platform::Device::Language(); });
     return match ? static_cast<LanguageType>(match - kLanguages) : LanguageType::English;
@@ -47,7 +47,8 @@ LanguageType StartingLanguage() {
 // Texts are loaded on attachment, so that whatever is built along with the manager can already use them.
 void LocalizationManager::OnAttach() {
     if (!IsRegistered()) return;
-    currentLanguage = StartingLanguage();
+    const int chosen = platform::Preferences::GetInt(LanguageKey, -1);
+    currentLanguage = StartingLanguage(&chosen);
     ParsingXmlLocalizationFile();
 }
 
@@ -74,6 +75,19 @@ void LocalizationManager::ParsingXmlLocalizationFile() {
 }
 
 void LocalizationManager::LoadLocalFont(LanguageType lang) { Fonts::Region = kLanguages[ToInt(lang)].font; }
+
+std::optional<LocalizationManager::EarlyText> LocalizationManager::TextBeforeStart(
+    const std::filesystem::path& dataFolder, const std::string& key) {
+    const platform::PreferenceFile kept(dataFolder / platform::PreferenceFile::kName);
+    const Language& language = kLanguages[ToInt(StartingLanguage(std::get_if<int>(kept.Find(LanguageKey))))];
+    try {
+        const YAML::Node text = YAML::LoadFile(ContentPath(language.document))[key];
+        if (!text.IsScalar()) return std::nullopt;
+        return EarlyText{text.Scalar(), language.font};
+    } catch (const YAML::Exception&) {
+        return std::nullopt;
+    }
+}
 
 std::string LocalizationManager::GetText(const std::string& key) const {
     const auto found = localXmlDic.find(key);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "core/Singleton.h"
+#include "engine/text/Fonts.h"
 #include "support/record/Enum.h"
 
 namespace bf {
@@ -52,6 +55,16 @@ public:
     std::string Format(const std::string& key, const Values&... values) const {
         return GetText(key, Placeholders(sizeof...(values)), Texts{ToText(values)...});
     }
+
+    /// A text for what must be said before the game starts, in the language that it would start in, and the forms of
+    /// the Chinese characters for that language.
+    struct EarlyText {
+        std::string text;
+        FontRegion font = FontRegion::Korean;
+    };
+    /// Reads only the preferences in the data folder and the language's texts: the player's choice, else the
+    /// device's language, else English. Nothing when the key has no text there, or the texts cannot be read.
+    static std::optional<EarlyText> TextBeforeStart(const std::filesystem::path& dataFolder, const std::string& key);
 
     /// The first so many of "*", "@" and "#".
     static Texts Placeholders(size_t count);

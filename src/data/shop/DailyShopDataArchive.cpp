@@ -12,6 +12,7 @@
 #include "data/stage/StageDataArchive.h"
 #include "data/time/Calendar.h"
 #include "data/time/TimeEventManager.h"
+#include "platform/device/Device.h"
 #include "support/math/Counts.h"
 #include "ui/shop/window/ShopUIController.h"
 
@@ -24,6 +25,13 @@ using ShopSlot = DailyShopDataArchive::DailyShop;
 constexpr int kHoursPerRoll = 8;
 
 void MarkDirty() { BFNetworkManager::PrepareForSave(DailyShopDataArchive::dbkey); }
+
+/// A draw that no purchase pays for is written at once: the offers that the player has seen are the ones that the
+/// next start finds, however the game ends. In an outage it waits, marked, for the next save: a turn comes at any
+/// moment, a battle's too, and asks nothing of the player.
+void SaveDraw() {
+    if (platform::Device::IsReachable()) BFNetworkManager::Instance()->SaveData();
+}
 
 void Reroll(ShopSlot& slot) {
     const int product =
@@ -105,7 +113,9 @@ bool DailyShopDataArchive::RefreshDailyShop_Slot() {
         RefreshSlot();
         ShopUIController::RefreshIfOpen();
     }
-    TimeEventManager::Instance()->AddEvent(this, NextDailyShopRefreshAt, [this] { RefreshDailyShop_Slot(); });
+    TimeEventManager::Instance()->AddEvent(this, NextDailyShopRefreshAt, [this] {
+        if (RefreshDailyShop_Slot()) SaveDraw();
+    });
     return isDue;
 }
 
@@ -124,7 +134,7 @@ bool DailyShopDataArchive::RefreshDailyShop_Ticket() {
 
 void DailyShopDataArchive::TurnAgain() {
     if (!isDailyShopInitialized) return;
-    RefreshDailyShop_Slot();
+    if (RefreshDailyShop_Slot()) SaveDraw();
     RefreshDailyShop_Ticket();
 }
 
@@ -144,10 +154,16 @@ void DailyShopDataArchive::RefreshSlot() {
 }
 
 void DailyShopDataArchive::CheckSlotData() {
+    bool hasChanged = false;
     for (auto& [number, slot] : DailyShopDict) {
         const auto* product = DailyShopConfig::DailyShopDict.Find(slot.product_idx);
-        if (!product || (!slot.is_buy && OffersNeedlessPieces(*product))) Reroll(slot);
+        if (product && (slot.is_buy || !OffersNeedlessPieces(*product))) continue;
+        const ShopSlot before = slot;
+        Reroll(slot);
+        // A slot whose only product is needless draws it again each time: that changes nothing worth a write.
+        hasChanged |= slot != before;
     }
+    if (hasChanged) SaveDraw();
 }
 
 }  // namespace bf

@@ -27,6 +27,7 @@ public:
         bool is_buy = false;
         int watch_ad_count = 0;
         BF_FIELDS(slot_idx, product_idx, is_buy, watch_ad_count)
+        bool operator==(const DailyShop&) const = default;
 
         /// What the slot sells, as an ordinary reward; nothing while it has no product.
         std::optional<ItemCount> Item() const;
@@ -57,7 +58,8 @@ public:
     void SetData(const std::optional<ResponseDailyShop>& record);
     ResponseDailyShop GetResponsedata() const;
 
-    /// Rerolls the slots if their time has come, starts the slot timer and answers whether it rerolled.
+    /// Rerolls the slots if their time has come, starts the slot timer and answers whether it rerolled. The caller
+    /// saves that draw; the timer's own turns save theirs.
     bool RefreshDailyShop_Slot();
     /// Refills the tickets on a new day, starts the ticket timer and answers whether it refilled.
     bool RefreshDailyShop_Ticket();
@@ -66,7 +68,8 @@ public:
     void TurnAgain();
     /// Rerolls every slot.
     void RefreshSlot();
-    /// Rerolls each slot that is empty or, unbought, offers pieces of something already unlocked.
+    /// Rerolls each slot that is empty or, unbought, offers pieces of something already unlocked, and saves what it
+    /// drew.
     void CheckSlotData();
 
 private:

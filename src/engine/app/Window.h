@@ -57,7 +57,8 @@ public:
     static WindowPlace PlaceOn(const WindowPlace& usable, std::optional<WindowPlace> left);
 
     /// Tells the player why the game cannot go on, in a box of the desktop's or, on a display where the desktop cannot
-    /// draw one, in a window and letters of the game's own, for a game started from a menu that shows no terminal.
+    /// draw one or for letters beyond the Latin alphabets, which its fonts may lack, in a window and letters of the
+    /// game's own (of `Fonts::Region`), for a game started from a menu that shows no terminal.
     /// Does nothing when started from a terminal, or where no window can be had for it: the caller has said why on
     /// standard error, in one line.
     static void Alert(const std::string& title, const std::string& message);

@@ -52,6 +52,11 @@ std::vector<DataFolderLock*> holds;
 
 }  // namespace
 
+DataFolderHeld::DataFolderHeld(const std::filesystem::path& folder)
+    : std::runtime_error("another game is running on the data folder " + folder.string() +
+                         "; close it first, or give this one a folder of its own with --data"),
+      folder(folder) {}
+
 /// Locks a folder that stands. The folder itself is locked, since a player who takes the lock file for one left
 /// behind and deletes it would otherwise let a second game in; the lock file is locked too, as earlier versions of
 /// the game hold only that, and it serves where a folder cannot be locked (some network file systems).
@@ -77,8 +82,7 @@ DataFolderLock::Descriptors DataFolderLock::Hold(const std::filesystem::path& fo
     }
     close(lockFile);
     close(held);
-    throw std::runtime_error("another game is running on the data folder " + folder.string() +
-                             "; close it first, or give this one a folder of its own with --data");
+    throw DataFolderHeld(folder);
 }
 
 void DataFolderLock::Release(const Descriptors& held) {

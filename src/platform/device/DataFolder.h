@@ -1,12 +1,20 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 
 namespace bf::platform {
 
 /// Where the game keeps its data unless told otherwise, by the desktop's rules, which leave out a relative folder.
 /// Throws when the user has no home folder.
 std::filesystem::path DefaultDataFolder();
+
+/// Another running game holds the folder.
+class DataFolderHeld : public std::runtime_error {
+public:
+    explicit DataFolderHeld(const std::filesystem::path& folder);
+    const std::filesystem::path folder;
+};
 
 /// Keeps other games off a data folder while this process runs, since two games on one record overwrite each other's
 /// progress. The hold is an advisory lock on the folder and on a file in it, which the system lets go of however the

@@ -10,6 +10,7 @@
 #include "engine/app/desktop/LostDisplay.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
+#include "engine/text/LineBreaks.h"
 #include "engine/text/TextLayout.h"
 
 namespace bf {
@@ -54,6 +55,17 @@ bool IsClosing(const SDL_Event& event) {
     if (event.type != SDL_KEYDOWN) return false;
     const SDL_Keycode key = event.key.keysym.sym;
     return key == SDLK_ESCAPE || key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_AC_BACK;
+}
+
+/// Whether the desktop's box may be trusted with the text: it draws with the display's own fonts, which seldom hold
+/// more than the Latin alphabets and their punctuation, and shows a missing letter as nothing at all.
+bool DesktopBoxDraws(std::string_view text) {
+    size_t at = 0;
+    while (const auto letter = line_breaks::NextLetter(text, at)) {
+        const bool isLatin = *letter <= 0x24f || (*letter >= 0x2000 && *letter <= 0x206f);
+        if (!isLatin) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -109,7 +121,9 @@ Window::Video::~Video() {
 /// A terminal has shown the message already, and a chosen video driver means a harness without a player.
 void Window::Alert(const std::string& title, const std::string& message) {
     if (isatty(STDERR_FILENO) || std::getenv("SDL_VIDEODRIVER")) return;
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0) return;
+    if (DesktopBoxDraws(message) &&
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0)
+        return;
     // With no window to be had for it either, what the game said on standard error is all there is.
     try {
         AlertInOwnWindow(title, message);

@@ -72,10 +72,7 @@ void AttendanceChallengeDataArchive::Attend() {
     }
     MarkDirty();
     if (const auto lobby = MainMenuUIController::Instance()) lobby->RefreshChallengeIcon();
-    if (const auto window = ChallengeUIController::Instance(); window && window->IsOpen()) {
-        window->CloseUI();
-        window->SetOnUI();
-    }
+    if (const auto window = ChallengeUIController::Instance(); window && window->IsOpen()) window->TurnToNewDay();
 }
 
 void AttendanceChallengeDataArchive::CountDay() {

@@ -85,12 +85,20 @@ TEST_F(QuestsWindow, TheGiftsOfAWeekLeftUnclaimedAreStillThereAfterTheWeekAndThe
     Restart(Now().AddDays(40));
     Launch();
     Wait(2);
-    Open();
+    Window().SetOnUI();
+    Wait(1);
     EXPECT_EQ(Balance(Diamond), diamonds + 200) << "the seventh day's diamonds";
-    Wait(3);
+    EXPECT_TRUE(IsTappable("InstantRewardUIController/outside")) << "and the week's gifts in sight";
+    // The week's pieces bring a unit and a hero, each announced before the window turns to the next week.
+    for (int newcomer = 0; newcomer < 2; ++newcomer) {
+        TapWhenReady("UnitUnlockUIController/close");
+        Wait(1);
+    }
+    EXPECT_FALSE(IsOpen("UnitUnlockUIController"));
     EXPECT_EQ(attendance()->Level, 2) << "the next week begins";
     EXPECT_EQ(attendance()->AttendanceDays, 1);
     EXPECT_TRUE(attendance()->AttendanceChallengeDict.at(1).isReceived);
+    EXPECT_TRUE(IsTappable("InstantRewardUIController/outside")) << "and its first gift shows over the window";
     EXPECT_EQ(Balance(Diamond), diamonds + 200) << "and nothing is paid twice";
 }
 

@@ -61,6 +61,9 @@ void AttendanceChallengeDataArchive::Attend() {
     const bool isLoaded = !AttendanceChallengeDict.empty();
     if (isLoaded && calendar::HoldBack(LastLoginTime, calendar::Today())) MarkDirty();
     if (!isLoaded || LastLoginTime >= calendar::Today()) return;
+    // A finished cycle whose gifts wait unclaimed, as after days counted in play and never shown, is kept until they
+    // are claimed: the next one begins at the first poll after that, on the same day.
+    if (AttendanceDays >= lastDay && ReceivableReward()) return;
     LastLoginTime = calendar::Today();
     if (AttendanceDays < lastDay) {
         CountDay();
@@ -69,10 +72,7 @@ void AttendanceChallengeDataArchive::Attend() {
     }
     MarkDirty();
     if (const auto lobby = MainMenuUIController::Instance()) lobby->RefreshChallengeIcon();
-    if (const auto window = ChallengeUIController::Instance(); window && window->IsOpen()) {
-        window->CloseUI();
-        window->SetOnUI();
-    }
+    if (const auto window = ChallengeUIController::Instance(); window && window->IsOpen()) window->TurnToNewDay();
 }
 
 void AttendanceChallengeDataArchive::CountDay() {

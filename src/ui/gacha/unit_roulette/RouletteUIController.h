@@ -50,6 +50,8 @@ public:
 
     void SetOnUI() override;
     void CloseUI() override;
+    /// Leaves the wheel as its arrow does, except while it turns.
+    void BackButtonEvent() override;
     void RefreshUI();
     bool IsSpinning() const { return touchBlock->IsActiveSelf(); }
 

@@ -5,6 +5,7 @@ Usage: tools/clang_syntax.py BUILD_FOLDER [JOBS]. Reads the build's compile comm
 the browser build compiles too through clang++ -fsyntax-only, with the same definitions and includes, so no object is
 written. The precompiled headers are g++'s, which clang cannot read: clang makes its own from the same header, once for
 each library, under another name."""
+import argparse
 import json
 import os
 import shlex
@@ -42,9 +43,15 @@ def clang_command(entry, headers):
 
 
 def main():
-    build = sys.argv[1]
-    jobs = int(sys.argv[2]) if len(sys.argv) > 2 else os.cpu_count()
-    with open(os.path.join(build, "compile_commands.json")) as file:
+    arguments = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    arguments.add_argument("build", help="a configured build folder, such as build")
+    arguments.add_argument("jobs", nargs="?", type=int, default=os.cpu_count(), help="sources at a time")
+    options = arguments.parse_args()
+    build, jobs = options.build, options.jobs
+    listing = os.path.join(build, "compile_commands.json")
+    if not os.path.isfile(listing):
+        sys.exit(f"{build} holds no compile_commands.json: configure it first (cmake --preset default)")
+    with open(listing) as file:
         entries = [e for e in json.load(file)
                    if "/src/" in e["file"] and e["file"].endswith(".cpp") and not any(d in e["file"] for d in DESKTOP_ONLY)]
     headers = tempfile.mkdtemp()

@@ -29,4 +29,6 @@ def tidy(value):
 
 
 if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit(f"usage: {sys.argv[0]} OUTPUT")
     pathlib.Path(sys.argv[1]).write_text(json.dumps(tidy(collect_tables()), separators=(",", ":")))

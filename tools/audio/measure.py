@@ -75,4 +75,8 @@ def main(recipes, folder):
 
 
 if __name__ == "__main__":
+    if len(sys.argv) != 3:
+        sys.exit(f"usage: {sys.argv[0]} RECIPES FOLDER, such as {sys.argv[0]} content/audio/sounds.py build/content/audio")
+    if not Path(sys.argv[2], "Bgm_Normal.wav").is_file():
+        sys.exit(f"{sys.argv[2]} holds no baked sounds: build the content first (cmake --build build --target content)")
     main(*sys.argv[1:])

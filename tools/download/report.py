@@ -1,3 +1,4 @@
+#!/usr/bin/python3
 """Reports how many bytes the browser build's page needs from the network: for its first frame, for its first battle
 and for everything, each file gzipped as the page's server sends it (what gzip cannot shrink goes as it is). What the
 first frame and the first battle need is what the driver opens on the way there; a WAV clip counts as its Ogg twin,

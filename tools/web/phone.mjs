@@ -7,7 +7,9 @@
 //                      and how much came in the background
 //   timeline           prints, in seconds from the page's start, when each of the page's requests began and ended and
 //                      its bytes, when the program was compiled, when it started and when the first whole frame came
-//   throttle MBIT      a phone's connection of that speed; given first, it holds for the page's own load too
+//   throttle MBIT      a phone's connection of that speed; given first, it holds for the page's own load too. It
+//                      holds the page's requests alone: what the page's service worker fetches for it, as the
+//                      content of the background, comes at the full speed
 //   refuse PATTERN     fails every request for a URL that the glob matches, as a lost connection would; given first,
 //                      from the page's own load on
 //   allow              ends the refusals
@@ -67,7 +69,24 @@ page.on("pageerror", (error) => console.log(`page error: ${error.message}`));
 // Bytes as they came over the network, compressed and with their headers, and the number of responses.
 const network = await context.newCDPSession(page);
 let received = 0, responses = 0;
-network.on("Network.loadingFinished", (event) => { received += event.encodedDataLength; ++responses; });
+// An answer that the page's service worker gave is counted where the worker fetched it, if it did.
+const answeredByTheWorker = new Set();
+network.on("Network.responseReceived", (event) => {
+    if (event.response.fromServiceWorker) answeredByTheWorker.add(event.requestId);
+});
+network.on("Network.loadingFinished", (event) => {
+    if (answeredByTheWorker.delete(event.requestId)) return;
+    received += event.encodedDataLength;
+    ++responses;
+});
+// What the page's service worker fetches over the network, which the page's own session does not see.
+context.on("requestfinished", async (request) => {
+    if (!request.serviceWorker()) return;
+    const sizes = await request.sizes().catch(() => null);
+    if (!sizes) return;
+    received += sizes.responseHeadersSize + sizes.responseBodySize;
+    ++responses;
+});
 await network.send("Network.enable");
 const touch = await context.newCDPSession(page);
 const finger = (type, x, y) =>

@@ -77,6 +77,7 @@ DatabaseResult SqliteDatabase::Attempt(const std::function<std::string(TreeFile&
 
 DatabaseResult SqliteDatabase::Write(const std::function<std::string(TreeFile&)>& operation) {
     if (auto failure = PutBackWhenRemoved()) return {std::move(failure)};
+    if (beforeEachWrite) beforeEachWrite();
     return Attempt(operation);
 }
 

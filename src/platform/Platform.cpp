@@ -88,8 +88,15 @@ Platform::~Platform() {
     http->CancelAll();
     networkWorker->Finish();
     storageWorker->Finish();
+    const bool onServer = serverDatabase != nullptr;
     // The server's thread finishes its calls, which may ask the sign-in who they act for.
     database.reset();
+    // Without it, a game that ends before its next save would leave no trace of who plays in that world here.
+    try {
+        if (onServer) PutBackWhenRemoved();
+    } catch (const std::exception& error) {
+        log::Warn("the data folder could not be put back: {}", error.what());
+    }
     current = previous;
 }
 

@@ -133,6 +133,25 @@ TEST_F(Saving, AFolderRemovedWhileThePlayerPlaysComesBackWithTheRecordAndTheSign
     EXPECT_EQ(WalletDataArchive::Of(ItemIndex::Gold).Value(), 112);
 }
 
+/// A player who quits before the next save still finds the folder, with who they are and all that was saved before it
+/// was removed, at the next start, rather than starting as a new player.
+void RemoveTheFolderSinceTheLastSaveAndStartAgain(GameTest& game, const platform::ScratchFolder& folder) {
+    const std::string player = game.User();
+    WalletDataArchive::Of(ItemIndex::Gold).Add(7, "test");
+    BFNetworkManager::Instance()->SaveData(
+        Object(), [] {}, true);
+    game.WaitForSaves();
+    std::filesystem::remove_all(folder.path);
+    game.Restart();
+    game.Launch();
+    EXPECT_EQ(game.User(), player);
+    EXPECT_EQ(WalletDataArchive::Of(ItemIndex::Gold).Value(), 107);
+}
+
+TEST_F(Saving, AFolderRemovedSinceTheLastSaveComesBackWhenTheGameEnds) {
+    RemoveTheFolderSinceTheLastSaveAndStartAgain(*this, dataFolder);
+}
+
 /// The folder made again is this game's as the first one was: held, so that another game started on it is refused
 /// rather than opening the record beside this one, and with the settings that the game was started with, such as the
 /// world it plays in, as they were written; the preferences come back too, and nothing that the game never read.
@@ -200,6 +219,10 @@ TEST_F(SavingOnAServer, AFolderRemovedWhileThePlayerPlaysComesBackHeldWithTheWor
 
 TEST_F(SavingOnAServer, ALanguageAndSoundChosenOnAFullDiskAreKeptByTheNextSaveOnceThereIsRoom) {
     ChooseSettingsOnAFullDiskThenSaveAndStartAgain(*this);
+}
+
+TEST_F(SavingOnAServer, AFolderRemovedSinceTheLastSaveComesBackWhenTheGameEnds) {
+    RemoveTheFolderSinceTheLastSaveAndStartAgain(*this, dataFolder);
 }
 
 TEST_F(Saving, OneRetryResumesEveryStepThatFailed) {

@@ -91,6 +91,7 @@ void AlertHeld(const bf::platform::DataFolderHeld& held) {
 
 int main(int argc, char** argv) {
     bf::log::OpenClosedStandardStreams();
+    bf::log::OutliveGoneReaders();
     CLI::App flags("Brackenfell, a lane-battle strategy game. The mouse is your finger; Escape goes back.");
     std::string dataFolder;
     flags.add_option("--data", dataFolder, "Where the game keeps its data (default: $XDG_DATA_HOME/brackenfell)");

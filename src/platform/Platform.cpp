@@ -52,6 +52,8 @@ Platform::Platform(PlatformOptions platformOptions)
         auto localSignIn = std::make_unique<LocalSignIn>(*this, *storageWorker, UserIdSeed());
         embedded->WhenRemoved([folder = options.dataFolder] { DataFolderLock::HoldAgain(folder); });
         embedded->WhenPutBack([this] { PutBackBeside(); });
+        // A preference that a full disk kept out goes along with the next save, which may find room.
+        embedded->WhenWriting([this] { preferences->KeepUnsaved(); });
         embedded->JoinsAs([this] {
             const std::optional<User> user = signIn->CurrentUser();
             return user ? user->id : std::string();
@@ -74,7 +76,10 @@ void Platform::OpenServer() {
     auto serverAccounts = std::make_unique<ServerSignIn>(*this, *server);
     serverSignIn = serverAccounts.get();
     serverDatabase = server.get();
-    server->WhenWriting([this] { PutBackWhenRemoved(); });
+    server->WhenWriting([this] {
+        PutBackWhenRemoved();
+        preferences->KeepUnsaved();
+    });
     database = std::move(server);
     signIn = std::move(serverAccounts);
 }
@@ -83,8 +88,15 @@ Platform::~Platform() {
     http->CancelAll();
     networkWorker->Finish();
     storageWorker->Finish();
+    const bool onServer = serverDatabase != nullptr;
     // The server's thread finishes its calls, which may ask the sign-in who they act for.
     database.reset();
+    // Without it, a game that ends before its next save would leave no trace of who plays in that world here.
+    try {
+        if (onServer) PutBackWhenRemoved();
+    } catch (const std::exception& error) {
+        log::Warn("the data folder could not be put back: {}", error.what());
+    }
     current = previous;
 }
 

@@ -378,6 +378,19 @@ TEST(StartUpTest, ADataFolderServesOneRunningGameAndIsFreeOnceItIsKilled) {
     }
 }
 
+// A launcher or a terminal's pipe that takes the log may stop reading it while the game plays on: what the game logs
+// then (here that the preferences were damaged) goes nowhere, and the game answers on as before.
+TEST(StartUpTest, AGameWhoseLogNobodyReadsAnyMorePlaysOn) {
+    const platform::ScratchFolder folder;
+    const auto result = RunBuiltProgram(fmt::format(R"sh(cd {} && mkdir data && echo '{{damaged' >data/preferences.json
+        mkfifo log && exec 4<>log 5>log 4<&-
+        printf 'launch\nstate\n' | brackenfell-drive --data data 2>&5; echo "driver: $?")sh",
+                                                    folder.path.string()));
+    const std::vector<Json> answers = Answers(result.output);
+    EXPECT_EQ(answers.size(), 2u) << result.output;
+    EXPECT_THAT(result.output, HasSubstr("driver: 0"));
+}
+
 TEST(StartUpTest, WhatCannotRunSaysWhyInOneLine) {
     const platform::ScratchFolder folder;
     // A copy of the driver beside the build's content with one of its files taken away, or put back damaged.

@@ -46,6 +46,7 @@ void Serve(const DriverOptions& options) {
 
 int main(int argc, char** argv) {
     bf::log::OpenClosedStandardStreams();
+    bf::log::OutliveGoneReaders();
     CLI::App flags("Plays Brackenfell without a window: one command a line in, one line of JSON out.");
     DriverOptions options;
     flags.add_option("--data", options.dataFolder,

@@ -14,7 +14,15 @@ SqliteDatabase::SqliteDatabase(std::filesystem::path path, Worker& databaseWorke
     worker.SetTick([this] { WatchOtherProcesses(); });
 }
 
-SqliteDatabase::~SqliteDatabase() { worker.SetTick(nullptr); }
+SqliteDatabase::~SqliteDatabase() {
+    worker.SetTick(nullptr);
+    // A game that ends before its next write would lose all that it wrote with the open file of a removed name.
+    try {
+        if (const auto failure = PutBackWhenRemoved()) log::Warn("{}", *failure);
+    } catch (const std::exception& error) {
+        log::Warn("the record could not be put back: {}", error.what());
+    }
+}
 
 /// The state of the file is not a dependency: a damaged one fails each read, which can be retried.
 void SqliteDatabase::CheckDependencies(Callback done) {
@@ -77,6 +85,7 @@ DatabaseResult SqliteDatabase::Attempt(const std::function<std::string(TreeFile&
 
 DatabaseResult SqliteDatabase::Write(const std::function<std::string(TreeFile&)>& operation) {
     if (auto failure = PutBackWhenRemoved()) return {std::move(failure)};
+    if (beforeEachWrite) beforeEachWrite();
     return Attempt(operation);
 }
 

@@ -40,6 +40,8 @@ public:
     void JoinsAs(std::function<std::string()> signedIn) { member = std::move(signedIn); }
     /// Called on the worker once the record has been put back in a folder made anew, for what else the folder kept.
     void WhenPutBack(std::function<void()> putBackBeside) { afterPutBack = std::move(putBackBeside); }
+    /// Called on the worker before each write, for what the folder should hold beside the record.
+    void WhenWriting(std::function<void()> beforeWrite) { beforeEachWrite = std::move(beforeWrite); }
 
 private:
     /// Before a write: the record back under its name when the file or its folder was removed meanwhile, or the
@@ -55,6 +57,7 @@ private:
     Worker& worker;
     std::function<void()> onRemoved;
     std::function<void()> afterPutBack;
+    std::function<void()> beforeEachWrite;
     std::function<std::string()> member;
     std::atomic<SubscriptionId> nextId = 1;
 

@@ -1,6 +1,7 @@
 #include "platform/device/Preferences.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "platform/Files.h"
 #include "platform/Platform.h"
@@ -57,6 +58,11 @@ void PreferenceFile::KeepAgain() const {
     if (!values.empty() && !std::filesystem::exists(file, unseen)) Save();
 }
 
+void PreferenceFile::KeepUnsaved() const {
+    const std::lock_guard lock(guard);
+    if (unsaved) Save();
+}
+
 void PreferenceFile::Load() {
     const auto document = nlohmann::json::parse(ReadFileIfPresent(file).value_or("{}"));
     for (const auto& [key, value] : document.items()) {
@@ -72,8 +78,11 @@ void PreferenceFile::Save() const {
         for (const auto& [key, value] : values)
             std::visit([&, &key = key](const auto& held) { document[key] = held; }, value);
         WriteFileAtomically(file, document.dump(2) + "\n");
+        unsaved = false;
     } catch (const std::exception& error) {
-        return log::Warn("Preferences were not saved: {}", error.what());
+        // Each save of the record tries again, as long as the disk is full or the folder refuses them: told once.
+        if (!std::exchange(unsaved, true)) log::Warn("Preferences were not saved: {}", error.what());
+        return;
     }
     // A browser keeps the file only once it has copied it to its storage; a game on a server writes nothing else
     // that would take it along.

@@ -20,8 +20,8 @@ public:
     static void DeleteKey(const std::string& key);
 };
 
-/// The file behind `Preferences`. A damaged file reads as empty, and a failed write leaves the
-/// value in force until the game ends.
+/// The file behind `Preferences`. A damaged file reads as empty. A failed write, as on a full disk, leaves the value in
+/// force and is made again by `KeepUnsaved`.
 class PreferenceFile {
 public:
     using Value = std::variant<int, std::string>;
@@ -37,6 +37,9 @@ public:
     /// Writes the values again where the file is missing, as after the data folder was made anew while the game ran;
     /// nothing when none was read or set. Safe beside the thread that changes them.
     void KeepAgain() const;
+    /// Writes the values again where the last write failed; nothing otherwise. Safe beside the thread that changes
+    /// them.
+    void KeepUnsaved() const;
 
 private:
     void Load();
@@ -47,6 +50,8 @@ private:
     std::map<std::string, Value> values;
     /// Only changes and writes take it, since `Find` is only called on the thread that changes the values.
     mutable std::mutex guard;
+    /// Whether the file lacks what the last change made, with the guard held.
+    mutable bool unsaved = false;
 };
 
 }  // namespace bf::platform

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 namespace bf::log {
 
@@ -15,5 +16,7 @@ void OpenClosedStandardStreams() {
         if (null != stream && null >= 0) close(null);
     }
 }
+
+void OutliveGoneReaders() { std::signal(SIGPIPE, SIG_IGN); }
 
 }  // namespace bf::log

@@ -8,4 +8,8 @@ namespace bf::log {
 /// lock, a record being saved, or a connection of the game server.
 void OpenClosedStandardStreams();
 
+/// Lets a write to a pipe whose reader has gone fail as any failed write does, where the system would end the program:
+/// a log taken by a launcher or a terminal that stops reading it must not end the game with it.
+void OutliveGoneReaders();
+
 }  // namespace bf::log

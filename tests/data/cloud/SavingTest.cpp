@@ -1,10 +1,12 @@
 #include <filesystem>
 #include <thread>
 
+#include "core/localization/LocalizationManager.h"
 #include "core/popups/LoadingPopup.h"
 #include "data/cloud/BFNetworkManager.h"
 #include "data/cloud/FirebaseDBMgr.h"
 #include "data/cloud/MainThreadDispatcher.h"
+#include "data/player/PlayerDataArchive.h"
 #include "data/time/ServerTimeManager.h"
 #include "data/time/TimeEventManager.h"
 #include "data/wallet/WalletDataArchive.h"
@@ -91,6 +93,29 @@ TEST_F(Saving, AFullDiskIsError302AndTheRetryLosesNothing) {
     EXPECT_EQ(WalletDataArchive::Of(ItemIndex::Gold).Value(), 105);
 }
 
+/// The settings popup's choices are the device's, written on their own; one that the disk had no room for goes along
+/// with the next save that has, wherever the record is kept, so the player who freed space meanwhile finds them at the
+/// next start.
+void ChooseSettingsOnAFullDiskThenSaveAndStartAgain(Driver& game) {
+    {
+        const test::FullDisk full;
+        LocalizationManager::Instance()->ChangeLanguage(LocalizationManager::LanguageType::German);
+        PlayerDataArchive::SetBgmMute(true);
+    }
+    WalletDataArchive::Of(ItemIndex::Gold).Add(5, "test");
+    BFNetworkManager::Instance()->SaveData(
+        Object(), [] {}, true);
+    game.WaitForSaves();
+    game.Restart();
+    game.Launch();
+    EXPECT_EQ(LocalizationManager::Instance()->CurrentLanguage(), LocalizationManager::LanguageType::German);
+    EXPECT_TRUE(PlayerDataArchive::IsBgmMute());
+}
+
+TEST_F(Saving, ALanguageAndSoundChosenOnAFullDiskAreKeptByTheNextSaveOnceThereIsRoom) {
+    ChooseSettingsOnAFullDiskThenSaveAndStartAgain(*this);
+}
+
 TEST_F(Saving, AFolderRemovedWhileThePlayerPlaysComesBackWithTheRecordAndTheSignIn) {
     Earn(5);
     network->SaveData(screen, Note(1), false);
@@ -106,6 +131,25 @@ TEST_F(Saving, AFolderRemovedWhileThePlayerPlaysComesBackWithTheRecordAndTheSign
     Restart();
     Launch();
     EXPECT_EQ(WalletDataArchive::Of(ItemIndex::Gold).Value(), 112);
+}
+
+/// A player who quits before the next save still finds the folder, with who they are and all that was saved before it
+/// was removed, at the next start, rather than starting as a new player.
+void RemoveTheFolderSinceTheLastSaveAndStartAgain(GameTest& game, const platform::ScratchFolder& folder) {
+    const std::string player = game.User();
+    WalletDataArchive::Of(ItemIndex::Gold).Add(7, "test");
+    BFNetworkManager::Instance()->SaveData(
+        Object(), [] {}, true);
+    game.WaitForSaves();
+    std::filesystem::remove_all(folder.path);
+    game.Restart();
+    game.Launch();
+    EXPECT_EQ(game.User(), player);
+    EXPECT_EQ(WalletDataArchive::Of(ItemIndex::Gold).Value(), 107);
+}
+
+TEST_F(Saving, AFolderRemovedSinceTheLastSaveComesBackWhenTheGameEnds) {
+    RemoveTheFolderSinceTheLastSaveAndStartAgain(*this, dataFolder);
 }
 
 /// The folder made again is this game's as the first one was: held, so that another game started on it is refused
@@ -171,6 +215,14 @@ TEST_F(SavingOnAServer, AFolderRemovedWhileThePlayerPlaysComesBackHeldWithTheWor
     Launch();
     EXPECT_EQ(User(), player);
     EXPECT_EQ(WalletDataArchive::Of(ItemIndex::Gold).Value(), 107);
+}
+
+TEST_F(SavingOnAServer, ALanguageAndSoundChosenOnAFullDiskAreKeptByTheNextSaveOnceThereIsRoom) {
+    ChooseSettingsOnAFullDiskThenSaveAndStartAgain(*this);
+}
+
+TEST_F(SavingOnAServer, AFolderRemovedSinceTheLastSaveComesBackWhenTheGameEnds) {
+    RemoveTheFolderSinceTheLastSaveAndStartAgain(*this, dataFolder);
 }
 
 TEST_F(Saving, OneRetryResumesEveryStepThatFailed) {

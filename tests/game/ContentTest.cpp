@@ -151,6 +151,29 @@ TEST_F(Content, HasAGlyphForEveryCharacterOfEveryLanguage) {
     }
 }
 
+// The shop's, the quests' and the profile's countdowns stand side by side in a player's day: in each language they
+// name hours, minutes and seconds with the same words, and the one with seconds reads as the hours and minutes of the
+// others followed by the seconds of a minutes-and-seconds one.
+TEST_F(Content, EveryCountdownNamesItsUnitsAsTheOthersOfItsLanguageDo) {
+    using Language = LocalizationManager::LanguageType;
+    const auto texts = LocalizationManager::Instance();
+    for (int language = 0; language < ToInt(Language::Count); ++language) {
+        texts->ChangeLanguage(static_cast<Language>(language));
+        const std::string where = EnumName(static_cast<Language>(language));
+        const std::string hoursMinutes = texts->Format("offer_expire_time", 23, 58);
+        for (const char* key : {"collection_season_remaining_time", "costume_expire_hour"})
+            EXPECT_EQ(texts->Format(key, 23, 58), hoursMinutes) << key << " in " << where;
+        const std::string minutesSeconds = texts->Format("costume_expire_min", 58, 57);
+        EXPECT_EQ(texts->Format("collection_season_remaining_min", 58, 57), minutesSeconds) << where;
+
+        const std::string minuteWord = hoursMinutes.substr(hoursMinutes.find("58") + 2);
+        ASSERT_TRUE(minutesSeconds.starts_with("58" + minuteWord)) << minutesSeconds << " in " << where;
+        EXPECT_EQ(texts->Format("shop_special_pu_time", 23, 58, 57),
+                  hoursMinutes + minutesSeconds.substr(2 + minuteWord.size()))
+            << where;
+    }
+}
+
 TEST_F(Content, HasAFigureForEveryUnitAndHero) {
     const auto figures = ItemSpineContainer::Instance();
     for (const auto& [id, unit] : UnitConfig::UnitDict) {

@@ -12,6 +12,7 @@
 #include "data/roster/CardDataArchive.h"
 #include "data/roster/UnitDataArchive.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "support/text/NumberFormat.h"
 #include "ui/progression/deck/DeployUIController.h"
 #include "ui/progression/deck/DeployUnitMenuUI.h"
 
@@ -97,7 +98,7 @@ void DeployUnitItem::RefreshUI() {
     levelTMP->SetActive(isUnlocked && !isBanned);
     levelTMP->Localize("text_level", CardLevel() + 1);
     noti->SetActive(UnitDataArchive::Instance()->UnitDict.at(unit_type).is_noti);
-    coolTimeText->SetText(fmt::format("{:.1f}s", UnitOf(unit_id).unit_cooltime));
+    coolTimeText->SetText(FormatFixed(UnitOf(unit_id).unit_cooltime, 1) + "s");
 }
 
 void DeployUnitItem::ShowFigure() {

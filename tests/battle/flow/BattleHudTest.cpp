@@ -87,8 +87,8 @@ TEST_F(BattleHud, CooldownsNameTheirSecondsInThePlayersLanguage) {
         {Language::Japanese, "秒"},
         {Language::Chinese_Traditional, "秒"},
         {Language::Chinese_Simplified, "秒"},
-        {Language::German, " s"},
-        {Language::French, " s"},
+        {Language::German, "\u00A0s"},
+        {Language::French, "\u00A0s"},
     };
     for (const auto& [language, unit] : seconds) {
         SCOPED_TRACE(EnumName(language));

@@ -25,6 +25,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/text/Fonts.h"
+#include "engine/text/LineBreaks.h"
 #include "harness/GameTest.h"
 #include "support/content/ContentPath.h"
 #include "ui/lobby/main_menu/MainMenuUIController.h"
@@ -182,6 +183,29 @@ TEST_F(Content, KeepsEveryNumberOnTheLineOfItsUnit) {
         for (const auto& text : YAML::LoadFile(ContentPath(fmt::format("text/{}.yaml", language)))) {
             EXPECT_FALSE(std::regex_search(text.second.Scalar(), splittable))
                 << text.first.Scalar() << " in " << language << ": " << text.second.Scalar();
+        }
+    }
+}
+
+// Japanese and Chinese write "！" and "：" at the width of their letters, as almost every text here does; a half-width
+// "!" or ": " beside a kana or a hanzi stands out as a typing slip.
+TEST_F(Content, PunctuatesJapaneseAndChineseAtTheWidthOfTheirLetters) {
+    const auto isKanaOrHanzi = [](char32_t letter) {
+        return (letter >= U'\u3040' && letter <= U'\u30FF') || (letter >= U'\u4E00' && letter <= U'\u9FFF');
+    };
+    const auto isHalfWidthMark = [](char32_t letter) {
+        return std::u32string_view(U"!?,:;").find(letter) != std::u32string_view::npos;
+    };
+    for (const char* language : {"ja", "tw", "cn"}) {
+        for (const auto& text : YAML::LoadFile(ContentPath(fmt::format("text/{}.yaml", language)))) {
+            std::u32string letters;
+            size_t at = 0;
+            while (const auto letter = line_breaks::NextLetter(text.second.Scalar(), at)) letters += *letter;
+            for (size_t i = 0; i + 1 < letters.size(); ++i) {
+                const bool slip = (isKanaOrHanzi(letters[i]) && isHalfWidthMark(letters[i + 1])) ||
+                                  (isHalfWidthMark(letters[i]) && isKanaOrHanzi(letters[i + 1]));
+                EXPECT_FALSE(slip) << text.first.Scalar() << " in " << language << ": " << text.second.Scalar();
+            }
         }
     }
 }

@@ -23,10 +23,7 @@ constexpr int kReadableScales = 100;
 
 std::string Shorten(double number, int decimals) {
     const auto [value, scale] = UnlimitInt::DoubleToNumberIndex(number);
-    std::string text = FormatFixed(value, decimals);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.ends_with('.')) text.pop_back();
-    return text + UnlimitInt::GetShortScaleIndex(scale);
+    return FormatUpTo(value, decimals) + UnlimitInt::GetShortScaleIndex(scale);
 }
 
 int ScaleOf(std::string_view suffix) {
@@ -56,7 +53,7 @@ std::string UnlimitInt::CountToString(int64_t count, int figures) {
     std::string text = exact.substr(0, whole);
     const std::string fraction = exact.substr(whole, decimals);
     if (const size_t last = fraction.find_last_not_of('0'); last != std::string::npos)
-        text += "." + fraction.substr(0, last + 1);
+        text += CurrentNumberMarks().decimal + fraction.substr(0, last + 1);
     return sign + text + GetShortScaleIndex(scale);
 }
 

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/QuenUtility.h"
+#include "core/UnlimitInt.h"
 #include "core/localization/TMProHyperLink.h"
+#include "engine/text/Fonts.h"
 #include "platform/Files.h"
 #include "platform/ScratchFolder.h"
 #include "platform/device/Preferences.h"
+#include "support/text/NumberFormat.h"
 #include "ui/kit/Kit.h"
 
 namespace bf {
@@ -40,6 +44,33 @@ TEST(Localization, RepeatsEachLookUpInTheNewLanguage) {
     EXPECT_EQ(nested.Text()->Text(), "Kaufen/2");
     EXPECT_EQ(missing.CurrentKey(), "nodata");
     EXPECT_EQ(unset.Text()->Text(), "");
+}
+
+// A German or French player reads "1,234" as one and a bit, and a score of 48,200 as 48.2.
+TEST(Localization, WritesNumbersInTheMarksOfTheLanguageShown) {
+    struct Case {
+        Language language;
+        const char* grouped;
+        const char* share;
+        const char* shortened;
+    };
+    const Case cases[] = {
+        {Language::English, "1,234,567.5", "6.8", "12.3M"},
+        {Language::Korean, "1,234,567.5", "6.8", "12.3M"},
+        {Language::Japanese, "1,234,567.5", "6.8", "12.3M"},
+        {Language::Chinese_Traditional, "1,234,567.5", "6.8", "12.3M"},
+        {Language::Chinese_Simplified, "1,234,567.5", "6.8", "12.3M"},
+        {Language::German, "1.234.567,5", "6,8", "12,3M"},
+        {Language::French, "1\u00A0234\u00A0567,5", "6,8", "12,3M"},
+    };
+    for (const auto& [language, grouped, share, shortened] : cases) {
+        LocalizationManager::Instance()->ChangeLanguage(language);
+        EXPECT_EQ(FormatGrouped(1234567.5, 1), grouped) << EnumName(language);
+        EXPECT_TRUE(Fonts::Covers(grouped)) << EnumName(language);
+        EXPECT_EQ(QuenUtility::GetPercentString(0.068f), share) << EnumName(language);
+        EXPECT_EQ(UnlimitInt::CountToString(12'345'678, 7), shortened) << EnumName(language);
+        EXPECT_EQ(UnlimitInt::NumberToString(12'300'000), shortened) << EnumName(language);
+    }
 }
 
 TEST(Localization, TurnsBracesIntoMarkupAndMakesLinksTappableOnce) {

@@ -25,6 +25,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/text/Fonts.h"
+#include "engine/text/LineBreaks.h"
 #include "harness/GameTest.h"
 #include "support/content/ContentPath.h"
 #include "ui/lobby/main_menu/MainMenuUIController.h"
@@ -148,6 +149,64 @@ TEST_F(Content, HasAGlyphForEveryCharacterOfEveryLanguage) {
     for (const auto& language : std::filesystem::directory_iterator(ContentPath("text"))) {
         for (const auto& text : YAML::LoadFile(language.path()))
             EXPECT_TRUE(Fonts::Covers(text.second.Scalar())) << text.first.Scalar() << " in " << language.path();
+    }
+}
+
+// The shop's, the quests' and the profile's countdowns stand side by side in a player's day: in each language they
+// name hours, minutes and seconds with the same words, and the one with seconds reads as the hours and minutes of the
+// others followed by the seconds of a minutes-and-seconds one.
+TEST_F(Content, EveryCountdownNamesItsUnitsAsTheOthersOfItsLanguageDo) {
+    using Language = LocalizationManager::LanguageType;
+    const auto texts = LocalizationManager::Instance();
+    for (int language = 0; language < ToInt(Language::Count); ++language) {
+        texts->ChangeLanguage(static_cast<Language>(language));
+        const std::string where = EnumName(static_cast<Language>(language));
+        const std::string hoursMinutes = texts->Format("offer_expire_time", 23, 58);
+        for (const char* key : {"collection_season_remaining_time", "costume_expire_hour"})
+            EXPECT_EQ(texts->Format(key, 23, 58), hoursMinutes) << key << " in " << where;
+        const std::string minutesSeconds = texts->Format("costume_expire_min", 58, 57);
+        EXPECT_EQ(texts->Format("collection_season_remaining_min", 58, 57), minutesSeconds) << where;
+
+        const std::string minuteWord = hoursMinutes.substr(hoursMinutes.find("58") + 2);
+        ASSERT_TRUE(minutesSeconds.starts_with("58" + minuteWord)) << minutesSeconds << " in " << where;
+        EXPECT_EQ(texts->Format("shop_special_pu_time", 23, 58, 57),
+                  hoursMinutes + minutesSeconds.substr(2 + minuteWord.size()))
+            << where;
+    }
+}
+
+// "Étourdit 2 s les ennemis" that wraps after its 2 leaves the next line to open with a bare "s": a number keeps to its
+// unit with a space that holds them on one line.
+TEST_F(Content, KeepsEveryNumberOnTheLineOfItsUnit) {
+    static const std::regex splittable(R"re([*@#\d] (s|min|h|j|Std\.|Min\.|Sek\.|T\.)(?![\w.]))re");
+    for (const char* language : {"en", "de", "fr"}) {
+        for (const auto& text : YAML::LoadFile(ContentPath(fmt::format("text/{}.yaml", language)))) {
+            EXPECT_FALSE(std::regex_search(text.second.Scalar(), splittable))
+                << text.first.Scalar() << " in " << language << ": " << text.second.Scalar();
+        }
+    }
+}
+
+// Japanese and Chinese write "！" and "：" at the width of their letters, as almost every text here does; a half-width
+// "!" or ": " beside a kana or a hanzi stands out as a typing slip.
+TEST_F(Content, PunctuatesJapaneseAndChineseAtTheWidthOfTheirLetters) {
+    const auto isKanaOrHanzi = [](char32_t letter) {
+        return (letter >= U'\u3040' && letter <= U'\u30FF') || (letter >= U'\u4E00' && letter <= U'\u9FFF');
+    };
+    const auto isHalfWidthMark = [](char32_t letter) {
+        return std::u32string_view(U"!?,:;").find(letter) != std::u32string_view::npos;
+    };
+    for (const char* language : {"ja", "tw", "cn"}) {
+        for (const auto& text : YAML::LoadFile(ContentPath(fmt::format("text/{}.yaml", language)))) {
+            std::u32string letters;
+            size_t at = 0;
+            while (const auto letter = line_breaks::NextLetter(text.second.Scalar(), at)) letters += *letter;
+            for (size_t i = 0; i + 1 < letters.size(); ++i) {
+                const bool slip = (isKanaOrHanzi(letters[i]) && isHalfWidthMark(letters[i + 1])) ||
+                                  (isHalfWidthMark(letters[i]) && isKanaOrHanzi(letters[i + 1]));
+                EXPECT_FALSE(slip) << text.first.Scalar() << " in " << language << ": " << text.second.Scalar();
+            }
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include "platform/device/Preferences.h"
 #include "support/collections/Lists.h"
 #include "support/content/ContentPath.h"
+#include "support/text/NumberFormat.h"
 #include "support/text/Strings.h"
 
 namespace bf {
@@ -19,17 +20,23 @@ struct Language {
     const char* document;
     SystemLanguage device;
     FontRegion font;
+    /// The decimal mark and the mark between groups of three digits.
+    const char* decimal;
+    const char* group;
 };
+
+/// French groups its digits with a space that holds a number on one line.
+constexpr char kNoBreakSpace[] = "\u00A0";
 
 /// In the order of `LanguageType`.
 constexpr Language kLanguages[] = {
-    {"text/en.yaml", SystemLanguage::English, FontRegion::Korean},
-    {"text/ko.yaml", SystemLanguage::Korean, FontRegion::Korean},
-    {"text/ja.yaml", SystemLanguage::Japanese, FontRegion::Japanese},
-    {"text/tw.yaml", SystemLanguage::ChineseTraditional, FontRegion::TraditionalChinese},
-    {"text/cn.yaml", SystemLanguage::ChineseSimplified, FontRegion::SimplifiedChinese},
-    {"text/de.yaml", SystemLanguage::German, FontRegion::Korean},
-    {"text/fr.yaml", SystemLanguage::French, FontRegion::Korean},
+    {"text/en.yaml", SystemLanguage::English, FontRegion::Korean, ".", ","},
+    {"text/ko.yaml", SystemLanguage::Korean, FontRegion::Korean, ".", ","},
+    {"text/ja.yaml", SystemLanguage::Japanese, FontRegion::Japanese, ".", ","},
+    {"text/tw.yaml", SystemLanguage::ChineseTraditional, FontRegion::TraditionalChinese, ".", ","},
+    {"text/cn.yaml", SystemLanguage::ChineseSimplified, FontRegion::SimplifiedChinese, ".", ","},
+    {"text/de.yaml", SystemLanguage::German, FontRegion::Korean, ",", "."},
+    {"text/fr.yaml", SystemLanguage::French, FontRegion::Korean, ",", kNoBreakSpace},
 };
 
 bool IsLanguage(int index) { return index >= 0 && index < Count(kLanguages); }
@@ -71,10 +78,14 @@ void LocalizationManager::ParsingXmlLocalizationFile() {
     const YAML::Node document = YAML::LoadFile(ContentPath(kLanguages[ToInt(currentLanguage)].document));
     localXmlDic.clear();
     for (const auto& entry : document) localXmlDic.emplace(entry.first.Scalar(), entry.second.Scalar());
-    LoadLocalFont(currentLanguage);
+    LoadLocalFontAndNumbers(currentLanguage);
 }
 
-void LocalizationManager::LoadLocalFont(LanguageType lang) { Fonts::Region = kLanguages[ToInt(lang)].font; }
+void LocalizationManager::LoadLocalFontAndNumbers(LanguageType lang) {
+    const Language& row = kLanguages[ToInt(lang)];
+    Fonts::Region = row.font;
+    UseNumberMarks({row.decimal, row.group});
+}
 
 std::optional<LocalizationManager::EarlyText> LocalizationManager::TextBeforeStart(
     const std::filesystem::path& dataFolder, const std::string& key) {

@@ -76,7 +76,8 @@ protected:
 
 private:
     void ParsingXmlLocalizationFile();
-    void LoadLocalFont(LanguageType lang);
+    /// The language's font and the marks that its numbers are written in.
+    void LoadLocalFontAndNumbers(LanguageType lang);
 
     LanguageType currentLanguage = LanguageType::English;
     std::unordered_map<std::string, std::string> localXmlDic;

@@ -14,9 +14,24 @@ double AsWritten(double value) {
     return cameFromFloat ? std::strtod(fmt::format("{}", narrow).c_str(), nullptr) : value;
 }
 
-}  // namespace
+NumberMarks marks;
 
-std::string FormatFixed(double value, int decimals) {
+/// The formats below work in English marks, and this writes their result in the language's.
+std::string InLanguageMarks(const std::string& text) {
+    std::string written;
+    for (const char letter : text) {
+        if (letter == '.') {
+            written += marks.decimal;
+        } else if (letter == ',') {
+            written += marks.group;
+        } else {
+            written += letter;
+        }
+    }
+    return written;
+}
+
+std::string Fixed(double value, int decimals) {
     if (!std::isfinite(value)) return fmt::format("{}", value);
     const double scale = std::pow(10.0, decimals);
     // Fifteen digits drop the error of the multiplication, which could otherwise turn a half into just under one.
@@ -25,24 +40,33 @@ std::string FormatFixed(double value, int decimals) {
     return fmt::format("{:.{}f}", rounded == 0 ? 0.0 : rounded, decimals);
 }
 
+}  // namespace
+
+void UseNumberMarks(NumberMarks newMarks) { marks = std::move(newMarks); }
+
+const NumberMarks& CurrentNumberMarks() { return marks; }
+
+std::string FormatFixed(double value, int decimals) { return InLanguageMarks(Fixed(value, decimals)); }
+
 std::string FormatUpTo(double value, int decimals) {
-    std::string text = FormatFixed(value, decimals);
-    if (text.find('.') == std::string::npos) return text;
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') text.pop_back();
-    return text;
+    std::string text = Fixed(value, decimals);
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+    }
+    return InLanguageMarks(text);
 }
 
 std::string FormatGrouped(double value, int decimals) {
-    std::string text = FormatFixed(value, decimals);
+    std::string text = Fixed(value, decimals);
     const size_t firstDigit = text.starts_with('-') ? 1 : 0;
     for (size_t at = std::min(text.find('.'), text.size()); at > firstDigit + 3;) text.insert(at -= 3, ",");
-    return text;
+    return InLanguageMarks(text);
 }
 
 std::string FormatTwoDigits(int value) { return fmt::format("{:0{}}", value, value < 0 ? 3 : 2); }
 
-std::string FormatShortest(float value) { return fmt::format("{}", value); }
+std::string FormatShortest(float value) { return InLanguageMarks(fmt::format("{}", value)); }
 
 int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
 

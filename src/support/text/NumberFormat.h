@@ -2,8 +2,19 @@
 
 #include <string>
 
-/// Numbers as the player reads them. Halves round away from zero, as they look in decimal: 0.15f gives "0.2".
+/// Numbers as the player reads them, in the marks of the language shown. Halves round away from zero, as they look in
+/// decimal: 0.15f gives "0.2". The examples are in English.
 namespace bf {
+
+/// How a language writes a number: the mark before its decimals and the one between groups of three digits.
+struct NumberMarks {
+    std::string decimal = ".";
+    std::string group = ",";
+};
+
+/// The marks that every format below writes from now on.
+void UseNumberMarks(NumberMarks marks);
+const NumberMarks& CurrentNumberMarks();
 
 /// Exactly so many decimals ("F1"): 2 gives "2.0".
 std::string FormatFixed(double value, int decimals);

@@ -349,7 +349,7 @@ TEST_F(ArmyScreens, EveryAbilityHasItsTextWithAllNumbersFilledIn) {
         heroes->SetOnUI(hero);
         EXPECT_THAT(AbilityTexts(*heroes), AllOf(isFinished, SizeIs(11)));
     }
-    EXPECT_THAT(AbilityTexts(*heroes)[6], HasSubstr(" 0.5 s"));
+    EXPECT_THAT(AbilityTexts(*heroes)[6], HasSubstr(" 0.5\u00A0s"));
 
     HeroTraitConfig::TraitDict.at(HeroType::Hero_Knight).resize(4);
     heroes->SetOnUI(HeroType::Hero_Knight);

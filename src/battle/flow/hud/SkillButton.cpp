@@ -4,6 +4,7 @@
 #include "battle/flow/GameManager.h"
 #include "battle/flow/choices/ChoiceManager_AB.h"
 #include "battle/flow/choices/StarController.h"
+#include "core/QuenUtility.h"
 #include "core/assets/ItemSpriteContainer.h"
 #include "core/panel/Controls.h"
 #include "data/roster/SkillDataArchive.h"
@@ -17,7 +18,7 @@ std::string MainValueOf(Enums::Skill skill) {
     const auto skills = SkillDataArchive::Instance();
     switch (skill) {
         case Enums::Skill::Meteor: return FormatFixed(skills->GetMeteorDamage(), 0);
-        case Enums::Skill::Freeze: return FormatFixed(skills->GetFreezeDuration(), 1) + "s";
+        case Enums::Skill::Freeze: return QuenUtility::GetSecondsString(FormatFixed(skills->GetFreezeDuration(), 1));
         case Enums::Skill::ForTheKing: return FormatFixed(skills->GetForTheKingEffect() * 100, 1) + "%";
         case Enums::Skill::Attack: return fmt::format("x{}", skills->GetAttackSummonUnitCount());
         default: return {};
@@ -63,7 +64,8 @@ void SkillButton::OnFrame() {
 
 void SkillButton::SetMaxCoolTime() {
     skillCooltime = SkillDataArchive::Instance()->GetSkillCooltime(skill);
-    skillCooltimeText->SetText(FormatFixed(skillCooltime / GameManager::Instance()->CooldownSpeed(), 1) + "s");
+    skillCooltimeText->SetText(
+        QuenUtility::GetSecondsString(FormatFixed(skillCooltime / GameManager::Instance()->CooldownSpeed(), 1)));
     RefreshCooltimeUI();
 }
 

@@ -22,7 +22,7 @@ constexpr float kBoxSize = 112;
 Box ResetCountdown(Box column, const std::string& key) {
     auto line = column.Row();
     line.Text(key, kSmall).Tint(kMuted);
-    return line.Countdown().label;
+    return line.Countdown().Width(460).label;
 }
 
 }  // namespace

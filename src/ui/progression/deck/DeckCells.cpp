@@ -3,6 +3,7 @@
 #include "config/units/PromotionConfig.h"
 #include "config/units/UnitConfig.h"
 #include "core/Constants.h"
+#include "core/QuenUtility.h"
 #include "core/assets/ItemSpineContainer.h"
 #include "core/assets/ItemSpriteContainer.h"
 #include "core/panel/Controls.h"
@@ -12,6 +13,7 @@
 #include "data/roster/CardDataArchive.h"
 #include "data/roster/UnitDataArchive.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "support/text/NumberFormat.h"
 #include "ui/progression/deck/DeployUIController.h"
 #include "ui/progression/deck/DeployUnitMenuUI.h"
 
@@ -97,7 +99,7 @@ void DeployUnitItem::RefreshUI() {
     levelTMP->SetActive(isUnlocked && !isBanned);
     levelTMP->Localize("text_level", CardLevel() + 1);
     noti->SetActive(UnitDataArchive::Instance()->UnitDict.at(unit_type).is_noti);
-    coolTimeText->SetText(fmt::format("{:.1f}s", UnitOf(unit_id).unit_cooltime));
+    coolTimeText->SetText(QuenUtility::GetSecondsString(FormatFixed(UnitOf(unit_id).unit_cooltime, 1)));
 }
 
 void DeployUnitItem::ShowFigure() {

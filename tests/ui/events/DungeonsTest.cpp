@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include <numeric>
 
@@ -150,6 +151,29 @@ TEST_P(EachDungeon, ALaterLevelIsWonAndSweptForItsOwnReward) {
     EXPECT_EQ(RecordOf(dungeon).free_ticket, 0);
 }
 
+/// A player who has won the last level sweeps that level, as one below it sweeps the last won, and a quick second tap
+/// on the last ticket sweeps nothing more.
+TEST_P(EachDungeon, AFinishedDungeonSweepsItsLastLevelOnceOnItsLastTicket) {
+    const Dungeon dungeon = GetParam();
+    StartAt({1, 10});
+    const int lastLevel = *DungeonOffer::Of(dungeon).maxLevel;
+    RecordOf(dungeon).best_level = lastLevel;
+    RecordOf(dungeon).free_ticket = 1;
+    const int wealth = Wealth(dungeon);
+    OpenEntry(dungeon);
+    EXPECT_EQ(Text("DungeonEnterUIController/level"), std::to_string(lastLevel));
+    for (const auto& button : DungeonEnterUIController::Instance()->GetNode().GetAllInChildren<Button>()) {
+        if (button->GetNode().name != "sweep") continue;
+        button->OnClick();
+        button->OnClick();
+    }
+    WaitForPanel("DungeonResultUIController");
+    EXPECT_THAT(Text("DungeonResultUIController/level"), testing::EndsWith(fmt::format(" Lv. {}", lastLevel)));
+    Receive();
+    EXPECT_EQ(Wealth(dungeon), wealth + FullReward(dungeon, lastLevel));
+    EXPECT_EQ(RecordOf(dungeon).free_ticket, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Dungeons, EachDungeon, testing::Values(Dungeon::GoldRush, Dungeon::Conqueror, Dungeon::Boss),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 
@@ -186,21 +210,6 @@ TEST_F(DungeonPlay, TheGoldRushIsLostASecondAfterItsClockReadsZero) {
     ASSERT_TRUE(PlayBattle());
     EXPECT_FALSE(Mode().IsVictory());
     EXPECT_NEAR(GameManager::Instance()->InGameTImer.Value(), 121, 0.5);
-}
-
-TEST_F(DungeonPlay, ALastTicketSweepsOnceAndAFinishedDungeonSweepsTheLevelBelow) {
-    StartAt({1, 5});
-    RecordOf(Dungeon::GoldRush).best_level = DungeonGoldConfig::MaxLevel;
-    RecordOf(Dungeon::GoldRush).free_ticket = 1;
-    const int gold = Wealth(Dungeon::GoldRush);
-    OpenEntry(Dungeon::GoldRush);
-    for (const auto& button : DungeonEnterUIController::Instance()->GetNode().GetAllInChildren<Button>()) {
-        if (button->GetNode().name != "sweep") continue;
-        button->OnClick();
-        button->OnClick();
-    }
-    Receive();
-    EXPECT_EQ(Wealth(Dungeon::GoldRush), gold + FullReward(Dungeon::GoldRush, DungeonGoldConfig::MaxLevel - 1));
 }
 
 TEST_F(DungeonPlay, AnEntryLeftOpenOverMidnightCountsTheNewDaysTickets) {

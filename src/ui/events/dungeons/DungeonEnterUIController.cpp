@@ -66,7 +66,7 @@ void DungeonEnterUIController::RefreshUI() {
         rewardRow->Cells().front()->rewardCountText->SetText(fmt::format("X{}", expected.front().cnt));
     levelText->SetText(ToText(BestLevel));
     ticketText->SetText(offer.FreeTicketsText());
-    sweepButton->interactable = BestLevel > 1;
+    sweepButton->interactable = offer.SweptLevel() >= 1;
 }
 
 bool DungeonEnterUIController::CanSpendTicket() const {
@@ -83,7 +83,7 @@ void DungeonEnterUIController::Enter() {
 }
 
 void DungeonEnterUIController::Sweep() {
-    const int level = BestLevel - 1;
+    const int level = DungeonOffer::Of(SelectedDungeon).SweptLevel();
     if (level < 1 || !CanSpendTicket()) return;
     DungeonDataArchive::Of(SelectedDungeon).Sweep();
     RefreshUI();

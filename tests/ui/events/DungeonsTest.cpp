@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <numeric>
 
 #include "battle/combat/fortress/Fortress.h"
@@ -210,6 +211,24 @@ TEST_F(DungeonPlay, TheGoldRushIsLostASecondAfterItsClockReadsZero) {
     ASSERT_TRUE(PlayBattle());
     EXPECT_FALSE(Mode().IsVictory());
     EXPECT_NEAR(GameManager::Instance()->InGameTImer.Value(), 121, 0.5);
+}
+
+/// A sweep whose reward the player cannot hold any more of says so and keeps the ticket, as a purchase keeps its price.
+TEST_F(DungeonPlay, ASweepOfWhatThePlayerCannotHoldAnyMoreOfKeepsItsTicket) {
+    for (const Dungeon dungeon : {Dungeon::GoldRush, Dungeon::Conqueror}) {
+        SCOPED_TRACE(EnumName(dungeon));
+        const ItemIndex kind = DungeonOffer::Of(dungeon).rewardKind;
+        StartAt({.chapter = 10, .stage = 20, .balances = {{kind, INT_MAX}}});
+        RecordOf(dungeon).best_level = 5;
+        const int tickets = RecordOf(dungeon).free_ticket;
+        OpenEntry(dungeon);
+        TapWhenReady("DungeonEnterUIController/sweep");
+        Wait(0.6);
+        EXPECT_TRUE(Shows("You already hold as much of this as you can."));
+        EXPECT_FALSE(IsOpen("DungeonResultUIController"));
+        EXPECT_EQ(RecordOf(dungeon).free_ticket, tickets);
+        EXPECT_EQ(Wealth(dungeon), INT_MAX);
+    }
 }
 
 TEST_F(DungeonPlay, AnEntryLeftOpenOverMidnightCountsTheNewDaysTickets) {

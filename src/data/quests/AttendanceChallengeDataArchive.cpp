@@ -61,6 +61,8 @@ void AttendanceChallengeDataArchive::Attend() {
     const bool isLoaded = !AttendanceChallengeDict.empty();
     if (isLoaded && calendar::HoldBack(LastLoginTime, calendar::Today())) MarkDirty();
     if (!isLoaded || LastLoginTime >= calendar::Today()) return;
+    // A full week's rewards are claimed before the next week wipes them; that week begins on the day they are.
+    if (AttendanceDays >= lastDay && ReceivableReward()) return;
     LastLoginTime = calendar::Today();
     if (AttendanceDays < lastDay) {
         CountDay();

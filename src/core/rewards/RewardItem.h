@@ -43,6 +43,7 @@ public:
     Ref<Image> SetRewardFrame() const { return rewardFrameImage; }
     void SetOnOffUIParticle(bool isOn);
     void SetReceive() { receiveObject->SetActive(true); }
+    bool IsReceived() const { return receiveObject->IsActiveSelf(); }
 
 private:
     void OnCreate() override;

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
+#include <climits>
 #include <numeric>
 
 #include "battle/combat/fortress/Fortress.h"
@@ -150,6 +152,29 @@ TEST_P(EachDungeon, ALaterLevelIsWonAndSweptForItsOwnReward) {
     EXPECT_EQ(RecordOf(dungeon).free_ticket, 0);
 }
 
+/// A player who has won the last level sweeps that level, as one below it sweeps the last won, and a quick second tap
+/// on the last ticket sweeps nothing more.
+TEST_P(EachDungeon, AFinishedDungeonSweepsItsLastLevelOnceOnItsLastTicket) {
+    const Dungeon dungeon = GetParam();
+    StartAt({1, 10});
+    const int lastLevel = *DungeonOffer::Of(dungeon).maxLevel;
+    RecordOf(dungeon).best_level = lastLevel;
+    RecordOf(dungeon).free_ticket = 1;
+    const int wealth = Wealth(dungeon);
+    OpenEntry(dungeon);
+    EXPECT_EQ(Text("DungeonEnterUIController/level"), std::to_string(lastLevel));
+    for (const auto& button : DungeonEnterUIController::Instance()->GetNode().GetAllInChildren<Button>()) {
+        if (button->GetNode().name != "sweep") continue;
+        button->OnClick();
+        button->OnClick();
+    }
+    WaitForPanel("DungeonResultUIController");
+    EXPECT_THAT(Text("DungeonResultUIController/level"), testing::EndsWith(fmt::format(" Lv. {}", lastLevel)));
+    Receive();
+    EXPECT_EQ(Wealth(dungeon), wealth + FullReward(dungeon, lastLevel));
+    EXPECT_EQ(RecordOf(dungeon).free_ticket, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Dungeons, EachDungeon, testing::Values(Dungeon::GoldRush, Dungeon::Conqueror, Dungeon::Boss),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 
@@ -188,19 +213,22 @@ TEST_F(DungeonPlay, TheGoldRushIsLostASecondAfterItsClockReadsZero) {
     EXPECT_NEAR(GameManager::Instance()->InGameTImer.Value(), 121, 0.5);
 }
 
-TEST_F(DungeonPlay, ALastTicketSweepsOnceAndAFinishedDungeonSweepsTheLevelBelow) {
-    StartAt({1, 5});
-    RecordOf(Dungeon::GoldRush).best_level = DungeonGoldConfig::MaxLevel;
-    RecordOf(Dungeon::GoldRush).free_ticket = 1;
-    const int gold = Wealth(Dungeon::GoldRush);
-    OpenEntry(Dungeon::GoldRush);
-    for (const auto& button : DungeonEnterUIController::Instance()->GetNode().GetAllInChildren<Button>()) {
-        if (button->GetNode().name != "sweep") continue;
-        button->OnClick();
-        button->OnClick();
+/// A sweep whose reward the player cannot hold any more of says so and keeps the ticket, as a purchase keeps its price.
+TEST_F(DungeonPlay, ASweepOfWhatThePlayerCannotHoldAnyMoreOfKeepsItsTicket) {
+    for (const Dungeon dungeon : {Dungeon::GoldRush, Dungeon::Conqueror}) {
+        SCOPED_TRACE(EnumName(dungeon));
+        const ItemIndex kind = DungeonOffer::Of(dungeon).rewardKind;
+        StartAt({.chapter = 10, .stage = 20, .balances = {{kind, INT_MAX}}});
+        RecordOf(dungeon).best_level = 5;
+        const int tickets = RecordOf(dungeon).free_ticket;
+        OpenEntry(dungeon);
+        TapWhenReady("DungeonEnterUIController/sweep");
+        Wait(0.6);
+        EXPECT_TRUE(Shows("You already hold as much of this as you can."));
+        EXPECT_FALSE(IsOpen("DungeonResultUIController"));
+        EXPECT_EQ(RecordOf(dungeon).free_ticket, tickets);
+        EXPECT_EQ(Wealth(dungeon), INT_MAX);
     }
-    Receive();
-    EXPECT_EQ(Wealth(Dungeon::GoldRush), gold + FullReward(Dungeon::GoldRush, DungeonGoldConfig::MaxLevel - 1));
 }
 
 TEST_F(DungeonPlay, AnEntryLeftOpenOverMidnightCountsTheNewDaysTickets) {

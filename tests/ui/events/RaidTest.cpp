@@ -6,9 +6,11 @@
 #include "battle/flow/GameManager.h"
 #include "battle/flow/modes/GameModeManager.h"
 #include "battle/flow/modes/RaidMode.h"
+#include "config/heroes/HeroUpgradeConfig.h"
 #include "core/sound/SfxController.h"
 #include "data/dungeon/DungeonDataArchive.h"
 #include "data/ranking/RankingDataArchive.h"
+#include "data/roster/HeroDataArchive.h"
 #include "data/time/Calendar.h"
 #include "engine/ui/Label.h"
 #include "harness/Command.h"
@@ -136,6 +138,21 @@ TEST_F(Raid, IsEnteredByTicketAdAndGold) {
     EXPECT_EQ(purchase::Balance(ItemIndex::Gold), gold - 5000);
     EXPECT_EQ(Text(InHub("best")), "1,200");
     EXPECT_FALSE(IsTappable(InHub("gold")));
+}
+
+/// A team at the top of its tables reads on the board at the levels that the hero's and the units' own screens give:
+/// a hero's levels count from 1 and a card's from 0.
+TEST_F(Raid, TheBoardShowsATeamAtTheLevelsItsOwnScreensShow) {
+    StartAt({.chapter = 10, .stage = 20, .ownsEverything = true, .cardLevel = 19});
+    auto& knight = HeroDataArchive::Instance()->HeroDict.at(Enums::HeroType::Hero_Knight);
+    knight.level = HeroUpgradeConfig::GetHeroMaxLevel();
+    Open();
+    Enter("ticket");
+    ScoreAndFall(1200);
+    TapWhenReady(InHub("ranking"));
+    Wait(1);
+    EXPECT_EQ(Text("PVE_RankBoardUIController/own/member/text"), fmt::format("Lv.{}", knight.level)) << "the hero";
+    EXPECT_EQ(Text("PVE_RankBoardUIController/own/member/text#2"), "Lv.20") << "a unit";
 }
 
 /// A raid is paid for as it starts: ending the game during the battle, or after giving it up, gives back neither the

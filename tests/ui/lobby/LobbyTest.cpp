@@ -510,5 +510,22 @@ TEST_F(Lobby, StageInfoKeepsWhosePiecesARewardIs) {
               (RewardList{{ItemIndex::Gold, 5}, {ItemIndex::Unit_Piece, 6, 11}, {ItemIndex::Unit_Piece, 3, 12}}));
 }
 
+/// The last stage won, as a player who has won every stage finds it in the lobby, shows its first victory's rewards as
+/// taken, where a stage not yet won shows them to be won.
+TEST_F(Lobby, StageInfoShowsAFirstVictorysRewardsAsTakenOnceTheyArePaid) {
+    for (const bool wonEverything : {false, true}) {
+        SCOPED_TRACE(wonEverything ? "every stage won" : "up to 1-4");
+        // The design's last stage is known once the first start has read the tables.
+        const Stage lastWon =
+            wonEverything ? BattleConfig::NormalMaxStage : Stage{Enums::StageDifficulty::Normal, 1, 4};
+        StartAt({lastWon.chapter_id, lastWon.stage_id});
+        TapWhenReady("stageInfo");
+        const auto cells = StageInfoUIController::Instance()->GetNode().GetAllInChildren<RewardItem>();
+        ASSERT_FALSE(cells.empty());
+        for (const auto& cell : cells) EXPECT_EQ(cell->IsReceived(), wonEverything) << EnumName(cell->itemData.Kind());
+        Back();
+    }
+}
+
 }  // namespace
 }  // namespace bf

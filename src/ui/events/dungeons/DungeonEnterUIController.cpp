@@ -66,7 +66,7 @@ void DungeonEnterUIController::RefreshUI() {
         rewardRow->Cells().front()->rewardCountText->SetText(fmt::format("X{}", expected.front().cnt));
     levelText->SetText(ToText(BestLevel));
     ticketText->SetText(offer.FreeTicketsText());
-    sweepButton->interactable = BestLevel > 1;
+    sweepButton->interactable = offer.SweptLevel() >= 1;
 }
 
 bool DungeonEnterUIController::CanSpendTicket() const {
@@ -83,13 +83,15 @@ void DungeonEnterUIController::Enter() {
 }
 
 void DungeonEnterUIController::Sweep() {
-    const int level = BestLevel - 1;
+    const auto& offer = DungeonOffer::Of(SelectedDungeon);
+    const int level = offer.SweptLevel();
     if (level < 1 || !CanSpendTicket()) return;
+    // A ticket is the sweep's price, which a reward that cannot land does not take.
+    const RewardList rewards = offer.fullReward(level);
+    if (!purchase::HasRoomFor(rewards)) return;
     DungeonDataArchive::Of(SelectedDungeon).Sweep();
     RefreshUI();
 
-    const auto& offer = DungeonOffer::Of(SelectedDungeon);
-    const RewardList rewards = offer.fullReward(level);
     for (const ItemCount& item : rewards) ItemConfig::ReceiveReward(item, offer.sweepSource);
     purchase::Commit(this, [this, level, rewards] {
         DungeonResultUIController::Instance()->SetOnUI(level, SelectedDungeon,

@@ -82,6 +82,8 @@ const DungeonOffer& DungeonOffer::Of(Enums::Dungeon dungeon) { return kOffers.at
 
 int DungeonOffer::NextLevel() const { return std::min(DungeonDataArchive::Of(dungeon).best_level + 1, *maxLevel); }
 
+int DungeonOffer::SweptLevel() const { return std::min(DungeonDataArchive::Of(dungeon).best_level, *maxLevel); }
+
 bool DungeonOffer::IsUnlocked() const { return StageDataArchive::Instance()->IsSameStageState(unlockStage); }
 
 int DungeonOffer::FreeTickets() const { return DungeonDataArchive::Of(dungeon).free_ticket; }

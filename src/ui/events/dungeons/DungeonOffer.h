@@ -34,6 +34,8 @@ struct DungeonOffer {
 
     /// The level after the best one cleared, or else the last.
     int NextLevel() const;
+    /// The best level cleared, which a sweep pays for; 0 before the first.
+    int SweptLevel() const;
     bool IsUnlocked() const;
     int FreeTickets() const;
     /// The free tickets as their pill holds them: exact up to four figures, then cut short ("12.3K").

@@ -9,6 +9,7 @@
 
 namespace bf {
 
+// A card's level counts from 0 and reads from 1; a hero's counts from 1, as its own screens show it.
 void PVE_UnitSlot::SetUnitSlot(int unitId, int level, int promotion) {
     slotImage->sprite = ItemSpriteContainer::Instance()->GetUnitFrame(unitId, promotion);
     levelTMP->Localize("lv_text_nospace_count", level + 1);
@@ -16,7 +17,7 @@ void PVE_UnitSlot::SetUnitSlot(int unitId, int level, int promotion) {
 
 void PVE_UnitSlot::SetHeroSlot(Enums::HeroType heroType, int level) {
     slotImage->sprite = ItemSpriteContainer::Instance()->heroFrameIconDict[heroType];
-    levelTMP->Localize("lv_text_nospace_count", level + 1);
+    levelTMP->Localize("lv_text_nospace_count", level);
 }
 
 void PVE_RankBoardItem::SetUI(bool isMine, int rankingIndex, const RankingDataArchive::ResponseData* rankingData) {

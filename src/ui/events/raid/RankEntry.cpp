@@ -21,7 +21,7 @@ using Stored = RankingDataArchive::ResponseData;
 using HeroData = RankingDataArchive::ResponseHeroData;
 using UnitData = RankingDataArchive::ResponseUnitData;
 
-constexpr int kHighestHeroLevel = 998;
+constexpr int kHighestHeroLevel = 999;
 
 const NicknameRules& Names() {
     static const NicknameRules rules = NicknameRules::Load();
@@ -63,7 +63,7 @@ std::vector<HeroData> HeroesOf(const Stored& stored) {
     std::vector<int> types;
     for (const auto& [type, hero] : HeroConfig::HeroDict) types.push_back(ToInt(type));
     Tidy(heroes, types.size(), types, [&](int type) { return Contains(types, type); });
-    for (HeroData& hero : heroes) hero.lv = std::clamp(hero.lv, 0, kHighestHeroLevel);
+    for (HeroData& hero : heroes) hero.lv = std::clamp(hero.lv, 1, kHighestHeroLevel);
     return heroes;
 }
 

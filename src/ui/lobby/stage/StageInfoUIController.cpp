@@ -10,6 +10,7 @@
 #include "core/rewards/RewardItem.h"
 #include "core/widgets/ItemEnemyInfo.h"
 #include "data/roster/CardDataArchive.h"
+#include "data/stage/StageDataArchive.h"
 #include "ui/gacha/bubble/BubbleAnimationController.h"
 
 namespace bf {
@@ -64,14 +65,18 @@ void StageInfoUIController::ShowEnemies(const Stage& stage) {
     }
 }
 
+/// A first victory that has been paid shows its rewards as taken: winning again does not pay them.
 void StageInfoUIController::ShowRewards(const Stage& stage) {
     const bool needsCards = CardDataArchive::Instance()->HasNotMaxLevelCard();
+    const auto* progress = StageDataArchive::Instance()->GetStageData(stage);
+    const bool isPaid = progress && progress->isReceivedReward;
     rewardItemPool.ReleaseAll(rewardCells);
     for (const ItemCount& reward : ItemConfig::ArrangeRewardList(BattleConfig::GetStage(stage).clear_reward_item_idx)) {
         if (reward.Kind() == Enums::ItemIndex::Card && !needsCards) continue;
         const auto cell = rewardCells.emplace_back(rewardItemPool.Get());
         cell->GetNode().SetAsLastSibling();
         cell->SetReward(reward);
+        if (isPaid) cell->SetReceive();
     }
 }
 

@@ -133,10 +133,8 @@ void ChallengeItem::RefreshUI_Achievement() {
     rewardItem->SetReward(reward);
     ShowAchievementTitle(target);
 
-    // Counted no further than the step's target, as a daily quest is.
     const int skipped = goal == Goal::HardStageClear ? NormalStageCount() : 0;
-    const int shown = std::min(progress, target);
-    progressText->Localize("challenge_count", shown >= skipped ? shown - skipped : shown, target - skipped);
+    progressText->Localize("challenge_count", progress >= skipped ? progress - skipped : progress, target - skipped);
 
     const bool isFinished = step.next_step == 0 && CounterOf(goal).get_reward;
     const int start = StartOfStep(goal, step.step);

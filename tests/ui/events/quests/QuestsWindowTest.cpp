@@ -181,22 +181,6 @@ TEST_F(QuestsWindow, ClaimAllTakesEveryReachedStepAndKeepsEachUnitsPiecesApart) 
     EXPECT_FALSE(ChallengeDataArchive::Instance()->HasReceivableChallengeReward());
 }
 
-/// A player far past a feat's step, come to claim it, reads it as done and no more, as the daily quests count.
-TEST_F(QuestsWindow, AFeatLongPassedCountsNoFurtherThanItsTarget) {
-    StartAt({.chapter = 10, .stage = 20, .ownsEverything = true});
-    Open();
-    Tap("ChallengeUIController/achievement");
-    Wait(1);
-    const std::pair<std::string, std::string> rows[] = {
-        {"Clear stage 1-5", "5/5"}, {"Own 6 units", "6/6"}, {"Heroes unlocked: 1", "1/1"}};
-    for (size_t row = 0; row < std::size(rows); ++row) {
-        const std::string number = row == 0 ? "" : fmt::format("#{}", row + 1);
-        EXPECT_EQ(Text("achievementView/list/quest/title" + number), rows[row].first);
-        EXPECT_EQ(Text("achievementView/list/quest/progress" + number), rows[row].second) << rows[row].first;
-        EXPECT_TRUE(IsVisible("achievementView/list/quest/claim" + number)) << rows[row].first;
-    }
-}
-
 TEST_F(QuestsWindow, AGoButtonLeadsThereOnlyFromItsStageOn) {
     Open();
     GoToQuest(Enums::ChallengeType::Daily, Kind::UpgradeUnit, {Enums::StageDifficulty::Normal, 1, 9});

@@ -152,9 +152,9 @@ TEST_P(EachDungeon, ALaterLevelIsWonAndSweptForItsOwnReward) {
     EXPECT_EQ(RecordOf(dungeon).free_ticket, 0);
 }
 
-/// A player who has won the last level sweeps that level, as one below it sweeps the last won, and a quick second tap
-/// on the last ticket sweeps nothing more.
-TEST_P(EachDungeon, AFinishedDungeonSweepsItsLastLevelOnceOnItsLastTicket) {
+/// A player who has won the last level enters it again and sweeps the one below it, as the entry below any other level
+/// sweeps the level before; a quick second tap on the last ticket sweeps nothing more.
+TEST_P(EachDungeon, AFinishedDungeonSweepsTheLevelBelowItsLastOnceOnItsLastTicket) {
     const Dungeon dungeon = GetParam();
     StartAt({1, 10});
     const int lastLevel = *DungeonOffer::Of(dungeon).maxLevel;
@@ -169,9 +169,9 @@ TEST_P(EachDungeon, AFinishedDungeonSweepsItsLastLevelOnceOnItsLastTicket) {
         button->OnClick();
     }
     WaitForPanel("DungeonResultUIController");
-    EXPECT_THAT(Text("DungeonResultUIController/level"), testing::EndsWith(fmt::format(" Lv. {}", lastLevel)));
+    EXPECT_THAT(Text("DungeonResultUIController/level"), testing::EndsWith(fmt::format(" Lv. {}", lastLevel - 1)));
     Receive();
-    EXPECT_EQ(Wealth(dungeon), wealth + FullReward(dungeon, lastLevel));
+    EXPECT_EQ(Wealth(dungeon), wealth + FullReward(dungeon, lastLevel - 1));
     EXPECT_EQ(RecordOf(dungeon).free_ticket, 0);
 }
 

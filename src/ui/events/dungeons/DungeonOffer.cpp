@@ -82,7 +82,7 @@ const DungeonOffer& DungeonOffer::Of(Enums::Dungeon dungeon) { return kOffers.at
 
 int DungeonOffer::NextLevel() const { return std::min(DungeonDataArchive::Of(dungeon).best_level + 1, *maxLevel); }
 
-int DungeonOffer::SweptLevel() const { return std::min(DungeonDataArchive::Of(dungeon).best_level, *maxLevel); }
+int DungeonOffer::SweptLevel() const { return NextLevel() - 1; }
 
 bool DungeonOffer::IsUnlocked() const { return StageDataArchive::Instance()->IsSameStageState(unlockStage); }
 

@@ -34,7 +34,8 @@ struct DungeonOffer {
 
     /// The level after the best one cleared, or else the last.
     int NextLevel() const;
-    /// The best level cleared, which a sweep pays for; 0 before the first.
+    /// The level below the one entered next, which a sweep pays for: the best cleared, and the one below the last once
+    /// the last is won; 0 before the first.
     int SweptLevel() const;
     bool IsUnlocked() const;
     int FreeTickets() const;

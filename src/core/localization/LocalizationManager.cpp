@@ -78,10 +78,10 @@ void LocalizationManager::ParsingXmlLocalizationFile() {
     const YAML::Node document = YAML::LoadFile(ContentPath(kLanguages[ToInt(currentLanguage)].document));
     localXmlDic.clear();
     for (const auto& entry : document) localXmlDic.emplace(entry.first.Scalar(), entry.second.Scalar());
-    LoadLocalFontAndNumbers(currentLanguage);
+    LoadLocalFont(currentLanguage);
 }
 
-void LocalizationManager::LoadLocalFontAndNumbers(LanguageType lang) {
+void LocalizationManager::LoadLocalFont(LanguageType lang) {
     const Language& row = kLanguages[ToInt(lang)];
     Fonts::Region = row.font;
     UseNumberMarks({row.decimal, row.group});

@@ -77,7 +77,7 @@ protected:
 private:
     void ParsingXmlLocalizationFile();
     /// The language's font and the marks that its numbers are written in.
-    void LoadLocalFontAndNumbers(LanguageType lang);
+    void LoadLocalFont(LanguageType lang);
 
     LanguageType currentLanguage = LanguageType::English;
     std::unordered_map<std::string, std::string> localXmlDic;

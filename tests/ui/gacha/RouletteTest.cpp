@@ -230,22 +230,6 @@ TEST_F(RouletteTest, TheWheelStopsOnWhatItGrantsWhereverTheJackpotIsNumbered) {
     EXPECT_TRUE(Shows("1/2"));
 }
 
-TEST_F(RouletteTest, TheBackKeyLeavesTheWheelAsItsArrowDoesButNotWhileItTurns) {
-    StartAt({.stage = 8, .balances = {{Item::Token, 1}}});
-    OpenWheel();
-    DoubleTap("spin1");
-    Wait(0.2);
-    ASSERT_TRUE(RouletteUIController::Instance()->IsSpinning());
-    Back();
-    EXPECT_TRUE(IsOpen("RouletteUIController"));
-    Won();
-    Settle();
-    EXPECT_TRUE(IsOpen("RouletteUIController")) << "the reward's popup took the back key";
-    Back();
-    Wait(0.5);
-    EXPECT_FALSE(IsOpen("RouletteUIController"));
-}
-
 TEST_F(RouletteTest, TheWheelsOddsListTheJackpotFirstWithItsGuaranteeAndAddUpToAWhole) {
     StartAt({.stage = 8});
     OpenWheel();

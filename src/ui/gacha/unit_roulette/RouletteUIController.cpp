@@ -135,11 +135,6 @@ void RouletteUIController::CloseUI() {
     PanelController::CloseUI();
 }
 
-void RouletteUIController::BackButtonEvent() {
-    if (!IsSpinning()) return CloseUI();
-    if (IsOpen()) PushBackButtonEvent();
-}
-
 void RouletteUIController::RefreshUI() {
     // The wheel keeps the slots that a spin was drawn from, and is refreshed when it stops.
     if (IsSpinning()) return;

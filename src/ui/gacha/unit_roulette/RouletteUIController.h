@@ -50,8 +50,6 @@ public:
 
     void SetOnUI() override;
     void CloseUI() override;
-    /// Leaves the wheel as its arrow does, except while it turns.
-    void BackButtonEvent() override;
     void RefreshUI();
     bool IsSpinning() const { return touchBlock->IsActiveSelf(); }
 

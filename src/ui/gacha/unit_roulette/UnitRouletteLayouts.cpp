@@ -42,6 +42,7 @@ RouletteRewardItem& RouletteRewardItem::Build(Node& wheel, float angle) {
 
 RouletteUIController& RouletteUIController::Build(Node& parent) {
     auto& self = Panel<RouletteUIController>(parent);
+    self.backButtonType = BackButtonType::Ignore;
     auto page = Page(self, {.titleKey = "roulette_title", .hue = Hue::Purple, .bottom = 170});
     page.Space();
 

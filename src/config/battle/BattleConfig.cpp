@@ -66,13 +66,8 @@ void BattleConfig::SetConfig(const std::vector<ResponseBattle>& rows,
     // Chapter 0 is reachable by stage index only.
     for (auto difficulty : {StageDifficulty::Normal, StageDifficulty::Hard}) StageDict.at(difficulty).erase(0);
 
-    NormalMaxStage = LastStage(StageDifficulty::Normal);
-}
-
-Stage BattleConfig::LastStage(StageDifficulty difficulty) {
-    const auto* chapters = StageDict.Find(difficulty);
-    if (!chapters || chapters->empty()) return {difficulty, 0, 0};
-    return {difficulty, Count(*chapters), Count(chapters->at(Count(*chapters)))};
+    const auto& chapters = StageDict.at(StageDifficulty::Normal);
+    NormalMaxStage = {StageDifficulty::Normal, Count(chapters), Count(chapters.at(Count(chapters)))};
 }
 
 const BattleConfig::Battle* BattleConfig::FindStage(const Stage& stage) {

@@ -112,8 +112,6 @@ public:
     /// Null for a stage the table does not hold; the other look-ups throw.
     static const Battle* FindStage(const Stage& stage);
     static const Battle& GetStage(const Stage& stage);
-    /// The last stage of a difficulty's last chapter.
-    static Stage LastStage(Enums::StageDifficulty difficulty);
     static int GetStageIndex(Enums::StageDifficulty difficulty, int chapter, int stage);
     static bool IsStageHard(const Stage& stage);
     /// The Normal stage with the chapter and number of that stage index, as unlock conditions name it.

@@ -132,31 +132,21 @@ TEST_F(BattleFlow, WinningAClearedStageAgainPaysNothing) {
     EXPECT_EQ(Flow().CurrentStage(), Normal(1, 5));
 }
 
-/// With no stage left to clear on its track, the last Normal or Hard stage won again pays its repeat reward on a popup
-/// of its own, as losing it does.
-TEST_F(BattleFlow, WinningTheLastStageOfEitherTrackAgainPaysItsRepeatReward) {
+/// With no stage left to clear, the last one won again pays its repeat reward on a popup of its own.
+TEST_F(BattleFlow, WinningTheLastStageAgainPaysItsRepeatReward) {
     StartAt({1, 1});
-    for (const Enums::StageDifficulty track : {Enums::StageDifficulty::Normal, Enums::StageDifficulty::Hard}) {
-        SCOPED_TRACE(EnumName(track));
-        const Stage last = BattleConfig::LastStage(track);
-        const Stage lastNormal = BattleConfig::LastStage(Enums::StageDifficulty::Normal);
-        StartAt({.chapter = lastNormal.chapter_id, .stage = lastNormal.stage_id, .prepare = [] {
-                     for (auto& [chapter, stages] : Stages().HardStageDict) {
-                         for (auto& [number, stage] : stages) stage.ClearStage(), stage.isReceivedReward = true;
-                     }
-                 }});
-        ASSERT_TRUE(Stages().IsStageClear(last));
-        StartBattle(last);
-        const auto reward = Stages().GetStageData(last)->GetRepetitionReward(1);
-        ASSERT_EQ(reward.front().Kind(), Enums::ItemIndex::Gold);
-        const int gold = Gold();
-        EndBattle(true);
-        WaitForPanel("InstantRewardUIController");
-        EXPECT_FALSE(IsOpen("StagePlayRewardUIController"));
-        EXPECT_EQ(Gold(), gold + reward.front().cnt);
-        LeaveResult();
-        EXPECT_EQ(Flow().CurrentGameState(), State::Main);
-    }
+    const Stage last = BattleConfig::NormalMaxStage;
+    StartAt({last.chapter_id, last.stage_id});
+    StartBattle(last);
+    const auto reward = Stages().GetStageData(last)->GetRepetitionReward(1);
+    ASSERT_EQ(reward.front().Kind(), Enums::ItemIndex::Gold);
+    const int gold = Gold();
+    EndBattle(true);
+    WaitForPanel("InstantRewardUIController");
+    EXPECT_FALSE(IsOpen("StagePlayRewardUIController"));
+    EXPECT_EQ(Gold(), gold + reward.front().cnt);
+    LeaveResult();
+    EXPECT_EQ(Flow().CurrentGameState(), State::Main);
 }
 
 /// A cleared stage lost again still pays its repeat reward, and any stage ended after the second one brings the first

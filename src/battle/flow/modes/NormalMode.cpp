@@ -139,9 +139,9 @@ void NormalMode::GrantRepeatReward() const {
 
 Routine NormalMode::PlayVictory(Stage stage) {
     UnitManager::Instance()->ClearUnits(true);
-    // With no stage left to clear on its track, winning the last one again has to pay something.
+    // With no stage left to clear, winning the last one again has to pay something.
     const bool paysRepeatReward =
-        stage == BattleConfig::LastStage(stage.difficulty) && StageDataArchive::Instance()->IsStageClear(stage);
+        stage == BattleConfig::NormalMaxStage && StageDataArchive::Instance()->IsStageClear(stage);
     if (paysRepeatReward) GrantRepeatReward();
     ProgressOn(stage).ClearStage();
     // Paid in the clear's own save, so that a game ended while the fortress falls or on the result's screen keeps it.

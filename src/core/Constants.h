@@ -237,8 +237,6 @@ Enums::ProductType GetProductByVersion(Enums::ProductType type);
 /// The price variant that is on sale now.
 Enums::ProductType GetDiscountProduct(Enums::ProductType type);
 Enums::UnitType GetUnitTypeByPackage(Enums::ProductType product);
-/// The unit whose offer the product is; 0 for a product that is no unit offer.
-int GetUnitIdByPackage(Enums::ProductType product);
 std::string GetAnimNameByPackage(Enums::ProductType product);
 /// None for a unit without offers.
 Enums::ProductType GetPromotionPackage(int unit_id, bool isPackage1);

@@ -86,12 +86,8 @@ ProductType GetDiscountProduct(ProductType type) {
 
 /// A product that is no unit offer asks the table for unit id 0, which answers as for any id it lacks.
 Enums::UnitType GetUnitTypeByPackage(ProductType product) {
-    return UnitConfig::GetUnitType(GetUnitIdByPackage(product));
-}
-
-int GetUnitIdByPackage(ProductType product) {
     const auto offer = OfferOf(product);
-    return offer ? offer->unitId : 0;
+    return UnitConfig::GetUnitType(offer ? offer->unitId : 0);
 }
 
 std::string GetAnimNameByPackage(ProductType product) {

@@ -159,8 +159,7 @@ public:
     Enums::ProductType GetUnitUpgradePackage(int unitId) const;
     /// True also for an offer that never opened.
     bool IsUpgradePackageExpired(Enums::ProductType product) const;
-    /// On sale now: neither over nor bought, of a product that the catalogue lists, and, for a level-up offer, of a
-    /// unit not yet past the level that it leads to.
+    /// On sale now: neither over nor bought, and of a product that the catalogue lists.
     bool IsOfferOpen(Enums::ProductType product) const;
 
 private:

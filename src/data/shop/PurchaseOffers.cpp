@@ -46,20 +46,6 @@ bool IsAtPromotionLevel(int unitId, int cardLevel, int promotion) {
     return step && step->need_level == cardLevel;
 }
 
-/// A level-up offer leads a card up to the level of its next promotion: past that level, the way it sells lies behind
-/// the unit.
-bool IsOutgrown(ProductType product) {
-    using namespace BFR::Constants;
-    const bool leadsToFirst = IsLevelUpPackage(product, true);
-    if (!leadsToFirst && !IsLevelUpPackage(product, false)) return false;
-    const int unitId = GetUnitIdByPackage(product);
-    const auto* card = CardDataArchive::Instance()->FindByUnit(unitId);
-    const auto* unit = UnitConfig::UnitDict.Find(unitId);
-    const auto* steps = unit ? PromotionConfig::PromotionDict.Find(unit->unit_tier) : nullptr;
-    const auto* step = steps ? steps->Find(leadsToFirst ? 1 : 2) : nullptr;
-    return card && step && card->level.Value() > step->need_level;
-}
-
 }  // namespace
 
 bool PurchaseDataArchive::PackageData::IsAllProductPurchased() const {
@@ -171,8 +157,7 @@ bool PurchaseDataArchive::IsUpgradePackageExpired(ProductType product) const {
 }
 
 bool PurchaseDataArchive::IsOfferOpen(ProductType product) const {
-    return !IsUpgradePackageExpired(product) && !IsPurchased(product) &&
-           PurchaseConfig::ProductDict.contains(product) && !IsOutgrown(product);
+    return !IsUpgradePackageExpired(product) && !IsPurchased(product) && PurchaseConfig::ProductDict.contains(product);
 }
 
 Routine PurchaseDataArchive::CoroutineUpdatePerSecond() {

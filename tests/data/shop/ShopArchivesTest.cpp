@@ -6,7 +6,6 @@
 #include "config/shop/DailyShopConfig.h"
 #include "config/shop/PurchaseConfig.h"
 #include "config/shop/PurchasePackageConfig.h"
-#include "config/units/NewCardConfig.h"
 #include "config/units/PromotionConfig.h"
 #include "config/units/UnitConfig.h"
 #include "core/Constants.h"
@@ -105,27 +104,6 @@ TEST_F(Shopping, AUnitsOffersOpenInTurnAndNeverTwice) {
     EXPECT_EQ(offerAt(1, 1), ProductType::LvUp_Unit_19_2);
     letExpire(ProductType::LvUp_Unit_19_2);
     EXPECT_EQ(offerAt(1, 2), ProductType::Promotion_Unit_19_2);
-}
-
-/// A unit grown past the level that its level-up offer leads to is offered that way no more: a new unit levelled to its
-/// top within the offer's day showed "Lv.1 -> Lv.5" at Lv.20 and counted on the lobby's icon.
-TEST_F(Shopping, ALevelUpOfferEndsOnceTheUnitIsPastTheLevelItLeadsTo) {
-    constexpr int kUnit = 19;
-    Launch();
-    ItemConfig::ReceiveReward(ItemIndex::Unit, kUnit, "test");
-    auto* card = CardDataArchive::Instance()->FindByUnit(kUnit);
-    const auto& promotions = PromotionConfig::PromotionDict.at(UnitConfig::UnitDict.at(kUnit).unit_tier);
-    const std::pair<int, bool> levels[] = {{0, true},
-                                           {promotions.at(1).need_level, true},
-                                           {promotions.at(1).need_level + 1, false},
-                                           {NewCardConfig::CardDict.at(card->card_id).max_card_level, false}};
-    for (const auto& [level, isOffered] : levels) {
-        card->level.SetValue(level);
-        EXPECT_EQ(Purchases()->GetUnitUpgradePackage(kUnit),
-                  isOffered ? ProductType::LvUp_Unit_19_1 : ProductType::None)
-            << "at level " << level;
-        EXPECT_EQ(UnitUpgradePackageUIController::LiveOffers().size(), isOffered ? 1u : 0u) << "at level " << level;
-    }
 }
 
 // A player whose clock ran months ahead, and who put it right, sees a unit's offer count down its own hours from then,

@@ -1,6 +1,5 @@
 #include "core/QuenUtility.h"
 
-#include "core/localization/LocalizationManager.h"
 #include "engine/app/Application.h"
 #include "engine/render/Screen.h"
 #include "support/text/NumberFormat.h"
@@ -24,10 +23,6 @@ std::string QuenUtility::GetLeadingZerosNumber(int number) { return FormatTwoDig
 std::string QuenUtility::GetValueSign(int value) { return (value >= 1 ? "+" : "") + std::to_string(value); }
 
 std::string QuenUtility::GetFloat1String(float number) { return FormatUpTo(number, 1); }
-
-std::string QuenUtility::GetSecondsString(const std::string& number) {
-    return LocalizationManager::Instance()->Format("second_text", number);
-}
 
 std::string QuenUtility::GetDecimalMarkNumber(int number) { return FormatGrouped(number); }
 

@@ -25,8 +25,6 @@ public:
     static std::string GetValueSign(int value);
     /// At most one decimal.
     static std::string GetFloat1String(float number);
-    /// A number of seconds as the language shown writes it: "2.5s", "2,5 s", "2.5초".
-    static std::string GetSecondsString(const std::string& number);
     /// "1,234,567".
     static std::string GetDecimalMarkNumber(int number);
 

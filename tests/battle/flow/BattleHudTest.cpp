@@ -1,5 +1,3 @@
-#include <regex>
-
 #include "battle/combat/skills/SkillDrag.h"
 #include "battle/flow/BattleTest.h"
 #include "battle/flow/debug/CheatManager.h"
@@ -9,7 +7,6 @@
 #include "config/heroes/HeroControllerConfig.h"
 #include "config/shop/AdsControllerConfig.h"
 #include "config/units/UnitConfig.h"
-#include "core/localization/LocalizationManager.h"
 #include "data/quests/DailyChallengeDataArchive.h"
 #include "data/roster/SkillDataArchive.h"
 #include "drive/view/ScreenReader.h"
@@ -44,13 +41,13 @@ TEST_F(BattleHud, ASlotSummonsOnItsCooldownAndSoonerUnderTheBoost) {
                 cooldown / AdsControllerConfig::TimerBoost().factor_1, 0.15);
 }
 
-/// The cooldowns that the slots and skill buttons show, such as "7.0s", in a language that writes seconds so.
-std::vector<std::string> CooldownTexts(std::string_view seconds = "s") {
+/// The cooldowns that the slots and skill buttons show, such as "7.0s".
+std::vector<std::string> CooldownTexts() {
     std::vector<std::string> texts;
     for (const auto& item : ScreenReader::Items()) {
         const bool isSlotOrSkill =
             item.path.find("/army/") != std::string::npos || item.path.find("/skills/") != std::string::npos;
-        if (isSlotOrSkill && item.path.ends_with("/value") && item.text.ends_with(seconds)) texts.push_back(item.text);
+        if (isSlotOrSkill && item.path.ends_with("/value") && item.text.ends_with('s')) texts.push_back(item.text);
     }
     return texts;
 }
@@ -71,37 +68,6 @@ TEST_F(BattleHud, TheBoostShortensTheShownCooldownsAtOnceInEveryBattle) {
         Flow().SetTimerBoost(false);
         Frames(1);
         EXPECT_EQ(CooldownTexts(), plain);
-
-        Flow().Surrend();
-        StartBare(Normal(1, 2));
-        BrackenfellManager::Instance()->WaveMgr->StopWave();
-    }
-}
-
-// The skill's popup already says "7.0초" to a Korean player: the buttons beside it say so too.
-TEST_F(BattleHud, CooldownsNameTheirSecondsInThePlayersLanguage) {
-    using Language = LocalizationManager::LanguageType;
-    const std::pair<Language, const char*> seconds[] = {
-        {Language::English, "s"},
-        {Language::Korean, "초"},
-        {Language::Japanese, "秒"},
-        {Language::Chinese_Traditional, "秒"},
-        {Language::Chinese_Simplified, "秒"},
-        {Language::German, "\u00A0s"},
-        {Language::French, "\u00A0s"},
-    };
-    for (const auto& [language, unit] : seconds) {
-        SCOPED_TRACE(EnumName(language));
-        LocalizationManager::Instance()->ChangeLanguage(language);
-        UnlockUnit(kKnight);
-        UnlockSkill(Skill::Meteor);
-        Frames(2);
-        const auto shown = CooldownTexts(unit);
-        ASSERT_EQ(shown.size(), 2u);
-        for (const std::string& text : shown) {
-            const std::string number = text.substr(0, text.size() - std::strlen(unit));
-            EXPECT_TRUE(std::regex_match(number, std::regex(R"(\d+[.,]\d)"))) << text;
-        }
 
         Flow().Surrend();
         StartBare(Normal(1, 2));

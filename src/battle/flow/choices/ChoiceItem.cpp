@@ -54,7 +54,7 @@ std::string LatestVersionOf(const std::string& key) {
     return LocalizationManager::Instance()->GetText(rewritten).empty() ? key : rewritten;
 }
 
-std::string Seconds(float seconds) { return QuenUtility::GetSecondsString(FormatShortest(seconds)); }
+std::string Seconds(float seconds) { return FormatShortest(seconds) + "s"; }
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 #include "battle/flow/hud/HeroStateObject.h"
 
-#include "core/QuenUtility.h"
 #include "core/assets/ItemSpriteContainer.h"
 #include "core/panel/Controls.h"
 #include "support/text/NumberFormat.h"
@@ -22,7 +21,7 @@ void HeroStateObject::SetHeroState(Enums::HeroType heroType, bool usableSkill, f
 }
 
 void HeroStateObject::RefreshSkillCooltime(float cooltime) {
-    heroSkillCooltimeText->SetText(QuenUtility::GetSecondsString(FormatFixed(cooltime, 1)));
+    heroSkillCooltimeText->SetText(FormatFixed(cooltime, 1) + "s");
 }
 
 void HeroStateObject::PlayFx() {

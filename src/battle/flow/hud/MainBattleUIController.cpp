@@ -20,7 +20,6 @@
 #include "config/shop/AdsControllerConfig.h"
 #include "config/units/UnitConfig.h"
 #include "core/Constants.h"
-#include "core/QuenUtility.h"
 #include "core/panel/Controls.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/stage/StageDataArchive.h"
@@ -238,8 +237,7 @@ void MainBattleUIController::RefreshTimerBoostIcon() {
 void MainBattleUIController::RefreshTimerBoostRemainTime(float remainTime) {
     const float share = Clamp01(remainTime / AdsControllerConfig::TimerBoost().factor_2);
     timerBoostRemainGauge->SetWidth(std::max(kNarrowestBoostBar, kBoostBarWidth * share));
-    timerBoostRemainText->SetText(
-        QuenUtility::GetSecondsString(std::to_string(static_cast<int>(std::ceil(remainTime)))));
+    timerBoostRemainText->SetText(fmt::format("{}s", static_cast<int>(std::ceil(remainTime))));
 }
 
 void MainBattleUIController::TakeTimerBoost() {

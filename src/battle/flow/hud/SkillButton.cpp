@@ -4,7 +4,6 @@
 #include "battle/flow/GameManager.h"
 #include "battle/flow/choices/ChoiceManager_AB.h"
 #include "battle/flow/choices/StarController.h"
-#include "core/QuenUtility.h"
 #include "core/assets/ItemSpriteContainer.h"
 #include "core/panel/Controls.h"
 #include "data/roster/SkillDataArchive.h"
@@ -18,7 +17,7 @@ std::string MainValueOf(Enums::Skill skill) {
     const auto skills = SkillDataArchive::Instance();
     switch (skill) {
         case Enums::Skill::Meteor: return FormatFixed(skills->GetMeteorDamage(), 0);
-        case Enums::Skill::Freeze: return QuenUtility::GetSecondsString(FormatFixed(skills->GetFreezeDuration(), 1));
+        case Enums::Skill::Freeze: return FormatFixed(skills->GetFreezeDuration(), 1) + "s";
         case Enums::Skill::ForTheKing: return FormatFixed(skills->GetForTheKingEffect() * 100, 1) + "%";
         case Enums::Skill::Attack: return fmt::format("x{}", skills->GetAttackSummonUnitCount());
         default: return {};
@@ -64,8 +63,7 @@ void SkillButton::OnFrame() {
 
 void SkillButton::SetMaxCoolTime() {
     skillCooltime = SkillDataArchive::Instance()->GetSkillCooltime(skill);
-    skillCooltimeText->SetText(
-        QuenUtility::GetSecondsString(FormatFixed(skillCooltime / GameManager::Instance()->CooldownSpeed(), 1)));
+    skillCooltimeText->SetText(FormatFixed(skillCooltime / GameManager::Instance()->CooldownSpeed(), 1) + "s");
     RefreshCooltimeUI();
 }
 

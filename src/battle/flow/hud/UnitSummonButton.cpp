@@ -5,7 +5,6 @@
 #include "battle/flow/choices/StarController.h"
 #include "battle/units/roster/UnitManager.h"
 #include "config/units/UnitConfig.h"
-#include "core/QuenUtility.h"
 #include "core/assets/ItemSpriteContainer.h"
 #include "core/panel/Controls.h"
 #include "core/widgets/SpriteChangeController.h"
@@ -110,8 +109,7 @@ void UnitSummonButton::RefreshUI() {
 void UnitSummonButton::SetMaxCoolTime() {
     if (IsEmpty()) return;
     fullCooldown = SummonCooldownOf(unitId());
-    cooltimeText->SetText(
-        QuenUtility::GetSecondsString(FormatFixed(fullCooldown / GameManager::Instance()->CooldownSpeed(), 1)));
+    cooltimeText->SetText(FormatFixed(fullCooldown / GameManager::Instance()->CooldownSpeed(), 1) + "s");
 }
 
 void UnitSummonButton::OnFrame() {

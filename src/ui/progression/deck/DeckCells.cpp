@@ -3,7 +3,6 @@
 #include "config/units/PromotionConfig.h"
 #include "config/units/UnitConfig.h"
 #include "core/Constants.h"
-#include "core/QuenUtility.h"
 #include "core/assets/ItemSpineContainer.h"
 #include "core/assets/ItemSpriteContainer.h"
 #include "core/panel/Controls.h"
@@ -99,7 +98,7 @@ void DeployUnitItem::RefreshUI() {
     levelTMP->SetActive(isUnlocked && !isBanned);
     levelTMP->Localize("text_level", CardLevel() + 1);
     noti->SetActive(UnitDataArchive::Instance()->UnitDict.at(unit_type).is_noti);
-    coolTimeText->SetText(QuenUtility::GetSecondsString(FormatFixed(UnitOf(unit_id).unit_cooltime, 1)));
+    coolTimeText->SetText(FormatFixed(UnitOf(unit_id).unit_cooltime, 1) + "s");
 }
 
 void DeployUnitItem::ShowFigure() {

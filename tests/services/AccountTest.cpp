@@ -41,7 +41,7 @@ protected:
     std::string Link(const std::string& control) {
         const auto link = GetParam().provider == ProviderType::Google ? FirebaseAuthMgr::AnonyToGoogle
                                                                       : FirebaseAuthMgr::AnonyToApple;
-        link(screen, Report("complete"), Report("canceled"), [this](bool) { outcome += "failed"; });
+        link(screen, Report("complete"), Report("canceled"), Report("failed"));
         return Pick(control);
     }
 

@@ -59,17 +59,8 @@ const AuthError* FindError(const AuthResult& result, AuthErrorCode code) {
     return found == result.errors.end() ? nullptr : &*found;
 }
 
-/// Whether the same request may succeed later: this device's storage or the network failed it, not the account.
-bool MayTryAgain(const AuthResult& result) {
-    return std::ranges::any_of(result.errors, [](const AuthError& error) {
-        return error.code == AuthErrorCode::Network || error.code == AuthErrorCode::Storage ||
-               error.code == AuthErrorCode::NotKept;
-    });
-}
-
 /// Ends an operation of the service, logging why if it did not succeed.
-platform::SignIn::Callback ConcludeWithReason(const char* operation, Action onSuccess,
-                                              std::function<void(const AuthResult&)> onFailed) {
+platform::SignIn::Callback Conclude(const char* operation, Action onSuccess, Action onFailed) {
     return OnMainThread([=](const AuthResult& result) {
         if (result.Succeeded()) return onSuccess();
         if (result.cancelled) {
@@ -77,12 +68,8 @@ platform::SignIn::Callback ConcludeWithReason(const char* operation, Action onSu
         } else {
             log::Warn("{} encountered an error: {}", operation, ErrorText(result));
         }
-        onFailed(result);
+        onFailed();
     });
-}
-
-platform::SignIn::Callback Conclude(const char* operation, Action onSuccess, Action onFailed) {
-    return ConcludeWithReason(operation, std::move(onSuccess), [onFailed](const AuthResult&) { onFailed(); });
 }
 
 /// Lets the player choose an account of the provider. Where the device has no sheet for it, the credential is one
@@ -144,24 +131,24 @@ void FirebaseAuthMgr::AnonySignIn(Owner owner, Action success, std::function<voi
     }));
 }
 
-void FirebaseAuthMgr::AnonyToGoogle(Owner owner, Action onComplete, Action onCanceled, LinkFailed onFailed) {
+void FirebaseAuthMgr::AnonyToGoogle(Owner owner, Action onComplete, Action onCanceled, Action onFailed) {
     AnonyTo(ProviderType::Google, owner.Bind(onComplete), owner.Bind(onCanceled), owner.Bind(onFailed));
 }
 
-void FirebaseAuthMgr::AnonyToApple(Owner owner, Action onComplete, Action onCanceled, LinkFailed onFailed) {
+void FirebaseAuthMgr::AnonyToApple(Owner owner, Action onComplete, Action onCanceled, Action onFailed) {
     AnonyTo(ProviderType::Apple, owner.Bind(onComplete), owner.Bind(onCanceled), owner.Bind(onFailed));
 }
 
-void FirebaseAuthMgr::AnonyTo(ProviderType provider, Action onComplete, Action onCanceled, LinkFailed onFailed) {
+void FirebaseAuthMgr::AnonyTo(ProviderType provider, Action onComplete, Action onCanceled, Action onFailed) {
     ObtainCredential(
         provider,
         [=](const Credential& credential) { LinkWithCredential(credential, onComplete, onCanceled, onFailed); },
-        onCanceled, [onFailed] { onFailed(false); });
+        onCanceled, onFailed);
 }
 
 /// Signing in instead leaves the anonymous account behind, so it happens only when the identity has a user of its own.
 void FirebaseAuthMgr::LinkWithCredential(const Credential& credential, Action onComplete, Action onCanceled,
-                                         LinkFailed onFailed) {
+                                         Action onFailed) {
     Auth().Link(credential, OnMainThread([=](const AuthResult& result) {
                     const bool throughWebFlow = credential.idToken.empty();
                     if (result.Succeeded()) {
@@ -172,23 +159,20 @@ void FirebaseAuthMgr::LinkWithCredential(const Credential& credential, Action on
                         SignInWithCredential(taken->updatedCredential.value_or(credential), onComplete, onFailed);
                     } else if (result.cancelled || FindError(result, AuthErrorCode::WebFlowCancelled)) {
                         log::Info("Link Provider Canceled");
-                        throughWebFlow ? onCanceled() : onFailed(false);
+                        (throughWebFlow ? onCanceled : onFailed)();
                     } else {
                         log::Warn("Link Provider Faulted: {}", ErrorText(result));
-                        onFailed(MayTryAgain(result));
+                        onFailed();
                     }
                 }));
 }
 
-void FirebaseAuthMgr::SignInWithCredential(const Credential& credential, Action onComplete, LinkFailed failedAction) {
+void FirebaseAuthMgr::SignInWithCredential(const Credential& credential, Action onComplete, Action failedAction) {
     const auto switched = [onComplete, providerId = credential.providerId] {
         AddProvider(providerId);
         onComplete();
     };
-    Auth().SignInWith(
-        credential, ConcludeWithReason("SignInWithCredentialAsync", switched, [failedAction](const AuthResult& result) {
-            failedAction(MayTryAgain(result));
-        }));
+    Auth().SignInWith(credential, Conclude("SignInWithCredentialAsync", switched, std::move(failedAction)));
 }
 
 void FirebaseAuthMgr::DeleteAccount(Owner owner, Action onSuccess, Action onFailed) {
@@ -217,11 +201,8 @@ void FirebaseAuthMgr::SignInAgain(Owner owner, ProviderType provider, Action onC
     const Action completed = owner.Bind(std::move(onComplete));
     const Action failed = owner.Bind(std::move(onFailed));
     ObtainCredential(
-        provider,
-        [=](const Credential& credential) {
-            SignInWithCredential(credential, completed, [failed](bool) { failed(); });
-        },
-        failed, failed);
+        provider, [=](const Credential& credential) { SignInWithCredential(credential, completed, failed); }, failed,
+        failed);
 }
 
 void FirebaseAuthMgr::ForgetSignedOutUser(Owner owner, Action onDone, Action onFailed) {

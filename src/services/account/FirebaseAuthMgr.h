@@ -36,14 +36,11 @@ public:
         /// The player whom the sign-up made is played on another device; the next try makes a new player.
         bool signedUpElsewhere = false;
     };
-    /// Why a link failed: `tryAgain` where this device's storage or the network failed it, as a full disk does, so that
-    /// the same link may be made later.
-    using LinkFailed = std::function<void(bool tryAgain)>;
     /// Succeeds at once for a player who is already signed in.
     static void AnonySignIn(Owner owner, Action success, std::function<void(const SignInFailure&)> failed);
     /// `onComplete` also runs when the identity belongs to another user, who is then signed in instead.
-    static void AnonyToGoogle(Owner owner, Action onComplete, Action onCanceled, LinkFailed onFailed);
-    static void AnonyToApple(Owner owner, Action onComplete, Action onCanceled, LinkFailed onFailed);
+    static void AnonyToGoogle(Owner owner, Action onComplete, Action onCanceled, Action onFailed);
+    static void AnonyToApple(Owner owner, Action onComplete, Action onCanceled, Action onFailed);
     static void DeleteAccount(Owner owner, Action onSuccess, Action onFailed);
     /// Proves the player's identity again, so that a refused deletion can be repeated.
     static void ReAutheneticate(Owner owner, Enums::ProviderType provider, Action onSuccess, Action onFailed);
@@ -55,11 +52,10 @@ public:
     static void ForgetSignedOutUser(Owner owner, Action onDone, Action onFailed);
 
 private:
-    static void AnonyTo(Enums::ProviderType provider, Action onComplete, Action onCanceled, LinkFailed onFailed);
+    static void AnonyTo(Enums::ProviderType provider, Action onComplete, Action onCanceled, Action onFailed);
     static void LinkWithCredential(const platform::Credential& credential, Action onComplete, Action onCanceled,
-                                   LinkFailed onFailed);
-    static void SignInWithCredential(const platform::Credential& credential, Action onComplete,
-                                     LinkFailed failedAction);
+                                   Action onFailed);
+    static void SignInWithCredential(const platform::Credential& credential, Action onComplete, Action failedAction);
     /// The re-authentication that precedes a repeated deletion.
     static void DeleteAccountWithCredential(const platform::Credential& credential, Action onSuccess, Action onFailed);
 };

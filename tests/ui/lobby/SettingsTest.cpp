@@ -4,8 +4,6 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/TextInput.h"
 #include "platform/Files.h"
-#include "platform/FullDisk.h"
-#include "services/account/FirebaseAuthMgr.h"
 #include "services/publisher/Tessaline.h"
 #include "ui/events/PassScreenTest.h"
 #include "ui/lobby/settings/ChangeNickNameUIController.h"
@@ -162,40 +160,6 @@ TEST_F(SettingsScreen, AnAccountIsLinkedSwitchedToAndDeletedWithoutHarmToEitherR
     EXPECT_TRUE(Shows("Account Deleted"));
     EXPECT_EQ(Record(first)["coin"], 7777);
     EXPECT_EQ(Record(second)["coin"], 11);
-}
-
-/// A link or a switch to the player that the account belongs to writes who is signed in here; on a full disk it is
-/// not made, the player is told why, and the same taps make it once there is room.
-TEST_F(SettingsScreen, ALinkOrASwitchThatAFullDiskRefusedSaysSoAndIsMadeOnceThereIsRoom) {
-    const auto linkOnAFullDisk = [this] {
-        const test::FullDisk full;
-        LinkTo("Alder");
-        Wait(0.5);
-        EXPECT_TRUE(Shows("The account could not be linked."));
-    };
-    Start({.chapter = 2, .stage = 4, .balances = {{Item::Gold, 7777}}});
-    const std::string first = User();
-    linkOnAFullDisk();
-    EXPECT_FALSE(FirebaseAuthMgr::IsLinked(Enums::ProviderType::Google));
-    Go("Google");
-    Go("Alder");
-    EXPECT_TRUE(FirebaseAuthMgr::IsLinked(Enums::ProviderType::Google));
-
-    ShutDown();
-    platform::WriteFileAtomically(dataFolder / "sign_in.json",
-                                  R"({"user_id": "", "providers": [], "users_created": 1})");
-    Start({.chapter = 1, .stage = 8, .balances = {{Item::Gold, 11}}});
-    const std::string second = User();
-    linkOnAFullDisk();
-    EXPECT_EQ(User(), second);
-    Go("Google");
-    Go("Alder");
-    WaitForPanel("LinkedAccountUIController");
-    Wait(5);
-    Go("LinkedAccountUIController/ok");
-    Launch();
-    EXPECT_EQ(User(), first);
-    EXPECT_EQ(Balance(Item::Gold), 7777);
 }
 
 TEST_F(SettingsScreen, TheSoundSwitchStillClicksWhenTurnedOffAndIsSilentWhenTurnedOn) {

@@ -143,15 +143,9 @@ void ConnectAccountUIController::Link(Enums::ProviderType provider) {
         LoadingPopup::Instance()->CloseUI();
         ShowIfSignedOutHere();
     };
-    // Nothing was linked, and the same taps may link once there is room or a connection again.
-    const auto failed = [](bool tryAgain) {
-        LoadingPopup::Instance()->CloseUI();
-        if (!ShowIfSignedOutHere() && tryAgain)
-            InstantMsgUIController::Instance()->PlayLocalKeyMsg("setting_account_link_failed");
-    };
     const auto link =
         provider == Enums::ProviderType::Apple ? FirebaseAuthMgr::AnonyToApple : FirebaseAuthMgr::AnonyToGoogle;
-    link(this, complete, giveUp, failed);
+    link(this, complete, giveUp, giveUp);
 }
 
 void ConnectAccountUIController::FinishLinking(const std::string& previousUserId) {

@@ -64,9 +64,8 @@ void GameData::SetData(const ResponseUserData& userData) {
     if (!LoadRosterAndStages(userData)) return SetData({});
     KeepUnreadMembers(userData.unread);
     LoadPlayerAndFeatures(userData);
-    // An ended pass and an ended album pay out what was not claimed, which any archive may have to receive.
+    // An ended pass pays out what was not claimed, which any archive may have to receive.
     SeasonPassDataArchive::Instance()->CheckPassDate();
-    CollectionDataArchive::Instance()->PayEndedSeason();
     // Whatever loading repaired or added is written back, so that the record says what the screens show. A record
     // dropped for a new player's is thereby replaced key by key.
     BFNetworkManager::PrepareForSave(KeysChangedSince(userData));

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "config/rewards/CollectionConfig.h"
-#include "data/GameData.h"
 #include "data/cloud/BFNetworkManager.h"
 #include "data/time/Calendar.h"
 #include "data/time/TimeEventManager.h"
@@ -156,7 +155,6 @@ void CollectionDataArchive::SeasonReset() {
 }
 
 void CollectionDataArchive::StartSeason(int season) {
-    owedOfEndedSeason = ItemConfig::CombineReward(owedOfEndedSeason, UnclaimedRewards());
     Collection.current_season = season;
     Collection.is_new_season = true;
     Collection.complete_count = 0;
@@ -166,27 +164,6 @@ void CollectionDataArchive::StartSeason(int season) {
     AddEpicCoin(-Collection.epic_coin);
     AddNormalCoin(-Collection.normal_coin);
     Collection.is_collection_boost_lock = true;
-    MarkDirty();
-    if (GameData::IsDataFilled()) PayEndedSeason();
-}
-
-RewardList CollectionDataArchive::UnclaimedRewards() const {
-    RewardList owed;
-    const auto add = [&owed](const RewardList& rewards) { owed = ItemConfig::CombineReward(owed, rewards); };
-    for (const auto& [bookId, book] : Collection.book) {
-        for (const auto& [cardId, card] : book.card) {
-            if (card.is_unlock && !card.is_received) add(RewardOfRound(CollectionConfig::ItemDict.at(cardId)));
-        }
-        if (book.IsReceivable()) add(RewardOfRound(CollectionConfig::BookDict.at(bookId)));
-    }
-    return owed;
-}
-
-void CollectionDataArchive::PayEndedSeason() {
-    if (owedOfEndedSeason.empty()) return;
-    const RewardList paid =
-        ItemConfig::ReceiveReward(std::exchange(owedOfEndedSeason, {}), "collection_unreceived_reward");
-    unreceivedReward = ItemConfig::CombineReward(unreceivedReward, paid);
     MarkDirty();
 }
 

@@ -104,9 +104,6 @@ public:
     CollectionData Collection;
     DateTime SeasonEndDate;
 
-    /// What the album that ended owed and the player had not claimed: paid as it ended, and still to be shown.
-    RewardList unreceivedReward;
-
     /// Raised after the reset when the month changes while the game runs.
     Event<> OnSeaseonEnd;
     Event<> OnRefreshNormalCoin;
@@ -119,8 +116,6 @@ public:
 
     /// Starts a new season if the month has changed, and schedules the next check.
     void SeasonReset();
-    /// Pays what the album that ended owed, once every archive that may receive it has loaded.
-    void PayEndedSeason();
     /// Sets `SeasonEndDate`.
     void GetSeasonEndDate();
     /// When the album ends: at the end of its season's month, or at once when that month is over.
@@ -154,15 +149,11 @@ public:
 private:
     void Restore(const ResponseCollectionData& record);
     void StartSeason(int season);
-    /// The rewards of the cards found and the books completed whose claims were not made, at this round's rates.
-    RewardList UnclaimedRewards() const;
     void DealBooks();
     void DealMissions();
     Routine ReportSeasonTime();
 
     RoutineHandle UpdateSeasonResetTimeCoroutine;
-    /// Owed by the album that ended and not yet paid: a season that ends as the record loads pays after it.
-    RewardList owedOfEndedSeason;
 };
 
 }  // namespace bf

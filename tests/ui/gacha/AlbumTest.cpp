@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 #include <climits>
 
-#include "data/cloud/BFNetworkManager.h"
 #include "ui/gacha/album/AlbumRules.h"
 #include "ui/gacha/album/AlbumUIController.h"
 #include "ui/shop/ShopTest.h"
@@ -145,30 +144,6 @@ TEST_F(AlbumTest, TheAlbumTurnsOverWithTheMonthWhetherOpenOrClosed) {
     Step("features/album");
     Step("CollectionNewSeasonUIController/close");
     EXPECT_EQ(Text("AlbumUIController/season"), "Season 5");
-}
-
-TEST_F(AlbumTest, WhatAFinishedAlbumOwedUnclaimedIsPaidAndShownWhenThePlayerComesBackAfterItsMonth) {
-    constexpr int kCard = 101;
-    const RewardList owed = CollectionConfig::ItemDict.at(kCard).collecting_reward_1;
-    ASSERT_EQ(owed.size(), 1U);
-    const auto item = Enums::ItemIndex(owed.front().idx);
-    // Found in a chest, whose opening saves it; the card's own reward is left unclaimed.
-    Archive()->GetCard(kCard);
-    BFNetworkManager::Instance()->SaveData();
-    Step("AlbumUIController/close");
-    Settle();
-    const int before = Balance(item);
-
-    Relaunch(Now().AddDays(40));
-    EXPECT_EQ(Balance(item), before + owed.front().cnt) << "paid as the album ended";
-    Step("features/album");
-    Step("CollectionNewSeasonUIController/close");
-    WaitForPanel("InstantRewardUIController");
-    EXPECT_EQ(Text("InstantRewardUIController/reward"), std::to_string(owed.front().cnt));
-    Step("InstantRewardUIController/outside");
-
-    Relaunch();
-    EXPECT_EQ(Balance(item), before + owed.front().cnt) << "and once";
 }
 
 /// A player who opens the game a minute before the month ends.

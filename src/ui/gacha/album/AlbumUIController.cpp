@@ -116,20 +116,8 @@ void AlbumUIController::CompleteIfDue() {
 }
 
 void AlbumUIController::AnnounceNewSeason() {
-    const auto archive = CollectionDataArchive::Instance();
-    archive->SetNewSeasonOff();
+    CollectionDataArchive::Instance()->SetNewSeasonOff();
     NewSeasonUI->SetOnUI();
-    // What the album that ended paid for the claims left undone follows the news of the new one.
-    if (!archive->unreceivedReward.empty()) {
-        const auto show = [rewards = std::exchange(archive->unreceivedReward, {})] {
-            InstantRewardUIController::Instance()->SetOnUI(Enums::InstantRewardType::Reward, {}, rewards);
-        };
-        if (NewSeasonUI->IsOpen()) {
-            NewSeasonUI->SetCloseCallback(show);
-        } else {
-            show();
-        }
-    }
     BFNetworkManager::Instance()->SaveData(this, {}, false);
     RefreshLobbyIcon();
 }

@@ -61,9 +61,6 @@ void AttendanceChallengeDataArchive::Attend() {
     const bool isLoaded = !AttendanceChallengeDict.empty();
     if (isLoaded && calendar::HoldBack(LastLoginTime, calendar::Today())) MarkDirty();
     if (!isLoaded || LastLoginTime >= calendar::Today()) return;
-    // A finished cycle whose gifts wait unclaimed, as after days counted in play and never shown, is kept until they
-    // are claimed: the next one begins at the first poll after that, on the same day.
-    if (AttendanceDays >= lastDay && ReceivableReward()) return;
     LastLoginTime = calendar::Today();
     if (AttendanceDays < lastDay) {
         CountDay();

@@ -134,28 +134,6 @@ TEST_F(Quests, TheFirstAttendanceCyclePaysFromTheNewTableAndLaterOnesFromTheOld)
         ItemConfig::ArrangeRewardList(ChallengeAttendanceConfig::ChallengeAttendanceDict.at(1).attendance_reward));
 }
 
-/// A week of logins whose rewards were never claimed is not wiped by the next week's first login: that week begins once
-/// they are claimed.
-TEST_F(Quests, AnUnclaimedWeekOfLoginsIsPaidBeforeTheNextWeekBegins) {
-    const auto attendance = AttendanceChallengeDataArchive::Instance();
-    RewardList week;
-    for (int day = 1; day <= 7; ++day) {
-        week = ItemConfig::CombineReward(
-            week, ChallengeAttendanceConfig::NewChallengeAttendanceDict.at(day + 100).attendance_reward);
-        if (day > 1) PlayUntil(calendar::NextMidnight().AddHours(1));
-    }
-    PlayUntil(calendar::NextMidnight().AddHours(1));
-    EXPECT_EQ(attendance->Level, 1);
-    EXPECT_THAT(attendance->ReceiveReward(), testing::UnorderedElementsAreArray(week));
-
-    PlayUntil(calendar::Now().AddSeconds(2));
-    EXPECT_EQ(attendance->Level, 2) << "the next week begins on the day the last one is claimed";
-    EXPECT_EQ(attendance->AttendanceDays, 1);
-    EXPECT_EQ(
-        attendance->ReceiveReward(),
-        ItemConfig::ArrangeRewardList(ChallengeAttendanceConfig::ChallengeAttendanceDict.at(1).attendance_reward));
-}
-
 TEST_F(Quests, ASevenDayQuestPaysOnceAndSavesByItself) {
     const auto event = SevenDaysQuestDataArchive::Instance();
     EXPECT_TRUE(event->IsCompleteDailyQuest(1));

@@ -12,8 +12,7 @@
 namespace bf {
 
 /// The cycle of seven login rewards. Every UTC day on which the game runs counts, missed days break nothing, and the
-/// day after the seventh starts a new cycle, once every day of the old one is claimed. Each player has exactly one
-/// cycle paid from the new reward table.
+/// day after the seventh starts a new cycle. Each player has exactly one cycle paid from the new reward table.
 class AttendanceChallengeDataArchive : public DataArchive<AttendanceChallengeDataArchive> {
 public:
     static constexpr const char* dbkey = "challenge_attendance";

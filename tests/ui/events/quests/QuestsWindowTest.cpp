@@ -1,6 +1,5 @@
 #include "battle/flow/BrackenfellManager.h"
 #include "config/quests/ChallengeSpecificConfig.h"
-#include "data/cloud/BFNetworkManager.h"
 #include "data/quests/AttendanceChallengeDataArchive.h"
 #include "data/quests/ChallengeDataArchive.h"
 #include "data/quests/DailyChallengeDataArchive.h"
@@ -65,41 +64,6 @@ TEST_F(QuestsWindow, OpensOnWhatIsDueAndClaimsTheLoginRewardByItself) {
     Wait(2);
     EXPECT_EQ(Window().currentTab, Tab::Login) << "the new day reopens it";
     EXPECT_TRUE(AttendanceChallengeDataArchive::Instance()->AttendanceChallengeDict.at(2).isReceived);
-}
-
-TEST_F(QuestsWindow, TheGiftsOfAWeekLeftUnclaimedAreStillThereAfterTheWeekAndTheNextWeekBeginsOnceTheyAreClaimed) {
-    // The first day is claimed; the other six are counted by a game left running, saved with its battles and never
-    // opened on its quests.
-    Open();
-    Back();
-    for (int day = 2; day <= AttendanceChallengeDataArchive::lastDay; ++day) {
-        Skip(24 * 3600);
-        Wait(2);
-        BFNetworkManager::Instance()->SaveData();
-        WaitForSaves();
-    }
-    const auto attendance = [] { return AttendanceChallengeDataArchive::Instance(); };
-    ASSERT_EQ(attendance()->AttendanceDays, AttendanceChallengeDataArchive::lastDay);
-    const int diamonds = Balance(Diamond);
-
-    Restart(Now().AddDays(40));
-    Launch();
-    Wait(2);
-    Window().SetOnUI();
-    Wait(1);
-    EXPECT_EQ(Balance(Diamond), diamonds + 200) << "the seventh day's diamonds";
-    EXPECT_TRUE(IsTappable("InstantRewardUIController/outside")) << "and the week's gifts in sight";
-    // The week's pieces bring a unit and a hero, each announced before the window turns to the next week.
-    for (int newcomer = 0; newcomer < 2; ++newcomer) {
-        TapWhenReady("UnitUnlockUIController/close");
-        Wait(1);
-    }
-    EXPECT_FALSE(IsOpen("UnitUnlockUIController"));
-    EXPECT_EQ(attendance()->Level, 2) << "the next week begins";
-    EXPECT_EQ(attendance()->AttendanceDays, 1);
-    EXPECT_TRUE(attendance()->AttendanceChallengeDict.at(1).isReceived);
-    EXPECT_TRUE(IsTappable("InstantRewardUIController/outside")) << "and its first gift shows over the window";
-    EXPECT_EQ(Balance(Diamond), diamonds + 200) << "and nothing is paid twice";
 }
 
 /// A player who begins on a Monday afternoon, when fewer than ten hours of the day are left.

@@ -69,7 +69,10 @@ void AttendanceChallengeDataArchive::Attend() {
     }
     MarkDirty();
     if (const auto lobby = MainMenuUIController::Instance()) lobby->RefreshChallengeIcon();
-    if (const auto window = ChallengeUIController::Instance(); window && window->IsOpen()) window->TurnToNewDay();
+    if (const auto window = ChallengeUIController::Instance(); window && window->IsOpen()) {
+        window->CloseUI();
+        window->SetOnUI();
+    }
 }
 
 void AttendanceChallengeDataArchive::CountDay() {

@@ -55,20 +55,4 @@ void ChallengeUIController::RefreshUI() {
     for (const auto& tab : tabs) tab.view->RefreshUI();
 }
 
-void ChallengeUIController::TurnToNewDay() {
-    reopening.Stop();
-    reopening = StartRoutine(ReopenOnTop());
-}
-
-Routine ChallengeUIController::ReopenOnTop() {
-    const auto isCovered = [this] {
-        const auto& stack = layerControllPanelList;
-        return IsOpen() && !stack.empty() && !(stack.back() == this);
-    };
-    co_await WaitWhile(isCovered);
-    if (!IsOpen()) co_return;
-    CloseUI();
-    SetOnUI();
-}
-
 }  // namespace bf

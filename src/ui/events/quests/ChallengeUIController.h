@@ -26,9 +26,6 @@ public:
     void SetTab();
     void SetLoginTab() { Select(Tab::Login); }
     void RefreshUI();
-    /// Opens again on what a new day has brought, once nothing lies over the open window, such as the reward that it
-    /// has just shown.
-    void TurnToNewDay();
 
     Ref<Button> TabButton(Tab tab) const { return tabs.at(static_cast<int>(tab)).button; }
 
@@ -43,14 +40,12 @@ private:
     };
 
     void Select(Tab tab);
-    Routine ReopenOnTop();
 
     Ref<Button> closeButton;
     /// In the order of `Tab`.
     std::array<TabParts, 4> tabs;
 
     bool isInitialized = false;
-    RoutineHandle reopening;
 };
 
 }  // namespace bf

@@ -21,9 +21,10 @@ constexpr std::array<std::string_view, 27> ShortScaleText = {
 constexpr int kSuffixCount = ShortScaleText.size() - 1;
 constexpr int kReadableScales = 100;
 
+/// In English marks in every language, so that `StringToNumber` reads it back.
 std::string Shorten(double number, int decimals) {
     const auto [value, scale] = UnlimitInt::DoubleToNumberIndex(number);
-    return FormatUpTo(value, decimals) + UnlimitInt::GetShortScaleIndex(scale);
+    return FormatUpTo(value, decimals, NumberMarks{}) + UnlimitInt::GetShortScaleIndex(scale);
 }
 
 int ScaleOf(std::string_view suffix) {

@@ -69,7 +69,9 @@ TEST(Localization, WritesNumbersInTheMarksOfTheLanguageShown) {
         EXPECT_TRUE(Fonts::Covers(grouped)) << EnumName(language);
         EXPECT_EQ(QuenUtility::GetPercentString(0.068f), share) << EnumName(language);
         EXPECT_EQ(UnlimitInt::CountToString(12'345'678, 7), shortened) << EnumName(language);
-        EXPECT_EQ(UnlimitInt::NumberToString(12'300'000), shortened) << EnumName(language);
+        // The short form of a battle's numbers is written in English marks in every language, and reads back.
+        EXPECT_EQ(UnlimitInt::NumberToString(12'300'000), "12.3M") << EnumName(language);
+        EXPECT_EQ(UnlimitInt::StringToNumber(UnlimitInt::NumberToString(1500)), 1500) << EnumName(language);
     }
 }
 

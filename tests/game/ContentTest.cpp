@@ -178,7 +178,7 @@ TEST_F(Content, EveryCountdownNamesItsUnitsAsTheOthersOfItsLanguageDo) {
 // "Étourdit 2 s les ennemis" that wraps after its 2 leaves the next line to open with a bare "s": a number keeps to its
 // unit with a space that holds them on one line.
 TEST_F(Content, KeepsEveryNumberOnTheLineOfItsUnit) {
-    static const std::regex splittable(R"re([*@#\d] (s|min|h|j|Std\.|Min\.|Sek\.|T\.)(?![\w.]))re");
+    static const std::regex splittable(R"re([*@#\d] (s|min|h|j|Std\.|Min\.|Sek\.|T\.)(?!\w))re");
     for (const char* language : {"en", "de", "fr"}) {
         for (const auto& text : YAML::LoadFile(ContentPath(fmt::format("text/{}.yaml", language)))) {
             EXPECT_FALSE(std::regex_search(text.second.Scalar(), splittable))

@@ -17,7 +17,7 @@ double AsWritten(double value) {
 NumberMarks marks;
 
 /// The formats below work in English marks, and this writes their result in the language's.
-std::string InLanguageMarks(const std::string& text) {
+std::string InMarks(const std::string& text, const NumberMarks& marks) {
     std::string written;
     for (const char letter : text) {
         if (letter == '.') {
@@ -30,6 +30,8 @@ std::string InLanguageMarks(const std::string& text) {
     }
     return written;
 }
+
+std::string InLanguageMarks(const std::string& text) { return InMarks(text, marks); }
 
 std::string Fixed(double value, int decimals) {
     if (!std::isfinite(value)) return fmt::format("{}", value);
@@ -48,13 +50,15 @@ const NumberMarks& CurrentNumberMarks() { return marks; }
 
 std::string FormatFixed(double value, int decimals) { return InLanguageMarks(Fixed(value, decimals)); }
 
-std::string FormatUpTo(double value, int decimals) {
+std::string FormatUpTo(double value, int decimals) { return FormatUpTo(value, decimals, marks); }
+
+std::string FormatUpTo(double value, int decimals, const NumberMarks& inMarks) {
     std::string text = Fixed(value, decimals);
     if (text.find('.') != std::string::npos) {
         text.erase(text.find_last_not_of('0') + 1);
         if (text.back() == '.') text.pop_back();
     }
-    return InLanguageMarks(text);
+    return InMarks(text, inMarks);
 }
 
 std::string FormatGrouped(double value, int decimals) {

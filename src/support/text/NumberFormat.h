@@ -21,6 +21,8 @@ std::string FormatFixed(double value, int decimals);
 
 /// At most so many decimals ("0.##"): 2.5 gives "2.5", 2 gives "2".
 std::string FormatUpTo(double value, int decimals);
+/// The same in the given marks, whatever the language: `NumberMarks{}` writes the text that reads back anywhere.
+std::string FormatUpTo(double value, int decimals, const NumberMarks& marks);
 
 /// With thousands separators ("N0", "N1"): "1,234,567".
 std::string FormatGrouped(double value, int decimals = 0);

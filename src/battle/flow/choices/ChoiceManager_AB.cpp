@@ -12,7 +12,6 @@
 #include "data/trait/NewTraitDataArchive.h"
 #include "engine/time/Random.h"
 #include "support/collections/Lists.h"
-#include "support/text/NumberFormat.h"
 
 namespace bf {
 namespace {
@@ -23,10 +22,9 @@ constexpr int kEarliestRareLevel = 4;
 constexpr int kLatestRareLevel = 9;
 
 void Report(const Choices::ChoiceAll& choice) {
-    const std::string action =
-        fmt::format("{}, factor1 : {}, factor2 : {}, factor3 : {}", EnumName(choice.choice_type),
-                    FormatShortest(choice.factor_1.factor), FormatShortest(choice.factor_2.factor),
-                    FormatShortest(choice.factor_3.factor));
+    // The play data's record reads the same whatever language the player has chosen.
+    const std::string action = fmt::format("{}, factor1 : {}, factor2 : {}, factor3 : {}", EnumName(choice.choice_type),
+                                           choice.factor_1.factor, choice.factor_2.factor, choice.factor_3.factor);
     const auto mode = GameModeManager::Instance()->CurrentModeController();
     mode->SetStageAction(action);
     mode->json_playData.level_choices.push_back({action});

@@ -1,5 +1,6 @@
 #include "core/QuenUtility.h"
 
+#include "data/time/Calendar.h"
 #include "engine/app/Application.h"
 #include "engine/render/Screen.h"
 #include "support/text/NumberFormat.h"
@@ -37,8 +38,7 @@ DateTime QuenUtility::StringToDateTime(std::string_view text) {
 }
 
 DateTime QuenUtility::GetNextMonday(DateTime today) {
-    const int daysSinceMonday = (ToInt(today.DayOfWeek()) + 6) % 7;
-    return today.Date().AddDays(7 - daysSinceMonday);
+    return calendar::StartOfWeek(today, DayOfWeek::Monday).AddDays(7);
 }
 
 int QuenUtility::GetVersionNumber(std::string_view text) {

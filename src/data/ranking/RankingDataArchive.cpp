@@ -381,6 +381,13 @@ bool RankingDataArchive::IsExistWeekReward() const {
 }
 
 int RankingDataArchive::GetWeekIndex() { return ThisWeek().number; }
+
+int RankingDataArchive::WeeksSincePaidWeek() const {
+    const DateTime paid = rankingServerData.paid_week_start;
+    if (paid == DateTime::Min()) return 0;
+    return static_cast<int>(
+        std::lround((ThisWeek().monday - calendar::StartOfWeek(paid, DayOfWeek::Monday)).TotalDays() / 7));
+}
 DateTime RankingDataArchive::GetNextWeek() { return calendar::NextMonday(); }
 DateTime RankingDataArchive::GetEndedWeekFinal() { return ThisWeek().monday + kLateEntries; }
 

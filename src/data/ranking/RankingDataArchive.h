@@ -135,6 +135,8 @@ public:
     const RaidConfig::RaidRankReward* GetRankingReward(int rank, int userCount) const;
     bool IsExistWeekReward() const;
     static int GetWeekIndex();
+    /// How many weeks before this one the week last paid began: 1 for last week, 0 while its Monday is unknown.
+    int WeeksSincePaidWeek() const;
     /// The start of the next ranking week, Monday 00:00 UTC.
     static DateTime GetNextWeek();
     /// When the standing of the week before this one is final: this week's start and the late entries' time.

@@ -280,6 +280,28 @@ TEST_F(Raid, TheBackKeyLeavesItsResultsOpenAndActsOnWhatLiesBeneath) {
     EXPECT_FALSE(IsOpen("PVE_SeasonRewardPopupUIController"));
 }
 
+/// A player back after weeks away is paid for the week they raided, and the popup names that week as it lies behind
+/// them: not as last week's when it was three weeks ago.
+TEST_F(Raid, TheRankRewardNamesTheWeekThatItPaysHoweverLongAgoThatWas) {
+    const struct {
+        int weeksAway;
+        const char* title;
+    } cases[] = {{0, "Last Week's Raid"}, {2, "Raid of 3\u00A0Weeks Ago"}};
+    for (const auto& [weeksAway, title] : cases) {
+        SCOPED_TRACE(title);
+        StartAt({1, 15});
+        Open();
+        Enter("ticket");
+        ScoreAndFall(500);
+        WaitForPanel(kHub);
+        const TimeSpan away = RankingDataArchive::GetNextWeek() - calendar::Now() + RankingDataArchive::kLateEntries +
+                              TimeSpan::FromDays(7 * weeksAway);
+        Skip(away.TotalSeconds() + 10);
+        WaitForPanel("PVE_SeasonRewardPopupUIController");
+        EXPECT_EQ(Text("PVE_SeasonRewardPopupUIController/title"), title);
+    }
+}
+
 /// The reward table names each band as the board does: a range of ranks, even of one rank, by its first and last.
 TEST_F(Raid, TheRewardTableNamesEachBandByItsRanksOrItsShare) {
     StartAt({1, 15});

@@ -64,6 +64,15 @@ TEST_F(AlbumTest, MissionsEarnTheCoinsThatUnlockAndOpenAPack) {
 
 /// The offer to open another pack stands as the opening left the coins: coins that come while the pack opens make
 /// the offer usable only from the next opening on.
+// The Resource Pack holds two different gifts: its page of odds says that each line is the chance of one of them, where
+// a player read diamonds at 10% as the chance of a pack with diamonds, which is nearer 22%.
+TEST_F(AlbumTest, TheResourcePacksDropRatesSayEachIsTheChanceOfOneOfItsTwoGifts) {
+    OpenScreen("CollectionProbabilityUIController");
+    Wait(0.5);
+    EXPECT_EQ(Text("CollectionProbabilityUIController/collection_boost_res_odds_body"),
+              "These are the chances of one gift. A pack holds two, never the same one twice.");
+}
+
 TEST_F(AlbumTest, APacksRepeatStandsAsItsOpeningLeftTheCoins) {
     Archive()->AddEpicCoin(100);
     Step("AlbumUIController/packs");

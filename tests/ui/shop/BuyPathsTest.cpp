@@ -3,6 +3,7 @@
 #include "battle/flow/GameManager.h"
 #include "config/shop/DailyShopConfig.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/rewards/RewardItem.h"
 #include "core/widgets/ColorChangeController.h"
 #include "data/cloud/BFNetworkManager.h"
 #include "data/shop/DailyShopDataArchive.h"
@@ -11,7 +12,9 @@
 #include "data/wallet/WalletDataArchive.h"
 #include "drive/view/ScreenView.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/ScrollView.h"
 #include "ui/shop/ShopTest.h"
+#include "ui/shop/window/ShopPackageTabUIController.h"
 #include "ui/shop/window/ShopUIController.h"
 
 namespace bf {
@@ -451,6 +454,27 @@ TEST_F(ShopTest, ANewPlayerSeesOnlyTheTwoKeyBoxes) {
         EXPECT_FALSE(IsVisible(path)) << path;
     EXPECT_FALSE(IsTappable("ShopUIController/package"));
     EXPECT_FALSE(IsTappable("ShopUIController/premium"));
+}
+
+// The Weekly Badges bought out still show what they held: the stamp lies clear of every reward and count on the card.
+TEST_F(ShopTest, ASoldOutPackKeepsWhatItHeldInView) {
+    using Language = LocalizationManager::LanguageType;
+    StartAt({.chapter = 3, .stage = 5, .cardLevel = 5});
+    const ProductType weekly = ProductType::UnitPromotion_Weekly;
+    purchase::Record(weekly).curr_buy_cnt = purchase::Row(weekly).purchase_max;
+    Open("ShopUIController:package");
+    ShopUIController::Instance()->RefreshUI();
+    ShopUIController::Instance()->PackageTabUI->scrollRect->SetVerticalPosition(0);
+    for (const Language language : {Language::English, Language::German}) {
+        LocalizationManager::Instance()->ChangeLanguage(language);
+        Frames(2);
+        const UiItem stamp = ScreenReader::Item("shop_section_weekly/sold_out/text_sold_out");
+        for (const UiItem& item : ScreenReader::Items()) {
+            if (!item.node->Get<RewardItem>()) continue;
+            EXPECT_FALSE(stamp.bounds.Overlaps(item.bounds))
+                << EnumName(language) << ": the stamp covers " << item.path;
+        }
+    }
 }
 
 }  // namespace

@@ -47,7 +47,9 @@ Openers DungeonOpeners() {
          RaidResult(RaidConfig::RaidBossMaxLevel, false, PVE_ResultPopupUIController::Standing::Scored)},
         {"PVE_ResultPopupUIController:week_over", RaidResult(6, true, PVE_ResultPopupUIController::Standing::WeekOver)},
         {"PVE_SeasonRewardPopupUIController",
-         [] { PVE_SeasonRewardPopupUIController::Instance()->SetOnUI(2, RaidConfig::RewardDict.at(2).rank_reward); }},
+         [] {
+             PVE_SeasonRewardPopupUIController::Instance()->SetOnUI(2, RaidConfig::RewardDict.at(2).rank_reward, 3);
+         }},
     };
 }
 

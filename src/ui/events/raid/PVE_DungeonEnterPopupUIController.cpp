@@ -215,13 +215,14 @@ void Popup::ShowRemainingTime(TimeSpan remaining) {
 
 void Popup::SetSeasonReward(int previousRanking, int /*previousUserCount*/, const std::optional<RewardList>& rewards) {
     if (!rewards) return;
-    previousSeasonReward = {previousRanking, *rewards};
+    previousSeasonReward = {previousRanking, *rewards, RankingDataArchive::Instance()->WeeksSincePaidWeek()};
     if (IsOpen()) ShowSeasonReward();
 }
 
 void Popup::ShowSeasonReward() {
     if (const auto reward = std::exchange(previousSeasonReward, {})) {
-        PVE_SeasonRewardPopupUIController::Instance()->SetOnUI(reward->previousRanking, reward->rewards);
+        PVE_SeasonRewardPopupUIController::Instance()->SetOnUI(reward->previousRanking, reward->rewards,
+                                                               reward->weeksAgo);
     }
 }
 

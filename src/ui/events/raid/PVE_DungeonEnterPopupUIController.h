@@ -55,6 +55,7 @@ private:
     struct SeasonReward {
         int previousRanking = 0;
         RewardList rewards;
+        int weeksAgo = 0;
     };
 
     void Show();

@@ -15,9 +15,13 @@ void Season::OnCreate() {
     OnTap(receiveButton, this, &Season::Receive);
 }
 
-void Season::SetOnUI(int prevRank, RewardList rewards) {
+void Season::SetOnUI(int prevRank, RewardList rewards, int weeksAgo) {
     PanelController::SetOnUI();
     previousRankRewards = std::move(rewards);
+    if (weeksAgo > 1)
+        titleText->Localize("raid_ranking_result_title_weeks_ago", weeksAgo);
+    else
+        titleText->LocalizeByKey("raid_ranking_result_title");
     rankingText->Localize("raid_ranking_result_user_ranking", prevRank);
     rewardRow->Show(WithoutUnreleasedCards(previousRankRewards));
     pinSpriteController->SetActive(prevRank <= kMedalCount);

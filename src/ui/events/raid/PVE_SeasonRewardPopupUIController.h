@@ -14,8 +14,8 @@ public:
     static PVE_SeasonRewardPopupUIController& Build(Node& parent);
 
     using PanelController::SetOnUI;
-    /// The rank counts from 1.
-    void SetOnUI(int prevRank, RewardList rewards);
+    /// The rank counts from 1; the week paid began `weeksAgo` weeks before this one, 0 when that is unknown.
+    void SetOnUI(int prevRank, RewardList rewards, int weeksAgo);
 
 protected:
     void OnCreate() override;
@@ -25,6 +25,7 @@ private:
 
     RewardList previousRankRewards;
 
+    Ref<LocalizedTMP> titleText;
     Ref<LocalizedTMP> rankingText;
     Ref<SpriteChangeController> pinSpriteController;
     Ref<RewardRow> rewardRow;

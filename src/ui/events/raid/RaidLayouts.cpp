@@ -305,7 +305,7 @@ PVE_SeasonRewardPopupUIController& PVE_SeasonRewardPopupUIController::Build(Node
     auto& self = Panel<PVE_SeasonRewardPopupUIController>(parent);
     self.backButtonType = BackButtonType::None;
     auto screen = Overlay(self);
-    screen.Ribbon("raid_ranking_result_title");
+    self.titleText = screen.Ribbon("raid_ranking_result_title").label.Name("title");
 
     Box stage = screen.Group().Height(440);
     Celebration(stage, kGold);

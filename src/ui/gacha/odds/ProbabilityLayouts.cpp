@@ -15,11 +15,12 @@ GrandRoulleteProbabilityItem& GrandRoulleteProbabilityItem::Build(Node& parent) 
     return self;
 }
 
-void ProbabilityPopup::BuildWindow() {
+void ProbabilityPopup::BuildWindow(const std::string& noteKey) {
     auto popup = Popup(*this, "ui_box_odds_title", {kPopupWidth, 1300}, Hue::Blue);
     auto rows = popup.List(8).OnInset();
     list = rows;
     rowPool = {GrandRoulleteProbabilityItem::Build, rows.content};
+    if (!noteKey.empty()) popup.Text(noteKey, kNote);
     closeButton = popup.CloseButton();
 }
 
@@ -31,7 +32,7 @@ GrandRoulleteProbabilityUIController& GrandRoulleteProbabilityUIController::Buil
 
 CollectionProbabilityUIController& CollectionProbabilityUIController::Build(Node& parent) {
     auto& self = Panel<CollectionProbabilityUIController>(parent);
-    self.BuildWindow();
+    self.BuildWindow("collection_boost_res_odds_body");
     return self;
 }
 

@@ -29,7 +29,8 @@ public:
 
 protected:
     void OnCreate() override;
-    void BuildWindow();
+    /// The title, the list of odds and, under it, the note of `noteKey` if any.
+    void BuildWindow(const std::string& noteKey = {});
 
 private:
     virtual int ListedGroup() const = 0;

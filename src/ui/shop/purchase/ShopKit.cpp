@@ -14,11 +14,29 @@ Box ShopSection(Box list, const std::string& titleKey, Hue hue) {
     return section;
 }
 
-Box SoldOutStamp(Box over) {
-    Box shade = over.Image("kit/rounded").Name("sold_out").Fill(4).Tint(kDim.WithAlpha(0.66f)).Hidden();
-    Box stamp = shade.Image(BadgeSprite(Hue::Red)).Size(270, 84).At(kCenter).Rotate(8);
+namespace {
+
+/// An offer card's padding, and the side of the square that its picture stands in at the left.
+constexpr Insets kOfferCardPad{24, 22, 28, 34};
+constexpr float kOfferPicture = 300;
+/// The shade leaves the rim of what it darkens clear.
+constexpr float kShadeInset = 4;
+
+Box SoldOutStampAt(Box over, Vec2 point, Vec2 offset) {
+    Box shade = over.Image("kit/rounded").Name("sold_out").Fill(kShadeInset).Tint(kDim.WithAlpha(0.66f)).Hidden();
+    Box stamp = shade.Image(BadgeSprite(Hue::Red)).Size(270, 84).Over(point, offset).Rotate(8);
     stamp.Text("text_sold_out").Fill({18, 6, 18, 10});
     return shade;
+}
+
+}  // namespace
+
+Box SoldOutStamp(Box over) { return SoldOutStampAt(over, kCenter, {}); }
+
+Box SoldOutStamp(const OfferCardBox& card) {
+    const Vec2 picture{kOfferCardPad.left - kShadeInset + kOfferPicture / 2,
+                       (kOfferCardPad.bottom - kOfferCardPad.top) / 2};
+    return SoldOutStampAt(card, kLeft, picture);
 }
 
 Widget TicketAdButton(Box parent, std::string name, const std::string& key) {
@@ -42,8 +60,8 @@ Widget WaitButton(Box parent, std::string name) {
 }
 
 OfferCardBox OfferCard(Box parent, const std::string& titleKey, Sprite picture, Hue hue) {
-    OfferCardBox card(parent.Row(16).OnCard(hue).Pad({24, 22, 28, 34}));
-    Box stage = card.Group().Size(300, 300);
+    OfferCardBox card(parent.Row(16).OnCard(hue).Pad(kOfferCardPad));
+    Box stage = card.Group().Size(kOfferPicture, kOfferPicture);
     stage.Rays(340, kWhite.WithAlpha(0.55f));
     card.picture = stage.Icon(picture, 290);
 

@@ -12,9 +12,6 @@ namespace bf::kit {
 /// A column of a shop tab under a banner with its title. Hiding it hides the banner too.
 Box ShopSection(Box list, const std::string& titleKey, Hue hue);
 
-/// Darkens the box under a "sold out" stamp, hidden.
-Box SoldOutStamp(Box over);
-
 /// A rewarded-ad button whose mark turns into a ticket while the player has one.
 Widget TicketAdButton(Box parent, std::string name, const std::string& key = "text_free");
 /// The same as a price button: the key's caption over the mark and a `value`.
@@ -31,6 +28,11 @@ struct OfferCardBox : Compound<OfferCardBox> {
     Widget buy{Box(*this)};
 };
 OfferCardBox OfferCard(Box parent, const std::string& titleKey, Sprite picture, Hue hue);
+
+/// Darkens the box under a "sold out" stamp, hidden.
+Box SoldOutStamp(Box over);
+/// The same for an offer card, with the stamp on its picture, so that what was bought stays readable.
+Box SoldOutStamp(const OfferCardBox& card);
 
 /// An upright tile for a grid of three: its `value` at the top, an `icon` in the middle, and room for a button in
 /// `foot`.

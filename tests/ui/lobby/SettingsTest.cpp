@@ -268,24 +268,6 @@ TEST_F(SettingsScreen, LinkingIsSuggestedAfterTheFirstPurchaseOnly) {
     EXPECT_FALSE(IsOpen("AccountLinkingUIController"));
 }
 
-// The suggestion comes after the purchase is safe, not over the popup that asks to try its save again.
-TEST_F(SettingsScreen, LinkingIsSuggestedOnlyOnceThePurchaseIsSaved) {
-    StartAt({1, 8});
-    Go("seasonPass");
-    failWrites = true;
-    TapWhenReady("SeasonPassEpicProductUIController/buy", 5);
-    ConfirmPurchase();
-    WaitForPanel("NetworkErrorUIController");
-    Wait(5);
-    EXPECT_FALSE(IsOpen("AccountLinkingUIController"));
-    failWrites = false;
-    TapWhenReady("NetworkErrorUIController/retry");
-    WaitForPanel("AccountLinkingUIController");
-    EXPECT_FALSE(IsOpen("NetworkErrorUIController"));
-    Wait(1);
-    EXPECT_TRUE(IsTappable("AccountLinkingUIController/yes"));
-}
-
 }  // namespace
 
 }  // namespace bf

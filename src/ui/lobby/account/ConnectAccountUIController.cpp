@@ -8,7 +8,6 @@
 #include "core/popups/InstantMsgUIController.h"
 #include "core/popups/LinkedAccountUIController.h"
 #include "core/popups/LoadingPopup.h"
-#include "core/popups/NetworkErrorUIController.h"
 #include "data/cloud/BFNetworkManager.h"
 #include "data/record/ResponseUserData.h"
 #include "engine/time/Time.h"
@@ -178,17 +177,9 @@ void AccountLinkingUIController::OnCreate() {
     });
     OnTap(noButton, this, &AccountLinkingUIController::CloseUI);
     Storefront::OnPurchaseSuccess.Add(this, [this](const std::string&, Action) {
-        if (FirebaseAuthMgr::ProviderList.empty()) SuggestOnceSaved();
+        if (FirebaseAuthMgr::ProviderList.empty())
+            tween::Delay(this, kSuggestionDelay, [this] { SuggestIfDue(); }).RealTime();
     });
-}
-
-void AccountLinkingUIController::SuggestOnceSaved() {
-    tween::Delay(this, kSuggestionDelay, [this] {
-        // A purchase whose save failed waits behind the error popup, and the suggestion with it.
-        const auto error = NetworkErrorUIController::Instance();
-        const bool isSaving = !BFNetworkManager::Instance()->IsIdle() || (error && error->IsOpen());
-        isSaving ? SuggestOnceSaved() : SuggestIfDue();
-    }).RealTime();
 }
 
 void AccountLinkingUIController::SuggestIfDue() {

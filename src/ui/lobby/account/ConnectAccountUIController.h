@@ -54,8 +54,6 @@ protected:
     void OnCreate() override;
 
 private:
-    /// Waits a moment, and for every save under way to land.
-    void SuggestOnceSaved();
     void SuggestIfDue();
 
     Ref<Button> yesButton, noButton;

@@ -24,6 +24,7 @@
 #include "harness/GameTest.h"
 #include "platform/Files.h"
 #include "platform/ScratchFolder.h"
+#include "platform/database/TestServer.h"
 #include "platform/device/Device.h"
 #include "support/record/Json.h"
 #include "support/text/Strings.h"
@@ -149,6 +150,19 @@ TEST_F(DriverTest, AStartedPlayerLikeTheBotHasTheBotsRosterOfThatStage) {
         EXPECT_EQ(PlayerDataArchive::Instance()->Data_1_13.gold_dungeon_deck,
                   roster->at("deck").get<std::vector<int>>());
     }
+}
+
+// A shared world's server may refuse a new player: the start says the server's reason, where it said only that nobody
+// was signed in.
+TEST_F(DriverTest, AStartedPlayerThatTheSharedWorldRefusesSaysWhy) {
+    test::TestGameServer server{test::TestServer::Shared().NewDatabase(),
+                                R"({"limits": {"accounts_per_address_per_hour": 0}})"};
+    platform::WriteFileAtomically(dataFolder / "settings.json", Json{{"server_url", server.Url()}}.dump());
+    EXPECT_THAT(
+        [&] {
+            StartAt({1, 5});
+        },
+        testing::ThrowsMessage<std::runtime_error>(HasSubstr("too many new players from this address")));
 }
 
 TEST_F(DriverTest, WatchesWhenThePlayersFortressIsHitAndLowestAndWhenTheBossComes) {

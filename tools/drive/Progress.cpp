@@ -31,8 +31,17 @@ namespace {
 using platform::Platform;
 
 void LoadNewPlayer() {
-    Platform::Current().signIn->SignInAnonymously([](const platform::AuthResult&) {});
+    // A shared world's server may refuse to make the player, and only its answer tells why nobody is signed in.
+    const auto answer = std::make_shared<std::optional<platform::AuthResult>>();
+    Platform::Current().signIn->SignInAnonymously([answer](const platform::AuthResult& result) { *answer = result; });
     Platform::Current().Step();
+    if (Backstage::User().empty() && *answer && !(*answer)->Succeeded()) {
+        std::vector<std::string> reasons;
+        for (const platform::AuthError& error : (*answer)->errors) reasons.push_back(error.message);
+        throw std::runtime_error(
+            fmt::format("the new player was not signed in: {}",
+                        reasons.empty() ? "cancelled" : fmt::format("{}", fmt::join(reasons, "; "))));
+    }
     ServerTimeManager::Instance()->SetClock(ServerTimeManager::SystemTime());
     GameConfig::InitConfig(GameConfig::PackagedDocument());
     GameData::SetData({});

@@ -33,15 +33,19 @@ TEST(Localization, RepeatsEachLookUpInTheNewLanguage) {
     LocalizationManager::Instance()->ChangeLanguage(Language::English);
     auto& numbers = NewText().LocalizeByKey("text_chapter_stage_num", {"*", "@"}, {"3", "7"});
     auto& nested = NewText().LocalizedByReplaceKey("text_free_count", "*", "text_buy", "@", "2");
+    auto& figure = NewText().Localize(
+        "text_free_count", [] { return FormatUpTo(6.8, 1); }, 2);
     auto& missing = NewText().LocalizeByKey("no_such_key");
     auto& unset = NewText();
     NewText().LocalizeByKey("text_ok").GetNode().Destroy();
     scene::RunFrame(0);
     EXPECT_EQ(numbers.Text()->Text(), "Stage 3-7");
+    EXPECT_EQ(figure.Text()->Text(), "6.8/2");
 
     LocalizationManager::Instance()->ChangeLanguage(Language::German);
     EXPECT_EQ(numbers.Text()->Text(), "Stufe 3-7");
     EXPECT_EQ(nested.Text()->Text(), "Kaufen/2");
+    EXPECT_EQ(figure.Text()->Text(), "6,8/2");
     EXPECT_EQ(missing.CurrentKey(), "nodata");
     EXPECT_EQ(unset.Text()->Text(), "");
 }

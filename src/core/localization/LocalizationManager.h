@@ -22,6 +22,11 @@ struct OneText : std::string {
 
 inline std::string ToText(std::string text) { return text; }
 std::string ToText(std::integral auto number) { return std::to_string(number); }
+/// A value that a function writes, such as a number in the marks of the language shown.
+template <std::invocable Write>
+std::string ToText(const Write& write) {
+    return write();
+}
 
 /// Owns the language that is shown and that language's texts, by key. Until the player chooses a language it follows
 /// the device's. A key that the language lacks gives the empty text.

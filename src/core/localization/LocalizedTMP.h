@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tuple>
+
 #include "core/localization/LocalizationManager.h"
 
 namespace bf {
@@ -23,9 +25,18 @@ public:
     LocalizedTMP& LocalizeByKey(const std::string& key, const Texts& replaceStr, const Texts& replaceNewStr);
 
     /// Fills the placeholders "*", "@" and "#", in that order, with numbers or texts: `Localize("text_level", 3)`.
+    /// A function in their place writes its value again at each change of language, as a number whose marks follow
+    /// the language: `Localize(key, [rate] { return FormatFixed(rate, 2); })`.
     template <class... Values>
     LocalizedTMP& Localize(const std::string& key, const Values&... values) {
-        return LocalizeByKey(key, LocalizationManager::Placeholders(sizeof...(values)), Texts{ToText(values)...});
+        return Show(key, [kept = std::tuple{Kept(values)...}](std::string text) {
+            return std::apply(
+                [&](const auto&... each) {
+                    return LocalizationManager::Replace(
+                        std::move(text), LocalizationManager::Placeholders(sizeof...(each)), Texts{ToText(each)...});
+                },
+                kept);
+        });
     }
 
     /// Puts the text of the key `replaceNewKey` in place of the placeholder, before any further replacements.
@@ -51,6 +62,16 @@ protected:
 private:
     /// Turns the key's text into what is shown.
     using Composer = std::function<std::string(std::string text)>;
+
+    /// A value as it is written now, or the function that writes it.
+    template <class Value>
+    static auto Kept(const Value& value) {
+        if constexpr (std::invocable<const Value&>) {
+            return value;
+        } else {
+            return ToText(value);
+        }
+    }
 
     LocalizedTMP& Show(const std::string& key, Composer composer);
     void ApplyLookup();

@@ -1,6 +1,7 @@
 #include "core/panel/PanelController.h"
 
 #include "core/Constants.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/panel/AndroidBackButtonManager.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
@@ -134,6 +135,12 @@ void PanelController::ClosePanelList() {
     for (const auto& panel : std::vector(layerControllPanelList)) {
         if (panel) panel->CloseUI();
     }
+}
+
+void PanelController::RedrawOnLanguageChange(Action redraw) {
+    LocalizationManager::Instance()->OnLanguageChanged.Add(this, [this, redraw = std::move(redraw)] {
+        if (isOpen) redraw();
+    });
 }
 
 void PanelController::SetIsOpen(bool value) {

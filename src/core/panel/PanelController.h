@@ -87,6 +87,9 @@ protected:
     void OnCreate() override;
 
     void SetIsOpen(bool value);
+    /// Runs `redraw` at each change of language while the panel is open: its numbers are written in the marks of the
+    /// language, and the texts that are no key's keep those of the language before until they are written again.
+    void RedrawOnLanguageChange(Action redraw);
     /// Unless the back-button type is None.
     void PushBackButtonEvent();
 

@@ -7,6 +7,7 @@
 #include "battle/flow/modes/GameModeManager.h"
 #include "battle/flow/modes/RaidMode.h"
 #include "config/heroes/HeroUpgradeConfig.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/sound/SfxController.h"
 #include "data/dungeon/DungeonDataArchive.h"
 #include "data/ranking/RankingDataArchive.h"
@@ -621,6 +622,21 @@ TEST_F(Raid, ShowsRivalsNamedInAnyScriptInTheirOwnLetters) {
         EXPECT_FALSE(boxes.empty()) << name << " is not on the board";
         for (const auto& [path, count] : boxes) EXPECT_EQ(count, 0) << name << " at " << path;
     }
+}
+
+// A German player who switches the language over the board reads a rival's score in German marks at once.
+TEST_F(Raid, TheBoardsScoresTakeTheMarksOfALanguageChosenOverIt) {
+    StartAt({1, 15});
+    Open();
+    SetRival("rival", {.nickname = "Rowan", .score = 1'234'567});
+    Skip(15 * 60);
+    Wait(2);
+    TapWhenReady(InHub("ranking"));
+    Wait(1);
+    EXPECT_TRUE(Shows("1,234,567"));
+    LocalizationManager::Instance()->ChangeLanguage(LocalizationManager::LanguageType::German);
+    EXPECT_TRUE(Shows("1.234.567"));
+    EXPECT_FALSE(Shows("1,234,567"));
 }
 
 // A stranger's name of one letter under a pile of marks, written into the board by other means, stands within its own

@@ -36,6 +36,8 @@ using UnitInfo = UnitInfoUIController_New;
 using namespace testing;
 
 constexpr int kKnight = 3;
+// Called every 8.5 seconds.
+constexpr int kSamurai = 11;
 constexpr int kRich = 100000;
 
 int Balance(ItemIndex kind) { return WalletDataArchive::Of(kind).Value(); }
@@ -354,6 +356,49 @@ TEST_F(ArmyScreens, EveryAbilityHasItsTextWithAllNumbersFilledIn) {
     HeroTraitConfig::TraitDict.at(HeroType::Hero_Knight).resize(4);
     heroes->SetOnUI(HeroType::Hero_Knight);
     EXPECT_THAT(AbilityTexts(*heroes), SizeIs(4));
+}
+
+// A German player who switches the language over an open screen reads its figures in German marks at once: "+0,1"
+// where the English screen read "+0.1", as the same screen opened afresh in German reads them.
+TEST_F(ArmyScreens, TheFiguresOfAnOpenScreenTakeTheMarksOfALanguageChosenOverIt) {
+    OpenArmy({.stage = 6, .balances = {{ItemIndex::Gold, 12'345'678}}});
+    const auto texts = [](const PanelController& screen) {
+        std::vector<std::string> shown;
+        for (const auto& label : screen.GetNode().GetAllInChildren<Label>()) shown.push_back(label->Text());
+        return shown;
+    };
+    const std::pair<const char*, std::function<PanelController&()>> screens[] = {
+        {"hero",
+         []() -> PanelController& {
+             HeroInfoUIController_New::Instance()->SetOnUI(HeroType::Hero_Knight);
+             return *HeroInfoUIController_New::Instance();
+         }},
+        {"skill",
+         []() -> PanelController& {
+             SkillInfoUIController::Instance()->SetOnUI(Skill::Meteor);
+             return *SkillInfoUIController::Instance();
+         }},
+        {"unit",
+         []() -> PanelController& {
+             UnitInfo::Instance()->SetOnUI(kSamurai, false, UnitInfo::Tab::Card);
+             return *UnitInfo::Instance();
+         }},
+    };
+    const auto language = [](LocalizationManager::LanguageType shown) {
+        LocalizationManager::Instance()->ChangeLanguage(shown);
+    };
+    for (const auto& [name, open] : screens) {
+        language(LocalizationManager::LanguageType::English);
+        const PanelController& screen = open();
+        const std::vector<std::string> english = texts(screen);
+        language(LocalizationManager::LanguageType::German);
+        const std::vector<std::string> switched = texts(screen);
+        EXPECT_THAT(switched, Contains(ContainsRegex("[0-9],[0-9]"))) << name;
+        EXPECT_THAT(switched, Each(Not(ContainsRegex("[0-9]\\.[0-9]($|[^0-9])")))) << name;
+        EXPECT_EQ(switched, texts(open())) << name;
+        EXPECT_NE(switched, english) << name;
+    }
+    EXPECT_EQ(Text("TopUIController/gold/value"), "12,3M");
 }
 
 TEST_F(ArmyScreens, SkillStatsShowEachFigureWithOneDecimal) {

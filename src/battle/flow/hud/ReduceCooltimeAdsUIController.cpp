@@ -26,7 +26,8 @@ void ReduceCooltimeAdsUIController::OnCreate() {
 
 void ReduceCooltimeAdsUIController::SetOnUI() {
     PausingPanel::SetOnUI();
-    infoTMP->Localize("battle_fast_pu_info", FormatShortest(AdsControllerConfig::TimerBoost().factor_2));
+    const float boost = AdsControllerConfig::TimerBoost().factor_2;
+    infoTMP->Localize("battle_fast_pu_info", [boost] { return FormatShortest(boost); });
     const bool isGift = !PlayerDataArchive::Instance()->UseFreeTimerBoost;
     freeButton->SetActive(isGift);
     adsButton->SetActive(!isGift);

@@ -81,7 +81,8 @@ void SkillButton::RefreshStarObject() {
 
 void SkillInformationObject::SetSkillInformation(Enums::Skill skill) {
     firstText->SetText(MainValueOf(skill));
-    secondText->Localize("second_text", FormatFixed(SkillDataArchive::Instance()->GetSkillCooltime(skill), 1));
+    const float cooldown = SkillDataArchive::Instance()->GetSkillCooltime(skill);
+    secondText->Localize("second_text", [cooldown] { return FormatFixed(cooldown, 1); });
 }
 
 }  // namespace bf

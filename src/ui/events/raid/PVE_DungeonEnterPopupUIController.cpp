@@ -48,6 +48,7 @@ void PVE_BossTraitItem::SetData(int traitIndex, Action onClick) {
 void Popup::OnCreate() {
     PanelController::OnCreate();
     OnTap(closeButton, this, &Popup::CloseUI);
+    RedrawOnLanguageChange([this] { RefreshRank(); });
     OnTap(rewardPopupButton, this, [] { PVE_RankRewardInfoPopupUIController::Instance()->SetOnUI(); });
     OnTap(rankboardPopupButton, this, [] { PVE_RankBoardUIController::Instance()->SetOnUI(); });
     OnTap(ticket_enterButton, this, [this] { Enter(EnterCostType::Ticket); });

@@ -1,8 +1,10 @@
 #include "ui/events/raid/PVE_RankBoardItem.h"
 
 #include "core/assets/ItemSpriteContainer.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/panel/Controls.h"
 #include "core/widgets/SpriteChangeController.h"
+#include "support/text/NumberFormat.h"
 #include "ui/events/profile/UserProfile.h"
 #include "ui/events/raid/RaidRewards.h"
 #include "ui/events/raid/RankEntry.h"
@@ -47,12 +49,16 @@ void PVE_RankBoardItem::SetRankData(bool isMine, const RankingDataArchive::Respo
         userProfile->RefreshProfile(profile.equipped_profile_image_idx, profile.equipped_profile_frame_idx,
                                     profile.equipped_name_effect_idx, profile.equipped_trophy_idx, entry.nickname);
     }
-    scoreText->SetText(entry.scoreText);
+    score = entry.score;
+    ShowScore();
+    LocalizationManager::Instance()->OnLanguageChanged.AddOnce(this, &PVE_RankBoardItem::ShowScore);
 
     unitSlotPool.ReleaseAll(unitSlots);
     for (const auto& hero : entry.heroes) NextSlot().SetHeroSlot(static_cast<Enums::HeroType>(hero.idx), hero.lv);
     for (const auto& unit : entry.units) NextSlot().SetUnitSlot(unit.idx, unit.lv, unit.promotion_lv);
 }
+
+void PVE_RankBoardItem::ShowScore() { scoreText->SetText(FormatGrouped(score)); }
 
 PVE_UnitSlot& PVE_RankBoardItem::NextSlot() {
     const auto slot = unitSlots.emplace_back(unitSlotPool.Get());

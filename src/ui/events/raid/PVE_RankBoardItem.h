@@ -40,6 +40,7 @@ private:
 
     void ShowPlace(int rankingIndex);
     void SetRankData(bool isMine, const RankingDataArchive::ResponseData& rankingData);
+    void ShowScore();
     PVE_UnitSlot& NextSlot();
 
     Ref<SpriteChangeController> bgSpriteController, medalSpriteController;
@@ -48,6 +49,7 @@ private:
     Ref<UserProfileExtra> userProfile;
     QuenPool<PVE_UnitSlot> unitSlotPool;
     std::vector<Ref<PVE_UnitSlot>> unitSlots;
+    double score = 0;
 };
 
 }  // namespace bf

@@ -16,7 +16,10 @@ using Result = PVE_ResultPopupUIController;
 void Result::OnCreate() {
     PanelController::OnCreate();
     OnTap(receiveButton, this, &Result::Receive);
+    RedrawOnLanguageChange([this] { ShowScore(); });
 }
+
+void Result::ShowScore() { scoreText->SetText(FormatGrouped(score)); }
 
 void Result::SetOnUI(int stageIndex, int bossLevel, double maxHP, double currentHP, double damage, Standing standing,
                      const RewardList& rewards, Action onReceive) {
@@ -24,7 +27,8 @@ void Result::SetOnUI(int stageIndex, int bossLevel, double maxHP, double current
     PanelController::SetOnUI();
     OnReceive = std::move(onReceive);
     ShowStanding(standing);
-    scoreText->SetText(FormatGrouped(std::trunc(damage)));
+    score = std::trunc(damage);
+    ShowScore();
     ShowBoss(stageIndex, bossLevel, maxHP, currentHP);
 
     rewardRow->Show(WithoutUnreleasedCards(rewards));

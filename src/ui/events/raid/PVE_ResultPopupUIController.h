@@ -29,11 +29,13 @@ protected:
 private:
     void ShowBoss(int stageIndex, int bossLevel, double maxHP, double currentHP);
     void Receive();
+    void ShowScore();
 
     Action OnReceive;
 
     Ref<LocalizedTMP> scoreStateText, bossLvText, receiveButtonText;
     Ref<Label> scoreText;
+    double score = 0;
     Ref<Node> fireEffect;
     Ref<SkeletonGraphic> bossSkeleton;
     Ref<Node> normalBossObject, finalBossObject, normalBossGaugeRect;

@@ -11,7 +11,6 @@
 #include "core/Constants.h"
 #include "data/profile/ProfileDataArchive.h"
 #include "support/collections/Lists.h"
-#include "support/text/NumberFormat.h"
 #include "ui/lobby/settings/NicknameRules.h"
 
 namespace bf {
@@ -89,7 +88,7 @@ std::vector<UnitData> UnitsOf(const Stored& stored) {
 
 RankEntry::RankEntry(const Stored& stored)
     : nickname(Names().Shown(stored.nickname)),
-      scoreText(FormatGrouped(std::trunc(std::clamp(stored.score, 0.0, RankingDataArchive::kHighestScore)))),
+      score(std::trunc(std::clamp(stored.score, 0.0, RankingDataArchive::kHighestScore))),
       profile(KnownProfile(stored.profile.value_or(RankingDataArchive::ResponseProfileData{}))),
       heroes(HeroesOf(stored)),
       units(UnitsOf(stored)) {}

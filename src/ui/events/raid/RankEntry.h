@@ -11,7 +11,8 @@ struct RankEntry {
     explicit RankEntry(const RankingDataArchive::ResponseData& stored);
 
     std::string nickname;
-    std::string scoreText;
+    /// Whole, and within what the board takes.
+    double score = 0;
     RankingDataArchive::ResponseProfileData profile;
     // By id
     std::vector<RankingDataArchive::ResponseHeroData> heroes;

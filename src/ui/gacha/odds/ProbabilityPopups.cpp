@@ -1,6 +1,7 @@
 #include "ui/gacha/odds/ProbabilityPopups.h"
 #include "config/rewards/RouletteConfig.h"
 #include "config/units/NewCardConfig.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/panel/Controls.h"
 #include "engine/ui/ScrollView.h"
 #include "support/text/NumberFormat.h"
@@ -36,8 +37,12 @@ void ShowRouletteOdds(GachaInfo_DropRateItem& row, const DropOdds& odds) {
 void GrandRoulleteProbabilityItem::SetReward(const ItemCount& reward, float percent) {
     rewardItem->SetReward(reward);
     titleTMP->LocalizeByKey(ItemTitleKey(reward));
-    probabilityText->SetText(FormatFixed(percent, 2) + "%");
+    shownPercent = percent;
+    ShowPercent();
+    LocalizationManager::Instance()->OnLanguageChanged.AddOnce(this, &GrandRoulleteProbabilityItem::ShowPercent);
 }
+
+void GrandRoulleteProbabilityItem::ShowPercent() { probabilityText->SetText(FormatFixed(shownPercent, 2) + "%"); }
 
 void ProbabilityPopup::OnCreate() {
     PanelController::OnCreate();

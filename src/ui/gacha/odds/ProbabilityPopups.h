@@ -17,9 +17,12 @@ public:
     void SetReward(const ItemCount& reward, float percent);
 
 private:
+    void ShowPercent();
+
     Ref<RewardItem> rewardItem;
     Ref<LocalizedTMP> titleTMP;
     Ref<Label> probabilityText;
+    float shownPercent = 0;
 };
 
 /// Lists the drops of one group with their chances. The rows are made at the first opening.

@@ -5,6 +5,7 @@
 #include "config/units/UnitConfig.h"
 #include "core/Constants.h"
 #include "core/assets/ItemSpriteContainer.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/panel/Controls.h"
 #include "data/roster/UnitDataArchive.h"
 #include "support/text/NumberFormat.h"
@@ -31,6 +32,7 @@ void DrawInfoItem::Initialized(int card_id) {
     unit_name_text->LocalizeByKey(BFR::Constants::GetUnitNameKey(unit_type));
     unit_rarity_preset->SetRarity(unit_tier, unit_type);
     unit_name_text->Text()->color = ratio_per_text->color = ColorContainer::Instance()->GetRarityColor(unit_tier);
+    LocalizationManager::Instance()->OnLanguageChanged.AddOnce(this, &DrawInfoItem::RefreshUI);
     RefreshUI();
 }
 

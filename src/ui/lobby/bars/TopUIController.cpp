@@ -5,6 +5,7 @@
 #include "battle/flow/modes/GameModeManager.h"
 #include "core/Constants.h"
 #include "core/UnlimitInt.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/panel/Controls.h"
 #include "core/rewards/RewardFxManager.h"
 #include "core/widgets/NotiObject.h"
@@ -121,6 +122,9 @@ void TopUIController::FollowBalances() {
         changed.Add(this, write);
         write();
     };
+    LocalizationManager::Instance()->OnLanguageChanged.Add(this, [this] {
+        for (const auto& [kind, counter] : counters) SetText(kind, counter.shown);
+    });
     const auto album = CollectionDataArchive::Instance();
     follow(album->OnRefreshNormalCoin, [=, this] { SetBoostNormalCoinText(album->Collection.normal_coin); });
     follow(album->OnRefreshEpicCoin, [=, this] { SetBoostEpicCoinText(album->Collection.epic_coin); });
@@ -171,7 +175,8 @@ void TopUIController::SetOnOff(ItemIndex kind, bool isOn) {
 void TopUIController::SetText(ItemIndex kind, int value) {
     // The energy's cap takes the room of two figures, and gives it up to a balance that needs it.
     constexpr int kCapFigures = 3;
-    const Counter& counter = counters.at(kind);
+    Counter& counter = counters.at(kind);
+    counter.shown = value;
     const bool withCap = kind == ItemIndex::Energy && value < std::pow(10, counter.figures - kCapFigures);
     counter.text->SetText(withCap ? fmt::format("{}/{}", value, BFR::Constants::AutoEnergyMax)
                                   : UnlimitInt::CountToString(value, counter.figures));

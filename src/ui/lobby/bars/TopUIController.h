@@ -84,6 +84,8 @@ private:
         Ref<Label> text;
         /// The digits that the pill holds at the text's least size; a longer balance is shortened to fit.
         int figures = 0;
+        /// What the text shows, to be written again in the marks of a new language.
+        int shown = 0;
         // Only on counters that can be tapped.
         Ref<Button> button;
         Ref<Node> plusObject;

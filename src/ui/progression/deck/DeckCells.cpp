@@ -5,6 +5,7 @@
 #include "core/Constants.h"
 #include "core/assets/ItemSpineContainer.h"
 #include "core/assets/ItemSpriteContainer.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/panel/Controls.h"
 #include "core/popups/InstantMsgUIController.h"
 #include "core/widgets/SpriteChangeController.h"
@@ -76,6 +77,7 @@ void DeployUnitItem::Initialized(int unitId) {
     unit_place_order = unit.place_order;
     GetNode().name = fmt::format("unit_{}", unitId);
     OnTap(itemButton, this, &DeployUnitItem::Choose);
+    LocalizationManager::Instance()->OnLanguageChanged.AddOnce(this, &DeployUnitItem::ShowCooldown);
     RefreshUI();
 }
 
@@ -98,6 +100,10 @@ void DeployUnitItem::RefreshUI() {
     levelTMP->SetActive(isUnlocked && !isBanned);
     levelTMP->Localize("text_level", CardLevel() + 1);
     noti->SetActive(UnitDataArchive::Instance()->UnitDict.at(unit_type).is_noti);
+    ShowCooldown();
+}
+
+void DeployUnitItem::ShowCooldown() {
     coolTimeText->SetText(FormatFixed(UnitOf(unit_id).unit_cooltime, 1) + "s");
 }
 

@@ -72,6 +72,7 @@ public:
 private:
     void Choose();
     void ShowFigure();
+    void ShowCooldown();
 
     Ref<DeckCardFrame> frame;
     Ref<SkeletonGraphic> skeleton;

@@ -39,6 +39,13 @@ void HeroInfoUIController_New::OnCreate() {
     upgradeButton->button->OnClick.Add(this, &HeroInfoUIController_New::LeadToPieces);
     pieceButton->button->OnClick.Add(this, &HeroInfoUIController_New::LeadToPieces);
     OnTap(closeButton, this, &HeroInfoUIController_New::CloseUI);
+    // A preview plays on under a new language; only what is written beside it is written again.
+    RedrawOnLanguageChange([this] {
+        SetStat();
+        SetButton();
+        SetGauge();
+        if (currentTab != Tab::Preview) abilityTab->RefreshUI(heroType);
+    });
 }
 
 void HeroInfoUIController_New::SetOnUI(Enums::HeroType hero) {

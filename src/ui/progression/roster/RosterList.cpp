@@ -61,7 +61,7 @@ void RosterList::FinishSections(bool hasUnowned, float bottomInset) {
 }
 
 void RosterList::ShowBonus(const std::string& key, float bonus) {
-    levelBonusText->Localize(key, FormatUpTo(bonus * 100, 2));
+    levelBonusText->Localize(key, [bonus] { return FormatUpTo(bonus * 100, 2); });
 }
 
 }  // namespace bf

@@ -51,6 +51,13 @@ void SkillInfoUIController::OnCreate() {
     notEnoughExpButton->button->OnClick.Add(this, leadToGuide(GuideType::Skill_Exp_Common));
     pieceButton->button->OnClick.Add(this, leadToGuide(GuideType::Skill_Piece_Common));
     skillDescriptionButton->OnClick.Add(this, &SkillInfoUIController::ShowDescription);
+    // A preview plays on under a new language; only what is written beside it is written again.
+    RedrawOnLanguageChange([this] {
+        SetStat();
+        SetGauge();
+        SetButton();
+        if (currentTab != Tab::Preview) effectTab->RefreshUI(skillType);
+    });
 }
 
 void SkillInfoUIController::SetOnUI(Skill skill) {

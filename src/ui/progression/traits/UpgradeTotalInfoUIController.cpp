@@ -23,6 +23,7 @@ void ShowCastleStat(Label& originText, double origin, Label& bonusText, float bo
 void UpgradeTotalInfoUIController::OnCreate() {
     PanelController::OnCreate();
     OnTap(closeButton, this, &UpgradeTotalInfoUIController::CloseUI);
+    RedrawOnLanguageChange([this] { RefreshUI(); });
 }
 
 void UpgradeTotalInfoUIController::SetOnUI() {

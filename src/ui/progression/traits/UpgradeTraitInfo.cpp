@@ -73,8 +73,9 @@ void UpgradeTraitInfo::DescribeEffect() {
                                   [&](const Effect& each) { return each.type.id == trait.trait_type; });
     scriptText->SetActive(effect != nullptr);
     if (!effect) return;
-    scriptText->Localize(effect->key, effect->isPercent ? QuenUtility::GetPercentString(trait.factor_1)
-                                                        : std::to_string(static_cast<int>(trait.factor_1)));
+    scriptText->Localize(effect->key, [factor = trait.factor_1, isPercent = effect->isPercent] {
+        return isPercent ? QuenUtility::GetPercentString(factor) : std::to_string(static_cast<int>(factor));
+    });
 }
 
 void UpgradeTraitInfo::RefreshUI() {

@@ -56,6 +56,14 @@ void UnitInfoUIController_New::OnCreate() {
     PanelController::OnCreate();
     BindButtons();
     WatchBalancesAndOffers();
+    // A preview plays on under a new language; only what is written beside it is written again.
+    RedrawOnLanguageChange([this] {
+        if (currentTab != Tab::Preview) return RefreshUI();
+        const UnitCard card(cardId);
+        SetStat(card);
+        SetGauge(card);
+        SetButton(card);
+    });
 }
 
 void UnitInfoUIController_New::BindButtons() {

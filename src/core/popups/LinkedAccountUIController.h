@@ -10,7 +10,7 @@ public:
     static LinkedAccountUIController& Build(Node& parent);
 
     using PanelController::SetOnUI;
-    void SetOnUI(const std::string& id, const std::string& chapter, const std::string& stage, int64_t gold,
+    void SetOnUI(const std::string& id, const std::string& chapter, const std::string& stage, const std::string& gold,
                  Action onOkButton);
 
 protected:
@@ -18,7 +18,6 @@ protected:
 
 private:
     void Confirm();
-    void ShowGold();
 
     Ref<Label> idText;
     Ref<LocalizedTMP> chapter_stage_localizedTMP;
@@ -26,7 +25,6 @@ private:
     Ref<Button> okButton;
 
     Action OnOkButtonAction;
-    int64_t gold = 0;
 };
 
 }  // namespace bf

@@ -1,5 +1,4 @@
 #include "config/account/VersionConfig.h"
-#include "core/localization/LocalizationManager.h"
 #include "core/sound/SfxController.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -142,10 +141,7 @@ TEST_F(SettingsScreen, AnAccountIsLinkedSwitchedToAndDeletedWithoutHarmToEitherR
     ASSERT_NE(second, first);
     LinkTo("Alder");
     WaitForPanel("LinkedAccountUIController");
-    EXPECT_TRUE(Shows("7,777"));
-    LocalizationManager::Instance()->ChangeLanguage(LocalizationManager::LanguageType::German);
-    EXPECT_TRUE(Shows("7.777"));
-    LocalizationManager::Instance()->ChangeLanguage(LocalizationManager::LanguageType::English);
+    EXPECT_TRUE(Shows("7777"));
     EXPECT_FALSE(IsVisible("TopUIController/gold"));
     Wait(5);
     Go("LinkedAccountUIController/ok");

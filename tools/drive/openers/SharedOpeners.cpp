@@ -72,7 +72,9 @@ Openers SharedOpeners() {
         {"NetworkErrorUIController", [] { NetworkErrorUIController::ProcessNetworkError(301, "", {}); }},
         {"ContentChangeNoticeUIController", [] { Notice::Of(Notice::Change::HeroShardDeleted)->SetOnUI(Action()); }},
         {"LinkedAccountUIController",
-         [] { LinkedAccountUIController::Instance()->SetOnUI("k3Vq8ZpL0aXw5TnB7yRc2HdM9sEf", "3", "7", 48200, {}); }},
+         [] {
+             LinkedAccountUIController::Instance()->SetOnUI("k3Vq8ZpL0aXw5TnB7yRc2HdM9sEf", "3", "7", "48,200", {});
+         }},
         {"LevelBonusInfoUIController", [] { LevelBonus::Instance()->SetOnUI(LevelBonus::InfoType::Unit); }},
         {"ScreenCoverUIController", [] { ScreenCoverUIController::Instance()->CoverFadeOut(1.5f, {}); }},
         {"IntroAnimationUIController", [] { IntroAnimationUIController::Instance()->SetOnUI_CustomSortingOrder(); }},

@@ -163,9 +163,9 @@ void ConnectAccountUIController::ShowExistingAccount() {
         GameData::ResetLocalData();
         const auto [chapter, stage] = LastClearedStage(record);
         LoadingPopup::Instance()->CloseUI();
-        LinkedAccountUIController::Instance()->SetOnUI(FirebaseAuthMgr::UserId(), std::to_string(chapter),
-                                                       std::to_string(stage), record.player ? record.player->coin : 0,
-                                                       RestartGame);
+        LinkedAccountUIController::Instance()->SetOnUI(
+            FirebaseAuthMgr::UserId(), std::to_string(chapter), std::to_string(stage),
+            std::to_string(record.player ? record.player->coin : 0), RestartGame);
     });
 }
 

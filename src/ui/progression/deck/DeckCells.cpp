@@ -103,9 +103,7 @@ void DeployUnitItem::RefreshUI() {
     ShowCooldown();
 }
 
-void DeployUnitItem::ShowCooldown() {
-    coolTimeText->SetText(FormatFixed(UnitOf(unit_id).unit_cooltime, 1) + "s");
-}
+void DeployUnitItem::ShowCooldown() { coolTimeText->SetText(FormatFixed(UnitOf(unit_id).unit_cooltime, 1) + "s"); }
 
 void DeployUnitItem::ShowFigure() {
     const SkeletonData* figure = ItemSpineContainer::Instance()->GetUnitSpine(unit_id);

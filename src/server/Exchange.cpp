@@ -119,8 +119,8 @@ void Exchange::Guarded(uint64_t step, Step&& run) noexcept {
         } catch (const Refusal& refusal) {
             Finish(step, {{"error", refusal.what()}, {"kind", refusal.kind}});
         } catch (const std::exception& error) {
-            Finish(step, {{"error", fmt::format("the request cannot be taken: {}", error.what())},
-                          {"kind", protocol::kInvalid}});
+            Finish(step,
+                   {{"error", fmt::format("the request cannot be taken: {}", error.what())}, {"kind", KindOf(error)}});
         }
     } catch (...) {
         // Not even the refusal could be made, for want of memory: the connection is cut off.

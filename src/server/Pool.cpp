@@ -140,7 +140,7 @@ nlohmann::json Failed(std::unique_ptr<platform::PgConnection>& connection) {
         if (telling.Due()) log::Warn("the database: {}{}", failure.what(), telling.Since());
         return Failure(protocol::kUnavailable, "the database cannot be reached");
     } catch (const std::exception& failure) {
-        return Failure(protocol::kInvalid, failure.what());
+        return Failure(KindOf(failure), failure.what());
     }
 }
 

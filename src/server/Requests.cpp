@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <new>
 #include <regex>
 
 #include "platform/database/Database.h"
 #include "platform/database/PgConnection.h"
 #include "platform/database/ServerProtocol.h"
 #include "platform/database/TreeShape.h"
+#include "server/Telling.h"
+#include "support/log/Log.h"
 
 namespace bf::server {
 namespace {
@@ -113,6 +116,17 @@ std::optional<std::string> SignUpKey(const json& request) {
 }
 
 }  // namespace
+
+std::string_view KindOf(const std::exception& failure) noexcept {
+    if (!dynamic_cast<const std::bad_alloc*>(&failure)) return protocol::kInvalid;
+    static Telling telling;
+    try {
+        if (telling.Due()) log::Warn("the game server is short of memory: {}{}", failure.what(), telling.Since());
+    } catch (...) {
+        // Not even the warning could be written; the game is told all the same.
+    }
+    return protocol::kUnavailable;
+}
 
 bool IsJoinPath(const Names& names) {
     return names.size() == 4 && names[0] == "ranking" && names[1] == "ranking_live" && IsYearsWeek(names[2]) &&

@@ -31,6 +31,11 @@ struct Refusal : std::runtime_error {
     std::string kind;
 };
 
+/// The answer's "kind" for a request that failed on something other than a `Refusal` or the database: a server short
+/// of memory is unavailable, for the game to ask again later, and tells the operator; anything else came of the
+/// request itself, which is invalid.
+std::string_view KindOf(const std::exception& failure) noexcept;
+
 /// The steps of a path, each a node name of at most `limits.nameBytes` bytes. Throws a `Refusal` otherwise.
 std::vector<std::string> CheckedNames(const std::string& path, const Limits& limits);
 

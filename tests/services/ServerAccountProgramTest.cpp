@@ -197,6 +197,35 @@ TEST(ServerAccountProgramTest, ASignUpWhosePlayerIsPlayedOnAnotherDeviceSaysSoAn
     EXPECT_EQ(second.states[0].at("scene"), "01_GameScene");
 }
 
+/// A new player starts the game where the world makes no more new players from their address for now: the game says
+/// that the server makes no other new player from this place for now, in every language and within its popup, where
+/// it said that the server could not be reached, and offers to try again.
+TEST(ServerAccountProgramTest, ANewPlayerThatTheWorldMakesNoMoreOfFromTheAddressIsToldSoAndNotThatItIsUnreachable) {
+    const platform::ScratchFolder folder;
+    const test::TestGameServer server{test::TestServer::Shared().NewDatabase(),
+                                      R"({"limits": {"accounts_per_address_per_hour": 0}})"};
+    std::string commands = "launch\\nui\\n";
+    for (int language = 1; language < 7; ++language) commands += fmt::format("language {}\\nui\\n", language);
+    const auto refused = Play(folder / "device", server.Url(), commands);
+    ASSERT_EQ(refused.screens.size(), 7u);
+    const Json& english = refused.screens[0];
+    EXPECT_TRUE(Shows(english,
+                      "The server will not make another new player from this place for now.\nPlease try "
+                      "again later."))
+        << english.at("items");
+    EXPECT_FALSE(Shows(english, "Connection Lost")) << english.at("items");
+    for (const Json& screen : refused.screens) {
+        for (const Json& item : screen.at("items")) {
+            if (!item.value("path", "").starts_with("NetworkErrorUIController")) continue;
+            EXPECT_FALSE(item.value("overflow", false)) << item.at("text");
+        }
+        EXPECT_TRUE(std::ranges::any_of(screen.at("items"), [](const Json& item) {
+            const std::string path = item.value("path", "");
+            return path.starts_with("NetworkErrorUIController") && path.ends_with("/retry") && item.at("tappable");
+        })) << screen.at("panels");
+    }
+}
+
 /// The player deletes their account on a network that fails just as the server has done so: the game asks again over a
 /// new connection, which the server no longer signs in as that player, and tells the player that the account is
 /// deleted, as it is; started again, the game begins as a new player rather than failing to read a record that no

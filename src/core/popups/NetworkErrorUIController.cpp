@@ -17,7 +17,9 @@ struct Message {
 };
 
 /// A save, and a read that was answered, fail on the device's storage as well as on the way to the server.
-Message MessageFor(int errorCode) {
+Message MessageFor(int errorCode, NetworkErrorUIController::Told told) {
+    if (told == NetworkErrorUIController::Told::NoNewPlayerForNow)
+        return {"network_error_pu_new_player_title", "network_error_pu_new_player_body"};
     if (errorCode / 100 == 3) return {"network_error_pu_save_title", "network_error_pu_save_body"};
     if (errorCode == kReadFailed) return {"network_error_pu_load_title", "network_error_pu_load_body"};
     return {"network_error_pu_title", "network_error_pu_body"};
@@ -31,10 +33,10 @@ void NetworkErrorUIController::OnCreate() {
     OnTap(quitButton, this, &QuenUtility::QuitGame);
 }
 
-void NetworkErrorUIController::ProcessNetworkError(int errorCode, const std::string& e, Action retry) {
+void NetworkErrorUIController::ProcessNetworkError(int errorCode, const std::string& e, Action retry, Told told) {
     const auto popup = Instance();
     if (errorCode != 0) {
-        if (popup) popup->ShowFailure(errorCode, std::move(retry));
+        if (popup) popup->ShowFailure(errorCode, told, std::move(retry));
         PollenEventController::SendEventNetworkError(errorCode, e);
     } else if (popup) {
         popup->isRetry = false;
@@ -42,8 +44,8 @@ void NetworkErrorUIController::ProcessNetworkError(int errorCode, const std::str
     }
 }
 
-void NetworkErrorUIController::ShowFailure(int errorCode, Action retry) {
-    const Message message = MessageFor(errorCode);
+void NetworkErrorUIController::ShowFailure(int errorCode, Told told, Action retry) {
+    const Message message = MessageFor(errorCode, told);
     titleText->ChangeKey(message.title);
     bodyText->ChangeKey(message.body);
     retryAction = std::move(retry);

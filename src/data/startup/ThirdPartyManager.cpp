@@ -75,8 +75,10 @@ void ThirdPartyManager::AuthorizeToFirebase() {
             return ConnectAccountUIController::ShowSignedUpElsewhere(
                 Owner(this).Bind([this] { AuthorizeToFirebase(); }));
         const int code = failure.refusedByStorage ? kNotSaved : failure.unreadable ? kNotLoaded : kSignInFailed;
+        using enum NetworkErrorUIController::Told;
         NetworkErrorUIController::ProcessNetworkError(code, failure.text,
-                                                      Owner(this).Bind([this] { AuthorizeToFirebase(); }));
+                                                      Owner(this).Bind([this] { AuthorizeToFirebase(); }),
+                                                      failure.tooManyNewPlayers ? NoNewPlayerForNow : ByCode);
     });
 }
 

@@ -156,6 +156,8 @@ void ServerSignIn::SignInAnonymously(Callback done) {
                 ForgetSignUpKey();
                 return done(AuthFailure(AuthErrorCode::SignedUpElsewhere, *error));
             }
+            if (error && TextOf(answer, "kind") == server_protocol::kLimit)
+                return done(AuthFailure(AuthErrorCode::TooManyNewPlayers, *error));
             if (error) return done(AuthFailure(AuthErrorCode::Network, *error));
             const auto made = SessionOf(answer, "secret", {});
             if (!made) return done(MalformedAnswer());

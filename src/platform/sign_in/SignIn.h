@@ -40,6 +40,8 @@ enum class AuthErrorCode {
     NotKept = 10,
     /// The new player that the sign-up made has been played on a device since, which this one is not.
     SignedUpElsewhere = 11,
+    /// The server makes no more new players from this device's address for now; a later try may.
+    TooManyNewPlayers = 12,
 };
 
 struct AuthError {

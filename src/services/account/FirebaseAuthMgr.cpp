@@ -127,7 +127,8 @@ void FirebaseAuthMgr::AnonySignIn(Owner owner, Action success, std::function<voi
         log::Warn("{}", text);
         const bool unreadable = (held && unusable) || FindError(result, AuthErrorCode::Storage) != nullptr;
         owner.Run(failed, SignInFailure{text, FindError(result, AuthErrorCode::NotKept) != nullptr, unreadable,
-                                        FindError(result, AuthErrorCode::SignedUpElsewhere) != nullptr});
+                                        FindError(result, AuthErrorCode::SignedUpElsewhere) != nullptr,
+                                        FindError(result, AuthErrorCode::TooManyNewPlayers) != nullptr});
     }));
 }
 

@@ -35,6 +35,8 @@ public:
         bool unreadable = false;
         /// The player whom the sign-up made is played on another device; the next try makes a new player.
         bool signedUpElsewhere = false;
+        /// The server makes no more new players from this address for now; it was reached, and a later try may pass.
+        bool tooManyNewPlayers = false;
     };
     /// Succeeds at once for a player who is already signed in.
     static void AnonySignIn(Owner owner, Action success, std::function<void(const SignInFailure&)> failed);

@@ -639,6 +639,21 @@ TEST_F(Raid, TheBoardsScoresTakeTheMarksOfALanguageChosenOverIt) {
     EXPECT_FALSE(Shows("1,234,567"));
 }
 
+// A German player who switches the language during a raid battle reads the battle's score in German marks at once,
+// where it kept "1,234,567" until the boss was hit again.
+TEST_F(Raid, TheBattlesScoreTakesTheMarksOfALanguageChosenDuringIt) {
+    StartAt({1, 15});
+    Open();
+    Enter("ticket");
+    Mode().enemyFortress->SetDamage(1'234'567);
+    Wait(0.1);
+    const auto score = [] { return Text("PVE_TopUIController/score/value"); };
+    EXPECT_EQ(score(), FormatGrouped(std::trunc(Mode().TotalDamage())));
+    LocalizationManager::Instance()->ChangeLanguage(LocalizationManager::LanguageType::German);
+    EXPECT_EQ(score(), FormatGrouped(std::trunc(Mode().TotalDamage())));
+    EXPECT_NE(score().find('.'), std::string::npos) << score();
+}
+
 // A stranger's name of one letter under a pile of marks, written into the board by other means, stands within its own
 // row as a name in writing does, not up over the rows above it.
 TEST_F(Raid, ARivalsNameOfPiledMarksStaysInItsRow) {

@@ -74,6 +74,22 @@ TEST_F(DropBoxTest, EachKeyOpensOneBoxAndTheResultRepeatsWhileKeysLast) {
     EXPECT_EQ(PlayerDataArchive::Instance()->OpenCountNormalDropBox, 2);
 }
 
+// A player with 1,235 keys who switches the language over the shop, or over a box's result, reads the keys held in
+// the new language's marks at once, where German kept "1.2K" until the box was shown again.
+TEST_F(DropBoxTest, TheKeysHeldTakeTheMarksOfALanguageChosenOverThem) {
+    using Language = LocalizationManager::LanguageType;
+    StartAt({.stage = 5, .balances = {{Item::Silver_key, 1235}}});
+    Open("ShopUIController");
+    EXPECT_EQ(Text("normal_box/key/value"), "1.2K/1");
+    LocalizationManager::Instance()->ChangeLanguage(Language::German);
+    EXPECT_EQ(Text("normal_box/key/value"), "1,2K/1");
+    DoubleTap("normal_box/key");
+    WatchReveal();
+    EXPECT_EQ(Text("GachaResultUIController/key/value"), "1,2K/1");
+    LocalizationManager::Instance()->ChangeLanguage(Language::English);
+    EXPECT_EQ(Text("GachaResultUIController/key/value"), "1.2K/1");
+}
+
 TEST_F(DropBoxTest, AnAdOpensABoxAndTheNextWaitsForTheCooldown) {
     StartAt({.stage = 5, .balances = {{Item::Noads_Ticket, 0}}});
     Open("ShopUIController");

@@ -1,6 +1,7 @@
 #include "ui/events/raid/PVE_TopUIController.h"
 
 #include "config/dungeons/RaidConfig.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/panel/Controls.h"
 #include "engine/ui/Layout.h"
 #include "support/text/NumberFormat.h"
@@ -40,7 +41,13 @@ void PVE_TopUIController::SetRemainTimer(float remainTime) {
     remainTimerText->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
 }
 
-void PVE_TopUIController::SetTotalScoreText(double score) { totalScoreText->SetText(FormatGrouped(std::trunc(score))); }
+void PVE_TopUIController::SetTotalScoreText(double score) {
+    totalScore = std::trunc(score);
+    ShowScore();
+    LocalizationManager::Instance()->OnLanguageChanged.AddOnce(this, &PVE_TopUIController::ShowScore);
+}
+
+void PVE_TopUIController::ShowScore() { totalScoreText->SetText(FormatGrouped(totalScore)); }
 
 void PVE_TopUIController::SettingWave(Enums::RaidBossType boss_type, int totalWave) {
     ReleaseItem();

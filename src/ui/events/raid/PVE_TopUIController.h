@@ -46,8 +46,10 @@ public:
 
 private:
     void Shake();
+    void ShowScore();
 
     Ref<Label> remainTimerText, totalScoreText;
+    double totalScore = 0;
     Ref<Node> waveLine;
     QuenPool<PVE_WaveItem> waveItemPool;
     std::vector<Ref<PVE_WaveItem>> waveItemList;

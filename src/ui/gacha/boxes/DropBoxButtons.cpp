@@ -18,10 +18,15 @@ void DropBoxButtons::OnCreate() {
     bind(keyOffer);
     std::ranges::for_each(premiumOffers, bind);
     OnTap(adButton, this, [this] { OnAd(); });
+    // The held keys are written short in the marks of the language shown.
+    LocalizationManager::Instance()->OnLanguageChanged.Add(this, [this] {
+        if (isShown) Show(dropType);
+    });
 }
 
 void DropBoxButtons::Show(Enums::DropType box) {
     dropType = box;
+    isShown = true;
     const bool isPremium = box == Enums::DropType::PremiumBox;
     keyButton->SetActive(!isPremium);
     adButton->SetActive(false);

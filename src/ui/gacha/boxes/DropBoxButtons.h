@@ -55,6 +55,7 @@ private:
     Ref<LocalizedTMP> remainingTimeTMP;
 
     Enums::DropType dropType = Enums::DropType::NormalBox;
+    bool isShown = false;
 };
 
 }  // namespace bf

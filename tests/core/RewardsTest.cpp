@@ -1,3 +1,4 @@
+#include "config/heroes/HeroConfig.h"
 #include "config/units/UnitConfig.h"
 #include "core/SharedScreensTest.h"
 #include "core/assets/ItemSpriteContainer.h"
@@ -5,6 +6,7 @@
 #include "core/rewards/RewardFxManager.h"
 #include "core/rewards/RewardItem.h"
 #include "data/roster/UnitDataArchive.h"
+#include "data/wallet/WalletDataArchive.h"
 #include "engine/particles/ParticleSystem.h"
 
 namespace bf {
@@ -47,6 +49,24 @@ TEST_F(RewardPopup, LeaveOutNewUnitsAndHeroesAndShowWhatADuplicateBecame) {
     UnitDataArchive::Instance()->UnitDict.at(Enums::UnitType::Knight).SetOffNew();
     UnitConfig::UnitDict.at(kKnight).duplication_reward = {{Gold, 30}};
     EXPECT_EQ(Popup::ExchangeReward({{Unit, kKnight}, {Gold, 5}, {Unit, kKnight}}), (RewardList{{Gold, 65}}));
+}
+
+// Of a newcomer's rewards only the one that unlocked it is left out: one that came after it, in the same list or a
+// later one before the newcomer has been announced, shows what it became.
+TEST_F(RewardPopup, ShowWhatANewcomersLaterRewardsBecame) {
+    constexpr int kSamurai = 11;
+    constexpr auto kKreek = ToInt(Enums::HeroType::Hero_Kreek);
+    UnitConfig::UnitDict.at(kSamurai).duplication_reward = {{Gold, 30}};
+    HeroConfig::HeroDict.at(Enums::HeroType::Hero_Kreek).duplication_reward = {{Diamond, 7}};
+    const int gold = WalletDataArchive::Of(Gold).Value();
+    const RewardList twice{{Unit, kSamurai}, {Hero, kKreek}, {Unit, kSamurai}, {Hero, kKreek}};
+    ItemConfig::ReceiveReward(twice, "test");
+    EXPECT_EQ(Popup::ExchangeReward(twice), (RewardList{{Gold, 30}, {Diamond, 7}}));
+
+    const RewardList again{{Unit, kSamurai}, {Hero, kKreek}};
+    ItemConfig::ReceiveReward(again, "test");
+    EXPECT_EQ(Popup::ExchangeReward(again), (RewardList{{Gold, 30}, {Diamond, 7}}));
+    EXPECT_EQ(WalletDataArchive::Of(Gold).Value(), gold + 60);
 }
 
 TEST_F(RewardPopup, PopupClosesOnceByTapOrAfterTwoSecondsOfItsLastOpening) {

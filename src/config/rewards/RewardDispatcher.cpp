@@ -122,12 +122,14 @@ std::optional<RaisedCount> CountRaisedBy(const ItemCount& item, const std::strin
 
 // ---- Granting ----
 
-// The next two answer false when the reward names a unit or hero that does not exist.
+// The next two answer false when the reward names a unit or hero that does not exist. A duplicate of a unit or hero
+// that is still new is counted, so that the reward screens tell the reward that unlocked it from the later ones.
 
 bool GrantUnit(int unitId, const std::string& source) {
     auto* unit = FindUnit(unitId);
     if (!unit) return false;
     if (unit->is_unlocked) {
+        unit->duplicatesWhileNew += unit->is_new;
         GrantEach(UnitConfig::GetDuplicationReward(unitId), source);
     } else {
         unit->Unlock();
@@ -139,6 +141,7 @@ bool GrantHero(int type, const std::string& source) {
     auto* hero = FindHero(type);
     if (!hero) return false;
     if (hero->is_unlocked) {
+        hero->duplicatesWhileNew += hero->is_new;
         GrantEach(HeroConfig::HeroDict.at(hero->hero_type).duplication_reward, source);
     } else {
         hero->Unlock();

@@ -1,5 +1,9 @@
 #include "core/rewards/InstantRewardUIController.h"
 
+#include <map>
+#include <optional>
+#include <set>
+
 #include "config/heroes/HeroConfig.h"
 #include "config/units/UnitConfig.h"
 #include "core/panel/Controls.h"
@@ -35,28 +39,44 @@ std::string TitleKey(InstantRewardType rewardType) {
     }
 }
 
-template <class Record>
-bool IsJustUnlocked(const Record* record) {
-    return record && record->is_unlocked && record->is_new;
+bool IsCharacter(const ItemCount& item) { return item.Kind() == ItemIndex::Unit || item.Kind() == ItemIndex::Hero; }
+
+/// For a reward of a unit or hero that is owned and still new: how many of its rewards have come as its duplicate
+/// since it was unlocked. None for any other reward.
+std::optional<int> DuplicatesOfNewcomer(const ItemCount& item) {
+    const auto duplicates = [](const auto* record) -> std::optional<int> {
+        if (!record || !record->is_unlocked || !record->is_new) return std::nullopt;
+        return record->duplicatesWhileNew;
+    };
+    if (item.Kind() == ItemIndex::Unit)
+        return duplicates(UnitDataArchive::Instance()->UnitDict.Find(UnitConfig::GetUnitType(item.cnt)));
+    if (item.Kind() == ItemIndex::Hero)
+        return duplicates(HeroDataArchive::Instance()->HeroDict.Find(Enums::HeroType{item.cnt}));
+    return std::nullopt;
 }
 
-/// What the player really got for one entry of a list.
+/// What the player got for one entry of a list that did not unlock what it names.
 RewardList Granted(const ItemCount& item) {
-    if (item.Kind() == ItemIndex::Unit) {
-        const auto* unit = UnitDataArchive::Instance()->UnitDict.Find(UnitConfig::GetUnitType(item.cnt));
-        return IsJustUnlocked(unit) ? RewardList{} : UnitConfig::GetDuplicationReward(item.cnt);
-    }
-    if (item.Kind() == ItemIndex::Hero) {
-        const Enums::HeroType type{item.cnt};
-        const auto* hero = HeroDataArchive::Instance()->HeroDict.Find(type);
-        return IsJustUnlocked(hero) ? RewardList{} : HeroConfig::HeroDict.at(type).duplication_reward;
-    }
+    if (item.Kind() == ItemIndex::Unit) return UnitConfig::GetDuplicationReward(item.cnt);
+    if (item.Kind() == ItemIndex::Hero) return HeroConfig::HeroDict.at(Enums::HeroType{item.cnt}).duplication_reward;
     return {item};
 }
 
 RewardList MergeGranted(const RewardList& rewards, const std::vector<ItemIndex>& lastKinds) {
+    // A list that holds more rewards of a newcomer than have come as its duplicate holds the one that unlocked it, the
+    // first of them, which the unlock's announcement shows; the others show what they became.
+    std::map<std::pair<ItemIndex, int>, int> rewardsOf;
+    for (const auto& item : rewards) {
+        if (IsCharacter(item)) ++rewardsOf[{item.Kind(), item.cnt}];
+    }
+    std::set<std::pair<ItemIndex, int>> unlocksLeftOut;
     RewardList granted;
-    for (const auto& item : rewards) std::ranges::copy(Granted(item), std::back_inserter(granted));
+    for (const auto& item : rewards) {
+        const std::pair character{item.Kind(), item.cnt};
+        const auto duplicates = DuplicatesOfNewcomer(item);
+        if (duplicates && rewardsOf[character] > *duplicates && unlocksLeftOut.insert(character).second) continue;
+        std::ranges::copy(Granted(item), std::back_inserter(granted));
+    }
     granted = ItemConfig::MergeRewards(granted);
     std::ranges::stable_sort(granted, {}, [&](const ItemCount& item) {
         return std::tuple(IndexOf(lastKinds, item.Kind()), item.idx, item.factor);

@@ -66,6 +66,7 @@ void OwnedHero::SetOnOffNoti(bool isOn) {
 
 void OwnedHero::SetOffNew() {
     is_new = false;
+    duplicatesWhileNew = 0;
     BFNetworkManager::PrepareForSave(dbkey);
 }
 

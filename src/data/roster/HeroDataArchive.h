@@ -40,6 +40,8 @@ public:
         bool is_noti = false;
         int piece = 0;
         TableLevel storedLevel;
+        /// The rewards of the hero that came as its duplicate while the hero was new (`InstantRewardUIController`).
+        int duplicatesWhileNew = 0;
 
         /// Does nothing for a hero who is owned already.
         void Unlock();

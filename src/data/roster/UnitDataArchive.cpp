@@ -63,6 +63,7 @@ void UnitData::SetOnOffNoti(bool isOn) {
 
 void UnitData::SetOffNew() {
     is_new = false;
+    duplicatesWhileNew = 0;
     BFNetworkManager::PrepareForSave(dbkey);
 }
 

@@ -23,6 +23,9 @@ public:
         bool is_noti = false;
         int piece = 0;
         BF_FIELDS(unit_id, is_unlocked, is_new, is_noti, piece)
+        /// Not stored: the rewards of the unit that came as its duplicate while it was new, which tells the reward that
+        /// unlocked it from those (`InstantRewardUIController`).
+        int duplicatesWhileNew = 0;
 
         void Unlock();
         /// Once the pieces suffice they unlock the unit, whose announcement is queued.

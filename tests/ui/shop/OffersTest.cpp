@@ -192,6 +192,26 @@ TEST_F(OffersTest, ThePopupsThatNoIconOpensGrantWhatTheyShow) {
     EXPECT_EQ(Owned(), bought);
 }
 
+// A unit that comes again before the lobby has announced it comes as its cards, and the reward popup shows them as it
+// does for a unit owned longer: the starter package bought after the Samurai Pack paid the Samurai's cards unseen.
+TEST_F(OffersTest, AUnitThatComesAgainBeforeItIsAnnouncedShowsTheCardsItBecame) {
+    Start({3, 5});
+    Open("ShopUIController:dice");
+    Press("Samurai/buy");
+    ConfirmPurchase();
+    Finish();
+    ASSERT_TRUE(UnitDataArchive::Instance()->UnitDict.at(Enums::UnitType::Samurai).is_new);
+
+    const Holdings before = Owned();
+    Open("StarterSinglePackageUIController");
+    Press("StarterSinglePackageUIController/buy");
+    ConfirmPurchase();
+    WaitForPanel("InstantRewardUIController");
+    const RewardList shown = ShownInRewardPopup();
+    Finish();
+    EXPECT_EQ(Owned(), With(before, shown));
+}
+
 TEST_F(OffersTest, TheHeroBundleUnlocksEveryHero) {
     Start({.stage = 6, .prepare = [] { HeroDataArchive::Instance()->HeroDict.at(HeroType::Hero_Knight).Unlock(); }});
     Press("offers/heroOffer");

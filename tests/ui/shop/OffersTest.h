@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rewards/InstantRewardUIController.h"
 #include "core/rewards/RewardItem.h"
 #include "data/roster/CardDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
@@ -78,6 +79,14 @@ protected:
             return items;
         }
         return {};
+    }
+
+    /// The cells of the reward popup that is open.
+    static RewardList ShownInRewardPopup() {
+        RewardList items;
+        for (const auto& cell : InstantRewardUIController::Instance()->GetNode().GetAllInChildren<RewardItem>())
+            items.push_back(cell->itemData);
+        return items;
     }
 
     static RewardList Joined(RewardList items, const RewardList& more) {

@@ -7,6 +7,7 @@
 #include "core/widgets/NotiController.h"
 #include "core/widgets/SafeAreaHelper.h"
 #include "core/widgets/UIGrayscaleManager.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 
 namespace bf {
@@ -68,6 +69,20 @@ TEST_F(Panels, BackKeyIsSwallowedGatedAndSkipsTheDestroyed) {
     SetFirstStageCleared(true);
     Back();
     EXPECT_EQ(unclaimedBackPresses, 1);
+}
+
+// A slow phone gathers a quick double press of the back key into one frame: each press still goes back once, where the
+// second was lost and the panel beneath stayed open.
+TEST_F(Panels, TwoBackPressesWithinOneSlowFrameCloseTheTopTwo) {
+    const auto bottom = NewPanel(), middle = NewPanel(), top = NewPanel();
+    for (const auto& panel : {bottom, middle, top}) panel->SetOnUI();
+    Input::PostKey(Key::Back);
+    Input::PostKey(Key::Back);
+    Frames(3);
+    EXPECT_FALSE(top->IsOpen());
+    EXPECT_FALSE(middle->IsOpen());
+    EXPECT_TRUE(bottom->IsOpen());
+    EXPECT_EQ(unclaimedBackPresses, 0);
 }
 
 TEST_F(Panels, ReopenedWhileClosingStayShownAndCountedOnce) {

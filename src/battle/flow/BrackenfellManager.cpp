@@ -1,5 +1,7 @@
 #include "battle/flow/BrackenfellManager.h"
 
+#include <algorithm>
+
 #include "battle/flow/GameManager.h"
 #include "battle/flow/hud/MainBattleUIController.h"
 #include "config/units/UnitConfig.h"
@@ -58,6 +60,21 @@ void BrackenfellManager::SetGameSpeed() {
 void BrackenfellManager::IsGamePause(bool isPause) {
     paused = isPause;
     Time::SetScale(paused ? 0 : gameSpeed);
+}
+
+void BrackenfellManager::HoldPause(Owner holder) {
+    if (std::ranges::find(pauseHolds, holder, &PauseHold::holder) == pauseHolds.end())
+        pauseHolds.push_back({holder, paused});
+    IsGamePause(true);
+}
+
+void BrackenfellManager::ReleasePause(Owner holder) {
+    const auto hold = std::ranges::find(pauseHolds, holder, &PauseHold::holder);
+    if (hold == pauseHolds.end()) return;
+    const bool wasPaused = hold->wasPaused;
+    const auto later = pauseHolds.erase(hold);
+    if (later == pauseHolds.end()) return IsGamePause(wasPaused);
+    later->wasPaused = wasPaused;
 }
 
 void BrackenfellManager::ApplyGameSpeed() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/Singleton.h"
 
 namespace bf {
@@ -21,6 +23,11 @@ public:
     void SetGameSpeed();
     /// Pauses or resumes. There is no count: the latest call wins.
     void IsGamePause(bool isPause);
+    /// Pauses for a popup that holds the battle still while it is open, and remembers whether it was paused already.
+    void HoldPause(Owner holder);
+    /// Gives back what the holder found, unless a popup that paused after it still holds: that one gives it back when
+    /// it lets go, so that a popup closed beneath another leaves the battle still.
+    void ReleasePause(Owner holder);
     /// Both of the above, with the pause left as it is.
     void ApplyGameSpeed();
 
@@ -30,8 +37,15 @@ private:
     void OnFocus(bool focused) override;
     void OnDestroy() override;
 
+    struct PauseHold {
+        Owner holder;
+        bool wasPaused = false;
+    };
+
     bool paused = false;
     float gameSpeed = 1;
+    /// The first taken first.
+    std::vector<PauseHold> pauseHolds;
 };
 
 }  // namespace bf

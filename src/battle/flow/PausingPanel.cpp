@@ -5,15 +5,14 @@
 namespace bf {
 
 void PausingPanel::SetOnUI() {
-    if (!IsOpen()) isGamePause = BrackenfellManager::Instance()->isGamePause();
     PanelController::SetOnUI();
-    BrackenfellManager::Instance()->IsGamePause(true);
+    BrackenfellManager::Instance()->HoldPause(this);
 }
 
 void PausingPanel::CloseUI() {
     if (!IsOpen()) return;
     PanelController::CloseUI();
-    BrackenfellManager::Instance()->IsGamePause(isGamePause);
+    BrackenfellManager::Instance()->ReleasePause(this);
 }
 
 }  // namespace bf

@@ -9,9 +9,6 @@ class PausingPanel : public PanelController {
 public:
     void SetOnUI() override;
     void CloseUI() override;
-
-private:
-    bool isGamePause = false;
 };
 
 }  // namespace bf

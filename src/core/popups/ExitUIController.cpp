@@ -22,14 +22,13 @@ void GiveUpPopup::SetOnUI() {
     // The pause that the unit-spec panel holds is not given back on closing.
     const auto hud = MainBattleUIController::Instance();
     if (hud && hud->IsDisplayUnitSpecUI() && game->isGamePause()) game->IsGamePause(false);
-    isPause = game->isGamePause();
-    game->IsGamePause(true);
+    game->HoldPause(this);
 }
 
 void GiveUpPopup::CloseUI() {
     const bool wasOpen = IsOpen();
     PanelController::CloseUI();
-    if (const auto game = BrackenfellManager::Instance(); game && wasOpen) game->IsGamePause(isPause);
+    if (const auto game = BrackenfellManager::Instance(); game && wasOpen) game->ReleasePause(this);
 }
 
 void GiveUpPopup::GiveUp() {

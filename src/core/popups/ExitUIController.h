@@ -24,9 +24,6 @@ private:
 
     Ref<Button> closeButton;
     Ref<Button> exitButton;
-
-    /// Whether the game was paused before this popup paused it.
-    bool isPause = false;
 };
 
 /// The question before giving up a stage.

@@ -53,11 +53,16 @@ void Input::PostWheel(Vec2 position, float notches) {
 
 void Input::BeginFrame() {
     // Up to the end of the first press, so that what a tap opens (a popup, the loading cover) stands before the next
-    // tap reaches the screens, however many a slow frame gathered.
-    const auto ended = std::ranges::find_if(posted, [](const InputEvent& event) {
-        return event.type == Type::PointerUp || event.type == Type::PointerLost;
-    });
-    const auto taken = ended == posted.end() ? ended : std::next(ended);
+    // tap reaches the screens, however many a slow frame gathered; and short of a second back key, which a frame hears
+    // once, so that each press of a quick double goes back a step.
+    auto taken = posted.begin();
+    for (bool hasBack = false; taken != posted.end(); ++taken) {
+        if (IsPressOf(Key::Back)(*taken) && std::exchange(hasBack, true)) break;
+        if (taken->type == Type::PointerUp || taken->type == Type::PointerLost) {
+            ++taken;
+            break;
+        }
+    }
     current.assign(std::make_move_iterator(posted.begin()), std::make_move_iterator(taken));
     posted.erase(posted.begin(), taken);
     for (const InputEvent& event : current) {

@@ -24,7 +24,8 @@ struct InputEvent {
 };
 
 /// The one pointer and the few keys that the game knows. The window or the driver posts what happens, and the game sees
-/// it during the next frame; a frame takes it up to the end of one press, and what came after waits for the next.
+/// it during the next frame; a frame takes it up to the end of one press, or short of a second back key, and what came
+/// after waits for the next.
 /// Positions are screen points: canvas units from the bottom left.
 class Input {
 public:

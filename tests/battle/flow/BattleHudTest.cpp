@@ -10,6 +10,7 @@
 #include "data/quests/DailyChallengeDataArchive.h"
 #include "data/roster/SkillDataArchive.h"
 #include "drive/view/ScreenReader.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
@@ -152,6 +153,31 @@ TEST_F(BattleHud, TheBoostOfferGoesWithABattleGivenUpBehindIt) {
     Wait(1);
     EXPECT_EQ(Flow().CurrentGameState(), State::Main);
     EXPECT_FALSE(IsOpen("ReduceCooltimeAdsUIController"));
+    EXPECT_FALSE(IsPaused());
+}
+
+// On a slow phone the back key can come in the frame of the tap that takes the boost's gift: the key goes on beneath
+// the offer and asks whether to leave, and the gift, saved meanwhile, closes the offer under that question. The battle
+// stands still until the question is answered and goes on after it, where it ran under the question and was then left
+// paused with nothing open.
+TEST_F(BattleHud, TheBoostTakenAsTheBackKeyAsksToLeaveHoldsTheBattleUntilTheQuestionIsAnswered) {
+    UnlockUnit(1);
+    UnlockUnit(2);
+    UnlockUnit(3);
+    TapWhenReady("boost");
+    ASSERT_TRUE(WaitUntil([&] { return IsTappable("ReduceCooltimeAdsUIController/free"); }));
+    const Vec2 at = Item("ReduceCooltimeAdsUIController/free").tapPoint;
+    Input::PostPointerDown(at);
+    Input::PostKey(Key::Back);
+    Input::PostPointerUp(at);
+    ASSERT_TRUE(WaitUntil([] { return Flow().timerBoostActive(); }));
+    Wait(0.5);
+    EXPECT_FALSE(IsOpen("ReduceCooltimeAdsUIController"));
+    EXPECT_TRUE(IsOpen("ExitUIController"));
+    EXPECT_TRUE(IsPaused());
+
+    TapWhenReady("ExitUIController/close");
+    Wait(0.5);
     EXPECT_FALSE(IsPaused());
 }
 

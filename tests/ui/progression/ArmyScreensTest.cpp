@@ -254,7 +254,8 @@ TEST_F(ArmyScreens, EveryUnitsNameFitsItsCardInEveryLanguage) {
             const Ref<CardItem> card = CardUIController::Instance()->GetCard(id);
             if (!card) continue;
             const auto name = card->GetNode().Find("name")->Get<Label>();
-            EXPECT_FALSE(name->Lines().Overflows()) << "card " << id << " in language " << language << ": " << name->Text();
+            EXPECT_FALSE(name->Lines().Overflows())
+                << "card " << id << " in language " << language << ": " << name->Text();
         }
     }
 }

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "core/localization/LocalizationManager.h"
 #include "core/panel/PanelController.h"
 #include "drive/openers/Openers.h"
@@ -24,8 +26,35 @@ protected:
     static void ExpectReadable(const std::string& where) {
         for (const UiItem& item : Items()) {
             EXPECT_FALSE(item.overflow) << where << ": too long: " << item.path << ": " << item.text;
-            EXPECT_NE(item.text, "nodata") << where << ": no text for " << item.path;
         }
+        ExpectFinished(where);
+    }
+
+    /// Every text of the open panels, the rows that a list holds beyond its edge too, is finished: none stands in for
+    /// a missing key or shows a key itself, none keeps a placeholder that was not filled in, and none runs over its box
+    /// or breaks inside a word.
+    static void ExpectFinished(const std::string& where) {
+        const auto texts = LocalizationManager::Instance();
+        const std::string missing = texts->GetText("nodata");
+        for (const auto& panel : PanelController::totalPanelList) {
+            if (!panel || !panel->IsOpen() || !panel->IsActiveInHierarchy()) continue;
+            for (const auto& label : panel->GetNode().GetAllInChildren<Label>()) {
+                const std::string text = TextLayout::PlainText(label->Text());
+                if (!label->IsActiveInHierarchy() || text.empty()) continue;
+                const auto what = [&] { return fmt::format("{}: {}: \"{}\"", where, label->GetNode().Path(), text); };
+                EXPECT_NE(text, missing) << what() << " has no text";
+                EXPECT_FALSE(texts->ContainsKey(text)) << what() << " is a key";
+                EXPECT_FALSE(HasPlaceholder(text)) << what() << " was not filled in";
+                // An ellipsis ends a text from outside the game at its box's edge, as it is meant to.
+                EXPECT_FALSE(!label->Format().ellipsis && label->Lines().Overflows()) << what() << " is too long";
+            }
+        }
+    }
+
+    /// The texts' own placeholders, and the numbered and printf kinds that no text is written with.
+    static bool HasPlaceholder(const std::string& text) {
+        static const std::regex placeholder(R"([*@#]|\{\d+\}|%[ds])");
+        return std::regex_search(text, placeholder);
     }
 
     /// The visible texts whose letters are smaller than a small phone's player reads with ease.
@@ -172,6 +201,26 @@ TEST_P(EveryScreen, EveryListThatHasMoreThanItShowsTurnsUnderTheMouseWheel) {
                 if (std::abs(position() - before) > 0.01f) break;
             }
             EXPECT_GT(std::abs(position() - before), 0.01f) << where() << " did not turn";
+        }
+    }
+}
+
+// A new player's screens and a late one's, who owns everything, hold other rows and numbers than the veteran's above.
+TEST_P(EveryScreen, EveryTextOfANewAndOfALatePlayerIsFinishedInEveryLanguage) {
+    using Language = LocalizationManager::LanguageType;
+    const Progress records[] = {{.chapter = 1, .stage = 2},
+                                {.chapter = 10, .stage = 20, .ownsEverything = true, .likeTheBot = true}};
+    const auto names = ScreenNames();
+    for (size_t index = GetParam(); index < names.size(); index += kShares) {
+        for (const Progress& record : records) {
+            StartAt(record);
+            for (int language = 0; language < ToInt(Language::Count); ++language) {
+                LocalizationManager::Instance()->ChangeLanguage(static_cast<Language>(language));
+                OpenScreen(names[index]);
+                Wait(0.6);
+                ExpectFinished(fmt::format("{} at {}-{} in {}", names[index], record.chapter, record.stage,
+                                           EnumName(static_cast<Language>(language))));
+            }
         }
     }
 }

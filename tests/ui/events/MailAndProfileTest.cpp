@@ -141,6 +141,21 @@ TEST_F(ProfileScreen, ANameOfTenWideLettersFitsWhole) {
     }
 }
 
+// A tap on the lobby's portrait opens its bubble, whose button leads on to the profile: the bubble reads whole in every
+// language, the Japanese "プロフィール" of its button too.
+TEST_F(ProfileScreen, TheLobbysProfileBubbleFitsInEveryLanguage) {
+    using Language = LocalizationManager::LanguageType;
+    Start({.chapter = 1, .stage = 8});
+    Go("userProfile/portrait");
+    for (int language = 0; language < ToInt(Language::Count); ++language) {
+        LocalizationManager::Instance()->ChangeLanguage(static_cast<Language>(language));
+        Wait(0.5);
+        ASSERT_TRUE(IsTappable("userProfile/edit"));
+        EXPECT_THAT(OverflowingTexts(), testing::IsEmpty()) << EnumName(Language{language});
+    }
+    LocalizationManager::Instance()->ChangeLanguage(Language::English);
+}
+
 // A name in Thai, Arabic or Hebrew reads on the profile in its own letters, in every language of the game.
 TEST_F(ProfileScreen, ANameInThaiArabicOrHebrewIsDrawnInItsOwnLetters) {
     using Language = LocalizationManager::LanguageType;

@@ -243,6 +243,23 @@ TEST_F(ArmyScreens, TheCardsHeldBeyondTheLastLevelReadShortWithinTheirGauge) {
     }
 }
 
+// A player who owns every unit scrolls the army list down to its last card: each unit's name fits its card in every
+// language, a long one on two lines but none of them broken inside a word.
+TEST_F(ArmyScreens, EveryUnitsNameFitsItsCardInEveryLanguage) {
+    OpenArmy({.stage = 6});
+    for (int language = 0; language < ToInt(LocalizationManager::LanguageType::Count); ++language) {
+        LocalizationManager::Instance()->ChangeLanguage(LocalizationManager::LanguageType{language});
+        Wait(0.1);
+        for (const auto& [id, data] : CardDataArchive::Instance()->CardDict) {
+            const Ref<CardItem> card = CardUIController::Instance()->GetCard(id);
+            if (!card) continue;
+            const auto name = card->GetNode().Find("name")->Get<Label>();
+            EXPECT_FALSE(name->Lines().Overflows())
+                << "card " << id << " in language " << language << ": " << name->Text();
+        }
+    }
+}
+
 // A skill's gauges are wide enough for its whole hoard of experience beyond the last level, on the list and in its
 // popup, so they write it out.
 TEST_F(ArmyScreens, TheExperienceHeldBeyondASkillsLastLevelIsWrittenInFull) {

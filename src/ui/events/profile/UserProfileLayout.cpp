@@ -124,7 +124,7 @@ UserProfile_MainMenu& UserProfile_MainMenu::Build(Node& parent, Vec2 offset) {
     self.bubbleProfile = UserProfileExtra::Build(bubble, 110);
     auto foot = bubble.Row().Pad({10, 0, 0, 0});
     self.bubbleLevelTMP = foot.Text({}, kSmall).Tint(kSky).Left().Grow();
-    auto edit = foot.Button("edit", "profile_open_bt", Hue::Blue).Size(200, 84);
+    auto edit = foot.Button("edit", "profile_open_bt", Hue::Blue).Size(240, 84);
     edit.label.FontSize(32);
     self.settingButton = edit;
     return self;

@@ -6,6 +6,7 @@ import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
+import { brotliCompressSync, gzipSync } from "node:zlib";
 import { after, before, describe, test } from "node:test";
 
 import { arriving, Phone, pageFolder, phone as phoneScreen, root, startBrowser } from "./phone.mjs";
@@ -92,6 +93,38 @@ describe("A player who opened the page once", () => {
     await phone.reload();
     assert.equal(await build(), "next");
     // The lobby, which the guide that tells of the shop covers as soon as it opens: this player has not closed it.
+    await phone.waitFor("MainMenuUIController/play", { tappable: false });
+  });
+
+  test("keeps no file of the build before under a new build's version, which a server still sends at first",
+       async () => {
+    // The server sends the page of the build before, from compressed copies that are not yet made again, under the
+    // new build's version, as one of several behind one address that is not yet given the new build would.
+    const html = path.join(folder, "brackenfell.html");
+    const before = readFileSync(html, "utf8");
+    for (const name of ["brackenfell.html", "version.json"]) rmSync(path.join(folder, name));
+    writeFileSync(html, before.replace('content="next"', 'content="third"'));
+    execFileSync("python3", [path.join(root, "tools/web/version.py"), folder]);
+    const stale = [[`${html}.gz`, gzipSync(before)], [`${html}.br`, brotliCompressSync(before)]];
+    for (const [copy, bytes] of stale) {
+      rmSync(copy, { force: true });
+      writeFileSync(copy, bytes);
+    }
+    const build = () => phone.page.evaluate(() => document.querySelector("meta[name=build]")?.content);
+
+    server = await servePage(folder, { port });
+    await phone.reload();
+    assert.equal(await build(), "next", "the page of the build before, as the server sent it");
+    await phone.waitFor("MainMenuUIController/play", { tappable: false });
+
+    for (const [copy] of stale) rmSync(copy);
+    await phone.reload();
+    assert.equal(await build(), "third", "the new build's page, once the server sends it");
+    assert.equal((await keptEverything(phone)).whole, true, "the new build is kept");
+    await server.stop();
+    server = null;
+    await phone.reload();
+    assert.equal(await build(), "third");
     await phone.waitFor("MainMenuUIController/play", { tappable: false });
   });
 });

@@ -77,6 +77,16 @@ function readStoredData(done) {
     done(error);
   }
 }
+// A browser empties a site's storage, with no word to the player, when it wants the room for others (or, on some
+// phones, after a few weeks without a visit), unless the site asked that its storage be kept: on a page that plays
+// alone, that would be all of the player's progress. Once the game has stored something, the page asks, once; a
+// browser that refuses, or that asks the player who refuses, keeps it as before.
+let storageKeepAsked = false;
+function keepStorage() {
+  if (storageKeepAsked || !navigator.storage || !navigator.storage.persist) return;
+  storageKeepAsked = true;
+  navigator.storage.persist().catch((error) => console.warn("the browser was not asked to keep the storage", error));
+}
 var Module = {
   canvas: document.getElementById("canvas"),
   markLineBreaks: BrackenfellLineBreaks.markLineBreaks,
@@ -121,6 +131,7 @@ var Module = {
       waiting = [];
       FS.syncfs(false, (error) => {
         copying = false;
+        if (!error) keepStorage();
         answered.forEach((answer) => answer(error));
         if (waiting.length) copy();
       });

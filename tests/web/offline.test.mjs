@@ -127,6 +127,31 @@ describe("A player who opened the page once", () => {
     assert.equal(await build(), "third");
     await phone.waitFor("MainMenuUIController/play", { tappable: false });
   });
+
+  test("plays the build it kept where a new build's page does not come after its version, and the new one once it does",
+       async () => {
+    const html = path.join(folder, "brackenfell.html");
+    const before = readFileSync(html, "utf8");
+    for (const name of ["brackenfell.html", "version.json"]) rmSync(path.join(folder, name));
+    writeFileSync(html, before.replace('content="third"', 'content="fourth"'));
+    execFileSync("python3", [path.join(root, "tools/web/version.py"), folder]);
+    const build = () => phone.page.evaluate(() => document.querySelector("meta[name=build]")?.content);
+
+    server = await servePage(folder, { port });
+    // The server has the new build's version but not yet its page, as one given the new build a file at a time.
+    const page = readFileSync(html);
+    rmSync(html);
+    try {
+      await phone.reload();
+      assert.equal(await build(), "third");
+      await phone.waitFor("MainMenuUIController/play", { tappable: false });
+    } finally {
+      writeFileSync(html, page);
+    }
+    await phone.reload();
+    assert.equal(await build(), "fourth");
+    await phone.waitFor("MainMenuUIController/play", { tappable: false });
+  });
 });
 
 describe("A player whose connection goes while the page loads for the first time", () => {

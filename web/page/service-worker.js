@@ -142,11 +142,22 @@ async function keepAll(build, { content: withContent = false } = {}) {
   return { version: build.version, whole: Boolean(whole && whole.version === build.version), missingContent: missing };
 }
 
+/// The page of the build that the network serves now. Where its page does not come (the connection lost after the
+/// version came, or a server that has the new version but not yet its page), the last whole build plays, as without
+/// the network.
 async function visit(event) {
   const build = await currentBuild();
   if (!build) return fetch(event.request);
   buildOf.set(event.resultingClientId, build);
-  return fromBuild(build, pageFile, event.request);
+  const page = await fromBuild(build, pageFile, event.request).catch((error) => error);
+  if (page instanceof Response && page.ok) return page;
+  const whole = await lastWhole();
+  if (!whole || whole.version === build.version) {
+    if (page instanceof Response) return page;
+    throw page;
+  }
+  buildOf.set(event.resultingClientId, whole);
+  return fromBuild(whole, pageFile, event.request);
 }
 
 /// The game asks for the page (with GET, not as a visit) for the time that its game server dates the answer with: that

@@ -6,6 +6,7 @@ import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import os from "node:os";
 import path from "node:path";
+import { brotliCompressSync, gzipSync } from "node:zlib";
 import { after, before, describe, test } from "node:test";
 
 import { arriving, Phone, pageFolder, phone as phoneScreen, root, startBrowser } from "./phone.mjs";
@@ -44,6 +45,21 @@ describe("A player who opened the page once", () => {
     await server?.stop();
   });
 
+  /// Writes the page of a new build, made by `change` from the page before, and names the new build's version; answers
+  /// the page before.
+  function newBuild(change) {
+    const html = path.join(folder, "brackenfell.html");
+    const before = readFileSync(html, "utf8");
+    for (const name of ["brackenfell.html", "brackenfell.html.gz", "version.json"]) {
+      rmSync(path.join(folder, name), { force: true });
+    }
+    writeFileSync(html, change(before));
+    execFileSync("python3", [path.join(root, "tools/web/version.py"), folder]);
+    return before;
+  }
+  /// The build whose page the phone shows.
+  const build = () => phone.page.evaluate(() => document.querySelector("meta[name=build]")?.content || "first");
+
   test("is sent little at the next visit, and plays the first stage with the page's server gone", async () => {
     server = await servePage(folder, { log: true });
     port = server.port;
@@ -74,12 +90,7 @@ describe("A player who opened the page once", () => {
 
   test("runs a new build of the page at the next start, and then that one without the network", async () => {
     // The new build's page differs from the old one's, and its version with it.
-    const html = path.join(folder, "brackenfell.html");
-    const newer = readFileSync(html, "utf8").replace("<head>", '<head>\n<meta name="build" content="next">');
-    for (const name of ["brackenfell.html", "brackenfell.html.gz", "version.json"]) rmSync(path.join(folder, name), { force: true });
-    writeFileSync(html, newer);
-    execFileSync("python3", [path.join(root, "tools/web/version.py"), folder]);
-    const build = () => phone.page.evaluate(() => document.querySelector("meta[name=build]")?.content || "first");
+    newBuild((page) => page.replace("<head>", '<head>\n<meta name="build" content="next">'));
 
     server = await servePage(folder, { port });
     await phone.reload();
@@ -92,6 +103,54 @@ describe("A player who opened the page once", () => {
     await phone.reload();
     assert.equal(await build(), "next");
     // The lobby, which the guide that tells of the shop covers as soon as it opens: this player has not closed it.
+    await phone.waitFor("MainMenuUIController/play", { tappable: false });
+  });
+
+  test("keeps no file of the build before under a new build's version, which a server still sends at first",
+       async () => {
+    // The server sends the page of the build before, from compressed copies that are not yet made again, under the
+    // new build's version, as one of several behind one address that is not yet given the new build would.
+    const html = path.join(folder, "brackenfell.html");
+    const before = newBuild((page) => page.replace('content="next"', 'content="third"'));
+    const stale = [[`${html}.gz`, gzipSync(before)], [`${html}.br`, brotliCompressSync(before)]];
+    for (const [copy, bytes] of stale) {
+      rmSync(copy, { force: true });
+      writeFileSync(copy, bytes);
+    }
+
+    server = await servePage(folder, { port });
+    await phone.reload();
+    assert.equal(await build(), "next", "the page of the build before, as the server sent it");
+    await phone.waitFor("MainMenuUIController/play", { tappable: false });
+
+    for (const [copy] of stale) rmSync(copy);
+    await phone.reload();
+    assert.equal(await build(), "third", "the new build's page, once the server sends it");
+    assert.equal((await keptEverything(phone)).whole, true, "the new build is kept");
+    await server.stop();
+    server = null;
+    await phone.reload();
+    assert.equal(await build(), "third");
+    await phone.waitFor("MainMenuUIController/play", { tappable: false });
+  });
+
+  test("plays the build it kept where a new build's page does not come after its version, and the new one once it does",
+       async () => {
+    const html = path.join(folder, "brackenfell.html");
+    newBuild((page) => page.replace('content="third"', 'content="fourth"'));
+    server = await servePage(folder, { port });
+    // The server has the new build's version but not yet its page, as one given the new build a file at a time.
+    const page = readFileSync(html);
+    rmSync(html);
+    try {
+      await phone.reload();
+      assert.equal(await build(), "third");
+      await phone.waitFor("MainMenuUIController/play", { tappable: false });
+    } finally {
+      writeFileSync(html, page);
+    }
+    await phone.reload();
+    assert.equal(await build(), "fourth");
     await phone.waitFor("MainMenuUIController/play", { tappable: false });
   });
 });

@@ -302,3 +302,47 @@ describe("A player who opens the game again in a second tab while the first stil
     assert.deepEqual([...first.problems, ...second.problems], []);
   });
 });
+
+describe("A player who opens the game again in a second tab, in a language other than English", () => {
+  let first;
+
+  after(() => first?.close());
+
+  test("is told there in the language chosen in the game, or else in the browser's", async () => {
+    const context = await opened.browser.newContext({ ...phoneScreen, locale: "de-DE" });
+    first = await Phone.open(opened.browser, opened.server.address, { context });
+    /// The language, the title and the text of what a second tab of the same browser says.
+    const secondTabSays = async () => {
+      const second = await context.newPage();
+      try {
+        await second.goto(opened.server.address);
+        await second.waitForFunction(() => getComputedStyle(document.getElementById("problem")).display !== "none",
+                                     null, { timeout: 180_000, polling: 100 });
+        return await second.evaluate(() => [document.getElementById("problem").lang,
+                                             ...[...document.querySelectorAll("#problem h2, #problem p")]
+                                               .map((told) => told.textContent)]);
+      } finally {
+        await second.close();
+      }
+    };
+    assert.deepEqual(await secondTabSays(), [
+      "de",
+      "Das Spiel ist in einem anderen Tab geöffnet",
+      "Es läuft immer nur in einem Tab: Schließe den anderen, dann startet es hier.",
+    ]);
+
+    // Korean, stored as the game's settings store a language chosen there.
+    await first.page.evaluate(() => new Promise((stored) => {
+      const file = "/data/brackenfell/preferences.json";
+      const kept = FS.analyzePath(file).exists ? JSON.parse(FS.readFile(file, { encoding: "utf8" })) : {};
+      FS.writeFile(file, JSON.stringify({ ...kept, LocalizationIndex: 1 }));
+      Module.storeFiles(stored);
+    }));
+    assert.deepEqual(await secondTabSays(), [
+      "ko",
+      "게임이 다른 탭에서 열려 있습니다",
+      "게임은 한 번에 한 탭에서만 실행됩니다. 다른 탭을 닫으면 여기에서 시작됩니다.",
+    ]);
+    assert.deepEqual(first.problems, []);
+  });
+});

@@ -125,6 +125,40 @@ describe("A player whose browser's storage is full", () => {
   });
 });
 
+/// A script to run before the page's own (`beforeStart`): the browser keeps the site's storage from the moment that
+/// the page asks it to (`persist`), as a phone's does for a page added to its home screen, and counts the asks in
+/// `storageKeepAsked`; until then it may empty the storage to make room for other sites.
+function storageKeptWhenAsked() {
+  let kept = false;
+  window.storageKeepAsked = 0;
+  navigator.storage.persist = () => {
+    ++window.storageKeepAsked;
+    kept = true;
+    return Promise.resolve(true);
+  };
+  navigator.storage.persisted = () => Promise.resolve(kept);
+}
+
+describe("A player who plays alone, whose browser empties the storage of sites that did not ask to keep it", () => {
+  let phone;
+
+  after(() => phone?.close());
+
+  test("finds the progress kept: once the game has saved, the page asks the browser once to keep its storage",
+       async () => {
+    phone = await Phone.open(opened.browser, opened.server.address, { beforeStart: storageKeptWhenAsked,
+                                                                      onePixel: true });
+    await phone.tap("ConsentSheet/accept");
+    await phone.waitFor("IntroAnimationUIController/skip");
+    assert.equal(await storedOrRefused(phone), false, "the consent is kept");
+    await phone.skipIntro();
+    assert.equal(await storedOrRefused(phone), false, "the intro's end is kept");
+    assert.equal(await phone.page.evaluate(() => navigator.storage.persisted()), true, "the storage is kept");
+    assert.equal(await phone.page.evaluate(() => window.storageKeepAsked), 1, "asked once");
+    assert.deepEqual(phone.problems, []);
+  });
+});
+
 describe("A player who played before, whose browser's storage has filled up since", () => {
   let phone;
 

@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """Names the page's build for its service worker: PAGE/version.json lists the page's own files (all but the content
 files, which carry their hash in their address, and their listing, content/files.json, among them) and a hash of them
-all, which is the version, and each file's size in bytes, by which the page tells how much of its program has come.
-Rewritten only when that changes.
+all, which is the version, each file's size in bytes, by which the page tells how much of its program has come, and
+each file's hash, as the content's listing writes one, by which the worker keeps no other build's copy of it under this
+version. Rewritten only when that changes.
 
     tools/web/version.py PAGE"""
 import hashlib
 import json
 import sys
 from pathlib import Path
+
+from content import hash_of
 
 VERSION_FILE = "version.json"
 # Not the page's own: the worker, which the browser fetches and replaces itself, and the servers' compressed copies.
@@ -34,8 +37,10 @@ def main():
         with open(page / name, "rb") as source:
             while block := source.read(1 << 20):
                 digest.update(block)
+    hashes = {name: hash_of(page / name) for name in files}
     sizes = {name: (page / name).stat().st_size for name in files}
-    text = json.dumps({"version": digest.hexdigest()[:16], "files": files, "bytes": sizes}, indent=0) + "\n"
+    text = json.dumps({"version": digest.hexdigest()[:16], "files": files, "bytes": sizes, "hashes": hashes},
+                      indent=0) + "\n"
     target = page / VERSION_FILE
     if not target.exists() or target.read_text() != text:
         target.write_text(text)

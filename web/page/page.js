@@ -77,6 +77,17 @@ function readStoredData(done) {
     done(error);
   }
 }
+// A browser empties a site's storage, with no word to the player, when it wants the room for others (or, on some
+// phones, after a few weeks without a visit), unless the site asked that its storage be kept: on a page that plays
+// alone, that would be all of the player's progress. Once the game has stored something, the page asks, once; a
+// browser that refuses, or that asks the player who refuses, keeps it as before.
+let storageKeepAsked = false;
+function keepStorage() {
+  if (storageKeepAsked || !navigator.storage || !navigator.storage.persist) return;
+  storageKeepAsked = true;
+  navigator.storage.persist().catch((error) => console.warn("the browser was not asked to keep the storage", error));
+}
+let dataFileIn;
 var Module = {
   canvas: document.getElementById("canvas"),
   markLineBreaks: BrackenfellLineBreaks.markLineBreaks,
@@ -87,6 +98,7 @@ var Module = {
     ENV.XDG_DATA_HOME = dataFolder;
     // What an earlier visit stored is read before the game starts, once no other page plays on it (see `holdData`).
     addRunDependency("stored data");
+    dataFileIn();
     dataHeld.then(() => readStoredData((error) => {
       if (error) {
         console.warn("the stored data could not be read", error);
@@ -95,6 +107,8 @@ var Module = {
       removeRunDependency("stored data");
     }));
   }],
+  // Settles as the program's start begins, once its data file is in the file system.
+  dataFileUnpacked: new Promise((unpacked) => { dataFileIn = unpacked; }),
   // What kept the browser's storage from being read as the page started, or undefined once it was read. The game then
   // tells the player so and starts no one over the stored record, and no copy touches the storage: a copy puts the
   // file system's files, which lack the record, over the stored ones.
@@ -121,6 +135,7 @@ var Module = {
       waiting = [];
       FS.syncfs(false, (error) => {
         copying = false;
+        if (!error) keepStorage();
         answered.forEach((answer) => answer(error));
         if (waiting.length) copy();
       });
@@ -132,8 +147,11 @@ var Module = {
     const progress = text.match(/\((\d+)\/(\d+)\)/);
     if (progress) showLoading("data", Number(progress[1]), Number(progress[2]));
   },
-  showProblem: (title, message) => {
+  // In the language of the texts given (a tag as the page's own `lang` writes one), by which the browser draws and
+  // breaks them as that language's.
+  showProblem: (title, message, language = "en") => {
     const problem = document.getElementById("problem");
+    problem.lang = language;
     problem.querySelector("h2").textContent = title;
     problem.querySelector("p").textContent = message.charAt(0).toUpperCase() + message.slice(1);
     problem.style.display = "block";
@@ -257,25 +275,92 @@ function keepForOffline(module) {
   };
   module.everythingFetched = () => module.keepEverything();
 }
+// The game's languages by the name of their texts' document, in the order of the game's own (`LanguageType`), and the
+// browser's languages that a player who chose none plays in, as the game reads them (`Device::Language`).
+const gameLanguages = ["en", "ko", "ja", "tw", "cn", "de", "fr"];
+const languageTags = { en: "en", ko: "ko", ja: "ja", tw: "zh-Hant", cn: "zh-Hans", de: "de", fr: "fr" };
+const browserLanguages = [["en", "en"], ["ko", "ko"], ["ja", "ja"], ["zh_TW", "tw"], ["zh_HK", "tw"], ["zh_MO", "tw"],
+                          ["zh_CN", "cn"], ["zh_SG", "cn"], ["de", "de"], ["fr", "fr"]];
+// The language that the player chose in the game, as the browser's storage holds it, or null. Only read: the page that
+// plays on the storage holds it open, and a database that is not there is not made.
+async function chosenLanguage() {
+  if (!indexedDB.databases || !(await indexedDB.databases()).some((database) => database.name === dataFolder)) {
+    return null;
+  }
+  const stored = await new Promise((found, failed) => {
+    const opening = indexedDB.open(dataFolder);
+    opening.onerror = () => failed(opening.error);
+    opening.onsuccess = () => {
+      const storage = opening.result;
+      try {
+        const reading = storage.transaction(["FILE_DATA"]).objectStore("FILE_DATA")
+          .get(`${dataFolder}/brackenfell/preferences.json`);
+        reading.onsuccess = () => found(reading.result);
+        reading.onerror = () => failed(reading.error);
+      } catch (error) {
+        failed(error);
+      } finally {
+        storage.close();
+      }
+    };
+  });
+  const chosen = stored && JSON.parse(new TextDecoder().decode(stored.contents)).LocalizationIndex;
+  return gameLanguages[chosen] || null;
+}
+// The player's language: the one chosen in the game, else the browser's, else English.
+async function playersLanguage() {
+  const chosen = await chosenLanguage().catch(() => null);
+  if (chosen) return chosen;
+  const locale = (navigator.language || "").replace("-", "_");
+  const match = browserLanguages.find(([prefix]) => locale.startsWith(prefix) &&
+                                                   !/^[^_.@]/.test(locale.slice(prefix.length)));
+  return match ? match[1] : "en";
+}
+// The texts of the keys in the player's language, from what the program's data file packs, once it has come, and that
+// language's tag; as given, in English, where they cannot be read.
+async function playersTexts(module, english) {
+  await module.dataFileUnpacked;
+  const language = await playersLanguage();
+  try {
+    const document = new TextDecoder().decode(FS.readFile(`/content/text/${language}.yaml`)).split("\n");
+    const texts = Object.keys(english).map((key) => {
+      const line = document.find((entry) => entry.startsWith(`"${key}": `));
+      if (!line) throw new Error(`the texts in ${language} have no ${key}`);
+      return JSON.parse(`{${line}}`)[key];
+    });
+    return { texts, language: languageTags[language] };
+  } catch (error) {
+    console.warn("the page's texts could not be read", error);
+    return { texts: Object.values(english), language: "en" };
+  }
+}
 // One page at a time plays on the browser's storage, as one game at a time on a computer's data folder: each copies
 // all its files over the stored ones, so a second page would put back over the first's progress what it read before,
-// and the first the same over the second's. A page opened while another of the same browser plays says so, and waits
-// until that one is closed before it reads the stored data. Answers once it may. (A page that came from another
-// machine over plain http is given no locks by the browser, and waits for none.)
+// and the first the same over the second's. A page opened while another of the same browser plays says so in the
+// player's language, as the desktop's game refuses a data folder that another holds, and waits until that one is
+// closed before it reads the stored data. Answers once it may. (A page that came from another machine over plain http
+// is given no locks by the browser, and waits for none.)
 function holdData(module) {
   if (!navigator.locks) return Promise.resolve();
   // The lock of a page that has just been reloaded goes a moment after the new page has asked for it.
   const quietWait = 500;
   return new Promise((held) => {
-    const title = "The game is open in another tab";
-    const telling = setTimeout(() => {
-      module.showProblem(title, "it plays in one tab at a time: close the other, and it starts here.");
-    }, quietWait);
+    let waiting = true, toldTitle = null;
+    const tell = () => playersTexts(module, {
+      tab_held_title: "The game is open in another tab",
+      tab_held_body: "It plays in one tab at a time: close the other, and it starts here.",
+    }).then(({ texts: [title, text], language }) => {
+      if (!waiting) return;
+      module.showProblem(title, text, language);
+      toldTitle = title;
+    });
+    const telling = setTimeout(tell, quietWait);
     const start = () => {
+      waiting = false;
       clearTimeout(telling);
       // Unless another problem has come since.
       const problem = document.getElementById("problem");
-      if (problem.querySelector("h2").textContent === title) problem.style.display = "none";
+      if (problem.querySelector("h2").textContent === toldTitle) problem.style.display = "none";
       held();
     };
     navigator.locks.request("brackenfell data", () => {

@@ -29,12 +29,25 @@ async function keep(cache, request, answer) {
   }
 }
 
+/// Sixteen hexadecimal digits of the SHA-256 of the answer's bytes, as the build's version and the content's listing
+/// name a file's hash; the answer stays unread.
+async function hashOf(answer) {
+  const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", await answer.clone().arrayBuffer()), 0, 8);
+  return [...digest].map((byte) => byte.toString(16).padStart(2, "0")).join("");
+}
+
 /// Whether the content file's answer holds the bytes that the hash of its address names: a copy cut short or damaged on
 /// its way is never kept, so that the next visit fetches it again.
 async function isWholeCopy(address, answer) {
-  const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", await answer.clone().arrayBuffer()), 0, 8);
-  const hash = [...digest].map((byte) => byte.toString(16).padStart(2, "0")).join("");
-  return hash === new URL(address).search.slice(1);
+  return (await hashOf(answer)) === new URL(address).search.slice(1);
+}
+
+/// Whether the answer holds the build's own file as its version names it. A server may send another build's copy under
+/// the new version: one of several behind one address that has not been given the new build yet, or one whose
+/// compressed copy of the file is not yet made again. That copy is served but never kept, so that the build is never
+/// kept whole with it, and the next visit fetches it again. (A version that names no hashes keeps what comes.)
+async function isBuildsCopy(build, name, answer) {
+  return !build.hashes || (await hashOf(answer)) === build.hashes[name];
 }
 
 async function fromNetwork(request, options = {}) {
@@ -90,13 +103,16 @@ async function keptWhole(build) {
   return true;
 }
 
-/// A file of the build: as kept, or from the network and then kept.
+/// A file of the build: as kept, or from the network and then kept, where it is the build's own.
 async function fromBuild(build, name, request) {
   const store = await caches.open(buildPrefix + build.version);
   const kept = await store.match(here(name));
   if (kept) return kept;
   const answer = await fetch(request);
-  if (answer.status === 200 && (await keep(store, here(name), answer.clone()))) await keptWhole(build);
+  if (answer.status === 200 && (await isBuildsCopy(build, name, answer)) &&
+      (await keep(store, here(name), answer.clone()))) {
+    await keptWhole(build);
+  }
   return answer;
 }
 
@@ -108,7 +124,9 @@ async function keepAll(build, { content: withContent = false } = {}) {
     if (await store.match(here(name))) continue;
     // The browser asks the server whether its copy is this build's.
     const answer = await fetch(here(name), { cache: "no-cache" }).catch(() => null);
-    if (answer && answer.status === 200) await keep(store, here(name), answer);
+    if (answer && answer.status === 200 && (await isBuildsCopy(build, name, answer))) {
+      await keep(store, here(name), answer);
+    }
   }
   await keptWhole(build);
   const content = await caches.open(contentCache);
@@ -124,11 +142,22 @@ async function keepAll(build, { content: withContent = false } = {}) {
   return { version: build.version, whole: Boolean(whole && whole.version === build.version), missingContent: missing };
 }
 
+/// The page of the build that the network serves now. Where its page does not come (the connection lost after the
+/// version came, or a server that has the new version but not yet its page), the last whole build plays, as without
+/// the network.
 async function visit(event) {
   const build = await currentBuild();
   if (!build) return fetch(event.request);
   buildOf.set(event.resultingClientId, build);
-  return fromBuild(build, pageFile, event.request);
+  const page = await fromBuild(build, pageFile, event.request).catch((error) => error);
+  if (page instanceof Response && page.ok) return page;
+  const whole = await lastWhole();
+  if (!whole || whole.version === build.version) {
+    if (page instanceof Response) return page;
+    throw page;
+  }
+  buildOf.set(event.resultingClientId, whole);
+  return fromBuild(whole, pageFile, event.request);
 }
 
 /// The game asks for the page (with GET, not as a visit) for the time that its game server dates the answer with: that

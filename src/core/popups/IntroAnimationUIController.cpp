@@ -53,8 +53,13 @@ void IntroAnimationUIController::Skip() {
     ReportStep("020_open_scene_skip");
 }
 
+// The cinematic follows the timer, which counts only what the player saw: a game put away finds it where it was left,
+// as a film paused, where the first frame back, as long as the absence, would have played the rest unseen.
 Routine IntroAnimationUIController::PlayToEnd() {
-    for (timer = 0; timer < animationDuration; timer += Time::RealDelta()) co_await WaitFrame();
+    for (timer = 0; timer < animationDuration; timer += Time::UnscaledDelta()) {
+        introSkeleton->SetTrackTime(timer);
+        co_await WaitFrame();
+    }
 
     PlayerDataArchive::Instance()->SetIsIntroShowed();
     BFNetworkManager::Instance()->SaveData(

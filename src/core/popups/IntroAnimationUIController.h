@@ -27,7 +27,7 @@ private:
     Ref<Button> skipButton;
     Ref<Label> skipText;
 
-    // Real seconds
+    // Real seconds that the player saw
     float timer = 0;
     float animationDuration = 0;
 };

@@ -213,6 +213,35 @@ TEST_F(BattleHud, ALevelUpWaitsWhileTheFingerIsDownAndShowsWhatCameOfIt) {
     EXPECT_NEAR(SecondsUntil(GameManager::IsChoicePopupOpen), 1, 0.1);
 }
 
+// A game put away takes no more of the finger that was down, whose lift comes to another application or to none: the
+// Meteor lands where it was aimed as the game comes back, and the finger lifted afterwards casts nothing more.
+TEST_F(BattleHud, AMeteorAimedAsTheGameIsPutAwayLandsOnItsReturnAndTheLaterLiftCastsNothing) {
+    UnlockSkill(Skill::Meteor);
+    const auto ogre = Roster().GetUnit(kOgre, {1, 2.2f}, 1e6f, 1.f);
+    Frames(2);
+    const auto quests = DailyChallengeDataArchive::Instance();
+    const auto uses = [&] { return quests->Quests.at(static_cast<int>(Enums::DailyChallengeType::UseSkill)).progress; };
+    const int usesBefore = uses();
+    const auto button = Hud().GetSkillButton(Skill::Meteor);
+    const Vec2 from = Screen::ToPixel(Canvas::WorldToScreen(button->GetNode().Position()));
+    const Vec2 to =
+        Screen::ToPixel(Camera::Main()->WorldToScreen(ogre->GetNode().Position() - Vec2{0, SkillDrag::kLift}));
+    Press(from);
+    for (int step = 1; step <= 15; ++step) MoveTo(Lerp(from, to, step / 15.f));
+    ASSERT_TRUE(button->skillDrag->isDragging);
+
+    Skip(60);
+    EXPECT_FALSE(button->skillDrag->isDragging);
+    EXPECT_EQ(button->skillState(), SkillButton::SkillState::Cooltime);
+    EXPECT_EQ(uses(), usesBefore + 1);
+    EXPECT_EQ(Time::Scale(), 1) << "the battle goes on at a tenth of its speed";
+    MoveTo(from);
+    Release();
+    Wait(1);
+    EXPECT_EQ(uses(), usesBefore + 1);
+    EXPECT_LT(ogre->stat->Hp.Value(), ogre->stat->MaxHp);
+}
+
 // The screen that the press opens pauses the battle; a popup over it would resume the battle behind it when picked.
 TEST_F(BattleHud, ALevelUpDueUnderAFingerOnAPausingButtonWaitsUntilItsScreenCloses) {
     for (const auto& [button, panel] :

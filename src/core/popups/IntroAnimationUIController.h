@@ -19,7 +19,8 @@ protected:
     void OnCreate() override;
 
 private:
-    void OfferSkipLater();
+    void HideSkip();
+    void OfferSkip();
     void Skip();
     Routine PlayToEnd();
 

@@ -7,6 +7,7 @@
 #include "data/GameData.h"
 #include "data/cloud/MainThreadDispatcher.h"
 #include "engine/app/Application.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Random.h"
 #include "engine/ui/UiSystem.h"
@@ -92,10 +93,13 @@ void Game::RunFrame(float seconds) {
 }
 
 void Game::StayAway(double seconds) {
+    // As a window put away, the game takes no more of a press that is down: it ends with no release in the first
+    // frame back, which is as long as the absence, as on a phone.
+    Input::PostPointerLost();
     scene::SetFocus(false);
     AdvanceVirtualTime(seconds);
     scene::SetFocus(true);
-    // As on a phone, the first frame back is as long as the absence.
+    UiSystem::ProcessInput();
     scene::RunFrame(static_cast<float>(seconds));
 }
 

@@ -11,6 +11,7 @@
 #include "data/player/PlayerDataArchive.h"
 #include "drive/openers/Openers.h"
 #include "engine/render/Screen.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 
 namespace bf {
 namespace {
@@ -270,6 +271,32 @@ TEST_F(Popups, IntroCanBeSkippedAfterFourSecondsAndClosesOnceSaved) {
     Wait(3.8);
     EXPECT_FALSE(IsTappable("skip"));
     TapWhenReady("skip", 0.5);
+    EXPECT_TRUE(WaitUntil([&] { return !intro->IsOpen(); }, 2));
+    EXPECT_TRUE(PlayerDataArchive::Instance()->IsIntroShowed);
+}
+
+// A player who puts the game away during the cinematic comes back to it where they left it, as to a film paused, and
+// watches the rest to its end.
+TEST_F(Popups, TheIntroStandsStillWhileTheGameIsAwayAndPlaysItsRestOnReturn) {
+    const auto intro = IntroAnimationUIController::Instance();
+    intro->SetOnUI_CustomSortingOrder();
+    const auto cinematic = intro->GetNode().GetInChildren<SkeletonGraphic>();
+    const float length = cinematic->Duration("animation");
+    Wait(2);
+    const float left = cinematic->TrackTime();
+    ASSERT_NEAR(left, 2, 0.1);
+
+    Skip(60);
+    ASSERT_TRUE(intro->IsOpen()) << "the cinematic ended unseen";
+    EXPECT_NEAR(cinematic->TrackTime(), left, 0.2);
+    EXPECT_FALSE(IsTappable("skip")) << "the skip came before the cinematic's fourth second";
+    Wait(1.5);
+    EXPECT_FALSE(IsTappable("skip"));
+    Wait(1);
+    EXPECT_TRUE(IsTappable("skip"));
+    Wait(length - left - 3.5);
+    EXPECT_TRUE(intro->IsOpen());
+    EXPECT_FALSE(PlayerDataArchive::Instance()->IsIntroShowed);
     EXPECT_TRUE(WaitUntil([&] { return !intro->IsOpen(); }, 2));
     EXPECT_TRUE(PlayerDataArchive::Instance()->IsIntroShowed);
 }

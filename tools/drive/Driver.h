@@ -54,7 +54,7 @@ public:
     void Wait(double seconds);
     /// False when the condition has not come true in time.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double timeoutSeconds = 30);
-    /// The application is away for this long, then regains the focus.
+    /// The application is away for this long, then regains the focus. A press that is down is lost as it goes.
     void Skip(double seconds);
     /// Shuts the game down and starts it again on the same data and clock.
     void Restart();

@@ -41,6 +41,8 @@ IntroAnimationUIController& IntroAnimationUIController::Build(Node& parent) {
     auto screen = kit::Bare(self).Blocking();
     self.introSkeleton = Animated(screen, "intro");
     self.introSkeleton->bleed = true;
+    // Its clock is the controller's.
+    self.introSkeleton->timeScale = 0;
     for (const Cue& cue : kCast) {
         Animated(screen, cue.skeleton).Scale(kFigureScale).Add<IntroActor>(self.introSkeleton, cue.place);
     }

@@ -19,7 +19,8 @@ protected:
     void OnCreate() override;
 
 private:
-    void OfferSkipLater();
+    void HideSkip();
+    void OfferSkip();
     void Skip();
     Routine PlayToEnd();
 
@@ -27,7 +28,7 @@ private:
     Ref<Button> skipButton;
     Ref<Label> skipText;
 
-    // Real seconds
+    // Real seconds that the player saw
     float timer = 0;
     float animationDuration = 0;
 };

@@ -13,10 +13,10 @@ constexpr float kLongestGameFrame = 0.1f;
 void Time::BeginFrame(float realSeconds) {
     ++frame;
     realDelta = realSeconds;
-    const float held = std::min(realSeconds, kLongestGameFrame);
-    delta = suspended ? 0 : held * scale;
+    unscaledDelta = std::min(realSeconds, kLongestGameFrame);
+    delta = suspended ? 0 : unscaledDelta * scale;
     realElapsed += realDelta;
-    unscaledElapsed += held;
+    unscaledElapsed += unscaledDelta;
     elapsed += delta;
     physicsOwed += delta;
 }
@@ -30,7 +30,7 @@ bool Time::NextPhysicsStep() {
 void Time::Reset() {
     scale = 1;
     suspended = false;
-    delta = realDelta = 0;
+    delta = realDelta = unscaledDelta = 0;
     physicsOwed = 0;
 }
 

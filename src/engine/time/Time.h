@@ -12,6 +12,9 @@ public:
     /// Game seconds since the last frame; inside a physics step, the length of the step.
     static float Delta() { return inPhysicsStep ? kPhysicsStep : delta; }
     static float RealDelta() { return realDelta; }
+    /// Real seconds since the last frame held back over a stall as game time is, before the time scale and any pause:
+    /// as much of the frame as the player saw, which a frame after the game was away holds only a moment of.
+    static float UnscaledDelta() { return unscaledDelta; }
     static double Elapsed() { return elapsed; }
     static double RealElapsed() { return realElapsed; }
     /// Game seconds before the time scale and any pause: real time held back over slow frames as game time is.
@@ -34,6 +37,7 @@ private:
     static inline float scale = 1;
     static inline float delta = 0;
     static inline float realDelta = 0;
+    static inline float unscaledDelta = 0;
     static inline double elapsed = 0;
     static inline double realElapsed = 0;
     static inline double unscaledElapsed = 0;

@@ -283,6 +283,35 @@ TEST_F(BattleFlow, TheSpeedUpHoldsOnlyDuringPlayAndNeverLiftsAPause) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+// The seconds into the battle that its analytics tell are those of the clock: a minute of pause or of the game put
+// away is a minute later.
+TEST_F(BattleFlow, TheSecondsOfAStageActionCountTheTimeAPausedOrAwayBattleStoodStill) {
+    const auto reportedSecond = [this] {
+        TakeEvents();
+        Mode().SetStageAction("used_ads");
+        const Json actions = TakeEvents("stage_action");
+        EXPECT_EQ(actions.size(), 1u);
+        return actions.empty() ? -1 : actions[0].at("param1").get<int>();
+    };
+    const std::pair<const char*, std::function<void()>> minutes[] = {
+        {"paused",
+         [this] {
+             BrackenfellManager::Instance()->IsGamePause(true);
+             Wait(60);
+             BrackenfellManager::Instance()->IsGamePause(false);
+         }},
+        {"away", [this] { Skip(60); }},
+    };
+    StartWithoutWaves();
+    for (const auto& [how, aMinute] : minutes) {
+        Wait(2);
+        const int before = reportedSecond();
+        aMinute();
+        Wait(2);
+        EXPECT_NEAR(reportedSecond() - before, 62, 1) << how;
+    }
+}
+
 TEST_F(BattleFlow, MalformedRemoteSwitchesAreIgnored) {
     StartAt({1, 1});
     auto& remote = const_cast<TessalineGameConfig&>(Tessaline::gameConfig());

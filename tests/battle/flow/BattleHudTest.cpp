@@ -31,6 +31,30 @@ constexpr int kOgre = 1006;
 class BattleHud : public BattleTest {
 protected:
     void SetUp() override { StartWithoutWaves(); }
+
+    static int SkillUses() {
+        return DailyChallengeDataArchive::Instance()
+            ->Quests.at(static_cast<int>(Enums::DailyChallengeType::UseSkill))
+            .progress;
+    }
+
+    /// Unlocks the Meteor, brings on an ogre that no Meteor kills, and drags the Meteor's aim onto it, the finger
+    /// held down there.
+    void AimTheMeteorAtAnOgre() {
+        UnlockSkill(Skill::Meteor);
+        ogre = Roster().GetUnit(kOgre, {1, 2.2f}, 1e6f, 1.f);
+        Frames(2);
+        meteor = Hud().GetSkillButton(Skill::Meteor);
+        meteorButton = Screen::ToPixel(Canvas::WorldToScreen(meteor->GetNode().Position()));
+        const Vec2 to =
+            Screen::ToPixel(Camera::Main()->WorldToScreen(ogre->GetNode().Position() - Vec2{0, SkillDrag::kLift}));
+        Press(meteorButton);
+        for (int step = 1; step <= 15; ++step) MoveTo(Lerp(meteorButton, to, step / 15.f));
+    }
+
+    Ref<BaseUnit> ogre;
+    Ref<SkillButton> meteor;
+    Vec2 meteorButton;
 };
 
 TEST_F(BattleHud, ASlotSummonsOnItsCooldownAndSoonerUnderTheBoost) {
@@ -90,10 +114,10 @@ TEST_F(BattleHud, CooldownsStandStillInAPauseAndASkillCoolingDownCannotBeDragged
     EXPECT_EQ(button->skillState(), SkillButton::SkillState::Cooltime);
 
     BrackenfellManager::Instance()->IsGamePause(false);
-    TakeEvents("TrackStageAction");
+    TakeEvents("stage_action");
     CastSkill(Skill::Meteor, ogre->GetNode().Position());
     Wait(1);
-    EXPECT_TRUE(TakeEvents("TrackStageAction").empty()) << "a second meteor was cast";
+    EXPECT_TRUE(TakeEvents("stage_action").empty()) << "a second meteor was cast";
 }
 
 /// A cooldown choice taken behind the level-up's card, which holds the battle, can leave a slot with more time counted
@@ -198,25 +222,15 @@ TEST_F(BattleHud, ADraggedSkillIsCastAndThenCoolsDown) {
 }
 
 TEST_F(BattleHud, ALevelUpWaitsWhileTheFingerIsDownAndShowsWhatCameOfIt) {
-    UnlockSkill(Skill::Meteor);
-    const auto ogre = Roster().GetUnit(kOgre, {1, 2.2f}, 1e6f, 1.f);
-    Frames(2);
-    const auto quests = DailyChallengeDataArchive::Instance();
-    const int usesBefore = quests->Quests.at(static_cast<int>(Enums::DailyChallengeType::UseSkill)).progress;
-    const auto button = Hud().GetSkillButton(Skill::Meteor);
-    const Vec2 from = Screen::ToPixel(Canvas::WorldToScreen(button->GetNode().Position()));
-    const Vec2 to =
-        Screen::ToPixel(Camera::Main()->WorldToScreen(ogre->GetNode().Position() - Vec2{0, SkillDrag::kLift}));
-
+    const int usesBefore = SkillUses();
     // Aiming slows the battle to a tenth, so the level's second before its popup takes ten.
-    Press(from);
-    for (int step = 1; step <= 15; ++step) MoveTo(Lerp(from, to, step / 15.f));
+    AimTheMeteorAtAnOgre();
     Choices().GetNextChoice();
     Wait(15);
     EXPECT_FALSE(GameManager::IsChoicePopupOpen());
     Release();
-    EXPECT_EQ(button->skillState(), SkillButton::SkillState::Cooltime);
-    EXPECT_EQ(quests->Quests.at(static_cast<int>(Enums::DailyChallengeType::UseSkill)).progress, usesBefore + 1);
+    EXPECT_EQ(meteor->skillState(), SkillButton::SkillState::Cooltime);
+    EXPECT_EQ(SkillUses(), usesBefore + 1);
     EXPECT_NEAR(SecondsUntil(GameManager::IsChoicePopupOpen), 1, 0.1);
     EXPECT_LT(ogre->stat->Hp.Value(), ogre->stat->MaxHp);
     Tap("ChoiceUIController_AB/card");
@@ -237,6 +251,25 @@ TEST_F(BattleHud, ALevelUpWaitsWhileTheFingerIsDownAndShowsWhatCameOfIt) {
     Tap("HeroChoiceUIController/summon");
     ASSERT_TRUE(Roster().IsHeroAlive(HeroType::Hero_Knight));
     EXPECT_NEAR(SecondsUntil(GameManager::IsChoicePopupOpen), 1, 0.1);
+}
+
+// A game put away takes no more of the finger that was down, whose lift comes to another application or to none: the
+// Meteor lands where it was aimed as the game comes back, and the finger lifted afterwards casts nothing more.
+TEST_F(BattleHud, AMeteorAimedAsTheGameIsPutAwayLandsOnItsReturnAndTheLaterLiftCastsNothing) {
+    const int usesBefore = SkillUses();
+    AimTheMeteorAtAnOgre();
+    ASSERT_TRUE(meteor->skillDrag->isDragging);
+
+    Skip(60);
+    EXPECT_FALSE(meteor->skillDrag->isDragging);
+    EXPECT_EQ(meteor->skillState(), SkillButton::SkillState::Cooltime);
+    EXPECT_EQ(SkillUses(), usesBefore + 1);
+    EXPECT_EQ(Time::Scale(), 1) << "the battle goes on at a tenth of its speed";
+    MoveTo(meteorButton);
+    Release();
+    Wait(1);
+    EXPECT_EQ(SkillUses(), usesBefore + 1);
+    EXPECT_LT(ogre->stat->Hp.Value(), ogre->stat->MaxHp);
 }
 
 // The screen that the press opens pauses the battle; a popup over it would resume the battle behind it when picked.

@@ -9,6 +9,7 @@
 #include "data/cloud/BFNetworkManager.h"
 #include "data/collection/CollectionDataArchive.h"
 #include "data/player/PlayerDataArchive.h"
+#include "engine/time/Time.h"
 #include "ui/lobby/router/MainUIController.h"
 
 namespace bf {
@@ -22,8 +23,14 @@ void GameMode::PlayMode() {
     coroutineRealTimer = StartRoutine(CountRealSeconds());
 }
 
+// Read from the clock, not counted a second at a time: the first frame after the game was away, as long as the
+// absence, ends one wait only.
 Routine GameMode::CountRealSeconds() {
-    for (realSeconds = 0;; ++realSeconds) co_await WaitRealSeconds(1);
+    const double start = Time::RealElapsed();
+    for (;;) {
+        realSeconds = static_cast<int>(Time::RealElapsed() - start);
+        co_await WaitFrame();
+    }
 }
 
 void GameMode::EndMode(bool isVictory) {

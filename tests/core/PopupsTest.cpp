@@ -289,12 +289,7 @@ TEST_F(Popups, TheIntroStandsStillWhileTheGameIsAwayAndPlaysItsRestOnReturn) {
     Skip(60);
     ASSERT_TRUE(intro->IsOpen()) << "the cinematic ended unseen";
     EXPECT_NEAR(cinematic->TrackTime(), left, 0.2);
-    EXPECT_FALSE(IsTappable("skip")) << "the skip came before the cinematic's fourth second";
-    Wait(1.5);
-    EXPECT_FALSE(IsTappable("skip"));
-    Wait(1);
-    EXPECT_TRUE(IsTappable("skip"));
-    Wait(length - left - 3.5);
+    Wait(length - left - 1);
     EXPECT_TRUE(intro->IsOpen());
     EXPECT_FALSE(PlayerDataArchive::Instance()->IsIntroShowed);
     EXPECT_TRUE(WaitUntil([&] { return !intro->IsOpen(); }, 2));

@@ -1,7 +1,5 @@
 #include "core/popups/IntroAnimationUIController.h"
 
-#include <utility>
-
 #include "core/panel/Controls.h"
 #include "core/sound/SfxController.h"
 #include "data/cloud/BFNetworkManager.h"
@@ -34,20 +32,19 @@ void IntroAnimationUIController::SetOnUI_CustomSortingOrder() {
     introSkeleton->Play(kClip);
     SfxController::Instance()->KeepBGM(SfxController::BGM::Normal, false);
     ReportStep("010_open_scene_start");
-    HideSkip();
+    OfferSkipLater();
     PanelController::SetOnUI_CustomSortingOrder();
     StopAllRoutines();
     StartRoutine(PlayToEnd());
 }
 
-void IntroAnimationUIController::HideSkip() {
+void IntroAnimationUIController::OfferSkipLater() {
     skipButton->interactable = false;
     skipText->SetAlpha(0);
     tween::Kill(skipText);
-}
-
-void IntroAnimationUIController::OfferSkip() {
-    tween::Fade(skipText, 1, kSkipFadeSeconds).RealTime().OnComplete([this] { skipButton->interactable = true; });
+    tween::Fade(skipText, 1, kSkipFadeSeconds).SetDelay(kSkipAppearsAfter).RealTime().OnComplete([this] {
+        skipButton->interactable = true;
+    });
 }
 
 void IntroAnimationUIController::Skip() {
@@ -56,14 +53,11 @@ void IntroAnimationUIController::Skip() {
     ReportStep("020_open_scene_skip");
 }
 
-// The cinematic and its skip follow the timer, which counts only what the player saw: a game put away finds them where
-// it left them, as a film paused, where the first frame back, as long as the absence, would have played the rest
-// unseen.
+// The cinematic follows the timer, which counts only what the player saw: a game put away finds it where it was left,
+// as a film paused, where the first frame back, as long as the absence, would have played the rest unseen.
 Routine IntroAnimationUIController::PlayToEnd() {
-    bool skipOffered = false;
     for (timer = 0; timer < animationDuration; timer += Time::UnscaledDelta()) {
         introSkeleton->SetTrackTime(timer);
-        if (timer >= kSkipAppearsAfter && !std::exchange(skipOffered, true)) OfferSkip();
         co_await WaitFrame();
     }
 

@@ -19,8 +19,7 @@ protected:
     void OnCreate() override;
 
 private:
-    void HideSkip();
-    void OfferSkip();
+    void OfferSkipLater();
     void Skip();
     Routine PlayToEnd();
 

@@ -490,6 +490,15 @@ export class Phone {
     await finger.lift();
   }
 
+  /// The phone's back gesture or button: the browser goes a step back in the page's history, and answers once the
+  /// page has heard it. A back that took the player off the page (or reloaded it) throws.
+  back() {
+    return this.page.evaluate(() => new Promise((heard) => {
+      addEventListener("popstate", heard, { once: true });
+      history.back();
+    }).then(() => undefined));
+  }
+
   /// The page sent behind another application (`hidden`) or brought back, as the browser tells the page, and its
   /// frames held back meanwhile, as a phone's browser draws none for a page put away; headless Chromium hides none
   /// itself, and goes on drawing.

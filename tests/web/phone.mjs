@@ -50,6 +50,11 @@ export function startBrowser(...args) {
   return chromium.launch({ ...options, args: [...options.args, ...args] });
 }
 
+/// The browser in a window of its own on the X display `display`, with its toolbar, as a computer's player has it.
+export function startWindowedBrowser(display) {
+  return chromium.launch({ ...chromiumOptions(), headless: false, env: { ...process.env, DISPLAY: display } });
+}
+
 /// The browser on a profile kept in `folder`, so that what the site stores outlives it, as on a phone whose browser is
 /// started again: its one `context`, which has the phone's screen, for `Phone.open`, and `kill()`, which ends the
 /// browser's process at once, as a phone that dies does, and answers once it has ended.
@@ -488,6 +493,17 @@ export class Phone {
     const finger = await this.fingerDown(from);
     await finger.move(to);
     await finger.lift();
+  }
+
+  /// The phone's back gesture or button: the browser goes a step back in the page's history, and answers once the
+  /// page has heard it. A back that took the player off the page (or reloaded it) throws. The browser counts the call
+  /// as the player's touch, as it does every call of the tests into the page; its own back, which counts as none, is
+  /// its toolbar's (see phone_back.test.mjs).
+  back() {
+    return this.page.evaluate(() => new Promise((heard) => {
+      addEventListener("popstate", heard, { once: true });
+      history.back();
+    }).then(() => undefined));
   }
 
   /// The page sent behind another application (`hidden`) or brought back, as the browser tells the page, and its

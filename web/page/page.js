@@ -1,20 +1,26 @@
-// The phone's back gesture or button is the game's back key, never a way off the page: the page keeps a step of
-// history of its own, and each back that returns to the page's first step presses the key and takes a new one. A
-// browser skips a step that a page took before the player touched it, so the first is taken when the first touch ends
-// (for a finger, the moment that the browser counts as the player's).
+// The phone's back gesture or button is the game's back key, never a way off the page: the page keeps steps of
+// history of its own, and each back to a lower one presses the key. A browser's own back skips a step that a page took
+// while the player's touch did not count for it: before the player first touched the page, and after any back until
+// the next touch. So a step taken as a back is heard would be skipped by the back after it, which would leave the
+// page. The steps are taken instead as a touch ends or a key goes down, as many as the backs that a player presses in a
+// row without touching the game between, through its popups or in its lobby, where the key does nothing.
 function catchBackGesture() {
-  let stepTaken = false;
-  const takeStep = () => {
-    if (stepTaken) return;
-    history.pushState({ game: true }, "");
-    stepTaken = true;
+  const steps = 10;
+  // This page's own steps, told from those of an earlier page at this address (the one that this one reloaded): a back
+  // to one of those loads that page anew, and this page hears nothing of it. Any other that this page comes back to is
+  // the one it began on.
+  const page = `${performance.timeOrigin}:${Math.random()}`;
+  let step = 0;
+  const takeSteps = () => {
+    while (step < steps) history.pushState({ game: page, step: ++step }, "");
   };
-  for (const touched of ["pointerup", "keydown"]) window.addEventListener(touched, takeStep, { capture: true });
-  window.addEventListener("popstate", () => {
-    if (!stepTaken) return;
-    stepTaken = false;
-    if (Module._bf_PressBack) Module._bf_PressBack();
-    takeStep();
+  for (const touched of ["pointerup", "keydown"]) window.addEventListener(touched, takeSteps, { capture: true });
+  window.addEventListener("popstate", (event) => {
+    const to = event.state?.game === page ? event.state.step : 0;
+    // One press for each back, however many steps the player skipped in the browser's list of them; none forward.
+    const back = to < step;
+    step = to;
+    if (back && Module._bf_PressBack) Module._bf_PressBack();
   });
 }
 // The file system's copies to the browser's storage answer every end that the browser gives them, so that no save

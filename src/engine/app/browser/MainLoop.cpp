@@ -142,8 +142,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void bf_Cover(int covered) {
     if (loop.covered) LosePress();
 }
 
-/// The phone's back gesture or button, which the page turns into a call.
-extern "C" EMSCRIPTEN_KEEPALIVE void bf_PressBack() { Input::PostKey(Key::Back); }
+/// The phone's back gesture or button, which the page turns into a call. Under the page's cover the game waits unheard,
+/// and a back pressed there is gone with it: kept, it would close a popup or ask to leave the battle the moment the
+/// phone was upright again, long after the press.
+extern "C" EMSCRIPTEN_KEEPALIVE void bf_PressBack() {
+    if (!TheLoop().covered) Input::PostKey(Key::Back);
+}
 
 // The browser calls each frame when it draws the page, so the loop never waits inside the program.
 void RunMainLoop(Window& window, const std::function<void(float seconds)>& frame, std::shared_ptr<void> owner) {

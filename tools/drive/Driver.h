@@ -101,6 +101,8 @@ public:
     void CastSkill(Enums::Skill skill, Vec2 target);
     /// Summons the first hero who can still come, once the button is ready.
     void SummonHero();
+    /// What a player does at a glance with no choice open: a hero who can come, else the first skill that is ready.
+    void UsePowers();
 
     /// False, with nothing done, when a tap would not reach it.
     bool TapIfReachable(std::string_view path);
@@ -139,7 +141,6 @@ private:
     void TapAnyControl();
     /// Taps, unless the tap would consent to deleting the account.
     void MonkeyTap(Vec2 pixel);
-    void UsePowers();
     void TapOnceReachable(std::string_view path);
 
     DriverOptions options;

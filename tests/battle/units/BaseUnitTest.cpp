@@ -1,7 +1,9 @@
 #include "battle/combat/effects/UnitFxController.h"
 #include "battle/combat/gimmicks/GimmickManager.h"
+#include "battle/flow/choices/ChoiceManager_AB.h"
 #include "battle/units/SkirmishTest.h"
 #include "config/battle/BattleConfig.h"
+#include "config/battle/NewChoiceConfig_AB.h"
 #include "config/units/GetBonusConfig.h"
 #include "config/units/NewCardConfig.h"
 #include "config/units/PromotionConfig.h"
@@ -54,6 +56,30 @@ TEST_F(BaseUnitTest, SeveralLethalHitsKillOnceAtTheEndOfTheFrame) {
     Frames(1);
     EXPECT_TRUE(Roster().enemyList.empty());
     EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(BaseUnitTest, AChoiceThatCostsMoreHpThanAWoundedUnitHasLeftEndsItsLife) {
+    int costlyChoice = 0;
+    for (const auto& [id, row] : NewChoiceConfig_AB::ChoiceAllDict) {
+        const bool costsHp = row.factor_2.type == Enums::StatType::Hp && row.factor_2.factor <= -0.4f;
+        if (row.require_unit_id == kArcher && row.choice_type == Enums::NewChoiceType::Unit_Product_Count_Up && costsHp)
+            costlyChoice = id;
+    }
+    ASSERT_NE(costlyChoice, 0);
+    auto& wounded = Spawn(kArcher, At(-2, -0.5f));
+    auto& whole = Spawn(kArcher, At(-2, 0.5f));
+    const double fullHp = whole.stat->MaxHp;
+    wounded.SetDamage(0.9 * fullHp);
+    Frames(1);
+    ASSERT_FALSE(wounded.IsDead());
+
+    ChoiceManager_AB::Instance()->GetChoice(costlyChoice);
+    Frames(1);
+    EXPECT_TRUE(wounded.IsDead()) << "it stood with " << Hp(wounded) << " HP of " << wounded.stat->MaxHp;
+    EXPECT_THAT(Roster().unitList, testing::ElementsAre(&whole));
+    EXPECT_FALSE(whole.IsDead());
+    EXPECT_NEAR(Hp(whole), whole.stat->MaxHp, 0.01);
+    EXPECT_LT(whole.stat->MaxHp, fullHp);
 }
 
 TEST_F(BaseUnitTest, RankDecidesWhatCrowdControlReaches) {

@@ -279,6 +279,8 @@ void BaseUnit::OnGetChoice_AB(int) {
     const float oldMaxHp = stat->MaxHp;
     stat->UpdateSpec();
     stat->Hp.SetValue(std::clamp<double>(stat->Hp.Value() + (stat->MaxHp - oldMaxHp), 0, stat->MaxHp));
+    // A choice that trades HP for more troops can take more than a wounded unit has left.
+    DieIfSpent();
 }
 
 void BaseUnit::OnGimmickBuff(bool isEnemyBuff) {

@@ -52,15 +52,19 @@ DungeonData NewRecord(Dungeon dungeon) {
             .last_level = 1};
 }
 
-/// Brings stored levels back inside a table that may have shrunk.
-void RepairLevels(DungeonData& record) {
+/// Brings stored levels back inside a table that may have shrunk, and a record's counts back to what the game writes:
+/// no level below the first and no ticket below none.
+void RepairRecord(DungeonData& record) {
     const int maxLevel = KindOf(record).maxLevel ? *KindOf(record).maxLevel : 0;
     if (record.last_level > maxLevel) {
         record.last_level = 1;
         record.best_level = 0;
     }
     if (record.best_level > maxLevel) record.best_level = record.last_level = maxLevel;
-    record.last_level = std::clamp(record.last_level, 1, std::max(record.best_level, 0) + 1);
+    record.best_level = StoredCount(record.best_level);
+    record.last_level = std::clamp(record.last_level, 1, record.best_level + 1);
+    record.free_ticket = StoredCount(record.free_ticket);
+    record.ads_ticket = StoredCount(record.ads_ticket);
 }
 
 /// Tickets above the daily amount are kept.
@@ -122,7 +126,7 @@ void DungeonDataArchive::SetData(const std::vector<ResponseDungeonData>& records
         if (DungeonData* record = DungeonDict.Find(Dungeon(stored.dungeon_idx))) *record = stored;
     }
     LastTicketRefillAt = records.empty() ? DateTime::Min() : refillAt;
-    for (auto& [dungeon, record] : DungeonDict) RepairLevels(record);
+    for (auto& [dungeon, record] : DungeonDict) RepairRecord(record);
     RefillTicket();
 }
 

@@ -114,7 +114,7 @@ void CardDataArchive::SetData(const std::vector<ResponseCardData>& oldRows,
     for (const ResponseNewCardData& row : rows) {
         CardData* card = CardDict.Find(row.card_id);
         if (!card) continue;
-        card->level.SetValue(card->storedLevel.Load(std::max(row.level, 0), RowOf(*card).max_card_level));
+        card->level.SetValue(card->storedLevel.Load(row.level, RowOf(*card).max_card_level));
         card->gauge.SetValue(row.gauge);
         card->promotion_level.SetValue(row.promotion_level);
     }

@@ -28,11 +28,11 @@ constexpr int StoredCount(int stored, int most = kLargestCount) { return std::cl
 /// stays at the top.
 class TableLevel {
 public:
-    /// The level to play: the stored one, at most `top`.
+    /// The level to play: the stored one, from zero to `top`.
     constexpr int Load(int stored, int top) {
         held = stored;
         tableTop = top;
-        return std::min(stored, top);
+        return StoredCount(stored, top);
     }
     /// What the record is to hold for the level played.
     constexpr int Stored(int played) const { return played == tableTop && held > tableTop ? held : played; }

@@ -213,6 +213,32 @@ TEST_F(DungeonPlay, TheGoldRushIsLostASecondAfterItsClockReadsZero) {
     EXPECT_NEAR(GameManager::Instance()->InGameTImer.Value(), 121, 0.5);
 }
 
+/// A record damaged or edited below zero, as the game never writes it: the dungeon opens at its first level with no
+/// ticket owed, and the day's refill brings its tickets as to any player who has spent them.
+TEST_F(DungeonPlay, ARecordStoredBelowZeroOpensAtTheFirstLevelWithNoTicketOwed) {
+    StartAt({1, 10});
+    WaitForSaves();
+    for (const char* field : {"best_level", "last_level", "free_ticket", "ads_ticket"})
+        DbSet(fmt::format("user_data_live/$user/dungeon/0/{}", field), -5);
+    Restart();
+    Launch();
+    TapWhenReady("BottomTabUIController/dungeon");
+    Wait(1);
+    EXPECT_EQ(Text("DungeonTabUIController/level"), "Lv. 1");
+    EXPECT_EQ(Text("DungeonTabUIController/tickets/value"), "0/2");
+    EXPECT_EQ(RecordOf(Dungeon::GoldRush).ads_ticket, 0);
+
+    Skip((calendar::NextMidnight() - calendar::Now()).TotalSeconds() + 60);
+    Wait(1);
+    EXPECT_EQ(Text("DungeonTabUIController/tickets/value"), "2/2");
+    OpenEntry(Dungeon::GoldRush);
+    Wait(1);
+    EXPECT_EQ(Text("DungeonEnterUIController/level"), "1");
+    EXPECT_EQ(Text("DungeonEnterUIController/rewards/reward/value"),
+              std::to_string(DungeonGoldConfig::dungeonGoldDict.at(1).reward_gold));
+    EXPECT_FALSE(IsTappable("DungeonEnterUIController/sweep"));
+}
+
 /// A sweep whose reward the player cannot hold any more of says so and keeps the ticket, as a purchase keeps its price.
 TEST_F(DungeonPlay, ASweepOfWhatThePlayerCannotHoldAnyMoreOfKeepsItsTicket) {
     for (const Dungeon dungeon : {Dungeon::GoldRush, Dungeon::Conqueror}) {

@@ -61,6 +61,28 @@ TEST_F(StoredCountsTest, ADaysUsesStoredBelowZeroOrItsLeftoversAboveItsMostShowW
     }
 }
 
+TEST_F(StoredCountsTest, ACastleOrAHeroStoredBelowLevelZeroOpensItsScreenAtLevelZero) {
+    const struct {
+        std::string path;
+        std::string screen;
+        std::string shown;
+        std::string expected;
+    } cases[] = {
+        {"user_data_live/$user/castle/atk_lv", "EnhanceUIController:castle", "castle/atk/level", "0"},
+        {"user_data_live/$user/hero/hero_data/0/level", "UnitHeroUIController:heroes", "hero_1/active/level", "Lv. 0"},
+    };
+    StartAt({.chapter = 10, .stage = 20, .ownsEverything = true});
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.path);
+        StoreAndRelaunch(row.path, -3);
+        Open(row.screen);
+        Wait(0.5);
+        EXPECT_EQ(Text(row.shown), row.expected);
+        Back();
+        Wait(0.5);
+    }
+}
+
 TEST_F(StoredCountsTest, ADailyGiftStoredAsTakenFewerThanNoTimesIsTakenOnce) {
     StartAt(AskedToLink({.chapter = 5, .stage = 10, .balances = {{Item::Gold, 0}}}));
     StoreAndRelaunch(PurchasesPath(ProductType::Premium_Gold_Free), -3);

@@ -39,7 +39,10 @@ TEST(BakeTest, AFaultyTextFailsWithItsLine) {
     const FaultySource cases[] = {
         {"a: {en: x, ko: x, ja: x, tw: x, cn: x, de: x, fr: x}", ":2: error: 'a' is already defined"},
         {"b: {en: x, ko: x, ja: x, tw: x, cn: x, fr: x}", ":2: error: 'b' has no 'de' text"},
-        {"b: {en: x*, ko: x*, ja: x@, tw: x*, cn: x*, de: x*, fr: x*}", ":2: error: 'b' has placeholders"}};
+        {"b: {en: x*, ko: x*, ja: x@, tw: x*, cn: x*, de: x*, fr: x*}", ":2: error: 'b' has placeholders"},
+        // Saved in Latin-1, as an editor of another platform may: the accent would reach the player as a replacement
+        // mark.
+        {"b: {en: x, ko: x, ja: x, tw: x, cn: x, de: x, fr: caf\xe9}", ":2: error: byte 0xe9 is not UTF-8"}};
     for (const auto& [text, message] : cases) {
         const std::string sound = "a: {en: x, ko: x, ja: x, tw: x, cn: x, de: x, fr: x}\n";
         ExpectRefused("text", "feature.yaml", sound + text, message);

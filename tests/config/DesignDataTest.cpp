@@ -1,8 +1,10 @@
 // Walks the packaged design data: every id must name something, and every rule that the code takes for granted must
 // hold.
 
+#include <regex>
 #include <set>
 
+#include "config/GameConfig.h"
 #include "config/account/AccountConfig.h"
 #include "config/account/ProfileCosmeticConfig.h"
 #include "config/battle/BattleConfig.h"
@@ -54,6 +56,7 @@
 #include "data/PlayerSession.h"
 #include "data/time/Calendar.h"
 #include "support/collections/Lists.h"
+#include "support/record/Json.h"
 
 namespace bf {
 namespace {
@@ -470,6 +473,32 @@ TEST_F(DesignData, NoScheduleRunsOut) {
     }
     EXPECT_EQ(months, OneTo(12));
     EXPECT_EQ(CollectionConfig::MissionDict.Keys(), OneTo(7));
+}
+
+/// Every amount within a price's column, less the kinds and owners that a price's items name.
+void ExpectNotNegative(const Json& value, const std::string& path) {
+    if (value.is_number()) {
+        EXPECT_GE(value.get<double>(), 0) << path;
+    } else if (value.is_structured()) {
+        for (const auto& [key, member] : value.items()) {
+            if (key == "idx" || key == "factor") continue;
+            ExpectNotNegative(member, value.is_array() ? fmt::format("{}[{}]", path, key) : path + "." + key);
+        }
+    }
+}
+
+/// A negative price would pay the player who buys, upgrades or unlocks with it.
+TEST_F(DesignData, NothingCostsLessThanNothing) {
+    const std::regex price("price|cost|need_");
+    const Json document = ParseJson(GameConfig::PackagedDocument());
+    for (const auto& [table, rows] : document.items()) {
+        for (size_t row = 0; row < rows.size(); ++row) {
+            for (const auto& [column, value] : rows[row].items()) {
+                if (std::regex_search(column, price))
+                    ExpectNotNegative(value, fmt::format("{}[{}].{}", table, row, column));
+            }
+        }
+    }
 }
 
 TEST_F(DesignData, EveryTextThatTheDataCallsForExists) {

@@ -501,6 +501,33 @@ TEST_F(DesignData, NothingCostsLessThanNothing) {
     }
 }
 
+/// A draw whose weights are all zero gives nothing: a box paid for and opened empty, a battle without choices.
+TEST_F(DesignData, EveryDrawHasSomethingToDraw) {
+    struct Draw {
+        const char* table;
+        const char* weight;
+        std::vector<const char*> drawnTogether;
+    };
+    const Draw draws[] = {{"new_drops", "weight", {"drop_group_idx"}},
+                          {"new_drop_group", "group_weight", {}},
+                          {"choice_all", "weight", {"composition", "require_unit_id"}},
+                          {"choice_tier_weight", "tier_weight", {}},
+                          {"choice_composition", "weight", {}},
+                          {"daily_shop", "weight", {"slot_idx"}}};
+    const Json document = ParseJson(GameConfig::PackagedDocument());
+    for (const auto& [table, weight, drawnTogether] : draws) {
+        std::map<std::string, int> totals;
+        for (const Json& row : document.at(table)) {
+            std::string draw = table;
+            for (const char* column : drawnTogether)
+                draw += fmt::format(" {} {}", column, row.value(column, Json()).dump());
+            EXPECT_GE(row.value(weight, 0), 0) << draw;
+            totals[draw] += row.value(weight, 0);
+        }
+        for (const auto& [draw, total] : totals) EXPECT_GT(total, 0) << draw << " has no weight";
+    }
+}
+
 TEST_F(DesignData, EveryTextThatTheDataCallsForExists) {
     const auto textOf = [](const std::string& key) {
         const auto texts = LocalizationManager::Instance();

@@ -1,8 +1,10 @@
 // Walks the packaged design data: every id must name something, and every rule that the code takes for granted must
 // hold.
 
+#include <regex>
 #include <set>
 
+#include "config/GameConfig.h"
 #include "config/account/AccountConfig.h"
 #include "config/account/ProfileCosmeticConfig.h"
 #include "config/battle/BattleConfig.h"
@@ -54,6 +56,7 @@
 #include "data/PlayerSession.h"
 #include "data/time/Calendar.h"
 #include "support/collections/Lists.h"
+#include "support/record/Json.h"
 
 namespace bf {
 namespace {
@@ -470,6 +473,59 @@ TEST_F(DesignData, NoScheduleRunsOut) {
     }
     EXPECT_EQ(months, OneTo(12));
     EXPECT_EQ(CollectionConfig::MissionDict.Keys(), OneTo(7));
+}
+
+/// Every amount within a price's column, less the kinds and owners that a price's items name.
+void ExpectNotNegative(const Json& value, const std::string& path) {
+    if (value.is_number()) {
+        EXPECT_GE(value.get<double>(), 0) << path;
+    } else if (value.is_structured()) {
+        for (const auto& [key, member] : value.items()) {
+            if (key == "idx" || key == "factor") continue;
+            ExpectNotNegative(member, value.is_array() ? fmt::format("{}[{}]", path, key) : path + "." + key);
+        }
+    }
+}
+
+/// A negative price would pay the player who buys, upgrades or unlocks with it.
+TEST_F(DesignData, NothingCostsLessThanNothing) {
+    const std::regex price("price|cost|need_");
+    const Json document = ParseJson(GameConfig::PackagedDocument());
+    for (const auto& [table, rows] : document.items()) {
+        for (size_t row = 0; row < rows.size(); ++row) {
+            for (const auto& [column, value] : rows[row].items()) {
+                if (std::regex_search(column, price))
+                    ExpectNotNegative(value, fmt::format("{}[{}].{}", table, row, column));
+            }
+        }
+    }
+}
+
+/// A draw whose weights are all zero gives nothing: a box paid for and opened empty, a battle without choices.
+TEST_F(DesignData, EveryDrawHasSomethingToDraw) {
+    struct Draw {
+        const char* table;
+        const char* weight;
+        std::vector<const char*> drawnTogether;
+    };
+    const Draw draws[] = {{"new_drops", "weight", {"drop_group_idx"}},
+                          {"new_drop_group", "group_weight", {}},
+                          {"choice_all", "weight", {"composition", "require_unit_id"}},
+                          {"choice_tier_weight", "tier_weight", {}},
+                          {"choice_composition", "weight", {}},
+                          {"daily_shop", "weight", {"slot_idx"}}};
+    const Json document = ParseJson(GameConfig::PackagedDocument());
+    for (const auto& [table, weight, drawnTogether] : draws) {
+        std::map<std::string, int> totals;
+        for (const Json& row : document.at(table)) {
+            std::string draw = table;
+            for (const char* column : drawnTogether)
+                draw += fmt::format(" {} {}", column, row.value(column, Json()).dump());
+            EXPECT_GE(row.value(weight, 0), 0) << draw;
+            totals[draw] += row.value(weight, 0);
+        }
+        for (const auto& [draw, total] : totals) EXPECT_GT(total, 0) << draw << " has no weight";
+    }
 }
 
 TEST_F(DesignData, EveryTextThatTheDataCallsForExists) {

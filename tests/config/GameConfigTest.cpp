@@ -78,6 +78,9 @@ TEST_F(Loader, AnUnusableRemoteStringLeavesThePackagedTable) {
 TEST_F(Loader, ABrokenDocumentNamesItsTableAndRow) {
     const std::vector<std::pair<const char*, std::function<void()>>> cases = {
         {"unit[3].hp: expected a number", [&] { document["unit"][3]["hp"] = "plenty"; }},
+        {"unit[3].hpp: the game reads no column of that name", [&] { document["unit"][3]["hpp"] = 900; }},
+        {"purchase[2].items[0].cont: the game reads no column",
+         [&] { document["purchase"][2]["items"][0]["cont"] = document["purchase"][2]["items"][0]["cnt"]; }},
         {"has no list hero_aura", [&] { document.erase("hero_aura"); }},
         {"purchase: more than one row has the key 1", [&] { document["purchase"][5]["purchase_id"] = 1; }},
         {"auto_popup: there is no stage with the index 999", [&] { document["auto_popup"][0]["off_stage"] = 999; }},
@@ -88,6 +91,13 @@ TEST_F(Loader, ABrokenDocumentNamesItsTableAndRow) {
              }
          }},
         {"dungeon_conqueror: level 77 has no waves", [&] { document["dungeon_conqueror"][0]["dungeon_idx"] = 77; }},
+        // A battle would level up for ever at the first kill past such a level: the last row stands for those beyond.
+        {"need_xp_lv: level 5 needs 0 experience", [&] { document["need_xp_lv"][4]["need_xp"] = 0; }},
+        {"need_xp_lv: level 3 needs -8 experience",
+         [&] {
+             document["need_xp_lv"] = {{{"battle_lv", 1}, {"need_xp", 30}}, {{"battle_lv", 3}, {"need_xp", -8}}};
+         }},
+        {"need_xp_lv: there is no row", [&] { document["need_xp_lv"] = Json::array(); }},
         {"trait_tree: trait 2 requires the unknown trait 50",
          [&] { document["trait_tree"][1]["require_trait_id"] = {50}; }},
     };

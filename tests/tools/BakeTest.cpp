@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -5,6 +6,7 @@
 #include <fstream>
 
 #include "harness/Command.h"
+#include "platform/Files.h"
 #include "platform/ScratchFolder.h"
 
 namespace bf {
@@ -39,10 +41,37 @@ TEST(BakeTest, AFaultyTextFailsWithItsLine) {
     const FaultySource cases[] = {
         {"a: {en: x, ko: x, ja: x, tw: x, cn: x, de: x, fr: x}", ":2: error: 'a' is already defined"},
         {"b: {en: x, ko: x, ja: x, tw: x, cn: x, fr: x}", ":2: error: 'b' has no 'de' text"},
-        {"b: {en: x*, ko: x*, ja: x@, tw: x*, cn: x*, de: x*, fr: x*}", ":2: error: 'b' has placeholders"}};
+        {"b: {en: x*, ko: x*, ja: x@, tw: x*, cn: x*, de: x*, fr: x*}", ":2: error: 'b' has placeholders"},
+        // Saved in Latin-1, as an editor of another platform may: the accent would reach the player as a replacement
+        // mark.
+        {"b: {en: x, ko: x, ja: x, tw: x, cn: x, de: x, fr: caf\xe9}", ":2: error: byte 0xe9 is not UTF-8"}};
     for (const auto& [text, message] : cases) {
         const std::string sound = "a: {en: x, ko: x, ja: x, tw: x, cn: x, de: x, fr: x}\n";
         ExpectRefused("text", "feature.yaml", sound + text, message);
+    }
+}
+
+/// The design bake gathers the tables of its own folder, so each case is a folder of the bake and one table's file.
+TEST(BakeTest, AFaultyDesignTableFailsWithItsFileAndRowAndLeavesTheLastDocument) {
+    const FaultySource cases[] = {
+        // A helper that builds its row but forgets to return it.
+        {"TABLES = {'unit': [{'id': 1}, None]}", "units.py: unit[1] is None, not a row of columns"},
+        {"TABLES = {'unit': [{'id': 1, 'hp': float('nan')}]}", "units.py: unit[0].hp is nan, not a number"},
+        {"TABLES = {'unit': [{'id': 1, 'tags': [1, {2}]}]}", "units.py: unit[0].tags[1] is {2}, which is no number"},
+        {"TABLES = {'unit': [{'id': 1, 2: 5}]}", "units.py: unit[0] has the column 2, which is not a name"},
+        // A filter that lets nothing through.
+        {"TABLES = {'unit': [row for row in [{'id': 1}] if row['id'] > 5]}", "units.py: the table unit has no rows"}};
+    for (const auto& [table, message] : cases) {
+        const platform::ScratchFolder folder;
+        std::filesystem::copy_file(BF_DESIGN_BAKER, folder.path / "bake.py");
+        std::ofstream(folder.path / "units.py") << table;
+        std::ofstream(folder.path / "design.json") << "{\"unit\": []}";
+        const auto result = RunBuiltProgram(fmt::format("python3 {0}/bake.py {0}/design.json", folder.path.string()));
+        EXPECT_NE(result.exitCode, 0) << table;
+        EXPECT_THAT(result.output, testing::HasSubstr(message));
+        EXPECT_EQ(platform::ReadFileIfPresent(folder.path / "design.json"), "{\"unit\": []}") << table;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path))
+            EXPECT_NE(entry.path().extension(), ".part") << table;
     }
 }
 

@@ -1,13 +1,13 @@
 #include "config/castle/CastleConfig.h"
 
-#include <stdexcept>
+#include "config/TableFill.h"
 
 namespace bf {
 
 CastleConfig::ResponseCastle CastleConfig::Castle;
 
 void CastleConfig::SetConfig(const std::vector<ResponseCastle>& rows) {
-    if (rows.empty()) throw std::runtime_error("there is no row");
+    RequireRows(rows);
     Castle = rows.front();
 }
 

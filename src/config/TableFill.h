@@ -13,12 +13,6 @@
 /// `keyOf` is a field of the row or a function of it.
 namespace bf {
 
-/// For a table whose lookups fall back on one of its rows.
-template <class Row>
-void RequireRows(const std::vector<Row>& rows) {
-    if (rows.empty()) throw std::runtime_error("there is no row");
-}
-
 template <class Key, class Value>
 void AddUnique(OrderedMap<Key, Value>& table, const Key& key, Value value) {
     if (!table.TryAdd(key, std::move(value))) {

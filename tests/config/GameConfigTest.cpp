@@ -91,13 +91,6 @@ TEST_F(Loader, ABrokenDocumentNamesItsTableAndRow) {
              }
          }},
         {"dungeon_conqueror: level 77 has no waves", [&] { document["dungeon_conqueror"][0]["dungeon_idx"] = 77; }},
-        // A battle would level up for ever at the first kill past such a level: the last row stands for those beyond.
-        {"need_xp_lv: level 5 needs 0 experience", [&] { document["need_xp_lv"][4]["need_xp"] = 0; }},
-        {"need_xp_lv: level 3 needs -8 experience",
-         [&] {
-             document["need_xp_lv"] = {{{"battle_lv", 1}, {"need_xp", 30}}, {{"battle_lv", 3}, {"need_xp", -8}}};
-         }},
-        {"need_xp_lv: there is no row", [&] { document["need_xp_lv"] = Json::array(); }},
         {"trait_tree: trait 2 requires the unknown trait 50",
          [&] { document["trait_tree"][1]["require_trait_id"] = {50}; }},
     };

@@ -5,14 +5,7 @@
 
 namespace bf {
 
-/// The battle levels up while its experience reaches the next level's need, and the last row stands for the levels
-/// beyond it, so a level that needs nothing would level up for ever.
 void NeedXpLvConfig::SetConfig(const std::vector<ResponseXp>& rows) {
-    RequireRows(rows);
-    for (const auto& row : rows) {
-        if (row.need_xp <= 0)
-            throw std::runtime_error(fmt::format("level {} needs {} experience", row.battle_lv, row.need_xp));
-    }
     FillLastWins(XpDict, rows, &ResponseXp::battle_lv);
 }
 

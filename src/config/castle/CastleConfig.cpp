@@ -1,13 +1,13 @@
 #include "config/castle/CastleConfig.h"
 
-#include "config/TableFill.h"
+#include <stdexcept>
 
 namespace bf {
 
 CastleConfig::ResponseCastle CastleConfig::Castle;
 
 void CastleConfig::SetConfig(const std::vector<ResponseCastle>& rows) {
-    RequireRows(rows);
+    if (rows.empty()) throw std::runtime_error("there is no row");
     Castle = rows.front();
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 
 #include "config/account/AccountConfig.h"
 #include "config/account/ProfileCosmeticConfig.h"
@@ -72,32 +71,6 @@ Json Parse(const std::string& text) {
     }
 }
 
-/// The packaged design document, whose every column must be one that the game reads: a column whose name a designer
-/// misspelt would leave its field at zero unseen. A remote list may carry columns that this version does not know.
-struct Packaged {
-    Json json;
-};
-
-/// The path within `value` of the first member that no field read, as in "[3].hpp", or nothing.
-template <class T>
-std::optional<std::string> FirstUnreadMember(const T& value) {
-    using namespace record_detail;
-    std::optional<std::string> found;
-    const auto look = [&](const std::string& step, const auto& member) {
-        if (!found && (found = FirstUnreadMember(member))) found = step + *found;
-    };
-    if constexpr (Record<T>) {
-        if (const Json* unread = value.unknownMembers.Get()) return "." + unread->begin().key();
-        auto name = NamesOf<T>().begin();
-        std::apply([&](const auto&... field) { (look("." + *name++, field), ...); }, value.Fields());
-    } else if constexpr (Optional<T>) {
-        if (value) look("", *value);
-    } else if constexpr (List<T>) {
-        for (size_t index = 0; index < value.size(); ++index) look(fmt::format("[{}]", index), value[index]);
-    }
-    return found;
-}
-
 template <class Rows>
 Rows ReadRows(const Json& document, const char* key) {
     const auto list = document.find(key);
@@ -108,14 +81,6 @@ Rows ReadRows(const Json& document, const char* key) {
     } catch (const RecordError& error) {
         throw ConfigError(error.Inside(key).what());
     }
-}
-
-template <class Rows>
-Rows ReadRows(const Packaged& document, const char* key) {
-    auto rows = ReadRows<Rows>(document.json, key);
-    if (const auto unread = FirstUnreadMember(rows))
-        throw ConfigError(fmt::format("{}{}: the game reads no column of that name", key, *unread));
-    return rows;
 }
 
 /// Runs a table's fill and names the table in whatever goes wrong.
@@ -130,8 +95,8 @@ void Named(const char* table, const std::function<void()>& fill) {
 }
 
 /// Hands a table's `SetConfig` the lists under `keys`, one per parameter.
-template <class Document, class... Rows, class... Keys>
-void Fill(const Document& document, void (*setConfig)(const Rows&...), Keys... keys) {
+template <class... Rows, class... Keys>
+void Fill(const Json& document, void (*setConfig)(const Rows&...), Keys... keys) {
     Named(std::array{keys...}.front(), [&] { setConfig(ReadRows<Rows>(document, keys)...); });
 }
 
@@ -159,7 +124,7 @@ void RequireKeys(const OrderedMap<Key, Row>& table, const std::vector<Key>& keys
 
 /// Fills a table that a remote list can replace whole.
 template <class Rows, class Table>
-void FillReplaceable(const Packaged& document, void (*setConfig)(const Rows&), const char* key, const Table& table,
+void FillReplaceable(const Json& document, void (*setConfig)(const Rows&), const char* key, const Table& table,
                      const std::string& remote, const char* title) {
     Fill(document, setConfig, key);
     const auto packagedIds = table.Keys();
@@ -170,7 +135,7 @@ void FillReplaceable(const Packaged& document, void (*setConfig)(const Rows&), c
     if (IsOverride(remote) && !isReplaced) Fill(document, setConfig, key);
 }
 
-void FillStages(const Packaged& document, const std::string& remote) {
+void FillStages(const Json& document, const std::string& remote) {
     const auto rows = ReadRows<std::vector<BattleConfig::ResponseBattle>>(document, "battle");
     const bool isPatched = TryOverride(remote, "Battle", [&](const Json& patch) {
         BattleConfig::SetConfig(rows, ReadRows<std::vector<BattleConfig::ResponseRemoteConfig>>(patch, "battle"));
@@ -187,7 +152,7 @@ void RequirePlayableWaves() {
     }
 }
 
-void FillWaves(const Packaged& document, const std::string& remote) {
+void FillWaves(const Json& document, const std::string& remote) {
     const bool isReplaced = TryOverride(remote, "Battle Spawn", [](const Json& replacement) {
         Fill(replacement, BattleSpawnConfig::SetConfig, "battle_spawn");
         RequirePlayableWaves();
@@ -196,7 +161,7 @@ void FillWaves(const Packaged& document, const std::string& remote) {
 }
 
 /// First, because the dungeons need the units and levels, and the quests and popups need the stages.
-void FillBattleTables(const Packaged& document, const TessalineGameConfig& remote) {
+void FillBattleTables(const Json& document, const TessalineGameConfig& remote) {
     Fill(document, NeedXpLvConfig::SetConfig, "need_xp_lv");
     FillReplaceable(document, UnitConfig::SetConfig, "unit", UnitConfig::UnitDict, remote.config_unit, "Unit");
     FillReplaceable(document, SkillConfig::SetConfig, "skill", SkillConfig::SkillDict, remote.config_skill, "Skill");
@@ -211,7 +176,7 @@ void FillBattleTables(const Packaged& document, const TessalineGameConfig& remot
     Fill(document, RaidConfig::SetConfig, "raid_stage", "raid_boss", "raid_spawn", "raid_rank_reward");
 }
 
-void FillGrowthTables(const Packaged& document) {
+void FillGrowthTables(const Json& document) {
     Fill(document, NewCardConfig::SetConfig, "new_card");
     Fill(document, PromotionConfig::SetConfig, "promotion");
     Fill(document, HeroConfig::SetConfig, "hero");
@@ -231,7 +196,7 @@ void FillGrowthTables(const Packaged& document) {
     Fill(document, ProfileCosmeticConfig::SetConfig, "profile_cosmetic");
 }
 
-void FillShopTables(const Packaged& document) {
+void FillShopTables(const Json& document) {
     Fill(document, ItemConfig::SetConfig, "item");
     Fill(document, PurchaseConfig::SetConfig, "purchase");
     Fill(document, PurchasePackageConfig::SetConfig, "purchase_package");
@@ -240,7 +205,7 @@ void FillShopTables(const Packaged& document) {
     Fill(document, AutoPopupConfig::SetConfig, "auto_popup");
 }
 
-void FillEventTables(const Packaged& document) {
+void FillEventTables(const Json& document) {
     Fill(document, AchievementConfig::SetConfig, "achievement", "achievement_hard");
     Fill(document, ChallengeTypeConfig::SetConfig, "challenge_type");
     Fill(document, ChallengeSpecificConfig::SetConfig, "challenge_specific");
@@ -278,7 +243,7 @@ std::string GameConfig::PackagedDocument() {
 void GameConfig::InitConfig(const std::string& configText) { InitConfig(configText, Tessaline::gameConfig()); }
 
 void GameConfig::InitConfig(const std::string& configText, const TessalineGameConfig& overrides) {
-    const Packaged document{Parse(configText)};
+    const auto document = Parse(configText);
     Fill(document, VersionConfig::SetConfig, "ver_check");
     FillBattleTables(document, overrides);
     FillGrowthTables(document);

@@ -78,9 +78,6 @@ TEST_F(Loader, AnUnusableRemoteStringLeavesThePackagedTable) {
 TEST_F(Loader, ABrokenDocumentNamesItsTableAndRow) {
     const std::vector<std::pair<const char*, std::function<void()>>> cases = {
         {"unit[3].hp: expected a number", [&] { document["unit"][3]["hp"] = "plenty"; }},
-        {"unit[3].hpp: the game reads no column of that name", [&] { document["unit"][3]["hpp"] = 900; }},
-        {"purchase[2].items[0].cont: the game reads no column",
-         [&] { document["purchase"][2]["items"][0]["cont"] = document["purchase"][2]["items"][0]["cnt"]; }},
         {"has no list hero_aura", [&] { document.erase("hero_aura"); }},
         {"purchase: more than one row has the key 1", [&] { document["purchase"][5]["purchase_id"] = 1; }},
         {"auto_popup: there is no stage with the index 999", [&] { document["auto_popup"][0]["off_stage"] = 999; }},

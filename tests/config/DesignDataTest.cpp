@@ -528,6 +528,13 @@ TEST_F(DesignData, EveryDrawHasSomethingToDraw) {
     }
 }
 
+/// A battle levels up while its experience reaches the next level's need, and the last row stands for every level
+/// beyond it: a level that needed nothing would level up for ever at the first kill.
+TEST_F(DesignData, EveryBattleLevelNeedsExperience) {
+    ASSERT_FALSE(NeedXpLvConfig::XpDict.empty());
+    for (const auto& [level, row] : NeedXpLvConfig::XpDict) EXPECT_GT(row.need_xp, 0) << "need_xp_lv level " << level;
+}
+
 TEST_F(DesignData, EveryTextThatTheDataCallsForExists) {
     const auto textOf = [](const std::string& key) {
         const auto texts = LocalizationManager::Instance();

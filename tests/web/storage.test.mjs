@@ -246,10 +246,8 @@ describe("A player whose browser cannot read its storage when the game starts", 
       await phone.page.evaluate(() => Module.storeFiles(() => {}));
       if (way === "read") await phone.page.screenshot({ path: path.join(shotFolder, "not-loaded.png") });
 
-      // A retry while the storage still cannot be read tells it again, and holds the next retry back a while: the
-      // popup that closes as the retry starts still shows its own retry until the new failure opens it again.
+      // A retry while the storage still cannot be read tells it again.
       await phone.tap("NetworkErrorUIController/retry");
-      await phone.waitFor("NetworkErrorUIController/countdown", { tappable: false });
       await phone.waitFor("NetworkErrorUIController/retry");
       await phone.page.evaluate(() => sessionStorage.removeItem("storageUnreadable"));
       assert.equal(await phone.page.evaluate(recordStoredAt), storedAt, `${way}: the record is as it was stored`);

@@ -24,6 +24,7 @@ REPEATING_SPECIALS = [(Special.Xp_Up, 0.04), (Special.Skill_Upgrade, 0.08), (Spe
 PORTRAITS, FRAMES, NAME_EFFECTS = range(101, 113), range(201, 207), range(301, 305)
 FREE_PORTRAITS = 3
 NO_TROPHY = 1000  # a season's trophy is this plus its month
+NEVER = ""  # the expiry of a cosmetic that stays for ever
 
 
 def level_cost(level):
@@ -34,7 +35,8 @@ def level_cost(level):
 def normal_trait(grade):
     kind, amount = cycle([(Normal.All_Unit_Atk_Up, 0.03), (Normal.All_Unit_Hp_Up, 0.03),
                           (Normal.Fortress_Atk_Up, 3 + grade // 25), (Normal.Fortress_Hp_Up, 150 + 10 * (grade // 4))], grade)
-    return dict(trait_tier=TraitTier.Normal, trait_type=kind, trait_grade=grade, factor_1=amount, get_cost=trait_points(7 + 3 * grade))
+    return dict(trait_tier=TraitTier.Normal, trait_type=kind, trait_grade=grade, factor_1=amount, factor_2=0, skill_id=0,
+                get_cost=trait_points(7 + 3 * grade))
 
 
 def traits():
@@ -43,16 +45,18 @@ def traits():
         yield normal_trait(grade)
         if grade % GRADES_PER_SPECIAL == 0:
             kind, amount = SWITCH_SPECIALS.get(grade // GRADES_PER_SPECIAL) or next(repeating)
-            yield dict(trait_tier=TraitTier.Special, trait_type=kind, trait_grade=grade, factor_1=amount,
-                       get_cost=trait_points(20 + 6 * grade))
+            yield dict(trait_tier=TraitTier.Special, trait_type=kind, trait_grade=grade, factor_1=amount, factor_2=0,
+                       skill_id=0, get_cost=trait_points(20 + 6 * grade))
 
 
 def cosmetics(kind, ids, owned=1):
-    return [dict(idx=idx, item_idx=kind, default_display=1, default_owned=int(place < owned), season=0) for place, idx in enumerate(ids)]
+    return [dict(idx=idx, item_idx=kind, expiration_date=NEVER, default_display=1, default_owned=int(place < owned), season=0)
+            for place, idx in enumerate(ids)]
 
 
 def trophies():
-    return [dict(idx=NO_TROPHY + month, item_idx=Item.Cosmetic_Trophy, default_display=0, default_owned=0, season=month)
+    return [dict(idx=NO_TROPHY + month, item_idx=Item.Cosmetic_Trophy, expiration_date=NEVER, default_display=0, default_owned=0,
+                 season=month)
             for month in range(1, 13)]
 
 

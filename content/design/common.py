@@ -62,7 +62,7 @@ def item(kind, count, factor=0):
 
 def troops(unit_id, count):
     """An entry of a wave."""
-    return {"idx": unit_id, "cnt": count}
+    return {"idx": unit_id, "cnt": count, "factor": 0}
 
 
 def gold(amount):

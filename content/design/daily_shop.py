@@ -8,7 +8,7 @@ WATCH_AD = item(Item.Gold, 0)
 
 
 def offer(goods, cost, weight=10, value=0, from_chapter=None):
-    bounds = dict(min_stage=[Difficulty.Normal, from_chapter, 1]) if from_chapter else {}
+    bounds = dict(min_stage=[Difficulty.Normal, from_chapter, 1] if from_chapter else [], max_stage=[])
     return dict(include_type=goods["idx"], include_item=goods, cost=cost, weight=weight, value_tag=value, **bounds)
 
 

@@ -8,15 +8,18 @@ MAX_HERO_LEVEL = 30
 GROWTH_PER_LEVEL = 0.12
 UNLOCK_PIECES = 30
 ABILITY_LEVELS = [1, *range(3, MAX_HERO_LEVEL + 1, 3)]
+# A hero's attack speed, speed and reach stay as they are at every level.
+NO_GROWTH = dict(cap=0, value=0)
 
 
 def hero(kind, attack, atk, hp, rate, speed, reach, factors=(0, 0)):
     def growth(base):
         return dict(cap=1, value=round(base * GROWTH_PER_LEVEL))
 
-    return dict(hero_idx=kind, upgrade_type=(kind - 1) % 4 + 1, place_order=kind, diamond_price=1500, atk_type=attack,
-                field_type=Field.Ground, atk=atk, atk_value=growth(atk), hp=hp, hp_value=growth(hp), atk_spd=rate,
-                move_spd=speed, atk_range=reach, crit_rate=0.1, crit_dmg=1.5, factor_1=factors[0], factor_2=factors[1],
+    return dict(hero_idx=kind, upgrade_type=(kind - 1) % 4 + 1, place_order=kind, get_type=0, get_value=[], diamond_price=1500,
+                atk_type=attack, field_type=Field.Ground, atk=atk, atk_value=growth(atk), hp=hp, hp_value=growth(hp),
+                atk_spd=rate, atk_spd_value=NO_GROWTH, move_spd=speed, move_spd_value=NO_GROWTH, atk_range=reach,
+                atk_range_value=NO_GROWTH, crit_rate=0.1, crit_dmg=1.5, factor_1=factors[0], factor_2=factors[1],
                 release=True, unlock_price=UNLOCK_PIECES, duplication_reward=[hero_pieces(kind, UNLOCK_PIECES)])
 
 

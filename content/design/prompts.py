@@ -38,7 +38,7 @@ GROUPS = {
 
 def ad(kind, uses, from_stage, *factors):
     return dict(ads_idx=kind, use=uses, max_use=uses, stage_idx=from_stage,
-                **{f"factor_{number}": factor for number, factor in enumerate(factors, 1)})
+                **{f"factor_{number}": factor for number, factor in enumerate((*factors, 0, 0, 0)[:3], 1)})
 
 
 TABLES = {

@@ -48,7 +48,7 @@ def boss_level(boss, level):
     strength = 1.2 ** (level - 1)
     reward = [gold(600 * level), medals(Tier.Normal, 2 + level), medals(Tier.Rare, 1 + level), medals(Tier.Epic, 1 + level // 2)]
     return dict(boss_idx=boss_id(boss, level), boss_type=boss, boss_lv=level, skin_id="ABC"[min((level - 1) // 4, 2)],
-                hp=nice(1500 * 1.5 ** (level - 1)), factor_1=reach, factor_3=round(damage * strength),
+                hp=nice(1500 * 1.5 ** (level - 1)), factor_1=reach, factor_2=0, factor_3=round(damage * strength),
                 next_boss=boss_id(boss, min(level + 1, LEVELS[-1])), atk_multiple=strength, hp_multiple=strength, clear_reward=reward)
 
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 #include "config/account/AccountConfig.h"
 #include "config/account/ProfileCosmeticConfig.h"
@@ -71,13 +72,75 @@ Json Parse(const std::string& text) {
     }
 }
 
+/// The columns of a document's tables beside those that the game reads, gathered as the tables are read: the reader
+/// leaves a column that no field names aside and a field that no column names at its initial value, so a column whose
+/// name a designer misspelt would be read as nothing, unseen. A column is named by its table and the columns above
+/// it, as in "purchase.items.cnt".
+class ColumnSurvey {
+public:
+    template <class T>
+    void Walk(const Json& json, const std::string& path) {
+        using namespace record_detail;
+        if constexpr (requires(T value) { value.ReadFrom(json); }) {
+            return;
+        } else if constexpr (Record<T>) {
+            if (!json.is_object()) return;
+            const auto& names = NamesOf<T>();
+            for (const auto& [column, value] : json.items()) {
+                (std::ranges::find(names, column) != names.end() ? read : unread).insert(path + "." + column);
+            }
+            auto name = names.begin();
+            std::apply([&](const auto&... field) { (WalkField(field, json, path + "." + *name++), ...); },
+                       T{}.Fields());
+        } else if constexpr (Optional<T>) {
+            Walk<typename T::value_type>(json, path);
+        } else if constexpr (Shared<T>) {
+            Walk<typename T::element_type>(json, path);
+        } else if constexpr (List<T> || Map<T>) {
+            if (!json.is_structured()) return;
+            for (const Json& element : json) {
+                if constexpr (List<T>) {
+                    Walk<typename T::value_type>(element, path);
+                } else {
+                    Walk<typename T::mapped_type>(element, path);
+                }
+            }
+        }
+    }
+
+    /// The columns that the game does not read, then those that it reads and no row has, each by name.
+    std::vector<std::string> Findings() const {
+        std::vector<std::string> findings;
+        for (const auto& column : unread) findings.push_back(column + ": the game reads no column of that name");
+        for (const auto& column : expected) {
+            if (!read.contains(column)) findings.push_back(column + ": no row has this column that the game reads");
+        }
+        return findings;
+    }
+
+private:
+    template <class Field>
+    void WalkField(const Field&, const Json& row, const std::string& path) {
+        expected.insert(path);
+        const auto member = row.find(path.substr(path.rfind('.') + 1));
+        if (member != row.end()) Walk<Field>(*member, path);
+    }
+
+    std::set<std::string> read, unread, expected;
+};
+
+/// The survey of the check that is running, if one is.
+ColumnSurvey* survey = nullptr;
+
 template <class Rows>
 Rows ReadRows(const Json& document, const char* key) {
     const auto list = document.find(key);
     if (list == document.end() || !list->is_array())
         throw ConfigError(fmt::format("The design document has no list {}", key));
     try {
-        return FromJson<Rows>(*list);
+        auto rows = FromJson<Rows>(*list);
+        if (survey) survey->Walk<Rows>(*list, key);
+        return rows;
     } catch (const RecordError& error) {
         throw ConfigError(error.Inside(key).what());
     }
@@ -249,6 +312,16 @@ void GameConfig::InitConfig(const std::string& configText, const TessalineGameCo
     FillGrowthTables(document);
     FillShopTables(document);
     FillEventTables(document);
+}
+
+std::vector<std::string> GameConfig::CheckColumns(const std::string& configText) {
+    ColumnSurvey columns;
+    const struct Surveying {
+        explicit Surveying(ColumnSurvey& running) { survey = &running; }
+        ~Surveying() { survey = nullptr; }
+    } surveying{columns};
+    InitConfig(configText, {});
+    return columns.Findings();
 }
 
 bool GameConfig::VersionCheck(const std::string& version1, const std::string& version2) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace bf {
 
@@ -21,6 +22,9 @@ public:
     static void InitConfig(const std::string& configText, const TessalineGameConfig& overrides);
     /// The text of the document that was baked from content/design.
     static std::string PackagedDocument();
+    /// Fills every table from the document, without overrides, and names each column of its tables that the game
+    /// does not read and each that it reads and a table lacks in every row. Throws ConfigError as `InitConfig` does.
+    static std::vector<std::string> CheckColumns(const std::string& configText);
 
     /// True when the dotted `version1` is newer than `version2`. Throws on a part that is not a number.
     static bool VersionCheck(const std::string& version1, const std::string& version2);

@@ -535,6 +535,23 @@ TEST_F(DesignData, EveryBattleLevelNeedsExperience) {
     for (const auto& [level, row] : NeedXpLvConfig::XpDict) EXPECT_GT(row.need_xp, 0) << "need_xp_lv level " << level;
 }
 
+/// The reader leaves a column that it does not know aside, and a field whose column is missing at its initial value:
+/// a column whose name a designer misspelt would be read as zero, and the game would play on with it.
+TEST_F(DesignData, EveryColumnIsOneThatTheGameReads) {
+    EXPECT_THAT(GameConfig::CheckColumns(GameConfig::PackagedDocument()), testing::IsEmpty());
+
+    Json document = ParseJson(GameConfig::PackagedDocument());
+    for (Json& unit : document["unit"]) {
+        unit["hpp"] = unit["hp"];
+        unit.erase("hp");
+    }
+    document["purchase"][2]["items"][0]["cont"] = 1;
+    EXPECT_THAT(GameConfig::CheckColumns(document.dump()),
+                ElementsAre("purchase.items.cont: the game reads no column of that name",
+                            "unit.hpp: the game reads no column of that name",
+                            "unit.hp: no row has this column that the game reads"));
+}
+
 TEST_F(DesignData, EveryTextThatTheDataCallsForExists) {
     const auto textOf = [](const std::string& key) {
         const auto texts = LocalizationManager::Instance();

@@ -21,9 +21,10 @@ public:
         std::vector<float> additional_wave_per_hp;  ///< fractions of the boss's HP that call an extra wave
         int lv_wave = 0;
         int wave_count = 0;
+        int total_reward_value = 0;          ///< the pieces of reward_distribute together, for the designers
         std::vector<int> reward_distribute;  ///< pieces, one entry per rewarded hero
         BF_FIELDS(dungeon_level, boss_id, wave_unit, boss_spec_per_level, wave_spec_per_level, wave_interval,
-                  additional_wave_per_hp, lv_wave, wave_count, reward_distribute)
+                  additional_wave_per_hp, lv_wave, wave_count, total_reward_value, reward_distribute)
 
         float xp_diameter = 0;  ///< makes all the waves together worth choice level lv_wave
     };

@@ -16,6 +16,7 @@ public:
     struct Purchase {
         int purchase_id = 0;
         std::string product_id;  ///< the store's identifier
+        std::string name;        ///< the designers' own name for it; players see the product's texts
         RewardList items;
         int product_order = 0;
         Enums::PayType pay_type{};
@@ -24,7 +25,7 @@ public:
         int value_tag = 0;                 ///< the extra value shown, in percent
         Enums::ProductType displace_id{};  ///< the product whose buys count against this one too
         int time_limit = 0;                ///< hours
-        BF_FIELDS(purchase_id, product_id, items, product_order, pay_type, purchase_type, purchase_max, value_tag,
+        BF_FIELDS(purchase_id, product_id, name, items, product_order, pay_type, purchase_type, purchase_max, value_tag,
                   displace_id, time_limit)
 
         Enums::ProductType purchase_item{};

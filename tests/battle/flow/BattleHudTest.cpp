@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "support/record/Json.h"
 
@@ -203,6 +204,36 @@ TEST_F(BattleHud, TheBoostTakenAsTheBackKeyAsksToLeaveHoldsTheBattleUntilTheQues
     TapWhenReady("ExitUIController/close");
     Wait(0.5);
     EXPECT_FALSE(IsPaused());
+}
+
+// The back key and a tap are heard early in a frame, and an arrow or a blade that lands later in the same frame can
+// bring down a fortress: the question whether to leave, and the pause that offers it, go with a battle that has just
+// been won or lost, which then ends as any other, where they stood over the result, held the fortress's fall still
+// until answered and offered to give up the battle that was over.
+TEST_F(BattleHud, TheBackKeyOrThePausePressedAsTheLastBlowLandsLeavesNothingOpenOverTheEnd) {
+    const std::function<void()> presses[] = {[] { Input::PostKey(Key::Back); },
+                                             [this] {
+                                                 const Vec2 at = Item("MainBattleUIController/pause").tapPoint;
+                                                 Input::PostPointerDown(at);
+                                                 Input::PostPointerUp(at);
+                                             }};
+    for (const bool isVictory : {true, false}) {
+        for (size_t press = 0; press < std::size(presses); ++press) {
+            SCOPED_TRACE(fmt::format("{}, press {}", isVictory ? "victory" : "defeat", press));
+            StartWithoutWaves();
+            ASSERT_TRUE(WaitUntil([&] { return IsTappable("MainBattleUIController/pause"); }));
+            const Ref<Fortress> falling = isVictory ? Mode().enemyFortress : Mode().myFortress;
+            presses[press]();
+            tween::Delay(falling->GetNode(), 0, [falling] { falling->SetDamage(falling->MaxHp); });
+            Frames(1);
+            ASSERT_EQ(Flow().CurrentGameState(), State::End);
+            EXPECT_THAT(Panels(), testing::IsEmpty());
+            EXPECT_FALSE(IsPaused());
+            EXPECT_EQ(Time::Scale(), 1);
+            LeaveResult();
+            EXPECT_EQ(Flow().CurrentGameState(), State::Main);
+        }
+    }
 }
 
 TEST_F(BattleHud, ADraggedSkillIsCastAndThenCoolsDown) {

@@ -116,6 +116,38 @@ TEST_F(Patrol, NoSweepIsSpentOnGoldThatThePlayerCannotHoldAnyMoreOf) {
     }
 }
 
+// Nor does the pile that the patrol stacked go to a player who holds as much gold as the record can: it stays, whole,
+// for when there is room, where the gold that did not fit was lost with the trait points beside it and the pile began
+// again from nothing.
+TEST_F(Patrol, NoPileIsClaimedForGoldThatThePlayerCannotHoldAnyMoreOf) {
+    const std::vector<const char*> claims[] = {
+        {"patrol", "PatrolUIController/receive", "PatrolClaimUIController/claim"},
+        {"AutoSweepUIController/receive"},
+    };
+    for (const auto& taps : claims) {
+        SCOPED_TRACE(taps.back());
+        Start({.chapter = 1, .stage = 8, .balances = {{Item::Gold, INT_MAX}}, .prepare = [] {
+                   PlayerDataArchive::Instance()->GetPatrol();
+               }});
+        Skip(3 * 3600);
+        const DateTime collected = PlayerDataArchive::Instance()->LastReceivePatrolAutoSweepTime;
+        const int traitPoints = Balance(Item::TraitPoint);
+        if (taps.size() == 1) OpenScreen("AutoSweepUIController");
+        for (const char* tap : taps) Go(tap);
+        EXPECT_TRUE(Shows("You already hold as much of this as you can."));
+        Settle();
+        EXPECT_FALSE(IsOpen("InstantRewardUIController"));
+        const auto expectPileKept = [&] {
+            EXPECT_EQ(PlayerDataArchive::Instance()->LastReceivePatrolAutoSweepTime, collected);
+            EXPECT_EQ(Balance(Item::Gold), INT_MAX);
+            EXPECT_EQ(Balance(Item::TraitPoint), traitPoints);
+        };
+        expectPileKept();
+        Relaunch();
+        expectPileKept();
+    }
+}
+
 TEST_F(Patrol, PooledCardsBecomeACardThatThePlayerOwns) {
     Start({1, 8});
     const RewardList granted = patrol::Grant({{Item::Card, 4}}, "patrol_rewards");

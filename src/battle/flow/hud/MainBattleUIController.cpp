@@ -21,8 +21,10 @@
 #include "config/units/UnitConfig.h"
 #include "core/Constants.h"
 #include "core/panel/Controls.h"
+#include "core/popups/ExitUIController.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/stage/StageDataArchive.h"
+#include "ui/events/dungeons/DungeonExitUIController.h"
 #include "ui/lobby/guide/GuideManager.h"
 #include "ui/lobby/stage/PauseUIController.h"
 
@@ -94,10 +96,15 @@ void MainBattleUIController::SetUI() {
 }
 
 // The boost's offer goes with the battle: the back key beneath it can give the battle up, and left open over the lobby
-// it would keep the game paused there, its free gift the only way out.
+// it would keep the game paused there, its free gift the only way out. So do the pause and the question whether to
+// give up, which a tap or the back key heard early in a frame opens as a blow later in it ends the battle: they would
+// hold the fortress's fall still and offer to give up a battle already won or lost.
 void MainBattleUIController::CloseUI() {
     screen->SetActive(false);
     timerBoostUI->CloseUI();
+    if (const auto pause = PauseUIController::Instance()) pause->CloseUI();
+    if (const auto question = ExitUIController::Instance()) question->CloseUI();
+    if (const auto question = DungeonExitUIController::Instance()) question->CloseUI();
 }
 
 void MainBattleUIController::RefreshUI() {

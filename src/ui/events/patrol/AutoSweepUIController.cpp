@@ -62,7 +62,7 @@ void AutoSweepUIController::RefreshStackReward() {
 }
 
 void AutoSweepUIController::ReceiveReward() {
-    if (rewardList.empty()) return;
+    if (rewardList.empty() || !purchase::HasRoomFor(rewardList)) return;
     patrol::Grant(rewardList, "auto_sweep");
     PlayerDataArchive::Instance()->GetPatrol();
     RefreshStackReward();

@@ -143,7 +143,7 @@ void PatrolClaimUIController::SetOnUI(const RewardList& pile) {
 }
 
 void PatrolClaimUIController::Claim() {
-    if (purchase::IsUnderWay() || rewards.empty()) return;
+    if (purchase::IsUnderWay() || rewards.empty() || !purchase::HasRoomFor(rewards)) return;
     claimButton->interactable = false;
     const auto player = PlayerDataArchive::Instance();
     RewardList pile = NewCardConfig::RepairsReward_ToUnitCard(std::exchange(rewards, {}));

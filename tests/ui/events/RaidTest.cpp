@@ -722,6 +722,10 @@ TEST_F(Raid, ShowsAHostileEntryHarmlessly) {
         {"운영자", ""},
         {"ad\u200Dmin", "ad min"},
         {"abcdefghijadmin", "abcdefghij"},
+        // Letters that show nothing, and a selector that shows a box where it stands between two.
+        {"\u3164\u3164\u3164", ""},
+        {"\u3164Zoë\uFFA0", "Zoë"},
+        {"ad\uFE00min", "ad min"},
     };
     for (const auto& [stored, shown] : names) EXPECT_EQ(RankEntry({.nickname = stored}).nickname, shown) << stored;
 

@@ -31,7 +31,13 @@ TEST(Nickname, KeepsLettersAndDigitsOfAnyScript) {
         // Up to three: a Hebrew letter's dot, dagesh and vowel stay, a pile beyond them goes.
         {"שָּׁלוֹם", "שָּׁלוֹם"},
         {"\u0E01\u0E34\u0E48\u0E49\u0E4A\u0E4B\u0E01", "\u0E01\u0E34\u0E48\u0E49\u0E01"},
-        {"a\u0301\u0302\u0303\u0304\u0306\u0307b", "a\u0301\u0302\u0303b"}};
+        {"a\u0301\u0302\u0303\u0304\u0306\u0307b", "a\u0301\u0302\u0303b"},
+        // What writing leaves unseen is a blank, though it counts as a letter or a mark: the Hangul fillers, and the
+        // selectors and joiners that stand on a letter.
+        {"\u3164\u3164", ""},
+        {"\uFFA0Zo\u115F\u1160e", "Zo  e"},
+        {"ad\uFE0Fmin", "ad min"},
+        {"Ad\u034Fmin\U000E0101", "Ad min"}};
     for (const auto& [typed, kept] : cases) EXPECT_EQ(NicknameRules::Filter(typed), kept);
     // While typing, a blank at the end waits for the next word.
     EXPECT_EQ(NicknameRules::Filter(" Zoë7<", true), "Zoë7 ");
@@ -102,6 +108,22 @@ TEST_F(SettingsScreen, TheFirstRenameIsFreeAndTheNextCostsDiamondsOnce) {
     Relaunch();
     EXPECT_EQ(PlayerDataArchive::Instance()->NickName, "Sir Rowan");
     EXPECT_EQ(Balance(Item::Diamond), 49);
+}
+
+// A player pastes names of letters that show nothing, which others would read as no name at all: none can be taken, and
+// the next name typed can.
+TEST_F(SettingsScreen, ANameOfLettersThatShowNothingCannotBeTaken) {
+    Start({.chapter = 1, .stage = 8});
+    OpenSettings();
+    Go("SettingPopupUIController/rename");
+    for (const char* name : {"\u3164\u3164\u3164", "\uFFA0\u115F", "\u3164Z\u3164"}) {
+        TypeName(name);
+        EXPECT_FALSE(IsTappable("ChangeNickNameUIController/change")) << name;
+        EXPECT_TRUE(IsVisible("ChangeNickNameUIController/nickname_unavailable")) << name;
+    }
+    TypeName("\u3164Rowan\u3164");
+    Go("ChangeNickNameUIController/change");
+    EXPECT_EQ(PlayerDataArchive::Instance()->NickName, "Rowan");
 }
 
 TEST_F(SettingsScreen, TheLanguageSwitchesAtOnce) {

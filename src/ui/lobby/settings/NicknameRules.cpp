@@ -35,6 +35,18 @@ void ForEachCharacter(std::string_view text, Visit visit) {
     }
 }
 
+/// What writing leaves unseen, Unicode's default-ignorable characters. A few of them class as letters or marks: the
+/// Hangul fillers, which fonts draw as a blank that nothing else would trim, and the selectors and joiners on a letter,
+/// which the game's fonts draw as a box.
+bool IsInvisible(wchar_t character) {
+    static constexpr std::pair<wchar_t, wchar_t> kRanges[] = {
+        {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x061C, 0x061C},   {0x115F, 0x1160},   {0x17B4, 0x17B5},  {0x180B, 0x180F},
+        {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x206F},   {0x3164, 0x3164},   {0xFE00, 0xFE0F},  {0xFEFF, 0xFEFF},
+        {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}};
+    return std::ranges::any_of(
+        kRanges, [&](const auto& range) { return character >= range.first && character <= range.second; });
+}
+
 std::wstring Folded(std::string_view text) {
     std::wstring folded;
     ForEachCharacter(text, [&](wchar_t character, std::string_view) { folded += std::toupper(character, Unicode()); });
@@ -60,9 +72,10 @@ std::string NicknameRules::Filter(std::string_view text, bool isTyping) {
     bool afterLetter = false;
     int marks = 0;
     ForEachCharacter(text, [&](wchar_t character, std::string_view bytes) {
-        const bool isMark = afterLetter && bidi::IsMark(character);
+        const bool isVisible = !IsInvisible(character);
+        const bool isMark = isVisible && afterLetter && bidi::IsMark(character);
         if (isMark && marks == MaxMarksPerLetter) return;
-        if (isMark || std::isalnum(character, Unicode())) {
+        if (isMark || (isVisible && std::isalnum(character, Unicode()))) {
             filtered += bytes;
             marks = isMark ? marks + 1 : 0;
             afterLetter = true;

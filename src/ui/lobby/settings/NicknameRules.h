@@ -20,9 +20,9 @@ public:
     /// With the packaged list.
     static NicknameRules Load();
 
-    /// Turns everything but letters, digits and the marks on a letter into blanks, and drops those at the start. Those
-    /// at the end go too unless the name is still being typed, where a blank waits for the next word. A letter keeps
-    /// `MaxMarksPerLetter` marks at most.
+    /// Turns everything but visible letters, digits and the marks on a letter into blanks, and drops those at the
+    /// start. Those at the end go too unless the name is still being typed, where a blank waits for the next word. A
+    /// letter keeps `MaxMarksPerLetter` marks at most.
     static std::string Filter(std::string_view text, bool isTyping = false);
     static int Length(std::string_view text);
     /// A name as others see it: filtered as the popup filters what is typed and cut to `MaxChar`, so that one written

@@ -1,4 +1,5 @@
 #include "config/account/VersionConfig.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/sound/SfxController.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -127,6 +128,38 @@ TEST_F(SettingsScreen, ANameOfLettersThatShowNothingCannotBeTaken) {
     TypeName("\u3164Rowan\u3164");
     Go("ChangeNickNameUIController/change");
     EXPECT_EQ(PlayerDataArchive::Instance()->NickName, "Rowan");
+}
+
+// A player whose name is refused reads why under it, where every refusal said only that the name could not be used, and
+// "Badminton", a name of nine letters, gave no hint of the forbidden word inside it.
+TEST_F(SettingsScreen, ARefusedNameSaysWhy) {
+    Start({.chapter = 1, .stage = 8, .balances = {{Item::Diamond, 49}}});
+    const auto verdict = [] { return Text("ChangeNickNameUIController/nickname_unavailable"); };
+    const auto text = [](const char* key) { return LocalizationManager::Instance()->GetText(key); };
+    OpenSettings();
+    Go("SettingPopupUIController/rename");
+    const std::pair<const char*, const char*> refusals[] = {
+        {"Z", "nickname_too_short"},           {"\U0001F600\U0001F600", "nickname_too_short"},
+        {"Rowanberries", "nickname_too_long"}, {PlayerDataArchive::Instance()->NickName.c_str(), "nickname_same"},
+        {"Badminton", "nickname_forbidden"},
+    };
+    for (const auto& [name, key] : refusals) {
+        TypeName(name);
+        EXPECT_TRUE(IsVisible("ChangeNickNameUIController/nickname_unavailable")) << name;
+        EXPECT_EQ(verdict(), text(key)) << name;
+    }
+    TypeName("Rowan");
+    EXPECT_FALSE(IsVisible("ChangeNickNameUIController/nickname_unavailable"));
+    Go("ChangeNickNameUIController/change");
+
+    // The next change costs 50 diamonds, of which the player has 49.
+    Open("ChangeNickNameUIController");
+    TypeName("Hazel");
+    EXPECT_EQ(verdict(), text("nickname_no_diamonds"));
+    LocalizationManager::Instance()->ChangeLanguage(LocalizationManager::LanguageType::German);
+    EXPECT_EQ(verdict(), text("nickname_no_diamonds"));
+    EXPECT_THAT(OverflowingTexts(), testing::IsEmpty());
+    LocalizationManager::Instance()->ChangeLanguage(LocalizationManager::LanguageType::English);
 }
 
 TEST_F(SettingsScreen, TheLanguageSwitchesAtOnce) {

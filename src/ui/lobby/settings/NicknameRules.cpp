@@ -127,8 +127,11 @@ bool NicknameRules::IsBadWords(std::string_view text) const {
     return std::ranges::any_of(badWords, [&](const auto& word) { return folded.find(word) != std::wstring::npos; });
 }
 
-bool NicknameRules::Allows(std::string_view text) const {
-    return Length(text) >= MinChar && Length(text) <= MaxChar && !IsBadWords(text);
+NicknameRules::Fault NicknameRules::Check(std::string_view text) const {
+    const int length = Length(text);
+    if (length < MinChar) return Fault::TooShort;
+    if (length > MaxChar) return Fault::TooLong;
+    return IsBadWords(text) ? Fault::Forbidden : Fault::None;
 }
 
 }  // namespace bf

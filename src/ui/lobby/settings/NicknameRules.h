@@ -33,7 +33,11 @@ public:
 
     /// Whatever their case or width, and wherever they stand in the text.
     bool IsBadWords(std::string_view text) const;
-    bool Allows(std::string_view text) const;
+
+    /// What keeps a name from being taken, the first of them where there are several.
+    enum class Fault { None, TooShort, TooLong, Forbidden };
+    Fault Check(std::string_view text) const;
+    bool Allows(std::string_view text) const { return Check(text) == Fault::None; }
 
 private:
     std::vector<std::wstring> badWords;

@@ -4,6 +4,7 @@
 #include <locale>
 
 #include "engine/text/Bidi.h"
+#include "engine/text/Markup.h"
 #include "platform/Files.h"
 #include "support/content/ContentPath.h"
 #include "support/text/Strings.h"
@@ -33,18 +34,6 @@ void ForEachCharacter(std::string_view text, Visit visit) {
         visit(isValid ? character : L' ', text.substr(0, size));
         text.remove_prefix(size);
     }
-}
-
-/// What writing leaves unseen, Unicode's default-ignorable characters. A few of them class as letters or marks: the
-/// Hangul fillers, which fonts draw as a blank that nothing else would trim, and the selectors and joiners on a letter,
-/// which the game's fonts draw as a box.
-bool IsInvisible(wchar_t character) {
-    static constexpr std::pair<wchar_t, wchar_t> kRanges[] = {
-        {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x061C, 0x061C},   {0x115F, 0x1160},   {0x17B4, 0x17B5},  {0x180B, 0x180F},
-        {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x206F},   {0x3164, 0x3164},   {0xFE00, 0xFE0F},  {0xFEFF, 0xFEFF},
-        {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}};
-    return std::ranges::any_of(
-        kRanges, [&](const auto& range) { return character >= range.first && character <= range.second; });
 }
 
 /// The wide Latin letters, digits and signs of East Asian keyboards are the same as the narrow ones.
@@ -79,7 +68,9 @@ std::string NicknameRules::Filter(std::string_view text, bool isTyping) {
     bool afterLetter = false;
     int marks = 0;
     ForEachCharacter(text, [&](wchar_t character, std::string_view bytes) {
-        const bool isVisible = !IsInvisible(character);
+        // A few of what writing leaves unseen class as letters or marks: the Hangul fillers, which would make a name
+        // of nothing, and the selectors and joiners on a letter.
+        const bool isVisible = !IsInvisible(static_cast<char32_t>(character));
         const bool isMark = isVisible && afterLetter && bidi::IsMark(character);
         if (isMark && marks == MaxMarksPerLetter) return;
         if (isMark || (isVisible && std::isalnum(character, Unicode()))) {

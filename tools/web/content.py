@@ -39,8 +39,8 @@ LATER = [re.compile(r"^audio/(?!Bgm_)[^/]+\.ogg$"), re.compile(r"^audio/Bgm_[^/]
 # kept.
 FIRST_SCREEN = tuple(f"sprites/{part}.pack" for part in ("app", "figure-intro_title", "kit", "popups", "stand_ins", "title"))
 # Fetched only when a character outside the subsets first appears (a typed or another player's name); the faces of
-# Thai, Arabic and Hebrew, which no text of the game is written in, only so.
-ON_DEMAND = re.compile(r"^fonts/(Dosis-ExtraBold\.otf|NotoSansCJK-Bold\.ttc|NotoSans(Thai|Arabic|Hebrew)-Bold\.ttf)$")
+# Thai, Arabic and Hebrew, which no text of the game is written in, and of the alphabets' other letters only so.
+ON_DEMAND = re.compile(r"^fonts/(Dosis-ExtraBold\.otf|NotoSansCJK-Bold\.ttc|NotoSans(Thai|Arabic|Hebrew|)-Bold\.ttf)$")
 # What gzip shrinks; the sprite parts are zstd already.
 SHRINKS = re.compile(r"\.(otf|ttc|ttf)$")
 

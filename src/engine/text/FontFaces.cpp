@@ -30,16 +30,24 @@ struct FaceSource {
 /// The Latin face, then one CJK face for each FontRegion: first as baked, cut down to the characters that the game's
 /// texts hold, then whole, which is opened only when a character outside the subset first appears (a typed name).
 /// Then the faces of the scripts that no text of the game is written in, whole, each with the rules that join its
-/// letters and set its marks on them: only other players' names and typed ones show them.
-constexpr FaceSource kFaces[] = {
-    {"fonts/Dosis-ExtraBold.subset.otf", 0, 1},         {"fonts/NotoSansCJK-Bold.subset.ttc", 0, 0.88f},
-    {"fonts/NotoSansCJK-Bold.subset.ttc", 1, 0.88f},    {"fonts/NotoSansCJK-Bold.subset.ttc", 2, 0.88f},
-    {"fonts/NotoSansCJK-Bold.subset.ttc", 3, 0.88f},    {"fonts/Dosis-ExtraBold.otf", 0, 1},
-    {"fonts/NotoSansCJK-Bold.ttc", 0, 0.88f},           {"fonts/NotoSansCJK-Bold.ttc", 1, 0.88f},
-    {"fonts/NotoSansCJK-Bold.ttc", 2, 0.88f},           {"fonts/NotoSansCJK-Bold.ttc", 3, 0.88f},
-    {"fonts/NotoSansThai-Bold.ttf", 0, 0.88f, 0.012f},  {"fonts/NotoSansArabic-Bold.ttf", 0, 0.88f},
-    {"fonts/NotoSansHebrew-Bold.ttf", 0, 0.88f, 0.012f}};
-constexpr int kLatinFace = 0, kWholeFaces = 5, kThaiFace = 10, kArabicFace = 11, kHebrewFace = 12;
+/// letters and set its marks on them: only other players' names and typed ones show them. Last, a face of every letter
+/// of the Latin, Greek and Cyrillic alphabets, for those of a name that the others lack (Romanian's ț, the Greek vowels
+/// with their accent, Ukrainian's ї, Kazakh's ң).
+constexpr FaceSource kFaces[] = {{"fonts/Dosis-ExtraBold.subset.otf", 0, 1},
+                                 {"fonts/NotoSansCJK-Bold.subset.ttc", 0, 0.88f},
+                                 {"fonts/NotoSansCJK-Bold.subset.ttc", 1, 0.88f},
+                                 {"fonts/NotoSansCJK-Bold.subset.ttc", 2, 0.88f},
+                                 {"fonts/NotoSansCJK-Bold.subset.ttc", 3, 0.88f},
+                                 {"fonts/Dosis-ExtraBold.otf", 0, 1},
+                                 {"fonts/NotoSansCJK-Bold.ttc", 0, 0.88f},
+                                 {"fonts/NotoSansCJK-Bold.ttc", 1, 0.88f},
+                                 {"fonts/NotoSansCJK-Bold.ttc", 2, 0.88f},
+                                 {"fonts/NotoSansCJK-Bold.ttc", 3, 0.88f},
+                                 {"fonts/NotoSansThai-Bold.ttf", 0, 0.88f, 0.012f},
+                                 {"fonts/NotoSansArabic-Bold.ttf", 0, 0.88f},
+                                 {"fonts/NotoSansHebrew-Bold.ttf", 0, 0.88f, 0.012f},
+                                 {"fonts/NotoSans-Bold.ttf", 0, 0.88f, 0.012f}};
+constexpr int kLatinFace = 0, kWholeFaces = 5, kThaiFace = 10, kArabicFace = 11, kHebrewFace = 12, kAlphabetsFace = 13;
 
 /// The face that a script's letters, digits and marks are looked for in first, or -1.
 int ScriptFace(char32_t c) {
@@ -184,7 +192,9 @@ Glyph Find(char32_t character, FontRegion region) {
             if (found.index != 0) return glyphs[key] = found;
         }
     }
-    return glyphs[key] = found;
+    const std::optional<Glyph> inAlphabets = FindIn(kAlphabetsFace, character);
+    if (!inAlphabets) return found;
+    return glyphs[key] = inAlphabets->index != 0 ? *inAlphabets : found;
 }
 
 char32_t Composed(char32_t letter, char32_t mark) {

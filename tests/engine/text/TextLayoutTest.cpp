@@ -85,6 +85,7 @@ TEST(TextLayoutTest, FindsTheLinkUnderAPoint) {
 TEST(FontsTest, CoverTheSevenLanguagesAndTheScriptsOfPlayersNames) {
     EXPECT_TRUE(Fonts::Covers("Größe, cœur «é»\n요새 とりで 關卡 关卡 ×…"));
     EXPECT_TRUE(Fonts::Covers("قلعة ١٢ สมศักดิ์ שָׁלוֹם"));
+    EXPECT_TRUE(Fonts::Covers("Țiriac Ελένη Її Ңұр Ǿ"));
     EXPECT_FALSE(Fonts::Covers("ሰላም"));
 }
 

@@ -607,17 +607,19 @@ TEST_F(Raid, AFollowingBossShowsOnlyItsOwnTraits) {
     EXPECT_FALSE(IsVisible(InHub(fmt::format("trait#{}", traitsNow() + 1))));
 }
 
-// Rivals named in Thai, Arabic and Hebrew stand on the board in their own letters, whole in their rows.
+// Rivals named in Thai, Arabic and Hebrew, and in the Romanian, Greek, Ukrainian and Kazakh letters that the game's own
+// texts never use, stand on the board in their own letters, whole in their rows.
 TEST_F(Raid, ShowsRivalsNamedInAnyScriptInTheirOwnLetters) {
     StartAt({1, 15});
     Open();
-    const char* names[] = {"สมศักดิ์", "محمد 2024", "שָׁלוֹם"};
-    for (int i = 0; i < 3; ++i) SetRival(fmt::format("rival{}", i), {.nickname = names[i], .score = 900.0 - i});
+    const std::vector<std::string> names = {"สมศักดิ์", "محمد 2024", "שָׁלוֹם", "Țiriac", "Ελένη", "Олексій Її", "Әсем Ңұр"};
+    for (size_t i = 0; i < names.size(); ++i)
+        SetRival(fmt::format("rival{}", i), {.nickname = names[i], .score = 900.0 - static_cast<double>(i)});
     Skip(15 * 60);
     Wait(2);
     TapWhenReady(InHub("ranking"));
     Wait(1);
-    for (const char* name : names) {
+    for (const std::string& name : names) {
         const auto boxes = BoxesIn(name);
         EXPECT_FALSE(boxes.empty()) << name << " is not on the board";
         for (const auto& [path, count] : boxes) EXPECT_EQ(count, 0) << name << " at " << path;
@@ -722,6 +724,14 @@ TEST_F(Raid, ShowsAHostileEntryHarmlessly) {
         {"운영자", ""},
         {"ad\u200Dmin", "ad min"},
         {"abcdefghijadmin", "abcdefghij"},
+        {"Ｍｏｄｅｒａｔｏｒ", ""},
+        // Capitals that are another letter's in one language: Turkish's dotted İ, and the Kelvin sign.
+        {"ADMİN", ""},
+        {"FUC\u212A", ""},
+        // Letters that show nothing, and a selector that shows a box where it stands between two.
+        {"\u3164\u3164\u3164", ""},
+        {"\u3164Zoë\uFFA0", "Zoë"},
+        {"ad\uFE00min", "ad min"},
     };
     for (const auto& [stored, shown] : names) EXPECT_EQ(RankEntry({.nickname = stored}).nickname, shown) << stored;
 

@@ -1,4 +1,5 @@
 #include "config/account/VersionConfig.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/sound/SfxController.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -31,7 +32,13 @@ TEST(Nickname, KeepsLettersAndDigitsOfAnyScript) {
         // Up to three: a Hebrew letter's dot, dagesh and vowel stay, a pile beyond them goes.
         {"שָּׁלוֹם", "שָּׁלוֹם"},
         {"\u0E01\u0E34\u0E48\u0E49\u0E4A\u0E4B\u0E01", "\u0E01\u0E34\u0E48\u0E49\u0E01"},
-        {"a\u0301\u0302\u0303\u0304\u0306\u0307b", "a\u0301\u0302\u0303b"}};
+        {"a\u0301\u0302\u0303\u0304\u0306\u0307b", "a\u0301\u0302\u0303b"},
+        // What writing leaves unseen is a blank, though it counts as a letter or a mark: the Hangul fillers, and the
+        // selectors and joiners that stand on a letter.
+        {"\u3164\u3164", ""},
+        {"\uFFA0Zo\u115F\u1160e", "Zo  e"},
+        {"ad\uFE0Fmin", "ad min"},
+        {"Ad\u034Fmin\U000E0101", "Ad min"}};
     for (const auto& [typed, kept] : cases) EXPECT_EQ(NicknameRules::Filter(typed), kept);
     // While typing, a blank at the end waits for the next word.
     EXPECT_EQ(NicknameRules::Filter(" Zoë7<", true), "Zoë7 ");
@@ -40,7 +47,10 @@ TEST(Nickname, KeepsLettersAndDigitsOfAnyScript) {
 TEST(Nickname, HasTwoToTenCharactersAndNoForbiddenWord) {
     const NicknameRules rules(",toad,,öl,");
     for (const char* name : {"ab", "abcdefghij", "가나다라마바사아자차"}) EXPECT_TRUE(rules.Allows(name)) << name;
-    for (const char* name : {"가", "abcdefghijk", "myTOADs", "ÖLkanne"}) EXPECT_FALSE(rules.Allows(name)) << name;
+    // The wide Latin letters of East Asian keyboards are the same letters.
+    for (const char* name : {"가", "abcdefghijk", "myTOADs", "ÖLkanne", "ｍｙＴＯＡＤｓ", "ÖＬ"})
+        EXPECT_FALSE(rules.Allows(name)) << name;
+    EXPECT_TRUE(rules.Allows("Ｒｏｗａｎ"));
     // Each mark is a character of its own, as the length counts them.
     EXPECT_TRUE(rules.Allows("สมศักดิ์"));
     EXPECT_FALSE(rules.Allows("สมศักดิ์สมศักดิ์"));
@@ -102,6 +112,54 @@ TEST_F(SettingsScreen, TheFirstRenameIsFreeAndTheNextCostsDiamondsOnce) {
     Relaunch();
     EXPECT_EQ(PlayerDataArchive::Instance()->NickName, "Sir Rowan");
     EXPECT_EQ(Balance(Item::Diamond), 49);
+}
+
+// A player pastes names of letters that show nothing, which others would read as no name at all: none can be taken, and
+// the next name typed can.
+TEST_F(SettingsScreen, ANameOfLettersThatShowNothingCannotBeTaken) {
+    Start({.chapter = 1, .stage = 8});
+    OpenSettings();
+    Go("SettingPopupUIController/rename");
+    for (const char* name : {"\u3164\u3164\u3164", "\uFFA0\u115F", "\u3164Z\u3164"}) {
+        TypeName(name);
+        EXPECT_FALSE(IsTappable("ChangeNickNameUIController/change")) << name;
+        EXPECT_TRUE(IsVisible("ChangeNickNameUIController/nickname_unavailable")) << name;
+    }
+    TypeName("\u3164Rowan\u3164");
+    Go("ChangeNickNameUIController/change");
+    EXPECT_EQ(PlayerDataArchive::Instance()->NickName, "Rowan");
+}
+
+// A player whose name is refused reads why under it, where every refusal said only that the name could not be used, and
+// "Badminton", a name of nine letters, gave no hint of the forbidden word inside it.
+TEST_F(SettingsScreen, ARefusedNameSaysWhy) {
+    Start({.chapter = 1, .stage = 8, .balances = {{Item::Diamond, 49}}});
+    const auto verdict = [] { return Text("ChangeNickNameUIController/nickname_unavailable"); };
+    const auto text = [](const char* key) { return LocalizationManager::Instance()->GetText(key); };
+    OpenSettings();
+    Go("SettingPopupUIController/rename");
+    const std::pair<const char*, const char*> refusals[] = {
+        {"Z", "nickname_too_short"},           {"\U0001F600\U0001F600", "nickname_too_short"},
+        {"Rowanberries", "nickname_too_long"}, {PlayerDataArchive::Instance()->NickName.c_str(), "nickname_same"},
+        {"Badminton", "nickname_forbidden"},
+    };
+    for (const auto& [name, key] : refusals) {
+        TypeName(name);
+        EXPECT_TRUE(IsVisible("ChangeNickNameUIController/nickname_unavailable")) << name;
+        EXPECT_EQ(verdict(), text(key)) << name;
+    }
+    TypeName("Rowan");
+    EXPECT_FALSE(IsVisible("ChangeNickNameUIController/nickname_unavailable"));
+    Go("ChangeNickNameUIController/change");
+
+    // The next change costs 50 diamonds, of which the player has 49.
+    Open("ChangeNickNameUIController");
+    TypeName("Hazel");
+    EXPECT_EQ(verdict(), text("nickname_no_diamonds"));
+    LocalizationManager::Instance()->ChangeLanguage(LocalizationManager::LanguageType::German);
+    EXPECT_EQ(verdict(), text("nickname_no_diamonds"));
+    EXPECT_THAT(OverflowingTexts(), testing::IsEmpty());
+    LocalizationManager::Instance()->ChangeLanguage(LocalizationManager::LanguageType::English);
 }
 
 TEST_F(SettingsScreen, TheLanguageSwitchesAtOnce) {

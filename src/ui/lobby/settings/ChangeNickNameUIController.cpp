@@ -1,5 +1,6 @@
 #include "ui/lobby/settings/ChangeNickNameUIController.h"
 
+#include "core/localization/LocalizedTMP.h"
 #include "core/panel/Controls.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
@@ -50,16 +51,27 @@ void ChangeNickNameUIController::SetOnUI() {
 
 std::string ChangeNickNameUIController::NewName() const { return NicknameRules::Filter(inputField->Text()); }
 
-bool ChangeNickNameUIController::IsAvailable() const {
+std::string ChangeNickNameUIController::Refusal() const {
+    using enum NicknameRules::Fault;
+    if (!purchase::CanPay(Price())) return "nickname_no_diamonds";
     const std::string name = NewName();
-    return purchase::CanPay(Price()) && name != PlayerDataArchive::Instance()->NickName && rules.Allows(name);
+    switch (rules.Check(name)) {
+        case TooShort: return "nickname_too_short";
+        case TooLong: return "nickname_too_long";
+        case Forbidden: return "nickname_forbidden";
+        case None: break;
+    }
+    return name == PlayerDataArchive::Instance()->NickName ? "nickname_same" : "";
 }
 
+bool ChangeNickNameUIController::IsAvailable() const { return Refusal().empty(); }
+
 void ChangeNickNameUIController::SetIsAvailable() {
-    const bool usable = IsAvailable();
-    availableTextObj->SetActive(usable);
-    unavailableTextObj->SetActive(!usable);
-    SetButton(usable);
+    const std::string refusal = Refusal();
+    availableTextObj->SetActive(refusal.empty());
+    unavailableTextObj->SetActive(!refusal.empty());
+    if (!refusal.empty()) unavailableTextObj->Localize(refusal);
+    SetButton(refusal.empty());
 }
 
 void ChangeNickNameUIController::SetButton(bool usable) {

@@ -5,6 +5,7 @@
 
 namespace bf {
 
+class LocalizedTMP;
 class TextInput;
 
 /// Renames the player. The first change is free, and every later one costs diamonds.
@@ -22,6 +23,8 @@ protected:
 private:
     /// What is typed, without the blank that may wait at its end for the next word.
     std::string NewName() const;
+    /// The key of the text that tells why the name cannot be taken, or empty where it can.
+    std::string Refusal() const;
     bool IsAvailable() const;
     void SetIsAvailable();
     void SetButton(bool usable);
@@ -29,7 +32,8 @@ private:
 
     NicknameRules rules = NicknameRules::Load();
     Ref<TextInput> inputField;
-    Ref<Node> availableTextObj, unavailableTextObj;
+    Ref<Node> availableTextObj;
+    Ref<LocalizedTMP> unavailableTextObj;
     Ref<Button> changeButton, diamondButton, closeButton;
     Ref<Label> diamondCostText;
 };

@@ -4,6 +4,7 @@
 #include <locale>
 
 #include "engine/text/Bidi.h"
+#include "engine/text/Markup.h"
 #include "platform/Files.h"
 #include "support/content/ContentPath.h"
 #include "support/text/Strings.h"
@@ -35,9 +36,19 @@ void ForEachCharacter(std::string_view text, Visit visit) {
     }
 }
 
+/// The wide Latin letters, digits and signs of East Asian keyboards are the same as the narrow ones.
+wchar_t Narrow(wchar_t character) {
+    constexpr wchar_t kWideFirst = 0xFF01, kWideLast = 0xFF5E, kWideOffset = 0xFF01 - 0x21;
+    return character >= kWideFirst && character <= kWideLast ? character - kWideOffset : character;
+}
+
+/// Through the small letter, so that a capital that is another letter's in one language (Turkish's İ, the Kelvin sign)
+/// folds as that letter.
 std::wstring Folded(std::string_view text) {
     std::wstring folded;
-    ForEachCharacter(text, [&](wchar_t character, std::string_view) { folded += std::toupper(character, Unicode()); });
+    ForEachCharacter(text, [&](wchar_t character, std::string_view) {
+        folded += std::toupper(std::tolower(Narrow(character), Unicode()), Unicode());
+    });
     return folded;
 }
 
@@ -60,9 +71,12 @@ std::string NicknameRules::Filter(std::string_view text, bool isTyping) {
     bool afterLetter = false;
     int marks = 0;
     ForEachCharacter(text, [&](wchar_t character, std::string_view bytes) {
-        const bool isMark = afterLetter && bidi::IsMark(character);
+        // A few of what writing leaves unseen class as letters or marks: the Hangul fillers, which would make a name
+        // of nothing, and the selectors and joiners on a letter.
+        const bool isVisible = !IsInvisible(static_cast<char32_t>(character));
+        const bool isMark = isVisible && afterLetter && bidi::IsMark(character);
         if (isMark && marks == MaxMarksPerLetter) return;
-        if (isMark || std::isalnum(character, Unicode())) {
+        if (isMark || (isVisible && std::isalnum(character, Unicode()))) {
             filtered += bytes;
             marks = isMark ? marks + 1 : 0;
             afterLetter = true;
@@ -107,8 +121,11 @@ bool NicknameRules::IsBadWords(std::string_view text) const {
     return std::ranges::any_of(badWords, [&](const auto& word) { return folded.find(word) != std::wstring::npos; });
 }
 
-bool NicknameRules::Allows(std::string_view text) const {
-    return Length(text) >= MinChar && Length(text) <= MaxChar && !IsBadWords(text);
+NicknameRules::Fault NicknameRules::Check(std::string_view text) const {
+    const int length = Length(text);
+    if (length < MinChar) return Fault::TooShort;
+    if (length > MaxChar) return Fault::TooLong;
+    return IsBadWords(text) ? Fault::Forbidden : Fault::None;
 }
 
 }  // namespace bf

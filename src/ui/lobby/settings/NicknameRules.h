@@ -20,9 +20,9 @@ public:
     /// With the packaged list.
     static NicknameRules Load();
 
-    /// Turns everything but letters, digits and the marks on a letter into blanks, and drops those at the start. Those
-    /// at the end go too unless the name is still being typed, where a blank waits for the next word. A letter keeps
-    /// `MaxMarksPerLetter` marks at most.
+    /// Turns everything but visible letters, digits and the marks on a letter into blanks, and drops those at the
+    /// start. Those at the end go too unless the name is still being typed, where a blank waits for the next word. A
+    /// letter keeps `MaxMarksPerLetter` marks at most.
     static std::string Filter(std::string_view text, bool isTyping = false);
     static int Length(std::string_view text);
     /// A name as others see it: filtered as the popup filters what is typed and cut to `MaxChar`, so that one written
@@ -31,9 +31,13 @@ public:
     /// the names of the game's own staff).
     std::string Shown(std::string_view name) const;
 
-    /// Whatever their case, and wherever they stand in the text.
+    /// Whatever their case or width, and wherever they stand in the text.
     bool IsBadWords(std::string_view text) const;
-    bool Allows(std::string_view text) const;
+
+    /// What keeps a name from being taken, the first of them where there are several.
+    enum class Fault { None, TooShort, TooLong, Forbidden };
+    Fault Check(std::string_view text) const;
+    bool Allows(std::string_view text) const { return Check(text) == Fault::None; }
 
 private:
     std::vector<std::wstring> badWords;

@@ -113,7 +113,8 @@ ChangeNickNameUIController& ChangeNickNameUIController::Build(Node& parent) {
 
     auto verdict = popup.Group().Height(56);
     self.availableTextObj = verdict.Text("nickname_available").Tint(kGood).Hidden();
-    self.unavailableTextObj = verdict.Text("nickname_unavailable").Tint(kBad).Hidden();
+    // Its text tells why the name cannot be taken.
+    self.unavailableTextObj = verdict.Text().Name("nickname_unavailable").Tint(kBad).Hidden();
 
     self.changeButton = popup.Button("change", "nickname_change_free", Hue::Green).Width(480);
     auto paid = popup.PriceButton("buy", "items/diamond", "nickname_change");

@@ -45,7 +45,7 @@ TEST(Nickname, KeepsLettersAndDigitsOfAnyScript) {
 }
 
 TEST(Nickname, HasTwoToTenCharactersAndNoForbiddenWord) {
-    const NicknameRules rules(",toad,,öl,");
+    const NicknameRules rules("toad,öl");
     for (const char* name : {"ab", "abcdefghij", "가나다라마바사아자차"}) EXPECT_TRUE(rules.Allows(name)) << name;
     // The wide Latin letters of East Asian keyboards are the same letters.
     for (const char* name : {"가", "abcdefghijk", "myTOADs", "ÖLkanne", "ｍｙＴＯＡＤｓ", "ÖＬ"})
@@ -57,6 +57,9 @@ TEST(Nickname, HasTwoToTenCharactersAndNoForbiddenWord) {
     // A name cut to its ten characters for a row keeps each letter with all its marks or leaves it out.
     EXPECT_EQ(rules.Shown("abcdefghiกี้"), "abcdefghi");
     EXPECT_EQ(rules.Shown("abcdefghก้x"), "abcdefghก้");
+    // The list's entries are taken as they stand: an empty one, from a stray comma, is in every name.
+    for (const char* list : {",toad", "toad,,öl", "öl,"}) EXPECT_FALSE(NicknameRules(list).Allows("Rowan")) << list;
+    EXPECT_TRUE(NicknameRules(" toad").Allows("mytoads"));
 }
 
 class SettingsScreen : public PassScreenTest {

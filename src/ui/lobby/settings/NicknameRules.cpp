@@ -55,9 +55,8 @@ std::wstring Folded(std::string_view text) {
 }  // namespace
 
 NicknameRules::NicknameRules(std::string_view badWordsText) {
-    for (const std::string_view word : Split(badWordsText, ',')) {
-        if (!word.empty()) badWords.push_back(Folded(word));
-    }
+    // Each entry as it stands: an empty one (two commas in a row, a comma at an end) is in every name.
+    for (const std::string_view word : Split(badWordsText, ',')) badWords.push_back(Folded(word));
 }
 
 NicknameRules NicknameRules::Load() {

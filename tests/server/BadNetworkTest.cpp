@@ -68,6 +68,19 @@ TEST_P(DroppedOnASlowLine, TheSaveConnectsAgainAndGoesThrough) {
 INSTANTIATE_TEST_SUITE_P(BadNetwork, DroppedOnASlowLine, testing::ValuesIn(kDrops),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// A train passes one tunnel after another, each of which the line outlasts silently: the save in each fails into the
+/// network error within its call's time, and the player's retry after the last goes through, though the server has
+/// not yet heard that the game's connections in the tunnels have ended.
+TEST_F(BadNetwork, AfterTunnelsOneAfterAnotherTheRetryGoesThrough) {
+    TestGame game(line.Url());
+    for (int tunnel = 0; tunnel < 3; ++tunnel) {
+        line.CutBeforeRequest(R"("op":"update")", test::CuttingRelay::Cut::Silent);
+        EXPECT_NE(game.Write(game.Record() + "/player", R"({"coin": 100})"), std::nullopt) << "in tunnel " << tunnel;
+    }
+    EXPECT_EQ(game.Write(game.Record() + "/player", R"({"coin": 250})"), std::nullopt);
+    EXPECT_EQ(game.Read(game.Record() + "/player"), nlohmann::json({{"coin", 250}}));
+}
+
 /// A request that a player's game makes, and what the world holds once it has gone through, once.
 struct Request {
     const char* name;

@@ -762,14 +762,16 @@ void CuttingRelay::Relay(int game) {
         }
     }
     if (silent) {
-        // Holds both ends, unread, until the game hangs up or the relay stops.
-        pollfd hangUp{game, POLLRDHUP, 0};
-        while (true) {
+        // Holds each end, unread, until it hangs up, or the relay stops: neither hears of the other's hanging up.
+        pollfd hangUps[2] = {{game, POLLRDHUP, 0}, {server, POLLRDHUP, 0}};
+        while (hangUps[0].fd >= 0 || hangUps[1].fd >= 0) {
             {
                 std::lock_guard lock(mutex);
                 if (stopping) break;
             }
-            if (poll(&hangUp, 1, 50) > 0 && (hangUp.revents & (POLLRDHUP | POLLHUP | POLLERR))) break;
+            poll(hangUps, 2, 50);
+            for (pollfd& end : hangUps)
+                if (end.fd >= 0 && (end.revents & (POLLRDHUP | POLLHUP | POLLERR))) end.fd = -1;
         }
     }
     close(server);

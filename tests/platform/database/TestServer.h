@@ -179,8 +179,8 @@ public:
         Closes,
         /// Passes the first half of those bytes on and then ends it, as an answer broken off on its way.
         Halfway,
-        /// Passes nothing more either way and reads nothing more, holding both ends open as a tunnel does, until the
-        /// game hangs up.
+        /// Passes nothing more either way and reads nothing more, holding both ends open as a tunnel does, each until
+        /// it hangs up, of which the other hears nothing.
         Silent,
     };
 

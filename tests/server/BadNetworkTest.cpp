@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 
+#include "platform/database/PgConnection.h"
 #include "platform/database/TestServer.h"
 #include "server/TestGame.h"
 
@@ -79,6 +80,27 @@ TEST_F(BadNetwork, AfterTunnelsOneAfterAnotherTheRetryGoesThrough) {
     }
     EXPECT_EQ(game.Write(game.Record() + "/player", R"({"coin": 250})"), std::nullopt);
     EXPECT_EQ(game.Read(game.Record() + "/player"), nlohmann::json({{"coin", 250}}));
+}
+
+/// The player waits in the lobby, watching the mailbox, and the train enters a tunnel just as the mail to everyone is
+/// told of: the game hears nothing more, leaves the silent connection once its ping goes unanswered, connects again by
+/// itself and reads the mailbox again, so that the mail shows with nothing done by the player.
+TEST_F(BadNetwork, MailToldOfAsTheLineGoesSilentReachesTheWatchingGame) {
+    TestGame game(line.Url());
+    test::Answers<DatabaseResult> heard;
+    game.database.Subscribe("user_data_live/mail_data", heard.Callback());
+    ASSERT_EQ(heard.Next().json, "null");
+    line.CutAt(R"("changed")", test::CuttingRelay::Cut::Silent);
+    PgConnection operatorConnection(server.Db().operatorAddress);
+    operatorConnection.Run(
+        R"(SELECT api.update(NULL, NULL, 'user_data_live/mail_data', '[["gift", {"id": "gift"}]]'))");
+    const auto began = std::chrono::steady_clock::now();
+    DatabaseResult mailbox = heard.Next();
+    // Whatever the game told of the connection it lost on the way.
+    while (mailbox.error) mailbox = heard.Next();
+    EXPECT_EQ(nlohmann::json::parse(mailbox.json), nlohmann::json({{"gift", {{"id", "gift"}}}}));
+    EXPECT_EQ(line.Cuts(), 1) << "the line never went silent";
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 60s) << "the game never left the silent connection";
 }
 
 /// A request that a player's game makes, and what the world holds once it has gone through, once.

@@ -35,7 +35,19 @@ bool Contains(const std::string& ancestor, const std::string& path) {
 }  // namespace
 
 Exchange::Exchange(const Shared& shared, asio::any_io_executor strand)
-    : shared(shared), strand(strand), turnTimer(strand), paceTimer(strand) {}
+    : shared(shared), strand(strand), turnTimer(strand), paceTimer(strand) {
+    Heard();
+}
+
+void Exchange::Heard() { heardAt = Clock::now().time_since_epoch().count(); }
+
+Clock::duration Exchange::Quiet() const { return Clock::now() - Clock::time_point(Clock::duration(heardAt.load())); }
+
+void Exchange::Overtake() {
+    asio::post(strand, [self = shared_from_this()] {
+        if (!self->ended) self->Close();
+    });
+}
 
 Exchange::~Exchange() {
     for (const std::string& path : subscriptions) shared.hub.Unwatch(this, path);
@@ -99,6 +111,7 @@ void Exchange::Changed(const std::vector<std::string>& paths) {
 }
 
 void Exchange::Handle(std::string text) {
+    Heard();
     const uint64_t step = ++serial;
     answering = true;
     id = nullptr;
@@ -237,7 +250,7 @@ void Exchange::Ended() {
 }
 
 void Exchange::LeavePlayer() {
-    if (!counted.empty()) shared.hub.LeaveDevice(std::exchange(counted, {}));
+    if (!counted.empty()) shared.hub.LeaveDevice(std::exchange(counted, {}), this);
 }
 
 /// The player is the one the connection has signed in as: a hello that only names one holds nothing of theirs.
@@ -309,7 +322,7 @@ void Exchange::AnswerOnceJoined(uint64_t step, const std::string& path, json joi
 void Exchange::SignIn(const Caller& next, json& answer) {
     if (next.user != caller.user) {
         // A connection that has ended takes no place.
-        if (!next.user.empty() && (ended || !shared.hub.EnterDevice(next.user))) {
+        if (!next.user.empty() && (ended || !shared.hub.EnterDevice(next.user, weak_from_this()))) {
             answer = {{"error", "too many connections of this player"}, {"kind", protocol::kLimit}};
             return;
         }

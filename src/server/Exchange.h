@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <boost/asio/any_io_executor.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <chrono>
@@ -34,6 +35,8 @@ public:
     /// Called on the listening thread with the changed paths of a notice that touch what the connection watches: it
     /// hears of each, cut down to the watched path when it lies above.
     void Changed(const std::vector<std::string>& paths) override;
+    std::chrono::steady_clock::duration Quiet() const override;
+    void Overtake() override;
     /// The largest message that the connection may send next: a small one until it has signed in.
     size_t MessageLimit() const;
     /// The connection has ended: its turn passes on at once, and its player's place is given back.
@@ -49,6 +52,8 @@ protected:
     void Refill(double burst);
     /// Whether a request is in hand, unanswered: the connection reads no other meanwhile.
     bool Answering() const { return answering; }
+    /// The game was heard from: a message, or a ping or pong of its own.
+    void Heard();
 
     virtual void Send(std::string text) = 0;
     virtual void Next() = 0;
@@ -99,6 +104,8 @@ private:
     uint64_t serial = 0;
     bool answering = false;
     Json id;
+    /// When the game was last heard from, also read by the other connections' threads.
+    std::atomic<std::chrono::steady_clock::rep> heardAt;
     /// Also read by the listening thread.
     std::mutex watching;
     std::set<std::string> subscriptions;

@@ -152,16 +152,35 @@ std::chrono::steady_clock::duration Hub::SpendAnswerBytes(const std::string& add
     return Spend(addressAnswerBytes, address, limits.addressAnswerBytesPerSecond, bytes);
 }
 
-bool Hub::EnterDevice(const std::string& user) {
-    std::lock_guard lock(mutex);
-    if (devices[user] >= limits.connectionsPerDevice) return false;
-    ++devices[user];
+bool Hub::EnterDevice(const std::string& user, std::weak_ptr<Member> member) {
+    std::shared_ptr<Member> left;
+    {
+        std::lock_guard lock(mutex);
+        auto& held = devices[user];
+        if (static_cast<int>(held.size()) >= limits.connectionsPerDevice) {
+            // A connection being destroyed has left already, and gives its place back as it goes.
+            const auto quiet = [](const auto& each) {
+                const auto connection = each.second.lock();
+                return connection ? connection->Quiet() : std::chrono::steady_clock::duration::max();
+            };
+            const auto quietest = std::ranges::max_element(held, {}, quiet);
+            if (quiet(*quietest) < kLeftAfter) return false;
+            left = quietest->second.lock();
+            held.erase(quietest);
+        }
+        const Member* const entering = member.lock().get();
+        held.emplace_back(entering, std::move(member));
+    }
+    if (left) left->Overtake();
     return true;
 }
 
-void Hub::LeaveDevice(const std::string& user) {
+void Hub::LeaveDevice(const std::string& user, const Member* member) {
     std::lock_guard lock(mutex);
-    if (--devices[user] <= 0) devices.erase(user);
+    const auto found = devices.find(user);
+    if (found == devices.end()) return;
+    std::erase_if(found->second, [&](const auto& each) { return each.first == member; });
+    if (found->second.empty()) devices.erase(found);
 }
 
 void Hub::Join(const std::shared_ptr<Member>& member) {

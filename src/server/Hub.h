@@ -78,7 +78,15 @@ public:
     public:
         virtual ~Member() = default;
         virtual void Changed(const std::vector<std::string>& paths) = 0;
+        /// How long the connection has heard nothing from its game, from any thread.
+        virtual std::chrono::steady_clock::duration Quiet() const = 0;
+        /// Ends the connection, from any thread, for a later one of its device that takes its place.
+        virtual void Overtake() = 0;
     };
+
+    /// A connection of a device that has heard nothing from its game for this long is one that the game has left,
+    /// as on a line gone silent, whose end the server never hears: a later connection of the device takes its place.
+    static constexpr auto kLeftAfter = std::chrono::seconds(5);
 
     /// `pageFiles` is how many files a page's download asks for, which a connection may ask for at once.
     Hub(const Limits& limits, size_t pageFiles);
@@ -91,8 +99,11 @@ public:
     /// Counts the connection in, or answers false when its address has too many.
     bool EnterAddress(const std::string& address);
     void LeaveAddress(const std::string& address);
-    bool EnterDevice(const std::string& user);
-    void LeaveDevice(const std::string& user);
+    /// Counts the connection in among its device's, or answers false when the device has too many that its game
+    /// still speaks on. One that it has left (see `kLeftAfter`) gives its place to the new one, and is ended.
+    bool EnterDevice(const std::string& user, std::weak_ptr<Member> member);
+    /// Gives back the place that the connection holds among its device's, if it still holds one.
+    void LeaveDevice(const std::string& user, const Member* member);
 
     /// Spends bytes of the address's share and answers how long the message waits for them.
     std::chrono::steady_clock::duration SpendBytes(const std::string& address, size_t bytes);
@@ -138,7 +149,8 @@ private:
     KeptShares addressPageRequests;
     KeptShares addressSignIns;
     KeptShares accountSignIns;
-    std::map<std::string, int> devices;
+    /// By user, the connections counted in, oldest first.
+    std::map<std::string, std::vector<std::pair<const Member*, std::weak_ptr<Member>>>> devices;
     std::map<const Member*, std::weak_ptr<Member>> members;
     /// By watched path, the members that watch it.
     std::map<std::string, std::set<const Member*>> watchers;

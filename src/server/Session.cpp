@@ -262,6 +262,10 @@ private:
                                                 std::chrono::seconds(shared.settings.limits.idleSeconds), true};
         ws.set_option(timeout);
         ws.set_option(Compression());
+        // The stream calls it only within its own reads, while the connection lives.
+        ws.control_callback([this](websocket::frame_type kind, beast::string_view) {
+            if (kind != websocket::frame_type::close) Heard();
+        });
         ws.read_message_max(MessageLimit());
         ws.async_accept(upgrade, [self = Self(), admitted](beast::error_code error) {
             if (error) return;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 
+#include "platform/database/PgConnection.h"
 #include "platform/database/TestServer.h"
 #include "server/TestGame.h"
 
@@ -67,6 +68,154 @@ TEST_P(DroppedOnASlowLine, TheSaveConnectsAgainAndGoesThrough) {
 
 INSTANTIATE_TEST_SUITE_P(BadNetwork, DroppedOnASlowLine, testing::ValuesIn(kDrops),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// A train passes one tunnel after another, each of which the line outlasts silently: the save in each fails into the
+/// network error within its call's time, and the player's retry after the last goes through, though the server has
+/// not yet heard that the game's connections in the tunnels have ended.
+TEST_F(BadNetwork, AfterTunnelsOneAfterAnotherTheRetryGoesThrough) {
+    TestGame game(line.Url());
+    for (int tunnel = 0; tunnel < 3; ++tunnel) {
+        line.CutBeforeRequest(R"("op":"update")", test::CuttingRelay::Cut::Silent);
+        EXPECT_NE(game.Write(game.Record() + "/player", R"({"coin": 100})"), std::nullopt) << "in tunnel " << tunnel;
+    }
+    EXPECT_EQ(game.Write(game.Record() + "/player", R"({"coin": 250})"), std::nullopt);
+    EXPECT_EQ(game.Read(game.Record() + "/player"), nlohmann::json({{"coin", 250}}));
+}
+
+/// The player waits in the lobby, watching the mailbox, and the train enters a tunnel just as the mail to everyone is
+/// told of: the game hears nothing more, leaves the silent connection once its ping goes unanswered, connects again by
+/// itself and reads the mailbox again, so that the mail shows with nothing done by the player.
+TEST_F(BadNetwork, MailToldOfAsTheLineGoesSilentReachesTheWatchingGame) {
+    TestGame game(line.Url());
+    test::Answers<DatabaseResult> heard;
+    game.database.Subscribe("user_data_live/mail_data", heard.Callback());
+    ASSERT_EQ(heard.Next().json, "null");
+    line.CutAt(R"("changed")", test::CuttingRelay::Cut::Silent);
+    PgConnection operatorConnection(server.Db().operatorAddress);
+    operatorConnection.Run(
+        R"(SELECT api.update(NULL, NULL, 'user_data_live/mail_data', '[["gift", {"id": "gift"}]]'))");
+    const auto began = std::chrono::steady_clock::now();
+    DatabaseResult mailbox = heard.Next();
+    // Whatever the game told of the connection it lost on the way.
+    while (mailbox.error) mailbox = heard.Next();
+    EXPECT_EQ(nlohmann::json::parse(mailbox.json), nlohmann::json({{"gift", {{"id", "gift"}}}}));
+    EXPECT_EQ(line.Cuts(), 1) << "the line never went silent";
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 60s) << "the game never left the silent connection";
+}
+
+/// A request that a player's game makes, and what the world holds once it has gone through, once.
+struct Request {
+    const char* name;
+    /// A text of the request alone, to cut at.
+    const char* text;
+    std::function<std::optional<std::string>(TestGame&)> make;
+    /// The node that it changes, and what that holds then; none for a read.
+    std::function<std::string(const TestGame&)> node;
+    nlohmann::json landed;
+};
+
+const std::string kWeek = "ranking/ranking_live/w_9";
+
+/// A count of claims that each transaction raises by one.
+std::string Claimed(const std::string& count) { return std::to_string(count == "null" ? 1 : std::stoi(count) + 1); }
+
+const Request kRequests[] = {
+    // The game's first request signs its connection in as the player.
+    {"TheSignIn", R"("op":"hello")",
+     [](TestGame& game) {
+         const nlohmann::json record = game.Read(game.Record());
+         return record.is_string() ? std::optional<std::string>(record) : std::nullopt;
+     },
+     nullptr, nullptr},
+    {"TheSave",
+     R"("op":"update")",
+     [](TestGame& game) { return game.Write(game.Record() + "/player", R"({"coin": 250})"); },
+     [](const TestGame& game) { return game.Record() + "/player"; },
+     {{"coin", 250}}},
+    // A witness joined the week before: the player is its second.
+    {"TheRaidsJoin", R"("op":"join")", [](TestGame& game) { return game.Join(kWeek + "/channel_state").error; },
+     [](const TestGame&) { return kWeek + "/channel_state"; }, nlohmann::json::array({{{"user", 2}}, {{"user", 0}}})},
+    {"TheRaidsScore",
+     R"("score":)",
+     [](TestGame& game) {
+         if (const auto error = game.Join(kWeek + "/channel_state").error) return error;
+         return game.Write(kWeek + "/c_1/" + game.caller.userId, R"({"nickname": "Ann", "score": 1200})");
+     },
+     [](const TestGame& game) { return kWeek + "/c_1/" + game.caller.userId; },
+     {{"nickname", "Ann"}, {"score", 1200}}},
+    {"TheRankingBoard", R"("op":"read")",
+     [](TestGame& game) {
+         const nlohmann::json board = game.Read(kWeek + "/c_1");
+         return board.is_string() ? std::optional<std::string>(board) : std::nullopt;
+     },
+     nullptr, nullptr},
+};
+
+/// A transaction is made of what the node held: one whose call failed is not made again as it was, but anew.
+const Request kTransaction = {"AClaimByTransaction", R"("op":"transact")",
+                              [](TestGame& game) { return game.Transact(game.Record() + "/claims", Claimed); },
+                              [](const TestGame& game) { return game.Record() + "/claims"; }, 1};
+
+/// Where, on a request's way to the server and back, the line fails.
+struct LineFault {
+    const char* name;
+    void (*cut)(test::CuttingRelay& line, const std::string& request);
+    /// The line closes, so that the call connects again and goes through within its time.
+    bool closes;
+};
+
+using Cut = test::CuttingRelay::Cut;
+
+const LineFault kClosingFaults[] = {
+    {"BeforeItReachesTheServer", [](auto& line, const auto& request) { line.CutBeforeRequest(request); }, true},
+    {"AfterTheServerActed", [](auto& line, const auto& request) { line.CutAfterRequest(request); }, true},
+    {"HalfwayThroughTheAnswer",
+     [](auto& line, const auto& request) { line.CutAfterRequest(request, false, Cut::Halfway); }, true},
+};
+
+const LineFault kSilentFaults[] = {
+    {"SilentBeforeItReachesTheServer",
+     [](auto& line, const auto& request) { line.CutBeforeRequest(request, Cut::Silent); }, false},
+    {"SilentAfterTheServerActed",
+     [](auto& line, const auto& request) { line.CutAfterRequest(request, false, Cut::Silent); }, false},
+};
+
+struct LineFails : BadNetwork, testing::WithParamInterface<std::tuple<Request, LineFault>> {};
+
+/// The line fails at one point of a request's way. A line that closes is made again at once and the request goes
+/// through within its call, without a network error; a line gone silent holds the call no longer than its time, and
+/// the player's retry from the network error goes through. Either way the world holds what the request makes, once.
+TEST_P(LineFails, TheRequestLandsOnceAndNoCallHangs) {
+    const auto& [request, fault] = GetParam();
+    TestGame witness(server.Url());
+    ASSERT_EQ(witness.Join(kWeek + "/channel_state").json, "1");
+    TestGame game(line.Url());
+    fault.cut(line, request.text);
+    const auto began = std::chrono::steady_clock::now();
+    const std::optional<std::string> error = request.make(game);
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 20s) << "the call held the game";
+    EXPECT_EQ(line.Cuts(), 1) << "the line was never cut";
+    if (fault.closes) {
+        EXPECT_EQ(error, std::nullopt);
+    } else {
+        EXPECT_NE(error, std::nullopt) << "a call that nobody answered succeeded";
+        EXPECT_EQ(request.make(game), std::nullopt) << "the player's retry";
+    }
+    if (request.node) {
+        EXPECT_EQ(game.Read(request.node(game)), request.landed);
+    }
+}
+
+std::string NameOf(const testing::TestParamInfo<LineFails::ParamType>& info) {
+    return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Closing, LineFails,
+                         testing::Combine(testing::ValuesIn(kRequests), testing::ValuesIn(kClosingFaults)), NameOf);
+INSTANTIATE_TEST_SUITE_P(Silent, LineFails,
+                         testing::Combine(testing::ValuesIn(kRequests), testing::ValuesIn(kSilentFaults)), NameOf);
+INSTANTIATE_TEST_SUITE_P(Transaction, LineFails,
+                         testing::Combine(testing::Values(kTransaction), testing::ValuesIn(kClosingFaults)), NameOf);
 
 }  // namespace
 }  // namespace bf::platform

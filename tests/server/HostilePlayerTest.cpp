@@ -646,8 +646,10 @@ TEST_F(HostilePlayer, OneAddressCannotTakeTheServersConnectionsOrMakeAccountsWit
     made.push_back(signUp("Made Up 0"));
     EXPECT_EQ(made, (std::vector<std::string>{"ok", "ok", "ok", "ok", "limit", "limit", "ok"}));
 
+    // Alice's game speaks on its connection: a second of her device is let in, a third not.
     Socket second(port, "198.51.100.10"), third(port, "198.51.100.11");
     const json hello = {{"op", "hello"}, {"version", protocol::kVersion}, {"user", alice.id}, {"secret", alice.secret}};
+    ASSERT_EQ(alice.socket.Outcome({{"op", "read"}, {"path", "maintenance_live"}}), "ok");
     EXPECT_EQ(second.Outcome(hello), "ok");
     EXPECT_EQ(third.Outcome(hello), "limit");
 }
@@ -745,7 +747,8 @@ TEST_F(HostilePlayer, AGameThatGaveUpOnAHungSaveConnectsAgainAtOnce) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(later.Send({{"op", "read"}, {"path", coins}}).value("value", json()), 7);
 
-    // Alice's two connections hold both places: of the games that connect together, none is let in.
+    // Alice's two connections, both in use, hold both places: of the games that connect together, none is let in.
+    ASSERT_EQ(alice.socket.Outcome({{"op", "read"}, {"path", coins}}), "ok");
     std::vector<std::unique_ptr<Socket>> games;
     for (int game = 0; game < 6; ++game)
         games.push_back(std::make_unique<Socket>(port, fmt::format("198.51.100.{}", 60 + game)));

@@ -156,8 +156,12 @@ Pending<std::string> ServerDatabase::TransactNow(std::string path,
         const std::string written = change(ReadableText(stored));
         const Tree next = tree_shape::ToStored(ParseValue(path, written));
         Tree request = {{"op", "transact"}, {"path", path}, {"expected", stored}, {"value", next}};
-        Tree answer = co_await Request(std::move(request), deadline);
+        bool askedAgain = false;
+        Tree answer = co_await Request(std::move(request), deadline, &askedAgain);
         if (answer.value("written", false)) co_return written;
+        // Asked again, its answer lost with the connection, a transaction that was written finds the node holding
+        // what it wrote: making the change once more would make it twice.
+        if (askedAgain && answer.contains("current") && answer["current"] == next) co_return written;
         // A game of another game server wrote in between; this one still holds its turn here.
         if (answer.contains("current") && attempt < kTriesInATurn) {
             stored = std::move(answer["current"]);
@@ -414,13 +418,16 @@ Pending<> ServerDatabase::Refresh(std::vector<Subscriptions::Due> due) {
 
 /// A connection lost before or during the call (the server restarted, or a proxy moved the game to another) is made
 /// again, and the call made once more, until the call's deadline: a game rides through a restart that it meets.
-/// Every request may be repeated: a write replaces its nodes whole, and a transaction written already is read back and
-/// finds nothing to change.
-Pending<Tree> ServerDatabase::Request(Tree request, Clock::time_point deadline) {
+/// Every request may be repeated: a write replaces its nodes whole, and a transaction written already finds the node
+/// holding what it wrote.
+Pending<Tree> ServerDatabase::Request(Tree request, Clock::time_point deadline, bool* askedAgain) {
     bool sent = false;
     for (int attempt = 0;; ++attempt) {
         Tried tried = co_await RequestOnce(request, deadline, sent);
-        if (!tried.lost) co_return std::move(tried.answer);
+        if (!tried.lost) {
+            if (askedAgain) *askedAgain = sent;
+            co_return std::move(tried.answer);
+        }
         sent = sent || tried.sent;
         if (Clock::now() + std::chrono::milliseconds(kReopenMilliseconds) >= deadline)
             std::rethrow_exception(tried.lost);

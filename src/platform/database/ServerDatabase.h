@@ -98,8 +98,10 @@ private:
         bool sent = false;
     };
 
-    /// Answers the fields of the answer; throws `TransportError` or, for a refusal, `std::runtime_error`.
-    Pending<nlohmann::json> Request(nlohmann::json request, Clock::time_point deadline);
+    /// Answers the fields of the answer; throws `TransportError` or, for a refusal, `std::runtime_error`. Where given,
+    /// `askedAgain` tells whether the answer is to the request sent again after a connection that was lost before the
+    /// answer, so that the server may have carried it out already.
+    Pending<nlohmann::json> Request(nlohmann::json request, Clock::time_point deadline, bool* askedAgain = nullptr);
     /// `sentBefore`: an earlier try had sent the request on a connection lost before its answer.
     Pending<Tried> RequestOnce(nlohmann::json request, Clock::time_point deadline, bool sentBefore);
     /// When `wakeable`, a call asked for meanwhile ends the opening, as a failure.

@@ -582,9 +582,10 @@ CuttingRelay::~CuttingRelay() {
     close(listener);
 }
 
-void CuttingRelay::CutAt(std::string text) {
+void CuttingRelay::CutAt(std::string text, Cut how) {
     std::lock_guard lock(mutex);
     cutAt = std::move(text);
+    cutting = how;
 }
 
 int CuttingRelay::Cuts() const {
@@ -592,24 +593,31 @@ int CuttingRelay::Cuts() const {
     return cuts;
 }
 
-void CuttingRelay::CutAfterRequest(std::string text, bool thenRefuses) {
+void CuttingRelay::CutAfterRequest(std::string text, bool thenRefuses, Cut how) {
     std::lock_guard lock(mutex);
     cutAfter = std::move(text);
     refusesAfterCut = thenRefuses;
+    cutting = how;
 }
 
-bool CuttingRelay::CutsAt(const std::string& bytes) {
+void CuttingRelay::CutBeforeRequest(std::string text, Cut how) {
     std::lock_guard lock(mutex);
-    if (!cutNext && (cutAt.empty() || bytes.find(cutAt) == std::string::npos)) return false;
+    cutBefore = std::move(text);
+    cutting = how;
+}
+
+std::optional<CuttingRelay::Cut> CuttingRelay::CutsAt(const std::string& bytes) {
+    std::lock_guard lock(mutex);
+    if (!cutNext && (cutAt.empty() || bytes.find(cutAt) == std::string::npos)) return std::nullopt;
     cutAt.clear();
     cutNext = false;
     ++cuts;
-    return true;
+    return cutting;
 }
 
-void CuttingRelay::Requested(const std::string& bytes) {
+std::optional<CuttingRelay::Cut> CuttingRelay::Requested(const std::string& bytes) {
     std::lock_guard lock(mutex);
-    if (cutAfter.empty()) return;
+    if (cutAfter.empty() && cutBefore.empty()) return std::nullopt;
     // A game masks each frame that it sends; a request is small enough to come whole within one read.
     std::string payloads;
     for (size_t at = 0; at + 2 <= bytes.size();) {
@@ -630,9 +638,16 @@ void CuttingRelay::Requested(const std::string& bytes) {
             payloads += static_cast<char>(masked ? byte(index) ^ byte(at + header + (index - start) % 4) : byte(index));
         at = start + length;
     }
-    if (payloads.find(cutAfter) == std::string::npos) return;
-    cutAfter.clear();
-    cutNext = true;
+    if (!cutBefore.empty() && payloads.find(cutBefore) != std::string::npos) {
+        cutBefore.clear();
+        ++cuts;
+        return cutting;
+    }
+    if (!cutAfter.empty() && payloads.find(cutAfter) != std::string::npos) {
+        cutAfter.clear();
+        cutNext = true;
+    }
+    return std::nullopt;
 }
 
 void CuttingRelay::Accept() {
@@ -683,7 +698,10 @@ void CuttingRelay::Relay(int game) {
     Clock::time_point carried[2] = {Clock::now(), Clock::now()};
     std::minstd_rand random(game);
     char buffer[65536];
-    while (open) {
+    // Once cut halfway, the relay reads nothing more and ends the connection when what it holds has gone.
+    bool ending = false;
+    bool silent = false;
+    while (open && !silent && !(ending && underway[0].empty() && underway[1].empty())) {
         std::chrono::milliseconds held;
         int rate;
         {
@@ -697,18 +715,25 @@ void CuttingRelay::Relay(int game) {
             if (!queue.empty())
                 wait = std::min(wait, std::chrono::ceil<std::chrono::milliseconds>(
                                           std::max(queue.front().first - Clock::now(), Clock::duration::zero())));
-        pollfd polled[2] = {{game, POLLIN, 0}, {server, POLLIN, 0}};
+        pollfd polled[2] = {{game, static_cast<short>(ending ? 0 : POLLIN), 0},
+                            {server, static_cast<short>(ending ? 0 : POLLIN), 0}};
         poll(polled, 2, static_cast<int>(wait.count()));
-        for (int side = 0; side < 2 && open; ++side) {
+        for (int side = 0; side < 2 && open && !ending; ++side) {
             if (!(polled[side].revents & (POLLIN | POLLHUP | POLLERR))) continue;
             // A narrow line hands its bytes on a tenth of a second's worth at a time.
             const size_t most = rate ? std::clamp<size_t>(rate / 10, 1, sizeof buffer) : sizeof buffer;
-            const ssize_t read = recv(ends[side], buffer, most, 0);
-            if (read <= 0 || (side == 1 && CutsAt(std::string(buffer, read)))) {
+            ssize_t read = recv(ends[side], buffer, most, 0);
+            if (read <= 0) {
                 open = false;
                 break;
             }
-            if (side == 0) Requested(std::string(buffer, read));
+            if (const auto cut = side == 1 ? CutsAt(std::string(buffer, read)) : Requested(std::string(buffer, read))) {
+                open = *cut != Cut::Closes;
+                silent = *cut == Cut::Silent;
+                ending = *cut == Cut::Halfway;
+                if (!ending) break;
+                read /= 2;
+            }
             // A ping, alone on a quiet connection, begins its bytes.
             if (side == 0 && static_cast<uint8_t>(buffer[0]) == 0x89) {
                 std::lock_guard lock(mutex);
@@ -723,7 +748,7 @@ void CuttingRelay::Relay(int game) {
                                       underway[side].empty() ? Clock::time_point() : underway[side].back().first);
             underway[side].emplace_back(due, std::string(buffer, read));
         }
-        for (int side = 0; side < 2 && open; ++side) {
+        for (int side = 0; side < 2 && open && !silent; ++side) {
             auto& queue = underway[side];
             while (open && !queue.empty() && queue.front().first <= Clock::now()) {
                 const std::string& bytes = queue.front().second;
@@ -734,6 +759,19 @@ void CuttingRelay::Relay(int game) {
                 }
                 queue.pop_front();
             }
+        }
+    }
+    if (silent) {
+        // Holds each end, unread, until it hangs up, or the relay stops: neither hears of the other's hanging up.
+        pollfd hangUps[2] = {{game, POLLRDHUP, 0}, {server, POLLRDHUP, 0}};
+        while (hangUps[0].fd >= 0 || hangUps[1].fd >= 0) {
+            {
+                std::lock_guard lock(mutex);
+                if (stopping) break;
+            }
+            poll(hangUps, 2, 50);
+            for (pollfd& end : hangUps)
+                if (end.fd >= 0 && (end.revents & (POLLRDHUP | POLLHUP | POLLERR))) end.fd = -1;
         }
     }
     close(server);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -166,12 +167,23 @@ private:
 };
 
 /// A bad network between games and a game server: a relay on 127.0.0.1 and a free port that passes every byte both
-/// ways, except that, once told what to cut at (an answer that holds a text, or whatever follows a request that holds
-/// one), it ends the connection in place of passing those bytes of the server on, as a connection that fails just as
+/// ways, except that, once told what to cut at (a request that holds a text, an answer that holds one, or whatever
+/// follows such a request), it cuts the connection there, as a connection that fails just as the request goes out or
 /// the server's answer comes back. Only that once: the game's next connection goes through whole. It can also hold
 /// each byte back for a while each way and bound its bandwidth, as a slow line does.
 class CuttingRelay {
 public:
+    /// What the relay does with the connection at the cut.
+    enum class Cut {
+        /// Ends it in place of passing those bytes on.
+        Closes,
+        /// Passes the first half of those bytes on and then ends it, as an answer broken off on its way.
+        Halfway,
+        /// Passes nothing more either way and reads nothing more, holding both ends open as a tunnel does, each until
+        /// it hangs up, of which the other hears nothing.
+        Silent,
+    };
+
     explicit CuttingRelay(int serverPort);
     ~CuttingRelay();
     CuttingRelay(const CuttingRelay&) = delete;
@@ -181,10 +193,12 @@ public:
     /// The address for a game server that speaks TLS itself: the relay passes the bytes as they are.
     std::string SecureUrl() const { return "wss://127.0.0.1:" + std::to_string(port); }
     /// Cuts at the next answer that holds the text.
-    void CutAt(std::string text);
+    void CutAt(std::string text, Cut how = Cut::Closes);
     /// Cuts at whatever the server sends next once the game has sent a request that holds the text, which goes on to
     /// the server. When `thenRefuses`, every later connection is closed as soon as it comes, as by a network gone.
-    void CutAfterRequest(std::string text, bool thenRefuses = false);
+    void CutAfterRequest(std::string text, bool thenRefuses = false, Cut how = Cut::Closes);
+    /// Cuts at the game's next request that holds the text, which never reaches the server whole.
+    void CutBeforeRequest(std::string text, Cut how = Cut::Closes);
     /// The connections that it has cut so far.
     int Cuts() const;
     /// Each byte reaches the other end this long after it was sent, and up to `jitter` later at random, in either
@@ -200,10 +214,11 @@ public:
 private:
     void Accept();
     void Relay(int game);
-    /// Whether the bytes from the server are to be cut; if so, no longer cuts.
-    bool CutsAt(const std::string& bytes);
-    /// Notes a request of the game, of the messages in the bytes that it sent.
-    void Requested(const std::string& bytes);
+    /// How the bytes from the server are to be cut, if they are; if so, no longer cuts.
+    std::optional<Cut> CutsAt(const std::string& bytes);
+    /// Notes a request of the game, of the messages in the bytes that it sent, and tells how they are to be cut, if
+    /// they are.
+    std::optional<Cut> Requested(const std::string& bytes);
 
     const int serverPort;
     int listener = -1;
@@ -213,6 +228,8 @@ private:
     bool stopping = false;
     std::string cutAt;
     std::string cutAfter;
+    std::string cutBefore;
+    Cut cutting = Cut::Closes;
     bool cutNext = false;
     bool refusesAfterCut = false;
     int cuts = 0;

@@ -1,6 +1,7 @@
 #include "engine/app/MainLoop.h"
 
 #include <SDL.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,7 +18,7 @@
 namespace bf {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = PassingClock;
 
 /// Just under a sixtieth of a second, so that a display that paces the frames itself is never missed.
 constexpr std::chrono::microseconds kShortestFrame{16'400};
@@ -177,6 +178,16 @@ void LosePress() {
     SDL_Event event{};
     event.type = PressLostEvent();
     SDL_PushEvent(&event);
+}
+
+PassingClock::time_point PassingClock::now() noexcept {
+#if defined(CLOCK_BOOTTIME)
+    timespec since{};
+    if (clock_gettime(CLOCK_BOOTTIME, &since) == 0) {
+        return time_point(std::chrono::seconds(since.tv_sec) + std::chrono::nanoseconds(since.tv_nsec));
+    }
+#endif
+    return time_point(std::chrono::duration_cast<duration>(std::chrono::steady_clock::now().time_since_epoch()));
 }
 
 FrameLoop::FrameLoop(Window& window) : window(window), last(Clock::now()), paced(last) {}

@@ -8,6 +8,17 @@ namespace bf {
 
 class Window;
 
+/// The time that passes for the player: a steady clock that goes on while the machine sleeps, as the standard one on
+/// Linux does not, so that a game left open overnight wakes to the morning and not to the evening before.
+struct PassingClock {
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<PassingClock>;
+    static constexpr bool is_steady = true;
+    static time_point now() noexcept;
+};
+
 /// One pass at a time of the desktop's main loop, for a harness that looks at the game between passes. A browser shows
 /// what was drawn only once the harness gives the page back.
 class FrameLoop {
@@ -24,7 +35,7 @@ private:
     bool focused = true;
     bool away = false;
     /// The last frame, and the last pass.
-    std::chrono::steady_clock::time_point last, paced;
+    PassingClock::time_point last, paced;
 };
 
 /// Passes on the window's input, calls `frame` with the seconds since the last call, and draws, about sixty times a

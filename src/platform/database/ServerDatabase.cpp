@@ -585,7 +585,10 @@ Pending<DatabaseResult> ServerDatabase::Attempt(Operation operation, Clock::time
         std::string json = co_await operation(deadline);
         co_return DatabaseResult{std::nullopt, std::move(json)};
     } catch (const Refused& refusal) {
-        const bool byTheRules = refusal.kind == server_protocol::kRefused || refusal.kind == server_protocol::kInvalid;
+        // A hello refused for its version says nothing of the request, which a game of the server's version may make.
+        const bool byTheRules =
+            (refusal.kind == server_protocol::kRefused || refusal.kind == server_protocol::kInvalid) &&
+            refusal.serverVersion == 0;
         co_return DatabaseResult{refusal.what(), "null", byTheRules};
     } catch (const std::exception& failure) {
         co_return DatabaseResult{failure.what()};

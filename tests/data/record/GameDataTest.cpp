@@ -135,8 +135,9 @@ TEST_F(GameDataTest, ARecordWithAnyOneKeyMissingKeepsTheRest) {
     }
 }
 
-// The roster's rows of what the tables lack, as a later version writes them, are kept after the others (RosterTest
-// tells the player's story); the campaign's, the old trait tree's and the achievements' are skipped.
+// The roster's and the campaign's rows of what the tables lack, as a later version writes them, are kept after the
+// others (RosterTest and StageDataArchiveTest tell the player's story); the old trait tree's and the achievements'
+// are skipped.
 TEST_F(GameDataTest, RowsThatTheTablesLackAreLeftOutOfPlayAndMissingOnesAreAdded) {
     SaveEveryKey();
     Json expected = Stored();
@@ -146,8 +147,9 @@ TEST_F(GameDataTest, RowsThatTheTablesLackAreLeftOutOfPlayAndMissingOnesAreAdded
             rows.back().update(ParseJson(unknown));
             if (kept) kept->push_back(rows.back());
         };
-        replaceLastRow(record["stage"], R"({"chapter_idx": 77, "stage_idx": 1, "isClear": true})", nullptr);
-        replaceLastRow(record["hard_stage"], R"({"chapter_idx": 1, "stage_idx": 99, "isClear": true})", nullptr);
+        replaceLastRow(record["stage"], R"({"chapter_idx": 77, "stage_idx": 1, "isClear": true})", &expected["stage"]);
+        replaceLastRow(record["hard_stage"], R"({"chapter_idx": 1, "stage_idx": 99, "isClear": true})",
+                       &expected["hard_stage"]);
         replaceLastRow(record["unit"], R"({"unit_id": 777, "is_unlocked": true})", &expected["unit"]);
         record["unit"].push_back(record["unit"].back());
         replaceLastRow(record["unit"], R"({"unit_id": 1001, "is_unlocked": false, "piece": 5})", &expected["unit"]);

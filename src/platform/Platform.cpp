@@ -121,6 +121,8 @@ std::filesystem::path Platform::DataFile(const std::filesystem::path& name) cons
     return options.dataFolder.empty() ? std::filesystem::path() : options.dataFolder / name;
 }
 
+bool Platform::OlderThanServer() const { return serverDatabase && serverDatabase->OlderThanServer(); }
+
 /// On a shared server the record is not in the data folder, so only the folder itself tells that it was removed.
 void Platform::PutBackWhenRemoved() {
     if (options.dataFolder.empty()) return;

@@ -77,6 +77,9 @@ public:
 
     /// A file of the data folder, or an empty path when nothing is kept.
     std::filesystem::path DataFile(const std::filesystem::path& name) const;
+    /// Whether the shared server speaks a later version of the protocol than this game, which must be updated to
+    /// reach it.
+    bool OlderThanServer() const;
 
 private:
     std::optional<std::string> UserIdSeed() const;

@@ -184,8 +184,11 @@ void Exchange::Take(const std::string& text) {
     if (op == "hello") {
         // Compared as JSON, so that a version of another type or beyond any integer is only another version.
         const auto version = request.find("version");
+        // The answer names the server's version, so that a game older than its server can tell its player to update.
         if (version == request.end() || *version != protocol::kVersion)
-            throw Refusal(protocol::kInvalid, "this server speaks another version of the protocol");
+            return Finish(step, {{"error", "this server speaks another version of the protocol"},
+                                 {"kind", protocol::kInvalid},
+                                 {"version", protocol::kVersion}});
         acting = request.contains("user")
                      ? Caller{TextField(request, "user", kMaxUserBytes), TextField(request, "secret", kMaxSecretBytes)}
                      : Caller{};

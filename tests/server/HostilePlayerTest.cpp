@@ -1070,6 +1070,19 @@ TEST_F(HostilePlayer, NoMessageEndsTheServerOrItsConnection) {
     EXPECT_EQ(alice.socket.Outcome({{"op", "read"}, {"path", "user_data_live/" + alice.id}}), "ok");
 }
 
+/// A game of an earlier or a later version of the protocol is refused its hello with the version that the server
+/// speaks, so that a game older than its server can tell its player to update it; the connection stays as it was.
+TEST_F(HostilePlayer, AHelloOfAnotherVersionIsToldTheServersVersion) {
+    for (const json& version : {json(protocol::kVersion - 1), json(protocol::kVersion + 1), json("2"), json()}) {
+        json hello = {{"op", "hello"}, {"user", alice.id}, {"secret", alice.secret}};
+        if (!version.is_null()) hello["version"] = version;
+        const json answer = alice.socket.Send(std::move(hello));
+        EXPECT_EQ(answer.value("kind", "?"), "invalid") << version;
+        EXPECT_EQ(answer.value("version", json()), protocol::kVersion) << version;
+        EXPECT_EQ(alice.socket.Outcome({{"op", "read"}, {"path", alice.Record()}}), "ok") << version;
+    }
+}
+
 /// A compressed message counts as it inflates: a few kilobytes on the wire that inflate past a message's limit end the
 /// connection unread, before sign-in and after, and what a game sends compressed within the limits is answered.
 TEST_F(HostilePlayer, ACompressedMessageIsMeasuredAsItInflates) {

@@ -2,7 +2,9 @@
 
 #include "core/QuenUtility.h"
 #include "core/panel/Controls.h"
+#include "data/startup/ConfigAndDataManager.h"
 #include "engine/time/Time.h"
+#include "platform/Platform.h"
 #include "services/analytics/PollenEventController.h"
 
 namespace bf {
@@ -36,7 +38,11 @@ void NetworkErrorUIController::OnCreate() {
 void NetworkErrorUIController::ProcessNetworkError(int errorCode, const std::string& e, Action retry, Told told) {
     const auto popup = Instance();
     if (errorCode != 0) {
-        if (popup) popup->ShowFailure(errorCode, told, std::move(retry));
+        // No retry reaches a game server that speaks a later version of the protocol than this game.
+        if (platform::Platform::Current().OlderThanServer())
+            ConfigAndDataManager::ShowUpdatePopup();
+        else if (popup)
+            popup->ShowFailure(errorCode, told, std::move(retry));
         PollenEventController::SendEventNetworkError(errorCode, e);
     } else if (popup) {
         popup->isRetry = false;

@@ -109,11 +109,15 @@ bool CardData::IsAwaitingPromotion() const {
 void CardDataArchive::SetData(const std::vector<ResponseCardData>& oldRows,
                               const std::vector<ResponseNewCardData>& rows) {
     CardDict.clear();
+    laterCards.Clear();
     for (const auto& [id, row] : NewCardConfig::CardDict) CardDict[id].card_id = id;
     if (rows.empty() && !oldRows.empty()) MigrateOldCards(oldRows);
     for (const ResponseNewCardData& row : rows) {
         CardData* card = CardDict.Find(row.card_id);
-        if (!card) continue;
+        if (!card) {
+            laterCards.Keep(row);
+            continue;
+        }
         card->level.SetValue(card->storedLevel.Load(row.level, RowOf(*card).max_card_level));
         card->gauge.SetValue(row.gauge);
         card->promotion_level.SetValue(row.promotion_level);
@@ -145,7 +149,7 @@ std::vector<CardDataArchive::ResponseNewCardData> CardDataArchive::GetResponseDa
         rows.push_back(
             {id, card.storedLevel.Stored(card.level.Value()), card.gauge.Value(), card.promotion_level.Value()});
     }
-    return rows;
+    return laterCards.After(std::move(rows));
 }
 
 CardData* CardDataArchive::FindByUnit(int unitId) {

@@ -5,6 +5,7 @@
 #include "core/DataWithObserver.h"
 #include "core/Enums.h"
 #include "data/DataArchive.h"
+#include "support/collections/Lists.h"
 #include "support/collections/OrderedMap.h"
 #include "support/math/Counts.h"
 #include "support/record/Fields.h"
@@ -83,6 +84,8 @@ public:
 
 private:
     void MigrateOldCards(const std::vector<ResponseCardData>& oldRows);
+
+    LaterRows<ResponseNewCardData> laterCards;
 };
 
 }  // namespace bf

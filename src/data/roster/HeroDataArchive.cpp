@@ -73,12 +73,15 @@ void OwnedHero::SetOffNew() {
 void HeroDataArchive::SetData(const std::optional<ResponseHeroData>& stored) {
     const ResponseHeroData record = stored.value_or(ResponseHeroData{});
     HeroDict.clear();
+    laterHeroes.Clear();
     for (const auto& [type, hero] : HeroConfig::HeroDict) HeroDict[type] = {.hero_type = type};
     for (const HeroData& row : record.hero_data) {
         const auto type = static_cast<Enums::HeroType>(row.hero_type);
         if (OwnedHero* hero = HeroDict.Find(type)) {
             *hero = {type, row.level, row.is_unlocked, row.is_new, row.is_noti, row.piece};
             hero->level = hero->storedLevel.Load(row.level, HeroUpgradeConfig::GetHeroMaxLevel());
+        } else {
+            laterHeroes.Keep(row);
         }
     }
     SelectedHero = static_cast<Enums::HeroType>(record.selected_hero);
@@ -92,6 +95,7 @@ HeroDataArchive::ResponseHeroData HeroDataArchive::GetResponseData() const {
         record.hero_data.push_back({static_cast<int>(type), hero.storedLevel.Stored(hero.level), hero.is_unlocked,
                                     hero.is_new, hero.is_noti, hero.piece});
     }
+    record.hero_data = laterHeroes.After(std::move(record.hero_data));
     return record;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/Enums.h"
 #include "data/DataArchive.h"
+#include "support/collections/Lists.h"
 #include "support/collections/OrderedMap.h"
 #include "support/math/Counts.h"
 #include "support/record/Fields.h"
@@ -69,6 +70,9 @@ public:
     int GetCount_UpperLevel(int level) const;
     /// The sum of the levels of the owned heroes.
     int GetTotalLevel() const;
+
+private:
+    LaterRows<HeroData> laterHeroes;
 };
 
 }  // namespace bf

@@ -86,9 +86,13 @@ void SkillData::SetOffNew() {
 
 void SkillDataArchive::SetData(const std::vector<ResponseSkillData>& rows) {
     SkillDict.clear();
+    laterSkills.Clear();
     for (const ResponseSkillData& row : rows) {
         const auto skill = static_cast<Skill>(row.skill_id);
-        if (!SkillConfig::SkillDict.contains(skill)) continue;
+        if (!SkillConfig::SkillDict.contains(skill)) {
+            laterSkills.Keep(row);
+            continue;
+        }
         SkillData& owned = SkillDict[skill] = {skill, row.is_unlocked, row.is_new, row.is_noti, 0, row.exp, row.piece};
         owned.level = owned.storedLevel.Load(row.level, SkillConfig::SkillDict.at(skill).skill_max_level);
     }
@@ -105,7 +109,7 @@ std::vector<SkillDataArchive::ResponseSkillData> SkillDataArchive::GetResponseSk
         rows.push_back({static_cast<int>(type), skill.is_unlocked, skill.is_new, skill.is_noti,
                         skill.storedLevel.Stored(skill.level), skill.exp, skill.piece});
     }
-    return rows;
+    return laterSkills.After(std::move(rows));
 }
 
 void SkillDataArchive::CheckUnlockableSkill() {

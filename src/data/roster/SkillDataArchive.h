@@ -4,6 +4,7 @@
 
 #include "core/Enums.h"
 #include "data/DataArchive.h"
+#include "support/collections/Lists.h"
 #include "support/collections/OrderedMap.h"
 #include "support/math/Counts.h"
 #include "support/record/Fields.h"
@@ -73,6 +74,8 @@ public:
 
 private:
     float LevelledFactor(Enums::Skill skill) const;
+
+    LaterRows<ResponseSkillData> laterSkills;
 };
 
 }  // namespace bf

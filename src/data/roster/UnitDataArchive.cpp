@@ -69,12 +69,16 @@ void UnitData::SetOffNew() {
 
 void UnitDataArchive::SetData(const std::vector<ResponseUnitData>& rows) {
     UnitDict.clear();
+    laterUnits.Clear();
     for (const auto& [id, unit] : UnitConfig::UnitDict) {
         if (id <= kLastPlayerUnitId) UnitDict[unit.unit_type] = {.unit_id = id};
     }
     for (const ResponseUnitData& row : rows) {
         const auto* unit = UnitConfig::UnitDict.Find(row.unit_id);
-        if (unit && row.unit_id <= kLastPlayerUnitId) UnitDict[unit->unit_type] = row;
+        if (unit && row.unit_id <= kLastPlayerUnitId)
+            UnitDict[unit->unit_type] = row;
+        else
+            laterUnits.Keep(row);
     }
     if (rows.empty()) GiveStarter(UnitDict.at(UnitType::Hobbit_Warrior));
     GiveStarter(UnitDict.at(UnitType::Elf_Archer));
@@ -98,7 +102,7 @@ void UnitDataArchive::OpenDeferredOffers() {
     for (const int unitId : std::exchange(deferredOffers, {})) OpenFirstOffer(unitId);
 }
 
-std::vector<UnitData> UnitDataArchive::GetResponseData() const { return UnitDict.Values(); }
+std::vector<UnitData> UnitDataArchive::GetResponseData() const { return laterUnits.After(UnitDict.Values()); }
 
 bool UnitDataArchive::IsUnlocked(UnitType type) const {
     const UnitData* unit = UnitDict.Find(type);

@@ -4,6 +4,7 @@
 
 #include "core/Enums.h"
 #include "data/DataArchive.h"
+#include "support/collections/Lists.h"
 #include "support/collections/OrderedMap.h"
 #include "support/record/Fields.h"
 
@@ -56,6 +57,7 @@ private:
 
     bool isAwaitingCards = false;
     std::vector<int> deferredOffers;  ///< Unit ids.
+    LaterRows<ResponseUnitData> laterUnits;
 };
 
 }  // namespace bf

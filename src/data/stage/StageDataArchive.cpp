@@ -98,6 +98,8 @@ RewardList StageData::GetRepetitionReward(int multiple) const {
 bool StageDataArchive::SetData(const StageRows& rows, const StageRows& hardRows) {
     StageDict.clear();
     HardStageDict.clear();
+    laterStages.Clear();
+    laterHardStages.Clear();
     BestStageIndex_Normal = BestStageIndex_Hard = 0;
     const auto isDamaged = [](const ResponseStageData& row) { return row.chapter_idx == 0; };
     if (std::ranges::any_of(rows, isDamaged) || std::ranges::any_of(hardRows, isDamaged)) return false;
@@ -119,7 +121,10 @@ void StageDataArchive::LoadDifficulty(StageDifficulty difficulty, const StageRow
     for (const ResponseStageData& row : rows) {
         const Stage which{difficulty, row.chapter_idx, row.stage_idx};
         StageData* stage = GetStageData(which);
-        if (!stage) continue;
+        if (!stage) {
+            (difficulty == StageDifficulty::Normal ? laterStages : laterHardStages).Keep(row);
+            continue;
+        }
         stage->isClear.SetValue(row.isClear);
         stage->isPlayed = row.isPlayed;
         stage->isReceivedReward = row.isReceivedReward;
@@ -129,8 +134,8 @@ void StageDataArchive::LoadDifficulty(StageDifficulty difficulty, const StageRow
     }
 }
 
-StageRows StageDataArchive::GetResponseStageData() const { return RowsOf(StageDict); }
-StageRows StageDataArchive::GetResponseHardStageData() const { return RowsOf(HardStageDict); }
+StageRows StageDataArchive::GetResponseStageData() const { return laterStages.After(RowsOf(StageDict)); }
+StageRows StageDataArchive::GetResponseHardStageData() const { return laterHardStages.After(RowsOf(HardStageDict)); }
 
 StageDataArchive::Chapters& StageDataArchive::TotalStageDict(StageDifficulty difficulty) {
     return difficulty == StageDifficulty::Normal ? StageDict : HardStageDict;

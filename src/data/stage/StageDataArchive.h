@@ -6,6 +6,7 @@
 #include "core/DataWithObserver.h"
 #include "core/Stage.h"
 #include "data/DataArchive.h"
+#include "support/collections/Lists.h"
 #include "support/collections/OrderedMap.h"
 #include "support/record/Fields.h"
 
@@ -97,6 +98,8 @@ public:
 private:
     void LoadDifficulty(Enums::StageDifficulty difficulty, const std::vector<ResponseStageData>& rows);
     bool RaiseBestIndex(const Stage& stage);
+
+    LaterRows<ResponseStageData> laterStages, laterHardStages;
 };
 
 }  // namespace bf

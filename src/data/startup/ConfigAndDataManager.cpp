@@ -86,7 +86,9 @@ void ShowBanPopup() {
         .SetOnUI(SortingOrder::kBlockingMessage);
 }
 
-void ShowUpdatePopup() {
+}  // namespace
+
+void ConfigAndDataManager::ShowUpdatePopup() {
     const auto openStore = [] {
         log::Info("Move to Store");
         platform::Device::OpenStorePage();
@@ -96,8 +98,6 @@ void ShowUpdatePopup() {
         .SetOkButton("update_pu_bt", false, openStore)
         .SetOnUI(SortingOrder::kBlockingMessage);
 }
-
-}  // namespace
 
 void ConfigAndDataManager::RetrieveGameConfig(const Action& onComplete, const Action& onFailed) {
     if (!platform::Device::IsReachable()) return Owner(this).Run(onFailed);

@@ -20,6 +20,8 @@ public:
     void RetrieveGameConfig(const Action& onComplete, const Action& onFailed);
     /// `onSuccess` runs only when nothing blocks the player; a block opens its popup for good.
     void CheckMaintenance(Action onSuccess);
+    /// The popup of a game too old to play on, which the player cannot dismiss; its button opens the store's page.
+    static void ShowUpdatePopup();
 
 private:
     void ProcessMaintenance(const DataSnapshot& record, const Action& onSuccess);

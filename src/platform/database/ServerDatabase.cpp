@@ -41,8 +41,12 @@ constexpr size_t kMostChangedPaths = 1024;
 
 /// The server refused a request: the connection stays. The kind is the answer's (see `server_protocol`).
 struct Refused : std::runtime_error {
-    Refused(const std::string& what, std::string kind = "") : std::runtime_error(what), kind(std::move(kind)) {}
+    Refused(const std::string& what, std::string kind = "", int64_t serverVersion = 0)
+        : std::runtime_error(what), kind(std::move(kind)), serverVersion(serverVersion) {}
     std::string kind;
+    /// The version of the protocol that the server speaks, where the answer names one: a hello of another version
+    /// is refused so.
+    int64_t serverVersion;
 };
 
 /// The server refused to sign the connection in as the device's user: the user is gone, or the device's secret is.
@@ -77,6 +81,12 @@ Tree ServerMessage(const std::string& text) {
 std::string TextOf(const Tree& answer, const char* field) {
     const auto found = answer.find(field);
     return found != answer.end() && found->is_string() ? found->get<std::string>() : "";
+}
+
+/// The whole number of an answer's field, or 0 when it has none or something else there.
+int64_t IntegerOf(const Tree& answer, const char* field) {
+    const auto found = answer.find(field);
+    return found != answer.end() && found->is_number_integer() ? found->get<int64_t>() : 0;
 }
 
 /// The requests that need no signed-in user, and that should not fail when the device's stored user is gone.
@@ -484,12 +494,16 @@ Pending<> ServerDatabase::SignInAs(ServerCaller who, Clock::time_point deadline)
     try {
         co_await Exchange(std::move(hello), deadline);
     } catch (const Refused& refused) {
+        // Nothing but a newer game passes there, however often this one tries.
+        if (refused.kind == server_protocol::kInvalid && refused.serverVersion > server_protocol::kVersion)
+            olderThanServer = true;
         // A server without its database, or with as many connections of the player as it takes, has said nothing of
         // the device.
         if (refused.kind != server_protocol::kRefused) throw;
         if (!who.userId.empty()) deviceRefused = true;
         throw SignInRefused(refused.what());
     }
+    olderThanServer = false;
     if (!who.userId.empty()) {
         deviceRefused = false;
         if (afterSignIn) afterSignIn();
@@ -538,7 +552,7 @@ Pending<Tree> ServerDatabase::Exchange(Tree request, Clock::time_point deadline)
     }
     if (answer.contains("error")) {
         const std::string error = TextOf(answer, "error");
-        throw Refused(error.empty() ? "refused" : error, TextOf(answer, "kind"));
+        throw Refused(error.empty() ? "refused" : error, TextOf(answer, "kind"), IntegerOf(answer, "version"));
     }
     co_return answer;
 }
@@ -578,7 +592,10 @@ Pending<DatabaseResult> ServerDatabase::Attempt(Operation operation, Clock::time
         std::string json = co_await operation(deadline);
         co_return DatabaseResult{std::nullopt, std::move(json)};
     } catch (const Refused& refusal) {
-        const bool byTheRules = refusal.kind == server_protocol::kRefused || refusal.kind == server_protocol::kInvalid;
+        // A hello refused for its version says nothing of the request, which a game of the server's version may make.
+        const bool byTheRules =
+            (refusal.kind == server_protocol::kRefused || refusal.kind == server_protocol::kInvalid) &&
+            refusal.serverVersion == 0;
         co_return DatabaseResult{refusal.what(), "null", byTheRules};
     } catch (const std::exception& failure) {
         co_return DatabaseResult{failure.what()};

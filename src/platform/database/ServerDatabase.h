@@ -63,6 +63,9 @@ public:
     /// Whether the server refused, when last asked, to sign the device in as its user: the user is gone, or the
     /// device's secret, as when the account moved to another device.
     bool DeviceRefused() const { return deviceRefused; }
+    /// Whether the server, when last asked, refused to sign a connection in because it speaks a later version of the
+    /// protocol than this game: only an update of the game can reach it.
+    bool OlderThanServer() const { return olderThanServer; }
     /// Called on the connection's thread before each update and transaction is sent, for what the device keeps beside
     /// the record; what it throws fails the write. Set before the first call.
     void WhenWriting(std::function<void()> beforeWrite) { beforeEachWrite = std::move(beforeWrite); }
@@ -150,6 +153,7 @@ private:
     std::function<void()> afterSignIn;
     std::atomic<SubscriptionId> nextId = 1;
     std::atomic<bool> deviceRefused = false;
+    std::atomic<bool> olderThanServer = false;
 
     std::mutex mutex;
     std::deque<Asked> jobs;

@@ -24,6 +24,23 @@ auto FindIf(Range& range, Test test) -> decltype(&*std::begin(range)) {
     return found == std::end(range) ? nullptr : &*found;
 }
 
+/// The rows of a stored list that name what this build's tables lack, as a later version's record may hold them: the
+/// game plays without them, and writes them back as they were read after the rows of what it knows.
+template <class Row>
+class LaterRows {
+public:
+    void Clear() { rows.clear(); }
+    void Keep(const Row& row) { rows.push_back(row); }
+    /// The list with the kept rows after its own.
+    std::vector<Row> After(std::vector<Row> list) const {
+        list.insert(list.end(), rows.begin(), rows.end());
+        return list;
+    }
+
+private:
+    std::vector<Row> rows;
+};
+
 /// Removes the first occurrence only.
 template <class T, class U>
 bool RemoveFirst(std::vector<T>& list, const U& value) {

@@ -135,23 +135,33 @@ TEST_F(GameDataTest, ARecordWithAnyOneKeyMissingKeepsTheRest) {
     }
 }
 
-TEST_F(GameDataTest, RowsThatTheTablesLackAreSkippedAndMissingOnesAreAdded) {
+// The roster's and the campaign's rows of what the tables lack, as a later version writes them, are kept after the
+// others (RosterTest and StageDataArchiveTest tell the player's story); the old trait tree's and the achievements'
+// are skipped.
+TEST_F(GameDataTest, RowsThatTheTablesLackAreLeftOutOfPlayAndMissingOnesAreAdded) {
     SaveEveryKey();
-    const Json fresh = Stored();
-    EditRecord([](Json& record) {
-        const auto replaceLastRow = [](Json& rows, const char* unknown) { rows.back() = ParseJson(unknown); };
-        replaceLastRow(record["stage"], R"({"chapter_idx": 77, "stage_idx": 1, "isClear": true})");
-        replaceLastRow(record["hard_stage"], R"({"chapter_idx": 1, "stage_idx": 99, "isClear": true})");
-        replaceLastRow(record["unit"], R"({"unit_id": 777, "is_unlocked": true})");
-        record["unit"].push_back({{"unit_id", 1001}, {"piece", 5}});
-        replaceLastRow(record["new_card"], R"({"card_id": 777, "level": 3})");
-        replaceLastRow(record["hero"]["hero_data"], R"({"hero_type": 77, "is_unlocked": true})");
-        replaceLastRow(record["skill"], R"({"skill_id": 77, "level": 2})");
-        replaceLastRow(record["trait"], R"({"trait_id": 7777, "level": 2})");
-        replaceLastRow(record["achievement"], R"({"achievement_idx": 7777, "isFree_received": true})");
+    Json expected = Stored();
+    EditRecord([&](Json& record) {
+        // The row stands in its stored form, every field written, as the game writes a row that it keeps.
+        const auto replaceLastRow = [&](Json& rows, const char* unknown, Json* kept) {
+            rows.back().update(ParseJson(unknown));
+            if (kept) kept->push_back(rows.back());
+        };
+        replaceLastRow(record["stage"], R"({"chapter_idx": 77, "stage_idx": 1, "isClear": true})", &expected["stage"]);
+        replaceLastRow(record["hard_stage"], R"({"chapter_idx": 1, "stage_idx": 99, "isClear": true})",
+                       &expected["hard_stage"]);
+        replaceLastRow(record["unit"], R"({"unit_id": 777, "is_unlocked": true})", &expected["unit"]);
+        record["unit"].push_back(record["unit"].back());
+        replaceLastRow(record["unit"], R"({"unit_id": 1001, "is_unlocked": false, "piece": 5})", &expected["unit"]);
+        replaceLastRow(record["new_card"], R"({"card_id": 777, "level": 3})", &expected["new_card"]);
+        replaceLastRow(record["hero"]["hero_data"], R"({"hero_type": 77, "is_unlocked": true})",
+                       &expected["hero"]["hero_data"]);
+        replaceLastRow(record["skill"], R"({"skill_id": 77, "level": 2})", &expected["skill"]);
+        replaceLastRow(record["trait"], R"({"trait_id": 7777, "level": 2})", nullptr);
+        replaceLastRow(record["achievement"], R"({"achievement_idx": 7777, "isFree_received": true})", nullptr);
     });
     SaveEveryKey();
-    EXPECT_EQ(Diff(fresh, Stored()), "[]");
+    EXPECT_EQ(Diff(expected, Stored()), "[]");
 }
 
 TEST_F(GameDataTest, WhatALaterVersionAddedToTheRecordOutlivesThisVersionsSaves) {

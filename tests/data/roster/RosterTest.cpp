@@ -191,6 +191,42 @@ TEST_F(Roster, ALevelBeyondItsTablePlaysAsTheLastRowAndIsStoredAsItWas) {
     EXPECT_EQ(Stored()["trait"][0]["level"], 0);
 }
 
+// A player who went back to this build from a later one, whose tables hold a unit, a card, a hero and a skill that
+// this build's lack: this build plays without them, and every save writes their rows back as they were read.
+TEST_F(Roster, WhatALaterVersionAddedToTheRosterIsStoredAsItWasRead) {
+    const Json later = {
+        {"unit", {{{"unit_id", 9001}, {"is_unlocked", true}, {"piece", 5}}}},
+        {"new_card", {{{"card_id", 9002}, {"level", 7}, {"gauge", 3}, {"promotion_level", 1}}}},
+        {"hero", {{"hero_data", {{{"hero_type", 9003}, {"level", 4}, {"is_unlocked", true}, {"piece", 2}}}}}},
+        {"skill", {{{"skill_id", 9004}, {"is_unlocked", true}, {"level", 2}, {"exp", 40}}}},
+    };
+    StartWith(later);
+    EXPECT_EQ(HeroDataArchive::Instance()->GetTotalLevel(), 0);
+    EXPECT_EQ(SkillDataArchive::Instance()->GetTotalLevel(), 0);
+    // Saved, started again on what was saved, and saved once more.
+    for (int start = 0; start < 2; ++start) {
+        SaveEveryKey();
+        const Json stored = Stored();
+        const auto rowIn = [](const Json& rows, const char* id, int value) {
+            for (const auto& row : rows) {
+                if (row.value(id, 0) == value) return row;
+            }
+            return Json::object();
+        };
+        const auto hasKept = [&](const Json& rows, const Json& read, const char* id) {
+            const Json row = rowIn(rows, id, read.at(id));
+            return std::ranges::all_of(read.items(),
+                                       [&](const auto& each) { return row.value(each.key(), Json()) == each.value(); });
+        };
+        EXPECT_TRUE(hasKept(stored["unit"], later["unit"][0], "unit_id")) << stored["unit"];
+        EXPECT_TRUE(hasKept(stored["new_card"], later["new_card"][0], "card_id")) << stored["new_card"];
+        EXPECT_TRUE(hasKept(stored["hero"]["hero_data"], later["hero"]["hero_data"][0], "hero_type")) << stored["hero"];
+        EXPECT_TRUE(hasKept(stored["skill"], later["skill"][0], "skill_id")) << stored["skill"];
+        EXPECT_EQ(stored["unit"].size(), UnitDataArchive::Instance()->UnitDict.size() + 1);
+        StartWith(stored);
+    }
+}
+
 TEST_F(Roster, OldCardsMigrateByTheBetterOfEachPairUntilNewOnesAreStored) {
     adjustTables = [] {
         CardConfig::SetConfig({{21, 2, 1}, {22, 2, 2}, {41, 4, 1}, {42, 4, 2}, {51, 5, 1}, {52, 5, 2}});

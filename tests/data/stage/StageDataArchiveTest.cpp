@@ -93,6 +93,28 @@ TEST_F(Campaign, AnOldRowThatIsClearedCountsAsPlayedAndUnlocksItsUnit) {
     EXPECT_TRUE(UnitDataArchive::Instance()->IsUnlocked(9));
 }
 
+// A player who went back to this build from a later one, whose campaign has a chapter more, in each difficulty: the
+// stages that this build lacks are not played here, and every save writes them back as they were read.
+TEST_F(Campaign, AStageOfALaterVersionsChapterIsStoredAsItWasRead) {
+    const int later = static_cast<int>(BattleConfig::StageDict.at(kNormal).size()) + 1;
+    const Json row = {{"chapter_idx", later}, {"stage_idx", 3}, {"isClear", true}, {"isPlayed", true}};
+    StartWith(Json{{"stage", {row}}, {"hard_stage", {row}}});
+    EXPECT_FALSE(Stages()->IsStageClear(kNormal, later, 3));
+    EXPECT_EQ(Stages()->GetStageData({kNormal, 1, 1})->isClear.Value(), false);
+    for (int start = 0; start < 2; ++start) {
+        SaveEveryKey();
+        const Json stored = Stored();
+        for (const char* key : {"stage", "hard_stage"}) {
+            const auto kept = std::ranges::find_if(stored[key], [&](const Json& each) {
+                return each.value("chapter_idx", 0) == later && each.value("stage_idx", 0) == 3;
+            });
+            ASSERT_NE(kept, stored[key].end()) << key;
+            EXPECT_EQ(kept->value("isClear", false), true) << key;
+        }
+        StartWith(stored);
+    }
+}
+
 TEST_F(Campaign, AStarPassRewardIsClaimedOncePerTrackAndDifficulty) {
     adjustTables = [] {
         auto& row = AchievementConfig::AchievementDict.at(kHard).at(1);

@@ -12,6 +12,8 @@
 #include "platform/Files.h"
 #include "platform/FullDisk.h"
 #include "platform/Platform.h"
+#include "platform/database/ServerProtocol.h"
+#include "platform/database/TestServer.h"
 #include "platform/http/LoopbackServer.h"
 #include "services/publisher/Tessaline.h"
 
@@ -287,6 +289,45 @@ TEST_F(Startup, ABanOutranksAnUpdateWhichOutranksMaintenance) {
     EXPECT_EQ(BlockedBy(record), "Update Required");
     record["black_list"][User()] = {{"created_at", "2026-03-01 00:00:00"}, {"ban_end_at", "2026-03-08 00:00:00"}};
     EXPECT_EQ(BlockedBy(record), "Account Suspended");
+}
+
+/// The game server has moved on to a later version of the protocol and refuses every hello of this game, as it says in
+/// its answer: the game asks the player to update it, and offers no retry, which could never pass. A server that names
+/// an earlier version, or none, is one that cannot be reached for now, whose retry may pass.
+TEST_F(Startup, AGameServerOfALaterProtocolAsksForAnUpdateWhereAnotherRefusalIsALostConnection) {
+    const struct {
+        const char* server;
+        Json version;
+        bool update;
+    } cases[] = {
+        {"a later version", platform::server_protocol::kVersion + 1, true},
+        {"an earlier version", platform::server_protocol::kVersion - 1, false},
+        {"no version", nullptr, false},
+        {"a version of text", "3", false},
+    };
+    for (const auto& [server, version, update] : cases) {
+        test::ScriptedGameServer refusing([&](const std::string& text) {
+            Json refusal = {{"id", Json::parse(text).at("id")},
+                            {"error", "this server speaks another version of the protocol"},
+                            {"kind", "invalid"}};
+            if (!version.is_null()) refusal["version"] = version;
+            return test::ScriptedGameServer::Reply{{refusal.dump()}};
+        });
+        WriteFileAtomically(dataFolder / "settings.json", Json{{"server_url", refusing.Url()}}.dump());
+        Restart();
+        const auto told = [] {
+            return IsOpen("DefaultPopup") || IsOpen("NetworkErrorUIController") || IsOpen("ConsentSheet");
+        };
+        ASSERT_TRUE(WaitUntil(told)) << server;
+        if (IsOpen("ConsentSheet")) Tap("ConsentSheet/accept");
+        ASSERT_TRUE(WaitUntil([] { return IsOpen("DefaultPopup") || IsOpen("NetworkErrorUIController"); })) << server;
+        EXPECT_EQ(Shows("Update Required"), update) << server;
+        EXPECT_EQ(IsOpen("NetworkErrorUIController"), !update) << server;
+        Back();
+        Wait(3);
+        EXPECT_EQ(Shows("Update Required"), update) << server << ", after the back key";
+        TakeEvents();
+    }
 }
 
 TEST_F(Startup, PastMalformedAndOtherPlayersEntriesImposeNothing) {

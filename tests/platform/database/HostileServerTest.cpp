@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "platform/ScratchFolder.h"
 #include "platform/database/ServerDatabase.h"
+#include "platform/database/ServerProtocol.h"
 #include "platform/database/TestServer.h"
 #include "platform/database/UncheckedRows.h"
 #include "platform/sign_in/SignIn.h"
@@ -205,6 +206,38 @@ TEST(HostileServerWrites, AWriteIsTakenForRefusedOnlyWhenTheRulesRefuseIt) {
         ASSERT_TRUE(result.error) << kind;
         EXPECT_EQ(result.refused, refused) << kind;
     }
+}
+
+/// A game server of a later version of the protocol refuses every hello of this game: a write fails, not as one that
+/// the rules refuse (a board entry so refused would be given up), and the game knows that it is older than its server
+/// until a server of its own version signs it in again.
+TEST(HostileServerWrites, AWriteThatAServerOfALaterVersionRefusesIsNoRefusalOfTheWrite) {
+    std::atomic<bool> later = true;
+    test::ScriptedGameServer server([&](const std::string& text) {
+        const json request = json::parse(text);
+        if (later && request.at("op") == "hello")
+            return Reply{{json{{"id", request.at("id")},
+                               {"error", "this server speaks another version of the protocol"},
+                               {"kind", "invalid"},
+                               {"version", server_protocol::kVersion + 1}}
+                              .dump()}};
+        return Honest(request);
+    });
+    ScratchFolder folder;
+    WriteFileAtomically(folder / "settings.json", json{{"server_url", server.Url()}}.dump());
+    Platform platform({folder.path});
+    const auto write = [&] {
+        test::Answers<DatabaseResult> written;
+        platform.database->Write("ranking/ranking_live/w_9/c_1/u_made", R"({"score": 5})", written.Callback());
+        return written.Next(kPatience);
+    };
+    const DatabaseResult refused = write();
+    ASSERT_TRUE(refused.error);
+    EXPECT_FALSE(refused.refused);
+    EXPECT_TRUE(platform.OlderThanServer());
+    later = false;
+    EXPECT_FALSE(write().error);
+    EXPECT_FALSE(platform.OlderThanServer());
 }
 
 /// The player deletes their account, and the game server refuses the hello of a connection: at once, or only once the

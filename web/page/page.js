@@ -3,7 +3,10 @@
 // while the player's touch did not count for it: before the player first touched the page, and after any back until
 // the next touch. So a step taken as a back is heard would be skipped by the back after it, which would leave the
 // page. The steps are taken instead as a touch ends or a key goes down, as many as the backs that a player presses in a
-// row without touching the game between, through its popups or in its lobby, where the key does nothing.
+// row without touching the game between, through its popups or in its lobby, where the key does nothing. Escape is
+// no touch of the player's to the browser, and takes none. Until the steps are taken, a phone's browser that tells
+// the page of its back as a request to close (`CloseWatcher`), as it does before any touch too, has each back press
+// the key there; where the browser tells nothing, a back before the first touch leaves the page, as the browser wants.
 function catchBackGesture() {
   const steps = 10;
   // This page's own steps, told from those of an earlier page at this address (the one that this one reloaded): a back
@@ -11,7 +14,27 @@ function catchBackGesture() {
   // the one it began on.
   const page = `${performance.timeOrigin}:${Math.random()}`;
   let step = 0;
-  const takeSteps = () => {
+  const pressBack = () => {
+    if (Module.calledRun) Module._bf_PressBack();
+  };
+  // Each request to close ends the watcher that heard it, and the next is heard by a new one.
+  let watcher = null;
+  const watchForBack = () => {
+    if (!self.CloseWatcher) return;
+    try {
+      watcher = new CloseWatcher();
+    } catch (error) {
+      return console.warn("the back before the first touch is not heard", error);
+    }
+    watcher.onclose = () => {
+      pressBack();
+      watchForBack();
+    };
+  };
+  const takeSteps = (event) => {
+    if (event.key === "Escape") return;
+    watcher?.destroy();
+    watcher = null;
     while (step < steps) history.pushState({ game: page, step: ++step }, "");
   };
   for (const touched of ["pointerup", "keydown"]) window.addEventListener(touched, takeSteps, { capture: true });
@@ -20,8 +43,9 @@ function catchBackGesture() {
     // One press for each back, however many steps the player skipped in the browser's list of them; none forward.
     const back = to < step;
     step = to;
-    if (back && Module._bf_PressBack) Module._bf_PressBack();
+    if (back) pressBack();
   });
+  watchForBack();
 }
 // The file system's copies to the browser's storage answer every end that the browser gives them, so that no save
 // waits for good and none is told done that the browser threw away:

@@ -2,10 +2,12 @@
 """Lays out a desktop build's baked content for the page, as the browser build does, and checks that every file the
 game reads reaches the page once: packed for the first frame or served to be fetched later, with no WAV clip and no
 whole font among what is packed, the art of a new player's first screen among what the page fetches ahead,
-and nothing left in the served folder that the content no longer has.
+and nothing left in the served folder that the content no longer has; and that every text of the page's own that
+its scripts show stands in the page's texts in each of the game's languages.
 
     tests/tools/page_content.py CONTENT"""
 import json
+import re
 import subprocess
 import sys
 import tempfile
@@ -17,6 +19,9 @@ from content import FIRST_SCREEN  # noqa: E402
 # Made by the build beside the content, and never read by the game.
 NOT_READ = ("cache/", "rig-sheets/", "CMakeFiles/")
 NOT_READ_SUFFIXES = (".sources", ".cmake")
+# The page's scripts, which name the page's own texts by their keys.
+PAGE_SCRIPTS = [LAYOUT.parents[2] / "web/page" / name for name in ("page.js", "content.js")]
+LANGUAGES = {"en", "ko", "ja", "tw", "cn", "de", "fr"}
 
 
 def lay_out(content, scratch):
@@ -25,6 +30,15 @@ def lay_out(content, scratch):
     packed = {str(path.relative_to(scratch / "start")) for path in (scratch / "start").rglob("*") if path.is_file()}
     listing = json.loads((scratch / "page/content/files.json").read_text())["files"]
     return packed, {file["name"] for file in listing}, {file["name"] for file in listing if file.get("first")}
+
+
+def untold_page_texts(page):
+    """The page's own texts that its scripts show and its texts lack, as "language: key"."""
+    script = (page / "page-texts.js").read_text(encoding="utf-8")
+    texts = json.loads(script[script.index("{"):script.rindex("}") + 1])
+    shown = {key for path in PAGE_SCRIPTS for key in re.findall(r'"((?:page|tab_held)_[a-z_]+)"', path.read_text())}
+    missing = [f"{language}: the page has no texts" for language in sorted(LANGUAGES - set(texts))]
+    return missing + [f"{language}: {key}" for language in sorted(texts) for key in sorted(shown - set(texts[language]))]
 
 
 def main():
@@ -53,6 +67,8 @@ def main():
             failures.append("a file that the content no longer has is still served")
         if missing := sorted(name for name in served if not (scratch / "page/content" / name).is_file()):
             failures.append(f"listed but not in the served folder: {missing}")
+        if untold := untold_page_texts(scratch / "page"):
+            failures.append(f"shown by the page but not among its texts: {untold}")
     for failure in failures:
         print(failure)
     print(f"{len(read)} files read by the game: {'ok' if not failures else 'FAILED'}")

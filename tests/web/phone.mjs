@@ -461,25 +461,34 @@ export class Phone {
     return this.page.evaluate(() => window.touchReachedGame === true);
   }
 
-  /// A finger put down at this place of the page, which stays on the screen while anything else happens: `move(to)`
-  /// slides it there over a quarter of a second, `lift()` takes it off, and `cancel()` has the phone take the touch
-  /// back, as it does for a call coming in or a gesture of its own.
+  /// A finger put down at this place of the page, which stays on the screen while anything else happens, beside any
+  /// other that is down: `at`, where it is; `move(to)` slides it there over a quarter of a second, `lift()` takes it
+  /// off, and `cancel()` has the phone take back every touch, as it does for a call coming in or a gesture of its own.
   async fingerDown(at) {
-    const session = await this.context.newCDPSession(this.page);
-    const touch = (type, place) => session.send("Input.dispatchTouchEvent", { type, touchPoints: place ? [place] : [] });
+    this.touchScreen ??= { session: await this.context.newCDPSession(this.page), down: new Map(), named: 0 };
+    const screen = this.touchScreen, id = screen.named++;
+    // A touch's start and its moves name every finger that is down, its end this one, and taking them back none.
+    const touch = (type) => screen.session.send("Input.dispatchTouchEvent", {
+      type, touchPoints: type === "touchCancel" ? [] : type === "touchEnd" ? [{ ...screen.down.get(id), id }]
+        : [...screen.down].map(([finger, place]) => ({ ...place, id: finger })),
+    });
     const end = async (type) => {
       await touch(type);
-      await session.detach();
+      if (type === "touchCancel") screen.down.clear();
+      else screen.down.delete(id);
     };
     let from = at;
-    await touch("touchStart", at);
+    screen.down.set(id, at);
+    await touch("touchStart");
     return {
+      get at() { return from; },
       move: async (to) => {
         const steps = 15;
         for (let step = 1; step <= steps; ++step) {
           await this.page.waitForTimeout(250 / steps);
-          await touch("touchMove", { x: from.x + ((to.x - from.x) * step) / steps,
-                                     y: from.y + ((to.y - from.y) * step) / steps });
+          screen.down.set(id, { x: from.x + ((to.x - from.x) * step) / steps,
+                                y: from.y + ((to.y - from.y) * step) / steps });
+          await touch("touchMove");
         }
         from = to;
       },

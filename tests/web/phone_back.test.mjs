@@ -1,8 +1,9 @@
 // The phone's back gesture or button, on the page installed to the home screen as in a tab, and the back of a
 // computer's browser: each back is the game's back key, as Escape is in the game's own window. It closes the popup on
 // top, two quick ones close two, and in the lobby it does nothing; it never takes the player off the page nor reloads
-// it, however many come in a row without a touch between. Under the sign that asks for the phone upright the game
-// waits unheard, and a back pressed there is not kept to act once the phone is upright again.
+// it, however many come in a row without a touch between, nor before the player's first touch, where the browser
+// tells the page of it as a request to close. Under the sign that asks for the phone upright the game waits unheard,
+// and a back pressed there is not kept to act once the phone is upright again.
 import assert from "node:assert/strict";
 import { execFileSync, spawn } from "node:child_process";
 import { once } from "node:events";
@@ -47,6 +48,62 @@ test("the phone's back closes a popup for each press, two quick ones too, and in
     assert.deepEqual(await phone.panels(), ["MainMenuUIController"]);
     assert.equal(await phone.page.evaluate(() => window.samePage), true, "the page was left or reloaded");
     assert.equal(await phone.page.evaluate(() => history.length), steps, "each back took a step of history more");
+    assert.deepEqual(phone.problems, []);
+  } finally {
+    await phone.close();
+  }
+});
+
+/// A tap on the item of this path that reaches the game through the page's door, and not through the browser's screen:
+/// the browser hears of no touch, and the page has taken no steps of history.
+async function tapUntouched(phone, path) {
+  await phone.waitFor(path);
+  const pixel = () => phone.page.evaluate((path) => Module.door.tapPixel(path), path);
+  const at = await phone.until(() => phone.settled(pixel));
+  await phone.page.evaluate(([x, y]) => Module.door.press(x, y), at);
+  await phone.framesPass(2);
+  await phone.page.evaluate(([x, y]) => Module.door.release(x, y), at);
+}
+
+/// The phone's back before the player's first touch, which the browser tells the page as a request to close: here as
+/// a computer's browser makes one, of an Escape that nothing of the page takes (the game's canvas has not the focus).
+async function requestToClose(phone) {
+  await phone.page.evaluate(() => document.activeElement?.blur());
+  await phone.page.keyboard.press("Escape");
+}
+
+test("before the player's first touch, the phone's back closes a popup for each press, as Escape does, and stays on " +
+     "the page", async () => {
+  const phone = await Phone.open(opened.browser, opened.club.address, { onePixel: true });
+  try {
+    await phone.tap("ConsentSheet/accept");
+    // The page opened afresh, in the lobby, and not touched since.
+    await opened.club.giveProgress(phone, "1-3", "Rowan");
+    await phone.page.evaluate(() => { window.samePage = true; });
+    for (const path of ["menu/open", "menu/settings", "SettingPopupUIController/rename"])
+      await tapUntouched(phone, path);
+    await phone.waitFor("ChangeNickNameUIController/name");
+    await requestToClose(phone);
+    await phone.played(1);
+    let panels = await phone.panels();
+    assert.ok(!panels.includes("ChangeNickNameUIController") && panels.includes("SettingPopupUIController"),
+              `the back closed the popup on top: ${panels}`);
+
+    // A computer's Escape, which the game's canvas takes, closes one popup too, and no second as a request to close.
+    await tapUntouched(phone, "SettingPopupUIController/rename");
+    await phone.waitFor("ChangeNickNameUIController/name");
+    await phone.page.evaluate(() => Module.canvas.focus());
+    await phone.page.keyboard.press("Escape");
+    await phone.played(1);
+    panels = await phone.panels();
+    assert.ok(!panels.includes("ChangeNickNameUIController") && panels.includes("SettingPopupUIController"),
+              `Escape closed the popup on top alone: ${panels}`);
+
+    // Back after back: the settings close, and the lobby's back does nothing, on the same page.
+    for (let press = 0; press < 4; ++press) await requestToClose(phone);
+    await phone.played(1);
+    assert.deepEqual(await phone.panels(), ["MainMenuUIController"]);
+    assert.equal(await phone.page.evaluate(() => window.samePage), true, "the page was left or reloaded");
     assert.deepEqual(phone.problems, []);
   } finally {
     await phone.close();

@@ -31,7 +31,8 @@ WHOLE_FONTS = {"fonts/Dosis-ExtraBold.otf", "fonts/NotoSansCJK-Bold.ttc", "fonts
 
 
 # What the page fetches before the program starts, beside its data file.
-PROGRAM = ["brackenfell.html", "brackenfell.js", "brackenfell.wasm", "linebreaks.js", "page.js", "content/files.json"]
+PROGRAM = ["brackenfell.html", "brackenfell.js", "brackenfell.wasm", "linebreaks.js", "page-texts.js", "page.js",
+           "content/files.json"]
 # The page's server gzips what shrinks; the rest goes as it is.
 SHRINKS = re.compile(r"\.(html|js|wasm|data|json|webmanifest|otf|ttc|ttf|yaml|txt)$")
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Lays out the baked content for the page: what the first frame reads, packed into the program's data file, and the
-rest as files of their own that the page fetches when the game first asks for one or in the background.
+rest as files of their own that the page fetches when the game first asks for one or in the background; and the page's
+own texts in each of the game's languages, which it shows before the program and its data file have come.
 
     tools/web/content.py CONTENT START PAGE
 
@@ -11,7 +12,7 @@ size, a hash of its bytes and whether the first screen of a new player draws it,
 in the background. The page asks for a file at an
 address that carries its hash, which a new build's copy never shares, so that what a browser kept of it is always
 right. A file that gzip shrinks gets its gzipped copy beside
-it, which a server sends to a browser that takes gzip."""
+it, which a server sends to a browser that takes gzip. PAGE/page-texts.js holds the page's own texts."""
 import gzip
 import hashlib
 import json
@@ -20,6 +21,8 @@ import re
 import shutil
 import sys
 from pathlib import Path
+
+import yaml
 
 # Read before the first frame: the design data, the texts, the rigs, the sprite pack's index, the Latin face, and the
 # two sounds that cannot wait, in their compressed twins: the click of every button, which the first screens' taps must
@@ -41,6 +44,9 @@ FIRST_SCREEN = tuple(f"sprites/{part}.pack" for part in ("app", "figure-intro_ti
 # Fetched only when a character outside the subsets first appears (a typed or another player's name); the faces of
 # Thai, Arabic and Hebrew, which no text of the game is written in, and of the alphabets' other letters only so.
 ON_DEMAND = re.compile(r"^fonts/(Dosis-ExtraBold\.otf|NotoSansCJK-Bold\.ttc|NotoSans(Thai|Arabic|Hebrew|)-Bold\.ttf)$")
+# The page's own texts, by their keys in the baked texts: its loading cover and its sign, what it says when the game
+# cannot be loaded or has ended, and that the game is open in another tab.
+PAGE_TEXTS = re.compile(r"^(page|tab_held)_")
 # What gzip shrinks; the sprite parts are zstd already.
 SHRINKS = re.compile(r"\.(otf|ttc|ttf)$")
 
@@ -85,6 +91,22 @@ def hash_of(path):
     return digest.hexdigest()[:16]
 
 
+def write_if_changed(path, text):
+    """Written only when it changes, since the page's version is made of it."""
+    if not path.exists() or path.read_text(encoding="utf-8") != text:
+        path.write_text(text, encoding="utf-8")
+
+
+def page_texts(content):
+    """The page's own texts as a script that sets `brackenfellPageTexts`: each language's by its key."""
+    texts = {}
+    for document in sorted((content / "text").glob("*.yaml")):
+        baked = yaml.safe_load(document.read_text(encoding="utf-8"))
+        texts[document.stem] = {key: text for key, text in baked.items() if PAGE_TEXTS.match(key)}
+    return ("// The page's own texts in each of the game's languages, which the build takes from the game's.\n"
+            f"self.brackenfellPageTexts = {json.dumps(texts, ensure_ascii=False, indent=0)};\n")
+
+
 def main():
     content, start, page = (Path(argument) for argument in sys.argv[1:4])
     names = sorted(str(path.relative_to(content)) for path in content.rglob("*") if path.is_file())
@@ -107,10 +129,8 @@ def main():
     listing = {"files": [{"name": name, "bytes": (content / name).stat().st_size, "hash": hash_of(content / name),
                           "background": name in later, "first": name in FIRST_SCREEN}
                          for name in later + on_demand]}
-    listed = json.dumps(listing, indent=0) + "\n"
-    # Written only when it changes, since the page's version is made of it.
-    if not (served / "files.json").exists() or (served / "files.json").read_text() != listed:
-        (served / "files.json").write_text(listed)
+    write_if_changed(served / "files.json", json.dumps(listing, indent=0) + "\n")
+    write_if_changed(page / "page-texts.js", page_texts(content))
 
 
 if __name__ == "__main__":

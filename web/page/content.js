@@ -53,12 +53,12 @@ Module.content = (() => {
     const now = performance.now();
     const waiting = [...asked.entries()].filter(([, since]) => now - since > quietWait && firstFrameAt !== null);
     const art = waiting.some(([name]) => name.startsWith("sprites/"));
-    cover().textContent = "Loading…";
+    Module.say(cover(), "page_loading");
     cover().style.display = art ? "block" : "none";
-    badge().textContent = "Loading…";
+    Module.say(badge(), "page_loading");
     badge().style.display = waiting.length && !art ? "block" : "none";
     const failing = [...tries.entries()].some(([name, count]) => count >= triesBeforeTelling && !here.has(name));
-    trouble().textContent = "The game's files cannot be downloaded. Check the connection: it keeps trying.";
+    Module.say(trouble(), "page_files_failing");
     trouble().style.display = failing ? "block" : "none";
   }
 
@@ -99,7 +99,7 @@ Module.content = (() => {
       return fetchCopy(name, { cache: "reload" });
     })
     .catch((error) => {
-      if (error.damaged) Module.showProblem("The game's files could not be downloaded", "reload the page to try again.");
+      if (error.damaged) Module.tellProblem("page_download_failed_title", "page_download_failed_body");
       throw error;
     });
 

@@ -3,7 +3,10 @@
 // while the player's touch did not count for it: before the player first touched the page, and after any back until
 // the next touch. So a step taken as a back is heard would be skipped by the back after it, which would leave the
 // page. The steps are taken instead as a touch ends or a key goes down, as many as the backs that a player presses in a
-// row without touching the game between, through its popups or in its lobby, where the key does nothing.
+// row without touching the game between, through its popups or in its lobby, where the key does nothing. Escape is
+// no touch of the player's to the browser, and takes none. Until the steps are taken, a phone's browser that tells
+// the page of its back as a request to close (`CloseWatcher`), as it does before any touch too, has each back press
+// the key there; where the browser tells nothing, a back before the first touch leaves the page, as the browser wants.
 function catchBackGesture() {
   const steps = 10;
   // This page's own steps, told from those of an earlier page at this address (the one that this one reloaded): a back
@@ -11,7 +14,27 @@ function catchBackGesture() {
   // the one it began on.
   const page = `${performance.timeOrigin}:${Math.random()}`;
   let step = 0;
-  const takeSteps = () => {
+  const pressBack = () => {
+    if (Module.calledRun) Module._bf_PressBack();
+  };
+  // Each request to close ends the watcher that heard it, and the next is heard by a new one.
+  let watcher = null;
+  const watchForBack = () => {
+    if (!self.CloseWatcher) return;
+    try {
+      watcher = new CloseWatcher();
+    } catch (error) {
+      return console.warn("the back before the first touch is not heard", error);
+    }
+    watcher.onclose = () => {
+      pressBack();
+      watchForBack();
+    };
+  };
+  const takeSteps = (event) => {
+    if (event.key === "Escape") return;
+    watcher?.destroy();
+    watcher = null;
     while (step < steps) history.pushState({ game: page, step: ++step }, "");
   };
   for (const touched of ["pointerup", "keydown"]) window.addEventListener(touched, takeSteps, { capture: true });
@@ -20,8 +43,9 @@ function catchBackGesture() {
     // One press for each back, however many steps the player skipped in the browser's list of them; none forward.
     const back = to < step;
     step = to;
-    if (back && Module._bf_PressBack) Module._bf_PressBack();
+    if (back) pressBack();
   });
+  watchForBack();
 }
 // The file system's copies to the browser's storage answer every end that the browser gives them, so that no save
 // waits for good and none is told done that the browser threw away:
@@ -93,7 +117,6 @@ function keepStorage() {
   storageKeepAsked = true;
   navigator.storage.persist().catch((error) => console.warn("the browser was not asked to keep the storage", error));
 }
-let dataFileIn;
 var Module = {
   canvas: document.getElementById("canvas"),
   markLineBreaks: BrackenfellLineBreaks.markLineBreaks,
@@ -104,7 +127,6 @@ var Module = {
     ENV.XDG_DATA_HOME = dataFolder;
     // What an earlier visit stored is read before the game starts, once no other page plays on it (see `holdData`).
     addRunDependency("stored data");
-    dataFileIn();
     dataHeld.then(() => readStoredData((error) => {
       if (error) {
         console.warn("the stored data could not be read", error);
@@ -113,8 +135,6 @@ var Module = {
       removeRunDependency("stored data");
     }));
   }],
-  // Settles as the program's start begins, once its data file is in the file system.
-  dataFileUnpacked: new Promise((unpacked) => { dataFileIn = unpacked; }),
   // What kept the browser's storage from being read as the page started, or undefined once it was read. The game then
   // tells the player so and starts no one over the stored record, and no copy touches the storage: a copy puts the
   // file system's files, which lack the record, over the stored ones.
@@ -162,8 +182,22 @@ var Module = {
     problem.querySelector("p").textContent = message.charAt(0).toUpperCase() + message.slice(1);
     problem.style.display = "block";
   },
+  // One of the page's own problems, by the keys of its title and its message (see `pageText`), once the player's
+  // language is known.
+  tellProblem: (title, message) => pageLanguageRead.then(() => {
+    const told = pageText(title);
+    Module.showProblem(told.text, pageText(message).text, told.language);
+  }),
+  // The page's own text of this key in the element (see `pageText`), its "*" filled with the value given.
+  say: (element, key, value) => {
+    const { text, language } = pageText(key);
+    element.lang = language;
+    element.textContent = value === undefined ? text : text.replace("*", value);
+  },
   // The game has quit (see `TellEnded`): the tab stays, with the way back into the game.
-  tellEnded: () => Module.showProblem("The game has ended", "reload the page to play again."),
+  tellEnded: () => Module.tellProblem("page_ended_title", "page_ended_body"),
+  // The browser's language as the game reads it (see `browserLocale`).
+  browserLocale: () => browserLocale(),
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
 };
@@ -172,12 +206,12 @@ var Module = {
 // either has told nothing of its size the cover says only that the page is loading.
 const loadingShares = {};
 function showLoading(part, came, of) {
-  loadingShares[part] = { came, of };
+  if (part) loadingShares[part] = { came, of };
   const parts = [loadingShares.data, loadingShares.program];
   const sum = (field) => parts.reduce((total, share) => total + share[field], 0);
-  document.getElementById("loading").textContent =
-    parts.every((share) => share && share.of > 0) ? `Loading… ${Math.floor((100 * sum("came")) / sum("of"))}%`
-                                                   : "Loading…";
+  const cover = document.getElementById("loading");
+  if (!parts.every((share) => share && share.of > 0)) return Module.say(cover, "page_loading");
+  Module.say(cover, "page_loading_share", Math.floor((100 * sum("came")) / sum("of")));
 }
 // The program's answer, whose body tells the cover how much of it has come. The body comes unpacked, while the network
 // carries it packed, as its length says: the share is the part of the program's size (`size`, which the build's
@@ -313,32 +347,69 @@ async function chosenLanguage() {
   const chosen = stored && JSON.parse(new TextDecoder().decode(stored.contents)).LocalizationIndex;
   return gameLanguages[chosen] || null;
 }
-// The player's language: the one chosen in the game, else the browser's, else English.
-async function playersLanguage() {
-  const chosen = await chosenLanguage().catch(() => null);
-  if (chosen) return chosen;
-  const locale = (navigator.language || "").replace("-", "_");
+// The browser's language, a tag as the browser names one ("zh-Hant-TW", "zh-tw", "de-AT": in any letter case), as
+// the desktop's system names a locale ("zh_TW", "de_AT"), which the game reads as it reads the desktop's
+// (`Device::Language`). A Chinese tag that names its script is read by it, as the locale of a region that writes it:
+// Traditional in "zh-Hant" or "zh-Hant-SG" as in "zh_TW", Simplified in "zh-Hans-HK" as in "zh_CN".
+function browserLocale(tag = navigator.language || "") {
+  const [language = "", ...subtags] = tag.toLowerCase().split(/[-_]/);
+  // An extended language ("zh-cmn-Hant-TW") tells nothing of the letters.
+  while (/^[a-z]{3}$/.test(subtags[0] || "")) subtags.shift();
+  const script = /^[a-z]{4}$/.test(subtags[0] || "") ? subtags.shift() : "";
+  const region = /^([a-z]{2}|\d{3})$/.test(subtags[0] || "") ? subtags[0].toUpperCase() : "";
+  const writtenIn = language === "zh" ? { hant: "TW", hans: "CN" }[script] : undefined;
+  return writtenIn || region ? `${language}_${writtenIn || region}` : language;
+}
+// The game's language of the browser's, or English.
+function browsersLanguage() {
+  const locale = browserLocale();
   const match = browserLanguages.find(([prefix]) => locale.startsWith(prefix) &&
                                                    !/^[^_.@]/.test(locale.slice(prefix.length)));
   return match ? match[1] : "en";
 }
-// The texts of the keys in the player's language, from what the program's data file packs, once it has come, and that
-// language's tag; as given, in English, where they cannot be read.
-async function playersTexts(module, english) {
-  await module.dataFileUnpacked;
-  const language = await playersLanguage();
-  try {
-    const document = new TextDecoder().decode(FS.readFile(`/content/text/${language}.yaml`)).split("\n");
-    const texts = Object.keys(english).map((key) => {
-      const line = document.find((entry) => entry.startsWith(`"${key}": `));
-      if (!line) throw new Error(`the texts in ${language} have no ${key}`);
-      return JSON.parse(`{${line}}`)[key];
-    });
-    return { texts, language: languageTags[language] };
-  } catch (error) {
-    console.warn("the page's texts could not be read", error);
-    return { texts: Object.values(english), language: "en" };
-  }
+// The player's language: the one chosen in the game, else the browser's, else English.
+async function playersLanguage() {
+  return (await chosenLanguage().catch(() => null)) || browsersLanguage();
+}
+// The language of the page's own texts: the browser's until the one chosen in the game has been read, then the
+// player's (`pageLanguageRead` settles then).
+let pageLanguage = "en";
+const pageLanguageRead = playersLanguage().then((language) => { pageLanguage = language; });
+// The page's own texts in English, for a page whose texts did not come (see page-texts.js, which the build writes from
+// the game's texts, where each stands in all of the game's languages).
+const englishPageTexts = {
+  page_loading: "Loading…",
+  page_loading_share: "Loading… *%",
+  page_upright: "Hold the phone upright",
+  page_load_failed_title: "The game could not be loaded",
+  page_load_failed_body: "Check the connection, then reload the page.",
+  page_files_failing: "The game's files cannot be downloaded. Check the connection: it keeps trying.",
+  page_download_failed_title: "The game's files could not be downloaded",
+  page_download_failed_body: "Reload the page to try again.",
+  page_ended_title: "The game has ended",
+  page_ended_body: "Reload the page to play again.",
+  tab_held_title: "The game is open in another tab",
+  tab_held_body: "It plays in one tab at a time: close the other, and it starts here.",
+};
+// The page's own text of this key in its language (`pageLanguage`), with that language's tag, as the page's own `lang`
+// writes one, by which the browser draws and breaks it as that language's; in English where the page has no texts.
+function pageText(key) {
+  const texts = self.brackenfellPageTexts && self.brackenfellPageTexts[pageLanguage];
+  if (texts && texts[key]) return { text: texts[key], language: languageTags[pageLanguage] };
+  return { text: englishPageTexts[key], language: "en" };
+}
+// The page's texts that show before the game draws, in the browser's language at once and again in the player's.
+function showPageTexts(module) {
+  const show = () => {
+    showLoading();
+    const upright = document.getElementById("upright");
+    const { text, language } = pageText("page_upright");
+    upright.setAttribute("aria-label", text);
+    upright.lang = language;
+  };
+  pageLanguage = browsersLanguage();
+  show();
+  pageLanguageRead.then(show);
 }
 // One page at a time plays on the browser's storage, as one game at a time on a computer's data folder: each copies
 // all its files over the stored ones, so a second page would put back over the first's progress what it read before,
@@ -352,13 +423,11 @@ function holdData(module) {
   const quietWait = 500;
   return new Promise((held) => {
     let waiting = true, toldTitle = null;
-    const tell = () => playersTexts(module, {
-      tab_held_title: "The game is open in another tab",
-      tab_held_body: "It plays in one tab at a time: close the other, and it starts here.",
-    }).then(({ texts: [title, text], language }) => {
+    const tell = () => pageLanguageRead.then(() => {
       if (!waiting) return;
-      module.showProblem(title, text, language);
-      toldTitle = title;
+      const title = pageText("tab_held_title");
+      module.showProblem(title.text, pageText("tab_held_body").text, title.language);
+      toldTitle = title.text;
     });
     const telling = setTimeout(tell, quietWait);
     const start = () => {
@@ -398,9 +467,7 @@ function waitWhileSideways(module) {
 // is of that kind.
 function tellWhenLoadingFails(module) {
   const failed = () => {
-    if (!module.calledRun) {
-      module.showProblem("The game could not be loaded", "check the connection, then reload the page.");
-    }
+    if (!module.calledRun) module.tellProblem("page_load_failed_title", "page_load_failed_body");
   };
   module.onAbort = failed;
   // A script that did not come tells its own element, which passes that on to no one: the window hears it on its way
@@ -421,6 +488,7 @@ function startAgainWhenDrawingComesBack(module) {
     module.storeFiles(() => location.reload());
   });
 }
+showPageTexts(Module);
 tellWhenLoadingFails(Module);
 const dataHeld = holdData(Module);
 compileWhileStreaming(Module);

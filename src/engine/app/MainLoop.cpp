@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -112,10 +113,26 @@ void LosePressIfAway(const SDL_WindowEvent& event) {
     if (std::ranges::find(kAway, event.event) != std::end(kAway)) EndPressHere();
 }
 
-/// The event that `LosePress` puts among the window's own.
+/// The event that `LosePress` and `LoseTouch` put among the window's own: with `code` 1 it is the touch of the finger
+/// in `data1` that was lost.
 Uint32 PressLostEvent() {
     static const Uint32 type = SDL_RegisterEvents(1);
     return type;
+}
+
+void PushPressLost(std::optional<SDL_FingerID> finger) {
+    SDL_Event event{};
+    event.type = PressLostEvent();
+    if (finger) {
+        event.user.code = 1;
+        event.user.data1 = reinterpret_cast<void*>(static_cast<std::intptr_t>(*finger));
+    }
+    SDL_PushEvent(&event);
+}
+
+/// Whether what was lost is the press that is down: any press, or a finger's touch when that finger is the pointer.
+bool EndsThePress(const SDL_UserEvent& lost) {
+    return lost.code == 0 || (pointer && *pointer == reinterpret_cast<std::intptr_t>(lost.data1));
 }
 
 void PassFocus(const SDL_WindowEvent& event, bool& focused) {
@@ -127,7 +144,7 @@ void PassFocus(const SDL_WindowEvent& event, bool& focused) {
 
 void PassEvents(const Window& window, bool& focused) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        if (event.type == PressLostEvent()) EndPressHere();
+        if (event.type == PressLostEvent() && EndsThePress(event.user)) EndPressHere();
         switch (event.type) {
             case SDL_QUIT: Application::Quit(); break;
             case SDL_WINDOWEVENT:
@@ -174,11 +191,9 @@ void ShowFrame(Window& window, const std::function<void(float seconds)>& frame, 
 
 }  // namespace
 
-void LosePress() {
-    SDL_Event event{};
-    event.type = PressLostEvent();
-    SDL_PushEvent(&event);
-}
+void LosePress() { PushPressLost(std::nullopt); }
+
+void LoseTouch(std::int64_t finger) { PushPressLost(finger); }
 
 PassingClock::time_point PassingClock::now() noexcept {
 #if defined(CLOCK_BOOTTIME)

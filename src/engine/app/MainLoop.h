@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -47,6 +48,9 @@ void RunMainLoop(Window& window, const std::function<void(float seconds)>& frame
 /// browser's page put away, a touch that the system took back): it ends with no release, after what the window has
 /// already heard of it, and what still comes of that finger is left out.
 void LosePress();
+/// The system took back the touch of this finger (SDL's `fingerId`): when it is the press that is down, that ends as
+/// `LosePress` ends it; another finger's is no press of the game's, which hears one finger at a time.
+void LoseTouch(std::int64_t finger);
 
 /// One frame of the main loop, `seconds` after the last. `focused` is the window's focus as the frames have seen it.
 void RunFrame(Window& window, const std::function<void(float seconds)>& frame, float seconds, bool& focused);

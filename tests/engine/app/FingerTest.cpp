@@ -185,6 +185,27 @@ TEST(Fingers, APressLostFromOutsideTheWindowsEventsEndsInItsPlaceAmongThem) {
     }
 }
 
+// A touch that the system takes back alone (a palm that rests beside the finger) is the press's only when it is the
+// pointer's: a second finger's leaves the first one's press held, moving and released where it lifts.
+TEST(Fingers, ATouchTakenBackFromASecondFingerLeavesTheFirstOnesPressHeld) {
+    Window window{540, 1170};
+    Touch(SDL_FINGERDOWN, 7, 0.25f, 0.5f);
+    Touch(SDL_FINGERDOWN, 8, 0.75f, 0.25f);
+    LoseTouch(8);
+    Touch(SDL_FINGERUP, 8, 0.75f, 0.25f);
+    Touch(SDL_FINGERMOTION, 7, 0.5f, 0.5f);
+    Touch(SDL_FINGERUP, 7, 0.5f, 0.5f);
+    const std::vector<InputEvent> seen = NextFrame(window);
+    ASSERT_EQ(types(seen), (std::vector{Type::PointerDown, Type::PointerMove, Type::PointerUp}));
+    EXPECT_EQ(seen[2].position, Screen::FromPixel({270, 585}));
+
+    // The pointer's own touch taken back ends its press, with no release.
+    Touch(SDL_FINGERDOWN, 8, 0.25f, 0.5f);
+    LoseTouch(8);
+    Touch(SDL_FINGERUP, 8, 0.25f, 0.5f);
+    EXPECT_EQ(types(NextFrame(window)), (std::vector{Type::PointerDown, Type::PointerLost}));
+}
+
 // A mouse that leaves a window which keeps it at its edge (a browser's canvas) is let go beyond that edge: the release,
 // which such a window tells where the mouse left, presses nothing that lies at the edge. Back in the window before the
 // release, the mouse is heard where it is again.

@@ -110,19 +110,28 @@ EM_BOOL ChangeVisibility(int, const EmscriptenVisibilityChangeEvent* event, void
 
 // A touch that the system takes back (a call coming in, a gesture of the browser's or the phone's own) ends with no
 // release, and so does one on a page that is left for another: each is heard ahead of the canvas's own handlers, for
-// which a touch taken back is one lifted where it was.
+// which a touch taken back is one lifted where it was. A touch taken back alone (a palm that rests beside the finger)
+// is the game's only when it is the pointer's: the pointer of a second finger is never the primary one, and the game
+// hears one finger at a time.
 // clang-format off
 EM_JS(void, WatchLostPresses, (), {
-    for (const lost of ["touchcancel", "pointercancel", "pagehide"]) {
-        addEventListener(lost, () => Module._bf_LosePress(), { capture: true });
-    }
+    addEventListener("touchcancel", (event) => {
+        if (!event.changedTouches) return Module._bf_LosePress();
+        for (const touch of event.changedTouches) Module._bf_LoseTouch(touch.identifier);
+    }, { capture: true });
+    addEventListener("pointercancel", (event) => {
+        if (event.isPrimary !== false) Module._bf_LosePress();
+    }, { capture: true });
+    addEventListener("pagehide", () => Module._bf_LosePress(), { capture: true });
 });
 // clang-format on
 
 }  // namespace
 
-/// The press that is down is lost (see `WatchLostPresses`).
+/// The press that is down is lost, or the touch of a finger, by the browser's `identifier`, which is SDL's `fingerId`
+/// (see `WatchLostPresses`).
 extern "C" EMSCRIPTEN_KEEPALIVE void bf_LosePress() { LosePress(); }
+extern "C" EMSCRIPTEN_KEEPALIVE void bf_LoseTouch(int identifier) { LoseTouch(identifier); }
 
 /// A tap that has just ended, which the game takes at once in a frame of its own (see `InstallTextEntry`).
 extern "C" EMSCRIPTEN_KEEPALIVE void bf_TakeTap() {

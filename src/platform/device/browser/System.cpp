@@ -5,9 +5,11 @@
 namespace bf::platform::system {
 namespace {
 
+// The page reads the browser's language tag as the desktop's locale (see `browserLocale`), so that both name the game's
+// languages alike.
 // clang-format off
 EM_JS(void, ReadLanguage, (char* buffer, int size), {
-    stringToUTF8((navigator.language || "").replace("-", "_"), buffer, size);
+    stringToUTF8(Module.browserLocale ? Module.browserLocale() : "", buffer, size);
 });
 
 EM_JS(void, OpenPage, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });

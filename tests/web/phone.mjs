@@ -158,10 +158,12 @@ export function clocksThatSkip() {
   window.skipClocks = (milliseconds) => { skipped += milliseconds; };
 }
 
-// Where each touch began, so that a tap can tell whether it reached the game.
+// Where each touch began, so that a tap can tell whether it reached the game, and what took it where it did not.
 function noteTouches() {
-  addEventListener("touchstart", (event) => { window.touchReachedGame = event.target.id === "canvas"; },
-                   { capture: true });
+  addEventListener("touchstart", (event) => {
+    window.touchReachedGame = event.target.id === "canvas";
+    window.touchLandedOn = event.target.id || event.target.tagName;
+  }, { capture: true });
 }
 
 export class Phone {
@@ -419,8 +421,26 @@ export class Phone {
                     (tries >= 10 ? await this.reachablePlace(path) : null);
       if (place && (await this.touch(place.x, place.y))) return;
       const why = await over();
-      if (why) throw new Error(`a tap would not reach ${path} ${why}`);
+      if (why) throw new Error(`a tap would not reach ${path} ${why}: ${await this.whyNotReached(path)}`);
     }
+  }
+
+  /// Why a finger sent to the item of this path would not reach it now: what lies over it on the page, where the last
+  /// touch landed instead, or that it would but the item never came to rest.
+  whyNotReached(path) {
+    return this.page.evaluate((path) => {
+      let x, y;
+      try {
+        [x, y] = Module.door.tapPixel(path).map((value) => value / Module.door.scale());
+      } catch (error) {
+        return error.message;
+      }
+      const over = document.elementFromPoint(x, y);
+      if (!over) return "it lies outside the page";
+      if (over !== Module.canvas) return `the page's ${over.id || over.tagName} lies over it`;
+      if (window.touchReachedGame === false) return `the last touch landed on the page's ${window.touchLandedOn}`;
+      return "it never came to rest";
+    }, path).catch((error) => error.message);
   }
 
   /// A tap on the item of this path once it has come to rest, if a tap would reach it now; false when it would not. A

@@ -252,12 +252,13 @@ describe("A player whose browser cannot read its storage when the game starts", 
       await phone.page.evaluate(() => sessionStorage.removeItem("storageUnreadable"));
       assert.equal(await phone.page.evaluate(recordStoredAt), storedAt, `${way}: the record is as it was stored`);
 
-      // The retry starts the page afresh once the storage has been read, as long after the finger as the tap takes.
+      // The retry starts the page afresh once the storage has been read, as long after the finger as the tap takes: the
+      // tap may end with the page that it tapped, and one that gave up before says why once the page has not started.
       let startedAfresh = false;
       phone.page.once("domcontentloaded", () => { startedAfresh = true; });
       await phone.load(async () => {
-        await phone.tap("NetworkErrorUIController/retry").catch(() => {});
-        await phone.until(() => startedAfresh);
+        const untaken = await phone.tap("NetworkErrorUIController/retry").then(() => null, (error) => error);
+        await phone.until(() => startedAfresh).catch((error) => { throw untaken ?? error; });
       });
       await phone.until(async () => (await phone.panels()).length > 0 || (await phone.item("army/slot")));
       assert.equal((await phone.panels()).join() || "battle", "battle", `${way}: the same player, at the first stage`);

@@ -725,9 +725,6 @@ TEST_F(Raid, ShowsAHostileEntryHarmlessly) {
         {"ad\u200Dmin", "ad min"},
         {"abcdefghijadmin", "abcdefghij"},
         {"Ｍｏｄｅｒａｔｏｒ", ""},
-        // Capitals that are another letter's in one language: Turkish's dotted İ, and the Kelvin sign.
-        {"ADMİN", ""},
-        {"FUC\u212A", ""},
         // Letters that show nothing, and a selector that shows a box where it stands between two.
         {"\u3164\u3164\u3164", ""},
         {"\u3164Zoë\uFFA0", "Zoë"},

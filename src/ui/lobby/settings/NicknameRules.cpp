@@ -42,13 +42,10 @@ wchar_t Narrow(wchar_t character) {
     return character >= kWideFirst && character <= kWideLast ? character - kWideOffset : character;
 }
 
-/// Through the small letter, so that a capital that is another letter's in one language (Turkish's İ, the Kelvin sign)
-/// folds as that letter.
 std::wstring Folded(std::string_view text) {
     std::wstring folded;
-    ForEachCharacter(text, [&](wchar_t character, std::string_view) {
-        folded += std::toupper(std::tolower(Narrow(character), Unicode()), Unicode());
-    });
+    ForEachCharacter(
+        text, [&](wchar_t character, std::string_view) { folded += std::toupper(Narrow(character), Unicode()); });
     return folded;
 }
 

@@ -724,7 +724,6 @@ TEST_F(Raid, ShowsAHostileEntryHarmlessly) {
         {"운영자", ""},
         {"ad\u200Dmin", "ad min"},
         {"abcdefghijadmin", "abcdefghij"},
-        {"Ｍｏｄｅｒａｔｏｒ", ""},
         // Letters that show nothing, and a selector that shows a box where it stands between two.
         {"\u3164\u3164\u3164", ""},
         {"\u3164Zoë\uFFA0", "Zoë"},

@@ -36,16 +36,9 @@ void ForEachCharacter(std::string_view text, Visit visit) {
     }
 }
 
-/// The wide Latin letters, digits and signs of East Asian keyboards are the same as the narrow ones.
-wchar_t Narrow(wchar_t character) {
-    constexpr wchar_t kWideFirst = 0xFF01, kWideLast = 0xFF5E, kWideOffset = 0xFF01 - 0x21;
-    return character >= kWideFirst && character <= kWideLast ? character - kWideOffset : character;
-}
-
 std::wstring Folded(std::string_view text) {
     std::wstring folded;
-    ForEachCharacter(
-        text, [&](wchar_t character, std::string_view) { folded += std::toupper(Narrow(character), Unicode()); });
+    ForEachCharacter(text, [&](wchar_t character, std::string_view) { folded += std::toupper(character, Unicode()); });
     return folded;
 }
 

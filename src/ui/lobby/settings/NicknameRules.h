@@ -31,7 +31,7 @@ public:
     /// the names of the game's own staff).
     std::string Shown(std::string_view name) const;
 
-    /// Whatever their case or width, and wherever they stand in the text.
+    /// Whatever their case, and wherever they stand in the text.
     bool IsBadWords(std::string_view text) const;
 
     /// What keeps a name from being taken, the first of them where there are several.

@@ -75,7 +75,9 @@ void UnitDataArchive::SetData(const std::vector<ResponseUnitData>& rows) {
     }
     for (const ResponseUnitData& row : rows) {
         const auto* unit = UnitConfig::UnitDict.Find(row.unit_id);
-        if (unit && row.unit_id <= kLastPlayerUnitId)
+        // Ids above the player's are no units of theirs, and are neither kept nor loaded.
+        if (row.unit_id > kLastPlayerUnitId) continue;
+        if (unit)
             UnitDict[unit->unit_type] = row;
         else
             laterUnits.Keep(row);

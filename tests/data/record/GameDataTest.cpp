@@ -152,7 +152,8 @@ TEST_F(GameDataTest, RowsThatTheTablesLackAreLeftOutOfPlayAndMissingOnesAreAdded
                        &expected["hard_stage"]);
         replaceLastRow(record["unit"], R"({"unit_id": 777, "is_unlocked": true})", &expected["unit"]);
         record["unit"].push_back(record["unit"].back());
-        replaceLastRow(record["unit"], R"({"unit_id": 1001, "is_unlocked": false, "piece": 5})", &expected["unit"]);
+        // An id above the player's units' is none of theirs: it is neither kept nor loaded.
+        replaceLastRow(record["unit"], R"({"unit_id": 1001, "is_unlocked": false, "piece": 5})", nullptr);
         replaceLastRow(record["new_card"], R"({"card_id": 777, "level": 3})", &expected["new_card"]);
         replaceLastRow(record["hero"]["hero_data"], R"({"hero_type": 77, "is_unlocked": true})",
                        &expected["hero"]["hero_data"]);

@@ -551,6 +551,35 @@ TEST_F(ServerRules, ADeletedUserTakesTheirRecordAndNothingElse) {
     EXPECT_EQ(server.AdminQuery(database.name, "SELECT count(*) FROM accounts.users"), "1");
 }
 
+/// A player's change of their record by transaction, which waited for the record while their deletion held it, finds
+/// them gone and writes nothing, where it had been let through as theirs and made a node of the deleted record anew.
+TEST_F(ServerRules, AChangeThatWaitedForADeletionBringsNothingOfTheRecordBack) {
+    alice.Write("user_data_live/" + alice.id + "/player", R"({"coin": 750})");
+    const std::string pid = *alice.connection.Run("SELECT pg_backend_pid()").at(0).at(0);
+    PgConnection deleting(database.serverAddress);
+    deleting.Run("BEGIN");
+    deleting.Run("SELECT api.delete_user($1, $2)", {alice.id, alice.secret});
+    std::optional<std::string> refusal;
+    std::thread changing([&] {
+        try {
+            alice.Call("SELECT api.transact($1, $2, $3, $4, $5)",
+                       {"user_data_live/" + alice.id + "/player/gem", "null", "5"});
+        } catch (const PgError& error) {
+            refusal = error.what();
+        }
+    });
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (server.AdminQuery(database.name,
+                             fmt::format("SELECT count(*) FROM pg_locks WHERE pid = {} AND NOT granted", pid)) != "1" &&
+           std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    deleting.Run("COMMIT");
+    changing.join();
+    EXPECT_NE(refusal.value_or("").find("not signed in"), std::string::npos) << refusal.value_or("written");
+    EXPECT_EQ(server.AdminQuery(database.name, "SELECT coalesce(string_agg(path, ','), '') FROM tree.nodes"), "");
+}
+
 /// Saves that share a commit, as the game server sends them: each is stored, or refused with nothing of it kept, as it
 /// would be alone, in the order given, and each stored change is told of in the feed; where every save passes and none
 /// writes at or below another, the commit tells of them all in one notice.

@@ -33,6 +33,11 @@ BEGIN
         PERFORM tree.begin_week(week);
     END IF;
     PERFORM tree.lock_paths(ARRAY[p_path]);
+    -- The player was proved before the wait for their record, which their deletion may have held meanwhile: a change
+    -- in a record that is gone would make it anew.
+    IF caller IS NOT NULL AND NOT joining THEN
+        PERFORM accounts.signed_in_caller(p_user, p_secret);
+    END IF;
     current := tree.value_of(names);
     IF current IS DISTINCT FROM expected THEN
         IF NOT joining THEN

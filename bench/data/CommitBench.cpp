@@ -6,6 +6,7 @@
 #include "data/cloud/BFNetworkManager.h"
 #include "data/record/SaveKeys.h"
 #include "drive/Driver.h"
+#include "game/ThreeYears.h"
 #include "server/GameFolder.h"
 #include "support/record/Json.h"
 
@@ -13,13 +14,16 @@ namespace bf {
 namespace {
 
 /// A late player's commits, each timed twice: the main thread's share (the checks, building the records, and handing
-/// them to the database's worker) and the time until the database has made it durable and answered.
-void Commit(benchmark::State& state, bench::Backend backend, const std::vector<std::string>& keys) {
+/// them to the database's worker) and the time until the database has made it durable and answered. With
+/// `threeYears`, the largest record that a player reaches.
+void Commit(benchmark::State& state, bench::Backend backend, const std::vector<std::string>& keys,
+            bool threeYears = false) {
     const bench::GameFolder folder(backend);
     Driver driver(folder.Options());
     driver.Launch();
     const int lastChapter = BattleConfig::StageDict.at(Enums::StageDifficulty::Normal).Keys().back();
-    driver.StartAt({.chapter = lastChapter, .stage = 10, .ownsEverything = true, .cardLevel = 20});
+    driver.StartAt(threeYears ? bench::ThreeYearsOfPlay()
+                              : Progress{.chapter = lastChapter, .stage = 10, .ownsEverything = true, .cardLevel = 20});
     driver.WaitForSaves();
     double answered = 0;
     for (auto _ : state) {
@@ -52,6 +56,14 @@ BENCHMARK_CAPTURE(Commit, ServerAllKeys, Backend::Server, AllSaveKeys())
     ->Iterations(100)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Commit, ServerPlayer, Backend::Server, {"player"})
+    ->UseManualTime()
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Commit, ThreeYearsAllKeys, Backend::File, AllSaveKeys(), true)
+    ->UseManualTime()
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Commit, ThreeYearsServerAllKeys, Backend::Server, AllSaveKeys(), true)
     ->UseManualTime()
     ->Iterations(100)
     ->Unit(benchmark::kMillisecond);

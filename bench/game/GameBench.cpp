@@ -6,6 +6,7 @@
 #include "drive/Driver.h"
 #include "drive/openers/Openers.h"
 #include "engine/time/Time.h"
+#include "game/ThreeYears.h"
 
 namespace bf {
 namespace {
@@ -36,27 +37,30 @@ void FirstFrame(benchmark::State& state) {
 BENCHMARK(FirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The whole start-up of a returning player, undrawn: design data, record and the building of the game scene.
-void StartUpToTheLobby(benchmark::State& state) {
+void StartUpToTheLobby(benchmark::State& state, const Progress& progress) {
     Driver driver;
     for (auto _ : state) {
         state.PauseTiming();
         driver.Restart();
-        WriteProgress(kVeteran);
+        WriteProgress(progress);
         state.ResumeTiming();
         driver.Launch();
     }
 }
-BENCHMARK(StartUpToTheLobby)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartUpToTheLobby, Veteran, kVeteran)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartUpToTheLobby, ThreeYears, bench::ThreeYearsOfPlay())
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 /// The first opening of each screen, with the frame that lays it out; undrawn. The label names those over a frame.
-void OpenEveryScreen(benchmark::State& state) {
+void OpenEveryScreen(benchmark::State& state, const Progress& progress) {
     Driver driver;
-    driver.StartAt(kVeteran);
+    driver.StartAt(progress);
     std::vector<double> times;
     std::string slow;
     for (auto _ : state) {
         for (const std::string& name : ScreenNames()) {
-            driver.StartAt(kVeteran);
+            driver.StartAt(progress);
             const Action open = OpenerOf(name);
             times.push_back(MillisecondsOf([&] {
                 open();
@@ -71,7 +75,8 @@ void OpenEveryScreen(benchmark::State& state) {
     state.counters["slowest_ms"] = times.back();
     state.SetLabel(slow);
 }
-BENCHMARK(OpenEveryScreen)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(OpenEveryScreen, Veteran, kVeteran)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(OpenEveryScreen, ThreeYears, bench::ThreeYearsOfPlay())->Iterations(1)->Unit(benchmark::kSecond);
 
 /// Battles played by taps from start to result. Memory is read after the 10th, the 50th and the last: the unit pools
 /// grow to the largest crowd of each kind yet met, which takes a few dozen battles. The driver keeps every analytics

@@ -13,14 +13,14 @@ import { arriving, pageFolder, root, shotFolder, startBrowser } from "./phone.mj
 const patience = 180_000;
 
 export class Club {
-  /// Starts one; the page is then at `address`, and the games' `server_url` is `serverUrl`.
-  static open() {
+  /// Starts one, serving the page in `page`; the page is then at `address`, and the games' `server_url` is `serverUrl`.
+  static open(page = pageFolder) {
     const work = mkdtempSync(path.join(os.tmpdir(), "brackenfell-club-"));
     // The database server runs as another user, who must reach its folder.
     chmodSync(work, 0o755);
     const club = new Club(work);
     // It prints the game server's `server_url` last.
-    club.serverUrl = execFileSync(path.join(root, "tools/server"), ["local", club.folder, "--page", pageFolder],
+    club.serverUrl = execFileSync(path.join(root, "tools/server"), ["local", club.folder, "--page", page],
                                   { encoding: "utf8", stdio: ["ignore", "pipe", "inherit"] }).trim().split("\n").at(-1);
     club.address = club.serverUrl.replace(/^ws:/, "http:") + "/";
     return club;

@@ -9,8 +9,8 @@ import path from "node:path";
 import { brotliCompressSync, gzipSync } from "node:zlib";
 import { after, before, describe, test } from "node:test";
 
-import { arriving, Phone, pageFolder, phone as phoneScreen, root, startBrowser } from "./phone.mjs";
-import { servePage } from "./serve.mjs";
+import { arriving, Phone, pageFolder, phone as phoneScreen, startBrowser } from "./phone.mjs";
+import { buildOf, servePage, writeNewBuild } from "./serve.mjs";
 
 // A revisit's bytes from the server, headers and all, that the page stays under.
 const revisitBytes = 100_000;
@@ -45,20 +45,8 @@ describe("A player who opened the page once", () => {
     await server?.stop();
   });
 
-  /// Writes the page of a new build, made by `change` from the page before, and names the new build's version; answers
-  /// the page before.
-  function newBuild(change) {
-    const html = path.join(folder, "brackenfell.html");
-    const before = readFileSync(html, "utf8");
-    for (const name of ["brackenfell.html", "brackenfell.html.gz", "version.json"]) {
-      rmSync(path.join(folder, name), { force: true });
-    }
-    writeFileSync(html, change(before));
-    execFileSync("python3", [path.join(root, "tools/web/version.py"), folder]);
-    return before;
-  }
-  /// The build whose page the phone shows.
-  const build = () => phone.page.evaluate(() => document.querySelector("meta[name=build]")?.content || "first");
+  const newBuild = (change) => writeNewBuild(folder, change);
+  const build = () => buildOf(phone.page);
 
   test("is sent little at the next visit, and plays the first stage with the page's server gone", async () => {
     server = await servePage(folder, { log: true });

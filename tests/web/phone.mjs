@@ -478,7 +478,11 @@ export class Phone {
   async touch(x, y) {
     await this.page.evaluate(() => { window.touchReachedGame = null; });
     await this.page.touchscreen.tap(x, y);
-    return this.page.evaluate(() => window.touchReachedGame === true);
+    // A tap that has the game load its page again (the update's) reached it, and the page that heard it is gone.
+    return this.page.evaluate(() => window.touchReachedGame === true).catch((error) => {
+      if (/context was destroyed/.test(error.message)) return true;
+      throw error;
+    });
   }
 
   /// A finger put down at this place of the page, which stays on the screen while anything else happens, beside any

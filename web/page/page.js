@@ -196,6 +196,17 @@ var Module = {
   },
   // The game has quit (see `TellEnded`): the tab stays, with the way back into the game.
   tellEnded: () => Module.tellProblem("page_ended_title", "page_ended_body"),
+  // The game asks for its newest build (its update popup, where no store page is set): the page is loaded again once
+  // what the game holds is stored, and its service worker brings the build that the network serves now. A second tap
+  // while the first one's copy is on its way loads it no second time.
+  loadNewestBuild: (() => {
+    let asked = false;
+    return () => {
+      if (asked) return;
+      asked = true;
+      Module.storeFiles(() => location.reload());
+    };
+  })(),
   // The browser's language as the game reads it (see `browserLocale`).
   browserLocale: () => browserLocale(),
   print: (text) => console.log(text),

@@ -89,13 +89,13 @@ void ShowBanPopup() {
 }  // namespace
 
 void ConfigAndDataManager::ShowUpdatePopup() {
-    const auto openStore = [] {
+    const auto update = [] {
         log::Info("Move to Store");
-        platform::Device::OpenStorePage();
+        platform::Device::LoadNewestBuild();
     };
     BlockingPopup("update_pu_title")
         .SetBody("update_pu_body")
-        .SetOkButton("update_pu_bt", false, openStore)
+        .SetOkButton("update_pu_bt", false, update)
         .SetOnUI(SortingOrder::kBlockingMessage);
 }
 

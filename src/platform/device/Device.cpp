@@ -57,4 +57,10 @@ void Device::Vibrate(HapticImpact impact) { system::Vibrate(impact); }
 
 void Device::OpenStorePage() { OpenUrl(Platform::Current().settings.storePage); }
 
+void Device::LoadNewestBuild() {
+    const std::string& storePage = Platform::Current().settings.storePage;
+    if (storePage.empty() && system::LoadPageAgain()) return;
+    OpenUrl(storePage);
+}
+
 }  // namespace bf::platform

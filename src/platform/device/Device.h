@@ -26,7 +26,11 @@ public:
     /// Opens an http or https address in the system browser. For an empty or other address the
     /// player is told that there is no such page.
     static void OpenUrl(const std::string& url);
+    /// The store page that the settings name, as the rating popup's link opens it.
     static void OpenStorePage();
+    /// Brings the game's newest build, as its update popup asks: opens the store page where one is set, and where none
+    /// is, a game in a browser loads its page again, whose service worker brings the build that the network serves.
+    static void LoadNewestBuild();
 
     /// Where the device can.
     static void Vibrate(HapticImpact impact);

@@ -11,6 +11,9 @@ namespace bf::platform::system {
 std::string MessageLocale();
 /// Shows the page in the system's browser, or beside the game when the game is in one.
 void OpenInBrowser(std::string url);
+/// Loads the game's page again, which brings its newest build, where the game is in a browser; false on the desktop,
+/// which has no page to load.
+bool LoadPageAgain();
 void Vibrate(HapticImpact impact);
 
 }  // namespace bf::platform::system

@@ -291,6 +291,26 @@ TEST_F(Startup, ABanOutranksAnUpdateWhichOutranksMaintenance) {
     EXPECT_EQ(BlockedBy(record), "Account Suspended");
 }
 
+/// On a desktop the update's button opens the store page that the settings name, or says that there is none; either
+/// way the popup stays, since the game cannot go on.
+TEST_F(Startup, TheUpdatesButtonOpensTheStorePageOrSaysThereIsNoneAndTheGameStaysBlocked) {
+    Return();
+    for (const std::string storePage : {"https://example.org/store", ""}) {
+        const Json settings = storePage.empty() ? Json::object() : Json{{"store_page", storePage}};
+        WriteFileAtomically(dataFolder / "settings.json", settings.dump());
+        DbSet("maintenance_live/force_update/required_version_aos", "1.100");
+        Restart();
+        ASSERT_TRUE(WaitUntil([] { return IsOpen("DefaultPopup"); })) << storePage;
+        const size_t opened = PagesOpened().size();
+        TapWhenReady("DefaultPopup/ok");
+        Wait(1);
+        EXPECT_EQ(IsOpen("MissingPageSheet"), storePage.empty()) << storePage;
+        EXPECT_EQ(std::vector(PagesOpened().begin() + opened, PagesOpened().end()),
+                  storePage.empty() ? std::vector<std::string>{} : std::vector{storePage});
+        EXPECT_TRUE(Shows("Update Required")) << storePage;
+    }
+}
+
 /// The game server has moved on to a later version of the protocol and refuses every hello of this game, as it says in
 /// its answer: the game asks the player to update it, and offers no retry, which could never pass. A server that names
 /// an earlier version, or none, is one that cannot be reached for now, whose retry may pass.

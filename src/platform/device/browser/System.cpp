@@ -14,6 +14,8 @@ EM_JS(void, ReadLanguage, (char* buffer, int size), {
 
 EM_JS(void, OpenPage, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
 
+EM_JS(void, LoadNewestPage, (), { Module.loadNewestBuild(); });
+
 // A browser refuses, with a warning each time, to vibrate for a page that the player has not yet touched.
 EM_JS(void, VibrateFor, (int milliseconds), {
     const touched = !navigator.userActivation || navigator.userActivation.hasBeenActive;
@@ -30,6 +32,11 @@ std::string MessageLocale() {
 }
 
 void OpenInBrowser(std::string url) { OpenPage(url.c_str()); }
+
+bool LoadPageAgain() {
+    LoadNewestPage();
+    return true;
+}
 
 void Vibrate(HapticImpact impact) {
     VibrateFor(impact == HapticImpact::Light ? 10 : impact == HapticImpact::Medium ? 20 : 40);

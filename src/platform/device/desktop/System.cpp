@@ -30,6 +30,9 @@ void OpenInBrowser(std::string url) {
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();
 }
 
+/// A desktop's game comes from no page: its newest build is the store's.
+bool LoadPageAgain() { return false; }
+
 /// A desktop has nothing to vibrate.
 void Vibrate(HapticImpact) {}
 

@@ -350,6 +350,29 @@ TEST_F(Raid, ABattleEndedAfterTheWeekTurnedIsNotRankedAndTheWeekPaysAsItEnded) {
     EXPECT_EQ(purchase::Balance(ItemIndex::Diamond), diamonds + RaidConfig::RewardDict.at(2).rank_reward.front().cnt);
 }
 
+/// The player picks the raid's deck just before the raid closes and leaves the phone on it overnight: the battle
+/// that the deck's one button would start, against last week's boss and for a week the player has not joined, which
+/// no board would rank, starts no more, and the ticket is unspent; the raid shows the new week's boss to enter.
+TEST_F(Raid, ADeckPickedBeforeTheRaidClosedStartsNoBattleOnceItHasClosed) {
+    StartAt({1, 15});
+    Open();
+    const std::string boss = Text(InHub("name"));
+    const int tickets = RaidRecord().free_ticket;
+    Skip((RankingDataArchive::GetNextWeek() - calendar::Now()).TotalSeconds() - 3700);
+    TapWhenReady(InHub("ticket"));
+    Skip(3800);
+    TapWhenReady("DeployUIController/battle");
+    Wait(1);
+    EXPECT_FALSE(GameManager::IsPlaying());
+    EXPECT_EQ(RaidRecord().free_ticket, tickets);
+    EXPECT_TRUE(Shows("The ranks are being counted. A new raid begins soon."));
+    WaitForPanel(kHub);
+    Wait(2);
+    EXPECT_NE(Text(InHub("name")), boss);
+    Enter("ticket");
+    EXPECT_EQ(RaidRecord().free_ticket, tickets - 1);
+}
+
 /// On a slow connection the game is ended on the result of a new best score, before the board has it: the record
 /// carries the score, and the next start puts it on the board.
 TEST_F(Raid, ANewBestScoreThatTheGameEndedOnReachesTheBoardAtTheNextStart) {

@@ -179,6 +179,13 @@ void Popup::Enter(EnterCostType costType) {
     CloseUI();
 }
 
+bool Popup::AdmitsBattle() {
+    if (PVE_Dungeon_Open) return true;
+    InstantMsgUIController::Instance()->PlayLocalKeyMsg("raid_pu_text_");
+    SetOnUI();
+    return false;
+}
+
 void Popup::WatchAdForTicket() {
     if (RaidRecord().ads_ticket < 1 || !CanEnter()) return;
     purchase::WatchAd(this, kTicketAd, ads_enterButton, [this] {

@@ -34,6 +34,10 @@ public:
 
     static PVE_DungeonEnterPopupUIController& Build(Node& parent);
 
+    /// Whether the raid's battle that a deck picked since may start: not once the raid has closed, when the player is
+    /// told so and brought back here, the way in unspent.
+    bool AdmitsBattle();
+
     /// The raid stage of this week.
     int stageIndex = 1;
     /// How the next battle is paid, when it starts.

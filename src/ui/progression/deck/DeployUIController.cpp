@@ -6,6 +6,7 @@
 #include "data/cloud/BFNetworkManager.h"
 #include "data/player/PlayerDataArchive.h"
 #include "services/analytics/PollenEventController.h"
+#include "ui/events/raid/PVE_DungeonEnterPopupUIController.h"
 #include "ui/lobby/main_menu/MainMenuUIController.h"
 #include "ui/progression/deck/DeckCells.h"
 #include "ui/progression/deck/DeployUnitMenuUI.h"
@@ -97,6 +98,9 @@ void DeployUIController::StartBattle() {
     battleButton->interactable = false;
     Commit([this] {
         CloseUI();
+        if (currentGameMode == Enums::GameMode::RaidMode &&
+            !PVE_DungeonEnterPopupUIController::Instance()->AdmitsBattle())
+            return;
         GameManager::Instance()->SetGameState(Enums::GameState::Play);
     });
 }

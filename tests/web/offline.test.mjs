@@ -3,13 +3,15 @@
 // start.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { createServer } from "node:http";
 import os from "node:os";
 import path from "node:path";
 import { brotliCompressSync, gzipSync } from "node:zlib";
 import { after, before, describe, test } from "node:test";
 
-import { arriving, Phone, pageFolder, phone as phoneScreen, startBrowser } from "./phone.mjs";
+import { Club } from "./club.mjs";
+import { arriving, Phone, pageFolder, phone as phoneScreen, shotFolder, startBrowser } from "./phone.mjs";
 import { buildOf, servePage, writeNewBuild } from "./serve.mjs";
 
 // A revisit's bytes from the server, headers and all, that the page stays under.
@@ -345,6 +347,76 @@ describe("A player whose connection drops one of the game's files as it comes in
       } finally {
         for (const slow of held) await slow.continue().catch(() => {});
         await phone.close();
+      }
+    });
+  }
+});
+
+// A page that names no game server is a plain server's, and its game plays alone, a new player on this phone.
+describe("A player of a shared world whose game server's address answers with a page of another", () => {
+  let club, stand, down = false;
+
+  before(() => { club = Club.open(); });
+  after(async () => {
+    await standDown();
+    await club?.stop();
+  });
+
+  /// In the game server's place, whatever is asked is answered with `status` and the page, a WebSocket's opening too.
+  async function standIn(status) {
+    const page = "<!doctype html><title>Sign in to the network</title><p>Accept the terms to go online.</p>";
+    const head = `HTTP/1.1 ${status} Portal\r\nContent-Type: text/html\r\nContent-Length: ${page.length}\r\n\r\n`;
+    await club.stopGameServer();
+    down = true;
+    stand = createServer((request, answer) => {
+      answer.writeHead(status, { "Content-Type": "text/html" });
+      answer.end(request.method === "HEAD" ? undefined : page);
+    });
+    stand.on("upgrade", (request, socket) => socket.end(head + page));
+    stand.listen(Number(new URL(club.address).port), "127.0.0.1");
+    await new Promise((listening, failed) => stand.once("listening", listening).once("error", failed));
+  }
+
+  /// The game server back in its place.
+  async function standDown() {
+    if (stand) {
+      const closing = new Promise((closed) => stand.close(closed));
+      stand.closeAllConnections();
+      await closing;
+      stand = null;
+    }
+    if (down) await club.startGameServer();
+    down = false;
+  }
+
+  // A hotel's or a train's network until the player signs in to it, and the proxy before a game server that is down.
+  for (const [whose, status] of [["the network's own, until the player signs in to it", 200],
+                                 ["a proxy's, while the game server behind it is down", 502]]) {
+    test(`that is ${whose}, stays that player, told of the connection, and plays there once it is reached`,
+         async () => {
+      const phone = await Phone.open(browser, club.address, { onePixel: true });
+      try {
+        await phone.tap("ConsentSheet/accept");
+        await phone.skipIntro();
+        const player = await phone.player();
+        assert.equal((await keptEverything(phone)).whole, true, "the page's own files are kept");
+
+        await standIn(status);
+        await phone.reload();
+        assert.equal(await phone.page.evaluate(() => Module.gameServerUrl), club.serverUrl + "/");
+        await phone.waitFor("NetworkErrorUIController/retry");
+        assert.match((await phone.ui()).items.map((item) => item.text).join("\n"), /connection/);
+        mkdirSync(shotFolder, { recursive: true });
+        await phone.shot(path.join(shotFolder, `offline-world-answered-${status}.png`));
+
+        await standDown();
+        await phone.tap("NetworkErrorUIController/retry");
+        await phone.until(async () => !(await phone.panels()).includes("NetworkErrorUIController"));
+        assert.ok(!(await phone.panels()).includes("ConsentSheet"), "the player who consented before");
+        assert.equal(await phone.player(), player);
+      } finally {
+        await phone.close();
+        await standDown();
       }
     });
   }

@@ -12,6 +12,8 @@ const patience = 4;
 const buildPrefix = "build-";
 const contentCache = "content";
 const factsCache = "facts";
+// The header by which a game server names itself on its page (the page plays in that server's world).
+const serverHeader = "Brackenfell-Game-Server";
 
 const here = (name) => new URL(name, self.registration.scope).href;
 const named = (url) => url.href.slice(self.registration.scope.length).replace(/[?#].*$/, "");
@@ -65,15 +67,22 @@ async function lastWhole() {
   return kept ? kept.json() : null;
 }
 
-/// The build that the network serves now, or the last whole one without an answer.
-async function currentBuild() {
+/// The build that the network serves now, or null where no build's version comes: no network, a slow one, or one that
+/// answers every request with a page of its own (a hotel's or a train's, until the player signs in to it).
+async function networkBuild() {
   try {
     const answer = await fromNetwork(here(versionFile), { cache: "no-store" });
-    if (answer.ok) return await answer.json();
+    const build = answer.ok ? await answer.json() : null;
+    if (typeof build?.version === "string" && Array.isArray(build.files)) return build;
   } catch {
-    // No network, or a slow one.
+    // No network, a slow one, or an answer that is no build's version.
   }
-  return lastWhole();
+  return null;
+}
+
+/// The build that the network serves now, or the last whole one without an answer.
+async function currentBuild() {
+  return (await networkBuild()) || lastWhole();
 }
 
 /// The addresses of the content files that the build lists; with `background`, only those that every page fetches (not
@@ -168,15 +177,24 @@ function clock(request) {
 }
 
 /// The page asks itself (with HEAD) whether a game server served it; without the network, the kept page's headers tell.
+/// So they do where the answer names no game server while the kept page names one and the network serves no build: a
+/// network's own page stands in for every answer there (until the player signs in to it), or a proxy's while the game
+/// server behind it is down, and the page, taking it for a plain server's, would play alone, a new player on this
+/// phone, until its world was reached again.
 async function asked(request) {
+  const build = await lastWhole();
+  const kept = build && (await (await caches.open(buildPrefix + build.version)).match(here(pageFile)));
+  const keptHeaders = () => new Response(null, { status: kept.status, headers: kept.headers });
+  let answer;
   try {
-    return await fromNetwork(request);
+    answer = await fromNetwork(request);
   } catch (error) {
-    const build = await lastWhole();
-    const kept = build && (await (await caches.open(buildPrefix + build.version)).match(here(pageFile)));
     if (!kept) throw error;
-    return new Response(null, { status: kept.status, headers: kept.headers });
+    return keptHeaders();
   }
+  if (kept && kept.headers.has(serverHeader) && !answer.headers.has(serverHeader) && !(await networkBuild()))
+    return keptHeaders();
+  return answer;
 }
 
 async function contentFile(request) {

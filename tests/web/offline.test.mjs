@@ -362,14 +362,14 @@ describe("A player of a shared world whose game server's address answers with a 
     await club?.stop();
   });
 
-  /// In the game server's place, whatever is asked is answered with `status` and the page, a WebSocket's opening too.
-  async function standIn(status) {
-    const page = "<!doctype html><title>Sign in to the network</title><p>Accept the terms to go online.</p>";
-    const head = `HTTP/1.1 ${status} Portal\r\nContent-Type: text/html\r\nContent-Length: ${page.length}\r\n\r\n`;
+  /// In the game server's place, whatever is asked is answered with `status` and the `page` of `type`, a WebSocket's
+  /// opening too.
+  async function standIn(status, type, page) {
+    const head = `HTTP/1.1 ${status} Portal\r\nContent-Type: ${type}\r\nContent-Length: ${page.length}\r\n\r\n`;
     await club.stopGameServer();
     down = true;
     stand = createServer((request, answer) => {
-      answer.writeHead(status, { "Content-Type": "text/html" });
+      answer.writeHead(status, { "Content-Type": type });
       answer.end(request.method === "HEAD" ? undefined : page);
     });
     stand.on("upgrade", (request, socket) => socket.end(head + page));
@@ -389,9 +389,14 @@ describe("A player of a shared world whose game server's address answers with a 
     down = false;
   }
 
-  // A hotel's or a train's network until the player signs in to it, and the proxy before a game server that is down.
-  for (const [whose, status] of [["the network's own, until the player signs in to it", 200],
-                                 ["a proxy's, while the game server behind it is down", 502]]) {
+  // A hotel's or a train's network until the player signs in to it, which some answer as a page and some as data,
+  // and the proxy before a game server that is down.
+  const html = "text/html", signIn = "<!doctype html><title>Sign in to the network</title><p>Accept the terms.</p>";
+  for (const [whose, status, type, page] of [
+    ["the network's own, until the player signs in to it", 200, html, signIn],
+    ["the network's own data, until the player signs in to it", 200, "application/json", '{"signedIn": false}'],
+    ["a proxy's, while the game server behind it is down", 502, html, "<h1>502 Bad Gateway</h1>"],
+  ]) {
     test(`that is ${whose}, stays that player, told of the connection, and plays there once it is reached`,
          async () => {
       const phone = await Phone.open(browser, club.address, { onePixel: true });
@@ -401,13 +406,13 @@ describe("A player of a shared world whose game server's address answers with a 
         const player = await phone.player();
         assert.equal((await keptEverything(phone)).whole, true, "the page's own files are kept");
 
-        await standIn(status);
+        await standIn(status, type, page);
         await phone.reload();
         assert.equal(await phone.page.evaluate(() => Module.gameServerUrl), club.serverUrl + "/");
         await phone.waitFor("NetworkErrorUIController/retry");
         assert.match((await phone.ui()).items.map((item) => item.text).join("\n"), /connection/);
         mkdirSync(shotFolder, { recursive: true });
-        await phone.shot(path.join(shotFolder, `offline-world-answered-${status}.png`));
+        await phone.shot(path.join(shotFolder, `offline-world-answered-${status}-${type.replace("/", "-")}.png`));
 
         await standDown();
         await phone.tap("NetworkErrorUIController/retry");

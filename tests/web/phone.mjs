@@ -149,13 +149,18 @@ export function framesHeldBack() {
 }
 
 /// A script to run before the page's own (`beforeStart`): the page's clocks, its wall clock and its timer, can be set
-/// on at once (`skipClocks(milliseconds)`), as a phone's go on while its page is put away.
+/// on at once (`skipClocks(milliseconds)`), as a phone's go on while its page is put away; or its wall clock alone
+/// (`skipClocks(milliseconds, true)`), as a phone's asleep, whose system stops the clock that the browser's timer
+/// reads.
 export function clocksThatSkip() {
-  let skipped = 0;
+  let skipped = 0, slept = 0;
   const timer = performance.now.bind(performance), wallClock = Date.now;
   performance.now = () => timer() + skipped;
-  Date.now = () => wallClock() + skipped;
-  window.skipClocks = (milliseconds) => { skipped += milliseconds; };
+  Date.now = () => wallClock() + skipped + slept;
+  window.skipClocks = (milliseconds, asleep = false) => {
+    if (asleep) slept += milliseconds;
+    else skipped += milliseconds;
+  };
 }
 
 // Where each touch began, so that a tap can tell whether it reached the game, and what took it where it did not.
@@ -566,10 +571,11 @@ export class Phone {
   }
 
   /// The page put away for so many seconds of the phone's clocks and brought back, without their passing: for a page
-  /// that started with `clocksThatSkip`.
-  async stayAway(seconds) {
+  /// that started with `clocksThatSkip`. With `asleep`, the phone sleeps meanwhile, and only its wall clock goes on.
+  async stayAway(seconds, { asleep = false } = {}) {
     await this.putAway(true);
-    await this.page.evaluate((milliseconds) => window.skipClocks(milliseconds), seconds * 1000);
+    await this.page.evaluate(({ milliseconds, asleep }) => window.skipClocks(milliseconds, asleep),
+                             { milliseconds: seconds * 1000, asleep });
     await this.putAway(false);
   }
 

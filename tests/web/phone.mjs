@@ -77,14 +77,22 @@ export async function startKeptBrowser(folder) {
   return { context, kill };
 }
 
-/// The page served and a browser started before the tests of the file that calls this, both stopped after them, and
-/// the screenshots' folder made: `server` and `browser` of the answer.
-export function pageAndBrowserForTheseTests() {
+/// A name by which the tests' browser reaches this machine as a phone reaches another machine of its network: a page
+/// that comes from there over plain http is not a secure one, to which a browser gives no locks and no service worker.
+const anotherMachine = "brackenfell.test";
+/// The browser's switch that has it find `anotherMachine` here.
+export const reachingAnotherMachine = `--host-resolver-rules=MAP ${anotherMachine} 127.0.0.1`;
+/// The address of this machine's page as a browser started with `reachingAnotherMachine` reaches another machine's.
+export const onAnotherMachine = (address) => address.replace("127.0.0.1", anotherMachine);
+
+/// The page served and a browser started, with any further switches, before the tests of the file that calls this,
+/// both stopped after them, and the screenshots' folder made: `server` and `browser` of the answer.
+export function pageAndBrowserForTheseTests(...browserSwitches) {
   const opened = {};
   before(async () => {
     mkdirSync(shotFolder, { recursive: true });
     opened.server = await servePage();
-    opened.browser = await startBrowser();
+    opened.browser = await startBrowser(...browserSwitches);
   });
   after(async () => {
     await opened.browser?.close();
@@ -201,7 +209,10 @@ export class Phone {
     this.problems = [];
     page.on("pageerror", (error) => this.problems.push(error.message));
     page.on("console", (message) => {
-      if (message.type() === "error") this.problems.push(message.text());
+      // The browser's own note that a page over plain http from another machine cannot isolate itself is none of
+      // the page's problems: the page asks for it wherever it is served.
+      if (message.type() === "error" && !message.text().startsWith("The Cross-Origin-Opener-Policy header has been "))
+        this.problems.push(message.text());
     });
   }
 

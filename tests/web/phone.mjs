@@ -77,14 +77,22 @@ export async function startKeptBrowser(folder) {
   return { context, kill };
 }
 
-/// The page served and a browser started before the tests of the file that calls this, both stopped after them, and
-/// the screenshots' folder made: `server` and `browser` of the answer.
-export function pageAndBrowserForTheseTests() {
+/// A name by which the tests' browser reaches this machine as a phone reaches another machine of its network: a page
+/// that comes from there over plain http is not a secure one, to which a browser gives no locks and no service worker.
+const anotherMachine = "brackenfell.test";
+/// The browser's switch that has it find `anotherMachine` here.
+export const reachingAnotherMachine = `--host-resolver-rules=MAP ${anotherMachine} 127.0.0.1`;
+/// The address of this machine's page as a browser started with `reachingAnotherMachine` reaches another machine's.
+export const onAnotherMachine = (address) => address.replace("127.0.0.1", anotherMachine);
+
+/// The page served and a browser started, with any further switches, before the tests of the file that calls this,
+/// both stopped after them, and the screenshots' folder made: `server` and `browser` of the answer.
+export function pageAndBrowserForTheseTests(...browserSwitches) {
   const opened = {};
   before(async () => {
     mkdirSync(shotFolder, { recursive: true });
     opened.server = await servePage();
-    opened.browser = await startBrowser();
+    opened.browser = await startBrowser(...browserSwitches);
   });
   after(async () => {
     await opened.browser?.close();
@@ -149,13 +157,18 @@ export function framesHeldBack() {
 }
 
 /// A script to run before the page's own (`beforeStart`): the page's clocks, its wall clock and its timer, can be set
-/// on at once (`skipClocks(milliseconds)`), as a phone's go on while its page is put away.
+/// on at once (`skipClocks(milliseconds)`), as a phone's go on while its page is put away; or its wall clock alone
+/// (`skipClocks(milliseconds, true)`), as a phone's asleep, whose system stops the clock that the browser's timer
+/// reads.
 export function clocksThatSkip() {
-  let skipped = 0;
+  let skipped = 0, slept = 0;
   const timer = performance.now.bind(performance), wallClock = Date.now;
   performance.now = () => timer() + skipped;
-  Date.now = () => wallClock() + skipped;
-  window.skipClocks = (milliseconds) => { skipped += milliseconds; };
+  Date.now = () => wallClock() + skipped + slept;
+  window.skipClocks = (milliseconds, asleep = false) => {
+    if (asleep) slept += milliseconds;
+    else skipped += milliseconds;
+  };
 }
 
 // Where each touch began, so that a tap can tell whether it reached the game, and what took it where it did not.
@@ -196,7 +209,10 @@ export class Phone {
     this.problems = [];
     page.on("pageerror", (error) => this.problems.push(error.message));
     page.on("console", (message) => {
-      if (message.type() === "error") this.problems.push(message.text());
+      // The browser's own note that a page over plain http from another machine cannot isolate itself is none of
+      // the page's problems: the page asks for it wherever it is served.
+      if (message.type() === "error" && !message.text().startsWith("The Cross-Origin-Opener-Policy header has been "))
+        this.problems.push(message.text());
     });
   }
 
@@ -566,10 +582,11 @@ export class Phone {
   }
 
   /// The page put away for so many seconds of the phone's clocks and brought back, without their passing: for a page
-  /// that started with `clocksThatSkip`.
-  async stayAway(seconds) {
+  /// that started with `clocksThatSkip`. With `asleep`, the phone sleeps meanwhile, and only its wall clock goes on.
+  async stayAway(seconds, { asleep = false } = {}) {
     await this.putAway(true);
-    await this.page.evaluate((milliseconds) => window.skipClocks(milliseconds), seconds * 1000);
+    await this.page.evaluate(({ milliseconds, asleep }) => window.skipClocks(milliseconds, asleep),
+                             { milliseconds: seconds * 1000, asleep });
     await this.putAway(false);
   }
 

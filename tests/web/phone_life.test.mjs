@@ -1,8 +1,8 @@
 // A phone's life around the page: put away behind another application for minutes, as its player leaves it and comes
-// back; turned sideways and upright again with a thumb resting on the game; its keyboard shown over the lower part
-// of the screen while a name is typed; its drawing taken away to give the memory to others, and given back. Back, the
-// game's clock has gone on by the absence; the thumb lifted under the sign presses nothing; the page that the keyboard
-// shrinks keeps the game in sight; and the game is drawn again, on its saved progress.
+// back, or asleep meanwhile; turned sideways and upright again with a thumb resting on the game; its keyboard shown
+// over the lower part of the screen while a name is typed; its drawing taken away to give the memory to others, and
+// given back. Back, the game's clock has gone on by the absence; the thumb lifted under the sign presses nothing; the
+// page that the keyboard shrinks keeps the game in sight; and the game is drawn again, on its saved progress.
 import assert from "node:assert/strict";
 import path from "node:path";
 import { test } from "node:test";
@@ -20,24 +20,32 @@ async function energyCountdown(phone) {
   return Number(shown[1]) * 60 + Number(shown[2]);
 }
 
-test("a phone put away for minutes finds the energy's countdown on by as much", async () => {
-  // A battle begun spends energy, which then refills a point at a time; the player leaves it for the lobby.
-  const phone = await Phone.open(opened.browser, opened.club.address, { beforeStart: clocksThatSkip, onePixel: true });
-  try {
-    await phone.tap("ConsentSheet/accept");
-    await opened.club.giveProgress(phone, "1-3", "Rowan", ["tap MainMenuUIController/play", "wait 2"]);
-    await phone.waitFor("TopUIController/bgImage/energy/text", { tappable: false });
-    const before = await energyCountdown(phone);
-    await phone.stayAway(300);
-    await phone.framesPass(3);
-    const after = await energyCountdown(phone);
-    assert.ok(Math.abs(before - after - 300) <= 3,
-              `five minutes away, the countdown went from ${before} s to ${after} s`);
-    assert.deepEqual(phone.problems, []);
-  } finally {
-    await phone.close();
-  }
-});
+// Put away, the page's timer goes on with the wall clock; a phone asleep stops the clock that the timer reads, and
+// only the wall clock tells how long it slept.
+for (const [absence, away] of [
+  ["put away for minutes", {}],
+  ["asleep for minutes, its page put away", { asleep: true }],
+]) {
+  test(`a phone ${absence} finds the energy's countdown on by as much`, async () => {
+    // A battle begun spends energy, which then refills a point at a time; the player leaves it for the lobby.
+    const phone = await Phone.open(opened.browser, opened.club.address,
+                                   { beforeStart: clocksThatSkip, onePixel: true });
+    try {
+      await phone.tap("ConsentSheet/accept");
+      await opened.club.giveProgress(phone, "1-3", "Rowan", ["tap MainMenuUIController/play", "wait 2"]);
+      await phone.waitFor("TopUIController/bgImage/energy/text", { tappable: false });
+      const before = await energyCountdown(phone);
+      await phone.stayAway(300, away);
+      await phone.framesPass(3);
+      const after = await energyCountdown(phone);
+      assert.ok(Math.abs(before - after - 300) <= 3,
+                `five minutes away, the countdown went from ${before} s to ${after} s`);
+      assert.deepEqual(phone.problems, []);
+    } finally {
+      await phone.close();
+    }
+  });
+}
 
 test("a phone turned sideways and back with a thumb resting on Play starts no battle", async () => {
   const phone = await Phone.open(opened.browser, opened.club.address, { onePixel: true });

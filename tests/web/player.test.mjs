@@ -5,10 +5,18 @@ import path from "node:path";
 import { after, before, describe, test } from "node:test";
 
 import { Club } from "./club.mjs";
-import { pageAndBrowserForTheseTests, Phone, phone as phoneScreen, refusableStorage, shotFolder } from "./phone.mjs";
+import {
+  onAnotherMachine,
+  pageAndBrowserForTheseTests,
+  Phone,
+  phone as phoneScreen,
+  reachingAnotherMachine,
+  refusableStorage,
+  shotFolder,
+} from "./phone.mjs";
 import { inEveryShape, turnTo } from "./shapes.mjs";
 
-const opened = pageAndBrowserForTheseTests();
+const opened = pageAndBrowserForTheseTests(reachingAnotherMachine);
 
 const shot = (phone, name) => phone.shot(path.join(shotFolder, `${name}.png`));
 
@@ -264,42 +272,139 @@ for (const where of ["alone", "at a game server"]) {
   });
 }
 
-describe("A player who opens the game again in a second tab while the first still plays", () => {
-  let first, second;
+// The page of this machine, where the browser gives the page its locks, and of another machine of the network over
+// plain http, where it gives none.
+for (const [where, address] of [
+  ["", (server) => server.address],
+  [" of another machine over plain http", (server) => onAnotherMachine(server.address)],
+]) {
+  describe(`A player who opens the game again in a second tab while the first still plays${where}`, () => {
+    let first, second;
 
-  after(async () => {
-    await second?.page.close();
-    await first?.close();
+    after(async () => {
+      await second?.page.close();
+      await first?.close();
+    });
+
+    test("is told there that it plays in the other, and plays there on the first's progress once that one is closed",
+         async () => {
+      first = await Phone.open(opened.browser, address(opened.server), { onePixel: true });
+      await first.tap("ConsentSheet/accept");
+      await first.waitFor("IntroAnimationUIController/skip");
+      // Another tab of the same browser, on the same storage.
+      second = new Phone(first.context, await first.context.newPage(), address(opened.server));
+      await second.page.goto(address(opened.server));
+      const told = () => second.page.evaluate(() => {
+        const problem = document.getElementById("problem");
+        return getComputedStyle(problem).display === "none" ? "" : problem.textContent;
+      });
+      // Once its program has come and a while after, in which it would have started.
+      await second.page.waitForFunction(() => window.Module?.asm, null, { timeout: 180_000, polling: 100 });
+      await second.page.waitForTimeout(2000);
+      assert.match(await told(), /open in another tab/);
+      assert.equal(await second.page.evaluate(() => Boolean(Module.calledRun)), false,
+                   "no second game reads the storage, nor copies what it read over the first's");
+      await first.skipIntro();
+      await first.until(async () => (await first.panels()).length === 0);
+
+      await second.load(() => first.page.close());
+      assert.equal(await told(), "", "the word goes once the game starts");
+      await second.until(async () => (await second.panels()).length > 0 || (await second.item("army/slot")));
+      const panels = await second.panels();
+      assert.ok(!panels.includes("ConsentSheet"), "the same player, who consented in the first tab");
+      assert.ok(!panels.includes("IntroAnimationUIController"), "the intro seen in the first tab");
+      assert.deepEqual([...first.problems, ...second.problems], []);
+    });
+  });
+}
+
+/// A script to run before the page's own (`beforeStart`): the page hears nothing of the other pages of the site while
+/// its `frozen` is true, as a page that the phone's browser froze, and hears of its return (`thaw()`) as such a page
+/// does, once the phone has let it run again.
+function freezable() {
+  window.frozen = false;
+  addEventListener("storage", (event) => { if (window.frozen) event.stopImmediatePropagation(); }, { capture: true });
+  window.thaw = () => {
+    window.frozen = false;
+    document.dispatchEvent(new Event("resume"));
+  };
+}
+
+/// Whether the site's storage holds a file of the page's data folder, read by a page of the site that runs no game.
+function storedFile(page, file) {
+  return page.evaluate((file) => new Promise((answer) => {
+    const opening = indexedDB.open("/data");
+    opening.onsuccess = () => {
+      const reading = opening.result.transaction(["FILE_DATA"]).objectStore("FILE_DATA").get(file);
+      reading.onsuccess = () => {
+        opening.result.close();
+        answer(Boolean(reading.result));
+      };
+    };
+  }), file);
+}
+
+describe("A player at another machine's page over plain http, whose browser gives the page no locks", () => {
+  /// What the page says over the game, or "" while it says nothing.
+  const told = (phone) => phone.page.evaluate(() => {
+    const problem = document.getElementById("problem");
+    return getComputedStyle(problem).display === "none" ? "" : problem.textContent;
   });
 
-  test("is told there that it plays in the other, and plays there on the first's progress once that one is closed",
+  test("plays again after a browser killed while the game played, whose page could not let go of the data",
        async () => {
-    first = await Phone.open(opened.browser, opened.server.address, { onePixel: true });
-    await first.tap("ConsentSheet/accept");
-    await first.waitFor("IntroAnimationUIController/skip");
-    // Another tab of the same browser, on the same storage.
-    second = new Phone(first.context, await first.context.newPage(), opened.server.address);
-    await second.page.goto(opened.server.address);
-    const told = () => second.page.evaluate(() => {
-      const problem = document.getElementById("problem");
-      return getComputedStyle(problem).display === "none" ? "" : problem.textContent;
-    });
-    // Once its program has come and a while after, in which it would have started.
-    await second.page.waitForFunction(() => window.Module?.asm, null, { timeout: 180_000, polling: 100 });
-    await second.page.waitForTimeout(2000);
-    assert.match(await told(), /open in another tab/);
-    assert.equal(await second.page.evaluate(() => Boolean(Module.calledRun)), false,
-                 "no second game reads the storage, nor copies what it read over the first's");
-    await first.skipIntro();
-    await first.until(async () => (await first.panels()).length === 0);
+    const address = onAnotherMachine(opened.server.address);
+    const context = await opened.browser.newContext(phoneScreen);
+    try {
+      // What the page of a browser killed as it played leaves in the site's storage: its hold, from a minute before.
+      const site = await context.newPage();
+      await site.goto(new URL("version.json", address).href);
+      await site.evaluate(() => localStorage.setItem("brackenfell data",
+                                                     JSON.stringify({ page: "killed", at: Date.now() - 60_000 })));
+      await site.close();
+      const phone = await Phone.open(null, address, { context });
+      await phone.waitFor("ConsentSheet/accept");
+      assert.equal(await told(phone), "");
+      assert.deepEqual(phone.problems, []);
+    } finally {
+      await context.close();
+    }
+  });
 
-    await second.load(() => first.page.close());
-    assert.equal(await told(), "", "the word goes once the game starts");
-    await second.until(async () => (await second.panels()).length > 0 || (await second.item("army/slot")));
-    const panels = await second.panels();
-    assert.ok(!panels.includes("ConsentSheet"), "the same player, who consented in the first tab");
-    assert.ok(!panels.includes("IntroAnimationUIController"), "the intro seen in the first tab");
-    assert.deepEqual([...first.problems, ...second.problems], []);
+  test("whose tab the phone froze while a second tab took over starts there again behind the second once it runs, " +
+       "storing nothing over what the second stored", async () => {
+    const address = onAnotherMachine(opened.server.address);
+    const first = await Phone.open(opened.browser, address, { beforeStart: freezable });
+    try {
+      await first.tap("ConsentSheet/accept");
+      await first.waitFor("IntroAnimationUIController/skip");
+      await first.putAway(true);
+      await first.page.evaluate(() => { window.frozen = true; });
+
+      // The second tab takes the data of the first, which does not answer, and stores what it plays.
+      const second = new Phone(first.context, await first.context.newPage(), address);
+      await second.load(() => second.page.goto(address));
+      const marker = "/data/brackenfell/second-tab";
+      await second.page.evaluate((marker) => new Promise((stored, failed) => {
+        FS.writeFile(marker, "played here");
+        Module.storeFiles((error) => (error ? failed(error) : stored()));
+      }), marker);
+
+      // The first runs again, and would store what it holds, which lacks what the second stored.
+      const refused = await first.page.evaluate(() => {
+        window.thaw();
+        return new Promise((answer) => Module.storeFiles((error) => answer(error ? String(error.message) : "")));
+      });
+      assert.match(refused, /another tab/);
+      await first.page.waitForFunction(() => /open in another tab/.test(document.getElementById("problem").textContent),
+                                       null, { timeout: 180_000, polling: 100 });
+      assert.equal(await first.page.evaluate(() => Boolean(window.Module?.calledRun)), false, "no game runs there");
+      assert.equal(await storedFile(second.page, marker), true, "what the second tab stored is kept");
+      assert.deepEqual(await second.panels(), [], "the second plays on");
+      assert.deepEqual([...first.problems, ...second.problems], []);
+    } finally {
+      await first.close();
+    }
   });
 });
 

@@ -151,10 +151,12 @@ var Module = {
   storeFiles: (() => {
     let copying = false, waiting = [];
     const copy = () => {
-      if (Module.storedDataUnread) {
+      const refusal = Module.storedDataUnread ? "the stored data has not been read"
+        : Module.holdsData && !Module.holdsData() ? "the game plays in another tab, on the stored data" : null;
+      if (refusal) {
         const answered = waiting;
         waiting = [];
-        return answered.forEach((answer) => answer(new Error("the stored data has not been read")));
+        return answered.forEach((answer) => answer(new Error(refusal)));
       }
       copying = true;
       const answered = waiting;
@@ -426,10 +428,9 @@ function showPageTexts(module) {
 // all its files over the stored ones, so a second page would put back over the first's progress what it read before,
 // and the first the same over the second's. A page opened while another of the same browser plays says so in the
 // player's language, as the desktop's game refuses a data folder that another holds, and waits until that one is
-// closed before it reads the stored data. Answers once it may. (A page that came from another machine over plain http
-// is given no locks by the browser, and waits for none.)
+// closed before it reads the stored data. Answers once it may. A page that came from another machine over plain http
+// is given no locks by the browser, and holds the data in the site's local storage instead (`holdInLocalStorage`).
 function holdData(module) {
-  if (!navigator.locks) return Promise.resolve();
   // The lock of a page that has just been reloaded goes a moment after the new page has asked for it.
   const quietWait = 500;
   return new Promise((held) => {
@@ -442,6 +443,7 @@ function holdData(module) {
     });
     const telling = setTimeout(tell, quietWait);
     const start = () => {
+      if (!waiting) return;
       waiting = false;
       clearTimeout(telling);
       // Unless another problem has come since.
@@ -449,12 +451,105 @@ function holdData(module) {
       if (problem.querySelector("h2").textContent === toldTitle) problem.style.display = "none";
       held();
     };
+    if (!navigator.locks) return holdInLocalStorage(module, start);
     navigator.locks.request("brackenfell data", () => {
       start();
       // Held until the page is closed.
       return new Promise(() => {});
     }).catch(start);  // A page that the browser refuses any lock plays as it would without them.
   });
+}
+// The hold on the browser's storage of a page that the browser gives no locks, in the site's local storage, which all
+// of its pages share, each told of the others' changes by its `storage` event: which page holds it, and when it last
+// said that it plays. A page that wants the data asks there, and the page that holds it answers at once, put away or
+// not; one that answers nothing within `silence` has ended without a word (its browser killed) or is frozen (a phone's
+// browser freezes a page long put away), and its hold is taken. A page that finds its hold taken (resumed after
+// another took it, or started at the same moment as another) stores nothing more and starts again, behind the other,
+// as a second page does: what it holds is older than what the other read. `module.holdsData` tells a copy whether
+// this page may store. Calls `start` once it holds the data. A browser whose local storage cannot be used plays as
+// without a hold.
+function holdInLocalStorage(module, start) {
+  let storage;
+  try {
+    storage = localStorage;
+  } catch (error) {
+    console.warn("the stored data is held by no page", error);
+    return start();
+  }
+  const holdKey = "brackenfell data", askKey = "brackenfell data asked";
+  const silence = 3000;
+  const page = `${performance.timeOrigin}:${Math.random()}`;
+  const read = () => {
+    try {
+      return JSON.parse(storage.getItem(holdKey));
+    } catch {
+      return null;
+    }
+  };
+  const say = (key, value) => {
+    try {
+      storage.setItem(key, value);
+    } catch (error) {
+      console.warn("the stored data is held by no page", error);
+    }
+  };
+  const sayHeld = () => say(holdKey, JSON.stringify({ page, at: Date.now() }));
+  let holding = false, lost = false, askedAt = null, looking = null;
+  // Whether this page still holds the data: a hold that is gone (the site's storage emptied) is this page's again.
+  const stillHeld = () => {
+    const hold = read();
+    if (hold && hold.page !== page) {
+      if (!lost) location.reload();
+      lost = true;
+      return false;
+    }
+    if (!hold) sayHeld();
+    return true;
+  };
+  module.holdsData = () => !lost && (!holding || stillHeld());
+  const tryToHold = () => {
+    clearTimeout(looking);
+    if (holding || lost) return;
+    const hold = read();
+    const unanswered = askedAt !== null && Date.now() - askedAt >= silence && hold && hold.at < askedAt;
+    if (hold && hold.page !== page && !unanswered) {
+      if (askedAt === null || hold.at >= askedAt) {
+        askedAt = Date.now();
+        say(askKey, `${page} ${askedAt}`);
+      }
+      looking = setTimeout(tryToHold, silence);
+      return;
+    }
+    holding = true;
+    sayHeld();
+    start();
+  };
+  addEventListener("storage", (event) => {
+    if (event.storageArea !== storage) return;
+    if (holding && event.key === askKey) return sayHeld();
+    if (event.key !== holdKey && event.key !== null) return;
+    if (holding) return stillHeld();
+    // The page that held it let it go.
+    if (!read()) tryToHold();
+  });
+  // Each look of the player's at the page, and each return of a frozen one, tells whether it still holds the data, or
+  // asks again for it: the page that holds it may have been frozen since.
+  const lookAgain = () => {
+    if (document.visibilityState === "hidden") return;
+    if (holding) return stillHeld();
+    askedAt = null;
+    tryToHold();
+  };
+  document.addEventListener("visibilitychange", lookAgain);
+  document.addEventListener("resume", lookAgain);
+  addEventListener("pageshow", (event) => { if (event.persisted) lookAgain(); });
+  // Let go as the page is closed, so that a page waiting behind it starts at once: nothing of this page runs after
+  // that. A page kept to come back to (`persisted`) may run again, a copy of its own perhaps half made, and keeps its
+  // hold until another takes it from its silence.
+  addEventListener("pagehide", (event) => {
+    if (!event.persisted && holding && !lost && read()?.page === page) storage.removeItem(holdKey);
+  });
+  tryToHold();
 }
 // The sign that asks for the phone upright (see #upright), and the game waiting under it from its start on. A phone's
 // keyboard shrinks the page as much as a turn does, a small phone's to wider than high: the screen's own orientation,

@@ -25,7 +25,9 @@ struct Loop {
     bool covered = false;
     /// Put away behind another page or application.
     bool hidden = false;
+    /// The last frame, by the browser's timer and by its wall clock.
     double lastMilliseconds = 0;
+    double lastWallMilliseconds = 0;
 };
 
 Loop& TheLoop() {
@@ -64,13 +66,29 @@ void Guarded(Loop& loop, const Work& work) {
     Stop(loop);
 }
 
+/// How far the wall clock may draw ahead of the browser's timer over one frame by the system's own corrections.
+constexpr double kWallClockDriftMilliseconds = 1000;
+
+/// The milliseconds that passed for the player since the last frame. The browser's timer is steady, but a phone's
+/// system (Android's, Apple's) stops the clock that it reads while the phone sleeps, as a page put away lets it, so
+/// the page would wake to the time it went to sleep; the wall clock goes on then. Where it has drawn ahead of the timer
+/// since the last frame, the phone slept so long, and that time passed too, as the desktop's clock counts its sleep.
+/// (A wall clock set on meanwhile counts the same, until the game next asks the time of its server.)
+double PassedMilliseconds(Loop& loop) {
+    const double now = emscripten_get_now();
+    const double wall = emscripten_date_now();
+    const double timed = now - loop.lastMilliseconds;
+    const double slept = wall - loop.lastWallMilliseconds - timed;
+    loop.lastMilliseconds = now;
+    loop.lastWallMilliseconds = wall;
+    return slept > kWallClockDriftMilliseconds ? timed + slept : timed;
+}
+
 void RunBrowserFrame() {
     Loop& loop = TheLoop();
     if (loop.covered) return;
     FollowPixelRatio();
-    const double now = emscripten_get_now();
-    const double seconds = (now - loop.lastMilliseconds) / 1000;
-    loop.lastMilliseconds = now;
+    const double seconds = PassedMilliseconds(loop) / 1000;
     Guarded(loop, [&] {
         RunFrame(*loop.window, loop.frame, static_cast<float>(seconds), loop.focused);
         FollowTextEntry();
@@ -161,7 +179,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void bf_PressBack() {
 // The browser calls each frame when it draws the page, so the loop never waits inside the program.
 void RunMainLoop(Window& window, const std::function<void(float seconds)>& frame, std::shared_ptr<void> owner) {
     Loop& loop = TheLoop();
-    loop = {.window = &window, .frame = frame, .owner = std::move(owner), .lastMilliseconds = emscripten_get_now()};
+    loop = {.window = &window,
+            .frame = frame,
+            .owner = std::move(owner),
+            .lastMilliseconds = emscripten_get_now(),
+            .lastWallMilliseconds = emscripten_date_now()};
     emscripten_set_visibilitychange_callback(nullptr, false, ChangeVisibility);
     WatchLostPresses();
     InstallTextEntry();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Makes the Debian package and checks it with lintian, which must find no error and no warning, and its copyright file
-# for the licences' texts: what Debian asks of a game's package.
+# Makes the Debian package and checks it with lintian, which must find no error and no warning, its copyright file for
+# the licences' texts and its desktop entry for the game's languages: what Debian asks of a game's package.
 # Usage: package_lintian.sh BUILD_FOLDER
 set -euo pipefail
 build=$(readlink -f "$1")
@@ -28,4 +28,21 @@ for paragraph in paragraphs:
         wanting.append(name[1])
 if wanting:
     sys.exit(f"The copyright file lacks the text of {', '.join(wanting)}, which Debian's common licences do not hold.")
+PY
+
+# The desktop's menu shows the game's kind, its line and the words it is found by in the player's language: each key
+# that the entry translates stands in each language that the game speaks, by the desktop's name of the language.
+dpkg-deb --fsys-tarfile package/brackenfell_*_amd64.deb | tar -xO ./usr/share/applications/brackenfell.desktop >entry
+/usr/bin/python3 - entry "$build/content/text" <<'PY'
+import re, sys, pathlib
+desktop_names = {"en": None, "ko": "ko", "ja": "ja", "tw": "zh_TW", "cn": "zh_CN", "de": "de", "fr": "fr"}
+entry = pathlib.Path(sys.argv[1]).read_text(encoding="utf-8")
+spoken = sorted(file.stem for file in pathlib.Path(sys.argv[2]).glob("*.yaml"))
+unknown = [language for language in spoken if language not in desktop_names]
+if unknown:
+    sys.exit(f"The game speaks {', '.join(unknown)}, which the test has no desktop name for.")
+missing = [f"{key}[{desktop_names[language]}]" for key in ("GenericName", "Comment", "Keywords") for language in spoken
+           if desktop_names[language] and not re.search(rf"^{key}\[{desktop_names[language]}\]=\S", entry, re.M)]
+if missing:
+    sys.exit(f"The desktop entry lacks {', '.join(missing)}.")
 PY

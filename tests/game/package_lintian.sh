@@ -46,3 +46,8 @@ missing = [f"{key}[{desktop_names[language]}]" for key in ("GenericName", "Comme
 if missing:
     sys.exit(f"The desktop entry lacks {', '.join(missing)}.")
 PY
+
+# Debian's programs bind every library's symbols as they start, so that the table of their addresses is read-only
+# while the game runs; lintian tells the lack of it only as information.
+bindings=$(lintian -I --tags hardening-no-bindnow package/brackenfell_*_amd64.deb 2>/dev/null)
+[ -z "$bindings" ] || { echo "$bindings"; exit 1; }

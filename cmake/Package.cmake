@@ -13,9 +13,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What no linker sees: the graphics libraries and the software renderer that SDL opens at run time, so that the game
-# runs without a graphics card, and the fonts that the baked content links to.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libegl1, libgl1-mesa-dri, fonts-dosis, fonts-noto-cjk, fonts-noto-core")
+# What no linker sees: the EGL library and the software renderer that SDL opens at run time, so that the game runs
+# without a graphics card, and the fonts that the baked content links to. The game draws through EGL alone, on X11 as
+# on Wayland, so GLX's libgl1 is none of its.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, libgl1-mesa-dri, fonts-dosis, fonts-noto-cjk, fonts-noto-core")
 # Every build carries the project's version, which stays the same over many commits, so the package's version adds the
 # time of the commit it was built from: a package of a later commit then upgrades an installed one, where apt had kept
 # the installed game as the newest of the same version. cpack reads the commit as it makes the package, so a build

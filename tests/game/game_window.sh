@@ -3,8 +3,9 @@
 # still run; `fail` tells what went wrong and what the game said on standard error, in `$scratch/errors`.
 scratch=$(mktemp -d)
 game= display_server=
-trap '[ -z "$game" ] || { kill $game 2>/dev/null && wait $game; }
-      [ -z "$display_server" ] || { kill $display_server 2>/dev/null && wait $display_server; }
+# A game or a display that is ended here ends with a failure status, which stops nothing of what follows it.
+trap '[ -z "$game" ] || { kill $game 2>/dev/null && wait $game || true; }
+      [ -z "$display_server" ] || { kill $display_server 2>/dev/null && wait $display_server || true; }
       rm -rf "$scratch"' EXIT
 
 fail() {

@@ -93,5 +93,19 @@ stop || fail "The unpacked game did not quit cleanly."
 game=
 
 read_art || fail "The game did not read the unpacked content."
+# Each package that it depends on serves it: the game opened a file of that package, or one of its links leads to one.
+# One that serves nothing is installed with the game on every machine for nothing.
+served=$({
+    opened | grep -v "^$scratch/"
+    find root -type l -exec readlink -f {} \;
+} | sort -u | while read -r file; do
+    real=$(readlink -f "$file")
+    # Debian 12 still lists some libraries under /lib, which is a link to /usr/lib. A folder has many owners.
+    [ ! -f "$real" ] || printf '%s\n' "$real" "${real#/usr}"
+done | { xargs -r dpkg -S 2>/dev/null || true; } | sed 's/: .*//' | tr ',' '\n' | sed 's/ //g' | sort -u)
+served_names=$(xargs -r dpkg-query -W -f='${Package},${Provides}\n' <<<"$served" | tr ',' '\n' | sed 's/(.*)//; s/ //g')
+for package in $depends; do
+    grep -qxF "$package" <<<"$served_names" || fail "The package depends on $package, which the game does not use."
+done
 if tried | grep -E "^($build|$sources)(/|$)"; then fail "The unpacked game looked for the files above in the build or the sources."; fi
 [ -d home/data/brackenfell ] || fail "The game made no data folder in \$XDG_DATA_HOME/brackenfell."

@@ -58,6 +58,11 @@ SpritePack::SpritePack(std::string name) : name(std::move(name)) {
         const std::string sprite = names.substr(entry.nameOffset, entry.nameLength);
         sprites.emplace(sprite, PackedSprite{entry, sprite, number++, StoredPart(entry)});
     }
+    // The index gives the places of the sprites in the parts that stand beside it now: a later version's part, opened
+    // once an upgrade has replaced it, holds other sprites at those places.
+    if (ContentReplacedWhileRunning()) {
+        for (uint32_t part = 0; part < parts.size(); ++part) Part(part);
+    }
 }
 
 std::istream* SpritePack::Part(uint32_t part) {

@@ -21,8 +21,9 @@ struct PackedSprite : sprite_pack::Entry {
 };
 
 /// The baked sprites. The index is read at start and kept in memory; a part of the pixels is opened when a sprite in it
-/// is first read, and a sprite's pixels are read on request. Where content is fetched as it is needed, a part may not
-/// have come yet: its sprites then have no pixels until it has.
+/// is first read (at the start, where an upgrade may replace the parts while the game runs), and a sprite's pixels are
+/// read on request. Where content is fetched as it is needed, a part may not have come yet: its sprites then have no
+/// pixels until it has.
 class SpritePack {
 public:
     using Index = std::map<std::string, PackedSprite, std::less<>>;

@@ -17,6 +17,11 @@ std::unique_ptr<std::istream> OpenContent(std::string_view name);
 /// program never waits. Where every file is at hand (the desktop) it is always false.
 bool ContentComing(std::string_view name);
 
+/// True where the content's files may be replaced by a later version's while the game runs, as the system's package
+/// manager upgrades an installed game (the desktop). A file that is read by the places that another file gives is then
+/// opened at the start, so that the game goes on reading the version it started with.
+bool ContentReplacedWhileRunning();
+
 /// A baked file that is there but cannot be read as what the build made of it: cut short, overwritten or of another
 /// version. No screen can do without what it holds, so a callback does not keep it to itself as it keeps other errors:
 /// it ends the game, which names the file and asks for the game to be installed again.

@@ -20,4 +20,7 @@ EM_JS(int, FileComing, (const char* name), {
 
 bool ContentComing(std::string_view name) { return FileComing(std::string(name).c_str()) != 0; }
 
+/// A later build comes as a page of its own, with its own files.
+bool ContentReplacedWhileRunning() { return false; }
+
 }  // namespace bf

@@ -180,8 +180,11 @@ json Requests::Run(platform::PgConnection& database, const json& request, const 
     if (op == "join") return Join(database, request, caller);
     if (op == "hello") {
         if (caller.user.empty()) return {{"user", caller.user}};
-        const auto rows = database.RunPrepared("SELECT api.sign_in_device($1, $2)", WithCaller(caller, {}));
-        return {{"user", caller.user}, {"sign_in", rows.at(0).at(0).value_or("")}};
+        const auto rows = database.RunPrepared(
+            "SELECT api.sign_in_device($1, $2), array_to_json(api.linked_providers($1, $2))", WithCaller(caller, {}));
+        return {{"user", caller.user},
+                {"sign_in", rows.at(0).at(0).value_or("")},
+                {"providers", json::parse(rows.at(0).at(1).value_or("[]"))}};
     }
     return Accounts(database, op, request, caller, address);
 }

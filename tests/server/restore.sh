@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A world backed up and restored onto a new cluster as docs/server.md writes it: a player of the old world signs in at
-# a game server on the restored one and reads their record, and the operator's new address works.
+# a game server on the restored one and reads their record, and the operator's new address works. The account that the
+# player linked after the backup, which the restored world lacks, is offered to link again, and links.
 # Usage: restore.sh SERVER_TOOL GAME_SERVER DRIVER
 set -euo pipefail
 server_tool=$1 game_server=$2 driver=$3
@@ -36,6 +37,23 @@ player=$(/usr/bin/python3 -c 'import json, sys; print(json.load(open(sys.argv[1]
 
 old_admin=$(cat "$work/old/admin_url")
 pg_dump --format=custom --file="$work/brackenfell.dump" "$old_admin"
+
+# The taps that open the account's screen, and those that link Google's stand-in account there.
+open_account='launch\ntap menu/open\nwait 1\ntap menu/settings\nwait 1\ntap account\nwait 1\n'
+link_google='tap Google\nwait 1\ntap AccountPickerSheet/name\ntype Alder Ash\ntap AccountPickerSheet/ok\nwait 1\n'
+link_google+='tap AccountSecretSheet/secret\ntype oak-tree\ntap AccountSecretSheet/ok\nwait 3\n'
+# Whether the account's screen, as the last answer shows it, offers to link Google's account.
+offers_google() {
+    tail -n 1 | /usr/bin/python3 -c 'import json, sys
+items = json.load(sys.stdin)["items"]
+print(any(i["path"].endswith("Popup/Google") and i["tappable"] for i in items))'
+}
+links() {
+    psql -X -At -d "$1" -c "SELECT count(*) FROM accounts.links WHERE user_id = '$player'"
+}
+answers=$(printf "$open_account${link_google}ui\n" | "$driver" --data "$game" --seed 5)
+[ "$(offers_google <<<"$answers")" = False ] || fail "The account was not linked: $answers"
+[ "$(links "$old_admin")" = 1 ] || fail "The old world holds no link of the player."
 "$server_tool" stop "$work/old" >/dev/null
 
 # A new cluster of nothing but its administrator, who has another name than the old one's.
@@ -78,6 +96,13 @@ answers=$(printf 'wait 5\ndb get user_data_live/$user/stage/0/isClear\n' | "$dri
 [ "$(tail -n 1 <<<"$answers")" = '{"ok":true,"value":true}' ] || fail "The player's record did not read back: $answers"
 signed_in=$(/usr/bin/python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["user_id"])' "$game/sign_in.json")
 [ "$signed_in" = "$player" ] || fail "The game came back as $signed_in, not as $player."
+answers=$(printf "${open_account}ui\n" | "$driver" --data "$game" --seed 5)
+[ "$(offers_google <<<"$answers")" = True ] ||
+    fail "The game shows the link made after the backup, which the restored world lacks, and links no more: $answers"
+answers=$(printf "$open_account${link_google}ui\n" | "$driver" --data "$game" --seed 5)
+[ "$(offers_google <<<"$answers")" = False ] || fail "The account did not link again: $answers"
+[ "$(links "postgresql://$new_host/brackenfell")" = 1 ] || fail "The restored world holds no link of the player."
+
 devices=$("$server_tool" devices "$(cat "$work/operator_url")" "$player" | grep -c . || true)
 ((devices > 0)) || fail "The operator's new address does not list the player's device."
 echo "Restore: $player signed in on a new cluster and read their record"

@@ -491,8 +491,9 @@ Pending<> ServerDatabase::SignInAs(ServerCaller who, Clock::time_point deadline)
         hello["secret"] = who.secret;
     }
     const auto began = Clock::now();
+    Tree answer;
     try {
-        co_await Exchange(std::move(hello), deadline);
+        answer = co_await Exchange(std::move(hello), deadline);
     } catch (const Refused& refused) {
         // Nothing but a newer game passes there, however often this one tries.
         if (refused.kind == server_protocol::kInvalid && refused.serverVersion > server_protocol::kVersion)
@@ -506,7 +507,7 @@ Pending<> ServerDatabase::SignInAs(ServerCaller who, Clock::time_point deadline)
     olderThanServer = false;
     if (!who.userId.empty()) {
         deviceRefused = false;
-        if (afterSignIn) afterSignIn();
+        if (afterSignIn) afterSignIn(answer);
     }
     signedInAs = std::move(who);
     grantedUntil = Clock::now() + kCallTime;

@@ -69,9 +69,9 @@ public:
     /// Called on the connection's thread before each update and transaction is sent, for what the device keeps beside
     /// the record; what it throws fails the write. Set before the first call.
     void WhenWriting(std::function<void()> beforeWrite) { beforeEachWrite = std::move(beforeWrite); }
-    /// Called on the connection's thread each time the server has signed a connection in as the device's user. Set
-    /// before the first call.
-    void WhenSignedIn(std::function<void()> signedIn) { afterSignIn = std::move(signedIn); }
+    /// Called on the connection's thread each time the server has signed a connection in as the device's user, with
+    /// the server's answer. Set before the first call.
+    void WhenSignedIn(std::function<void(const nlohmann::json& answer)> signedIn) { afterSignIn = std::move(signedIn); }
 
 private:
     using Clock = ServerTransport::Clock;
@@ -150,7 +150,7 @@ private:
     const std::unique_ptr<ServerTransport> transport;
     const CallerSource caller;
     std::function<void()> beforeEachWrite;
-    std::function<void()> afterSignIn;
+    std::function<void(const nlohmann::json& answer)> afterSignIn;
     std::atomic<SubscriptionId> nextId = 1;
     std::atomic<bool> deviceRefused = false;
     std::atomic<bool> olderThanServer = false;

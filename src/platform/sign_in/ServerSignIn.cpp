@@ -34,6 +34,17 @@ std::string TextOf(const nlohmann::json& answer, const char* field) {
     return found != answer.end() && found->is_string() ? found->get<std::string>() : "";
 }
 
+/// The providers that an answer lists, or nothing when a faulty server gave something else.
+std::optional<std::vector<std::string>> ProvidersOf(const nlohmann::json& providers) {
+    if (!providers.is_array()) return std::nullopt;
+    std::vector<std::string> ids;
+    for (const nlohmann::json& provider : providers) {
+        if (!provider.is_string()) return std::nullopt;
+        ids.push_back(provider.get<std::string>());
+    }
+    return ids;
+}
+
 /// As the game makes them: the SHA-256 of random bytes, in lower-case hexadecimal.
 bool IsSignUpKey(const std::string& key) {
     return key.size() == 64 &&
@@ -117,7 +128,7 @@ ServerSignIn::ServerSignIn(Platform& owner, ServerDatabase& database)
       server(database),
       kept(owner.DataFile("sign_in.json"), true),
       signUpFile(owner.DataFile("sign_up.json")) {
-    server.WhenSignedIn([this] { NameTheServer(); });
+    server.WhenSignedIn([this](const nlohmann::json& answer) { TakeSignIn(answer); });
     try {
         Load();
     } catch (const std::exception& error) {
@@ -309,11 +320,9 @@ std::optional<ServerSignIn::Session> ServerSignIn::SessionOf(const nlohmann::jso
     if (!Database::IsNodeName(session.user.id) || session.secret.empty()) return std::nullopt;
     const auto providers = answer.find("providers");
     if (providers == answer.end()) return session;
-    if (!providers->is_array()) return std::nullopt;
-    for (const nlohmann::json& provider : *providers) {
-        if (!provider.is_string()) return std::nullopt;
-        session.user.providerIds.push_back(provider.get<std::string>());
-    }
+    auto ids = ProvidersOf(*providers);
+    if (!ids) return std::nullopt;
+    session.user.providerIds = std::move(*ids);
     return session;
 }
 
@@ -332,8 +341,17 @@ void ServerSignIn::Keep(const Session& next, const Callback& done) {
     kept.Keep(named, stored_sign_ins::Text(stored, named.elsewhere), done);
 }
 
-void ServerSignIn::NameTheServer() {
-    if (const Session current = Current(); !current.serverNamed && CurrentUser()) Keep(current, WarnUnlessKeptAgain);
+void ServerSignIn::TakeSignIn(const nlohmann::json& answer) {
+    Session current = Current();
+    if (!CurrentUser()) return;
+    // A server of an earlier version names no providers: the device keeps what it has. Those of a user who has since
+    // left the device are not the current one's.
+    const auto providers = answer.find("providers");
+    auto linked =
+        providers == answer.end() || TextOf(answer, "user") != current.user.id ? std::nullopt : ProvidersOf(*providers);
+    const bool relinked = linked && *linked != current.user.providerIds;
+    if (relinked) current.user.providerIds = std::move(*linked);
+    if (relinked || !current.serverNamed) Keep(current, WarnUnlessKeptAgain);
 }
 
 void ServerSignIn::WithSignUpKey(const Callback& done, std::function<void(const std::string& key)> next) {

@@ -75,9 +75,10 @@ private:
     static std::optional<Session> SessionOf(const nlohmann::json& answer, const char* secretField,
                                             std::optional<Time> provedAt);
     void Keep(const Session& next, const Callback& done);
-    /// Names the server in a file of an earlier version, once that server has taken its secret, so that the secret
-    /// goes to no other.
-    void NameTheServer();
+    /// Once the server has taken the device's secret, names it in a file of an earlier version, so that the secret
+    /// goes to no other, and keeps the providers whose accounts the world holds linked to the user in place of those
+    /// the device kept: a world restored from a backup made before a link lacks it, so that the game may link again.
+    void TakeSignIn(const nlohmann::json& answer);
     /// The key of the sign-up under way, or a new one, stored before any try of it is sent: a game ended before the
     /// answer names its next try by the same key, and is answered the player that the first try made.
     void WithSignUpKey(const Callback& done, std::function<void(const std::string& key)> next);

@@ -107,9 +107,14 @@ bool FirebaseAuthMgr::IsAuthenticated() {
     const std::optional<platform::User> user = Auth().CurrentUser();
     if (!user || UserId().empty()) return false;
     log::Info("Already sign in");
-    ProviderList.clear();
-    std::ranges::for_each(user->providerIds, AddProvider);
+    RefreshProviderList();
     return true;
+}
+
+void FirebaseAuthMgr::RefreshProviderList() {
+    ProviderList.clear();
+    if (const std::optional<platform::User> user = Auth().CurrentUser())
+        std::ranges::for_each(user->providerIds, AddProvider);
 }
 
 void FirebaseAuthMgr::AnonySignIn(Owner owner, Action success, std::function<void(const SignInFailure&)> failed) {

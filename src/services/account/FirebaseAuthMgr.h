@@ -26,6 +26,8 @@ public:
     static std::string UserId();
     /// Whether a user is signed in; if so, rebuilds `ProviderList`.
     static bool IsAuthenticated();
+    /// Rebuilds `ProviderList` from the signed-in user's links, of which the server may have told since.
+    static void RefreshProviderList();
 
     /// Why a sign-in failed: the service's error text, and whether it was this device's storage that refused to keep
     /// the sign-in or could not read the one it keeps, which is no fault of the network.

@@ -122,6 +122,7 @@ void ConnectAccountUIController::OnCreate() {
 void ConnectAccountUIController::SetOnUI() {
     PanelController::SetOnUI();
     idText->SetText(FirebaseAuthMgr::UserId());
+    FirebaseAuthMgr::RefreshProviderList();
     RefreshProviders();
 }
 

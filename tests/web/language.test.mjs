@@ -137,3 +137,33 @@ test("a player who chooses another language in the game reads the page's words i
     await phone.close();
   }
 });
+
+test("the page's words in Korean break between words, as the game's own do, and not within one", async () => {
+  const context = await opened.browser.newContext({ ...phoneScreen, locale: "ko-KR" });
+  await context.route("**/brackenfell.wasm", (route) => route.abort("internetdisconnected"));
+  const phone = await Phone.open(opened.browser, opened.server.address, { context, starting: false });
+  try {
+    // Each of the page's Korean texts as it says a problem, title and message, and where its lines begin.
+    const told = await phone.page.evaluate(() => Object.values(brackenfellPageTexts.ko).flatMap((text) => {
+      Module.showProblem(text, text, "ko");
+      return [...document.querySelectorAll("#problem h2, #problem p")].map((element) => {
+        const written = element.firstChild, letter = document.createRange(), lines = [];
+        let top = null;
+        for (let at = 0; at < written.length; ++at) {
+          letter.setStart(written, at);
+          letter.setEnd(written, at + 1);
+          const box = letter.getClientRects()[0];
+          if (box && top !== null && box.top > top + 1) lines.push(at);
+          if (box) top = box.top;
+        }
+        return { text: written.data, lines };
+      });
+    }));
+    assert.ok(told.some(({ lines }) => lines.length > 0), "some text takes more than a line");
+    for (const { text, lines } of told) {
+      assert.deepEqual(lines.filter((at) => text[at - 1] !== " "), [], `${text}: lines begin at ${lines}`);
+    }
+  } finally {
+    await phone.close();
+  }
+});

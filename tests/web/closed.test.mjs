@@ -3,39 +3,18 @@
 // with no word of one that could not be read.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, describe, test } from "node:test";
 
-import { pageAndBrowserForTheseTests, Phone, root, startKeptBrowser } from "./phone.mjs";
+import { pageAndBrowserForTheseTests, Phone, playedOnTheDesktop, startKeptBrowser } from "./phone.mjs";
 
 const opened = pageAndBrowserForTheseTests();
 const folder = "/data/brackenfell";
 
-/// A desktop game's data folder with a player who has won up to 4-10, rich enough for many purchases, on the page's
-/// clock, which is the wall clock.
-function richPlayer() {
-  const data = mkdtempSync(path.join(tmpdir(), "brackenfell-closed-"));
-  const now = new Date().toISOString().replace(/\.\d+Z$/, "Z");
-  execFileSync(path.join(root, "build/brackenfell-drive"), ["--data", data, "--now", now],
-               { input: "progress 4-10 Gold=50000 Diamond=5000\nwait 1\n", encoding: "utf8" });
-  // The browser's SQLite keeps no write-ahead log, which needs memory that processes share.
-  const rollback = "import sqlite3, sys; sqlite3.connect(sys.argv[1]).execute('PRAGMA journal_mode = DELETE')";
-  execFileSync("/usr/bin/python3", ["-c", rollback, path.join(data, "database.sqlite")]);
-  const files = Object.fromEntries(["database.sqlite", "sign_in.json", "preferences.json"].map(
-    (name) => [name, [...readFileSync(path.join(data, name))]]));
-  rmSync(data, { recursive: true });
-  return files;
-}
-
-/// Puts the files into the page's data folder and has the browser store them, for the next start to read.
-function giveFiles(phone, files) {
-  return phone.page.evaluate(({ folder, files }) => new Promise((stored, failed) => {
-    for (const [name, bytes] of Object.entries(files)) FS.writeFile(`${folder}/${name}`, new Uint8Array(bytes));
-    FS.syncfs(false, (error) => (error ? failed(error) : stored()));
-  }), { folder, files });
-}
+/// A desktop game's data folder with a player who has won up to 4-10, rich enough for many purchases.
+const richPlayer = () => playedOnTheDesktop("progress 4-10 Gold=50000 Diamond=5000");
 
 /// The rows of the database file as the browser's storage holds it, read by a page of the site that runs no game, as
 /// the next start would read them: the file and any journal that a save cut short left beside it, opened as SQLite
@@ -121,7 +100,7 @@ function* moments(seed, longest) {
 async function boxesOpenedAndEnded({ open, end, trials, seed }) {
   const { address } = opened.server;
   let phone = await open();
-  await giveFiles(phone, richPlayer());
+  await phone.giveFiles(richPlayer());
   const openShop = async () => {
     await phone.tap("BottomTabUIController/shop");
     await phone.waitFor("premium_box/diamonds");

@@ -2,10 +2,11 @@
 // page's own words in it: the browser's tag names the game's language as a desktop's locale does (by the language, and
 // for Chinese by the region or the script that it names), and the page's loading cover, its sign for a phone held
 // sideways and what it says when the game cannot be loaded are in that language from the start, before the game draws.
+// A language chosen in the game's settings is the page's at once, and at the next load.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { pageAndBrowserForTheseTests, Phone, phone as phoneScreen } from "./phone.mjs";
+import { pageAndBrowserForTheseTests, Phone, phone as phoneScreen, playedOnTheDesktop } from "./phone.mjs";
 
 const opened = pageAndBrowserForTheseTests();
 
@@ -90,5 +91,79 @@ test("a page whose program does not come says so in the browser's language", asy
     } finally {
       await phone.close();
     }
+  }
+});
+
+/// What the page says of its own as the phone is turned sideways, and that it said last on its loading cover: the
+/// language of each, and its text.
+const pageWords = (phone) => phone.page.evaluate(() => {
+  const cover = document.getElementById("loading"), sign = document.getElementById("upright");
+  return { sign: [sign.lang, sign.getAttribute("aria-label")], cover: [cover.lang, cover.textContent] };
+});
+
+test("a player who chooses another language in the game reads the page's words in it at once and after a reload",
+     async () => {
+  const context = await opened.browser.newContext({ ...phoneScreen, locale: "ko-KR" });
+  const phone = await Phone.open(opened.browser, opened.server.address, { context });
+  try {
+    await phone.giveFiles(playedOnTheDesktop("progress 1-3"));
+    await phone.reload();
+    const [ko, koLoading, koUpright] = pageSays.ko;
+    const before = await pageWords(phone);
+    assert.deepEqual(before.sign, [ko, koUpright]);
+    assert.ok(before.cover[1].startsWith(koLoading), `the cover said ${before.cover[1]}`);
+
+    await phone.tap("menu/open");
+    await phone.tap("menu/settings");
+    await phone.tap("SettingPopupUIController/language");
+    await phone.tap("LanguageSelectUIController/French");
+    await phone.until(async () => (await phone.text("SettingPopupUIController/language")) === "Français");
+    const [fr, frLoading, frUpright] = pageSays.fr;
+    assert.deepEqual((await pageWords(phone)).sign, [fr, frUpright], "the sign follows the game's language");
+    // What the page says once the game has quit, as the game has the page tell it.
+    await phone.page.evaluate(() => Module.tellEnded());
+    await phone.page.waitForFunction(() => getComputedStyle(document.getElementById("problem")).display !== "none");
+    assert.deepEqual(await phone.page.evaluate(() => {
+      const problem = document.getElementById("problem");
+      return [problem.lang, problem.querySelector("h2").textContent, problem.querySelector("p").textContent];
+    }), [fr, "Le jeu est terminé", "Rechargez la page pour rejouer."]);
+
+    await phone.reload();
+    const after = await pageWords(phone);
+    assert.deepEqual([after.sign, after.cover[0]], [[fr, frUpright], fr]);
+    assert.ok(after.cover[1].startsWith(frLoading), `the cover said ${after.cover[1]}`);
+    assert.deepEqual(phone.problems, []);
+  } finally {
+    await phone.close();
+  }
+});
+
+test("the page's words in Korean break between words, as the game's own do, and not within one", async () => {
+  const context = await opened.browser.newContext({ ...phoneScreen, locale: "ko-KR" });
+  await context.route("**/brackenfell.wasm", (route) => route.abort("internetdisconnected"));
+  const phone = await Phone.open(opened.browser, opened.server.address, { context, starting: false });
+  try {
+    // Each of the page's Korean texts as it says a problem, title and message, and where its lines begin.
+    const told = await phone.page.evaluate(() => Object.values(brackenfellPageTexts.ko).flatMap((text) => {
+      Module.showProblem(text, text, "ko");
+      return [...document.querySelectorAll("#problem h2, #problem p")].map((element) => {
+        const written = element.firstChild, letter = document.createRange(), lines = [];
+        let top = null;
+        for (let at = 0; at < written.length; ++at) {
+          letter.setStart(written, at);
+          letter.setEnd(written, at + 1);
+          const box = letter.getClientRects()[0];
+          if (box && top !== null && box.top > top + 1) lines.push(at);
+          if (box) top = box.top;
+        }
+        return { text: written.data, lines };
+      });
+    }));
+    assert.ok(told.some(({ lines }) => lines.length > 0), "some text takes more than a line");
+    for (const { text, lines } of told) {
+      assert.deepEqual(lines.filter((at) => text[at - 1] !== " "), [], `${text}: lines begin at ${lines}`);
+    }
+  } finally {
+    await phone.close();
   }
 });

@@ -2,8 +2,10 @@
 // device pixels, touch), reads what the game shows through the page's door, as the driver's `ui` tells it, and
 // taps, drags and types as a player's finger and keyboard do, at the place of the item that a path names. Its waits
 // count the game's own time, which falls behind the wall clock while the page's frames are slow.
-import { appendFileSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import { appendFileSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before } from "node:test";
 import { fileURLToPath } from "node:url";
@@ -172,6 +174,24 @@ export function clocksThatSkip() {
 }
 
 // Where each touch began, so that a tap can tell whether it reached the game, and what took it where it did not.
+/// The files of a desktop game's data folder in which the driver has played these commands (such as "progress 1-3"),
+/// on the page's clock, which is the wall clock: a player's progress, for a page to start on (`Phone.giveFiles`).
+export function playedOnTheDesktop(commands) {
+  const data = mkdtempSync(path.join(tmpdir(), "brackenfell-desktop-"));
+  try {
+    const now = new Date().toISOString().replace(/\.\d+Z$/, "Z");
+    execFileSync(path.join(root, "build/brackenfell-drive"), ["--data", data, "--now", now],
+                 { input: `${commands}\nwait 1\n`, encoding: "utf8" });
+    // The browser's SQLite keeps no write-ahead log, which needs memory that processes share.
+    const rollback = "import sqlite3, sys; sqlite3.connect(sys.argv[1]).execute('PRAGMA journal_mode = DELETE')";
+    execFileSync("/usr/bin/python3", ["-c", rollback, path.join(data, "database.sqlite")]);
+    return Object.fromEntries(["database.sqlite", "sign_in.json", "preferences.json"].map(
+      (name) => [name, [...readFileSync(path.join(data, name))]]));
+  } finally {
+    rmSync(data, { recursive: true });
+  }
+}
+
 function noteTouches() {
   addEventListener("touchstart", (event) => {
     window.touchReachedGame = event.target.id === "canvas";
@@ -553,6 +573,17 @@ export class Phone {
       addEventListener("popstate", heard, { once: true });
       history.back();
     }).then(() => undefined));
+  }
+
+  /// Puts a desktop game's files (`playedOnTheDesktop`) into the page's data folder and has the browser store them,
+  /// for the next start to read.
+  giveFiles(files) {
+    return this.page.evaluate((files) => new Promise((stored, failed) => {
+      for (const [name, bytes] of Object.entries(files)) {
+        FS.writeFile(`/data/brackenfell/${name}`, new Uint8Array(bytes));
+      }
+      FS.syncfs(false, (error) => (error ? failed(error) : stored()));
+    }), files);
   }
 
   /// The page sent behind another application (`hidden`) or brought back, as the browser tells the page, and its

@@ -211,6 +211,9 @@ var Module = {
   })(),
   // The browser's language as the game reads it (see `browserLocale`).
   browserLocale: () => browserLocale(),
+  // The game's language, named as the desktop's locale names it ("zh_TW"), as the game starts and whenever the player
+  // chooses another (`Device::UseLanguage`): the page's own words follow it from then on.
+  followLanguage: (locale) => followGamesLanguage(locale),
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
 };
@@ -373,21 +376,26 @@ function browserLocale(tag = navigator.language || "") {
   const writtenIn = language === "zh" ? { hant: "TW", hans: "CN" }[script] : undefined;
   return writtenIn || region ? `${language}_${writtenIn || region}` : language;
 }
-// The game's language of the browser's, or English.
-function browsersLanguage() {
-  const locale = browserLocale();
+// The game's language of a locale as the desktop's system names one, or English.
+function languageOfLocale(locale) {
   const match = browserLanguages.find(([prefix]) => locale.startsWith(prefix) &&
                                                    !/^[^_.@]/.test(locale.slice(prefix.length)));
   return match ? match[1] : "en";
+}
+// The game's language of the browser's, or English.
+function browsersLanguage() {
+  return languageOfLocale(browserLocale());
 }
 // The player's language: the one chosen in the game, else the browser's, else English.
 async function playersLanguage() {
   return (await chosenLanguage().catch(() => null)) || browsersLanguage();
 }
 // The language of the page's own texts: the browser's until the one chosen in the game has been read, then the
-// player's (`pageLanguageRead` settles then).
-let pageLanguage = "en";
-const pageLanguageRead = playersLanguage().then((language) => { pageLanguage = language; });
+// player's (`pageLanguageRead` settles then), and the game's once it runs, which the player may change as it plays.
+let pageLanguage = "en", pageLanguageFromGame = false;
+const pageLanguageRead = playersLanguage().then((language) => {
+  if (!pageLanguageFromGame) pageLanguage = language;
+});
 // The page's own texts in English, for a page whose texts did not come (see page-texts.js, which the build writes from
 // the game's texts, where each stands in all of the game's languages).
 const englishPageTexts = {
@@ -411,18 +419,27 @@ function pageText(key) {
   if (texts && texts[key]) return { text: texts[key], language: languageTags[pageLanguage] };
   return { text: englishPageTexts[key], language: "en" };
 }
-// The page's texts that show before the game draws, in the browser's language at once and again in the player's.
-function showPageTexts(module) {
-  const show = () => {
-    showLoading();
-    const upright = document.getElementById("upright");
-    const { text, language } = pageText("page_upright");
-    upright.setAttribute("aria-label", text);
-    upright.lang = language;
-  };
+// The page's texts that stand ready before the game draws, its loading cover and its sign for a phone held sideways,
+// in the page's language.
+function sayPageTexts() {
+  showLoading();
+  const upright = document.getElementById("upright");
+  const { text, language } = pageText("page_upright");
+  upright.setAttribute("aria-label", text);
+  upright.lang = language;
+}
+// The page's texts, in the browser's language at once and again in the player's.
+function showPageTexts() {
   pageLanguage = browsersLanguage();
-  show();
-  pageLanguageRead.then(show);
+  sayPageTexts();
+  pageLanguageRead.then(sayPageTexts);
+}
+// The game tells its language (see `followLanguage`): the page's texts say it from then on, and those of the content's
+// downloads (content.js) at their next telling, within a quarter of a second.
+function followGamesLanguage(locale) {
+  pageLanguageFromGame = true;
+  pageLanguage = languageOfLocale(locale);
+  sayPageTexts();
 }
 // One page at a time plays on the browser's storage, as one game at a time on a computer's data folder: each copies
 // all its files over the stored ones, so a second page would put back over the first's progress what it read before,
@@ -594,7 +611,7 @@ function startAgainWhenDrawingComesBack(module) {
     module.storeFiles(() => location.reload());
   });
 }
-showPageTexts(Module);
+showPageTexts();
 tellWhenLoadingFails(Module);
 const dataHeld = holdData(Module);
 compileWhileStreaming(Module);

@@ -85,6 +85,7 @@ void LocalizationManager::LoadLocalFont(LanguageType lang) {
     const Language& row = kLanguages[ToInt(lang)];
     Fonts::Region = row.font;
     UseNumberMarks({row.decimal, row.group});
+    platform::Device::UseLanguage(row.device);
 }
 
 std::optional<LocalizationManager::EarlyText> LocalizationManager::TextBeforeStart(

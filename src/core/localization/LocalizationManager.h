@@ -81,7 +81,8 @@ protected:
 
 private:
     void ParsingXmlLocalizationFile();
-    /// The language's font and the marks that its numbers are written in.
+    /// The language's font, the marks that its numbers are written in, and the language of what the device says of
+    /// its own.
     void LoadLocalFont(LanguageType lang);
 
     LanguageType currentLanguage = LanguageType::English;

@@ -73,14 +73,34 @@ void ScrollView::SetVerticalPosition(float position) { SetFraction(&Vec2::y, pos
 float ScrollView::HorizontalPosition() const { return Fraction(&Vec2::x); }
 void ScrollView::SetHorizontalPosition(float position) { SetFraction(&Vec2::x, position); }
 
+// Summed up the tree, because a popup that is still at scale 0 has no usable world positions.
+Rect ScrollView::InWindow(Node& target) const {
+    Affine toWindow;
+    for (const Node* step = &target; step && step != &GetNode(); step = step->Parent()) {
+        toWindow = step->LocalTransform() * toWindow;
+    }
+    return toWindow.Bounds(target.LocalRect());
+}
+
 Vec2 ScrollView::PositionToShow(Node& target) const {
     RebuildLayout(*content);
-    // Summed up the tree, because a popup that is still at scale 0 has no usable world positions.
-    Vec2 middle = target.LocalRect().Center();
-    for (const Node* step = &target; step && step != &GetNode(); step = step->Parent()) {
-        middle = step->LocalTransform() * middle;
+    return Confined(content->AnchoredPosition() + GetNode().LocalRect().Center() - InWindow(target).Center());
+}
+
+Vec2 ScrollView::PositionToReveal(Node& target, float margin) const {
+    RebuildLayout(*content);
+    const Rect window = GetNode().LocalRect(), shown = InWindow(target);
+    Vec2 position = content->AnchoredPosition();
+    for (Axis axis : kAxes) {
+        const float beyondMax = shown.max.*axis + margin - window.max.*axis;
+        const float beyondMin = window.min.*axis - (shown.min.*axis - margin);
+        if (beyondMin > 0) {
+            position.*axis += beyondMin;
+        } else if (beyondMax > 0) {
+            position.*axis -= std::min(beyondMax, -beyondMin);
+        }
     }
-    return Confined(content->AnchoredPosition() + GetNode().LocalRect().Center() - middle);
+    return Confined(position);
 }
 
 void ScrollView::ScrollTo(Node& target) {

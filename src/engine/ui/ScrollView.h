@@ -30,6 +30,10 @@ public:
     void SetHorizontalPosition(float position);
     /// The content's anchored position that brings a node inside it as near to the window's middle as the ends allow.
     Vec2 PositionToShow(Node& target) const;
+    /// The content's anchored position nearest to the present one that shows a node inside it whole, with `margin`
+    /// canvas units around it, as far as the ends allow: the present one when it shows already. Of a node larger than
+    /// the window, its lower or left edge shows.
+    Vec2 PositionToReveal(Node& target, float margin = 0) const;
     void ScrollTo(Node& target);
     void StopMovement() { velocity = {}; }
     bool IsDragging() const { return dragging; }
@@ -48,6 +52,8 @@ private:
 
     bool Scrolls(Axis axis) const { return axis == &Vec2::x ? horizontal : vertical; }
     Rect Travel() const;
+    /// The rectangle of a node inside the content, in the window's own space.
+    Rect InWindow(Node& target) const;
     Vec2 Confined(Vec2 position) const;
     float Fraction(Axis axis) const;
     void SetFraction(Axis axis, float fraction);

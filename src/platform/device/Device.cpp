@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "platform/Prompts.h"
 #include "platform/device/System.h"
+#include "support/collections/Lists.h"
 
 namespace bf::platform {
 namespace {
@@ -36,6 +37,11 @@ SystemLanguage Device::Language() {
         if (locale.starts_with(prefix) && locale.substr(prefix.size(), 1).find_first_not_of("_.@") == locale.npos)
             return language;
     return SystemLanguage::Other;
+}
+
+void Device::UseLanguage(SystemLanguage language) {
+    const auto* named = FindIf(kLocalePrefixes, [language](const auto& row) { return row.second == language; });
+    if (named) system::UseLocale(std::string(named->first));
 }
 
 std::chrono::system_clock::time_point Device::WallClock() {

@@ -20,6 +20,10 @@ public:
     static bool IsReachable();
     static bool IsIPhone();
     static SystemLanguage Language();
+    /// The language that the game is shown in, as it starts and whenever the player chooses another: what a browser's
+    /// page says of its own (its loading cover, its sign to hold the phone upright, that the game has ended) follows
+    /// it. A desktop says nothing of its own.
+    static void UseLanguage(SystemLanguage language);
     /// The device's own clock, which the player can change. Game rules use the server clock.
     static std::chrono::system_clock::time_point WallClock();
 

@@ -205,6 +205,30 @@ TEST_F(Pointer, AFlickGlidesToExactRestAndNeverStaysBeyondAnEnd) {
     EXPECT_EQ(list.VerticalPosition(), 1);
 }
 
+TEST_F(Pointer, AListRevealsARowByTheLeastMoveThatShowsItWholeWithinItsEnds) {
+    auto& list = AddList(canvas, {600, 3000});
+    const auto row = [&](float top) -> Node& {
+        Node& node = AddRect(*list.content, "row", {600, 100}, {0, -top});
+        node.SetAnchor({0, 1});
+        node.SetPivot({0, 1});
+        return node;
+    };
+    Node &middle = row(1000), &last = row(2900);
+    struct Case {
+        float from;
+        Node& target;
+        float margin, to;
+    };
+    for (const auto& [from, target, margin, to] :
+         {Case{0, middle, 0, 500}, Case{0, middle, 50, 550}, Case{600, middle, 50, 600}, Case{1500, middle, 0, 1000},
+          Case{1500, middle, 50, 950}, Case{0, last, 200, 2400}}) {
+        SCOPED_TRACE(
+            fmt::format("from {} to the row at {} with a margin of {}", from, -target.AnchoredPosition().y, margin));
+        list.content->SetAnchoredPosition({0, from});
+        EXPECT_NEAR(list.PositionToReveal(target, margin).y, to, 0.01f);
+    }
+}
+
 TEST_F(Pointer, AFlickWithinOneSlowFrameGlidesAsFarAsOneOverSeveral) {
     // The same flick, 200 units up in a fifth of a second, over frames of that time each: when the frames come slowly,
     // its press, its moves and its release all reach the game within one.

@@ -12,6 +12,10 @@ EM_JS(void, ReadLanguage, (char* buffer, int size), {
     stringToUTF8(Module.browserLocale ? Module.browserLocale() : "", buffer, size);
 });
 
+EM_JS(void, FollowLocale, (const char* locale), {
+    if (Module.followLanguage) Module.followLanguage(UTF8ToString(locale));
+});
+
 EM_JS(void, OpenPage, (const char* url), { window.open(UTF8ToString(url), "_blank", "noopener"); });
 
 EM_JS(void, LoadNewestPage, (), { Module.loadNewestBuild(); });
@@ -30,6 +34,9 @@ std::string MessageLocale() {
     ReadLanguage(language, sizeof language);
     return language;
 }
+
+/// The page's own words follow the game's language (see `followLanguage`).
+void UseLocale(const std::string& locale) { FollowLocale(locale.c_str()); }
 
 void OpenInBrowser(std::string url) { OpenPage(url.c_str()); }
 

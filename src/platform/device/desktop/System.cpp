@@ -18,6 +18,9 @@ std::string MessageLocale() {
     return "";
 }
 
+/// A desktop's windows say nothing of their own about the game.
+void UseLocale(const std::string&) {}
+
 /// The address is one argument of the desktop's opener; no shell sees it.
 void OpenInBrowser(std::string url) {
     std::string opener = "xdg-open";

@@ -9,6 +9,7 @@
 #include "data/castle/CastleDataArchive.h"
 #include "data/cloud/BFNetworkManager.h"
 #include "data/wallet/WalletDataArchive.h"
+#include "engine/ui/ScrollView.h"
 #include "support/collections/Lists.h"
 #include "ui/lobby/bars/TopUIController.h"
 #include "ui/progression/widgets/Progression.h"
@@ -130,6 +131,18 @@ void CastleUIController::SetOnUI() {
     TopUIController::Instance()->SetTopUI(TopUIController::TopState::CastleTab);
     RefreshUI();
     for (const auto& side : sides) side.upgradeFx->SetActive(false);
+    ShowNextPerk();
+}
+
+// The column is many windows tall, and its first rows are long gained for a player of a high level. It rises from the
+// castle at its foot only as far as it takes to show the next perk whole, with the edge of the one after it above.
+void CastleUIController::ShowNextPerk() {
+    if (uniqueItemList.empty()) return;
+    const int gained = std::min(LevelOf(0), LevelOf(1));
+    const auto* next = FindIf(uniqueItemList, [gained](const auto& row) { return row->need_lv > gained; });
+    scrollView->SetVerticalPosition(0);
+    Node& perk = (next ? *next : uniqueItemList.back())->GetNode();
+    content->SetAnchoredPosition(scrollView->PositionToReveal(perk, CastleUniqueItem::kHeight / 2));
 }
 
 void CastleUIController::RefreshUI() {

@@ -11,6 +11,7 @@ class Button;
 class ColorChangeController;
 class Label;
 class LocalizedTMP;
+class ScrollView;
 class SpriteChangeController;
 
 /// The castle's two tracks, in the order of every array below.
@@ -80,10 +81,13 @@ private:
     static constexpr float padding_bottom = 600;
 
     void RefreshSide(size_t track);
+    /// Brings the perk that comes next into the window, or the last one once all are gained.
+    void ShowNextPerk();
     void LevelUp(size_t track);
     void Celebrate(size_t track);
     void LevelUpForTesting(size_t track);
 
+    Ref<ScrollView> scrollView;
     Ref<Node> content;
     Ref<Node> rowParent;
 

@@ -188,8 +188,10 @@ CastleUIController& CastleUIController::Build(Node& parent) {
     auto tab = Box(parent).Column().Name("castle").Fill().Hidden();
     auto& self = tab.Add<CastleUIController>();
 
-    auto content = RisingList(tab.Group().Grow().OnCard(Hue::Blue));
+    auto well = tab.Group().Grow().OnCard(Hue::Blue);
+    auto content = RisingList(well);
     self.content = content;
+    self.scrollView = well;
     auto panels = tab.Row();
     for (size_t track = 0; track < kTrackLooks.size(); ++track) {
         const TrackLook& look = kTrackLooks[track];

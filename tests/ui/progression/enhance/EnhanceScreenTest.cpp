@@ -63,6 +63,39 @@ TEST_F(EnhanceScreen, ACastleLevelSpendsAndShowsBothCurrencies) {
     EXPECT_FALSE(EnhanceUIController::Instance()->GetIsCastleTabNoti());
 }
 
+/// The levels of the castle's perks whose rows show whole in the column.
+std::vector<int> PerksInSight() {
+    std::vector<int> levels;
+    for (const auto& item : ScreenReader::Items()) {
+        const bool isPerkLevel =
+            item.path.find("/perks/perk") != std::string::npos && item.path.find("/icon/value") != std::string::npos;
+        if (isPerkLevel && item.rect == item.bounds) levels.push_back(std::stoi(item.text));
+    }
+    return levels;
+}
+
+// The column of perks is far taller than its window: a player of a high castle level finds it open at the perk that
+// comes next, which both tracks must reach, whenever the tab opens, and at the last one once every perk is gained.
+TEST_F(EnhanceScreen, TheCastleTabOpensItsColumnAtThePerkThatComesNext) {
+    Open("EnhanceUIController:castle");
+    EXPECT_THAT(PerksInSight(), testing::Contains(3));
+    struct Case {
+        int hp, atk, nextPerk;
+    };
+    for (const auto [hp, atk, nextPerk] :
+         {Case{22, 18, 20}, Case{30, 27, 30}, Case{5, 30, 6}, Case{30, 30, 30}, Case{2, 0, 3}}) {
+        SCOPED_TRACE(fmt::format("HP level {}, attack level {}", hp, atk));
+        auto& castle = CastleDataArchive::Instance()->CastleData;
+        castle.hp_lv = hp;
+        castle.atk_lv = atk;
+        Tap("traitTab");
+        Wait(0.5);
+        Tap("castleTab");
+        Wait(0.5);
+        EXPECT_THAT(PerksInSight(), testing::Contains(nextPerk));
+    }
+}
+
 TEST_F(EnhanceScreen, MasterCardsMakeUpForTheMissingCards) {
     Open("UseMasterCardUIController");
     const UnitCard card(NewCardConfig::CardDict.front().first);

@@ -1,7 +1,7 @@
 // Damaged and hostile records against the game's reading of them: a player's whole record as the shared world answers
 // it at the start and as the device's copy holds it, an entry of the raid board that another player wrote, the mail to
-// everyone, and the date of the time page, from a corpus of real ones (a game's own saves), changed as RecordReading.h
-// tells.
+// everyone and to the player, and the date of the time page, from a corpus of real ones (a game's own saves), changed
+// as RecordReading.h tells.
 //
 //   brackenfell-fuzz-records --corpus tools/fuzz/records --seconds 30 --seed 1
 
@@ -56,6 +56,13 @@ Written ReadMail(const std::string& text) {
     return WrittenForm(FromJson<MailDataArchive::MailList>(value));
 }
 
+/// The mail of one player, beside which of it they read, claimed and deleted, as their game reads it from the world.
+Written ReadPlayersMail(const std::string& text) {
+    const Json value = Json::parse(text, nullptr, false);
+    if (value.is_discarded()) return nullptr;
+    return WrittenForm(FromJson<MailDataArchive::ResponseDataSet>(value));
+}
+
 /// The time page's date header, which the game's clock takes when it ends in " GMT", and a record's date.
 Written ReadDate(const std::string& text) {
     const std::optional<DateTime> date = DateTime::TryParse(text);
@@ -73,6 +80,7 @@ const std::map<std::string, Kind> kKinds = {
     {"stored_user_data", {ReadStoredPlayerRecord, ReadAgain<GameData::ResponseUserData>}},
     {"board_entry", {ReadBoard, ReadAgain<RankingDataArchive::ResponseData>}},
     {"mail_list", {ReadMail, ReadAgain<MailDataArchive::MailList>}},
+    {"mail_data", {ReadPlayersMail, ReadAgain<MailDataArchive::ResponseDataSet>}},
     {"date", {ReadDate, ReadDateAgain, false}},
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_set>
 
 #include "config/account/ProfileCosmeticConfig.h"
 #include "config/rewards/CollectionConfig.h"
@@ -15,6 +16,7 @@
 #include "data/roster/SkillDataArchive.h"
 #include "data/roster/UnitDataArchive.h"
 #include "data/time/Calendar.h"
+#include "data/time/ServerTimeManager.h"
 #include "data/time/TimeEventManager.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "services/account/FirebaseAuthMgr.h"
@@ -97,15 +99,19 @@ void Listen(Owner owner, const std::string& path, FirebaseDBMgr::SnapshotHandler
 }  // namespace
 
 void MailDataArchive::MailList::ReadFrom(const Json& node) {
-    mails = shared_node::ReadChildren<Mail>(node).Values();
-    heldIds.clear();
+    mails.clear();
+    unreadableIds.clear();
     // A node whose names are all numbers comes as a list, with nothing at the numbers it lacks.
     if (!node.is_structured()) return;
     for (const auto& child : node.items()) {
         if (child.value().is_null()) continue;
-        heldIds.push_back(child.key());
+        if (auto mail = shared_node::TryRead<Mail>(child.value(), child.key())) {
+            mails.push_back(std::move(*mail));
+            continue;
+        }
+        unreadableIds.push_back(child.key());
         const auto id = child.value().is_object() ? child.value().find("id") : child.value().end();
-        if (id != child.value().end() && id->is_string()) heldIds.push_back(id->get<std::string>());
+        if (id != child.value().end() && id->is_string()) unreadableIds.push_back(id->get<std::string>());
     }
 }
 
@@ -117,7 +123,7 @@ void MailDataArchive::LinkMailData() {
     Listen(this, FirebaseDBMgr::rootPath + "/mail_data", [this](const DataSnapshot& node) {
         auto mails = FromJson<MailList>(node.Value());
         globalmailDataDict = std::move(mails.mails);
-        globalHeldIds = std::move(mails.heldIds);
+        globalUnreadableIds = std::move(mails.unreadableIds);
         RefreshMailList();
     });
     Listen(this, FirebaseDBMgr::rootPath + "/" + FirebaseAuthMgr::UserId() + "/mail_data",
@@ -133,7 +139,7 @@ void MailDataArchive::LinkMailData() {
 void MailDataArchive::SetLocalMailData(const std::optional<ResponseDataSet>& mailSet) {
     if (!mailSet) return;
     localMailDataDict = mailSet->mail_list.mails;
-    localHeldIds = mailSet->mail_list.heldIds;
+    localUnreadableIds = mailSet->mail_list.unreadableIds;
     // Merged, because the database may not yet have heard of an action whose commit is under way.
     for (const std::string& id : mailSet->read_mail) AddId(readMailList, id);
     for (const std::string& id : mailSet->delete_mail) AddId(deleteMailList, id);
@@ -152,18 +158,27 @@ void MailDataArchive::RefreshMailList() {
         }
     }
     std::ranges::stable_sort(MailDataList, {}, &Mail::created_at);
-    ForgetWithdrawnMail();
+    ForgetPastMail();
     OnMailDataChanged(MailDataList);
 }
 
-void MailDataArchive::ForgetWithdrawnMail() {
-    if (!localHeldIds || !globalHeldIds) return;
-    const auto isWithdrawn = [&](const std::string& id) {
-        return !Contains(*localHeldIds, id) && !Contains(*globalHeldIds, id);
-    };
+void MailDataArchive::ForgetPastMail() {
+    if (!localUnreadableIds || !globalUnreadableIds) return;
+    std::unordered_set<std::string> kept(localUnreadableIds->begin(), localUnreadableIds->end());
+    kept.insert(globalUnreadableIds->begin(), globalUnreadableIds->end());
+    // Only by the world's clock, and a day past the expiry, so that a clock set right again by a few seconds cannot
+    // make a claimed mail pay twice; by the device's, set forward and back again, it would pay each time.
+    const bool mayExpire = ServerTimeManager::IsWorldsClock();
+    const DateTime expiredLongAgo = calendar::Now() - TimeSpan::FromDays(1);
+    for (const auto* source : {&localMailDataDict, &globalmailDataDict}) {
+        for (const Mail& mail : *source) {
+            if (!mayExpire || mail.expired_at >= expiredLongAgo) kept.insert(mail.id);
+        }
+    }
     // Saved with the next commit; until then a change of the mailbox merges the stored ids in, and they go again.
     const auto forget = [&](std::vector<std::string>& ids, const char* key) {
-        if (std::erase_if(ids, isWithdrawn) > 0) BFNetworkManager::PrepareForSave(key);
+        if (std::erase_if(ids, [&](const std::string& id) { return !kept.contains(id); }) > 0)
+            BFNetworkManager::PrepareForSave(key);
     };
     forget(readMailList, dbkey_read);
     forget(deleteMailList, dbkey_delete);

@@ -42,9 +42,9 @@ public:
     /// the other mails nor the record around it.
     struct MailList {
         std::vector<ResponseData> mails;
-        /// The names and ids of every child of the node, also of those that cannot be read: a mail that the operators
-        /// mend comes back under one of them. Never written.
-        std::vector<std::string> heldIds;
+        /// The names and ids of the children that cannot be read as mail: one that the operators mend comes back
+        /// under one of them. Never written.
+        std::vector<std::string> unreadableIds;
 
         void ReadFrom(const Json& node);
         void WriteTo(Json& node) const;
@@ -95,16 +95,18 @@ public:
 
 private:
     void AnnounceWhenDue(const ResponseData& mail);
-    /// Drops from the three lists the ids whose mail neither mailbox holds any more, once both have been heard, so
-    /// that a year of mail does not stay in the record for good (and past what a game server takes of a mailbox).
-    void ForgetWithdrawnMail();
+    /// Drops from the three lists the ids of mail that can never be shown or claimed again: that neither mailbox
+    /// holds any more, or that expired a day ago by the world's clock, once both have been heard. Years of mail thus
+    /// do not stay in the record for good, past what a game server takes of a mailbox, also where the operators leave
+    /// expired mail.
+    void ForgetPastMail();
     void ReceiveMails(Owner owner, const std::vector<std::string>& ids, OnReceived onSuccess);
 
     std::vector<ResponseData> localMailDataDict;
     std::vector<ResponseData> globalmailDataDict;
-    /// What `MailList::heldIds` gave of each mailbox; none until that mailbox has been heard.
-    std::optional<std::vector<std::string>> localHeldIds;
-    std::optional<std::vector<std::string>> globalHeldIds;
+    /// What `MailList::unreadableIds` gave of each mailbox; none until that mailbox has been heard.
+    std::optional<std::vector<std::string>> localUnreadableIds;
+    std::optional<std::vector<std::string>> globalUnreadableIds;
     std::vector<std::string> readMailList;
     std::vector<std::string> deleteMailList;
     std::vector<std::string> receivedMailList;

@@ -34,6 +34,8 @@ DateTime ServerTimeManager::SystemTime() {
         std::chrono::duration<double>(platform::Device::WallClock().time_since_epoch()).count());
 }
 
+bool ServerTimeManager::IsWorldsClock() { return !platform::Platform::Current().settings.timePage.empty(); }
+
 DateTime ServerTimeManager::UniversalNow() const { return universalNow.AddSeconds(elapsedTime()); }
 
 DateTime ServerTimeManager::Now() const { return now.AddSeconds(elapsedTime()); }

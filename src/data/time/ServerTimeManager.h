@@ -21,6 +21,8 @@ public:
     void SetClock(DateTime utc);
     /// The device's own clock, in UTC.
     static DateTime SystemTime();
+    /// Whether the clock is a time page's, which the player cannot set forward and back as they can the device's.
+    static bool IsWorldsClock();
 
 protected:
     void OnFocus(bool focused) override;

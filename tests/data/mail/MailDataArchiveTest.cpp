@@ -7,6 +7,8 @@
 #include "data/roster/SkillDataArchive.h"
 #include "data/time/Calendar.h"
 #include "data/time/ServerTimeManager.h"
+#include "platform/Platform.h"
+#include "platform/http/LoopbackServer.h"
 #include "support/collections/Lists.h"
 
 namespace bf {
@@ -189,6 +191,55 @@ TEST_F(Mailbox, TheRecordForgetsTheMailThatTheOperatorsWithdrewAndNoOther) {
     SendToPlayer(Letter("mine", {{ItemIndex::Gold, 10}}));
     EXPECT_THAT(Listed(), ElementsAre("mine", "current"));
     EXPECT_EQ(ClaimAll(), std::nullopt);
+    EXPECT_EQ(Balance(ItemIndex::Gold), gold);
+}
+
+// Operators who leave expired mail in the world, and a game on a time page's clock: the record forgets a mail a day
+// after it expired, when it can no longer be shown or claimed, and not before; a clock then set right by hours does
+// not make it pay again.
+TEST_F(Mailbox, ByTheWorldsClockTheRecordForgetsAMailADayAfterItExpiredThoughTheWorldStillHoldsIt) {
+    test::LoopbackServer page;
+    page.Reply(200, "", "Date: Wed, 10 Jun 2026 09:00:00 GMT\r\n");
+    platform::Platform::Current().settings.timePage = page.Url();
+    SendToAll(Letter("june", {{ItemIndex::Gold, 10}}));
+    Mail()->ReadMail(Owner::Process(), "june", {});
+    ClaimAll();
+    const int gold = Balance(ItemIndex::Gold);
+    const auto stored = [&] { return DbGet(UserPath("mail_data/received_mail")); };
+
+    PlayUntil("2026-07-01T23:00:00Z");
+    SendToAll(Letter("july", {{ItemIndex::Gold, 10}}, {{"expired_at", "2026-08-01T00:00:00Z"}}));
+    ClaimAll();
+    EXPECT_EQ(stored(), Json::array({"june", "july"}));
+    EXPECT_TRUE(Mail()->IsRead("june"));
+
+    PlayUntil("2026-07-02T01:00:00Z");
+    SendToAll(Letter("news", {}, {{"expired_at", "2026-08-01T00:00:00Z"}}));
+    Mail()->ReadMail(Owner::Process(), "news", {});
+    Settle();
+    EXPECT_EQ(stored(), Json::array({"july"}));
+    EXPECT_EQ(DbGet(UserPath("mail_data/read_mail")), Json::array({"news"}));
+
+    PlayUntil("2026-07-01T12:00:00Z");
+    ClaimAll();
+    EXPECT_EQ(Balance(ItemIndex::Gold), gold + 10);
+}
+
+// By the device's clock, which the player may set a month forward and back again, a mail that the world still holds
+// is never forgotten, and pays once.
+TEST_F(Mailbox, ByTheDevicesClockAMailThatTheWorldStillHoldsPaysOnceHoweverTheClockIsSet) {
+    SendToAll(Letter("june", {{ItemIndex::Gold, 10}}));
+    ClaimAll();
+    const int gold = Balance(ItemIndex::Gold);
+
+    Relaunch("2026-08-10T09:00:00Z");
+    SendToAll(Letter("news", {}, {{"expired_at", "2026-09-01T00:00:00Z"}}));
+    Mail()->ReadMail(Owner::Process(), "news", {});
+    Settle();
+    EXPECT_EQ(DbGet(UserPath("mail_data/received_mail")), Json::array({"june"}));
+
+    Relaunch("2026-06-10T10:00:00Z");
+    ClaimAll();
     EXPECT_EQ(Balance(ItemIndex::Gold), gold);
 }
 

@@ -1,10 +1,18 @@
+#include <fmt/core.h>
+
+#include <thread>
+
 #include "config/account/AccountConfig.h"
 #include "config/account/ProfileCosmeticConfig.h"
 #include "core/localization/LocalizationManager.h"
 #include "data/account/AccountDataArchive.h"
+#include "data/mail/MailDataArchive.h"
 #include "data/profile/ProfileDataArchive.h"
 #include "data/time/Calendar.h"
 #include "engine/ui/Label.h"
+#include "platform/Files.h"
+#include "platform/database/TestServer.h"
+#include "platform/http/LoopbackServer.h"
 #include "support/math/Counts.h"
 #include "ui/events/PassScreenTest.h"
 
@@ -119,6 +127,73 @@ TEST_F(MailScreen, ATitleTooLongForItsRowEndsInAnEllipsisInsideIt) {
         return;
     }
     ADD_FAILURE() << "The title is not shown";
+}
+
+/// A mailbox on a shared world, whose game server takes no more than 16 KiB below a mailbox, and whose clock is a time
+/// page's that the test turns.
+class MailboxOnASharedWorld : public MailScreen {
+protected:
+    MailboxOnASharedWorld() {
+        TurnTheWorldsClockTo(Now());
+        platform::WriteFileAtomically(dataFolder / "settings.json",
+                                      Json{{"server_url", server.Url()}, {"time_page", page.Url()}}.dump());
+        Restart();
+    }
+
+    /// The game reads it at the start and when it comes back from elsewhere.
+    void TurnTheWorldsClockTo(DateTime time) { page.Reply(200, "", "Date: " + time.ToHttpDate() + "\r\n"); }
+
+    /// Mail to everyone, as the operators send it: a gift of gold for each day of the month to come, each for a month.
+    void SendAMonthOfGifts(int month) {
+        Json mails = Json::array();
+        for (int day = 0; day < 30; ++day) {
+            const std::string id = fmt::format("daily_gift_{:02}_{:02}", month, day);
+            // A minute ago, since the time page's answer, in whole seconds, may yet set the clock back by a fraction.
+            const DateTime sentAt = calendar::Now() - TimeSpan::FromMinutes(1);
+            const std::string sent = sentAt.ToIso(), expires = (sentAt + TimeSpan::FromDays(30)).ToIso();
+            mails.push_back({id,
+                             {{"id", id},
+                              {"title", "text_rewards"},
+                              {"created_at", sent},
+                              {"send_at", sent},
+                              {"expired_at", expires},
+                              {"reward", ToJson(RewardList{{Item::Gold, 10}})}}});
+        }
+        test::TestServer::Shared().AdminQuery(
+            server.Db().name,
+            fmt::format("SELECT api.update(NULL, NULL, 'user_data_live/mail_data', '{}')", mails.dump()));
+        const std::string last = mails.back()[0];
+        // The world tells of it in its own time, not in the game's frames: a watched node is read again at most four
+        // times a second, and after a month away the game connects again within a second.
+        const auto heard = [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return MailDataArchive::Instance()->GetMail(last) != nullptr;
+        };
+        if (!WaitUntil(heard)) throw std::runtime_error("the month's mail did not reach the game");
+    }
+
+    test::TestGameServer server;
+    test::LoopbackServer page;
+};
+
+// Three years of a mail a day, 1,080 mails claimed all together each month, which the operators leave in the world long
+// after they expired: what the record keeps of the mail stays the month's, and every claim is stored.
+TEST_F(MailboxOnASharedWorld, AMailADayForThreeYearsIsClaimedEveryMonthToTheLast) {
+    Start({1, 8});
+    for (int month = 0; month < 36; ++month) {
+        SendAMonthOfGifts(month);
+        const int gold = Balance(Item::Gold);
+        Go("menu/open");
+        Go("menu/mail");
+        Go("receiveAll");
+        Settle();
+        ASSERT_FALSE(IsOpen("NetworkErrorUIController")) << "month " << month;
+        ASSERT_EQ(Balance(Item::Gold), gold + 300) << "month " << month;
+        ASSERT_EQ(DbGet("user_data_live/$user/mail_data/received_mail").size(), 30u) << "month " << month;
+        Go("MailPopupUIController/close");
+        TurnTheWorldsClockTo(calendar::Now() + TimeSpan::FromDays(31));
+        Skip(TimeSpan::FromDays(31).TotalSeconds());
+    }
 }
 
 using ProfileScreen = PassScreenTest;

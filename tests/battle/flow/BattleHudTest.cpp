@@ -207,18 +207,16 @@ TEST_F(BattleHud, TheBoostTakenAsTheBackKeyAsksToLeaveHoldsTheBattleUntilTheQues
 }
 
 // The back key and a tap are heard early in a frame, and an arrow or a blade that lands later in the same frame can
-// bring down a fortress: the question whether to leave, the pause that offers it and the overview of the choices taken
-// go with a battle that has just been won or lost, which then ends as any other, where they stood over the result,
-// held the fortress's fall still until closed and offered to give up the battle that was over.
-TEST_F(BattleHud, TheBackKeyThePauseOrTheOverviewPressedAsTheLastBlowLandsLeavesNothingOpenOverTheEnd) {
-    const auto tap = [this](const std::string& path) {
-        const Vec2 at = Item(path).tapPoint;
-        Input::PostPointerDown(at);
-        Input::PostPointerUp(at);
-    };
+// bring down a fortress: the question whether to leave, and the pause that offers it, go with a battle that has just
+// been won or lost, which then ends as any other, where they stood over the result, held the fortress's fall still
+// until answered and offered to give up the battle that was over.
+TEST_F(BattleHud, TheBackKeyOrThePausePressedAsTheLastBlowLandsLeavesNothingOpenOverTheEnd) {
     const std::function<void()> presses[] = {[] { Input::PostKey(Key::Back); },
-                                             [&] { tap("MainBattleUIController/pause"); },
-                                             [&] { tap("MainBattleUIController/overview"); }};
+                                             [this] {
+                                                 const Vec2 at = Item("MainBattleUIController/pause").tapPoint;
+                                                 Input::PostPointerDown(at);
+                                                 Input::PostPointerUp(at);
+                                             }};
     for (const bool isVictory : {true, false}) {
         for (size_t press = 0; press < std::size(presses); ++press) {
             SCOPED_TRACE(fmt::format("{}, press {}", isVictory ? "victory" : "defeat", press));

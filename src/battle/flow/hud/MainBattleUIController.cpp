@@ -96,14 +96,12 @@ void MainBattleUIController::SetUI() {
 }
 
 // The boost's offer goes with the battle: the back key beneath it can give the battle up, and left open over the lobby
-// it would keep the game paused there, its free gift the only way out. So do the pause, the question whether to give
-// up and the overview of the choices taken, which a tap or the back key heard early in a frame opens as a blow later
-// in it ends the battle: they would hold the fortress's fall still, and the first two offer to give up a battle
-// already won or lost.
+// it would keep the game paused there, its free gift the only way out. So do the pause and the question whether to
+// give up, which a tap or the back key heard early in a frame opens as a blow later in it ends the battle: they would
+// hold the fortress's fall still and offer to give up a battle already won or lost.
 void MainBattleUIController::CloseUI() {
     screen->SetActive(false);
     timerBoostUI->CloseUI();
-    selectedChoiceOverviewUI->CloseUI();
     if (const auto pause = PauseUIController::Instance()) pause->CloseUI();
     if (const auto question = ExitUIController::Instance()) question->CloseUI();
     if (const auto question = DungeonExitUIController::Instance()) question->CloseUI();

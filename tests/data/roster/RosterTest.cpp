@@ -130,8 +130,9 @@ TEST_F(Roster, ALevelBeyondItsTablePlaysAsTheLastRowAndIsStoredAsItWas) {
     const int heroTop = HeroUpgradeConfig::GetHeroMaxLevel();
     const int skillTop = SkillConfig::SkillDict.at(Skill::Meteor).skill_max_level;
     const int hpTop = CastleUpgradeConfig::MaxHpLevel;
-    const auto& [traitId, trait] = *TraitConfig::TraitDict.begin();
-    const int traitTop = trait.trait_max_level;
+    // Copied: the game's start below fills the tables afresh.
+    const int traitId = TraitConfig::TraitDict.begin()->first;
+    const int traitTop = TraitConfig::TraitDict.begin()->second.trait_max_level;
     StartWith(Json{
         {"new_card",
          {{{"card_id", archer}, {"level", cardTop + 5}, {"gauge", 12}}, {{"card_id", hawk}, {"level", -3}}}},

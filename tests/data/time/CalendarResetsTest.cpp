@@ -338,10 +338,11 @@ TEST_P(Resets, TheFreeTokenReturnsOnlyWithAnotherRouletteUnit) {
 /// until the rotation's next turn brings another unit again.
 TEST_P(Resets, ADeviceClockPutRightAfterRunningAheadGivesTheFreeTokenAgainOnlyAtTheRotationsNextTurn) {
     Launch("2026-06-10T09:00:00Z");
-    const auto& roulette = RouletteDataArchive::Instance()->RouletteData;
-    const auto unitNow = roulette.CurrentRouletteType;
+    // Read afresh after each pass: a relaunch builds the roulette's record anew.
+    const auto& roulette = []() -> auto& { return RouletteDataArchive::Instance()->RouletteData; };
+    const auto unitNow = roulette().CurrentRouletteType;
     const DateTime turn = RouletteConfig::resetTime;
-    while (roulette.CurrentRouletteType == unitNow) PassTo(RouletteConfig::resetTime);
+    while (roulette().CurrentRouletteType == unitNow) PassTo(RouletteConfig::resetTime);
     RouletteDataArchive::Instance()->GetFreeToken();
 
     PassTo(turn.AddHours(-1));

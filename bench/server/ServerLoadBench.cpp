@@ -23,6 +23,7 @@
 #include "platform/database/ServerProtocol.h"
 #include "platform/database/TestServer.h"
 #include "server/GamesOnOneLoop.h"
+#include "server/ProcessFigures.h"
 #include "server/ServerSettings.h"
 #include "support/record/Json.h"
 #include "support/text/Strings.h"
@@ -37,6 +38,8 @@ using platform::DatabaseResult;
 using platform::ServerCaller;
 using platform::ServerDatabase;
 using Clock = std::chrono::steady_clock;
+using bench::FiguresOf;
+using bench::ProcessFigures;
 
 constexpr int kSaves = 10;
 constexpr int kRecordKeys = 37;
@@ -574,26 +577,6 @@ BENCHMARK(ConnectionsBesideIdleOnes)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
-
-/// What the system says of a process: its resident memory, its open descriptors and its threads.
-struct ProcessFigures {
-    double residentMb = 0;
-    int descriptors = 0;
-    int threads = 0;
-};
-ProcessFigures FiguresOf(int pid) {
-    ProcessFigures figures;
-    std::ifstream status(fmt::format("/proc/{}/status", pid));
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:")) figures.residentMb = std::stod(line.substr(6)) / 1024;
-        if (line.starts_with("Threads:")) figures.threads = std::stoi(line.substr(8));
-    }
-    std::error_code unread;
-    for (auto entry = std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", pid), unread);
-         entry != std::filesystem::directory_iterator(); ++entry)
-        ++figures.descriptors;
-    return figures;
-}
 
 /// One visit of a player, as a game's session is: it connects, watches its mail, reads its record, saves a few keys,
 /// and leaves. Throws when a call fails.

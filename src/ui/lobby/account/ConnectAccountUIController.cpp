@@ -159,9 +159,17 @@ void ConnectAccountUIController::Link(Enums::ProviderType provider) {
     const auto complete = [this, userId = FirebaseAuthMgr::UserId()] {
         tween::Delay(this, kLinkSettleTime, [this, userId] { FinishLinking(userId); }).RealTime();
     };
-    const auto giveUp = [] {
+    const auto giveUp = [this, provider, wasLinked = FirebaseAuthMgr::IsLinked(provider)] {
         LoadingPopup::Instance()->CloseUI();
-        ShowIfSignedOutHere();
+        if (ShowIfSignedOutHere()) return;
+        FirebaseAuthMgr::RefreshProviderList();
+        RefreshProviders();
+        // The world holds the player linked with another account of the provider, which a copy of the data folder
+        // linked meanwhile.
+        if (!wasLinked && FirebaseAuthMgr::IsLinked(provider))
+            InstantMsgUIController::Instance()->PlayLocalKeyMsg(provider == Enums::ProviderType::Apple
+                                                                    ? "account_linked_elsewhere_apple"
+                                                                    : "account_linked_elsewhere_google");
     };
     const auto link =
         provider == Enums::ProviderType::Apple ? FirebaseAuthMgr::AnonyToApple : FirebaseAuthMgr::AnonyToGoogle;

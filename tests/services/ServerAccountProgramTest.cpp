@@ -304,6 +304,37 @@ TEST(ServerAccountProgramTest, TheDeviceThatTheAccountLeftSaysSoAndSignsInAgainO
     EXPECT_TRUE(Shows(banned.screens[1], "Account Suspended")) << banned.screens[1].at("panels");
 }
 
+/// The player copies the data folder to a second computer and links the account there, then signs in with it on a
+/// third; the first computer's folder, which never heard of the link, says that the account is played on another device
+/// and offers its sign-in, as its body says, where it offered only a new player: the account's progress was then out of
+/// reach from there but by a new player's detour. Asked which account was linked, it signs in with it and plays on; so
+/// does a folder brought back from a backup made before the link.
+TEST(ServerAccountProgramTest, AFolderCopiedBeforeTheAccountWasLinkedSignsInWithItOnceItHasMoved) {
+    const platform::ScratchFolder folder;
+    const test::TestGameServer server;
+    const auto play = [&](const std::string& device, const std::string& commands) {
+        return Play(folder / device, server.Url(), commands);
+    };
+    const auto first = play("first", "progress 2-4 Gold=4321\\nstate\\n");
+    const std::string account = first.states.at(0).at("user");
+    std::filesystem::copy(folder / "first", folder / "copy", std::filesystem::copy_options::recursive);
+    const auto copy = play("copy", "launch\\n" + kOpenSettings + LinkAlder("oak-tree") + "state\\n");
+    ASSERT_EQ(copy.states.at(0).at("user"), account);
+    const auto third = play("third", "progress 1-8\\n" + kOpenSettings + LinkAlder("oak-tree") +
+                                         "wait 2\\ntap LinkedAccountUIController/ok\\nwait 10\\nstate\\n");
+    ASSERT_EQ(third.states.at(0).at("user"), account);
+
+    const auto back =
+        play("first", "wait 20\\nui\\ntap DefaultPopup/ok\\nwait 1\\nui\\ntap DefaultPopup/ok\\nwait 1\\n" +
+                          ProveAlder("oak-tree") + "wait 15\\nstate\\n");
+    ExpectSaysPlayedElsewhere(back);
+    ASSERT_EQ(back.screens.size(), 2u);
+    EXPECT_TRUE(Shows(back.screens[1], "Which account did you link to this player?")) << back.screens[1].at("items");
+    ASSERT_EQ(back.states.size(), 1u);
+    EXPECT_EQ(back.states[0].at("user"), account);
+    EXPECT_EQ(back.states[0].value("stage", ""), "2-5");
+}
+
 /// The operator starts the game server from a shell whose PGOPTIONS has every transaction read-only, as for a
 /// maintenance (or points it at a standby). A player who comes back sees the network error, to retry, never that the
 /// account is played on another device with a new player offered in its place; the log tells the operator why. Started

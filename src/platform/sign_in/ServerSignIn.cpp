@@ -265,10 +265,16 @@ void ServerSignIn::ConfirmLink(const Proof& proof, const Callback& done) {
     CallAsUser(
         {{"op", "reauthenticate"}, {"provider", providerId}, {"account", proof.account}, {"secret", proof.secret}},
         done, [=, this](const nlohmann::json& answer) {
-            if (TextOf(answer, "status") != "ok")
-                return done(
-                    AuthFailure(AuthErrorCode::ProviderAlreadyLinked, "The user is already linked to this provider."));
-            KeepLinked(providerId, done);
+            const std::string status = TextOf(answer, "status");
+            if (status == "ok") return KeepLinked(providerId, done);
+            const AuthResult refused =
+                AuthFailure(AuthErrorCode::ProviderAlreadyLinked, "The user is already linked to this provider.");
+            if (status != "mismatch") return done(refused);
+            // Another account of the provider is linked to the user, as by a copy of this data folder: the device
+            // holds the user linked, as the next hello would.
+            Session next = Current();
+            if (std::ranges::count(next.user.providerIds, providerId) == 0) next.user.providerIds.push_back(providerId);
+            Keep(next, [done, refused](const AuthResult&) { done(refused); });
         });
 }
 

@@ -66,6 +66,27 @@ void ShowSignedOutAgain() {
     ConnectAccountUIController::ShowSignedOutHere();
 }
 
+/// Once the popup that asked has closed, so that the next question opens it afresh.
+void AfterTheAnswer(Action next) { tween::Delay(Owner::Process(), 0, std::move(next)).RealTime(); }
+
+Action SignInAgainWith(Enums::ProviderType provider) {
+    return
+        [provider] { FirebaseAuthMgr::SignInAgain(Owner::Process(), provider, SettleAndRestart, ShowSignedOutAgain); };
+}
+
+/// Asks which account the player linked, which the device does not know where its folder was copied, or brought back
+/// from a backup, from before the link: the account has moved since, and the world tells no device that it has left.
+void AskWhichAccount() {
+    DefaultPopup::Instance()
+        ->SetTitle("account_elsewhere_sign_in")
+        .SetBody("account_elsewhere_which")
+        .SetOkButton("account_elsewhere_google", true, SignInAgainWith(Enums::ProviderType::Google))
+        .SetSecondButton("account_elsewhere_apple", true, SignInAgainWith(Enums::ProviderType::Apple))
+        .SetOnCloseButton([] { AfterTheAnswer(ShowSignedOutAgain); })
+        .SetBackButtonType(PanelController::BackButtonType::Ignore)
+        .SetOnUI(kSignedOutOrder);
+}
+
 /// Says that the account is played on another device, with nothing but its buttons to go on by.
 DefaultPopup& PlayedElsewhere(Action startAnew) {
     const auto loading = LoadingPopup::Instance();
@@ -91,12 +112,10 @@ void ConnectAccountUIController::ShowSignedOutHere() {
     if (std::exchange(isSignedOutShown, true)) return;
     DefaultPopup& popup = PlayedElsewhere(
         [] { FirebaseAuthMgr::ForgetSignedOutUser(Owner::Process(), RestartSignedOut, ShowSignedOutAgain); });
-    // Only a linked account can have moved; one that never was has no sign-in of its own to come back with.
-    if (!FirebaseAuthMgr::ProviderList.empty()) {
-        popup.SetOkButton("account_elsewhere_sign_in", true, [provider = FirebaseAuthMgr::ProviderList.front()] {
-            FirebaseAuthMgr::SignInAgain(Owner::Process(), provider, SettleAndRestart, ShowSignedOutAgain);
-        });
-    }
+    // Only a linked account can have moved, and the device may have been linked with it after its folder was copied.
+    const auto& linked = FirebaseAuthMgr::ProviderList;
+    popup.SetOkButton("account_elsewhere_sign_in", true,
+                      linked.empty() ? [] { AfterTheAnswer(AskWhichAccount); } : SignInAgainWith(linked.front()));
     popup.SetOnUI(kSignedOutOrder);
 }
 
@@ -140,9 +159,17 @@ void ConnectAccountUIController::Link(Enums::ProviderType provider) {
     const auto complete = [this, userId = FirebaseAuthMgr::UserId()] {
         tween::Delay(this, kLinkSettleTime, [this, userId] { FinishLinking(userId); }).RealTime();
     };
-    const auto giveUp = [] {
+    const auto giveUp = [this, provider, wasLinked = FirebaseAuthMgr::IsLinked(provider)] {
         LoadingPopup::Instance()->CloseUI();
-        ShowIfSignedOutHere();
+        if (ShowIfSignedOutHere()) return;
+        FirebaseAuthMgr::RefreshProviderList();
+        RefreshProviders();
+        // The world holds the player linked with another account of the provider, which a copy of the data folder
+        // linked meanwhile.
+        if (!wasLinked && FirebaseAuthMgr::IsLinked(provider))
+            InstantMsgUIController::Instance()->PlayLocalKeyMsg(provider == Enums::ProviderType::Apple
+                                                                    ? "account_linked_elsewhere_apple"
+                                                                    : "account_linked_elsewhere_google");
     };
     const auto link =
         provider == Enums::ProviderType::Apple ? FirebaseAuthMgr::AnonyToApple : FirebaseAuthMgr::AnonyToGoogle;

@@ -46,11 +46,9 @@ test("two phones at the game server's address play in its shared world, also one
     assert.equal(await far.item("IntroAnimationUIController/skip"), null);
     await far.shot(path.join(shotFolder, "shared-world-reloaded.png"));
 
+    // Nothing failed on either (the browser's note that a page from the network cannot isolate itself is no problem).
     assert.deepEqual(near.problems, []);
-    // The browser says, at each load, that it ignored the isolation of a page from the network; nothing else failed.
-    const ignored = "The Cross-Origin-Opener-Policy header has been ignored";
-    assert.ok(far.problems.some((problem) => problem.startsWith(ignored)));
-    assert.deepEqual(far.problems.filter((problem) => !problem.startsWith(ignored)), []);
+    assert.deepEqual(far.problems, []);
   } finally {
     await near.close();
     await far.close();

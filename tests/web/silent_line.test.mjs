@@ -63,8 +63,8 @@ test("mail told of as the line goes silent reaches the open mailbox", async () =
     const at = (offset) => new Date(Date.now() + offset).toISOString().replace(/\.\d+Z$/, "Z");
     const mail = { id: "gift", title: "A gift for the patient", body: "Thank you for playing.", created_at: at(-day),
                    send_at: at(-day), expired_at: at(7 * day), reward: [] };
-    opened.club.query(`SELECT api.update(NULL, NULL, 'user_data_live/mail_data', '${JSON.stringify([["gift", mail]])}')`,
-                      "operator");
+    const changes = JSON.stringify([["gift", mail]]);
+    opened.club.query(`SELECT api.update(NULL, NULL, 'user_data_live/mail_data', '${changes}')`, "operator");
     await phone.until(() => line.cuts === 1);
 
     // The game's question goes unanswered for as long as a call's time, and its new connection reads the mailbox.

@@ -306,21 +306,25 @@ TEST_F(HostilePlayer, EveryAttackIsRefusedAndHarmsNobodyElse) {
               "");
 
     // A message beyond the largest request ends the connection, and a burst of requests is slowed down: of those sent
-    // at once, no more are answered than the connection's share of the time they took.
+    // at once, no more are answered than the connection's share of the time they took. So is a burst of the question
+    // that a browser's page asks a quiet server, which the server answers without its database.
     Socket flood(port, "203.0.113.66");
     EXPECT_EQ(flood.Send(update(entry, std::string(2'000'000, 'x'))).value("kind", ""), "closed");
-    Socket burst(port, "203.0.113.66");
-    constexpr int kBurst = 60;
-    const auto sent = std::chrono::steady_clock::now();
-    for (int request = 0; request < kBurst; ++request) burst.Post({{"op", "read"}, {"path", week + "/c_1"}});
-    std::map<std::string, int> outcomes;
-    for (int request = 0; request < kBurst; ++request) {
-        const json answer = burst.Receive();
-        ++outcomes[answer.value("ok", false) ? "ok" : answer.value("kind", "?")];
+    const json bursts[] = {{{"op", "read"}, {"path", week + "/c_1"}}, json::parse(protocol::kKeepAlive)};
+    for (const json& asked : bursts) {
+        Socket burst(port, "203.0.113.66");
+        constexpr int kBurst = 60;
+        const auto sent = std::chrono::steady_clock::now();
+        for (int request = 0; request < kBurst; ++request) burst.Post(asked);
+        std::map<std::string, int> outcomes;
+        for (int request = 0; request < kBurst; ++request) {
+            const json answer = burst.Receive();
+            ++outcomes[answer.value("ok", false) ? "ok" : answer.value("kind", "?")];
+        }
+        const double seconds = SecondsSince(sent);
+        EXPECT_EQ(outcomes["ok"] + outcomes["slow_down"], kBurst) << asked.dump();
+        EXPECT_LE(outcomes["ok"], kAtOnce + kPerSecond * seconds) << asked.dump() << " in " << seconds << " s";
     }
-    const double seconds = SecondsSince(sent);
-    EXPECT_EQ(outcomes["ok"] + outcomes["slow_down"], kBurst);
-    EXPECT_LE(outcomes["ok"], kAtOnce + kPerSecond * seconds) << "in " << seconds << " s";
 
     // Alice's board and record read as before.
     EXPECT_EQ(alice.socket.Send({{"op", "read"}, {"path", week + "/c_1/" + alice.id}}).at("value"),

@@ -31,6 +31,12 @@ constexpr int kMaxAnswerDepth = 1 + 64 + 65;
 /// The highest channel of a week that a `join` names or is answered: a board's path gives it in six digits at most.
 constexpr uint64_t kMostChannels = 999'999;
 
+/// What a game that cannot send a WebSocket ping (a browser's page) sends a server that has been quiet, to hear that
+/// the line still reaches it: the unsubscription of a path that no game watches, which every server answers at once
+/// from the connection's own list, without its database, and counts among the connection's requests. A game numbers
+/// its own requests from 1, so the answer to this one, of id 0, is none that it waits for.
+constexpr std::string_view kKeepAlive = R"({"id":0,"op":"unsubscribe","path":"maintenance_live/keep_alive"})";
+
 /// What an answer's "kind" says about a refusal: a request that can never succeed, one that the rules refuse, one that
 /// broke a limit and may be tried again later, and a fault of the server or of the database behind it.
 constexpr std::string_view kInvalid = "invalid";

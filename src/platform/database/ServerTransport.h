@@ -47,6 +47,12 @@ public:
     virtual void Wake() = 0;
 };
 
+/// Without a byte from the server for this long, the game asks it for one; with none for twice as long, the connection
+/// is lost, as a line that died silently is (a phone that slept or changed its network, a router that forgot the
+/// connection). The question's answer so has as long as a call's, which a line of three seconds each way takes six of:
+/// a connection dropped there takes three times as long to be made again.
+constexpr auto kQuietTime = std::chrono::seconds(10);
+
 /// When the next step of making a connection must be answered, the step before having begun at `began` and been
 /// answered now: by the deadline, or later on a line as slow as that step showed, twice its time and a second more. So
 /// a slow line that answers every step in turn is not cut off, where a server that stops answering, on a line that

@@ -71,8 +71,9 @@ std::map<int, BrowserTransport*>& Transports() {
 }
 
 /// The page's WebSocket. Nothing here waits: each wait keeps its condition, which the socket's events, the deadline's
-/// timer and `Wake` test again, and ends from there once it holds. The browser answers the server's pings itself and
-/// sends none of its own, so a server that has gone quiet is found by the deadline of the call under way.
+/// timer and `Wake` test again, and ends from there once it holds. The page can send no ping (the browser answers the
+/// server's itself), so a server quiet for `kQuietTime` is asked the protocol's keep-alive instead, and a line that
+/// died silently is lost as on the desktop, also while the game makes no call and only watches what changes.
 class BrowserTransport : public ServerTransport {
 public:
     BrowserTransport() : handle(++lastHandle) { Transports()[handle] = this; }
@@ -91,7 +92,10 @@ public:
             return done(std::make_exception_ptr(TransportError("the page cannot open a WebSocket to the server")));
         open = true;
         Begin(deadline, [this, wakeable, done](bool late) -> Ending {
-            if (SocketIsOpen(handle)) return [done] { done(nullptr); };
+            if (SocketIsOpen(handle)) {
+                Heard();
+                return [done] { done(nullptr); };
+            }
             const bool givenUp = wakeable && std::exchange(woken, false);
             if (!lost && !late && !givenUp) return nullptr;
             // Before closing, which forgets that the socket was lost.
@@ -111,6 +115,7 @@ public:
         inbox.clear();
         condition = nullptr;
         StopTimer(deadlineTimer);
+        StopTimer(quietTimer);
     }
 
     void Send(const std::string& text, Clock::time_point, Done done) override {
@@ -163,6 +168,7 @@ public:
             std::string message(bytes, '\0');
             TakeMessage(handle, message.data(), bytes);
             inbox.push_back(std::move(message));
+            Heard();
         }
         if (ended) lost = true;
         Check(false);
@@ -198,6 +204,42 @@ private:
         transport.Check(true);
     }
 
+    /// The server was heard from: its silence is counted from now.
+    void Heard() {
+        heardAt = Clock::now();
+        askedAt.reset();
+        if (!quietTimer) FollowQuiet(heardAt + kQuietTime);
+    }
+
+    /// Looks at the server's silence again at that time, or at once should the page's timers have slept past it.
+    void FollowQuiet(Clock::time_point when) {
+        const auto left = std::chrono::duration<double, std::milli>(when - Clock::now()).count();
+        quietTimer = emscripten_set_timeout(&QuietNow, std::max(0.0, left), this);
+    }
+
+    /// Asks a server quiet for `kQuietTime`; one still quiet twice as long, its answer having had `kQuietTime` at
+    /// least (a page whose timers were held back, as in a background tab or a phone asleep, asks late), is lost.
+    void Quiet() {
+        if (!open || lost) return;
+        const auto now = Clock::now();
+        if (!askedAt) {
+            if (now < heardAt + kQuietTime) return FollowQuiet(heardAt + kQuietTime);
+            askedAt = now;
+            if (SendOnSocket(handle, std::string(server_protocol::kKeepAlive).c_str()))
+                return FollowQuiet(std::max(heardAt + 2 * kQuietTime, now + kQuietTime));
+        } else if (const auto due = std::max(heardAt + 2 * kQuietTime, *askedAt + kQuietTime); now < due) {
+            return FollowQuiet(due);
+        }
+        lost = true;
+        Check(false);
+    }
+
+    static void QuietNow(void* self) {
+        auto& transport = *static_cast<BrowserTransport*>(self);
+        transport.quietTimer = 0;
+        transport.Quiet();
+    }
+
     static void WakeNow(void* self) {
         auto& transport = *static_cast<BrowserTransport*>(self);
         transport.wakeTimer = 0;
@@ -216,8 +258,12 @@ private:
     bool woken = false;
     std::deque<std::string> inbox;
     Condition condition;
+    /// When the server was last heard from, and when it was asked for a byte since.
+    Clock::time_point heardAt;
+    std::optional<Clock::time_point> askedAt;
     long deadlineTimer = 0;
     long wakeTimer = 0;
+    long quietTimer = 0;
 };
 
 }  // namespace

@@ -19,11 +19,6 @@ namespace websocket = beast::websocket;
 using Plain = websocket::stream<beast::tcp_stream>;
 using Secure = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
 
-/// Without a byte from the server for this long, a ping goes out; with none for twice as long, the connection is lost.
-/// The ping's answer so has as long as a call's, which a line of three seconds each way takes six of: a connection
-/// dropped there takes three times as long to be made again.
-constexpr auto kQuietTime = std::chrono::seconds(10);
-
 struct Address {
     bool secure = false;
     std::string host;
@@ -204,6 +199,7 @@ private:
 
     template <class Stream>
     void Handshake(Stream& stream, const Address& address, Clock::time_point deadline) {
+        // The question to a quiet server is a ping.
         stream.set_option(websocket::stream_base::timeout{kQuietTime * 2, kQuietTime * 2, true});
         stream.read_message_max(server_protocol::kMaxAnswerBytes);
         websocket::permessage_deflate deflate;

@@ -205,6 +205,17 @@ PassingClock::time_point PassingClock::now() noexcept {
     return time_point(std::chrono::duration_cast<duration>(std::chrono::steady_clock::now().time_since_epoch()));
 }
 
+bool FramePace::IsDue(double seconds) {
+    // A display's frame may come a little before its time; one of a 60 Hz display is never skipped for that. The due
+    // time moves on a sixtieth at each frame run, so that however early a frame may run, there are sixty a second. The
+    // leeway is no whole share of a common display's frame, whose frames would each fall at its edge.
+    constexpr double kGameFrame = 1. / 60, kEarly = 0.005;
+    if (due && seconds < *due - kEarly) return false;
+    // After a stall the frames go on from now, with no burst of short ones to catch up.
+    due = due && *due + kGameFrame > seconds ? *due + kGameFrame : seconds + kGameFrame;
+    return true;
+}
+
 FrameLoop::FrameLoop(Window& window) : window(window), last(Clock::now()), paced(last) {}
 
 void FrameLoop::Step(const std::function<void(float seconds)>& frame) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace bf {
 
@@ -18,6 +19,19 @@ struct PassingClock {
     using time_point = std::chrono::time_point<PassingClock>;
     static constexpr bool is_steady = true;
     static time_point now() noexcept;
+};
+
+/// The game's frames come at most sixty a second, as a phone's do, whatever rate the display draws at: a battle steps
+/// its timers frame by frame, and plays out otherwise on a display that draws faster. Of the display's frames, those
+/// that come before the next sixtieth is due are skipped, so that a 144 Hz display runs every second or third and the
+/// game's keep sixty a second on average; a slower display runs each of its own.
+class FramePace {
+public:
+    /// Whether a frame of the game runs at this display frame, `seconds` on a steady clock.
+    bool IsDue(double seconds);
+
+private:
+    std::optional<double> due;
 };
 
 /// One pass at a time of the desktop's main loop, for a harness that looks at the game between passes. A browser shows

@@ -28,6 +28,8 @@ struct Loop {
     /// The last frame, by the browser's timer and by its wall clock.
     double lastMilliseconds = 0;
     double lastWallMilliseconds = 0;
+    /// The browser calls at the display's rate, which may be 144 or 240 a second.
+    FramePace pace;
 };
 
 Loop& TheLoop() {
@@ -84,7 +86,7 @@ double PassedMilliseconds(Loop& loop) {
     return slept > kWallClockDriftMilliseconds ? timed + slept : timed;
 }
 
-void RunBrowserFrame() {
+void RunGameFrame() {
     Loop& loop = TheLoop();
     if (loop.covered) return;
     FollowPixelRatio();
@@ -93,6 +95,10 @@ void RunBrowserFrame() {
         RunFrame(*loop.window, loop.frame, static_cast<float>(seconds), loop.focused);
         FollowTextEntry();
     });
+}
+
+void RunBrowserFrame() {
+    if (TheLoop().pace.IsDue(emscripten_get_now() / 1000)) RunGameFrame();
 }
 
 // Copies what the game has written to the browser's storage, with nothing waiting for the answer.
@@ -153,7 +159,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void bf_LoseTouch(int identifier) { LoseTouch(id
 
 /// A tap that has just ended, which the game takes at once in a frame of its own (see `InstallTextEntry`).
 extern "C" EMSCRIPTEN_KEEPALIVE void bf_TakeTap() {
-    if (TheLoop().window) RunBrowserFrame();
+    if (TheLoop().window) RunGameFrame();
 }
 
 /// The page covers the game with a sign while the phone is held sideways, where the portrait game would be too small

@@ -1,5 +1,7 @@
 #include "data/time/ServerTimeManager.h"
 
+#include <utility>
+
 #include "data/cloud/MainThreadDispatcher.h"
 #include "engine/time/Time.h"
 #include "platform/Platform.h"
@@ -40,7 +42,11 @@ DateTime ServerTimeManager::UniversalNow() const { return universalNow.AddSecond
 
 DateTime ServerTimeManager::Now() const { return now.AddSeconds(elapsedTime()); }
 
-double ServerTimeManager::elapsedTime() const { return Time::RealElapsed() - fetchedAt; }
+/// The device's clock is the clock anyway where there is no time page, and its lead counts there.
+double ServerTimeManager::elapsedTime() const {
+    const double elapsed = Time::RealElapsed() - fetchedAt;
+    return IsWorldsClock() ? elapsed - (Time::WallClockLead() - leadAtFetch) : elapsed;
+}
 
 void ServerTimeManager::RequestServerTimeToWWW(Action onComplete, Action onNetworkError, Action onFailed) {
     if (!isFocused) return onComplete();
@@ -71,12 +77,23 @@ void ServerTimeManager::SetClock(DateTime utc) {
     universalNow = utc.WithZone(DateTime::Zone::Utc);
     now = universalNow.ToLocalTime();
     fetchedAt = Time::RealElapsed();
+    leadAtFetch = Time::WallClockLead();
     isFocused = false;
     log::Info("Get Servertime Success : {}", universalNow.ToIso());
 }
 
 void ServerTimeManager::OnFocus(bool focused) {
     if (focused) isFocused = true;
+}
+
+/// A phone that slept, or a wall clock set on, stood the world's clock still meanwhile: it asks the time page at once,
+/// with no popup. A failure leaves the clock as it stood and the fetch due, so the game's next request for the time
+/// asks again, with its popup.
+void ServerTimeManager::OnFrame() {
+    const double lead = Time::WallClockLead();
+    if (lead == std::exchange(leadSeen, lead) || !IsWorldsClock()) return;
+    isFocused = true;
+    RequestServerTimeToWWW([] {}, [] {}, [] {});
 }
 
 }  // namespace bf

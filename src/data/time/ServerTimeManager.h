@@ -1,13 +1,16 @@
 #pragma once
 
 #include "core/Singleton.h"
+#include "engine/time/Time.h"
 #include "support/time/DateTime.h"
 
 namespace bf {
 
 /// The clock of every daily, weekly and monthly rule: the server's time at the last fetch plus the
 /// real time since, so changing the device's clock does not move it. The server is the time page of
-/// the settings, or the system clock when none is set.
+/// the settings, or the system clock when none is set. A time page's clock leaves out the real time
+/// that only the device's wall clock told (a phone's sleep in the browser, or a clock set on), and
+/// asks the page again at once when such time is counted.
 class ServerTimeManager : public MySingletonOnSceneDontDestroy<ServerTimeManager> {
 public:
     DateTime UniversalNow() const;
@@ -26,6 +29,7 @@ public:
 
 protected:
     void OnFocus(bool focused) override;
+    void OnFrame() override;
 
 private:
     /// Real seconds since the last fetch.
@@ -33,8 +37,10 @@ private:
 
     DateTime now{1990, 1, 1};
     DateTime universalNow;
-    double fetchedAt = 0;   ///< The engine's real time at the last fetch, in seconds.
-    bool isFocused = true;  ///< A fetch is due.
+    double fetchedAt = 0;                     ///< The engine's real time at the last fetch, in seconds.
+    double leadAtFetch = 0;                   ///< The wall clock's lead in that real time at the last fetch.
+    double leadSeen = Time::WallClockLead();  ///< The wall clock's lead at the last frame.
+    bool isFocused = true;                    ///< A fetch is due.
 };
 
 }  // namespace bf

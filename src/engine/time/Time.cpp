@@ -1,6 +1,7 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace bf {
 namespace {
@@ -16,6 +17,7 @@ void Time::BeginFrame(float realSeconds) {
     unscaledDelta = std::min(realSeconds, kLongestGameFrame);
     delta = suspended ? 0 : unscaledDelta * scale;
     realElapsed += realDelta;
+    wallClockLead += std::exchange(leadOwed, 0);
     unscaledElapsed += unscaledDelta;
     elapsed += delta;
     physicsOwed += delta;

@@ -20,6 +20,9 @@ public:
     /// Game seconds before the time scale and any pause: real time held back over slow frames as game time is.
     static double UnscaledElapsed() { return unscaledElapsed; }
     static int64_t Frame() { return frame; }
+    /// The part of `RealElapsed` that only the device's wall clock told, which the player can set: a phone's sleep in
+    /// the browser, whose steady timer stands still then. A clock that the player must not move leaves it out.
+    static double WallClockLead() { return wallClockLead; }
 
     static float Scale() { return scale; }
     /// Takes effect with the next frame.
@@ -29,6 +32,8 @@ public:
 
     // For the frame loop.
     static void BeginFrame(float realSeconds);
+    /// So many of the next frame's real seconds are the wall clock's lead over the steady timer.
+    static void CountWallClockLead(double seconds) { leadOwed += seconds; }
     /// True for as long as this frame owes another physics step.
     static bool NextPhysicsStep();
     static void Reset();
@@ -42,6 +47,8 @@ private:
     static inline double realElapsed = 0;
     static inline double unscaledElapsed = 0;
     static inline double physicsOwed = 0;
+    static inline double wallClockLead = 0;
+    static inline double leadOwed = 0;
     static inline int64_t frame = 0;
     static inline bool suspended = false;
     static inline bool inPhysicsStep = false;

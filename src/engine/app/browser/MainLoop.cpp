@@ -11,6 +11,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 
 namespace bf {
 namespace {
@@ -75,7 +76,8 @@ constexpr double kWallClockDriftMilliseconds = 1000;
 /// system (Android's, Apple's) stops the clock that it reads while the phone sleeps, as a page put away lets it, so
 /// the page would wake to the time it went to sleep; the wall clock goes on then. Where it has drawn ahead of the timer
 /// since the last frame, the phone slept so long, and that time passed too, as the desktop's clock counts its sleep.
-/// (A wall clock set on meanwhile counts the same, until the game next asks the time of its server.)
+/// A wall clock set on meanwhile counts the same, so the time keeps that lead apart (`Time::WallClockLead`) for a clock
+/// that the player must not move.
 double PassedMilliseconds(Loop& loop) {
     const double now = emscripten_get_now();
     const double wall = emscripten_date_now();
@@ -83,7 +85,9 @@ double PassedMilliseconds(Loop& loop) {
     const double slept = wall - loop.lastWallMilliseconds - timed;
     loop.lastMilliseconds = now;
     loop.lastWallMilliseconds = wall;
-    return slept > kWallClockDriftMilliseconds ? timed + slept : timed;
+    if (slept <= kWallClockDriftMilliseconds) return timed;
+    Time::CountWallClockLead(slept / 1000);
+    return timed + slept;
 }
 
 void RunGameFrame() {

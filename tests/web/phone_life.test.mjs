@@ -20,13 +20,15 @@ async function energyCountdown(phone) {
   return Number(shown[1]) * 60 + Number(shown[2]);
 }
 
-// Put away, the page's timer goes on with the wall clock; a phone asleep stops the clock that the timer reads, and
-// only the wall clock tells how long it slept.
-for (const [absence, away] of [
-  ["put away for minutes", {}],
-  ["asleep for minutes, its page put away", { asleep: true }],
+// Put away, the page's timer goes on with the wall clock, and the game's clock with it. A phone asleep stops the clock
+// that the timer reads, and only the wall clock tells how long it slept; in a shared world the game asks its world the
+// time again on waking, so that a wall clock set on while the page is away (the same to the page) moves nothing.
+for (const [absence, away, passed] of [
+  ["put away for minutes finds the energy's countdown on by as much", {}, 300],
+  ["whose wall clock is set on five minutes while its page is put away finds the energy's countdown where its world's " +
+   "time puts it", { asleep: true }, 0],
 ]) {
-  test(`a phone ${absence} finds the energy's countdown on by as much`, async () => {
+  test(`a phone ${absence}`, async () => {
     // A battle begun spends energy, which then refills a point at a time; the player leaves it for the lobby.
     const phone = await Phone.open(opened.browser, opened.club.address,
                                    { beforeStart: clocksThatSkip, onePixel: true });
@@ -37,9 +39,13 @@ for (const [absence, away] of [
       const before = await energyCountdown(phone);
       await phone.stayAway(300, away);
       await phone.framesPass(3);
-      const after = await energyCountdown(phone);
-      assert.ok(Math.abs(before - after - 300) <= 3,
-                `five minutes away, the countdown went from ${before} s to ${after} s`);
+      // The world's answer to the time asked on waking comes in a frame of its own.
+      const after = await phone.until(async () => {
+        const shown = await energyCountdown(phone);
+        return Math.abs(before - shown - passed) <= 3 ? shown : null;
+      }).catch(async () => energyCountdown(phone));
+      assert.ok(Math.abs(before - after - passed) <= 3,
+                `${passed} s on by the world's clock, the countdown went from ${before} s to ${after} s`);
       assert.deepEqual(phone.problems, []);
     } finally {
       await phone.close();

@@ -14,6 +14,7 @@
 #include "ui/shop/offers/card_offers/CardOfferPopup.h"
 #include "ui/shop/offers/shared/Offers.h"
 #include "ui/shop/offers/shared/PageControl.h"
+#include "ui/shop/offers/upgrade/UnitUpgradePackageUIController.h"
 
 namespace bf {
 
@@ -451,6 +452,29 @@ TEST_F(OffersTest, ANewUpgradeOfferOpensByItselfOnce) {
     Press("UnitUpgradePackageUIController/close");
     game->PopupAutoUpgradePackage();
     EXPECT_FALSE(IsOpen("UnitUpgradePackageUIController"));
+}
+
+TEST_F(OffersTest, AnUpgradeOfferThatEndsWhileTheStoreAsksIsGrantedAsConfirmedThoughAnotherTakesItsPage) {
+    Start({.stage = 2, .prepare = StartUpgradeOffer});
+    Skip(kHour);
+    PurchaseDataArchive::Instance()->AddUpgradePackage(Product::LvUp_Unit_15_1);
+    Open("UnitUpgradePackageUIController");
+    const RewardList shown = ShownWith("UnitUpgradePackageUIController/buy");
+    ASSERT_EQ(shown, purchase::Contents(Product::LvUp_Unit_13_1)) << "the offer that ends first leads";
+    const Holdings expected = With(Owned(), shown);
+
+    Press("UnitUpgradePackageUIController/buy");
+    ASSERT_TRUE(IsOpen("StoreSheet"));
+    // The first offer runs out while the sheet still asks; the second, an hour younger, stands.
+    Skip(UnitUpgradePackageUIController::TimeLeft(Product::LvUp_Unit_13_1).TotalSeconds() + 60);
+    Wait(1);
+    ASSERT_TRUE(IsOpen("StoreSheet"));
+    ConfirmPurchase();
+    Finish();
+    EXPECT_EQ(purchase::Record(Product::LvUp_Unit_13_1).curr_buy_cnt, 1);
+    EXPECT_EQ(purchase::Record(Product::LvUp_Unit_15_1).curr_buy_cnt, 0);
+    EXPECT_EQ(Owned(), expected);
+    EXPECT_FALSE(LoadingPopup::Instance()->IsOpen());
 }
 
 TEST(PageControlTest, TheMiddleDotStandsForTheInnerPages) {

@@ -40,8 +40,15 @@ void ProductSale::BuyWithAd(purchase::AdPlacement placement, Ref<Button> button)
 
 void ProductSale::BuyFromStore() {
     LoadingPopup::Instance()->SetOnUI();
+    const Enums::ProductType pressed = ProductType;
     const std::string& id = Product().product_id;
-    Storefront::Purchase(Seller(), id, {NameBought(), ItemsBought()}, [this, id] { ProcessPurchaseSuccess(id, {}); },
+    // The view may have turned to another product while the sheet asked, as a page whose offer ran out meanwhile
+    // gives way to the next: what the player confirmed is what is granted.
+    Storefront::Purchase(Seller(), id, {NameBought(), ItemsBought()},
+                         [this, pressed, id] {
+                             ProductType = pressed;
+                             ProcessPurchaseSuccess(id, {});
+                         },
                          {});
 }
 

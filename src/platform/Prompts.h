@@ -8,6 +8,9 @@ namespace bf::platform {
 
 enum class AdKind { Rewarded, Interstitial };
 
+/// Why the store could not sell a product.
+enum class StoreError { Unreachable, NotOnSale };
+
 /// The screens that the embedded services put in front of the player where a phone would show a
 /// system sheet. Main thread only; each answer is given once. This base has no screen: it
 /// declines everything at once.
@@ -32,6 +35,8 @@ public:
     virtual void ConfirmPurchase(const std::string& /*productId*/, const std::string& /*price*/, YesNo answer) {
         answer(false);
     }
+    /// Tells the player that the store took nothing and why, as a phone's store says so on a sheet of its own.
+    virtual void ShowStoreError(StoreError) {}
     /// Tells the player that the web page they asked for has no address in the settings.
     virtual void ShowMissingPage() {}
 };

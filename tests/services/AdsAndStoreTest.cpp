@@ -3,9 +3,12 @@
 #include "data/player/PlayerDataArchive.h"
 #include "data/shop/PurchaseDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
+#include "drive/openers/Openers.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "harness/GameTest.h"
+#include "platform/Platform.h"
+#include "platform/store/Store.h"
 #include "services/ads/AdMgr.h"
 #include "services/ads/InterstitialAdsManager.h"
 #include "services/store/Storefront.h"
@@ -145,6 +148,46 @@ TEST_F(Store, DeliversAPurchaseOnceAndReleasesTheLoadingPopupOtherwise) {
     Wait(0.5);
     EXPECT_EQ(delivered, 1);
     EXPECT_FALSE(IsOpen("StoreSheet"));
+}
+
+/// A diamond pack that the store cannot sell: the player reads why, and nothing is taken or given.
+TEST_F(Store, APackThatTheStoreCannotSellSaysWhyAndLeavesTheWalletAsItWas) {
+    struct Case {
+        const char* what;
+        std::function<void(GameTest&)> before, onTheSheet;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"offline at the tap", [](GameTest& test) { test.SetReachable(false); }, nullptr, "store_error_unreachable"},
+        {"the line lost while the sheet asks", nullptr, [](GameTest& test) { test.SetReachable(false); },
+         "store_error_unreachable"},
+        {"no longer listed by the store", [](GameTest&) { platform::Platform::Current().store->Open({}); }, nullptr,
+         "store_error_not_on_sale"},
+    };
+    for (const Case& sale : cases) {
+        SCOPED_TRACE(sale.what);
+        StartAt({1, 5});
+        OpenScreen("ShopUIController:diamonds");
+        Wait(0.5);
+        const int diamonds = WalletDataArchive::Of(ItemIndex::Diamond).Value();
+        if (sale.before) sale.before(*this);
+        Tap("diamonds/buy");
+        Wait(0.5);
+        if (sale.onTheSheet) {
+            sale.onTheSheet(*this);
+            ConfirmPurchase();
+            Wait(0.5);
+        }
+        ASSERT_TRUE(IsOpen("StoreErrorSheet"));
+        EXPECT_TRUE(IsVisible(std::string("StoreErrorSheet/") + sale.reason));
+        EXPECT_FALSE(LoadingPopup::Instance()->IsOpen());
+        Tap("StoreErrorSheet/ok");
+        Wait(0.5);
+        EXPECT_FALSE(IsOpen("StoreErrorSheet"));
+        EXPECT_FALSE(IsOpen("InstantRewardUIController"));
+        EXPECT_EQ(WalletDataArchive::Of(ItemIndex::Diamond).Value(), diamonds);
+        EXPECT_EQ(PurchaseDataArchive::Instance()->PurchaseDict.at(ProductType::Dia_1).curr_buy_cnt, 0);
+    }
 }
 
 }  // namespace

@@ -9,18 +9,21 @@ std::string FreeStore::PriceText(const std::string& productId) const {
     return catalogue.contains(productId) ? "$0.00" : "";
 }
 
+void FreeStore::Refuse(const std::function<void(PurchaseOutcome)>& done) {
+    platform.prompts->ShowStoreError(platform.reachable ? StoreError::NotOnSale : StoreError::Unreachable);
+    done(PurchaseOutcome::Failed);
+}
+
 void FreeStore::Purchase(const std::string& productId, std::function<void(PurchaseOutcome)> done) {
-    if (purchasing || !platform.reachable || !catalogue.contains(productId)) {
-        done(PurchaseOutcome::Failed);
-        return;
-    }
+    // A purchase asked for while another's sheet is open is refused quietly: the player answers that sheet first.
+    if (purchasing) return done(PurchaseOutcome::Failed);
+    if (!platform.reachable || !catalogue.contains(productId)) return Refuse(done);
     purchasing = true;
     platform.prompts->ConfirmPurchase(productId, PriceText(productId), [this, done = std::move(done)](bool confirmed) {
         purchasing = false;
-        if (!confirmed)
-            done(PurchaseOutcome::Cancelled);
-        else
-            done(platform.reachable ? PurchaseOutcome::Purchased : PurchaseOutcome::Failed);
+        if (!confirmed) return done(PurchaseOutcome::Cancelled);
+        if (!platform.reachable) return Refuse(done);
+        done(PurchaseOutcome::Purchased);
     });
 }
 

@@ -18,6 +18,9 @@ public:
     void Purchase(const std::string& productId, std::function<void(PurchaseOutcome)> done) override;
 
 private:
+    /// Tells the player why nothing was bought, then answers.
+    void Refuse(const std::function<void(PurchaseOutcome)>& done);
+
     Platform& platform;
     Catalogue catalogue;
     bool purchasing = false;

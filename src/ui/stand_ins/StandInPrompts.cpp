@@ -179,6 +179,16 @@ void StandInPrompts::ConfirmPurchase(const std::string& productId, const std::st
     });
 }
 
+void StandInPrompts::ShowStoreError(platform::StoreError error) {
+    Present<StoreErrorSheet>([error](StoreErrorSheet& self) {
+        auto popup = Popup(self, "store_error_title", {kPopupWidth, 0}, Hue::Blue);
+        popup.Text(error == platform::StoreError::Unreachable ? "store_error_unreachable" : "store_error_not_on_sale",
+                   kBody);
+        self.backAnswer = [] {};
+        self.AnswerOn(popup.Button("ok", "text_ok"), self.backAnswer);
+    });
+}
+
 void StandInPrompts::ShowMissingPage() {
     Present<MissingPageSheet>([](MissingPageSheet& self) {
         auto popup = Popup(self, "missing_page_title", {kPopupWidth, 0}, Hue::Blue);

@@ -19,6 +19,7 @@ public:
     void PickAccount(const std::string& providerId, Choice answer) override;
     void AskAccountSecret(const std::string& providerId, const std::string& account, Choice answer) override;
     void ConfirmPurchase(const std::string& productId, const std::string& price, YesNo answer) override;
+    void ShowStoreError(platform::StoreError error) override;
     void ShowMissingPage() override;
 
 private:

@@ -31,6 +31,7 @@ class ConsentSheet : public StandInSheet {};
 class AccountPickerSheet : public StandInSheet {};
 class AccountSecretSheet : public StandInSheet {};
 class StoreSheet : public StandInSheet {};
+class StoreErrorSheet : public StandInSheet {};
 class MissingPageSheet : public StandInSheet {};
 
 }  // namespace bf

@@ -1,8 +1,9 @@
 // One player at a game server plays one account on a phone's page and on a desktop game in turn: the account linked
 // on the phone, the desktop signs in with it in the morning and wins stages there, which moves the account to it; the
 // phone at lunch says that the account is played on another device, signs in again and plays on with what the desktop
-// won, and claims a mail; the desktop in the evening says the same, signs in again and finds the mail claimed. Each
-// keeps its own language, and neither is locked out.
+// won, and claims a mail; the desktop in the evening says the same, signs in again and claims only the evening's mail;
+// and the phone, left open all along, says the same at its claim of it, which pays nothing twice. Each keeps its own
+// language, and neither is locked out.
 import assert from "node:assert/strict";
 import path from "node:path";
 import { test } from "node:test";
@@ -33,6 +34,16 @@ async function signInOnThePhone(phone) {
   await phone.type(secret);
   await phone.until(async () => (await phone.text("AccountSecretSheet/secret")) === "*".repeat(secret.length));
   await phone.tap("AccountSecretSheet/ok");
+}
+
+/// The operators' mail to everybody, of 77 gold, claimable for a week from a day ago.
+function sendMail(id, title) {
+  const day = 24 * 3600 * 1000;
+  const at = (offset) => new Date(Date.now() + offset).toISOString().replace(/\.\d+Z$/, "Z");
+  const mail = { id, title, body: "Thank you for playing.", created_at: at(-day), send_at: at(-day),
+                 expired_at: at(7 * day), reward: [{ idx: 1, cnt: 77 }] };
+  opened.club.query(`SELECT api.update(NULL, NULL, 'user_data_live/mail_data', '${JSON.stringify([[id, mail]])}')`,
+                    "operator");
 }
 
 /// The answer of the driver's command that begins with these words.
@@ -82,12 +93,7 @@ test("an account played on the phone and the desktop in turn carries what each s
     await phone.tap("SettingPopupUIController/close");
 
     // A mail of the operators, claimed on the phone.
-    const day = 24 * 3600 * 1000;
-    const at = (offset) => new Date(Date.now() + offset).toISOString().replace(/\.\d+Z$/, "Z");
-    const mail = { id: "lunch", title: "A gift for lunch", body: "Thank you for playing.", created_at: at(-day),
-                   send_at: at(-day), expired_at: at(7 * day), reward: [{ idx: 1, cnt: 77 }] };
-    opened.club.query(`SELECT api.update(NULL, NULL, 'user_data_live/mail_data', ` +
-                      `'${JSON.stringify([["lunch", mail]])}')`, "operator");
+    await sendMail("lunch", "A gift for lunch");
     await phone.tap("menu/open");
     await phone.tap("menu/mail");
     await phone.tap("MailPopupUIController/receiveAll");
@@ -100,28 +106,37 @@ test("an account played on the phone and the desktop in turn carries what each s
     await phone.until(() => coinOnThePhone() === wonOnTheDesktop.coin + 77);
     const lunchCoin = coinOnThePhone();
 
-    // In the evening the desktop says the same in its own language, signs in again and finds the mail claimed.
+    // Before the evening the operators send another mail, which the phone, left open on its mailbox, shows.
+    await phone.tap("InstantRewardUIController/outside");
+    await sendMail("evening", "A gift for the evening");
+    await phone.until(async () => (await phone.ui()).items.some((item) => item.text === "A gift for the evening"));
+
+    // In the evening the desktop says the same in its own language, signs in again, and claims only the evening's.
     const evening = ["launch", "wait 3", "ui", "tap DefaultPopup/ok", "wait 1", ...signInOnTheDesktop, "wait 5", "state",
-                     "db get user_data_live/$user/player/coin", "tap menu/open", "wait 1", "tap menu/mail", "wait 2",
-                     "ui"];
+                     "tap menu/open", "wait 1", "tap menu/mail", "wait 2", "tap MailPopupUIController/receiveAll",
+                     "wait 3", "db get user_data_live/$user/player/coin"];
     const eveningAnswers = opened.club.drive(desktop, evening);
     const notice = answerTo(evening, eveningAnswers, "ui").items.map((item) => item.text);
     assert.ok(notice.includes("Auf anderem Gerät aktiv"), notice.join("\n"));
     assert.deepEqual(eveningAnswers.slice(1).filter((answer) => !answer.ok), []);
     assert.equal(answerTo(evening, eveningAnswers, "state").user, player);
-    assert.equal(answerTo(evening, eveningAnswers, "db get").value, lunchCoin);
-    const mailbox = eveningAnswers.at(-1).items;
-    assert.ok(mailbox.some((item) => item.text === "A gift for lunch"));
-    assert.equal(mailbox.find((item) => item.path.endsWith("/receiveAll"))?.tappable, false,
-                 "the mail claimed on the phone is claimed on the desktop");
+    assert.equal(answerTo(evening, eveningAnswers, "db get").value, lunchCoin + 77,
+                 "the mail claimed on the phone pays nothing more on the desktop");
 
-    // The phone, which the account has left in turn, says so at its next start, and is not locked out.
-    await phone.reload();
+    // The phone, left open all along, claims the evening's mail too: it says that the account is played on another
+    // device, pays nothing twice, and signs in again with what the desktop holds.
+    await phone.tap("MailPopupUIController/receiveAll");
     await phone.until(async () => (await phone.ui()).items.some((item) => item.text === "Played on Another Device"));
+    await phone.shot(path.join(shotFolder, "desktop-and-phone-left-open.png"));
     await phone.tap("DefaultPopup/ok");
+    const leftBehind = await phone.signIn();
     await signInOnThePhone(phone);
-    await phone.waitFor("MainMenuUIController/play", { tappable: false });
-    assert.equal(await phone.text("TopUIController/gold/value"), String(lunchCoin));
+    // The game starts again once the new sign-in is kept, and its lobby shows the gold of the evening's mail.
+    await phone.until(async () => (await phone.signIn()) !== leftBehind);
+    await phone.until(async () => (await phone.item("TopUIController/gold/value"))?.text === String(lunchCoin + 77));
+    await phone.shot(path.join(shotFolder, "desktop-and-phone-signed-in-again.png"));
+    assert.equal(coinOnThePhone(), lunchCoin + 77);
+    assert.match(claimed(), /"lunch".*"evening"/);
     assert.deepEqual(phone.problems, []);
   } finally {
     await phone.close();

@@ -79,12 +79,22 @@ export class Club {
     }
   }
 
-  /// A data folder of a desktop game at this shared world, signed in as the player whose `sign_in.json` this is.
+  /// A data folder of a desktop game at this shared world, signed in as the player whose `sign_in.json` this is, or
+  /// signed in nowhere yet.
   desktopFolder(signIn) {
     const folder = mkdtempSync(path.join(this.work, "desktop-"));
     writeFileSync(path.join(folder, "settings.json"), JSON.stringify({ server_url: this.serverUrl }));
-    writeFileSync(path.join(folder, "sign_in.json"), signIn, { mode: 0o600 });
+    if (signIn !== undefined) writeFileSync(path.join(folder, "sign_in.json"), signIn, { mode: 0o600 });
     return folder;
+  }
+
+  /// Plays the desktop game of this data folder through the driver's commands, on the page's clock, which is the wall
+  /// clock, rather than the driver's own: each command's answer, parsed.
+  drive(folder, commands) {
+    const now = new Date().toISOString().replace(/\.\d+Z$/, "Z");
+    const answers = execFileSync(path.join(root, "build/brackenfell-drive"), ["--data", folder, "--now", now],
+                                 { input: [...commands, ""].join("\n"), encoding: "utf8" });
+    return answers.trim().split("\n").map((answer) => JSON.parse(answer));
   }
 
   /// Gives the player signed in on this phone the progress of one who has won up to `stage`, as the driver's `progress`
@@ -94,14 +104,10 @@ export class Club {
   async giveProgress(phone, stage, name, more = []) {
     const folder = this.desktopFolder(await phone.signIn());
     await phone.page.goto("about:blank");
-    // On the page's clock, which is the wall clock, rather than the driver's own.
-    const now = new Date().toISOString().replace(/\.\d+Z$/, "Z");
     const commands = [`progress ${stage}`, "wait 1", `db set user_data_live/$user/player/nickname ${JSON.stringify(name)}`,
-                      ...more, ""].join("\n");
-    const answers = execFileSync(path.join(root, "build/brackenfell-drive"), ["--data", folder, "--now", now],
-                                 { input: commands, encoding: "utf8" });
-    for (const answer of answers.trim().split("\n")) {
-      if (!JSON.parse(answer).ok) throw new Error(`the driver refused: ${answer}`);
+                      ...more];
+    for (const answer of this.drive(folder, commands)) {
+      if (!answer.ok) throw new Error(`the driver refused: ${JSON.stringify(answer)}`);
     }
     await phone.load(() => phone.page.goto(phone.address, arriving));
     await phone.waitFor("MainMenuUIController/play", { tappable: false });

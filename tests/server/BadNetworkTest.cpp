@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <thread>
 
 #include "platform/database/PgConnection.h"
 #include "platform/database/TestServer.h"
@@ -82,26 +83,72 @@ TEST_F(BadNetwork, AfterTunnelsOneAfterAnotherTheRetryGoesThrough) {
     EXPECT_EQ(game.Read(game.Record() + "/player"), nlohmann::json({{"coin", 250}}));
 }
 
+/// How the line fails just as the mail to everyone is told of, and how it comes back.
+struct NoticeCut {
+    const char* name;
+    void (*cut)(test::CuttingRelay& line);
+    /// Once the line was cut; none when it is good at once.
+    void (*mend)(test::CuttingRelay& line);
+};
+
+const NoticeCut kNoticeCuts[] = {
+    // The game hears nothing more, and leaves the silent connection once its ping goes unanswered.
+    {"Silent", [](auto& line) { line.CutAt(R"("changed")", test::CuttingRelay::Cut::Silent); }, nullptr},
+    // A frame's header and the first bytes of the notice.
+    {"PartwayThroughTheNotice",
+     [](auto& line) {
+         line.PassBytes(6);
+         line.CutAt(R"("changed")", test::CuttingRelay::Cut::Partway);
+     },
+     nullptr},
+    {"ByAReset", [](auto& line) { line.CutAt(R"("changed")", test::CuttingRelay::Cut::Resets); }, nullptr},
+    // The game's first connections again reach a machine that takes them and never answers.
+    {"IntoALineThatAnswersNothing",
+     [](auto& line) {
+         line.Deafen(true);
+         line.CutAt(R"("changed")");
+     },
+     [](auto& line) {
+         while (line.Connections() < 2) std::this_thread::sleep_for(10ms);
+         line.Deafen(false);
+     }},
+};
+
+struct MailToldOfAsTheLineFails : BadNetwork, testing::WithParamInterface<NoticeCut> {};
+
 /// The player waits in the lobby, watching the mailbox, and the train enters a tunnel just as the mail to everyone is
-/// told of: the game hears nothing more, leaves the silent connection once its ping goes unanswered, connects again by
-/// itself and reads the mailbox again, so that the mail shows with nothing done by the player.
-TEST_F(BadNetwork, MailToldOfAsTheLineGoesSilentReachesTheWatchingGame) {
+/// told of: the game connects again by itself and reads the mailbox again, so that the mail shows with nothing done
+/// by the player, once, as the next mail does.
+TEST_P(MailToldOfAsTheLineFails, TheMailReachesTheWatchingGame) {
     TestGame game(line.Url());
     test::Answers<DatabaseResult> heard;
     game.database.Subscribe("user_data_live/mail_data", heard.Callback());
     ASSERT_EQ(heard.Next().json, "null");
-    line.CutAt(R"("changed")", test::CuttingRelay::Cut::Silent);
+    GetParam().cut(line);
     PgConnection operatorConnection(server.Db().operatorAddress);
-    operatorConnection.Run(
-        R"(SELECT api.update(NULL, NULL, 'user_data_live/mail_data', '[["gift", {"id": "gift"}]]'))");
+    const auto send = [&](const std::string& mail) {
+        operatorConnection.Run("SELECT api.update(NULL, NULL, 'user_data_live/mail_data', '[[\"" + mail +
+                               "\", {\"id\": \"" + mail + "\"}]]')");
+    };
+    send("gift");
     const auto began = std::chrono::steady_clock::now();
+    if (GetParam().mend) {
+        while (line.Cuts() == 0) std::this_thread::sleep_for(10ms);
+        GetParam().mend(line);
+    }
     DatabaseResult mailbox = heard.Next();
     // Whatever the game told of the connection it lost on the way.
     while (mailbox.error) mailbox = heard.Next();
     EXPECT_EQ(nlohmann::json::parse(mailbox.json), nlohmann::json({{"gift", {{"id", "gift"}}}}));
-    EXPECT_EQ(line.Cuts(), 1) << "the line never went silent";
-    EXPECT_LT(std::chrono::steady_clock::now() - began, 60s) << "the game never left the silent connection";
+    EXPECT_EQ(line.Cuts(), 1) << "the line was never cut";
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 60s) << "the game never left the failed connection";
+    send("letter");
+    EXPECT_EQ(nlohmann::json::parse(heard.Next().json),
+              nlohmann::json({{"gift", {{"id", "gift"}}}, {"letter", {{"id", "letter"}}}}));
 }
+
+INSTANTIATE_TEST_SUITE_P(BadNetwork, MailToldOfAsTheLineFails, testing::ValuesIn(kNoticeCuts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 /// A request that a player's game makes, and what the world holds once it has gone through, once.
 struct Request {
@@ -171,6 +218,25 @@ const LineFault kClosingFaults[] = {
     {"AfterTheServerActed", [](auto& line, const auto& request) { line.CutAfterRequest(request); }, true},
     {"HalfwayThroughTheAnswer",
      [](auto& line, const auto& request) { line.CutAfterRequest(request, false, Cut::Halfway); }, true},
+    // A frame's first byte alone, and its header alone, which announces a body that never comes.
+    {"AfterTheAnswersFirstByte",
+     [](auto& line, const auto& request) {
+         line.PassBytes(1);
+         line.CutAfterRequest(request, false, Cut::Partway);
+     },
+     true},
+    {"AfterTheAnswersHeader",
+     [](auto& line, const auto& request) {
+         line.PassBytes(2);
+         line.CutAfterRequest(request, false, Cut::Partway);
+     },
+     true},
+    {"ByAResetBeforeItReachesTheServer",
+     [](auto& line, const auto& request) { line.CutBeforeRequest(request, Cut::Resets); }, true},
+    {"ByAResetAfterTheServerActed",
+     [](auto& line, const auto& request) { line.CutAfterRequest(request, false, Cut::Resets); }, true},
+    // Not cut: the network carries the request to the server twice, and the game hears both answers.
+    {"RepeatedOnItsWay", [](auto& line, const auto& request) { line.CutBeforeRequest(request, Cut::Twice); }, true},
 };
 
 const LineFault kSilentFaults[] = {
@@ -178,6 +244,13 @@ const LineFault kSilentFaults[] = {
      [](auto& line, const auto& request) { line.CutBeforeRequest(request, Cut::Silent); }, false},
     {"SilentAfterTheServerActed",
      [](auto& line, const auto& request) { line.CutAfterRequest(request, false, Cut::Silent); }, false},
+    // The answer comes, whole, once the game has given up on it.
+    {"AnsweredAfterTheGameGaveUp",
+     [](auto& line, const auto& request) {
+         line.HoldFor(15s);
+         line.CutAfterRequest(request, false, Cut::Late);
+     },
+     false},
 };
 
 struct LineFails : BadNetwork, testing::WithParamInterface<std::tuple<Request, LineFault>> {};

@@ -255,6 +255,75 @@ TEST_P(ServerOutage, ASaveInPlay) {
 INSTANTIATE_TEST_SUITE_P(ServerFaults, ServerOutage, testing::ValuesIn(kOutages),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// A game whose line to its game server fails as a save goes out, and comes back good.
+struct LineFault {
+    const char* name;
+    void (*cut)(test::CuttingRelay& line);
+    /// The call cannot ride through it, and the save error shows.
+    bool errorShown;
+};
+
+using Cut = test::CuttingRelay::Cut;
+/// After the game's saves at the start, what it sends next is the save, compressed.
+const std::string& kSave = test::CuttingRelay::kNextRequest;
+
+const LineFault kLineFaults[] = {
+    {"CutHalfwayThroughItsAnswer", [](auto& line) { line.CutAfterRequest(kSave, false, Cut::Halfway); }, false},
+    {"CutAfterTheFirstByteOfItsAnswer",
+     [](auto& line) {
+         line.PassBytes(1);
+         line.CutAfterRequest(kSave, false, Cut::Partway);
+     },
+     false},
+    {"ResetAfterTheServerActed", [](auto& line) { line.CutAfterRequest(kSave, false, Cut::Resets); }, false},
+    {"RepeatedOnItsWay", [](auto& line) { line.CutBeforeRequest(kSave, Cut::Twice); }, false},
+    {"AnsweredAfterTheGameGaveUp",
+     [](auto& line) {
+         line.HoldFor(std::chrono::seconds(15));
+         line.CutAfterRequest(kSave, false, Cut::Late);
+     },
+     true},
+    {"SilentBeforeTheServerHeardIt", [](auto& line) { line.CutBeforeRequest(kSave, Cut::Silent); }, true},
+};
+
+class BadLine : public ServerFaults, public testing::WithParamInterface<LineFault> {
+protected:
+    BadLine() {
+        PointAt(line.Url());
+        Restart();
+    }
+
+    test::CuttingRelay line{gameServer.Port()};
+};
+
+/// The save rides through the fault or shows its error, once, and the retry saves; the world then holds what the
+/// device holds, and the next save on the good line goes through without the popup.
+TEST_P(BadLine, ASaveInPlayLandsOnceAndThePopupGoesForGood) {
+    StartAt({.chapter = 1, .stage = 2, .balances = {{ItemIndex::Gold, 100}}});
+    WaitForSaves();
+    TakeEvents("network_error_code");
+    GetParam().cut(line);
+    Earn(5);
+    Save();
+    if (GetParam().errorShown) {
+        EXPECT_EQ(AwaitErrorWithin(std::chrono::seconds(15)), 302);
+        Retry();
+    }
+    EXPECT_TRUE(WaitUntil([] { return BFNetworkManager::Instance()->IsIdle(); }, 30));
+    EXPECT_EQ(line.Cuts(), 1) << "the line was never cut";
+    EXPECT_EQ(StoredGold(), 105);
+    Earn(7);
+    Save();
+    EXPECT_TRUE(WaitUntil([] { return BFNetworkManager::Instance()->IsIdle(); }, 30));
+    EXPECT_FALSE(IsOpen("NetworkErrorUIController"));
+    EXPECT_EQ(TakeEvents("network_error_code").size(), 0);
+    EXPECT_EQ(StoredGold(), 112);
+    EXPECT_EQ(WalletDataArchive::Of(ItemIndex::Gold).Value(), 112);
+}
+
+INSTANTIATE_TEST_SUITE_P(ServerFaults, BadLine, testing::ValuesIn(kLineFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 /// The database lost the player's join of the week, as a crash of it once could: the game's next board entry joins the
 /// same channel again, where the week has it, rather than being refused until the week ends.
 TEST_F(ServerFaults, AJoinThatTheDatabaseDoesNotHoldIsMadeAgainByTheNextBoardEntry) {

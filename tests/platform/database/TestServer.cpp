@@ -620,8 +620,11 @@ std::optional<CuttingRelay::Cut> CuttingRelay::Requested(const std::string& byte
     if (cutAfter.empty() && cutBefore.empty()) return std::nullopt;
     // A game masks each frame that it sends; a request is small enough to come whole within one read.
     std::string payloads;
+    bool message = false;
     for (size_t at = 0; at + 2 <= bytes.size();) {
         const auto byte = [&](size_t index) { return static_cast<uint8_t>(bytes[index]); };
+        // A text frame, or a continuation of one, compressed or not; not a ping.
+        message = message || (byte(at) & 0x0f) <= 1;
         uint64_t length = byte(at + 1) & 0x7f;
         size_t header = 2;
         if (length >= 126) {
@@ -638,12 +641,15 @@ std::optional<CuttingRelay::Cut> CuttingRelay::Requested(const std::string& byte
             payloads += static_cast<char>(masked ? byte(index) ^ byte(at + header + (index - start) % 4) : byte(index));
         at = start + length;
     }
-    if (!cutBefore.empty() && payloads.find(cutBefore) != std::string::npos) {
+    const auto holds = [&](const std::string& text) {
+        return text == kNextRequest ? message : payloads.find(text) != std::string::npos;
+    };
+    if (!cutBefore.empty() && holds(cutBefore)) {
         cutBefore.clear();
         ++cuts;
         return cutting;
     }
-    if (!cutAfter.empty() && payloads.find(cutAfter) != std::string::npos) {
+    if (!cutAfter.empty() && holds(cutAfter)) {
         cutAfter.clear();
         cutNext = true;
     }
@@ -658,7 +664,7 @@ void CuttingRelay::Accept() {
         }
         ++relaying;
         ++connections;
-        std::thread([this, game] { Relay(game); }).detach();
+        std::thread([this, game, deaf = deafened] { Relay(game, deaf); }).detach();
     });
 }
 
@@ -666,6 +672,21 @@ void CuttingRelay::Delay(std::chrono::milliseconds each, std::chrono::millisecon
     std::lock_guard lock(mutex);
     delay = each;
     jitter = spread;
+}
+
+void CuttingRelay::PassBytes(size_t count) {
+    std::lock_guard lock(mutex);
+    partwayBytes = count;
+}
+
+void CuttingRelay::HoldFor(std::chrono::milliseconds late) {
+    std::lock_guard lock(mutex);
+    lateBy = late;
+}
+
+void CuttingRelay::Deafen(bool deaf) {
+    std::lock_guard lock(mutex);
+    deafened = deaf;
 }
 
 void CuttingRelay::Throttle(int bytes) {
@@ -683,14 +704,14 @@ bool CuttingRelay::AwaitPings(int count) {
     return pinged.wait_for(lock, std::chrono::minutes(1), [&] { return pings >= count; });
 }
 
-void CuttingRelay::Relay(int game) {
+void CuttingRelay::Relay(int game, bool deaf) {
     using Clock = std::chrono::steady_clock;
     const int server = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = htons(static_cast<uint16_t>(serverPort));
-    bool open = connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    bool open = !deaf && connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     const int ends[2] = {game, server};
     // What each side sent, by when it is to reach the other.
     std::deque<std::pair<Clock::time_point, std::string>> underway[2];
@@ -700,15 +721,19 @@ void CuttingRelay::Relay(int game) {
     char buffer[65536];
     // Once cut halfway, the relay reads nothing more and ends the connection when what it holds has gone.
     bool ending = false;
-    bool silent = false;
+    bool silent = deaf;
     while (open && !silent && !(ending && underway[0].empty() && underway[1].empty())) {
         std::chrono::milliseconds held;
         int rate;
+        size_t partway;
+        std::chrono::milliseconds late;
         {
             std::lock_guard lock(mutex);
             if (stopping) break;
             held = delay + std::chrono::milliseconds(std::uniform_int_distribution<int64_t>(0, jitter.count())(random));
             rate = bytesPerSecond;
+            partway = partwayBytes;
+            late = lateBy;
         }
         auto wait = std::chrono::milliseconds(50);
         for (const auto& queue : underway)
@@ -727,12 +752,26 @@ void CuttingRelay::Relay(int game) {
                 open = false;
                 break;
             }
+            auto lateness = std::chrono::milliseconds::zero();
+            int copies = 1;
             if (const auto cut = side == 1 ? CutsAt(std::string(buffer, read)) : Requested(std::string(buffer, read))) {
-                open = *cut != Cut::Closes;
-                silent = *cut == Cut::Silent;
-                ending = *cut == Cut::Halfway;
-                if (!ending) break;
-                read /= 2;
+                switch (*cut) {
+                    case Cut::Resets:
+                        // A close that lingers for no time sends a reset in place of the end of the stream.
+                        for (const int end : ends) {
+                            const linger abort{1, 0};
+                            setsockopt(end, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+                        }
+                        [[fallthrough]];
+                    case Cut::Closes: open = false; break;
+                    case Cut::Silent: silent = true; break;
+                    case Cut::Halfway: read /= 2; break;
+                    case Cut::Partway: read = std::min<ssize_t>(read, static_cast<ssize_t>(partway)); break;
+                    case Cut::Late: lateness = late; break;
+                    case Cut::Twice: copies = 2; break;
+                }
+                if (!open || silent) break;
+                ending = *cut == Cut::Halfway || *cut == Cut::Partway;
             }
             // A ping, alone on a quiet connection, begins its bytes.
             if (side == 0 && static_cast<uint8_t>(buffer[0]) == 0x89) {
@@ -744,9 +783,9 @@ void CuttingRelay::Relay(int game) {
             if (rate)
                 carried[side] += std::chrono::duration_cast<Clock::duration>(
                     std::chrono::duration<double>(static_cast<double>(read) / rate));
-            const auto due = std::max(carried[side] + held,
+            const auto due = std::max(carried[side] + held + lateness,
                                       underway[side].empty() ? Clock::time_point() : underway[side].back().first);
-            underway[side].emplace_back(due, std::string(buffer, read));
+            for (int copy = 0; copy < copies; ++copy) underway[side].emplace_back(due, std::string(buffer, read));
         }
         for (int side = 0; side < 2 && open && !silent; ++side) {
             auto& queue = underway[side];
@@ -774,7 +813,7 @@ void CuttingRelay::Relay(int game) {
                 if (end.fd >= 0 && (end.revents & (POLLRDHUP | POLLHUP | POLLERR))) end.fd = -1;
         }
     }
-    close(server);
+    if (server >= 0) close(server);
     close(game);
     std::lock_guard lock(mutex);
     --relaying;

@@ -182,6 +182,15 @@ public:
         /// Passes nothing more either way and reads nothing more, holding both ends open as a tunnel does, each until
         /// it hangs up, of which the other hears nothing.
         Silent,
+        /// Passes the first `PassBytes` of those bytes on and then ends it.
+        Partway,
+        /// Ends it with a reset, both ways, in place of passing those bytes on.
+        Resets,
+        /// Passes those bytes on `HoldFor` late, and the connection on as it was: an answer held until the game has
+        /// given up on it, which it hears only if it is still there.
+        Late,
+        /// Passes those bytes on twice, and the connection on as it was: a request that the network repeats.
+        Twice,
     };
 
     explicit CuttingRelay(int serverPort);
@@ -192,6 +201,10 @@ public:
     std::string Url() const { return "ws://127.0.0.1:" + std::to_string(port); }
     /// The address for a game server that speaks TLS itself: the relay passes the bytes as they are.
     std::string SecureUrl() const { return "wss://127.0.0.1:" + std::to_string(port); }
+    /// For a request's text: whatever message the game sends next, which a save, sent compressed, shows no text of.
+    /// A JSON text holds no NUL.
+    static inline const std::string kNextRequest{'\0'};
+
     /// Cuts at the next answer that holds the text.
     void CutAt(std::string text, Cut how = Cut::Closes);
     /// Cuts at whatever the server sends next once the game has sent a request that holds the text, which goes on to
@@ -201,6 +214,12 @@ public:
     void CutBeforeRequest(std::string text, Cut how = Cut::Closes);
     /// The connections that it has cut so far.
     int Cuts() const;
+    /// How many bytes a `Cut::Partway` passes on, and how late a `Cut::Late` passes them.
+    void PassBytes(size_t count);
+    void HoldFor(std::chrono::milliseconds late);
+    /// When deaf, the connections that games open from now on are taken and held, and never reach the server nor
+    /// hear anything, as from a machine that accepts and then hangs; each is held until the game hangs up.
+    void Deafen(bool deaf);
     /// Each byte reaches the other end this long after it was sent, and up to `jitter` later at random, in either
     /// direction, the order kept.
     void Delay(std::chrono::milliseconds each, std::chrono::milliseconds jitter = {});
@@ -213,7 +232,8 @@ public:
 
 private:
     void Accept();
-    void Relay(int game);
+    /// A deaf relay reaches no server and holds the game's end, unread, until it hangs up.
+    void Relay(int game, bool deaf);
     /// How the bytes from the server are to be cut, if they are; if so, no longer cuts.
     std::optional<Cut> CutsAt(const std::string& bytes);
     /// Notes a request of the game, of the messages in the bytes that it sent, and tells how they are to be cut, if
@@ -232,6 +252,9 @@ private:
     Cut cutting = Cut::Closes;
     bool cutNext = false;
     bool refusesAfterCut = false;
+    size_t partwayBytes = 0;
+    std::chrono::milliseconds lateBy{0};
+    bool deafened = false;
     int cuts = 0;
     int relaying = 0;
     int connections = 0;

@@ -167,12 +167,26 @@ Pool::~Pool() {
     for (std::thread& thread : threads) thread.join();
 }
 
-bool Pool::Post(std::optional<Holder> holder, Run run, Done done, bool urgent) {
-    return Queue({std::move(holder), std::move(run), std::move(done), {}}, urgent);
+bool Pool::Post(const void* owner, std::optional<Holder> holder, Run run, Done done, bool urgent) {
+    return Queue({owner, std::move(holder), std::move(run), std::move(done), {}}, urgent);
 }
 
-bool Pool::PostSave(Holder holder, Check check, Done done) {
-    return Queue({std::move(holder), {}, std::move(done), std::move(check)}, false);
+bool Pool::PostSave(const void* owner, Holder holder, Check check, Done done) {
+    return Queue({owner, std::move(holder), {}, std::move(done), std::move(check)}, false);
+}
+
+void Pool::Withdraw(const void* owner) {
+    // Let go of once the lock is given back: the last of a connection's requests may end the connection.
+    std::vector<Work> dropped;
+    std::lock_guard lock(mutex);
+    for (std::deque<Work>* from : {&urgentWaiting, &waiting})
+        for (auto at = from->begin(); at != from->end();)
+            if (at->owner == owner) {
+                dropped.push_back(std::move(*at));
+                at = from->erase(at);
+            } else {
+                ++at;
+            }
 }
 
 bool Pool::Queue(Work work, bool urgent) {

@@ -47,15 +47,22 @@ public:
 
     /// False, running nothing, when too many requests already wait. An urgent request goes before the others: one
     /// that other games wait for, in a node's turn or a week's join. One connection more than asked for serves only
-    /// those, so that a week's joins never wait behind large saves.
-    bool Post(std::optional<Holder> holder, Run run, Done done, bool urgent = false);
+    /// those, so that a week's joins never wait behind large saves. `owner` names the connection that asks, for
+    /// `Withdraw`.
+    bool Post(const void* owner, std::optional<Holder> holder, Run run, Done done, bool urgent = false);
     /// The same for a save, answered once it is on disk, like any other request; a save refused by the database fails
     /// alone, whatever other saves shared its transaction.
-    bool PostSave(Holder holder, Check check, Done done);
+    bool PostSave(const void* owner, Holder holder, Check check, Done done);
+    /// Drops the owner's requests that still wait, unrun and unanswered: its connection has ended, so nobody hears
+    /// their answers, and its game asks again over another. Whatever they hold is let go at once, rather than kept for
+    /// as long as the database takes to come to them: a database that hangs would otherwise keep every connection
+    /// given up on meanwhile, and run each request of them once it is back. One in the database's hands goes on.
+    void Withdraw(const void* owner);
 
 private:
     using Connection = std::unique_ptr<platform::PgConnection>;
     struct Work {
+        const void* owner;
         std::optional<Holder> holder;
         Run run;
         Done done;

@@ -113,5 +113,39 @@ TEST(HungDatabase, GamesThatKeepTryingBehindOneAddressAreStillServedWhatNeedsNoD
     EXPECT_EQ(player.Read(player.Record() + "/coins"), 105);
 }
 
+/// How often the text stands in the log.
+int Told(const std::string& log, const std::string& text) {
+    int told = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++told;
+    return told;
+}
+
+/// The world's database hangs for a while under a game that saves, gives up on its save at its call's time and saves
+/// again from its network error. The operator reads in the game server's log that the database answers nothing, once
+/// for all of the tries, and, once it is back, that it answers again; the game's next save lands. Before, the log said
+/// nothing of either: the server's connections waited on the database in silence.
+TEST(HungDatabase, AHungDatabaseIsToldInTheLogOnceAndSoIsItsReturn) {
+    const auto cluster = test::TestServer::Own();
+    const test::TestGameServer server(cluster->NewDatabase());
+    TestGame player(server.Url());
+    ASSERT_EQ(player.Write(player.Record() + "/save", "1"), std::nullopt);
+    const std::string hung = "warning: the database has answered none of the";
+    const std::string back = "warning: the database answers again, after";
+
+    cluster->Pause();
+    std::shared_ptr<void> resumed(nullptr, [&](void*) { cluster->Resume(); });
+    // Each try is given up on within 10 s, and the server waits twice that before it tells.
+    for (int tries = 0; tries < 3; ++tries)
+        EXPECT_NE(player.Write(player.Record() + "/save", "2"), std::nullopt) << "acknowledged with the database hung";
+    EXPECT_EQ(Told(server.Log(), hung), 1) << server.Log();
+    EXPECT_EQ(Told(server.Log(), back), 0) << server.Log();
+
+    resumed.reset();
+    ASSERT_EQ(player.Write(player.Record() + "/save", "3"), std::nullopt);
+    EXPECT_EQ(Told(server.Log(), hung), 1) << server.Log();
+    EXPECT_EQ(Told(server.Log(), back), 1) << server.Log();
+    EXPECT_EQ(player.Read(player.Record()), json({{"save", 3}}));
+}
+
 }  // namespace
 }  // namespace bf::platform

@@ -55,7 +55,7 @@ Exchange::~Exchange() {
     // that have ended: with 8,000 connections open, each new one held every request's lock that long.
     shared.hub.Leave(this);
     if (!turn.empty()) shared.turns.Release(turn, this);
-    if (!address.empty()) shared.hub.LeaveAddress(address);
+    LeaveAddress();
     LeavePlayer();
 }
 
@@ -248,8 +248,16 @@ void Exchange::EndTurn() {
 void Exchange::Ended() {
     ended = true;
     EndTurn();
-    // At once, not once the last of its handlers is done: its game connects again meanwhile.
+    // At once, not once the last of its handlers is done, or the database has come to its request: its game connects
+    // again meanwhile.
+    // An answer that comes after reaches nobody.
+    if (std::exchange(answering, false)) shared.pool.Withdraw(this);
+    LeaveAddress();
     LeavePlayer();
+}
+
+void Exchange::LeaveAddress() {
+    if (!address.empty() && !std::exchange(leftAddress, true)) shared.hub.LeaveAddress(address);
 }
 
 void Exchange::LeavePlayer() {
@@ -273,10 +281,10 @@ void Exchange::Dispatch(uint64_t step, const std::string& op, json request, cons
     const bool posted =
         op == "update"
             ? shared.pool.PostSave(
-                  HeldFor(), [self, held, acting] { return self->shared.requests.CheckedSave(*held, acting); },
+                  this, HeldFor(), [self, held, acting] { return self->shared.requests.CheckedSave(*held, acting); },
                   std::move(answered))
             : shared.pool.Post(
-                  precedence == Precedence::Turn ? std::nullopt : std::optional(HeldFor()),
+                  this, precedence == Precedence::Turn ? std::nullopt : std::optional(HeldFor()),
                   [self, held, acting](platform::PgConnection& database) {
                       return self->shared.requests.Run(database, *held, acting, self->address);
                   },
@@ -307,7 +315,7 @@ void Exchange::Answered(uint64_t step, const std::string& op, const json& reques
 void Exchange::AnswerOnceJoined(uint64_t step, const std::string& path, json joined) {
     auto self = shared_from_this();
     const bool posted = shared.pool.Post(
-        HeldFor(),
+        this, HeldFor(),
         [self, path](platform::PgConnection& database) {
             self->shared.requests.Joined(database, path);
             return json::object();

@@ -83,6 +83,8 @@ private:
     Holder HeldFor() const;
     /// Gives back the place that the connection holds among its player's, if it holds one.
     void LeavePlayer();
+    /// Gives back the connection's place among its address's, once.
+    void LeaveAddress();
     void EndTurn();
     /// Answers request `step` unless it is answered already.
     void Finish(uint64_t step, Json fields);
@@ -94,6 +96,7 @@ private:
     boost::asio::steady_timer turnTimer;
     boost::asio::steady_timer paceTimer;
     std::string address;
+    bool leftAddress = false;
     Caller caller;
     /// The player among whose connections this one is counted; none once it has ended, and it is counted no more.
     std::string counted;

@@ -23,6 +23,13 @@ namespace protocol = platform::server_protocol;
 /// How often the feed of notices is read: a change reaches the games that watch it this long after its commit is on
 /// disk, at most. A read that finds nothing costs the database half a millisecond.
 constexpr int kFeedMilliseconds = 10;
+/// How long the database may leave every call in its hands unanswered before the operator is told that it hangs: longer
+/// than the server's role lets a statement run, or wait for a lock (`statement_timeout`, 15 s), so that a database that
+/// answers, if only to end a wait that an operator's lock holds up, is never told as hung. A slow disk or a large board
+/// answers some calls meanwhile.
+constexpr auto kHungAfter = std::chrono::seconds(20);
+/// How often that is looked at.
+constexpr auto kWatchTime = std::chrono::seconds(1);
 /// How often the log is looked at for a feed fallen behind: a feed decodes again what its database logged since its
 /// last mark, some hundreds of kilobytes at thousands of saves a second.
 constexpr int kMarkMilliseconds = 50;
@@ -155,6 +162,7 @@ Pool::Pool(std::string databaseAddress, int connections, size_t waitingLimit, co
       share(std::clamp(share, 1, std::max(1, connections - 1))) {
     for (int index = 0; index <= connections; ++index)
         threads.emplace_back([this, urgentOnly = index == connections] { Serve(urgentOnly); });
+    watching = std::thread([this] { Watch(); });
 }
 
 Pool::~Pool() {
@@ -165,14 +173,34 @@ Pool::~Pool() {
     ready.notify_all();
     urgentReady.notify_all();
     for (std::thread& thread : threads) thread.join();
+    {
+        std::lock_guard lock(asking);
+        watchEnded = true;
+    }
+    watchEnds.notify_all();
+    watching.join();
 }
 
-bool Pool::Post(std::optional<Holder> holder, Run run, Done done, bool urgent) {
-    return Queue({std::move(holder), std::move(run), std::move(done), {}}, urgent);
+bool Pool::Post(const void* owner, std::optional<Holder> holder, Run run, Done done, bool urgent) {
+    return Queue({owner, std::move(holder), std::move(run), std::move(done), {}}, urgent);
 }
 
-bool Pool::PostSave(Holder holder, Check check, Done done) {
-    return Queue({std::move(holder), {}, std::move(done), std::move(check)}, false);
+bool Pool::PostSave(const void* owner, Holder holder, Check check, Done done) {
+    return Queue({owner, std::move(holder), {}, std::move(done), std::move(check)}, false);
+}
+
+void Pool::Withdraw(const void* owner) {
+    // Let go of once the lock is given back: the last of a connection's requests may end the connection.
+    std::vector<Work> dropped;
+    std::lock_guard lock(mutex);
+    for (std::deque<Work>* from : {&urgentWaiting, &waiting})
+        for (auto at = from->begin(); at != from->end();)
+            if (at->owner == owner) {
+                dropped.push_back(std::move(*at));
+                at = from->erase(at);
+            } else {
+                ++at;
+            }
 }
 
 bool Pool::Queue(Work work, bool urgent) {
@@ -275,12 +303,51 @@ void Pool::Serve(bool onlyUrgent) {
 }
 
 nlohmann::json Pool::Attempt(Connection& connection, const Run& call) {
+    Asking();
+    nlohmann::json answer;
     try {
         if (connection && HasEnded(*connection)) connection.reset();
         if (!connection) connection = std::make_unique<platform::PgConnection>(address);
-        return call(*connection);
+        answer = call(*connection);
     } catch (...) {
-        return Failed(connection);
+        answer = Failed(connection);
+    }
+    Asked(connection != nullptr);
+    return answer;
+}
+
+void Pool::Asking() {
+    std::lock_guard lock(asking);
+    if (inHands++ == 0) busySince = Clock::now();
+}
+
+void Pool::Asked(bool answered) {
+    std::optional<Clock::time_point> hung;
+    {
+        std::lock_guard lock(asking);
+        --inHands;
+        if (!answered) return;
+        answeredAt = Clock::now();
+        hung = std::exchange(hungSince, std::nullopt);
+    }
+    if (hung)
+        log::Warn("the database answers again, after {:.0f} s without an answer",
+                  std::chrono::duration<double>(Clock::now() - *hung).count());
+}
+
+void Pool::Watch() {
+    std::unique_lock lock(asking);
+    while (!watchEnds.wait_for(lock, kWatchTime, [this] { return watchEnded; })) {
+        if (hungSince || inHands == 0) continue;
+        // Since the database was last without calls in its hands, or last answered one, whichever came later: a
+        // connection that cannot be made fails its call unanswered, and the next call takes its place.
+        const Clock::time_point since = std::max(busySince, answeredAt);
+        if (Clock::now() - since < kHungAfter) continue;
+        hungSince = since;
+        log::Warn(
+            "the database has answered none of the {} calls in its hands for {:.0f} s: the games' requests wait, and "
+            "the games show their network error, until it answers",
+            inHands, std::chrono::duration<double>(Clock::now() - since).count());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -26,7 +27,9 @@ struct Holder {
 /// The server's few connections to the database, each on a thread of its own, which take the games' requests in
 /// turn. A connection that is lost is made again for the next request, so the server outlives a restart of the
 /// database; the requests meanwhile fail as unavailable. A connection that finds several saves waiting takes up to
-/// `savesTogether` of them into one transaction, which shares one commit, and one wait for the disk, among them.
+/// `savesTogether` of them into one transaction, which shares one commit, and one wait for the disk, among them. A
+/// database that hangs, answering none of the calls in its hands for a while, is told to the operator once, and so is
+/// its first answer after.
 ///
 /// One address, or one player, holds at most `share` of the connections at once, and never all of them: a request of
 /// one that holds its share waits in the queue, passed over by the others' until one of its own is done. So requests
@@ -47,15 +50,22 @@ public:
 
     /// False, running nothing, when too many requests already wait. An urgent request goes before the others: one
     /// that other games wait for, in a node's turn or a week's join. One connection more than asked for serves only
-    /// those, so that a week's joins never wait behind large saves.
-    bool Post(std::optional<Holder> holder, Run run, Done done, bool urgent = false);
+    /// those, so that a week's joins never wait behind large saves. `owner` names the connection that asks, for
+    /// `Withdraw`.
+    bool Post(const void* owner, std::optional<Holder> holder, Run run, Done done, bool urgent = false);
     /// The same for a save, answered once it is on disk, like any other request; a save refused by the database fails
     /// alone, whatever other saves shared its transaction.
-    bool PostSave(Holder holder, Check check, Done done);
+    bool PostSave(const void* owner, Holder holder, Check check, Done done);
+    /// Drops the owner's requests that still wait, unrun and unanswered: its connection has ended, so nobody hears
+    /// their answers, and its game asks again over another. Whatever they hold is let go at once, rather than kept for
+    /// as long as the database takes to come to them: a database that hangs would otherwise keep every connection
+    /// given up on meanwhile, and run each request of them once it is back. One in the database's hands goes on.
+    void Withdraw(const void* owner);
 
 private:
     using Connection = std::unique_ptr<platform::PgConnection>;
     struct Work {
+        const void* owner;
         std::optional<Holder> holder;
         Run run;
         Done done;
@@ -83,6 +93,12 @@ private:
     /// Runs the call, making the connection first where there is none, and answers what it answered or, when it threw,
     /// the failure that the game is told of.
     nlohmann::json Attempt(Connection& connection, const Run& call);
+    using Clock = std::chrono::steady_clock;
+    /// Notes a call to the database begun, and its end: `answered` unless the connection was lost or never made.
+    void Asking();
+    void Asked(bool answered);
+    /// Tells the operator once of a database that has answered none of the calls in its hands for a while.
+    void Watch();
 
     const std::string address;
     const size_t maxWaiting;
@@ -101,6 +117,16 @@ private:
     std::map<std::string, int> playersHolding;
     bool finishing = false;
     std::vector<std::thread> threads;
+    /// The calls in the database's hands, since when it has held one at every moment, when it last answered one, and
+    /// since when it has answered none, once the operator has been told.
+    std::mutex asking;
+    std::condition_variable watchEnds;
+    int inHands = 0;
+    Clock::time_point busySince;
+    Clock::time_point answeredAt;
+    std::optional<Clock::time_point> hungSince;
+    bool watchEnded = false;
+    std::thread watching;
 };
 
 /// The one connection of the process that reads the database's notices of changed paths and hands them on. Once its

@@ -36,7 +36,7 @@ TEST(Pool, ARequestThatTheServerHasNoMemoryForIsTheServersFaultAndLogged) {
         testing::internal::CaptureStderr();
         std::promise<nlohmann::json> answered;
         ASSERT_TRUE(pool.Post(
-            Holder{"10.0.0.1", ""},
+            nullptr, Holder{"10.0.0.1", ""},
             [&](platform::PgConnection&) -> nlohmann::json {
                 one.fail();
                 return nlohmann::json::object();

@@ -112,6 +112,15 @@ const finished = new Promise((resolve, reject) => {
             const last = memory.at(-1);
             console.log(`after battle ${last.battle} (${(figures.ms / 1000).toFixed(1)} s): page ${last.page.toFixed(0)} MB (wasm heap ${last.heap.toFixed(0)} MB, ` +
                 `JS heap ${last.jsHeap.toFixed(0)} MB), renderer resident ${last.renderer.toFixed(0)} MB`);
+            // Between the first two battles, while the page waits and draws nothing else.
+            if (figures.battle === 1) {
+                for (const bytes of [64 << 10, 2 << 20]) {
+                    const stored = await page.evaluate((bytes) => Module.benchStoreCopies(bytes, 10), bytes);
+                    console.log(`a save's copy to the browser's storage beside an analytics file of ${bytes >> 10} ` +
+                        `KiB: ${stored.slowest_ms.toFixed(1)} ms at most, the page's thread held ` +
+                        `${stored.longest_held_ms.toFixed(1)} ms at most, over ${stored.copies} copies`);
+                }
+            }
             await page.evaluate(() => { Module.benchGoOn = true; });
         }
         if (figures.done) resolve();

@@ -104,7 +104,7 @@ void TellOfAnOlderSchema(const platform::PgError& failure) {
 /// The answer to a request that the database failed while the connection held: a transient failure, or one of a schema
 /// older than the server, is `unavailable`, for the game to ask again, and anything else the database's refusal. A
 /// save that came after a save of a later connection of its device is marked, for the connection to end rather than
-/// answer it.
+/// answer it, and a sign-in as a user whom the world does not hold, for its game to tell its player so.
 nlohmann::json Declined(const platform::PgError& failure) {
     if (TransientOf(failure)) {
         if (IsShortage(failure)) TellOfAShortage(failure);
@@ -116,6 +116,7 @@ nlohmann::json Declined(const platform::PgError& failure) {
     }
     nlohmann::json answer = Failure(protocol::kRefused, failure.what());
     if (failure.code == kSupersededSave) answer["superseded"] = true;
+    if (failure.code == kUnknownUser) answer[protocol::kUnknownUser] = true;
     return answer;
 }
 

@@ -24,6 +24,9 @@ struct Caller {
 
 /// The SQLSTATE of a save refused because a later connection of the same device has saved since.
 inline constexpr std::string_view kSupersededSave = "BF001";
+/// The SQLSTATE of a sign-in refused because the world holds no such user at all, as one restored from a dump made
+/// before the user's sign-up.
+inline constexpr std::string_view kUnknownUser = "BF002";
 
 /// A request that the server will not carry out, with what the answer's "kind" says of it.
 struct Refusal : std::runtime_error {

@@ -49,17 +49,22 @@ TEST_F(Pipeline, AnAttemptThatTimesOutIsRetried) {
     EXPECT_TRUE(GetServerInfoAsync(client, {RetryConfiguration{.BaseDelayMs = 1}}).Get());
 }
 
-TEST_F(Pipeline, CancellationEndsATransferOrABackoffForGood) {
+// A call cancelled during its transfer or after a failed attempt sends nothing more: it waits out each backoff whole,
+// each attempt left fails at once with the cancellation, and the call ends once its attempts are used up.
+TEST_F(Pipeline, ACancelledCallSendsNothingMoreAndEndsOnceItsAttemptsAreUsedUp) {
     client.Timeout = 1h;
-    const RetryConfiguration patient{.Jitter = [](auto&, int, auto&) { return 3'600'000; }};
+    const RetryConfiguration brief{.MaxAttempts = 3, .Jitter = [](auto&, int, auto&) { return 200; }};
     for (int status : {0, 500}) {
         server.Answer({{status}});
         std::stop_source source;
-        const auto call = GetServerInfoAsync(client, {patient, source.get_token()});
+        const auto began = std::chrono::steady_clock::now();
+        const auto call = GetServerInfoAsync(client, {brief, source.get_token()});
         while (server.TakeRequests().empty()) std::this_thread::sleep_for(5ms);
-        std::this_thread::sleep_for(50ms);
         source.request_stop();
-        EXPECT_THROW(call.Get(), CancelledException);
+        EXPECT_THAT([&] { call.Get(); },
+                    Throws<RetryExceededException>(testing::Field(&RetryExceededException::Errors, testing::SizeIs(3))))
+            << "status " << status;
+        EXPECT_GE(std::chrono::steady_clock::now() - began, 400ms) << "a backoff was cut short";
         EXPECT_THAT(server.TakeRequests(), IsEmpty());
     }
 }

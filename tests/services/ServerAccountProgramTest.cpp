@@ -335,6 +335,37 @@ TEST(ServerAccountProgramTest, AFolderCopiedBeforeTheAccountWasLinkedSignsInWith
     EXPECT_EQ(back.states[0].value("stage", ""), "2-5");
 }
 
+/// A player who began after the world's last dump comes back once the operators have brought the world back from it,
+/// which holds neither their account nor their record. The game says that the account is no longer on the game
+/// server, where it said that it was played on another device and offered a sign-in that no device could give, and
+/// starts them anew as a new player, who plays on and saves.
+TEST(ServerAccountProgramTest, APlayerMadeAfterTheWorldsLastDumpIsToldTheAccountIsGoneAndStartsAnew) {
+    const platform::ScratchFolder folder;
+    const test::TestGameServer server;
+    const auto device = folder / "device";
+    const auto before = Play(device, server.Url(), "progress 1-4\\nstate\\n");
+    ASSERT_EQ(before.states.size(), 1u);
+    const std::string gone = before.states[0].at("user");
+    for (const char* restored :
+         {"DELETE FROM tree.nodes WHERE path LIKE 'user_data_live/{}/%'", "DELETE FROM accounts.users WHERE id = '{}'"})
+        test::TestServer::Shared().AdminQuery(server.Db().name, fmt::format(fmt::runtime(restored), gone));
+
+    const auto back =
+        Play(device, server.Url(),
+             "wait 20\\nui\\ntap DefaultPopup/second\\nwait 20\\nstate\\ndb get user_data_live/$user/player/coin\\n");
+    ASSERT_GE(back.screens.size(), 1u);
+    const Json& notice = back.screens[0];
+    EXPECT_TRUE(Shows(notice, "Account Not Found")) << notice.at("items");
+    EXPECT_FALSE(Shows(notice, "Played on Another Device")) << notice.at("items");
+    EXPECT_FALSE(Shows(notice, "Sign In")) << notice.at("items");
+    ASSERT_EQ(back.states.size(), 1u);
+    EXPECT_NE(back.states[0].at("user"), gone);
+    EXPECT_NE(back.states[0].at("user"), "");
+    EXPECT_EQ(back.states[0].at("scene"), "01_GameScene");
+    ASSERT_EQ(back.golds.size(), 1u);
+    EXPECT_FALSE(back.golds[0].at("value").is_null()) << "the new player's record is not saved";
+}
+
 /// The operator starts the game server from a shell whose PGOPTIONS has every transaction read-only, as for a
 /// maintenance (or points it at a standby). A player who comes back sees the network error, to retry, never that the
 /// account is played on another device with a new player offered in its place; the log tells the operator why. Started

@@ -27,7 +27,9 @@ FIRST_BATTLE = FIRST_FRAME + ["launch", "wait 2", "shot {scratch}/intro.png", "f
 # Made by the build beside the content, and never read by the game.
 NOT_SENT = re.compile(r"^(cache|rig-sheets|CMakeFiles)/|\.sources$|\.cmake$")
 WHOLE_FONTS = {"fonts/Dosis-ExtraBold.otf", "fonts/NotoSansCJK-Bold.ttc", "fonts/NotoSansThai-Bold.ttf",
-               "fonts/NotoSansArabic-Bold.ttf", "fonts/NotoSansHebrew-Bold.ttf", "fonts/NotoSans-Bold.ttf"}
+               "fonts/NotoSansArabic-Bold.ttf", "fonts/NotoSansHebrew-Bold.ttf", "fonts/NotoSansDevanagari-Bold.ttf",
+               "fonts/NotoSansGeorgian-Bold.ttf", "fonts/NotoSansArmenian-Bold.ttf", "fonts/NotoSansEthiopic-Bold.ttf",
+               "fonts/NotoSans-Bold.ttf"}
 
 
 # What the page fetches before the program starts, beside its data file.

@@ -42,8 +42,10 @@ LATER = [re.compile(r"^audio/(?!Bgm_)[^/]+\.ogg$"), re.compile(r"^audio/Bgm_[^/]
 # kept.
 FIRST_SCREEN = tuple(f"sprites/{part}.pack" for part in ("app", "figure-intro_title", "kit", "popups", "stand_ins", "title"))
 # Fetched only when a character outside the subsets first appears (a typed or another player's name); the faces of
-# Thai, Arabic and Hebrew, which no text of the game is written in, and of the alphabets' other letters only so.
-ON_DEMAND = re.compile(r"^fonts/(Dosis-ExtraBold\.otf|NotoSansCJK-Bold\.ttc|NotoSans(Thai|Arabic|Hebrew|)-Bold\.ttf)$")
+# Thai, Arabic, Hebrew, Devanagari, Georgian, Armenian and Ethiopic, which no text of the game is written in, and of
+# the alphabets' other letters only so.
+ON_DEMAND = re.compile(r"^fonts/(Dosis-ExtraBold\.otf|NotoSansCJK-Bold\.ttc|"
+                       r"NotoSans(Thai|Arabic|Hebrew|Devanagari|Georgian|Armenian|Ethiopic|)-Bold\.ttf)$")
 # The page's own texts, by their keys in the baked texts: its loading cover and its sign, what it says when the game
 # cannot be loaded or has ended, and that the game is open in another tab.
 PAGE_TEXTS = re.compile(r"^(page|tab_held)_")

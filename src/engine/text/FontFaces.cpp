@@ -46,8 +46,14 @@ constexpr FaceSource kFaces[] = {{"fonts/Dosis-ExtraBold.subset.otf", 0, 1},
                                  {"fonts/NotoSansThai-Bold.ttf", 0, 0.88f, 0.012f},
                                  {"fonts/NotoSansArabic-Bold.ttf", 0, 0.88f},
                                  {"fonts/NotoSansHebrew-Bold.ttf", 0, 0.88f, 0.012f},
+                                 // Its letters hang from one line drawn through the whole word, which a gap would cut.
+                                 {"fonts/NotoSansDevanagari-Bold.ttf", 0, 0.88f},
+                                 {"fonts/NotoSansGeorgian-Bold.ttf", 0, 0.88f, 0.012f},
+                                 {"fonts/NotoSansArmenian-Bold.ttf", 0, 0.88f, 0.012f},
+                                 {"fonts/NotoSansEthiopic-Bold.ttf", 0, 0.88f, 0.012f},
                                  {"fonts/NotoSans-Bold.ttf", 0, 0.88f, 0.012f}};
-constexpr int kLatinFace = 0, kWholeFaces = 5, kThaiFace = 10, kArabicFace = 11, kHebrewFace = 12, kAlphabetsFace = 13;
+constexpr int kLatinFace = 0, kWholeFaces = 5, kThaiFace = 10, kArabicFace = 11, kHebrewFace = 12, kDevanagariFace = 13,
+              kGeorgianFace = 14, kArmenianFace = 15, kEthiopicFace = 16, kAlphabetsFace = 17;
 
 /// The face that a script's letters, digits and marks are looked for in first, or -1.
 int ScriptFace(char32_t c) {
@@ -56,6 +62,12 @@ int ScriptFace(char32_t c) {
         (c >= 0xfb50 && c <= 0xfdff) || (c >= 0xfe70 && c <= 0xfefe))
         return kArabicFace;
     if ((c >= 0x0590 && c <= 0x05ff) || (c >= 0xfb1d && c <= 0xfb4f)) return kHebrewFace;
+    if ((c >= 0x0900 && c <= 0x097f) || (c >= 0xa8e0 && c <= 0xa8ff)) return kDevanagariFace;
+    if ((c >= 0x10a0 && c <= 0x10ff) || (c >= 0x1c90 && c <= 0x1cbf) || (c >= 0x2d00 && c <= 0x2d2f))
+        return kGeorgianFace;
+    if ((c >= 0x0530 && c <= 0x058f) || (c >= 0xfb13 && c <= 0xfb17)) return kArmenianFace;
+    if ((c >= 0x1200 && c <= 0x139f) || (c >= 0x2d80 && c <= 0x2ddf) || (c >= 0xab00 && c <= 0xab2f))
+        return kEthiopicFace;
     return -1;
 }
 /// In ems. Outlines swallow the Latin face's own narrow gaps.

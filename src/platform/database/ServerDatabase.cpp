@@ -41,12 +41,14 @@ constexpr size_t kMostChangedPaths = 1024;
 
 /// The server refused a request: the connection stays. The kind is the answer's (see `server_protocol`).
 struct Refused : std::runtime_error {
-    Refused(const std::string& what, std::string kind = "", int64_t serverVersion = 0)
-        : std::runtime_error(what), kind(std::move(kind)), serverVersion(serverVersion) {}
+    Refused(const std::string& what, std::string kind = "", int64_t serverVersion = 0, bool unknownUser = false)
+        : std::runtime_error(what), kind(std::move(kind)), serverVersion(serverVersion), unknownUser(unknownUser) {}
     std::string kind;
     /// The version of the protocol that the server speaks, where the answer names one: a hello of another version
     /// is refused so.
     int64_t serverVersion;
+    /// A refused hello's user is none that the world holds.
+    bool unknownUser;
 };
 
 /// The server refused to sign the connection in as the device's user: the user is gone, or the device's secret is.
@@ -501,12 +503,16 @@ Pending<> ServerDatabase::SignInAs(ServerCaller who, Clock::time_point deadline)
         // A server without its database, or with as many connections of the player as it takes, has said nothing of
         // the device.
         if (refused.kind != server_protocol::kRefused) throw;
-        if (!who.userId.empty()) deviceRefused = true;
+        if (!who.userId.empty()) {
+            userUnknown = refused.unknownUser;
+            deviceRefused = true;
+        }
         throw SignInRefused(refused.what());
     }
     olderThanServer = false;
     if (!who.userId.empty()) {
         deviceRefused = false;
+        userUnknown = false;
         if (afterSignIn) afterSignIn(answer);
     }
     signedInAs = std::move(who);
@@ -553,7 +559,9 @@ Pending<Tree> ServerDatabase::Exchange(Tree request, Clock::time_point deadline)
     }
     if (answer.contains("error")) {
         const std::string error = TextOf(answer, "error");
-        throw Refused(error.empty() ? "refused" : error, TextOf(answer, "kind"), IntegerOf(answer, "version"));
+        const auto unknown = answer.find(server_protocol::kUnknownUser);
+        throw Refused(error.empty() ? "refused" : error, TextOf(answer, "kind"), IntegerOf(answer, "version"),
+                      unknown != answer.end() && *unknown == true);
     }
     co_return answer;
 }

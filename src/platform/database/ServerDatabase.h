@@ -63,6 +63,9 @@ public:
     /// Whether the server refused, when last asked, to sign the device in as its user: the user is gone, or the
     /// device's secret, as when the account moved to another device.
     bool DeviceRefused() const { return deviceRefused; }
+    /// Whether that refusal said that the world holds no such user at all, as one restored from a dump made before the
+    /// user's sign-up: no device can sign in as the user any more.
+    bool UserUnknown() const { return deviceRefused && userUnknown; }
     /// Whether the server, when last asked, refused to sign a connection in because it speaks a later version of the
     /// protocol than this game: only an update of the game can reach it.
     bool OlderThanServer() const { return olderThanServer; }
@@ -153,6 +156,7 @@ private:
     std::function<void(const nlohmann::json& answer)> afterSignIn;
     std::atomic<SubscriptionId> nextId = 1;
     std::atomic<bool> deviceRefused = false;
+    std::atomic<bool> userUnknown = false;
     std::atomic<bool> olderThanServer = false;
 
     std::mutex mutex;

@@ -45,5 +45,9 @@ constexpr std::string_view kLimit = "limit";
 constexpr std::string_view kUnavailable = "unavailable";
 /// The connection asked more often than its share: a game waits a moment and asks again.
 constexpr std::string_view kSlowDown = "slow_down";
+/// Set beside a refused `hello` whose user the world does not hold at all, as a world restored from a dump made before
+/// the user's sign-up: no device can sign in as that user any more, where a device whose secret alone is refused may
+/// have been left by an account that plays on elsewhere.
+constexpr const char* kUnknownUser = "unknown_user";
 
 }  // namespace bf::platform::server_protocol

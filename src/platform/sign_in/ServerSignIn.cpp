@@ -209,6 +209,8 @@ void ServerSignIn::DeleteUser(Callback done) {
 
 bool ServerSignIn::SignedOut() const { return CurrentUser() && server.DeviceRefused(); }
 
+bool ServerSignIn::UserGone() const { return CurrentUser() && server.UserUnknown(); }
+
 /// The user's record stays with the account, for its sign-in on whichever device.
 void ServerSignIn::ForgetSignedOut(Callback done) {
     server.Defer([this, done] {

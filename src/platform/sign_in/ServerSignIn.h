@@ -33,6 +33,7 @@ public:
     void Reauthenticate(Credential credential, Callback done) override;
     void DeleteUser(Callback done) override;
     bool SignedOut() const override;
+    bool UserGone() const override;
     void ForgetSignedOut(Callback done) override;
     void KeepAgain() override;
 

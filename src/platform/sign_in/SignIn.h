@@ -110,6 +110,9 @@ public:
     /// Whether the service no longer signs this device in as its user, as when the user's account has moved to
     /// another device.
     virtual bool SignedOut() const { return false; }
+    /// Whether, beyond that, the service holds no such user at all any more, as a world restored from a copy made
+    /// before the user signed up: no device can sign in as the user again.
+    virtual bool UserGone() const { return false; }
     /// Forgets the user whom the service no longer signs in on this device: the next anonymous sign-in makes a new
     /// one. Refused while the user is signed in.
     virtual void ForgetSignedOut(Callback done) { done(AuthFailure(AuthErrorCode::Foreign, "The user is signed in.")); }

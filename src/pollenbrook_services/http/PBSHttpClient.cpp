@@ -189,6 +189,11 @@ Task<HttpReply> PBSHttpClient::SendAsync(const PBSHttpRequestMessage& message, D
     auto transfer = std::make_unique<Transfer>(message, timeout, trustedCertificates);
     transfer->cancellation = std::move(cancellation);
     auto reply = transfer->completer.Task();
+    // A call cancelled before it is sent fails at once, as each attempt that its retries make after the cancellation.
+    if (transfer->cancellation.stop_requested()) {
+        transfer->completer.SetCancel();
+        return reply;
+    }
     worker->Add(std::move(transfer));
     return reply;
 }

@@ -77,10 +77,9 @@ Task<ResponsePtr> RetryMiddleware::InvokeAsync(CallPtr call) {
             if (!settings) throw;
             errors.push_back(std::current_exception());
         }
-        if (call->CancellationToken.stop_requested()) throw CancelledException();
         if (bf::Count(errors) >= settings->AttemptCount()) break;
-        const auto backoff = Delay(Duration(settings->GetNextRetryInterval()), call->CancellationToken);
-        co_await backoff;
+        // The record's cancellation leaves the wait whole: each attempt after it fails at once, sending nothing.
+        co_await Delay(Duration(settings->GetNextRetryInterval()));
     }
     const RetryExceededException exceeded(std::move(errors));
     Logger().LogError(exceeded.ToString());

@@ -21,7 +21,7 @@ struct ValidationMiddleware : BaseMiddleware {
     Task<ResponsePtr> InvokeAsync(CallPtr call) override;
 };
 
-/// Repeats the rest of the chain after any failure but the caller's cancellation, as the retry settings say.
+/// Repeats the rest of the chain after any failure, the caller's cancellation among them, as the retry settings say.
 struct RetryMiddleware : BaseMiddleware {
     Task<ResponsePtr> InvokeAsync(CallPtr call) override;
 };

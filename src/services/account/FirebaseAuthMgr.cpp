@@ -202,6 +202,8 @@ void FirebaseAuthMgr::ReAutheneticate(Owner owner, ProviderType provider, Action
 
 bool FirebaseAuthMgr::IsSignedOutHere() { return Auth().SignedOut(); }
 
+bool FirebaseAuthMgr::IsUserGone() { return Auth().UserGone(); }
+
 void FirebaseAuthMgr::SignInAgain(Owner owner, ProviderType provider, Action onComplete, Action onFailed) {
     if (!IsDefined(provider)) return;
     const Action completed = owner.Bind(std::move(onComplete));

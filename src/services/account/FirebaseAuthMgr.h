@@ -50,6 +50,8 @@ public:
     static void ReAutheneticate(Owner owner, Enums::ProviderType provider, Action onSuccess, Action onFailed);
     /// Whether the service no longer signs this device in as its user, as when the account moved to another device.
     static bool IsSignedOutHere();
+    /// Whether, beyond that, the world holds no such account any more, which no sign-in can bring back.
+    static bool IsUserGone();
     /// Becomes the user whose account of the provider the player proves, as a sign-in on a new device does.
     static void SignInAgain(Owner owner, Enums::ProviderType provider, Action onComplete, Action onFailed);
     /// Leaves the user signed out of this device behind: the next sign-in makes a new player.

@@ -86,7 +86,8 @@ TEST(FontsTest, CoverTheSevenLanguagesAndTheScriptsOfPlayersNames) {
     EXPECT_TRUE(Fonts::Covers("Größe, cœur «é»\n요새 とりで 關卡 关卡 ×…"));
     EXPECT_TRUE(Fonts::Covers("قلعة ١٢ สมศักดิ์ שָׁלוֹם"));
     EXPECT_TRUE(Fonts::Covers("Țiriac Ελένη Її Ңұр Ǿ"));
-    EXPECT_FALSE(Fonts::Covers("ሰላም"));
+    EXPECT_TRUE(Fonts::Covers("देवेन्द्र ნინო Արամ ሰላም"));
+    EXPECT_FALSE(Fonts::Covers("བཀྲ་ཤིས"));
 }
 
 /// Where each glyph that shows a character stands along the line.

@@ -541,18 +541,26 @@ TEST_F(ServerRules, TheOperatorsMaintenanceAndBansWithUnreadableTimesAreRefused)
             alice.id));
 }
 
-TEST_F(ServerRules, ADeletedUserTakesTheirRecordAndNothingElse) {
+/// A deleted user's account goes, with the secrets of their devices; their record stays in the world as it was, which
+/// no game can read or write any more.
+TEST_F(ServerRules, ADeletedUserLeavesTheirRecordUntouchedAndOutOfReach) {
     alice.Write("user_data_live/" + alice.id + "/player", R"({"coin": 750})");
     mallory.Write("user_data_live/" + mallory.id + "/player", R"({"coin": 5})");
     alice.Call("SELECT api.delete_user($1, $2)");
-    EXPECT_EQ(server.AdminQuery(database.name, "SELECT string_agg(path, ',') FROM tree.nodes"),
-              "/user_data_live/" + mallory.id + "/player");
+    const auto stored = [&](const Player& player) {
+        return server.AdminQuery(database.name, fmt::format("SELECT string_agg(path || '=' || value::text, ',') FROM "
+                                                            "tree.nodes WHERE path LIKE '/user_data_live/{}/%'",
+                                                            player.id));
+    };
+    EXPECT_EQ(stored(alice), "/user_data_live/" + alice.id + R"(/player={"coin": 750})");
+    EXPECT_EQ(stored(mallory), "/user_data_live/" + mallory.id + R"(/player={"coin": 5})");
     EXPECT_THROW(alice.Call("SELECT * FROM api.read($1, $2, $3)", {"maintenance_live"}), PgError);
+    EXPECT_THROW(mallory.Call("SELECT * FROM api.read($1, $2, $3)", {"user_data_live/" + alice.id}), PgError);
     EXPECT_EQ(server.AdminQuery(database.name, "SELECT count(*) FROM accounts.users"), "1");
 }
 
 /// A player's change of their record by transaction, which waited for the record while their deletion held it, finds
-/// them gone and writes nothing, where it had been let through as theirs and made a node of the deleted record anew.
+/// them gone and writes nothing: the record stays as the deletion left it.
 TEST_F(ServerRules, AChangeThatWaitedForADeletionBringsNothingOfTheRecordBack) {
     alice.Write("user_data_live/" + alice.id + "/player", R"({"coin": 750})");
     const std::string pid = *alice.connection.Run("SELECT pg_backend_pid()").at(0).at(0);
@@ -577,7 +585,8 @@ TEST_F(ServerRules, AChangeThatWaitedForADeletionBringsNothingOfTheRecordBack) {
     deleting.Run("COMMIT");
     changing.join();
     EXPECT_NE(refusal.value_or("").find("not signed in"), std::string::npos) << refusal.value_or("written");
-    EXPECT_EQ(server.AdminQuery(database.name, "SELECT coalesce(string_agg(path, ','), '') FROM tree.nodes"), "");
+    EXPECT_EQ(server.AdminQuery(database.name, "SELECT string_agg(path || '=' || value::text, ',') FROM tree.nodes"),
+              "/user_data_live/" + alice.id + R"(/player={"coin": 750})");
 }
 
 /// Saves that share a commit, as the game server sends them: each is stored, or refused with nothing of it kept, as it

@@ -630,12 +630,14 @@ TEST_F(Raid, AFollowingBossShowsOnlyItsOwnTraits) {
     EXPECT_FALSE(IsVisible(InHub(fmt::format("trait#{}", traitsNow() + 1))));
 }
 
-// Rivals named in Thai, Arabic and Hebrew, and in the Romanian, Greek, Ukrainian and Kazakh letters that the game's own
-// texts never use, stand on the board in their own letters, whole in their rows.
+// Rivals named in Thai, Arabic, Hebrew, Devanagari, Georgian and Armenian (one name in both) and Ethiopic, and in the
+// Romanian, Greek, Ukrainian and Kazakh letters that the game's own texts never use, stand on the board in their own
+// letters, whole in their rows.
 TEST_F(Raid, ShowsRivalsNamedInAnyScriptInTheirOwnLetters) {
     StartAt({1, 15});
     Open();
-    const std::vector<std::string> names = {"สมศักดิ์", "محمد 2024", "שָׁלוֹם", "Țiriac", "Ελένη", "Олексій Її", "Әсем Ңұр"};
+    const std::vector<std::string> names = {"สมศักดิ์", "محمد 2024", "שָׁלוֹם",  "देवेन्द्र",      "ნინო Արամ",
+                                            "አበበ",   "Țiriac",    "Ελένη", "Олексій Її", "Әсем Ңұр"};
     for (size_t i = 0; i < names.size(); ++i)
         SetRival(fmt::format("rival{}", i), {.nickname = names[i], .score = 900.0 - static_cast<double>(i)});
     Skip(15 * 60);

@@ -87,13 +87,14 @@ void AskWhichAccount() {
         .SetOnUI(kSignedOutOrder);
 }
 
-/// Says that the account is played on another device, with nothing but its buttons to go on by.
-DefaultPopup& PlayedElsewhere(Action startAnew) {
+/// Says that the account is played on another device, or that the world holds it no more, with nothing but its buttons
+/// to go on by.
+DefaultPopup& PlayedElsewhere(Action startAnew, bool gone = false) {
     const auto loading = LoadingPopup::Instance();
     while (loading && loading->OpenCount() > 0) loading->CloseUI();
     return DefaultPopup::Instance()
-        ->SetTitle("account_elsewhere_title")
-        .SetBody("account_elsewhere_body")
+        ->SetTitle(gone ? "account_gone_title" : "account_elsewhere_title")
+        .SetBody(gone ? "account_gone_body" : "account_elsewhere_body")
         .SetOffCloseButton()
         .SetOFfOkButton()
         .SetBackButtonType(PanelController::BackButtonType::Ignore)
@@ -110,8 +111,15 @@ void ConnectAccountUIController::CopyUserId() {
 
 void ConnectAccountUIController::ShowSignedOutHere() {
     if (std::exchange(isSignedOutShown, true)) return;
+    // A world brought back from a copy made before the player signed up holds no such account, which no sign-in
+    // reaches.
+    const bool gone = FirebaseAuthMgr::IsUserGone();
     DefaultPopup& popup = PlayedElsewhere(
-        [] { FirebaseAuthMgr::ForgetSignedOutUser(Owner::Process(), RestartSignedOut, ShowSignedOutAgain); });
+        [] { FirebaseAuthMgr::ForgetSignedOutUser(Owner::Process(), RestartSignedOut, ShowSignedOutAgain); }, gone);
+    if (gone) {
+        popup.SetOnUI(kSignedOutOrder);
+        return;
+    }
     // Only a linked account can have moved, and the device may have been linked with it after its folder was copied.
     const auto& linked = FirebaseAuthMgr::ProviderList;
     popup.SetOkButton("account_elsewhere_sign_in", true,

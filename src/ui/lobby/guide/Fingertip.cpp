@@ -5,6 +5,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
 namespace bf {
@@ -45,6 +46,15 @@ bool HidesAny(const std::vector<Rect>& texts, const Rect& cover) {
     return std::ranges::any_of(texts, [&](const Rect& text) { return text.Overlaps(cover); });
 }
 
+/// What the target stands on: the nearest node above it that draws a picture of its own, such as the card of the chest
+/// whose key it is.
+const Node* Backing(const Node& target) {
+    for (const Node* above = target.Parent(); above; above = above->Parent()) {
+        if (above->Get<Image>()) return above;
+    }
+    return nullptr;
+}
+
 int CountHidden(const std::vector<Rect>& texts, const Rect& cover) {
     return static_cast<int>(std::ranges::count_if(texts, [&](const Rect& text) { return text.Overlaps(cover); }));
 }
@@ -64,6 +74,9 @@ HandPlace PlaceHand(const Node& target, const Rect& reach, Vec2 preferred, const
     std::vector<Rect> around = alsoClear;
     // The screen's own layer: a popup's texts, or the lobby's, not those of the screens that it covers.
     if (const auto layer = target.GetInParents<Canvas>()) AddTexts(layer->GetNode(), around);
+    // The words of what the target stands on are those of what the hand points at too.
+    std::vector<Rect> cell;
+    if (const Node* backing = Backing(target)) AddTexts(*backing, cell);
     const Rect whole = target.WorldRect();
     const Vec2 turns[] = {preferred, {preferred.x, -preferred.y}, {-preferred.x, preferred.y}, -preferred};
     // The edge from which a hand that hangs downward from its fingertip hangs outward is the bottom one.
@@ -82,16 +95,17 @@ HandPlace PlaceHand(const Node& target, const Rect& reach, Vec2 preferred, const
     for (const Vec2 turn : turns) {
         for (const float side : {-1.f, 1.f}) places.push_back({corner(turn, side), turn});
     }
-    // Of the places that hide none of the target's texts, the first that hides the fewest of the others.
+    // Of the places that hide none of the target's texts, the first that hides the fewest of what it stands on's, and
+    // then of the others.
     for (const bool fits : {true, false}) {
         std::optional<HandPlace> best;
-        int fewest = 0;
+        std::pair<int, int> fewest;
         for (const HandPlace& unslid : places) {
             const HandPlace place = SlidOnScreen(unslid, reach, screen, whole);
             const Rect cover = Covered(reach, place);
             if (HidesAny(own, cover) || (fits && !Encloses(screen, cover))) continue;
-            const int hidden = CountHidden(around, cover);
-            if (hidden == 0) return place;
+            const std::pair hidden{CountHidden(cell, cover), CountHidden(around, cover)};
+            if (hidden == std::pair{0, 0}) return place;
             if (!best || hidden < fewest) best = place, fewest = hidden;
         }
         if (best) return *best;

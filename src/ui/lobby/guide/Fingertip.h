@@ -21,8 +21,9 @@ Rect Covered(const Rect& reach, const HandPlace& place);
 /// The place where a pointing hand hides none of the target's texts and stays on the screen: on the target's middle
 /// or, failing that, just inside the edge from which the hand hangs outward, at its middle or at one of its ends;
 /// turned as `preferred` where it can be, else mirrored or upside down. Of those places, the one that hides the fewest
-/// of the other texts of the target's screen (a tip beside a button, the tabs' names, the next reward of a column) and
-/// of the rectangles of `alsoClear` comes first. The fingertip is always on
+/// words of what the target stands on (the chest whose key it is), and then the fewest of the other texts of the
+/// target's screen (a tip beside a button, the tabs' names, the next reward of a column) and of the
+/// rectangles of `alsoClear`, comes first. The fingertip is always on
 /// the target, so that the hand points at what takes the tap. `reach` is what the unturned hand covers around its
 /// fingertip, `screen` the window, all in world units.
 HandPlace PlaceHand(const Node& target, const Rect& reach, Vec2 preferred, const Rect& screen,

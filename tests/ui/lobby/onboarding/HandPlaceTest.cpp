@@ -139,5 +139,33 @@ TEST_F(HandPlace, TheRaidsHandOnEnterHidesNoWordOfTheHubInAnyLanguage) {
     }
 }
 
+// A player who comes to the shop's lesson once the Royal Chest stands above the Wooden Chest finds the key's button low
+// in the list, the chest's line of what it holds just above it and the daily offers below: on every shape of window the
+// hand points at the key and hides none of the chest's words, where it hung over that line, which counted for no more
+// than the daily offers' title and prices below.
+TEST_F(HandPlace, TheShopsHandOnTheKeyHidesNoWordOfItsChestOnEveryShapeOfWindow) {
+    StartAt({.chapter = 1, .stage = 9, .balances = {{Silver_key, 1}}, .tutorialsDone = false});
+    TapWhenReady("IntroAnimationUIController/skip");
+    while (WaitUntil([] { return IsTappable("ContentsOpenGuideUIController/close"); }, 3))
+        Tap("ContentsOpenGuideUIController/close");
+    ASSERT_TRUE(WaitUntil([] { return FindHand().has_value(); }));
+    FollowHand(*this);
+    WaitForPanel("ShopUIController");
+    ASSERT_TRUE(WaitUntil([] { return FindHand().has_value(); }));
+    for (const auto& [width, height] : kWindowShapes) {
+        Screen::FitToWindow(width, height);
+        Frames(2);
+        const std::string shape = fmt::format("{}x{}", width, height);
+        ASSERT_TRUE(FindHand()) << shape;
+        EXPECT_TRUE(Item("ShopUIController/normal_box/key").rect.Contains(Screen::FromPixel(FindHand()->at))) << shape;
+        const Rect cover = HandCover();
+        for (const UiItem& item : Items()) {
+            if (item.text.empty() || item.letterSize <= 0 || item.path.find("/normal_box/") == std::string::npos)
+                continue;
+            EXPECT_FALSE(item.rect.Overlaps(cover)) << shape << ": the hand hides \"" << item.text << "\"";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace bf

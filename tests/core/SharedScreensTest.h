@@ -16,6 +16,9 @@ class SharedScreensTest : public GameTest {
 protected:
     void SetUp() override {
         Launch();
+        // The start's first second counts the day and commits it; that commit's end would close a popup of the tests.
+        Wait(1.1);
+        WaitForSaves();
         LocalizationManager::Instance()->ChangeLanguage(LocalizationManager::LanguageType::English);
         SetFirstStageCleared(true);
         scene::Root().DestroyChildren();

@@ -25,8 +25,10 @@ void FeatureTest::Relaunch(Moment time) {
     EnterLobby();
 }
 
-void FeatureTest::RelaunchWithoutSaving() {
-    Restart();
+void FeatureTest::RelaunchWithoutSaving() { RelaunchWithoutSaving(calendar::Now()); }
+
+void FeatureTest::RelaunchWithoutSaving(Moment time) {
+    Restart(time - calendar::Now());
     EnterLobby();
 }
 

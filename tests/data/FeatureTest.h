@@ -23,7 +23,9 @@ protected:
     /// Commits what is marked, closes the game and starts it again, now or later.
     void Relaunch();
     void Relaunch(Moment time);
+    /// Closes the game as a player who ends it does, with nothing more committed, and starts it again, now or later.
     void RelaunchWithoutSaving();
+    void RelaunchWithoutSaving(Moment time);
     /// Another player on the same database.
     void RelaunchAsNewPlayer();
     /// Moves the clock of the running game.

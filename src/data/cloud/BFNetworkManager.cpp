@@ -91,6 +91,10 @@ void BFNetworkManager::SaveData(Owner owner, Action onSuccess, bool isWithLoadin
 
 void BFNetworkManager::SaveData(bool isWithLoading) { SaveData(this, nullptr, isWithLoading); }
 
+void BFNetworkManager::SaveWhatTheGameDid() {
+    if (const auto self = Instance(); self && platform::Device::IsReachable()) self->SaveData();
+}
+
 void BFNetworkManager::OnFrame() {
     const bool hasRequest = !waitingForSaveData && !requestSaveQueue.empty();
     if ((!hasRequest && heldCommits.empty()) || !ArchivesBelongToUser()) return;

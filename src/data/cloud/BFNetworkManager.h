@@ -34,6 +34,9 @@ public:
     void SaveData(Owner owner, Action onSuccess, bool isWithLoading);
     /// Queues a commit that nobody waits for.
     void SaveData(bool isWithLoading = false);
+    /// Queues a commit of what the game changed by itself, which no screen saves: a turn comes at any moment, a
+    /// battle's too, and asks nothing of the player, so in an outage it waits, marked, for the next save.
+    static void SaveWhatTheGameDid();
     /// Commits the dirty keys now, outside the queue and without the loading popup.
     void PostDataArchive(Owner owner, Action onComplete);
 

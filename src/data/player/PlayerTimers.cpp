@@ -6,6 +6,7 @@
 #include "config/passes/SeasonPassTypeConfig.h"
 #include "config/rewards/RouletteConfig.h"
 #include "core/Constants.h"
+#include "data/cloud/BFNetworkManager.h"
 #include "data/collection/CollectionDataArchive.h"
 #include "data/dungeon/DungeonDataArchive.h"
 #include "data/passes/SeasonPassDataArchive.h"
@@ -175,14 +176,21 @@ void PlayerDataArchive::CatchUpWithTheClock() {
 
 void PlayerDataArchive::PollQuestResets(DateTime lastTick) {
     const auto daily = DailyChallengeDataArchive::Instance();
+    const auto weekly = WeeklyChallengeDataArchive::Instance();
+    const auto attendance = AttendanceChallengeDataArchive::Instance();
+    const auto dayCounted = [&] {
+        return std::max({daily->LastResetTime, weekly->LastResetTime_Daily, attendance->LastLoginTime});
+    };
+    const DateTime counted = dayCounted();
     daily->ResetCheck();
     OnRemainTimeNextDailyChallenge(daily->LastResetTime.AddDays(1) - lastTick);
-    const auto weekly = WeeklyChallengeDataArchive::Instance();
     weekly->ResetCheck();
     OnRemainTimeNextWeeklyChallenge(weekly->LastResetTime.AddDays(7) - lastTick);
-    const auto attendance = AttendanceChallengeDataArchive::Instance();
     attendance->Attend();
     OnRemainTimeNextAttendanceChallenge(attendance->LastLoginTime.AddDays(1) - lastTick);
+    // A day that the login calendar and the week's attendance have counted is kept at once: a game that ends before
+    // its next save counts only the day on which it starts again, and the days between are lost.
+    if (dayCounted() > counted) BFNetworkManager::SaveWhatTheGameDid();
 }
 
 void PlayerDataArchive::TurnAgainAfterClockSetBack() {

@@ -12,7 +12,6 @@
 #include "data/stage/StageDataArchive.h"
 #include "data/time/Calendar.h"
 #include "data/time/TimeEventManager.h"
-#include "platform/device/Device.h"
 #include "support/math/Counts.h"
 #include "ui/shop/window/ShopUIController.h"
 
@@ -27,11 +26,8 @@ constexpr int kHoursPerRoll = 8;
 void MarkDirty() { BFNetworkManager::PrepareForSave(DailyShopDataArchive::dbkey); }
 
 /// A draw that no purchase pays for is written at once: the offers that the player has seen are the ones that the
-/// next start finds, however the game ends. In an outage it waits, marked, for the next save: a turn comes at any
-/// moment, a battle's too, and asks nothing of the player.
-void SaveDraw() {
-    if (platform::Device::IsReachable()) BFNetworkManager::Instance()->SaveData();
-}
+/// next start finds, however the game ends.
+void SaveDraw() { BFNetworkManager::SaveWhatTheGameDid(); }
 
 void Reroll(ShopSlot& slot) {
     const int product =

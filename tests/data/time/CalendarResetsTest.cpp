@@ -112,6 +112,23 @@ TEST_P(Resets, Midnight) {
     expectDay(3, false);
 }
 
+/// A player who opens the game each day and leaves before playing, the game ending with nothing committed since it
+/// opened, has each of those days counted by the login calendar and by the week's attendance quest.
+TEST_P(Resets, EveryDayOnWhichTheGameRunsCountsAlsoWhenItEndsBeforeAnyPlay) {
+    Launch("2026-06-10T09:00:00Z");
+    for (const char* day : {"2026-06-11T09:00:00Z", "2026-06-12T09:00:00Z"}) {
+        if (GetParam().isClosedMeanwhile) {
+            RelaunchWithoutSaving(day);
+        } else {
+            PlayUntil(day);
+        }
+        RelaunchWithoutSaving();
+    }
+    EXPECT_EQ(AttendanceChallengeDataArchive::Instance()->AttendanceDays, 3);
+    EXPECT_EQ(WeeklyChallengeDataArchive::Instance()->Quests.at(ToInt(Enums::WeeklyChallengeType::Attendance)).progress,
+              3);
+}
+
 TEST_P(Resets, ShopHours) {
     Launch("2026-06-10T07:00:00Z");
     const auto isSoldOut = [] { return OpenShop()->DailyShopDict.at(1).is_buy; };

@@ -314,8 +314,10 @@ void Exchange::Answered(uint64_t step, const std::string& op, const json& reques
 /// wait for the disk; this waits among the other requests.
 void Exchange::AnswerOnceJoined(uint64_t step, const std::string& path, json joined) {
     auto self = shared_from_this();
+    // Owned by no connection, so that it is never withdrawn: the join is made, and the games that watch its board are
+    // told of it, whether or not its own game is still there to be answered.
     const bool posted = shared.pool.Post(
-        this, HeldFor(),
+        nullptr, HeldFor(),
         [self, path](platform::PgConnection& database) {
             self->shared.requests.Joined(database, path);
             return json::object();

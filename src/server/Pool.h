@@ -51,7 +51,7 @@ public:
     /// False, running nothing, when too many requests already wait. An urgent request goes before the others: one
     /// that other games wait for, in a node's turn or a week's join. One connection more than asked for serves only
     /// those, so that a week's joins never wait behind large saves. `owner` names the connection that asks, for
-    /// `Withdraw`.
+    /// `Withdraw`; none, for a request that must run whether or not its connection lasts.
     bool Post(const void* owner, std::optional<Holder> holder, Run run, Done done, bool urgent = false);
     /// The same for a save, answered once it is on disk, like any other request; a save refused by the database fails
     /// alone, whatever other saves shared its transaction.

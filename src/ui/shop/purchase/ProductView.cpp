@@ -1,5 +1,7 @@
 #include "ui/shop/purchase/ProductView.h"
 
+#include <utility>
+
 #include "core/localization/LocalizedTMP.h"
 #include "core/popups/LoadingPopup.h"
 #include "engine/ui/Button.h"
@@ -43,11 +45,12 @@ void ProductSale::BuyFromStore() {
     const Enums::ProductType pressed = ProductType;
     const std::string& id = Product().product_id;
     // The view may have turned to another product while the sheet asked, as a page whose offer ran out meanwhile
-    // gives way to the next: what the player confirmed is what is granted.
+    // gives way to the next: what the player confirmed is what is granted, and the view goes on showing its page.
     Storefront::Purchase(Seller(), id, {NameBought(), ItemsBought()},
                          [this, pressed, id] {
-                             ProductType = pressed;
+                             const Enums::ProductType shown = std::exchange(ProductType, pressed);
                              ProcessPurchaseSuccess(id, {});
+                             if (ProductType == pressed) ProductType = shown;
                          },
                          {});
 }

@@ -234,6 +234,11 @@ void FrameLoop::Step(const std::function<void(float seconds)>& frame) {
     ShowFrame(window, frame, elapsed.count());
 }
 
+void FrameLoop::RestWhileAway(std::chrono::milliseconds most) {
+    // The event is left where it is, for the next pass.
+    if (away && !window.LostItsDisplay()) SDL_WaitEventTimeout(nullptr, static_cast<int>(most.count()));
+}
+
 /// A window put away is a phone's game put away: its sound stands still and the game hears that it lost the focus, and
 /// no frames come until it is back, whose first is as long as the absence. Back, the game hears that it has the focus
 /// again, which the window's own events may take back.

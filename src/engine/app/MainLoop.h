@@ -42,6 +42,9 @@ public:
     /// Waits for the next sixtieth of a second, passes on the window's input, calls `frame` with the seconds since the
     /// last frame, and draws; while the window is put away (minimised or hidden), only passes on its input.
     void Step(const std::function<void(float seconds)>& frame);
+    /// While the window is put away, waits for its next event or for `most`, whichever comes first, where the next
+    /// pass would wake a sixtieth of a second later to find nothing to do: a game put away wakes for what it hears.
+    void RestWhileAway(std::chrono::milliseconds most);
 
 private:
     void FollowAway();

@@ -28,6 +28,8 @@ void RunMainLoop(Window& window, const std::function<void(float seconds)>& frame
     FrameLoop loop(window);
     while (!Application::IsQuitting()) {
         loop.Step(frame);
+        // Often enough for a hang-up, which no event tells.
+        loop.RestWhileAway(std::chrono::seconds(1));
         if (hungUp) Application::Quit();
     }
 }

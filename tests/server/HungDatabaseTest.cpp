@@ -20,18 +20,18 @@ namespace beast = boost::beast;
 namespace websocket = beast::websocket;
 using nlohmann::json;
 
-/// A connection to the game server on this machine whose every read gives up after five seconds.
-void Connect(asio::ip::tcp::socket& socket, int port) {
+/// A connection to the game server on this machine whose every read gives up after the seconds.
+void Connect(asio::ip::tcp::socket& socket, int port, int seconds = 5) {
     socket.connect({asio::ip::make_address("127.0.0.1"), static_cast<uint16_t>(port)});
-    const timeval patience{5, 0};
+    const timeval patience{seconds, 0};
     setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
 }
 
 /// A connection of a game, speaking the protocol by hand.
 class Line {
 public:
-    explicit Line(int port) : ws(context) {
-        Connect(ws.next_layer(), port);
+    explicit Line(int port, int patience = 5) : ws(context) {
+        Connect(ws.next_layer(), port, patience);
         beast::error_code error;
         ws.handshake("127.0.0.1", "/", error);
         open = !error;
@@ -40,7 +40,7 @@ public:
         beast::error_code error;
         if (open) ws.write(asio::buffer(text), error);
     }
-    /// The next message, or "closed" once the connection has ended or stayed silent for five seconds.
+    /// The next message, or "closed" once the connection has ended or stayed silent for its patience.
     json Receive() {
         beast::flat_buffer buffer;
         beast::error_code error;
@@ -144,6 +144,51 @@ TEST(HungDatabase, AHungDatabaseIsToldInTheLogOnceAndSoIsItsReturn) {
     ASSERT_EQ(player.Write(player.Record() + "/save", "3"), std::nullopt);
     EXPECT_EQ(Told(server.Log(), hung), 1) << server.Log();
     EXPECT_EQ(Told(server.Log(), back), 1) << server.Log();
+    EXPECT_EQ(player.Read(player.Record()), json({{"save", 3}}));
+}
+
+/// The world's database host falls silent (its machine gone, or the network before it: every packet lost, nothing
+/// refused) as a new player's game signs up. The game server answers the sign-up as an outage within seconds, as it
+/// does a database that is down; before, its connection waited out the system's retransmissions, about a quarter of an
+/// hour, tying up one of the server's few connections to the database, and the feed of changes, all that while. Once
+/// the host answers again, the next save is served on a new connection and reaches the game that watches it.
+TEST(HungDatabase, ASignUpWhenTheDatabasesHostFallsSilentIsAnsweredAsAnOutageWithinSecondsAndPlayGoesOnOnceItIsBack) {
+    test::TestServer::Database database = test::TestServer::Shared().NewDatabase();
+    const test::SilentLink link(database.serverAddress);
+    if (!link.Refused().empty()) GTEST_SKIP() << link.Refused();
+    database.serverAddress = link.Address();
+    const test::TestGameServer server(database);
+    TestGame player(server.Url());
+    TestGame watcher(server.Url(), player.caller);
+    ASSERT_EQ(player.Write(player.Record() + "/save", "1"), std::nullopt);
+    test::Answers<DatabaseResult> heard;
+    watcher.database.Subscribe(player.Record() + "/save", heard.Callback());
+    ASSERT_EQ(heard.Next().json, "1");
+    // The next value that the watcher hears that is not the one it had. A read of it that meets a connection to the
+    // database that the system ends just then, its probes unanswered, fails as in any outage, and the next notice reads
+    // it again.
+    const auto heardNext = [&](const std::string& had) {
+        while (true)
+            if (const DatabaseResult result = heard.Next(std::chrono::seconds(30)); !result.error && result.json != had)
+                return result.json;
+    };
+
+    link.Silence();
+    Line newcomer(server.Port(), 40);
+    const auto asked = std::chrono::steady_clock::now();
+    newcomer.Post(json{{"id", 1}, {"op", "create_user"}}.dump());
+    const json answer = newcomer.Receive();
+    const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
+    EXPECT_EQ(answer.is_object() ? answer.value("kind", "") : answer.dump(), server_protocol::kUnavailable)
+        << answer << " after " << waited << " s";
+    // Seconds rather than minutes: the connection gives up at 20 s.
+    EXPECT_LT(waited, 40) << answer;
+
+    link.Restore();
+    EXPECT_EQ(player.Write(player.Record() + "/save", "2"), std::nullopt);
+    EXPECT_EQ(heardNext("1"), "2");
+    EXPECT_EQ(player.Write(player.Record() + "/save", "3"), std::nullopt);
+    EXPECT_EQ(heardNext("2"), "3");
     EXPECT_EQ(player.Read(player.Record()), json({{"save", 3}}));
 }
 

@@ -55,18 +55,17 @@ std::string RedactPassword(std::string text, const std::string& address) {
 
 PgConnection::PgConnection(std::string databaseAddress, int connectSeconds) : address(std::move(databaseAddress)) {
     // A server that does not answer fails a call within seconds rather than holding the game's thread; the address may
-    // say otherwise, as it comes after these. The texts are the games' UTF-8 whatever the address or the environment
+    // say otherwise, as it comes after these. A host gone silent (its machine or the network before it gone, every
+    // packet lost) ends an idle connection once its keep-alives go unanswered, and one that waits for an answer once
+    // what it sent has gone unacknowledged for 20 s, longer than the server's role lets a statement run, where the
+    // system's retransmissions held it a quarter of an hour; a database that hangs on a machine that runs acknowledges
+    // what it is sent, and is waited for. The texts are the games' UTF-8 whatever the address or the environment
     // of the process asks for, as a PGCLIENTENCODING of the operator's terminal: another encoding would have the
     // database convert every name and record as if written in it, and store what no other reader can undo.
-    const char* keywords[] = {"connect_timeout",
-                              "keepalives_idle",
-                              "keepalives_interval",
-                              "keepalives_count",
-                              "dbname",
-                              "client_encoding",
-                              nullptr};
+    const char* keywords[] = {"connect_timeout",  "keepalives_idle", "keepalives_interval", "keepalives_count",
+                              "tcp_user_timeout", "dbname",          "client_encoding",     nullptr};
     const std::string connectTimeout = std::to_string(connectSeconds);
-    const char* values[] = {connectTimeout.c_str(), "10", "5", "3", address.c_str(), "UTF8", nullptr};
+    const char* values[] = {connectTimeout.c_str(), "10", "5", "3", "20000", address.c_str(), "UTF8", nullptr};
     handle.reset(PQconnectdbParams(keywords, values, 1));
     if (!handle || PQstatus(handle.get()) != CONNECTION_OK)
         Throw(handle ? PQerrorMessage(handle.get()) : "out of memory");

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -816,6 +817,167 @@ void CuttingRelay::Relay(int game, bool deaf) {
     if (server >= 0) close(server);
     close(game);
     std::lock_guard lock(mutex);
+    --relaying;
+    ended.notify_all();
+}
+
+namespace {
+
+/// The namespaces of silent links are named for the process that made them, which removes them at its end.
+constexpr std::string_view kSilentLinks = "bf-silent-";
+const std::filesystem::path kNamespaces = "/run/netns";
+
+/// The names of the virtual links of a silent line's namespace: this machine's end and the namespace's.
+std::string HostEndOf(int pid) { return "bfs" + std::to_string(pid) + "h"; }
+std::string FarEndOf(int pid) { return "bfs" + std::to_string(pid) + "f"; }
+
+/// Removes the namespace and its links, if they are there; the links go with either end.
+void RemoveSilentLink(int pid) {
+    std::system(fmt::format("ip link delete {} >/dev/null 2>&1; ip netns delete {}{} >/dev/null 2>&1", HostEndOf(pid),
+                            kSilentLinks, pid)
+                    .c_str());
+}
+
+/// Removes the silent lines of processes that ended before they could.
+void RemoveSilentLinksLeft() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(kNamespaces, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(kSilentLinks)) continue;
+        const int pid = std::atoi(name.c_str() + kSilentLinks.size());
+        if (pid > 0 && kill(pid, 0) != 0 && errno == ESRCH) RemoveSilentLink(pid);
+    }
+}
+
+/// A socket that listens on a free port of the address inside the namespace, which it answers in `port`, or -1. The
+/// socket stays the namespace's wherever it is used; only the thread that makes it enters the namespace.
+int ListenInside(const std::filesystem::path& space, const std::string& host, int& port) {
+    int listener = -1;
+    std::thread([&] {
+        const int entered = open(space.c_str(), O_RDONLY | O_CLOEXEC);
+        if (entered < 0) return;
+        if (setns(entered, CLONE_NEWNET) == 0) {
+            listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            inet_pton(AF_INET, host.c_str(), &address.sin_addr);
+            socklen_t size = sizeof address;
+            if (bind(listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(listener, 64) != 0 ||
+                getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+                close(listener);
+                listener = -1;
+            }
+            port = ntohs(address.sin_port);
+        }
+        close(entered);
+    }).join();
+    return listener;
+}
+
+}  // namespace
+
+SilentLink::SilentLink(const std::string& databaseAddress) {
+    RemoveSilentLinksLeft();
+    if (geteuid() != 0) {
+        refused = "a network namespace for a silent line needs root";
+        return;
+    }
+    refused = Make(databaseAddress);
+    if (refused.empty()) accepting = std::thread([this] { Accept(); });
+}
+
+std::string SilentLink::Make(const std::string& databaseAddress) {
+    const size_t at = databaseAddress.rfind('@');
+    const size_t path = databaseAddress.find('/', at);
+    const std::string hostAndPort = databaseAddress.substr(at + 1, path - at - 1);
+    if (at == std::string::npos || path == std::string::npos || !hostAndPort.starts_with("127.0.0.1:"))
+        return "the database address names no port of 127.0.0.1";
+    databasePort = std::atoi(hostAndPort.c_str() + 10);
+    const int pid = getpid();
+    name = std::string(kSilentLinks) + std::to_string(pid);
+    hostEnd = HostEndOf(pid);
+    farEnd = FarEndOf(pid);
+    // A /30 of its own in the block kept for tests of networks (198.18.0.0/15), which no real network uses.
+    const uint32_t block = (198u << 24 | 18u << 16) + (static_cast<uint32_t>(pid) % 32768) * 4;
+    const auto dotted = [](uint32_t host) {
+        return fmt::format("{}.{}.{}.{}", host >> 24, host >> 16 & 255, host >> 8 & 255, host & 255);
+    };
+    const std::string near = dotted(block + 1), far = dotted(block + 2);
+    RemoveSilentLink(pid);
+    try {
+        LastLine(
+            fmt::format("ip netns add {0} 2>&1 && ip link add {1} type veth peer name {2} netns {0} 2>&1 && "
+                        "ip addr add {3}/30 dev {1} 2>&1 && ip link set {1} up 2>&1 && "
+                        "ip -n {0} addr add {4}/30 dev {2} 2>&1 && ip -n {0} link set {2} up 2>&1",
+                        name, hostEnd, farEnd, near, far));
+    } catch (const std::exception& failure) {
+        RemoveSilentLink(pid);
+        return std::string("the system refuses a network namespace for a silent line: ") + failure.what();
+    }
+    int port = 0;
+    listener = ListenInside(kNamespaces / name, far, port);
+    if (listener < 0) {
+        RemoveSilentLink(pid);
+        return "no relay could listen inside the silent line's namespace";
+    }
+    address = databaseAddress.substr(0, at + 1) + far + ":" + std::to_string(port) + databaseAddress.substr(path);
+    return "";
+}
+
+SilentLink::~SilentLink() {
+    if (!refused.empty()) return;
+    {
+        std::unique_lock lock(mutex);
+        stopping = true;
+        // Shutting a socket down ends the wait of the thread blocked on it.
+        shutdown(listener, SHUT_RDWR);
+        for (const int connection : sockets) shutdown(connection, SHUT_RDWR);
+        ended.wait(lock, [&] { return relaying == 0; });
+    }
+    accepting.join();
+    close(listener);
+    // The namespace lives on as long as a socket of it is open: each is closed by now.
+    RemoveSilentLink(getpid());
+}
+
+void SilentLink::Silence() const { LastLine(fmt::format("ip -n {} link set {} down 2>&1", name, farEnd)); }
+
+void SilentLink::Restore() const { LastLine(fmt::format("ip -n {} link set {} up 2>&1", name, farEnd)); }
+
+void SilentLink::Accept() {
+    AcceptUntilStopped(listener, mutex, stopping, [this](int server) {
+        const int database = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        to.sin_port = htons(static_cast<uint16_t>(databasePort));
+        // The cluster is on this machine and answers at once.
+        if (connect(database, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+            close(database);
+            close(server);
+            return;
+        }
+        sockets.insert(server);
+        sockets.insert(database);
+        ++relaying;
+        std::thread([this, server, database] { Relay(server, database); }).detach();
+    });
+}
+
+void SilentLink::Relay(int server, int database) {
+    pollfd ends[2] = {{server, POLLIN, 0}, {database, POLLIN, 0}};
+    char buffer[16384];
+    for (bool open = true; open && poll(ends, 2, -1) > 0;)
+        for (int from = 0; from < 2 && open; ++from) {
+            if (!ends[from].revents) continue;
+            const ssize_t got = read(ends[from].fd, buffer, sizeof buffer);
+            open = got > 0 && send(ends[1 - from].fd, buffer, got, MSG_NOSIGNAL) == got;
+        }
+    std::lock_guard lock(mutex);
+    for (const int end : {server, database}) {
+        sockets.erase(end);
+        close(end);
+    }
     --relaying;
     ended.notify_all();
 }

@@ -266,6 +266,47 @@ private:
     std::thread accepting;
 };
 
+/// A line to a PostgreSQL cluster of this machine across a network of its own, as to a database on a host of its own,
+/// which the test can make silent: every packet on it is then lost, both ways, and nothing is refused or reset, as when
+/// the host's machine dies or the network before it fails. It is a network namespace, joined to this machine's by a
+/// pair of virtual links, and a relay that listens inside it and passes every byte on to the cluster. Only root may
+/// make one, and only where the system allows namespaces: `Refused` says why none was made. It leaves nothing behind,
+/// and removes what a run that died before its end left.
+class SilentLink {
+public:
+    /// The line to the cluster that the address names (`postgresql://user:password@127.0.0.1:port/database`).
+    explicit SilentLink(const std::string& databaseAddress);
+    ~SilentLink();
+    SilentLink(const SilentLink&) = delete;
+    SilentLink& operator=(const SilentLink&) = delete;
+
+    /// Why no line could be made here, or "".
+    const std::string& Refused() const { return refused; }
+    /// The database address through the line.
+    const std::string& Address() const { return address; }
+    /// Loses every packet on the line from now on, until `Restore`.
+    void Silence() const;
+    void Restore() const;
+
+private:
+    /// Makes the namespace and its links, and listens inside it; "" or why it could not.
+    std::string Make(const std::string& databaseAddress);
+    void Accept();
+    void Relay(int server, int database);
+
+    std::string name, hostEnd, farEnd;
+    std::string refused, address;
+    int databasePort = 0;
+    int listener = -1;
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool stopping = false;
+    /// The relays' sockets, each closed by its relay as it ends.
+    std::set<int> sockets;
+    int relaying = 0;
+    std::thread accepting;
+};
+
 /// A game server that says whatever its script has it say, on 127.0.0.1 and a free port: the game's side against a
 /// faulty or hostile server. Each connection is served on a thread of its own, which hands every message the game
 /// sends to the script and sends back what the script answers, in order.

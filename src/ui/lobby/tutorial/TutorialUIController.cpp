@@ -162,12 +162,15 @@ bool TutorialUIController::IsHandShown() const {
     return handObj->IsActiveInHierarchy() && handAnimator->GetNode().IsActiveSelf();
 }
 
-// All of the target takes the tap, and at least the button's size around the fingertip.
+// All that takes the target's own tap takes the hand's, such as the caption that hangs below a lobby icon, and at
+// least the button's size around the fingertip.
 void TutorialUIController::CoverTarget(const Node& target, Vec2 buttonSize) {
     Node& button = handButton->GetNode();
     const Vec2 worldPerUnit = handObj->WorldScale();
     const Rect least = Rect::Around(handObj->Position(), buttonSize * worldPerUnit);
-    const Rect whole = target.WorldRect();
+    const auto own = target.Get<Button>();
+    const Vec2 margin = (own ? own->hitMargin : 0.f) * worldPerUnit;
+    const Rect whole{target.WorldRect().min - margin, target.WorldRect().max + margin};
     const Rect taken{{std::min(whole.min.x, least.min.x), std::min(whole.min.y, least.min.y)},
                      {std::max(whole.max.x, least.max.x), std::max(whole.max.y, least.max.y)}};
     button.SetSize({taken.Width() / worldPerUnit.x, taken.Height() / worldPerUnit.y});

@@ -197,6 +197,15 @@ protected:
         ExpectTimings(Find<Script>());
     }
 
+    /// Starts the meat lesson in a battle, counting the presses of the slot that it points at.
+    TutorialChargeMeat& StartMeatCounting(int& presses) {
+        EnterBattle();
+        auto& meat = Find<TutorialChargeMeat>();
+        meat.summonHobbit().button->OnClick.Add(meat.summonHobbit().button, [&presses] { ++presses; });
+        meat.StartTutorial();
+        return meat;
+    }
+
     /// The stated timings of a script that has run, to a few frames.
     void ExpectTimings(const StepScript& script) {
         const std::string name = ClassName(script);
@@ -344,11 +353,8 @@ TEST_F(StepScripts, TheSpecialStageScriptsPointAtTheirStagesObjects) {
 }
 
 TEST_F(StepScripts, TheMeatScriptWaitsInGameTimeAndTakesThreeTaps) {
-    EnterBattle();
-    auto& meat = Find<TutorialChargeMeat>();
     int presses = 0;
-    meat.summonHobbit().button->OnClick.Add(meat.summonHobbit().button, [&] { ++presses; });
-    meat.StartTutorial();
+    auto& meat = StartMeatCounting(presses);
     EXPECT_EQ(Follow(meat), (Phases{301, 302, 304, 304, 304}));
     ExpectTimings(meat);
     EXPECT_EQ(presses, 3);
@@ -358,11 +364,8 @@ TEST_F(StepScripts, TheMeatScriptWaitsInGameTimeAndTakesThreeTaps) {
 // The slot's cooldown hangs below its card; a newcomer who taps the slot there, where the hand asks for its three taps,
 // summons as one who taps the card.
 TEST_F(StepScripts, TheMeatScriptTakesTheTapsOnTheCooldownBelowItsSlot) {
-    EnterBattle();
-    auto& meat = Find<TutorialChargeMeat>();
     int presses = 0;
-    meat.summonHobbit().button->OnClick.Add(meat.summonHobbit().button, [&] { ++presses; });
-    meat.StartTutorial();
+    auto& meat = StartMeatCounting(presses);
     for (int touch = 0; touch < 8 && IsTaught(); ++touch) {
         ASSERT_TRUE(WaitUntil([] { return IsAsking() && IsListening(); }, 10)) << meat.Phase;
         const Rect cooldown = Item("MainBattleUIController/bgImage/army/slot/active/face/value").rect;

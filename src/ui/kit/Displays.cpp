@@ -116,6 +116,8 @@ Box Parent::Selection() const { return Box(node).Image("kit/selection").Name("se
 
 Box Parent::Caption(const std::string& key) const {
     constexpr float kOverhang = 20;
+    // A tap on the caption's words, where they hang over the edge, is a tap on the button that they name.
+    if (const auto button = node->Get<bf::Button>()) button->hitMargin = std::max(button->hitMargin, kOverhang);
     return Box(node).Text(key, kSmall).FontSize(36).Dock(kBottom, 0, {-kOverhang, 0, -kOverhang, -kOverhang});
 }
 

@@ -16,13 +16,6 @@ constexpr float kOnScreen = 0.01f;  // world units inside the screen's edge, aga
 
 bool Encloses(const Rect& outer, const Rect& inner) { return outer.Intersection(inner) == inner; }
 
-/// The visible texts on and below the node, in world units.
-void AddTexts(const Node& node, std::vector<Rect>& texts) {
-    for (const auto& label : node.GetAllInChildren<Label>()) {
-        if (!label->Text().empty()) texts.push_back(label->GetNode().WorldRect());
-    }
-}
-
 /// A hand that would stick out of the screen slides along its target away from the edge, as far as its fingertip
 /// stays on the target.
 HandPlace SlidOnScreen(HandPlace place, const Rect& reach, const Rect& screen, const Rect& whole) {
@@ -60,6 +53,12 @@ int CountHidden(const std::vector<Rect>& texts, const Rect& cover) {
 }
 
 }  // namespace
+
+void AddTexts(const Node& node, std::vector<Rect>& texts) {
+    for (const auto& label : node.GetAllInChildren<Label>()) {
+        if (!label->Text().empty()) texts.push_back(label->GetNode().WorldRect());
+    }
+}
 
 Rect Covered(const Rect& reach, const HandPlace& place) {
     const Vec2 a = place.tip + Vec2{reach.min.x * place.turn.x, reach.min.y * place.turn.y};

@@ -15,6 +15,9 @@ struct HandPlace {
     Vec2 turn{1, 1};
 };
 
+/// Adds the visible texts on and below the node, in world units.
+void AddTexts(const Node& node, std::vector<Rect>& texts);
+
 /// What a hand that covers `reach` around its fingertip covers at this place, in world units.
 Rect Covered(const Rect& reach, const HandPlace& place);
 

@@ -162,14 +162,18 @@ bool TutorialUIController::IsHandShown() const {
     return handObj->IsActiveInHierarchy() && handAnimator->GetNode().IsActiveSelf();
 }
 
-// All of the target takes the tap, and at least the button's size around the fingertip.
+// All of the target takes the tap, with its texts where they hang over its edge (the caption below a lobby icon, the
+// cooldown below a battle's slot), and at least the button's size around the fingertip.
 void TutorialUIController::CoverTarget(const Node& target, Vec2 buttonSize) {
     Node& button = handButton->GetNode();
     const Vec2 worldPerUnit = handObj->WorldScale();
-    const Rect least = Rect::Around(handObj->Position(), buttonSize * worldPerUnit);
-    const Rect whole = target.WorldRect();
-    const Rect taken{{std::min(whole.min.x, least.min.x), std::min(whole.min.y, least.min.y)},
-                     {std::max(whole.max.x, least.max.x), std::max(whole.max.y, least.max.y)}};
+    std::vector<Rect> parts{target.WorldRect(), Rect::Around(handObj->Position(), buttonSize * worldPerUnit)};
+    AddTexts(target, parts);
+    Rect taken = parts.front();
+    for (const Rect& part : parts) {
+        taken = {{std::min(taken.min.x, part.min.x), std::min(taken.min.y, part.min.y)},
+                 {std::max(taken.max.x, part.max.x), std::max(taken.max.y, part.max.y)}};
+    }
     button.SetSize({taken.Width() / worldPerUnit.x, taken.Height() / worldPerUnit.y});
     button.SetPosition(taken.Center());
 }

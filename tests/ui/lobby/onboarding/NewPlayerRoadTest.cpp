@@ -174,12 +174,29 @@ protected:
         }
     }
 
-    /// A tap anywhere on what the hand points at goes where the hand leads: to the tutorial's hand while a tutorial
-    /// holds every other tap, else to the target or to the button that it is part of.
+    /// What the player sees of the target, on the screen: its rectangle and its texts, such as the caption that
+    /// hangs below a lobby icon's edge.
+    static Rect Seen(const Node& target) {
+        // The screen's axes need not run as the world's do.
+        const Vec2 a = Canvas::WorldToScreen(target.WorldRect().min), b = Canvas::WorldToScreen(target.WorldRect().max);
+        Rect seen{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+        for (const UiItem& item : Items()) {
+            if (!item.node->IsWithin(target) || !item.node->Get<Label>() || item.text.empty()) continue;
+            seen = {{std::min(seen.min.x, item.rect.min.x), std::min(seen.min.y, item.rect.min.y)},
+                    {std::max(seen.max.x, item.rect.max.x), std::max(seen.max.y, item.rect.max.y)}};
+        }
+        return seen;
+    }
+
+    /// A tap anywhere on what the hand points at, its corners and the middles of its edges as its middle, goes where
+    /// the hand leads: to the tutorial's hand while a tutorial holds every other tap, else to the target or to the
+    /// button that it is part of.
     static void ExpectTakenWhole(const std::string& situation, const Node& target) {
+        constexpr float kIn = 0.05f, kOut = 1 - kIn;
         const auto taker = TutorialUIController::Instance()->HandTouchTarget();
-        const Rect whole{Canvas::WorldToScreen(target.WorldRect().min), Canvas::WorldToScreen(target.WorldRect().max)};
-        for (const Vec2 spot : {Vec2{0.5f, 0.5f}, Vec2{0.5f, 0.1f}, Vec2{0.5f, 0.9f}}) {
+        const Rect whole = Seen(target);
+        for (const Vec2 spot : {Vec2{0.5f, 0.5f}, Vec2{kIn, kIn}, Vec2{kOut, kIn}, Vec2{kIn, kOut}, Vec2{kOut, kOut},
+                                Vec2{0.5f, kIn}, Vec2{0.5f, kOut}, Vec2{kIn, 0.5f}, Vec2{kOut, 0.5f}}) {
             const Ref<Node> hit = UiSystem::HitTest(whole.min + whole.Size() * spot);
             const bool isTaken =
                 hit && (taker ? hit->IsWithin(*taker)

@@ -15,6 +15,7 @@
 #include "data/wallet/WalletDataArchive.h"
 #include "drive/Hand.h"
 #include "drive/openers/Openers.h"
+#include "engine/render/Screen.h"
 #include "harness/GameTest.h"
 #include "support/record/Json.h"
 #include "ui/events/star_pass/AchievementUIController.h"
@@ -196,6 +197,15 @@ protected:
         ExpectTimings(Find<Script>());
     }
 
+    /// Starts the meat lesson in a battle, counting the presses of the slot that it points at.
+    TutorialChargeMeat& StartMeatCounting(int& presses) {
+        EnterBattle();
+        auto& meat = Find<TutorialChargeMeat>();
+        meat.summonHobbit().button->OnClick.Add(meat.summonHobbit().button, [&presses] { ++presses; });
+        meat.StartTutorial();
+        return meat;
+    }
+
     /// The stated timings of a script that has run, to a few frames.
     void ExpectTimings(const StepScript& script) {
         const std::string name = ClassName(script);
@@ -343,13 +353,25 @@ TEST_F(StepScripts, TheSpecialStageScriptsPointAtTheirStagesObjects) {
 }
 
 TEST_F(StepScripts, TheMeatScriptWaitsInGameTimeAndTakesThreeTaps) {
-    EnterBattle();
-    auto& meat = Find<TutorialChargeMeat>();
     int presses = 0;
-    meat.summonHobbit().button->OnClick.Add(meat.summonHobbit().button, [&] { ++presses; });
-    meat.StartTutorial();
+    auto& meat = StartMeatCounting(presses);
     EXPECT_EQ(Follow(meat), (Phases{301, 302, 304, 304, 304}));
     ExpectTimings(meat);
+    EXPECT_EQ(presses, 3);
+    EXPECT_FALSE(IsTaught() || IsPaused());
+}
+
+// The slot's cooldown hangs below its card; a newcomer who taps the slot there, where the hand asks for its three taps,
+// summons as one who taps the card.
+TEST_F(StepScripts, TheMeatScriptTakesTheTapsOnTheCooldownBelowItsSlot) {
+    int presses = 0;
+    auto& meat = StartMeatCounting(presses);
+    for (int touch = 0; touch < 8 && IsTaught(); ++touch) {
+        ASSERT_TRUE(WaitUntil([] { return IsAsking() && IsListening(); }, 10)) << meat.Phase;
+        const Rect cooldown = Item("MainBattleUIController/bgImage/army/slot/active/face/value").rect;
+        Tap(HasHand() ? Screen::ToPixel({cooldown.Center().x, cooldown.min.y + cooldown.Height() / 4}) : Vec2{270, 60});
+        Frames(2);
+    }
     EXPECT_EQ(presses, 3);
     EXPECT_FALSE(IsTaught() || IsPaused());
 }

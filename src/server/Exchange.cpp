@@ -248,9 +248,8 @@ void Exchange::EndTurn() {
 void Exchange::Ended() {
     ended = true;
     EndTurn();
-    // At once, not once the last of its handlers is done, or the database has come to its request: its game connects
-    // again meanwhile.
-    // An answer that comes after reaches nobody.
+    // Its place is given back at once rather than when its last handler is done or the database reaches its request,
+    // since its game is connecting again meanwhile; an answer that comes after reaches nobody.
     if (std::exchange(answering, false)) shared.pool.Withdraw(this);
     LeaveAddress();
     LeavePlayer();

@@ -14,8 +14,8 @@
 #include "config/dungeons/DungeonBossConfig.h"
 #include "config/dungeons/DungeonGoldConfig.h"
 #include "data/dungeon/DungeonDataArchive.h"
-#include "data/shop/PurchaseDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
+#include "data/shop/PurchaseDataArchive.h"
 #include "data/time/Calendar.h"
 #include "engine/ui/Button.h"
 #include "harness/GameTest.h"
@@ -208,8 +208,9 @@ TEST_F(DungeonPlay, AHoardOfTicketsReadsShortOnTheirPillsAndStillOpensTheDungeon
 /// one, also when the membership ends while the tab is open.
 TEST_F(DungeonPlay, ASlotWithoutATicketIsShutAndItsDailyTicketsFollowAMembershipThatEndsWhileItShows) {
     StartAt({1, 10});
-    PurchaseDataArchive::Instance()->PurchaseDict.at(Enums::ProductType::Monthly_Vip).BuyPackage(
-        calendar::Now().AddSeconds(5));
+    PurchaseDataArchive::Instance()
+        ->PurchaseDict.at(Enums::ProductType::Monthly_Vip)
+        .BuyPackage(calendar::Now().AddSeconds(5));
     for (const Dungeon dungeon : {Dungeon::GoldRush, Dungeon::Conqueror, Dungeon::Boss})
         RecordOf(dungeon).AddFreeTicket(-RecordOf(dungeon).free_ticket, "test");
     TapWhenReady("BottomTabUIController/dungeon");

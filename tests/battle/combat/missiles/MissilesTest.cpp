@@ -1,6 +1,6 @@
 #include "battle/combat/CombatTest.h"
-#include "battle/flow/BrackenfellManager.h"
 #include "battle/combat/missiles/MissileManager.h"
+#include "battle/flow/BrackenfellManager.h"
 #include "battle/units/classes/Freischutz.h"
 #include "battle/units/classes/Hawk.h"
 #include "battle/units/classes/Lancer.h"

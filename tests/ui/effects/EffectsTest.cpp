@@ -219,8 +219,8 @@ TEST_F(Effects, PromotionFormsThatDoNotLoopStopAtTheLastAndAHiddenOneStartsAFull
     At(6.3f);
     EXPECT_EQ(effect.GetCurrentSpineIndex(), 1);
     stage.SetActive(true);
-    At(6.3f + 2.9f);
-    EXPECT_EQ(Shown(forms), ".#.");
+    At(6.3f + 3.35f);
+    EXPECT_EQ(effect.GetCurrentSpineIndex(), 1) << "no advance before a full interval";
     At(6.3f + 3.6f);
     EXPECT_EQ(Shown(forms), "..#");
     EXPECT_TRUE(effect.IsTransitionComplete());

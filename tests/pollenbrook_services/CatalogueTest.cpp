@@ -326,6 +326,7 @@ TEST_F(Catalogue, EveryRequestGoesOutAsDeclaredAndItsReplyIsRead) {
 
             {SENDS(DeleteAllStorageExceptAsync(c, s, {{"c", "k", "v"}})), "DELETE ~/storage/except",
              R"({"storages":[{"collection":"c","key":"k","version":"v"}]})"},
+            {SENDS(DeleteAllStorageExceptAsync(c, s, {})), "DELETE ~/storage/except", R"({"storages":[]})"},
             {SENDS(c.DeleteStorageObjectsAsync(s, {{"c", "k", {}}})), "PUT /v2/storage/delete",
              R"({"object_ids":[{"collection":"c","key":"k"}]})"},
             {GIVES(c.ListStorageObjectsAsync(s, "c", 0, "x"), *r), "GET /v2/storage/c?limit=0&cursor=x", "", kObjects},
@@ -369,6 +370,10 @@ TEST_F(Catalogue, ARequestThatMustNotBeSentIsRefused) {
         {SENDS(client.DeleteGroupAsync(session, "..")), "dot segment"},
         {SENDS(GetGroupGiveawaysAsync(client, session, ".")), "dot segment"},
         {SENDS(ClaimActivityQuestAsync(client, session, "", "")), "ActivityId cannot be null or empty."},
+        {SENDS(ClaimUserQuestAsync(client, session, "")), "QuestId cannot be null or empty."},
+        {SENDS(client.ListUsersStorageObjectsAsync(session, "c", "", 1, {})), "UserId is missing."},
+        {SENDS(client.ListUsersStorageObjectsAsync(session, "", "", 1, {})), "Collection is missing."},
+        {SENDS(client.ListStorageObjectsAsync(session, "", 1, {})), "Collection is missing."},
         {SENDS(ForceLinkAsync(client, session, "", "")), "ServiceName"},
         {SENDS(SendRequestedResourceAsync(client, session, "c", "i", 1, "")), "RecipientUserId"},
         {SENDS(services.ExecuteRequestAsync(GetServerInfoRequest{})), "ServerInfo is not set in request!"},

@@ -58,6 +58,34 @@ protected:
     Vec2 meteorButton;
 };
 
+TEST_F(BattleHud, APauseHoldsTheBoostAndTheClockButNotTheSkillsFullScreenEffectsAndASecondBoostStartsAfresh) {
+    const float lasts = AdsControllerConfig::TimerBoost().factor_2;
+    Flow().GrantTimerBoost();
+    Wait(1);
+    const float left = Flow().timerBoostRemainTime();
+    EXPECT_NEAR(left, lasts - 1, 0.05);
+
+    BrackenfellManager::Instance()->IsGamePause(true);
+    const float clock = Flow().InGameTImer.Value();
+    Flow().SetOnOffSnowFx(true);
+    Flow().SetOnOffForTheKingFx(true);
+    Wait(2.6);
+    EXPECT_TRUE(Flow().snowFx->IsActiveSelf());
+    EXPECT_FALSE(Flow().forthekingFx->IsActiveSelf());
+    Wait(0.5);
+    EXPECT_FALSE(Flow().snowFx->IsActiveSelf());
+    EXPECT_EQ(Flow().timerBoostRemainTime(), left);
+    EXPECT_EQ(Flow().InGameTImer.Value(), clock);
+
+    BrackenfellManager::Instance()->IsGamePause(false);
+    Wait(1);
+    Flow().GrantTimerBoost();
+    EXPECT_NEAR(Flow().timerBoostRemainTime(), lasts, 0.02);
+    EXPECT_EQ(Flow().timerBoostAdsCount(), 2);
+    Wait(lasts + 0.1);
+    EXPECT_FALSE(Flow().timerBoostActive()) << "the durations do not add up";
+}
+
 TEST_F(BattleHud, ASlotSummonsOnItsCooldownAndSoonerUnderTheBoost) {
     const float cooldown = UnitConfig::UnitDict.at(kKnight).unit_cooltime;
     UnlockUnit(kKnight);

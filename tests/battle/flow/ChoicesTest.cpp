@@ -70,6 +70,23 @@ TEST_F(BattleChoices, OneKillCanQueueSeveralPopupsWhichOpenInTurn) {
     EXPECT_EQ(Choices().GetNextExp(), 10);
 }
 
+TEST_F(BattleChoices, PopupsQueuedAsTheBattleEndsNeverOpenAndTheNextBattleStartsWithOnlyItsOwn) {
+    for (auto& [level, row] : NeedXpLvConfig::XpDict) row.need_xp = 10;
+    UnitConfig::UnitDict.at(kGrunt).acquire_exp = 30;
+    Choices().EXP.SetValue(0);
+    Choices().AddExp(kGrunt);
+    ASSERT_EQ(Flow().openCount(), 3);
+    EndBattle(true);
+    Wait(3);
+    EXPECT_EQ(Flow().openCount(), 0);
+    EXPECT_FALSE(ChoiceUIController_AB::Instance()->IsOpen());
+
+    StartBare(Normal(1, 6));
+    EXPECT_EQ(Flow().openCount(), 0) << "only the opening choice, which has been put aside";
+    Wait(3);
+    EXPECT_FALSE(ChoiceUIController_AB::Instance()->IsOpen());
+}
+
 TEST_F(BattleChoices, AUnitGetsThreeUpgradesThenAnEpicTwiceOverAndThenNothing) {
     Choices().rareChoiceCount = 1;
     const int attack = ChoiceFor(kHalfling, Kind::Atk_Up);

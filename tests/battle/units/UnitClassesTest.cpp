@@ -1,3 +1,4 @@
+#include "battle/flow/BrackenfellManager.h"
 #include "battle/units/SkirmishTest.h"
 #include "battle/units/classes/Dwarf_Blacksmith.h"
 #include "battle/units/classes/Flytrap.h"
@@ -304,6 +305,90 @@ TEST_F(UnitClassesTest, ASamuraiParriesBlowsOnlyAndHisStunStillEnds) {
     EXPECT_EQ(Lost(samurai), 7);
     Wait(1.1);
     EXPECT_FALSE(samurai.IsStun);
+}
+
+TEST_F(UnitClassesTest, ANinjaLeapsFromTheFirstHitHeSurvivesEvenBehindHisShieldAndLandsInAPause) {
+    struct Case {
+        const char* story;
+        float hp;
+        double shield, hit;
+        bool leaps;
+    };
+    for (const Case& c : {Case{"a scratch", 100, 0, 1, true},
+                          {"a blow that his shield takes whole", 100, 50, 30, true},
+                          {"a blow that kills him", 10, 0, 50, false}}) {
+        SCOPED_TRACE(c.story);
+        Roster().ClearUnits(true);
+        auto& ninja = Dummy(kNinja, At(0), c.hp);
+        if (c.shield > 0) ninja.SetShield(c.shield);
+        ninja.SetDamage(c.hit);
+        EXPECT_EQ(ninja.Position() == At(-ninja.Row().factor_1), c.leaps);
+        EXPECT_EQ(Hp(ninja), c.hp - std::max(0.0, c.hit - c.shield));
+    }
+
+    auto& ninja = Dummy(kNinja, At(0), 100);
+    ninja.SetDamage(1.0);
+    ASSERT_EQ(ninja.CurrentState, State::Death);
+    BrackenfellManager::Instance()->IsGamePause(true);
+    Wait(ninja.skeleton->Duration("skill_B1") + 0.1);
+    EXPECT_EQ(ninja.CurrentState, State::Idle);
+    ninja.SetDamage(1.0);
+    EXPECT_EQ(ninja.CurrentState, State::Idle) << "he leaps once in a life";
+}
+
+TEST_F(UnitClassesTest, ALogOfTenBreaksOnTheThirdBlowOfFourAndItsSecondsStandInAPause) {
+    Roster().GenerateNinjaLog(At(0), 10);
+    BrackenfellManager::Instance()->IsGamePause(true);
+    Wait(1.5);
+    EXPECT_TRUE(Roster().ninjaLogList.empty()) << "it falls onto the field in game time";
+    BrackenfellManager::Instance()->IsGamePause(false);
+    Wait(1.1);
+    ASSERT_EQ(Roster().ninjaLogList.size(), 1u);
+    const auto log = Roster().ninjaLogList.front().As<NinjaLog>();
+
+    std::vector<double> left;
+    for (int blow = 0; blow < 4; ++blow) {
+        log->SetDamage(Enums::AttackType::Melee, 4);
+        left.push_back(log->Hp);
+    }
+    EXPECT_THAT(left, testing::ElementsAre(6, 2, -2, -2));
+    EXPECT_TRUE(Roster().ninjaLogList.empty());
+    BrackenfellManager::Instance()->IsGamePause(true);
+    Wait(1.5);
+    EXPECT_TRUE(log->IsActiveSelf()) << "it breaks in game time";
+    BrackenfellManager::Instance()->IsGamePause(false);
+    Wait(1.1);
+    EXPECT_FALSE(log->IsActiveSelf());
+}
+
+TEST_F(UnitClassesTest, ASamuraiParriesAboutOneBlowInFourWithHisChoiceAndNoShotEver) {
+    constexpr int kBlows = 400;
+    const auto parried = [&](BaseUnit& samurai, BaseUnit& attacker) {
+        const double before = Lost(samurai);
+        int taken = 0;
+        for (int i = 0; i < kBlows; ++i) {
+            const double lost = Lost(samurai);
+            samurai.SetDamage(attacker, 1, 0);
+            taken += Lost(samurai) > lost ? 1 : 0;
+        }
+        EXPECT_EQ(Lost(samurai) - before, taken);
+        return kBlows - taken;
+    };
+    auto& orc = Dummy(kOrc, At(2));
+    auto& skeleton = Dummy(kSkeleton, At(3));
+    orc.stat->AvoidPer = skeleton.stat->AvoidPer = 0;
+
+    auto& without = Dummy(kSamurai, At(0));
+    without.stat->CountAtkPer = 1;
+    without.stat->AvoidPer = 0;
+    EXPECT_EQ(parried(without, orc), 0);
+
+    Take(kSamurai, 3);
+    auto& with = Dummy(kSamurai, At(-0.5f));
+    with.stat->CountAtkPer = 0.25f;
+    with.stat->AvoidPer = 0;
+    EXPECT_NEAR(parried(with, orc), kBlows / 4, kBlows / 10);
+    EXPECT_EQ(parried(with, skeleton), 0);
 }
 
 TEST_F(UnitClassesTest, AShielderBlocksShotsAndThrowsHammersAtFliers) {

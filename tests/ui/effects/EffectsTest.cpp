@@ -198,6 +198,40 @@ TEST_F(Effects, PromotionFormsPushEachOtherOutAndResetToTheirFirstPlaces) {
     EXPECT_THAT(Xs(forms), ElementsAre(0, 0));
 }
 
+TEST_F(Effects, PromotionFormsThatDoNotLoopStopAtTheLastAndAHiddenOneStartsAFullIntervalLater) {
+    const Nodes forms{kids[0], kids[1], kids[2]};
+    const Ref<Node> flash = stage.AddChild();
+    flash->SetActive(false);
+    auto& effect = Add<UnitPromotionEffect>([&](auto& self) {
+        self.spineGraphics = forms;
+        self.transitionEffect = flash;
+        self.loopTransition = false;
+    });
+    At(3.2f);
+    EXPECT_FALSE(flash->IsActiveSelf()) << "the incoming form is still on its way";
+    At(3.6f);
+    EXPECT_TRUE(flash->IsActiveSelf());
+    EXPECT_EQ(Shown(forms), ".#.");
+
+    // Hidden in the middle of the second push, the series stays at the form it showed.
+    At(6.2f);
+    stage.SetActive(false);
+    At(6.3f);
+    EXPECT_EQ(effect.GetCurrentSpineIndex(), 1);
+    stage.SetActive(true);
+    At(6.3f + 3.35f);
+    EXPECT_EQ(effect.GetCurrentSpineIndex(), 1) << "no advance before a full interval";
+    At(6.3f + 3.6f);
+    EXPECT_EQ(Shown(forms), "..#");
+    EXPECT_TRUE(effect.IsTransitionComplete());
+
+    At(14);
+    effect.StartTransition();
+    At(15);
+    EXPECT_EQ(Shown(forms), "..#");
+    EXPECT_EQ(effect.GetCurrentSpineIndex(), 2);
+}
+
 TEST_F(Effects, ASinglePromotionFormStaysShown) {
     Add<UnitPromotionEffect>([&](auto& self) { self.spineGraphics = {kids[0]}; });
     At(4);

@@ -15,6 +15,7 @@
 #include "config/dungeons/DungeonGoldConfig.h"
 #include "data/dungeon/DungeonDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
+#include "data/shop/PurchaseDataArchive.h"
 #include "data/time/Calendar.h"
 #include "engine/ui/Button.h"
 #include "harness/GameTest.h"
@@ -201,6 +202,28 @@ TEST_F(DungeonPlay, AHoardOfTicketsReadsShortOnTheirPillsAndStillOpensTheDungeon
         Back();
         TapWhenReady("BottomTabUIController/battle");
     }
+}
+
+/// A slot without a ticket cannot be entered, and its count out of the day's tickets follows the membership that adds
+/// one, also when the membership ends while the tab is open.
+TEST_F(DungeonPlay, ASlotWithoutATicketIsShutAndItsDailyTicketsFollowAMembershipThatEndsWhileItShows) {
+    StartAt({1, 10});
+    PurchaseDataArchive::Instance()
+        ->PurchaseDict.at(Enums::ProductType::Monthly_Vip)
+        .BuyPackage(calendar::Now().AddSeconds(5));
+    for (const Dungeon dungeon : {Dungeon::GoldRush, Dungeon::Conqueror, Dungeon::Boss})
+        RecordOf(dungeon).AddFreeTicket(-RecordOf(dungeon).free_ticket, "test");
+    TapWhenReady("BottomTabUIController/dungeon");
+    Wait(1.5);
+    const auto expectSlots = [&](const char* tickets) {
+        for (const char* slot : {"", "#2", "#3"}) {
+            EXPECT_EQ(Text(fmt::format("DungeonTabUIController/tickets/value{}", slot)), tickets);
+            EXPECT_FALSE(IsTappable(fmt::format("DungeonTabUIController/enter{}", slot)));
+        }
+    };
+    expectSlots("0/3");
+    Wait(5);
+    expectSlots("0/2");
 }
 
 TEST_F(DungeonPlay, TheGoldRushIsLostASecondAfterItsClockReadsZero) {

@@ -136,6 +136,30 @@ TEST_F(AlbumTest, CardsBooksAndTheSeasonPayInEachOfTwoRounds) {
     EXPECT_EQ(Balance(Item::Diamond_Key), keys + 2 + 3);
 }
 
+TEST_F(AlbumTest, TheSeasonsClockReadsDaysThenHoursThenMinutesAndTheEndBooksPageOneWayOnly) {
+    const struct {
+        TimeSpan left;
+        const char* reads;
+    } clocks[] = {{TimeSpan::FromHours(49), "2d left"},
+                  {TimeSpan::FromDays(1), "1d left"},
+                  {TimeSpan::FromMinutes(23 * 60 + 59), "23h 59m"},
+                  {TimeSpan::FromMinutes(61), "1h 1m"},
+                  {TimeSpan::FromSeconds(59 * 60 + 5), "59m 5s"},
+                  {TimeSpan::FromSeconds(7), "0m 7s"}};
+    for (const auto& [left, reads] : clocks) {
+        Archive()->OnSeasonResetTime(left);
+        EXPECT_EQ(Text("AlbumUIController/bgImage/text"), reads);
+    }
+
+    Step("book");
+    EXPECT_EQ(Text("AlbumInfoUIController/bgImage/Popup/page"), "1/6");
+    EXPECT_FALSE(IsVisible("AlbumInfoUIController/bgImage/Popup/previous"));
+    for (int book = 2; book <= 6; ++book) Step("next");
+    EXPECT_EQ(Text("AlbumInfoUIController/bgImage/Popup/page"), "6/6");
+    EXPECT_FALSE(IsVisible("AlbumInfoUIController/bgImage/Popup/next"));
+    EXPECT_TRUE(IsVisible("AlbumInfoUIController/bgImage/Popup/previous"));
+}
+
 TEST_F(AlbumTest, TheAlbumTurnsOverWithTheMonthWhetherOpenOrClosed) {
     constexpr double kMonth = 31 * 24 * 3600;
     Archive()->GetCard(101);

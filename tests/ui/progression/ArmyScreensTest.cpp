@@ -7,6 +7,7 @@
 #include "config/skills/SkillConfig.h"
 #include "config/units/GetBonusConfig.h"
 #include "core/localization/LocalizationManager.h"
+#include "data/cloud/BFNetworkManager.h"
 #include "data/dungeon/DungeonDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
 #include "data/roster/SkillDataArchive.h"
@@ -41,6 +42,15 @@ constexpr int kSamurai = 11;
 constexpr int kRich = 100000;
 
 int Balance(ItemIndex kind) { return WalletDataArchive::Of(kind).Value(); }
+
+/// Whether a red dot below the node is on.
+bool ShowsDot(const Node& node) {
+    for (int index = 0; index < node.ChildCount(); ++index) {
+        const Node& child = node.Child(index);
+        if ((child.name == "redDot" && child.IsActiveSelf()) || ShowsDot(child)) return true;
+    }
+    return false;
+}
 auto& Elian() { return HeroDataArchive::Instance()->HeroDict.at(HeroType::Hero_Knight); }
 auto& Meteor() { return SkillDataArchive::Instance()->SkillDict.at(Skill::Meteor); }
 
@@ -262,6 +272,47 @@ TEST_F(ArmyScreens, EveryUnitsNameFitsItsCardInEveryLanguage) {
 
 // A skill's gauges are wide enough for its whole hoard of experience beyond the last level, on the list and in its
 // popup, so they write it out.
+/// An unlocked skill with the experience for its next level shows its dot when the gold is there or while it has news;
+/// a locked one never does, and a tap on it clears its news for the next save.
+TEST_F(ArmyScreens, ASkillsDotTellsOfAnAffordableLevelOrOfNewsAndNeverOfALockedSkill) {
+    struct Case {
+        const char* story;
+        bool unlocked, news;
+        int gold;
+        bool dot;
+    };
+    const Case cases[] = {{"without gold", true, false, 0, false},
+                          {"without gold, with news", true, true, 0, true},
+                          {"with the gold", true, false, kRich, true},
+                          {"locked, with news and gold", false, true, kRich, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.story);
+        OpenArmy({.stage = 6, .balances = {{ItemIndex::Gold, c.gold}}, .prepare = [&] {
+                      auto& meteor = Meteor();
+                      meteor.is_unlocked = c.unlocked;
+                      meteor.is_noti = c.news;
+                      meteor.level = 0;
+                      meteor.exp = SkillConfig::SkillDict.at(Skill::Meteor).GetExp(0);
+                  }});
+        Press("skillTab");
+        const std::string item = fmt::format("{}/skill_1", c.unlocked ? "owned" : "unowned");
+        ASSERT_TRUE(IsVisible(item));
+        EXPECT_EQ(ShowsDot(*Item(item).node), c.dot);
+        EXPECT_EQ(IsVisible(item + "/level"), c.unlocked);
+        if (!c.news || !c.unlocked) continue;
+
+        Press(item);
+        EXPECT_FALSE(Meteor().is_noti);
+        Press("SkillInfoUIController/close");
+        EXPECT_FALSE(ShowsDot(*Item(item).node));
+        BFNetworkManager::Instance()->SaveData(false);
+        WaitForSaves();
+        Restart();
+        Launch();
+        EXPECT_FALSE(Meteor().is_noti);
+    }
+}
+
 TEST_F(ArmyScreens, TheExperienceHeldBeyondASkillsLastLevelIsWrittenInFull) {
     const std::map<Skill, int> held = {
         {Skill::Meteor, 999}, {Skill::Freeze, 1'234}, {Skill::ForTheKing, 12'345}, {Skill::Attack, 123'456}};

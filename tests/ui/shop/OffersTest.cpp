@@ -357,6 +357,20 @@ TEST_F(OffersTest, ABoughtMembershipShowsTheTimeItHasLeftInPlaceOfACheckMark) {
     EXPECT_TRUE(IsVisible("VIPBenefitsUIController/vip/timeLeft/text"));
     EXPECT_FALSE(IsVisible("VIPBenefitsUIController/vip/activated/offer_active"));
     EXPECT_FALSE(IsVisible("VIPBenefitsUIController/vip/buy"));
+
+    // Whole hours, however many days they make; a time that has run out, not yet reset, reads as none.
+    const std::pair<TimeSpan, const char*> clocks[] = {
+        {TimeSpan::FromDays(1) + TimeSpan::FromHours(2) + TimeSpan::FromMinutes(3) + TimeSpan::FromSeconds(4),
+         "26:03:04"},
+        {TimeSpan::FromDays(29) + TimeSpan::FromSeconds(59.9), "696:00:59"},
+        {TimeSpan::Zero(), "00:00:00"},
+        {-TimeSpan::FromSeconds(5), "00:00:00"}};
+    for (const auto& [left, reads] : clocks) {
+        PurchaseDataArchive::Instance()->OnTimeChangeVip(left);
+        EXPECT_EQ(Text("VIPBenefitsUIController/vip/timeLeft/text"), reads);
+        EXPECT_FALSE(IsVisible("VIPBenefitsUIController/vip/buy"));
+        EXPECT_EQ(OverflowingTexts(), std::vector<std::string>()) << reads;
+    }
 }
 
 struct SaleState {

@@ -133,6 +133,19 @@ TEST_F(Fortresses, AWaitingTowerFiresAtOnceAndHitsATargetThatHasMovedOn) {
     EXPECT_NEAR(Lost(bystander), damage * CastleConfig::Castle.factor_2, 0.01);
 }
 
+TEST_F(Fortresses, ATowerMeasuresItsReachAlongTheLaneOnly) {
+    MyFortress().tower_attack_module_1->SetEnabled(true);
+    Wait(3);
+    const float reach = CastleConfig::Castle.atk_range;
+    const Vec2 anchor = MyFortress().tower_attack_module_1->fireStandardAnchor->Position();
+    auto& beyond = Pose(kOrc, anchor.x + reach + 0.3f);
+    auto& aside = Pose(kOrc, anchor.x + reach / 2, kY + 2.5f);
+    ASSERT_GT(Distance(aside.RealCenter(), anchor), reach) << "farther than its reach, though not along the lane";
+    Wait(2);
+    EXPECT_NEAR(Lost(aside), CastleDataArchive::Instance()->GetAtk(), 0.01);
+    EXPECT_EQ(Lost(beyond), 0);
+}
+
 TEST_F(Fortresses, AShellWhoseTargetDiedStillSplashesButSparesThatUnitsNextLife) {
     // Before the shell has left, and while it flies.
     for (const double secondsToDeath : {0.1, 0.45}) {

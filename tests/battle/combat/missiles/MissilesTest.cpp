@@ -1,5 +1,6 @@
 #include "battle/combat/CombatTest.h"
 #include "battle/combat/missiles/MissileManager.h"
+#include "battle/flow/BrackenfellManager.h"
 #include "battle/units/classes/Freischutz.h"
 #include "battle/units/classes/Hawk.h"
 #include "battle/units/classes/Lancer.h"
@@ -50,6 +51,35 @@ TEST_F(Missiles, AnArrowArcsToItsPointAndIsUsedAgain) {
     EXPECT_NEAR(frames * kFrame, 0.98f * 4 / arrow->speed, 4 * kFrame);
     EXPECT_EQ(arrow->GetNode().Position().x, 2);
     EXPECT_EQ(Shoot(archer, -2, 2), arrow);
+}
+
+TEST_F(Missiles, AShotInAPauseHangsUnlessItFliesInRealTimeAndASpinningOneTurnsOnlyItsArt) {
+    struct Case {
+        const char* story;
+        bool unscaledTime;
+        float rotate;
+        bool moves;
+    };
+    auto& archer = Pose(kArcher, -2);
+    BrackenfellManager::Instance()->IsGamePause(true);
+    for (const Case& c : {Case{"in game time", false, 0, false},
+                          {"in real time, as on the preview stage", true, 0, true},
+                          {"spinning, in real time", true, 12, true}}) {
+        SCOPED_TRACE(c.story);
+        const auto shot = Shoot(archer, -2, 2);
+        shot->unscaledTime = c.unscaledTime;
+        shot->rotate = c.rotate;
+        const float heading = shot->GetNode().Rotation();
+        Frames(10);
+        EXPECT_EQ(shot->GetNode().Position().x > -2, c.moves);
+        if (c.rotate != 0) {
+            EXPECT_EQ(shot->GetNode().Rotation(), heading);
+            EXPECT_NE(shot->spineTransform->Rotation(), 0);
+        }
+        Wait(1.5);
+        EXPECT_EQ(!shot->IsActiveSelf(), c.moves) << "it lands only in the time it flies in";
+        shot->RemoveMissile(false);
+    }
 }
 
 TEST_F(Missiles, TheTargetingDecidesWhatAShotPassesThrough) {

@@ -4,8 +4,11 @@
 #include "drive/Hand.h"
 #include "drive/Progress.h"
 #include "drive/bot/Bot.h"
+#include "harness/Command.h"
 #include "harness/GameTest.h"
 #include "support/log/Log.h"
+#include "support/record/Json.h"
+#include "support/text/Strings.h"
 
 namespace bf {
 namespace {
@@ -89,6 +92,39 @@ TEST_F(BotPlay, AStuckBotNamesWhatIsInItsWay) {
     const auto play = [this] { Bot(*this).PlayThrough(Normal(1, 9)); };
     EXPECT_THAT(play, testing::ThrowsMessage<std::runtime_error>(HasSubstr("NetworkErrorUIController")));
     log::TakeErrors();
+}
+
+// The rosters are written down by one game that the bot walks to each stage of a list in turn. A bot that goes on
+// where the last one stopped spends no more of the clock in the lobby than one bot walking straight through, so that
+// the day's turn, the energy's return and the draws that come with them meet the same battles, and the road is the
+// same road.
+TEST(BotRoad, WalkedInStretchesIsTheRoadWalkedStraight) {
+    struct Road {
+        Json battles = Json::array();
+        std::string clock;
+    };
+    const auto walk = [](std::string_view goals) {
+        const auto result = RunBuiltProgram(fmt::format("printf '{}state\\n' | brackenfell-drive --seed 3", goals));
+        Road road;
+        for (const auto line : Split(result.output, '\n')) {
+            if (!line.starts_with('{')) continue;
+            Json answer = ParseJson(line);
+            EXPECT_TRUE(answer.at("ok").get<bool>()) << answer;
+            for (Json battle : answer.value("log", Json::array())) {
+                battle.erase("days");  // each bot counts them from its own start
+                road.battles.push_back(std::move(battle));
+            }
+            if (answer.contains("now")) road.clock = answer.at("now");
+        }
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+        return road;
+    };
+    const Road straight = walk("bot 1-6\\n");
+    const Road inStretches = walk("bot 1-1\\nroster\\nbot 1-2\\nbot 1-4\\nroster\\nbot 1-5\\nbot 1-6\\n");
+
+    ASSERT_FALSE(straight.battles.empty());
+    EXPECT_EQ(inStretches.battles, straight.battles);
+    EXPECT_EQ(inStretches.clock, straight.clock);
 }
 
 class FirstBattle : public GameTest, public testing::WithParamInterface<uint64_t> {

@@ -16,6 +16,7 @@
 #include "drive/Hand.h"
 #include "drive/bot/Errands.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
 #include "ui/lobby/stage/StageEntry.h"
 #include "ui/lobby/tutorial/TutorialManager.h"
 
@@ -32,6 +33,12 @@ constexpr double kPauseSeconds = 8;
 /// Some five days of energy.
 constexpr int kMostDefeatsInARow = 120;
 constexpr int kMostTriesToStart = 5;
+
+/// The frame in which the last bot's road ended, the lobby at rest. A bot that sets out from there, as the next stretch
+/// of a road walked in stretches does, goes on as the one bot walking straight through would, without waiting for the
+/// lobby to settle once more: a second more in the lobby would move the day's turn, the energy's return and the draws
+/// that come with them to other battles.
+int64_t roadEndedInFrame = -1;
 
 double BattleClock() { return GameManager::Instance()->InGameTImer.Value(); }
 
@@ -58,7 +65,7 @@ void Bot::PlayThrough(const Stage& goal, int mostTries) {
     if (!stages->GetStageData(goal))
         throw std::runtime_error(fmt::format("there is no stage {}-{}", goal.chapter_id, goal.stage_id));
 
-    navigator.Settle();
+    if (Time::Frame() != roadEndedInFrame) navigator.Settle();
     const auto tries = [&] { return std::ranges::count(battles, goal, &Battle::stage); };
     while (GameManager::IsPlaying() || (!stages->IsStageClear(goal) && tries() < mostTries)) {
         EnterBattle();
@@ -66,6 +73,7 @@ void Bot::PlayThrough(const Stage& goal, int mostTries) {
         Record();
         navigator.Settle();
     }
+    roadEndedInFrame = Time::Frame();
 }
 
 void Bot::EnterBattle() {

@@ -463,7 +463,9 @@ TEST(StartUpTest, WhatCannotRunSaysWhyInOneLine) {
          "text/en.yaml is damaged; install the game again"},
         {missingContent("text/de.yaml", "language 5\\n"), "text/de.yaml is damaged; install the game again"},
         {missingContent("fonts/NotoSansCJK-Bold.subset.ttc", "language 1\\nwait 1\\n"),
-         "fonts/NotoSansCJK-Bold.subset.ttc is damaged; install the game again"}};
+         "fonts/NotoSansCJK-Bold.subset.ttc is damaged; install the game again"},
+        {missingContent("skeletons/tab_icon.json", "wait 2\\ntap ConsentSheet/bgImage/Popup/accept\\nwait 20\\n"),
+         "skeletons/tab_icon.json is damaged; install the game again"}};
     for (const auto& [command, reason] : cases) {
         const auto result = RunBuiltProgram(fmt::format("cd {} && {} </dev/null", folder.path.string(), command));
         EXPECT_EQ(result.exitCode, 1) << command;

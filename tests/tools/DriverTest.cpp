@@ -447,7 +447,8 @@ TEST(StartUpTest, WhatCannotRunSaysWhyInOneLine) {
         {"brackenfell-drive --size 540", "--size"},
         {"brackenfell-drive --now noon", "--now"},
         {"brackenfell-drive --data /dev/null/data", "/dev/null/data"},
-        {"cp \"$(command -v brackenfell-drive)\" . && ./brackenfell-drive", "baked content is missing"},
+        {"cp \"$(command -v brackenfell-drive)\" . && ./brackenfell-drive",
+         "the game's own sprites.pack is missing; install the game again"},
         {changedContent("rm design.json"), "content/design.json"},
         {changedContent("rm forbidden_words.txt"), "content/forbidden_words.txt"},
         {changedContent("rm remote_config.json && echo '{\"game_settings\": {' >remote_config.json"),
@@ -461,11 +462,11 @@ TEST(StartUpTest, WhatCannotRunSaysWhyInOneLine) {
         {damagedContent("text/en.yaml", "head -c 0"), "text/en.yaml is damaged; install the game again"},
         {damagedContent("text/en.yaml", "head -c 4096 /dev/urandom"),
          "text/en.yaml is damaged; install the game again"},
-        {missingContent("text/de.yaml", "language 5\\n"), "text/de.yaml is damaged; install the game again"},
+        {missingContent("text/de.yaml", "language 5\\n"), "text/de.yaml is missing; install the game again"},
         {missingContent("fonts/NotoSansCJK-Bold.subset.ttc", "language 1\\nwait 1\\n"),
-         "fonts/NotoSansCJK-Bold.subset.ttc is damaged; install the game again"},
+         "fonts/NotoSansCJK-Bold.subset.ttc is missing; install the game again"},
         {missingContent("skeletons/tab_icon.json", "wait 2\\ntap ConsentSheet/bgImage/Popup/accept\\nwait 20\\n"),
-         "skeletons/tab_icon.json is damaged; install the game again"}};
+         "skeletons/tab_icon.json is missing; install the game again"}};
     for (const auto& [command, reason] : cases) {
         const auto result = RunBuiltProgram(fmt::format("cd {} && {} </dev/null", folder.path.string(), command));
         EXPECT_EQ(result.exitCode, 1) << command;

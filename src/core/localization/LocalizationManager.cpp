@@ -57,7 +57,7 @@ std::unordered_map<std::string, std::string> ReadTexts(const char* file) {
     try {
         document = YAML::LoadFile(ContentPath(file));
     } catch (const YAML::BadFile&) {
-        throw DamagedContent(file, "it is missing");
+        throw DamagedContent::Missing(file);
     } catch (const YAML::Exception& error) {
         throw DamagedContent(file, error.what());
     }

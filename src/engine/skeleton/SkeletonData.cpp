@@ -117,7 +117,7 @@ const SkeletonData* SkeletonData::Find(std::string_view name) {
 const SkeletonData* SkeletonData::Get(std::string_view name) {
     // What the game asks for by name is of its own content: without it, a figure or an effect would go unseen.
     const SkeletonData* data = Find(name);
-    if (!data) throw DamagedContent(FileOf(name), "it is missing");
+    if (!data) throw DamagedContent::Missing(FileOf(name));
     return data;
 }
 

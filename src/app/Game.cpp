@@ -28,8 +28,12 @@ constexpr const char* kRequiredContent[] = {"sprites.pack", "remote_config.json"
 void CheckContent() {
     for (const char* name : kRequiredContent) {
         const std::string path = ContentPath(name);
-        if (!std::filesystem::exists(path))
-            throw std::runtime_error("baked content is missing; run ./play (" + path + ")");
+        // An installed game is mended by installing it again, a build of the sources by baking its content.
+        if (!std::filesystem::exists(path)) {
+            throw std::runtime_error(std::string("the game's own ") + name +
+                                     " is missing; install the game again, or run ./play in its sources (" + path +
+                                     ")");
+        }
     }
 }
 

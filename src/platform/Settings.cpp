@@ -59,6 +59,10 @@ Settings Settings::Load(const std::filesystem::path& file) {
         settings.*(entry->second) = value.get<std::string>();
     }
     if (settings.databaseFile.empty()) throw problem("\"database_file\" must name a file");
+    // Any other address would be told, at each try, as a server that cannot be reached.
+    const std::string& server = settings.serverUrl;
+    if (!server.empty() && !server.starts_with("ws://") && !server.starts_with("wss://"))
+        throw problem("\"server_url\" must be a ws:// or wss:// address");
     settings.asRead = std::move(text);
     return settings;
 }

@@ -61,9 +61,13 @@ TEST(Preferences, SurviveARestartAndAFailedWrite) {
 
 TEST(Settings, AMistakeIsNamedInsteadOfFallingBackToAnotherDatabase) {
     platform::ScratchFolder folder;
-    const std::pair<const char*, const char*> cases[] = {{R"({"databse_file": "x"})", "databse_file"},
-                                                         {R"({"time_page": 3})", "time_page"},
-                                                         {R"({"database_file": "x")", "not a JSON object"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"databse_file": "x"})", "databse_file"},
+        {R"({"time_page": 3})", "time_page"},
+        {R"({"database_file": "x")", "not a JSON object"},
+        // A game server's address that no game could reach, which Retry after Retry would have told as an outage.
+        {R"({"server_url": "http://example.org:8080"})", "\"server_url\" must be a ws:// or wss:// address"},
+        {R"({"server_url": "example.org"})", "\"server_url\" must be a ws:// or wss:// address"}};
     for (const auto& [text, message] : cases) {
         WriteFileAtomically(folder / "settings.json", text);
         EXPECT_THAT([&] { Platform platform({folder.path}); }, ThrowsMessage<std::runtime_error>(HasSubstr(message)));

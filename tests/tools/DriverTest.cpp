@@ -415,17 +415,30 @@ TEST(StartUpTest, WhatCannotRunSaysWhyInOneLine) {
             "cd .. && ./brackenfell-drive",
             change);
     };
-    // The same with every file that `files` names replaced by what `bytes` makes of it, and the game played past the
-    // consent popup, to where it reads them all.
-    const auto damagedContent = [&](std::string_view files, std::string_view bytes) {
-        return "{ " +
-               changedContent(fmt::format(
-                   "built=\"$(dirname \"$(command -v brackenfell-drive)\")\"/content && folder=$(dirname '{0}') && "
-                   "if [ $folder != . ]; then rm $folder && mkdir $folder && ln -s \"$built\"/$folder/* $folder; fi && "
-                   "for file in {0}; do rm $file && {1} <\"$built\"/$file >$file; done && "
-                   "printf 'wait 2\\ntap ConsentSheet/bgImage/Popup/accept\\nwait 20\\n' >../commands",
-                   files, bytes)) +
+    // The same played with the driver's `commands`, its answers left out.
+    const auto playedContent = [&](std::string_view change, std::string_view commands) {
+        return "{ " + changedContent(fmt::format("{} && printf '{}' >../commands", change, commands)) +
                " <commands >/dev/null; }";
+    };
+    // A change of the files that `files` names, in a folder of links of their own, so that the build's stay as they
+    // are.
+    const auto inOwnFolder = [](std::string_view files, std::string_view change) {
+        return fmt::format(
+            "built=\"$(dirname \"$(command -v brackenfell-drive)\")\"/content && folder=$(dirname '{0}') && "
+            "if [ $folder != . ]; then rm $folder && mkdir $folder && ln -s \"$built\"/$folder/* $folder; fi && {1}",
+            files, change);
+    };
+    // Every file that `files` names replaced by what `bytes` makes of it, and the game played past the consent popup,
+    // to where it reads them all.
+    const auto damagedContent = [&](std::string_view files, std::string_view bytes) {
+        return playedContent(
+            inOwnFolder(files,
+                        fmt::format("for file in {}; do rm $file && {} <\"$built\"/$file >$file; done", files, bytes)),
+            "wait 2\\ntap ConsentSheet/bgImage/Popup/accept\\nwait 20\\n");
+    };
+    // The file taken away, and the game played with `commands`.
+    const auto missingContent = [&](std::string_view file, std::string_view commands) {
+        return playedContent(inOwnFolder(file, fmt::format("rm {}", file)), commands);
     };
     const std::pair<std::string, const char*> cases[] = {
         {"brackenfell --colour", "--colour"},
@@ -434,7 +447,8 @@ TEST(StartUpTest, WhatCannotRunSaysWhyInOneLine) {
         {"brackenfell-drive --size 540", "--size"},
         {"brackenfell-drive --now noon", "--now"},
         {"brackenfell-drive --data /dev/null/data", "/dev/null/data"},
-        {"cp \"$(command -v brackenfell-drive)\" . && ./brackenfell-drive", "baked content is missing"},
+        {"cp \"$(command -v brackenfell-drive)\" . && ./brackenfell-drive",
+         "the game's own sprites.pack is missing; install the game again"},
         {changedContent("rm design.json"), "content/design.json"},
         {changedContent("rm forbidden_words.txt"), "content/forbidden_words.txt"},
         {changedContent("rm remote_config.json && echo '{\"game_settings\": {' >remote_config.json"),
@@ -444,7 +458,15 @@ TEST(StartUpTest, WhatCannotRunSaysWhyInOneLine) {
         {damagedContent("sprites.pack", "head -c 100"), "sprites.pack is damaged; install the game again"},
         {damagedContent("fonts/Dosis-ExtraBold.subset.otf", "head -c 4096 /dev/urandom"),
          "fonts/Dosis-ExtraBold.subset.otf is damaged; install the game again"},
-        {damagedContent("skeletons/*.json", "head -c 200"), "is damaged; install the game again"}};
+        {damagedContent("skeletons/*.json", "head -c 200"), "is damaged; install the game again"},
+        {damagedContent("text/en.yaml", "head -c 0"), "text/en.yaml is damaged; install the game again"},
+        {damagedContent("text/en.yaml", "head -c 4096 /dev/urandom"),
+         "text/en.yaml is damaged; install the game again"},
+        {missingContent("text/de.yaml", "language 5\\n"), "text/de.yaml is missing; install the game again"},
+        {missingContent("fonts/NotoSansCJK-Bold.subset.ttc", "language 1\\nwait 1\\n"),
+         "fonts/NotoSansCJK-Bold.subset.ttc is missing; install the game again"},
+        {missingContent("skeletons/tab_icon.json", "wait 2\\ntap ConsentSheet/bgImage/Popup/accept\\nwait 20\\n"),
+         "skeletons/tab_icon.json is missing; install the game again"}};
     for (const auto& [command, reason] : cases) {
         const auto result = RunBuiltProgram(fmt::format("cd {} && {} </dev/null", folder.path.string(), command));
         EXPECT_EQ(result.exitCode, 1) << command;

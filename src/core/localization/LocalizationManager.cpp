@@ -6,6 +6,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/Preferences.h"
 #include "support/collections/Lists.h"
+#include "support/content/ContentFile.h"
 #include "support/content/ContentPath.h"
 #include "support/text/NumberFormat.h"
 #include "support/text/Strings.h"
@@ -49,6 +50,27 @@ LanguageType StartingLanguage(const int* chosen) {
     return match ? static_cast<LanguageType>(match - kLanguages) : LanguageType::English;
 }
 
+/// A language's table, which every screen reads its words from: one that is missing, empty or not a table of texts
+/// would leave the game without a word to say, so it ends the game, naming the file.
+std::unordered_map<std::string, std::string> ReadTexts(const char* file) {
+    YAML::Node document;
+    try {
+        document = YAML::LoadFile(ContentPath(file));
+    } catch (const YAML::BadFile&) {
+        throw DamagedContent::Missing(file);
+    } catch (const YAML::Exception& error) {
+        throw DamagedContent(file, error.what());
+    }
+    if (!document.IsMap() || document.size() == 0) throw DamagedContent(file, "it holds no texts");
+    std::unordered_map<std::string, std::string> texts;
+    for (const auto& entry : document) {
+        if (!entry.second.IsScalar())
+            throw DamagedContent(file, "its entry " + entry.first.Scalar() + " is not a text");
+        texts.emplace(entry.first.Scalar(), entry.second.Scalar());
+    }
+    return texts;
+}
+
 }  // namespace
 
 // Texts are loaded on attachment, so that whatever is built along with the manager can already use them.
@@ -75,9 +97,7 @@ void LocalizationManager::ChangeLanguage(LanguageType lang) {
 void LocalizationManager::ChangeFontAndLocalText() { ParsingXmlLocalizationFile(); }
 
 void LocalizationManager::ParsingXmlLocalizationFile() {
-    const YAML::Node document = YAML::LoadFile(ContentPath(kLanguages[ToInt(currentLanguage)].document));
-    localXmlDic.clear();
-    for (const auto& entry : document) localXmlDic.emplace(entry.first.Scalar(), entry.second.Scalar());
+    localXmlDic = ReadTexts(kLanguages[ToInt(currentLanguage)].document);
     LoadLocalFont(currentLanguage);
 }
 

@@ -33,7 +33,7 @@ SpritePack& SpritePack::Shared() {
 
 SpritePack::SpritePack(std::string name) : name(std::move(name)) {
     const auto index = OpenContent(this->name);
-    if (!index) FailToRead(this->name);
+    if (!index) throw DamagedContent::Missing(this->name);
     sprite_pack::Header header;
     Read(*index, &header, sizeof header, this->name);
     if (header.magic != sprite_pack::kMagic) FailToRead(this->name);
@@ -70,7 +70,7 @@ std::istream* SpritePack::Part(uint32_t part) {
     const std::string file = sprite_pack::PartFile(partNames[part]);
     if (ContentComing(file)) return nullptr;
     parts[part] = OpenContent(file);
-    if (!parts[part]) FailToRead(file);
+    if (!parts[part]) throw DamagedContent::Missing(file);
     return parts[part].get();
 }
 

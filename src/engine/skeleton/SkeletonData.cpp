@@ -7,7 +7,6 @@
 
 #include "support/content/ContentFile.h"
 #include "support/content/ContentPath.h"
-#include "support/log/Log.h"
 #include "support/record/Json.h"
 
 namespace bf {
@@ -82,9 +81,11 @@ std::unique_ptr<SkeletonData> Read(std::string_view name, std::istream& file) {
     return data;
 }
 
+std::string FileOf(std::string_view name) { return "skeletons/" + std::string(name) + ".json"; }
+
 /// Null when there is no such skeleton.
 std::unique_ptr<SkeletonData> Load(std::string_view name) {
-    const std::string file = "skeletons/" + std::string(name) + ".json";
+    const std::string file = FileOf(name);
     std::ifstream stream(ContentPath(file));
     if (!stream) return nullptr;
     try {
@@ -114,8 +115,9 @@ const SkeletonData* SkeletonData::Find(std::string_view name) {
 }
 
 const SkeletonData* SkeletonData::Get(std::string_view name) {
+    // What the game asks for by name is of its own content: without it, a figure or an effect would go unseen.
     const SkeletonData* data = Find(name);
-    if (!data) log::Error("There is no skeleton '{}'", name);
+    if (!data) throw DamagedContent::Missing(FileOf(name));
     return data;
 }
 

@@ -77,7 +77,7 @@ struct SkeletonData {
 
     /// Null when there is none of that name.
     static const SkeletonData* Find(std::string_view name);
-    /// As Find, but a missing skeleton is logged as an error.
+    /// As Find, for a skeleton that the game cannot do without: a missing one is damaged content.
     static const SkeletonData* Get(std::string_view name);
     /// Sorted.
     static std::vector<std::string> Names(std::string_view prefix = "");

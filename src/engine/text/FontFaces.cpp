@@ -105,7 +105,7 @@ struct Library {
             return nullptr;
         }
         const auto stream = OpenContent(file);
-        if (!stream) throw std::runtime_error("cannot open the font " + file);
+        if (!stream) throw DamagedContent::Missing(file);
         return &(files[file] = std::string(std::istreambuf_iterator<char>(*stream), {}));
     }
 

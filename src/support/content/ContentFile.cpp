@@ -15,6 +15,12 @@ std::unique_ptr<std::istream> OpenContent(std::string_view name) {
 }
 
 DamagedContent::DamagedContent(std::string_view name, std::string_view why)
-    : std::runtime_error(fmt::format("the game's own {} is damaged; install the game again ({})", name, why)) {}
+    : DamagedContent(fmt::format("the game's own {} is damaged; install the game again ({})", name, why)) {}
+
+DamagedContent DamagedContent::Missing(std::string_view name) {
+    return DamagedContent(fmt::format("the game's own {} is missing; install the game again", name));
+}
+
+DamagedContent::DamagedContent(const std::string& message) : std::runtime_error(message) {}
 
 }  // namespace bf

@@ -28,6 +28,11 @@ bool ContentReplacedWhileRunning();
 struct DamagedContent : std::runtime_error {
     /// `why` is what the reader found wrong.
     DamagedContent(std::string_view name, std::string_view why);
+    /// A baked file that the game asks for and that is not there.
+    static DamagedContent Missing(std::string_view name);
+
+private:
+    explicit DamagedContent(const std::string& message);
 };
 
 }  // namespace bf

@@ -175,12 +175,12 @@ export function clocksThatSkip() {
 
 // Where each touch began, so that a tap can tell whether it reached the game, and what took it where it did not.
 /// The files of a desktop game's data folder in which the driver has played these commands (such as "progress 1-3"),
-/// on the page's clock, which is the wall clock: a player's progress, for a page to start on (`Phone.giveFiles`).
-export function playedOnTheDesktop(commands) {
+/// on the page's clock, which is the wall clock, or at the instant `at` ("2038-01-19T03:00:00Z"): a player's progress,
+/// for a page to start on (`Phone.giveFiles`).
+export function playedOnTheDesktop(commands, at = new Date().toISOString().replace(/\.\d+Z$/, "Z")) {
   const data = mkdtempSync(path.join(tmpdir(), "brackenfell-desktop-"));
   try {
-    const now = new Date().toISOString().replace(/\.\d+Z$/, "Z");
-    execFileSync(path.join(root, "build/brackenfell-drive"), ["--data", data, "--now", now],
+    execFileSync(path.join(root, "build/brackenfell-drive"), ["--data", data, "--now", at],
                  { input: `${commands}\nwait 1\n`, encoding: "utf8" });
     // The browser's SQLite keeps no write-ahead log, which needs memory that processes share.
     const rollback = "import sqlite3, sys; sqlite3.connect(sys.argv[1]).execute('PRAGMA journal_mode = DELETE')";

@@ -46,7 +46,7 @@ void Device::UseLanguage(SystemLanguage language) {
 
 std::chrono::system_clock::time_point Device::WallClock() {
     const auto& clock = Platform::Current().options.wallClock;
-    return clock ? clock() : std::chrono::system_clock::now();
+    return clock ? clock() : system::WallClock();
 }
 
 void Device::OpenUrl(const std::string& url) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 #include "platform/device/Device.h"
@@ -17,5 +18,7 @@ void OpenInBrowser(std::string url);
 /// which has no page to load.
 bool LoadPageAgain();
 void Vibrate(HapticImpact impact);
+/// The system's clock, whose seconds outlast 2038 also where the system counts them in 32 bits.
+std::chrono::system_clock::time_point WallClock();
 
 }  // namespace bf::platform::system

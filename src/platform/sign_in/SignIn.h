@@ -74,12 +74,14 @@ inline AuthResult ServiceUnreachable() {
 /// How long a proof of identity allows a linked user to be deleted.
 inline constexpr std::chrono::minutes kRecentLogin{5};
 
-/// Why the user may not be deleted now, if they may not: a linked user must have proved their identity recently.
+/// Why the user may not be deleted now, if they may not: a linked user must have proved their identity recently. The
+/// device's clock may have been set back since the proof, which is then recent only as near as that.
 inline std::optional<AuthResult> RefusedDeletion(const User& user,
                                                  std::optional<std::chrono::system_clock::time_point> provedAt,
                                                  std::chrono::system_clock::time_point now) {
     if (user.id.empty()) return NoUserSignedIn();
-    if (user.providerIds.empty() || (provedAt && now - *provedAt <= kRecentLogin)) return std::nullopt;
+    const bool isRecent = provedAt && now - *provedAt <= kRecentLogin && *provedAt - now <= kRecentLogin;
+    if (user.providerIds.empty() || isRecent) return std::nullopt;
     return AuthFailure(AuthErrorCode::RequiresRecentLogin, "Sign in again before deleting the account.");
 }
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <ctime>
+#include <limits>
 #include <stdexcept>
 
 #include "support/text/Strings.h"
@@ -29,8 +31,21 @@ bool Exists(int year, int month, int day, int hour, int minute, int second) {
            within(hour, 0, 23) && within(minute, 0, 59) && within(second, 0, 59);
 }
 
+/// The system's seconds of an instant, which are 32 bits in the browser and end in 1901 and 2038: one beyond them is
+/// moved by whole spans of 28 years to within them, where the same day of the year falls on the same weekday in a year
+/// as long (through 2099), so that the zone's summer time begins and ends on it as it does at the instant.
+time_t SystemSeconds(const DateTime& utc) {
+    constexpr double kYears28 = 10227.0 * 86400;
+    constexpr auto kEarliest = static_cast<double>(std::numeric_limits<time_t>::min());
+    constexpr auto kLatest = static_cast<double>(std::numeric_limits<time_t>::max());
+    double seconds = utc.UnixSeconds();
+    if (seconds > kLatest) seconds -= std::ceil((seconds - kLatest) / kYears28) * kYears28;
+    if (seconds < kEarliest) seconds += std::ceil((kEarliest - seconds) / kYears28) * kYears28;
+    return static_cast<time_t>(seconds);
+}
+
 TimeSpan LocalOffsetAt(const DateTime& utc) {
-    const auto seconds = static_cast<time_t>(utc.UnixSeconds());
+    const time_t seconds = SystemSeconds(utc);
     tm local{};
     tzset();
     localtime_r(&seconds, &local);

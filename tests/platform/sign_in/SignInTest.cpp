@@ -86,5 +86,28 @@ TEST(SignIn, ATokenIsOnlyGoodWithItsNonceAndNeitherShowsInAnError) {
     EXPECT_THAT(service.CurrentUser()->providerIds, testing::ElementsAre("apple.com"));
 }
 
+/// Deleting a linked account asks for a proof of identity of the last five minutes by the device's clock, however the
+/// clock has been set since the proof: set back an hour or a year, it makes no old proof recent.
+TEST(SignIn, DeletingALinkedAccountAsksForAProofOfTheLastFiveMinutesWhereverTheClockWasSetSince) {
+    using std::chrono::hours, std::chrono::minutes;
+    for (const auto& [since, isDeleted] : {std::pair(minutes(4), true),
+                                           {minutes(6), false},
+                                           {minutes(-4), true},
+                                           {hours(-1), false},
+                                           {hours(-24 * 365), false}}) {
+        SCOPED_TRACE(since.count());
+        WallTime now = WallTime() + hours(24 * 365 * 57);
+        Platform platform({.wallClock = [&] { return now; }});
+        platform.prompts = std::make_unique<PicksAda>();
+        Await<AuthResult>(*platform.signIn, &SignIn::SignInAnonymously);
+        ASSERT_TRUE(Await<AuthResult>(*platform.signIn, &SignIn::Link, Credential{"google.com"}).Succeeded());
+        now += since;
+        const AuthResult deleted = Await<AuthResult>(*platform.signIn, &SignIn::DeleteUser);
+        const std::optional<AuthErrorCode> refusal =
+            deleted.Succeeded() ? std::nullopt : std::optional(CodeOf(deleted));
+        EXPECT_EQ(refusal, isDeleted ? std::nullopt : std::optional(AuthErrorCode::RequiresRecentLogin));
+    }
+}
+
 }  // namespace
 }  // namespace bf::platform

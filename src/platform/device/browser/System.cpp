@@ -1,4 +1,5 @@
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include "platform/device/System.h"
 
@@ -47,6 +48,14 @@ bool LoadPageAgain() {
 
 void Vibrate(HapticImpact impact) {
     VibrateFor(impact == HapticImpact::Light ? 10 : impact == HapticImpact::Medium ? 20 : 40);
+}
+
+/// The browser's clock in milliseconds, as a double: the C library's seconds are 32 bits here and run out at
+/// 2038-01-19T03:14:07Z, after which they read December 1901.
+std::chrono::system_clock::time_point WallClock() {
+    const std::chrono::duration<double, std::milli> sinceEpoch(emscripten_date_now());
+    return std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(sinceEpoch));
 }
 
 }  // namespace bf::platform::system

@@ -39,4 +39,6 @@ bool LoadPageAgain() { return false; }
 /// A desktop has nothing to vibrate.
 void Vibrate(HapticImpact) {}
 
+std::chrono::system_clock::time_point WallClock() { return std::chrono::system_clock::now(); }
+
 }  // namespace bf::platform::system

@@ -53,7 +53,7 @@ DungeonData NewRecord(Dungeon dungeon) {
 }
 
 /// Brings stored levels back inside a table that may have shrunk, and a record's counts back to what the game writes:
-/// no level below the first and no ticket below none.
+/// no level below the first and no ticket or play below none.
 void RepairRecord(DungeonData& record) {
     const int maxLevel = KindOf(record).maxLevel ? *KindOf(record).maxLevel : 0;
     if (record.last_level > maxLevel) {
@@ -65,6 +65,7 @@ void RepairRecord(DungeonData& record) {
     record.last_level = std::clamp(record.last_level, 1, record.best_level + 1);
     record.free_ticket = StoredCount(record.free_ticket);
     record.ads_ticket = StoredCount(record.ads_ticket);
+    record.play_count = StoredCount(record.play_count);
 }
 
 /// Tickets above the daily amount are kept.
@@ -116,7 +117,7 @@ void DungeonDataArchive::ResponseDungeonData::ClearDungeon(int level) {
 }
 
 void DungeonDataArchive::ResponseDungeonData::AddPlayCount() {
-    ++play_count;
+    play_count = AddToCount(play_count, 1);
     MarkDirty();
 }
 

@@ -3,6 +3,7 @@
 #include "config/dungeons/DungeonGoldConfig.h"
 #include "data/FeatureTest.h"
 #include "data/time/Calendar.h"
+#include "support/math/Counts.h"
 
 namespace bf {
 namespace {
@@ -48,6 +49,18 @@ TEST_F(Dungeons, StoredLevelsAreBroughtInsideTheTable) {
         EXPECT_EQ(std::pair(gold.last_level, gold.best_level), std::pair(row.repairedLast, row.repairedBest))
             << row.last;
         EXPECT_EQ(DungeonDataArchive::Instance()->DungeonDict.size(), 4);
+    }
+}
+
+/// A play count that a damaged or edited record holds out of range counts on within what the game writes, from none to
+/// the largest count, where a count at the largest wrapped round to below zero.
+TEST_F(Dungeons, AStoredPlayCountCountsOnWithinRange) {
+    Launch();
+    for (const auto& [stored, counted] : {std::pair(kLargestCount, kLargestCount), {-5, 1}, {7, 8}}) {
+        DungeonDataArchive::Instance()->SetData({{.dungeon_idx = 0, .play_count = stored}}, calendar::Today());
+        auto& gold = DungeonDataArchive::Instance()->DungeonDict.at(Dungeon::GoldRush);
+        gold.AddPlayCount();
+        EXPECT_EQ(gold.play_count, counted) << stored;
     }
 }
 

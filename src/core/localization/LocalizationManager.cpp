@@ -64,9 +64,10 @@ std::unordered_map<std::string, std::string> ReadTexts(const char* file) {
     if (!document.IsMap() || document.size() == 0) throw DamagedContent(file, "it holds no texts");
     std::unordered_map<std::string, std::string> texts;
     for (const auto& entry : document) {
-        if (!entry.second.IsScalar())
+        // An entry written with nothing after it is an empty text.
+        if (!entry.second.IsScalar() && !entry.second.IsNull())
             throw DamagedContent(file, "its entry " + entry.first.Scalar() + " is not a text");
-        texts.emplace(entry.first.Scalar(), entry.second.Scalar());
+        texts.emplace(entry.first.Scalar(), entry.second.IsNull() ? std::string() : entry.second.Scalar());
     }
     return texts;
 }

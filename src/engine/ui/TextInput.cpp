@@ -1,5 +1,6 @@
 #include "engine/ui/TextInput.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/input/Input.h"
@@ -53,6 +54,13 @@ size_t BytesWithin(std::string_view text, int units) {
         if (units < 0) break;
     }
     return byte;
+}
+
+/// The bytes of the whole characters at the start of the text that take at most `bytes` bytes.
+size_t WholeWithin(std::string_view text, size_t bytes) {
+    if (bytes >= text.size()) return text.size();
+    while (bytes > 0 && IsContinuation(text[bytes])) --bytes;
+    return bytes;
 }
 
 /// A field holds one line: the line breaks and tabs of a paste stand between its words as one blank, and no other
@@ -123,6 +131,7 @@ void TextInput::Type(std::string_view typed) {
     Compose({});
     std::string added = OnOneLine(typed);
     if (characterLimit > 0) added.resize(BytesWithin(added, characterLimit - Utf16Units(text)));
+    if (byteLimit > 0) added.resize(WholeWithin(added, std::max<size_t>(byteLimit, text.size()) - text.size()));
     Replace(text.substr(0, caretByte) + added + text.substr(caretByte), caretByte + added.size());
 }
 

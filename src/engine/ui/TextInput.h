@@ -18,6 +18,8 @@ public:
     Ref<Node> caret;
     /// In UTF-16 units, for what is typed; 0 for no limit.
     int characterLimit = 0;
+    /// In UTF-8 bytes, for a text kept where bytes are counted; 0 for no limit.
+    int byteLimit = 0;
     bool interactable = true;
     /// Shows a star for each character instead of the text, for secrets.
     bool masked = false;
@@ -35,7 +37,7 @@ public:
     static Ref<TextInput> Focused();
     void Focus();
     void EndEdit();
-    /// Inserts at the caret, as far as `characterLimit` allows.
+    /// Inserts at the caret, as far as `characterLimit` and `byteLimit` allow.
     void Type(std::string_view typed);
     /// Shows what an input method is composing at the caret, in place of what it showed before; the text is unchanged.
     void Compose(std::string_view composing);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/input/Input.h"
+#include "engine/text/Bidi.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -33,6 +35,66 @@ size_t NextCharacter(std::string_view text, size_t byte) {
     do ++byte;
     while (byte < text.size() && IsContinuation(text[byte]));
     return byte;
+}
+
+/// The code point whose first byte is at the byte.
+char32_t CodeAt(std::string_view text, size_t byte) {
+    const auto lead = static_cast<unsigned char>(text[byte]);
+    const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (int i = 1; i < length && byte + i < text.size(); ++i) code = code << 6 | (text[byte + i] & 0x3F);
+    return code;
+}
+
+constexpr char32_t kJoiner = 0x200D;
+
+bool IsRegionalIndicator(char32_t code) { return code >= 0x1F1E6 && code <= 0x1F1FF; }
+
+/// What joins the character before it into one that an emoji draws: the joiner and what it joins, a variation
+/// selector, a skin tone, a flag's tags and a keycap; and a flag's second letter.
+bool JoinsAnEmoji(char32_t code) {
+    return code == kJoiner || (code >= 0xFE00 && code <= 0xFE0F) || (code >= 0x1F3FB && code <= 0x1F3FF) ||
+           (code >= 0xE0020 && code <= 0xE007F) || (code >= 0xE0100 && code <= 0xE01EF) || code == 0x20E3 ||
+           IsRegionalIndicator(code);
+}
+
+/// The starts of the characters that a player sees as one, each letter with the marks on it and each emoji with what
+/// joins it, and the text's end.
+std::vector<size_t> Joined(std::string_view text) {
+    std::vector<size_t> starts;
+    char32_t before = 0;
+    int flagLetters = 0;
+    for (size_t byte = 0; byte < text.size(); byte = NextCharacter(text, byte)) {
+        const char32_t code = CodeAt(text, byte);
+        const bool isFlagHalf = IsRegionalIndicator(code) && flagLetters % 2 == 1;
+        flagLetters = IsRegionalIndicator(code) ? flagLetters + 1 : 0;
+        const bool joins = byte > 0 && (before == kJoiner || isFlagHalf || bidi::IsMark(code) ||
+                                        (JoinsAnEmoji(code) && !IsRegionalIndicator(code)));
+        if (!joins) starts.push_back(byte);
+        before = code;
+    }
+    starts.push_back(text.size());
+    return starts;
+}
+
+/// The start of the joined character that holds the byte, or the byte itself where one starts there.
+size_t JoinedStart(std::string_view text, size_t byte) {
+    const std::vector<size_t> starts = Joined(text);
+    return *std::prev(std::upper_bound(starts.begin(), starts.end(), byte));
+}
+
+/// The start of the joined character that ends at the byte or holds it; 0 at the text's start.
+size_t JoinedBefore(std::string_view text, size_t byte) {
+    const std::vector<size_t> starts = Joined(text);
+    const auto after = std::lower_bound(starts.begin(), starts.end(), byte);
+    return after == starts.begin() ? 0 : *std::prev(after);
+}
+
+/// The end of the joined character that starts at the byte or holds it; the text's end there.
+size_t JoinedAfter(std::string_view text, size_t byte) {
+    const std::vector<size_t> starts = Joined(text);
+    const auto after = std::upper_bound(starts.begin(), starts.end(), byte);
+    return after == starts.end() ? text.size() : *after;
 }
 
 /// The byte offset of the character that starts `units` UTF-16 units into the text.
@@ -129,30 +191,38 @@ void TextInput::EndEdit() {
 void TextInput::Type(std::string_view typed) {
     // What was composed is typed now, or has been let go.
     Compose({});
-    std::string added = OnOneLine(typed);
+    const std::string line = OnOneLine(typed);
+    std::string added = line;
     if (characterLimit > 0) added.resize(BytesWithin(added, characterLimit - Utf16Units(text)));
     if (byteLimit > 0) added.resize(WholeWithin(added, std::max<size_t>(byteLimit, text.size()) - text.size()));
+    // A flag or a family cut in two would show as its halves.
+    if (const size_t cut = added.size(); cut < line.size())
+        added.resize(JoinedStart(std::string_view(line).substr(0, NextCharacter(line, cut)), cut));
     Replace(text.substr(0, caretByte) + added + text.substr(caretByte), caretByte + added.size());
 }
 
 void TextInput::EraseBefore() {
-    const size_t start = PreviousCharacter(text, caretByte);
+    // An emoji goes whole; a letter loses its last mark first, as it was typed.
+    const size_t joined = JoinedBefore(text, caretByte);
+    size_t start = PreviousCharacter(text, caretByte);
+    for (size_t byte = NextCharacter(text, joined); byte < caretByte; byte = NextCharacter(text, byte))
+        if (JoinsAnEmoji(CodeAt(text, byte))) start = joined;
     Replace(text.substr(0, start) + text.substr(caretByte), start);
 }
 
 void TextInput::EraseAfter() {
-    Replace(text.substr(0, caretByte) + text.substr(NextCharacter(text, caretByte)), caretByte);
+    Replace(text.substr(0, caretByte) + text.substr(JoinedAfter(text, caretByte)), caretByte);
 }
 
 void TextInput::MoveCaret(int characters) {
-    for (; characters < 0; ++characters) caretByte = PreviousCharacter(text, caretByte);
-    for (; characters > 0; --characters) caretByte = NextCharacter(text, caretByte);
+    for (; characters < 0; ++characters) caretByte = JoinedBefore(text, caretByte);
+    for (; characters > 0; --characters) caretByte = JoinedAfter(text, caretByte);
 }
 
 void TextInput::PlaceCaretAt(Vec2 screenPoint) {
     if (!label) return MoveCaretToEnd();
     const Vec2 point = label->GetNode().ToLocal(Canvas::ScreenToWorld(screenPoint));
-    caretByte = ByteOfUnit(text, label->Lines().CaretNearest(point));
+    caretByte = JoinedStart(text, ByteOfUnit(text, label->Lines().CaretNearest(point)));
 }
 
 void TextInput::OnPointerClick(const PointerEvent& event) {

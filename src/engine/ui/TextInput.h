@@ -41,9 +41,12 @@ public:
     void Type(std::string_view typed);
     /// Shows what an input method is composing at the caret, in place of what it showed before; the text is unchanged.
     void Compose(std::string_view composing);
+    /// An emoji goes whole, with what joins it (a skin tone, a flag's second letter, the rest of a family); a letter
+    /// loses its last mark first.
     void EraseBefore();
     void EraseAfter();
-    /// By characters; negative goes left.
+    /// By characters as a player sees them: a letter with the marks on it, an emoji with what joins it. Negative goes
+    /// left.
     void MoveCaret(int characters);
     void MoveCaretToStart() { caretByte = 0; }
     void MoveCaretToEnd() { caretByte = text.size(); }

@@ -159,10 +159,40 @@ void TextInput::Replace(std::string value, size_t caret) {
 
 void TextInput::Show() {
     if (!label) return;
-    const std::string shown = text.substr(0, caretByte) + composing + text.substr(caretByte);
+    const bool editing = focused == this;
+    Shown now{text, composing, caretByte, editing, label->GetNode().LocalRect()};
+    if (now == shown) return;
+    shown = std::move(now);
     label->SetRich(false);
-    // One star a UTF-16 unit keeps the caret's places those of the text.
-    label->SetText(masked ? std::string(Utf16Units(shown), '*') : shown);
+    const size_t caretAt = editing ? caretByte : 0;
+    const auto fits = [&](size_t from, size_t to) {
+        const std::string_view whole = text;
+        std::string part = std::string(whole.substr(from, caretAt - from));
+        part += composing;
+        part += whole.substr(caretAt, to - caretAt);
+        // One star a UTF-16 unit keeps the caret's places those of the text.
+        label->SetText(masked ? std::string(Utf16Units(part), '*') : part);
+        return !label->Lines().Overflows();
+    };
+    shownFrom = 0, shownTo = text.size();
+    if (fits(shownFrom, shownTo)) return;
+    // A text too long for the field shows as much as fits: up to its end where the caret stands far enough on,
+    // otherwise from the caret on; never part of a joined character.
+    std::vector<size_t> starts = Joined(text);
+    const auto before = std::ranges::partition_point(starts, [&](size_t start) { return start < caretAt; });
+    std::vector<size_t> froms(starts.begin(), before);
+    froms.push_back(caretAt);
+    const auto fitsToEnd = [&](size_t from) { return fits(from, text.size()); };
+    const auto from = std::ranges::partition_point(froms, [&](size_t start) { return !fitsToEnd(start); });
+    shownFrom = from == froms.end() ? caretAt : *from;
+    shownTo = text.size();
+    if (from == froms.end()) {
+        std::vector<size_t> tos(before, starts.end());
+        if (tos.empty() || tos.front() != caretAt) tos.insert(tos.begin(), caretAt);
+        const auto to = std::ranges::partition_point(tos, [&](size_t end) { return fits(caretAt, end); });
+        shownTo = to == tos.begin() ? caretAt : *std::prev(to);
+    }
+    fits(shownFrom, shownTo);
 }
 
 void TextInput::Compose(std::string_view now) {
@@ -184,7 +214,8 @@ void TextInput::EndEdit() {
     focused = nullptr;
     Input::WantsText = false;
     Input::TextArea.reset();
-    Compose({});
+    composing.clear();
+    Show();
     OnEndEdit(std::string(text));
 }
 
@@ -222,7 +253,8 @@ void TextInput::MoveCaret(int characters) {
 void TextInput::PlaceCaretAt(Vec2 screenPoint) {
     if (!label) return MoveCaretToEnd();
     const Vec2 point = label->GetNode().ToLocal(Canvas::ScreenToWorld(screenPoint));
-    caretByte = JoinedStart(text, ByteOfUnit(text, label->Lines().CaretNearest(point)));
+    const std::string_view shown = std::string_view(text).substr(shownFrom, shownTo - shownFrom);
+    caretByte = JoinedStart(text, shownFrom + ByteOfUnit(shown, label->Lines().CaretNearest(point)));
 }
 
 void TextInput::OnPointerClick(const PointerEvent& event) {
@@ -233,13 +265,15 @@ void TextInput::OnPointerClick(const PointerEvent& event) {
 
 void TextInput::OnLateFrame() {
     const bool editing = focused == this;
-    // What is being composed follows the caret, wherever a key or a tap has put it.
-    if (!composing.empty()) Show();
+    // What is being composed follows the caret, and the part of a long text shown holds it, in a box that may have
+    // been laid out anew.
+    Show();
     if (placeholder) placeholder->SetActive(text.empty() && !editing);
     if (caret && label) {
         caret->SetActive(editing && std::fmod(Time::RealElapsed(), 1) < 0.6);
         if (editing) {
-            const int before = Utf16Units(std::string_view(text).substr(0, caretByte)) + Utf16Units(composing);
+            const int before =
+                Utf16Units(std::string_view(text).substr(shownFrom, caretByte - shownFrom)) + Utf16Units(composing);
             caret->SetLocalPosition(label->Lines().CaretBefore(before));
         }
     }

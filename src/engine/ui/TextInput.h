@@ -59,7 +59,7 @@ private:
 
     /// Raises `OnChanged` when the text changes.
     void Replace(std::string value, size_t caret);
-    /// Puts the text, and what is being composed at the caret, into the label.
+    /// Puts the text, and what is being composed at the caret, into the label: as much of it as fits.
     void Show();
     void PlaceCaretAt(Vec2 screenPoint);
 
@@ -68,6 +68,18 @@ private:
     size_t caretByte = 0;
     /// While editing, what an input method is composing.
     std::string composing;
+    /// The byte offsets in `text` of what the label shows.
+    size_t shownFrom = 0, shownTo = 0;
+    /// What the label was last filled for.
+    struct Shown {
+        std::string text, composing;
+        size_t caret = 0;
+        bool editing = false;
+        Rect box;
+
+        bool operator==(const Shown&) const = default;
+    };
+    Shown shown;
 };
 
 }  // namespace bf

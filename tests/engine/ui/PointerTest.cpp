@@ -447,6 +447,45 @@ TEST_F(Pointer, AnEmojiIsErasedAndSteppedOverWholeAndALetterLosesItsAccentFirst)
     EXPECT_EQ(field.Text(), "ab");
 }
 
+// A player types a name far longer than the field: the field shows as much as fits and the caret within it, its end
+// as it is typed, its start once the caret is taken there, and its start again once the editing ends; a tap on what
+// is shown puts the caret there.
+TEST_F(Pointer, ALongTextShowsWhatFitsAroundTheCaretAndNeverRunsPastTheField) {
+    auto& field = AddRect(canvas, "name", {400, 100}).Add<TextInput>();
+    field.label = AddRect(field.GetNode(), "typed", {400, 100}).Add<Label>();
+    field.label->SetWrap(false);
+    field.caret = &AddRect(field.label->GetNode(), "caret", {4, 60});
+    const Rect box = field.label->GetNode().LocalRect();
+    const auto seen = [&] {
+        Frames();
+        EXPECT_FALSE(field.label->Lines().Overflows()) << field.label->Text();
+        EXPECT_TRUE(box.Contains(field.caret->LocalPosition())) << field.label->Text();
+        return field.label->Text();
+    };
+    const std::string typed = "Brackenfell of the Seven Lanes and Two Fortresses";
+    Tap({});
+    Input::PostText(typed);
+    const std::string end = seen();
+    ASSERT_LT(end.size(), typed.size());
+    EXPECT_TRUE(typed.ends_with(end)) << end;
+    Input::PostKey(Key::Home);
+    EXPECT_TRUE(typed.starts_with(seen()));
+    Input::PostKey(Key::End);
+    EXPECT_EQ(seen(), end);
+
+    // The shown part's first letter, tapped, takes the caret there.
+    const Vec2 first = field.label->GetNode().ToWorld(field.label->Lines().CaretBefore(1));
+    Tap(Canvas::WorldToScreen(first) - Screen::Size() / 2);
+    Input::PostText("|");
+    Frames();
+    EXPECT_EQ(field.Text().find('|'), typed.size() - end.size() + 1) << field.Text();
+
+    Input::PostKey(Key::Enter);
+    Frames();
+    EXPECT_FALSE(field.label->Lines().Overflows());
+    EXPECT_TRUE(typed.starts_with(field.label->Text())) << field.label->Text();
+}
+
 TEST_F(Pointer, TheListingTellsWhatATapWouldReach) {
     Node& shop = AddRect(AddRect(canvas, "Shop"), "");
     AddButton(shop, "buy");

@@ -26,8 +26,7 @@ constexpr size_t kMaxChanges = 256;
 /// A save beyond this many bytes is committed by itself: a whole record of 170 kB took 0.3 s to write on a busy
 /// machine, which 15 saves beside it in its transaction would have waited for.
 constexpr size_t kMostBytesTogether = 16 * 1024;
-/// Provider ids and account names are node names; secrets are typed by a player.
-constexpr size_t kMaxAccountBytes = 64;
+/// Secrets are typed by a player; provider ids and account names are node names of `kMaxAccountBytes` at most.
 constexpr size_t kMaxSecretBytes = 256;
 /// A sign-up's key: random enough that nobody else names the same, short enough to cost nothing.
 constexpr size_t kLeastSignUpKeyBytes = 32;
@@ -97,7 +96,7 @@ const Caller& SignedIn(const Caller& caller) {
 
 /// A provider's id or an account's name.
 std::string AccountField(const json& request, const char* field) {
-    std::string name = TextField(request, field, kMaxAccountBytes);
+    std::string name = TextField(request, field, protocol::kMaxAccountBytes);
     if (!platform::Database::IsNodeName(name))
         throw Refusal(protocol::kInvalid, fmt::format("\"{}\" is not a valid name", field));
     return name;

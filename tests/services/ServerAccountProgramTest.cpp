@@ -104,6 +104,29 @@ TEST(ServerAccountProgramTest, ALinkedAccountCarriesItsProgressToAnotherDeviceOn
     EXPECT_EQ(second.golds.at(1).at("value"), 4321);
 }
 
+/// A player names the account in Korean, 32 letters as the field once took, or with a slash between two words: each is
+/// linked under the name that the field kept, where the world refused both and the link ended with nothing to show.
+TEST(ServerAccountProgramTest, AnAccountNamedInALongKoreanNameOrWithASlashIsLinkedUnderTheNameItsFieldKept) {
+    const platform::ScratchFolder folder;
+    const test::TestGameServer server;
+    const std::string korean = "가나다라마바사아자차카타파하거너더러머버서어저처커터퍼허고노도로";
+    // 21 letters of three bytes each are as many as the world's 64 bytes hold.
+    const std::pair<std::string, std::string> cases[] = {{korean, korean.substr(0, 21 * 3)},
+                                                         {"Alder/Ash", "Alder Ash"}};
+    for (const auto& [typed, kept] : cases) {
+        const auto looks =
+            Play(folder / kept, server.Url(),
+                 "progress 2-4\\n" + kOpenSettings +
+                     "tap account\\nwait 1\\ntap Google\\nwait 1\\ntap AccountPickerSheet/name\\ntype " + typed +
+                     "\\nui\\ntap AccountPickerSheet/ok\\nwait 1\\n"
+                     "tap AccountSecretSheet/secret\\ntype oak-tree-1\\ntap AccountSecretSheet/ok\\n"
+                     "wait 3\\ntap account\\nwait 1\\nui\\n");
+        ASSERT_EQ(looks.screens.size(), 2u) << typed;
+        EXPECT_TRUE(Shows(looks.screens[0], kept)) << typed;
+        EXPECT_TRUE(Shows(looks.screens[1], "Linked with Google")) << typed;
+    }
+}
+
 /// The player links the account on a network that fails just as the server's answer comes back: the game asks again
 /// over a new connection, is told that the account is linked already, and shows it linked, as it then is.
 TEST(ServerAccountProgramTest, ALinkWhoseAnswerIsLostWithTheConnectionIsShownLinked) {

@@ -18,6 +18,8 @@ public:
     Ref<Node> caret;
     /// In UTF-16 units, for what is typed; 0 for no limit.
     int characterLimit = 0;
+    /// In UTF-8 bytes, for a text kept where bytes are counted; 0 for no limit.
+    int byteLimit = 0;
     bool interactable = true;
     /// Shows a star for each character instead of the text, for secrets.
     bool masked = false;
@@ -35,13 +37,16 @@ public:
     static Ref<TextInput> Focused();
     void Focus();
     void EndEdit();
-    /// Inserts at the caret, as far as `characterLimit` allows.
+    /// Inserts at the caret, as far as `characterLimit` and `byteLimit` allow.
     void Type(std::string_view typed);
     /// Shows what an input method is composing at the caret, in place of what it showed before; the text is unchanged.
     void Compose(std::string_view composing);
+    /// An emoji goes whole, with what joins it (a skin tone, a flag's second letter, the rest of a family); a letter
+    /// loses its last mark first.
     void EraseBefore();
     void EraseAfter();
-    /// By characters; negative goes left.
+    /// By characters as a player sees them: a letter with the marks on it, an emoji with what joins it. Negative goes
+    /// left.
     void MoveCaret(int characters);
     void MoveCaretToStart() { caretByte = 0; }
     void MoveCaretToEnd() { caretByte = text.size(); }
@@ -54,7 +59,7 @@ private:
 
     /// Raises `OnChanged` when the text changes.
     void Replace(std::string value, size_t caret);
-    /// Puts the text, and what is being composed at the caret, into the label.
+    /// Puts the text, and what is being composed at the caret, into the label: as much of it as fits.
     void Show();
     void PlaceCaretAt(Vec2 screenPoint);
 
@@ -63,6 +68,18 @@ private:
     size_t caretByte = 0;
     /// While editing, what an input method is composing.
     std::string composing;
+    /// The byte offsets in `text` of what the label shows.
+    size_t shownFrom = 0, shownTo = 0;
+    /// What the label was last filled for.
+    struct Shown {
+        std::string text, composing;
+        size_t caret = 0;
+        bool editing = false;
+        Rect box;
+
+        bool operator==(const Shown&) const = default;
+    };
+    Shown shown;
 };
 
 }  // namespace bf

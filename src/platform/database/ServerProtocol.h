@@ -28,6 +28,9 @@ constexpr int kCompressionWindowBits = 10;
 /// message unparsed.
 constexpr int kMaxAnswerDepth = 1 + 64 + 65;
 
+/// The longest name of a provider's account that a sign-in or a link may give, in UTF-8 bytes.
+constexpr size_t kMaxAccountBytes = 64;
+
 /// The highest channel of a week that a `join` names or is answered: a board's path gives it in six digits at most.
 constexpr uint64_t kMostChannels = 999'999;
 

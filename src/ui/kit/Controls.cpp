@@ -91,6 +91,8 @@ Box Parent::TextField(std::string name, const std::string& placeholderKey) const
     Box typed = field.Value({}, kTyped).Fill(kLine);
     auto& input = field.Add<TextInput>();
     input.label = typed;
+    // A field holds one line, which shows as much of a long text as fits.
+    input.label->SetWrap(false);
     input.caret = typed.Image().Size(4, 56).Pivot(kLeft).Tint(kInk).Hidden();
     input.placeholder = field.Text(placeholderKey, kTyped).Fill(kLine).Tint(kInk.WithAlpha(0.4f));
     return field;

@@ -1,8 +1,10 @@
 #include "ui/stand_ins/StandInPrompts.h"
 
 #include "platform/Platform.h"
+#include "platform/database/ServerProtocol.h"
 #include "platform/sign_in/AccountPicker.h"
 #include "services/store/Storefront.h"
+#include "support/text/Strings.h"
 #include "ui/kit/Kit.h"
 #include "ui/shop/purchase/RewardRow.h"
 #include "ui/stand_ins/HouseAdSheet.h"
@@ -121,6 +123,12 @@ void StandInPrompts::NameAccount(const std::string& provider, Choice answer) {
         Ref<LocalizedTMP>(popup.Text({}, kBody))->Localize("account_name_body", provider);
         Ref<TextInput> field = popup.TextField("name", "account_name_placeholder");
         field->characterLimit = 32;
+        // The world refuses a longer name, and one with a slash, which it reads as a step of a path; its refusal ends
+        // the link with nothing to show, so the field keeps to what it takes.
+        field->byteLimit = platform::server_protocol::kMaxAccountBytes;
+        field->OnChanged.Add(field, [field](const std::string& typed) {
+            if (typed.find('/') != std::string::npos) field->SetText(ReplaceAll(typed, "/", " "));
+        });
         auto buttons = popup.Row();
         self.backAnswer = [answer] { answer(std::nullopt); };
         self.AnswerOn(buttons.Button("cancel", "text_cancel", Hue::Blue), self.backAnswer);

@@ -400,6 +400,92 @@ TEST_F(Pointer, AFieldEditsWhereItsCaretStands) {
     EXPECT_EQ(typing({"."}), "<xbc?.>");
 }
 
+// A player edits a name that holds a flag, a family, a thumb of a skin tone, a keycap and a letter with its accent:
+// the caret steps over each as over one character, Delete and a paste cut at the limit take or leave each whole, and
+// Backspace erases an emoji whole but an accent alone, as it was typed.
+TEST_F(Pointer, AnEmojiIsErasedAndSteppedOverWholeAndALetterLosesItsAccentFirst) {
+    auto& field = AddRect(canvas, "name", {600, 100}).Add<TextInput>();
+    Tap({});
+    const std::string flag = "\U0001F1E9\U0001F1EA", family = "\U0001F468\u200D\U0001F469\u200D\U0001F467";
+    const std::string thumb = "\U0001F44D\U0001F3FD", keycap = "1\uFE0F\u20E3", accented = "e\u0301";
+    struct Case {
+        std::string typed;
+        std::vector<std::variant<std::string, Key>> keys;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"a" + flag, {Key::Backspace}, "a"},
+        {"a" + family, {Key::Backspace}, "a"},
+        {"a" + thumb, {Key::Backspace}, "a"},
+        {"a" + keycap, {Key::Backspace}, "a"},
+        {"a" + accented, {Key::Backspace}, "ae"},
+        {flag + flag, {Key::Left, std::string("x")}, flag + "x" + flag},
+        {"a" + accented + "b", {Key::Left, Key::Left, std::string("x")}, "ax" + accented + "b"},
+        {"a" + family + "b", {Key::Home, Key::Right, Key::Delete}, "ab"},
+        {"a" + thumb, {Key::Home, Key::Right, Key::Right, std::string("!")}, "a" + thumb + "!"},
+    };
+    for (const auto& [typed, keys, kept] : cases) {
+        field.SetText("");
+        Input::PostText(typed);
+        for (const auto& key : keys) {
+            if (const auto* text = std::get_if<std::string>(&key)) Input::PostText(*text);
+            if (const auto* pressed = std::get_if<Key>(&key)) Input::PostKey(*pressed);
+        }
+        Frames();
+        EXPECT_EQ(field.Text(), kept) << typed;
+    }
+
+    // Room for "a" and half a flag, or two letters and a family's father: the flag and the family stay out whole.
+    field.characterLimit = 4;
+    field.SetText("");
+    Input::PostText("a" + flag);
+    Frames();
+    EXPECT_EQ(field.Text(), "a");
+    field.SetText("");
+    Input::PostText("ab" + family);
+    Frames();
+    EXPECT_EQ(field.Text(), "ab");
+}
+
+// A player types a name far longer than the field: the field shows as much as fits and the caret within it, its end
+// as it is typed, its start once the caret is taken there, and its start again once the editing ends; a tap on what
+// is shown puts the caret there.
+TEST_F(Pointer, ALongTextShowsWhatFitsAroundTheCaretAndNeverRunsPastTheField) {
+    auto& field = AddRect(canvas, "name", {400, 100}).Add<TextInput>();
+    field.label = AddRect(field.GetNode(), "typed", {400, 100}).Add<Label>();
+    field.label->SetWrap(false);
+    field.caret = &AddRect(field.label->GetNode(), "caret", {4, 60});
+    const Rect box = field.label->GetNode().LocalRect();
+    const auto seen = [&] {
+        Frames();
+        EXPECT_FALSE(field.label->Lines().Overflows()) << field.label->Text();
+        EXPECT_TRUE(box.Contains(field.caret->LocalPosition())) << field.label->Text();
+        return field.label->Text();
+    };
+    const std::string typed = "Brackenfell of the Seven Lanes and Two Fortresses";
+    Tap({});
+    Input::PostText(typed);
+    const std::string end = seen();
+    ASSERT_LT(end.size(), typed.size());
+    EXPECT_TRUE(typed.ends_with(end)) << end;
+    Input::PostKey(Key::Home);
+    EXPECT_TRUE(typed.starts_with(seen()));
+    Input::PostKey(Key::End);
+    EXPECT_EQ(seen(), end);
+
+    // The shown part's first letter, tapped, takes the caret there.
+    const Vec2 first = field.label->GetNode().ToWorld(field.label->Lines().CaretBefore(1));
+    Tap(Canvas::WorldToScreen(first) - Screen::Size() / 2);
+    Input::PostText("|");
+    Frames();
+    EXPECT_EQ(field.Text().find('|'), typed.size() - end.size() + 1) << field.Text();
+
+    Input::PostKey(Key::Enter);
+    Frames();
+    EXPECT_FALSE(field.label->Lines().Overflows());
+    EXPECT_TRUE(typed.starts_with(field.label->Text())) << field.label->Text();
+}
+
 TEST_F(Pointer, TheListingTellsWhatATapWouldReach) {
     Node& shop = AddRect(AddRect(canvas, "Shop"), "");
     AddButton(shop, "buy");

@@ -105,10 +105,7 @@ void GameManager::EnterMain(bool isSkipped) {
 void GameManager::ShowLobby() {
     RouteScreens();
     SfxController::Instance()->PlayBGM(SfxController::BGM::Normal, false);
-    // Another tab than the lobby's, as the dungeon tab that a dungeon's battle returns to, has put up its own bar as
-    // the router selected it again.
-    const bool isLobbyTab = BottomTabUIController::Instance()->CurrentTab() == BottomTabUIController::Tab::Battle;
-    if (isLobbyTab && MainUIController::Instance()->PopupAndTutorialIsDone) ShowTopBar(TopState::Main);
+    if (MainUIController::Instance()->PopupAndTutorialIsDone) ShowTopBar(TopState::Main);
     MainMenuUIController::Instance()->RefreshUI();
     BottomTabUIController::Instance()->EnhanceTabNotiShowable();
 }

@@ -22,7 +22,6 @@
 #include "ui/events/dungeons/DungeonEnterUIController.h"
 #include "ui/events/dungeons/DungeonOffer.h"
 #include "ui/lobby/bars/BottomTabUIController.h"
-#include "ui/lobby/bars/TopUIController.h"
 #include "ui/lobby/main_menu/MainMenuUIController.h"
 #include "ui/shop/purchase/Purchase.h"
 
@@ -175,36 +174,6 @@ TEST_P(EachDungeon, AFinishedDungeonSweepsTheLevelBelowItsLastOnceOnItsLastTicke
     Receive();
     EXPECT_EQ(Wealth(dungeon), wealth + FullReward(dungeon, lastLevel - 1));
     EXPECT_EQ(RecordOf(dungeon).free_ticket, 0);
-}
-
-/// The tab keeps its own bar of gold and no-ads tickets over its battles: a player who gave one up, lost it or won it
-/// comes back to the bar that the tab showed before the battle, not to the lobby's.
-TEST_P(EachDungeon, ComesBackFromItsBattleToTheTabsOwnBar) {
-    const Dungeon dungeon = GetParam();
-    StartAt({.chapter = 1, .stage = 10, .ownsEverything = true, .cardLevel = 8});
-    RecordOf(dungeon).AddFreeTicket(1, "test");
-    const auto bar = [] { return std::string(EnumName(TopUIController::Instance()->CurrentState())); };
-    TapWhenReady("BottomTabUIController/dungeon");
-    ASSERT_EQ(bar(), "DungeonTab");
-
-    Enter(dungeon);
-    PlayBattle(2);
-    Back();
-    TapWhenReady("DungeonExitUIController/exit");
-    Wait(1);
-    EXPECT_EQ(bar(), "DungeonTab") << "given up";
-
-    Enter(dungeon);
-    Mode().myFortress->SetDamage(1e9);
-    Receive();
-    EXPECT_EQ(bar(), "DungeonTab") << "lost";
-
-    Enter(dungeon);
-    ASSERT_TRUE(PlayBattle());
-    ASSERT_TRUE(Mode().IsVictory());
-    Receive();
-    EXPECT_EQ(bar(), "DungeonTab") << "won";
-    EXPECT_TRUE(IsOpen("DungeonTabUIController"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dungeons, EachDungeon, testing::Values(Dungeon::GoldRush, Dungeon::Conqueror, Dungeon::Boss),

@@ -73,6 +73,15 @@ bool WritesOperatorsMail(const Names& names, const json& stored) {
 }
 constexpr const char* kOperatorsMail = "the mail in a player's record is the operator's to send";
 
+/// Whether a write at the path, of the stored value, is of mail that the operator sends: to everyone, or to one player.
+/// A player's lists of what they read, claimed and deleted count as any other part of their record, since they name
+/// every mail of the mailbox, which may hold hundreds.
+bool IsMail(const Names& names, const json& stored) {
+    if (names.size() < 2 || names[0] != "user_data_live") return false;
+    return names[1] == "mail_data" ||
+           (names.size() >= 3 && names[2] == "mail_data" && WritesOperatorsMail(names, stored));
+}
+
 /// Whether every name within the stored value, where lists are maps too, is at most so many bytes, as a step of a path
 /// must be: a value's names become steps of the paths that read into it.
 bool NamesWithin(const json& stored, size_t bytes) {
@@ -227,11 +236,10 @@ json Requests::CheckedValue(const Names& names, const json& value, bool asRead) 
         throw Refusal(protocol::kInvalid,
                       fmt::format("a name within the value is longer than {} bytes", limits.nameBytes));
     const size_t bytes = stored.dump().size();
-    const bool isMail = std::ranges::find(names, "mail_data") != names.end();
-    const size_t limit = IsBoardEntry(names) ? limits.boardEntryBytes
-                         : IsJoinPath(names) ? limits.channelStateBytes
-                         : isMail            ? limits.mailBytes
-                                             : limits.changeBytes;
+    const size_t limit = IsBoardEntry(names)     ? limits.boardEntryBytes
+                         : IsJoinPath(names)     ? limits.channelStateBytes
+                         : IsMail(names, stored) ? limits.mailBytes
+                                                 : limits.changeBytes;
     if (bytes > limit)
         throw Refusal(protocol::kLimit,
                       fmt::format("a value of {} bytes is beyond the {} bytes allowed there", bytes, limit));

@@ -22,7 +22,7 @@ struct Limits {
     int turnsPerAddress = 4;
     /// The database's connections that the requests of one address, and of one player, hold at once; fewer than all.
     int databaseConnectionsPerClient = 8;
-    /// The stored JSON text of one change of a record, of a board entry, of anything below a mailbox.
+    /// The stored JSON text of one change of a record, of a board entry, of a mail that the operator sends.
     size_t changeBytes = 512 * 1024;
     size_t boardEntryBytes = 4 * 1024;
     size_t mailBytes = 16 * 1024;

@@ -97,7 +97,7 @@ private:
     void AnnounceWhenDue(const ResponseData& mail);
     /// Drops from the three lists the ids of mail that can never be shown or claimed again: that neither mailbox
     /// holds any more, or that expired a day ago by the world's clock, once both have been heard. Years of mail thus
-    /// do not stay in the record for good, past what a game server takes of a mailbox, also where the operators leave
+    /// do not stay in the record for good, past what a game server takes of a record, also where the operators leave
     /// expired mail.
     void ForgetPastMail();
     void ReceiveMails(Owner owner, const std::vector<std::string>& ids, OnReceived onSuccess);

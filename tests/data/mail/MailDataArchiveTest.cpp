@@ -162,7 +162,7 @@ TEST_F(Mailbox, DeletingAllSparesUnreadMailNoticesAndUnclaimedRewards) {
     EXPECT_THAT(Listed(), ElementsAre("notice", "unclaimed", "unread"));
 }
 
-/// A year of weekly mail must not stay in the record for good: a game server takes no more than 16 KiB of a mailbox.
+/// A year of weekly mail must not stay in the record for good, which a game server takes only up to its size.
 TEST_F(Mailbox, TheRecordForgetsTheMailThatTheOperatorsWithdrewAndNoOther) {
     const auto readClaimAndDelete = [&](const std::string& id) {
         Mail()->ReadMail(Owner::Process(), id, {});

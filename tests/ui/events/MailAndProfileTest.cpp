@@ -129,8 +129,8 @@ TEST_F(MailScreen, ATitleTooLongForItsRowEndsInAnEllipsisInsideIt) {
     ADD_FAILURE() << "The title is not shown";
 }
 
-/// A mailbox on a shared world, whose game server takes no more than 16 KiB below a mailbox, and whose clock is a time
-/// page's that the test turns.
+/// A mailbox on a shared world, whose game server takes no more than 16 KiB of a mail, and whose clock is a time page's
+/// that the test turns.
 class MailboxOnASharedWorld : public MailScreen {
 protected:
     MailboxOnASharedWorld() {
@@ -144,10 +144,13 @@ protected:
     void TurnTheWorldsClockTo(DateTime time) { page.Reply(200, "", "Date: " + time.ToHttpDate() + "\r\n"); }
 
     /// Mail to everyone, as the operators send it: a gift of gold for each day of the month to come, each for a month.
-    void SendAMonthOfGifts(int month) {
+    void SendAMonthOfGifts(int month) { SendGifts(fmt::format("daily_gift_{:02}", month), 30); }
+
+    /// So many gifts of 10 gold to everyone, each for a month, named by the prefix and their number.
+    void SendGifts(const std::string& prefix, int count) {
         Json mails = Json::array();
-        for (int day = 0; day < 30; ++day) {
-            const std::string id = fmt::format("daily_gift_{:02}_{:02}", month, day);
+        for (int day = 0; day < count; ++day) {
+            const std::string id = fmt::format("{}_{:02}", prefix, day);
             // A minute ago, since the time page's answer, in whole seconds, may yet set the clock back by a fraction.
             const DateTime sentAt = calendar::Now() - TimeSpan::FromMinutes(1);
             const std::string sent = sentAt.ToIso(), expires = (sentAt + TimeSpan::FromDays(30)).ToIso();
@@ -175,6 +178,32 @@ protected:
     test::TestGameServer server;
     test::LoopbackServer page;
 };
+
+// A compensation of many mails to everyone at once, claimed all together: the record names each of them as claimed, in
+// more than the 16 KiB that a mail may take, and that claim and the next are stored.
+TEST_F(MailboxOnASharedWorld, SixHundredMailsClaimedAllAtOnceAreStoredAndSoIsTheNextSave) {
+    Start({1, 8});
+    SendGifts("compensation_2026_03", 600);
+    const int gold = Balance(Item::Gold);
+    Go("menu/open");
+    Go("menu/mail");
+    Go("receiveAll");
+    Settle();
+    EXPECT_FALSE(IsOpen("NetworkErrorUIController"));
+    EXPECT_EQ(Balance(Item::Gold), gold + 6000);
+    EXPECT_EQ(DbGet("user_data_live/$user/mail_data/received_mail").size(), 600u);
+    Go("MailPopupUIController/close");
+    Relaunch();
+    EXPECT_EQ(Balance(Item::Gold), gold + 6000);
+
+    SendGifts("compensation_2026_04", 1);
+    Go("menu/open");
+    Go("menu/mail");
+    Go("receiveAll");
+    Settle();
+    EXPECT_FALSE(IsOpen("NetworkErrorUIController"));
+    EXPECT_EQ(DbGet("user_data_live/$user/mail_data/received_mail").size(), 601u);
+}
 
 // Three years of a mail a day, 1,080 mails claimed all together each month, which the operators leave in the world long
 // after they expired: what the record keeps of the mail stays the month's, and every claim is stored.

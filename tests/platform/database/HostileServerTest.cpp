@@ -287,5 +287,32 @@ TEST(HostileServerSignIn, ADeletionIsTakenForDoneOnlyWhenTheServerRefusesTheDevi
     }
 }
 
+/// The player deletes their account, and the game server answers that it is done with fields of its own beside it,
+/// named as the game's own notes of a refused device are but of other types: the deletion is done, as the server
+/// said, and the device keeps no sign-in.
+TEST(HostileServerSignIn, ADeletionAnsweredDoneWithStrangeFieldsBesideIsDone) {
+    const json answers[] = {
+        {{"signed_out", "yes"}},
+        {{"signed_out", true}, {"answer_lost", 1}},
+        {{"answer_lost", json::array()}, {"signed_out", nullptr}},
+    };
+    for (const json& fields : answers) {
+        test::ScriptedGameServer server([&](const std::string& text) {
+            const json request = json::parse(text);
+            return request.at("op") == "delete_user" ? Reply{{Answer(request, fields)}} : Honest(request);
+        });
+        ScratchFolder folder;
+        WriteFileAtomically(folder / "settings.json", json{{"server_url", server.Url()}}.dump());
+        WriteFileAtomically(folder / "sign_in.json",
+                            json{{"user_id", "u_kept"}, {"providers", json::array()}, {"device_secret", "s"}}.dump());
+        Platform platform({folder.path});
+        test::Answers<AuthResult> done;
+        platform.signIn->DeleteUser(done.Callback());
+        const AuthResult result = done.Next(kPatience);
+        EXPECT_TRUE(result.Succeeded()) << fields;
+        EXPECT_FALSE(platform.signIn->CurrentUser()) << fields;
+    }
+}
+
 }  // namespace
 }  // namespace bf::platform

@@ -38,6 +38,14 @@ Reply Honest(const json& request) {
     return {{Answer(request)}};
 }
 
+/// A server that answers each request of `op` as done with `fields` beside, and every other request soundly.
+test::ScriptedGameServer::Script AnsweringWith(std::string op, json fields) {
+    return [op = std::move(op), fields = std::move(fields)](const std::string& text) {
+        const json request = json::parse(text);
+        return request.at("op") == op ? Reply{{Answer(request, fields)}} : Honest(request);
+    };
+}
+
 /// How a faulty or hostile server answers a read, and whether the game then has the value read.
 struct Mode {
     const char* name;
@@ -169,10 +177,7 @@ TEST(HostileServerSignIn, AnAnswerWithoutAUsableUserFailsTheSignIn) {
         {{"user", "u_2"}},
     };
     for (const json& fields : answers) {
-        test::ScriptedGameServer server([&](const std::string& text) {
-            const json request = json::parse(text);
-            return request.at("op") == "create_user" ? Reply{{Answer(request, fields)}} : Honest(request);
-        });
+        test::ScriptedGameServer server(AnsweringWith("create_user", fields));
         ScratchFolder folder;
         WriteFileAtomically(folder / "settings.json", json{{"server_url", server.Url()}}.dump());
         Platform platform({folder.path});
@@ -297,10 +302,7 @@ TEST(HostileServerSignIn, ADeletionAnsweredDoneWithStrangeFieldsBesideIsDone) {
         {{"answer_lost", json::array()}, {"signed_out", nullptr}},
     };
     for (const json& fields : answers) {
-        test::ScriptedGameServer server([&](const std::string& text) {
-            const json request = json::parse(text);
-            return request.at("op") == "delete_user" ? Reply{{Answer(request, fields)}} : Honest(request);
-        });
+        test::ScriptedGameServer server(AnsweringWith("delete_user", fields));
         ScratchFolder folder;
         WriteFileAtomically(folder / "settings.json", json{{"server_url", server.Url()}}.dump());
         WriteFileAtomically(folder / "sign_in.json",

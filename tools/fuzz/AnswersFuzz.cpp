@@ -238,7 +238,7 @@ private:
     void Step() {
         const std::string path = std::uniform_int_distribution(0, 1)(random) ? "user_data_live/u_6c1f09a2b7d4"
                                                                              : "ranking/ranking_live/w_5/c_1";
-        switch (std::uniform_int_distribution(0, 6)(random)) {
+        switch (std::uniform_int_distribution(0, 7)(random)) {
             case 0:
             case 1: Await("a read", [&](auto done) { database.Read(path, done); }); break;
             case 2:
@@ -273,6 +273,12 @@ private:
                 });
                 break;
             }
+            case 6:
+                Await("a join", [&](auto done) {
+                    database.JoinChannel("ranking/ranking_live/w_5/channel_state",
+                                         std::uniform_int_distribution(0, 3)(random), 50, done);
+                });
+                break;
             default:
                 if (!watching.empty()) {
                     database.Unsubscribe(watching.back());

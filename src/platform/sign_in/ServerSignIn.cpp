@@ -198,11 +198,12 @@ void ServerSignIn::DeleteUser(Callback done) {
     if (auto refusal = RefusedDeletion(current.user, current.provedAt, Device::WallClock()))
         return server.Defer([done, refusal = *refusal] { done(refusal); });
     server.Call({{"op", "delete_user"}}, [this, done](auto error, const nlohmann::json& answer) {
+        // The server's answer is whatever it sent; a failure's is the game's own note of how the call failed.
+        if (!error) return Keep({}, done);
         // Refused as this user after the deletion had gone out on a connection lost before its answer, the deletion
         // has gone through. Refused before that, the account has moved to another device, which plays it on.
-        const bool deletedUnanswered =
-            answer.is_object() && answer.value("signed_out", false) && answer.value("answer_lost", false);
-        if (!error || deletedUnanswered) return Keep({}, done);
+        if (answer.is_object() && answer.value("signed_out", false) && answer.value("answer_lost", false))
+            return Keep({}, done);
         done(AuthFailure(AuthErrorCode::Network, *error));
     });
 }

@@ -38,6 +38,14 @@ Reply Honest(const json& request) {
     return {{Answer(request)}};
 }
 
+/// A server that answers each request of `op` as done with `fields` beside, and every other request soundly.
+test::ScriptedGameServer::Script AnsweringWith(std::string op, json fields) {
+    return [op = std::move(op), fields = std::move(fields)](const std::string& text) {
+        const json request = json::parse(text);
+        return request.at("op") == op ? Reply{{Answer(request, fields)}} : Honest(request);
+    };
+}
+
 /// How a faulty or hostile server answers a read, and whether the game then has the value read.
 struct Mode {
     const char* name;
@@ -169,10 +177,7 @@ TEST(HostileServerSignIn, AnAnswerWithoutAUsableUserFailsTheSignIn) {
         {{"user", "u_2"}},
     };
     for (const json& fields : answers) {
-        test::ScriptedGameServer server([&](const std::string& text) {
-            const json request = json::parse(text);
-            return request.at("op") == "create_user" ? Reply{{Answer(request, fields)}} : Honest(request);
-        });
+        test::ScriptedGameServer server(AnsweringWith("create_user", fields));
         ScratchFolder folder;
         WriteFileAtomically(folder / "settings.json", json{{"server_url", server.Url()}}.dump());
         Platform platform({folder.path});
@@ -284,6 +289,30 @@ TEST(HostileServerSignIn, ADeletionIsTakenForDoneOnlyWhenTheServerRefusesTheDevi
         ASSERT_FALSE(result.errors.empty()) << name;
         EXPECT_EQ(result.errors[0].code, AuthErrorCode::Network) << name;
         EXPECT_EQ(ReadFileIfPresent(folder / "sign_in.json"), kept) << name;
+    }
+}
+
+/// The player deletes their account, and the game server answers that it is done with fields of its own beside it,
+/// named as the game's own notes of a refused device are but of other types: the deletion is done, as the server
+/// said, and the device keeps no sign-in.
+TEST(HostileServerSignIn, ADeletionAnsweredDoneWithStrangeFieldsBesideIsDone) {
+    const json answers[] = {
+        {{"signed_out", "yes"}},
+        {{"signed_out", true}, {"answer_lost", 1}},
+        {{"answer_lost", json::array()}, {"signed_out", nullptr}},
+    };
+    for (const json& fields : answers) {
+        test::ScriptedGameServer server(AnsweringWith("delete_user", fields));
+        ScratchFolder folder;
+        WriteFileAtomically(folder / "settings.json", json{{"server_url", server.Url()}}.dump());
+        WriteFileAtomically(folder / "sign_in.json",
+                            json{{"user_id", "u_kept"}, {"providers", json::array()}, {"device_secret", "s"}}.dump());
+        Platform platform({folder.path});
+        test::Answers<AuthResult> done;
+        platform.signIn->DeleteUser(done.Callback());
+        const AuthResult result = done.Next(kPatience);
+        EXPECT_TRUE(result.Succeeded()) << fields;
+        EXPECT_FALSE(platform.signIn->CurrentUser()) << fields;
     }
 }
 

@@ -7,12 +7,12 @@
 #include "core/widgets/ColorChangeController.h"
 #include "core/widgets/SpriteChangeController.h"
 #include "data/castle/CastleDataArchive.h"
-#include "data/cloud/BFNetworkManager.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "engine/ui/ScrollView.h"
 #include "support/collections/Lists.h"
 #include "ui/lobby/bars/TopUIController.h"
 #include "ui/progression/widgets/Progression.h"
+#include "ui/shop/purchase/Purchase.h"
 
 namespace bf {
 namespace {
@@ -173,11 +173,10 @@ void CastleUIController::RefreshSide(size_t track) {
 }
 
 void CastleUIController::LevelUp(size_t track) {
-    if (!CanLevelUp(track)) return;
+    if (!CanLevelUp(track) || purchase::IsUnderWay()) return;
     IsHp(track) ? CastleDataArchive::Instance()->GetHpLevelUp() : CastleDataArchive::Instance()->GetAtkLevelUp();
     sides[track].upgrade_button->interactable = false;
-    const auto onSaved = [this, track] { Celebrate(track); };
-    BFNetworkManager::Instance()->SaveData(this, onSaved, true);
+    purchase::Commit(this, [this, track] { Celebrate(track); });
 }
 
 void CastleUIController::Celebrate(size_t track) {

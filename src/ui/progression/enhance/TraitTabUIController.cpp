@@ -18,6 +18,7 @@
 #include "ui/lobby/bars/TopUIController.h"
 #include "ui/progression/enhance/TraitItem.h"
 #include "ui/progression/widgets/Progression.h"
+#include "ui/shop/purchase/Purchase.h"
 
 namespace bf {
 namespace {
@@ -184,7 +185,7 @@ void TraitTabUIController::ShowStats(int level, bool isForSale) {
 void TraitTabUIController::Buy(Ref<Button> button) {
     PlaySfx(&SfxController::Sfx_Traitup);
     const int traitId = selected_trait_id;
-    if (!RecordOf(traitId).IsUpgradable()) return;
+    if (!RecordOf(traitId).IsUpgradable() || purchase::IsUnderWay()) return;
     TraitDataArchive::Instance()->TraitUpgrade(traitId);
     button->interactable = false;
 
@@ -194,7 +195,7 @@ void TraitTabUIController::Buy(Ref<Button> button) {
         if (RecordOf(traitId).level == 1) GetTraitItem(traitId)->FillConnectors();
         RefreshPoints();
     };
-    BFNetworkManager::Instance()->SaveData(this, celebrate, true);
+    purchase::Commit(this, celebrate);
 }
 
 void TraitTabUIController::MaxOutForTesting() {

@@ -3,6 +3,7 @@
 #include "data/trait/TraitDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "drive/openers/Openers.h"
+#include "engine/ui/Button.h"
 #include "harness/GameTest.h"
 #include "ui/progression/enhance/EnhanceUIController.h"
 #include "ui/progression/enhance/TraitTabUIController.h"
@@ -61,6 +62,38 @@ TEST_F(EnhanceScreen, ACastleLevelSpendsAndShowsBothCurrencies) {
     EXPECT_EQ(goldRefreshes, 1);
     EXPECT_FALSE(IsTappable("atk/upgrade")) << "the stone is spent";
     EXPECT_FALSE(EnhanceUIController::Instance()->GetIsCastleTabNoti());
+}
+
+// A press that lands twice before the first one is saved, as a finger that bounces does, buys one level and pays for
+// one: the second finds the first one's save under way, as on the army's screens.
+TEST_F(EnhanceScreen, APriceButtonPressedTwiceInOneFrameBuysOneLevel) {
+    struct Case {
+        const char* screen;
+        const char* button;
+        int stone, gold, traitPoints;
+    };
+    for (const auto [screen, button, stone, gold, traitPoints] :
+         {Case{"EnhanceUIController:castle", "hp/upgrade", 90, 5800, 5000},
+          Case{"EnhanceUIController", "traits/upgrade", 100, 6000, 4990}}) {
+        SCOPED_TRACE(button);
+        StartAt({.chapter = 1, .stage = 5, .balances = {{TraitPoint, 5000}, {Gold, 6000}, {Stone, 100}}});
+        Wait(1);
+        OpenScreen(screen);
+        Wait(0.5);
+        const auto price = Item(button).node->Get<Button>();
+        price->OnClick();
+        price->OnClick();
+        WaitForSaves();
+        Wait(2);
+        for (const char* when : {"in play", "after a restart"}) {
+            SCOPED_TRACE(when);
+            EXPECT_EQ(CastleDataArchive::Instance()->CastleData.hp_lv + LevelOf(1), 1);
+            EXPECT_THAT(std::tuple(Balance(Stone), Balance(Gold), Balance(TraitPoint)),
+                        testing::FieldsAre(stone, gold, traitPoints));
+            Restart();
+            Launch();
+        }
+    }
 }
 
 /// The levels of the castle's perks whose rows show whole in the column.

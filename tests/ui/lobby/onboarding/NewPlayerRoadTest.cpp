@@ -282,6 +282,22 @@ TEST_F(NewPlayerRoad, QuittingBeforeAndAfterEveryStepLeavesNobodyStuck) {
     EXPECT_GT(visits.size(), 20u);
 }
 
+// The game killed while the player waits on it, not after a tap: in the intro, under the waiting sign of a save, on a
+// box's reveal, while a fortress falls or a hand is still on its way.
+TEST_F(NewPlayerRoad, QuittingWhileTheGameRunsOnItsOwnLeavesNobodyStuck) {
+    std::set<std::string> quitAt;
+    Launch();
+    Walk(
+        [&](const std::string& situation, bool hasActed) {
+            if (hasActed || !quitAt.insert(situation).second) return CutBattleShort(true);
+            Restart();
+            Launch();
+        },
+        [] { return HasPlayed(6) && IsOpen("PatrolUIController") && !FindHand(); });
+    ExpectAllLearnt();
+    EXPECT_GT(quitAt.size(), 20u);
+}
+
 TEST_F(NewPlayerRoad, StrayTapsAndBackPressesLeaveNobodyStuck) {
     RandomGenerator fingers(1);
     std::set<std::string> fumbled;

@@ -25,8 +25,12 @@ test("links an account with a secret typed on the phone's keyboard", async () =>
       phone.page.evaluate(() => (document.activeElement?.id === "text-entry" ? document.activeElement.type : null));
     await phone.tap("AccountPickerSheet/name");
     assert.equal(await keyboardField(), "text");
-    await phone.type("fernhollow");
-    await phone.until(async () => (await phone.text("AccountPickerSheet/name")) === "fernhollow");
+    // The keyboard offers a flag for the word under way, which the player composes and changes back to the word: the
+    // flag, which the game's field erases whole, goes with none of the letters before it.
+    await phone.type("fern");
+    await phone.compose(["\u{1F1E9}\u{1F1EA}", "ho"], "hollow");
+    await phone.until(async () => (await phone.text("AccountPickerSheet/name")) === "fernhollow", 30).catch(() => {});
+    assert.equal(await phone.text("AccountPickerSheet/name"), "fernhollow");
     await phone.tap("AccountPickerSheet/ok");
 
     await phone.tap("AccountSecretSheet/secret");

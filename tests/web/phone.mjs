@@ -709,6 +709,18 @@ export class Phone {
   /// Typed on the phone's keyboard into the field that has the focus.
   type(text) { return this.page.keyboard.type(text); }
 
+  /// Composed by the phone's input method into the field that has the focus, as each of `compositions` in turn, the
+  /// caret at the end of each, and then `chosen` typed in their place, as a word picked among its candidates.
+  async compose(compositions, chosen) {
+    const keyboard = await this.context.newCDPSession(this.page);
+    for (const composed of compositions) {
+      const end = composed.length;
+      await keyboard.send("Input.imeSetComposition", { text: composed, selectionStart: end, selectionEnd: end });
+    }
+    await keyboard.send("Input.insertText", { text: chosen });
+    await keyboard.detach();
+  }
+
   /// A picture of the page as the phone shows it, at the phone's own pixels.
   async shot(file) {
     // Playwright's own would give the page back its whole size for the picture.

@@ -10,6 +10,7 @@ import {
   pageAndBrowserForTheseTests,
   Phone,
   phone as phoneScreen,
+  playedOnTheDesktop,
   reachingAnotherMachine,
   refusableStorage,
   shotFolder,
@@ -53,6 +54,35 @@ test("A phone's page draws at the screen's own pixels when its window is dragged
          await phone.close();
        }
      });
+
+// A word that a phone's keyboard composes comes to the game as it grows; where the game's field keeps less of it than
+// the keyboard shows, as at the field's limit, each change and the word chosen at last replace just what the field kept.
+test("a word composed at the end of a name one letter short of the field's limit keeps the name and the word's first " +
+     "letter", async () => {
+  const phone = await Phone.open(opened.browser, opened.server.address);
+  try {
+    await phone.giveFiles(playedOnTheDesktop("progress 1-3"));
+    await phone.reload();
+    await phone.tap("menu/open");
+    await phone.tap("menu/settings");
+    await phone.tap("SettingPopupUIController/rename");
+    const name = "ChangeNickNameUIController/name";
+    await phone.tap(name);
+    await phone.page.keyboard.press("End");
+    for (const _ of "Commander") await phone.page.keyboard.press("Backspace");
+    // Nineteen letters of the twenty that the field takes.
+    const typed = "Rowan of Fernhollow";
+    await phone.type(typed);
+    await phone.until(async () => (await phone.text(name)) === typed);
+    await phone.compose(["ゆ", "ゆう", "ゆうき"], "勇気");
+    const kept = `${typed}勇`;
+    await phone.until(async () => (await phone.text(name)) === kept, 30).catch(() => {});
+    assert.equal(await phone.text(name), kept, "cut at the limit, as a word typed at once is");
+    assert.deepEqual(phone.problems, []);
+  } finally {
+    await phone.close();
+  }
+});
 
 describe("A new player on a phone", () => {
   let phone;
@@ -203,13 +233,7 @@ describe("A new player on a phone", () => {
     await tapNameAtEnd();
     assert.equal(await focusedInTap(), true);
     await phone.type(" ");
-    const keyboard = await phone.context.newCDPSession(phone.page);
-    for (const composed of ["ゆ", "ゆう", "ゆうき"]) {
-      const end = composed.length;
-      await keyboard.send("Input.imeSetComposition", { text: composed, selectionStart: end, selectionEnd: end });
-    }
-    await keyboard.send("Input.insertText", { text: "勇気" });
-    await keyboard.detach();
+    await phone.compose(["ゆ", "ゆう", "ゆうき"], "勇気");
     await nameBecomes("Zoë 勇気");
     await shot(phone, "rename-typing");
     // A tap on the field while typing keeps the keyboard, and brings it back where the player hid it without leaving

@@ -135,6 +135,18 @@ bool EndsThePress(const SDL_UserEvent& lost) {
     return lost.code == 0 || (pointer && *pointer == reinterpret_cast<std::intptr_t>(lost.data1));
 }
 
+/// The event that `PostRetype` puts among the window's own: `data1` holds the text, which it owns, and `code` is 1 for
+/// a new word.
+Uint32 RetypeEvent() {
+    static const Uint32 type = SDL_RegisterEvents(1);
+    return type;
+}
+
+void PassRetype(const SDL_UserEvent& event) {
+    Input::PostRetype(static_cast<const char*>(event.data1), event.code != 0);
+    SDL_free(event.data1);
+}
+
 void PassFocus(const SDL_WindowEvent& event, bool& focused) {
     const bool changed = event.event == (focused ? SDL_WINDOWEVENT_FOCUS_LOST : SDL_WINDOWEVENT_FOCUS_GAINED);
     if (!changed) return;
@@ -145,6 +157,7 @@ void PassFocus(const SDL_WindowEvent& event, bool& focused) {
 void PassEvents(const Window& window, bool& focused) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == PressLostEvent() && EndsThePress(event.user)) EndPressHere();
+        if (event.type == RetypeEvent()) PassRetype(event.user);
         switch (event.type) {
             case SDL_QUIT: Application::Quit(); break;
             case SDL_WINDOWEVENT:
@@ -194,6 +207,14 @@ void ShowFrame(Window& window, const std::function<void(float seconds)>& frame, 
 void LosePress() { PushPressLost(std::nullopt); }
 
 void LoseTouch(std::int64_t finger) { PushPressLost(finger); }
+
+void PostRetype(const std::string& composed, bool afresh) {
+    SDL_Event event{};
+    event.type = RetypeEvent();
+    event.user.code = afresh ? 1 : 0;
+    event.user.data1 = SDL_strdup(composed.c_str());
+    if (SDL_PushEvent(&event) != 1) SDL_free(event.user.data1);
+}
 
 PassingClock::time_point PassingClock::now() noexcept {
 #if defined(CLOCK_BOOTTIME)

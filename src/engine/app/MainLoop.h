@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace bf {
 
@@ -68,6 +69,9 @@ void LosePress();
 /// The system took back the touch of this finger (SDL's `fingerId`): when it is the press that is down, that ends as
 /// `LosePress` ends it; another finger's is no press of the game's, which hears one finger at a time.
 void LoseTouch(std::int64_t finger);
+/// What an input method composes outside the window's own events (a browser's page), whole, as `Input::PostRetype`
+/// takes it, after what the window has already heard.
+void PostRetype(const std::string& composed, bool afresh);
 
 /// One frame of the main loop, `seconds` after the last. `focused` is the window's focus as the frames have seen it.
 void RunFrame(Window& window, const std::function<void(float seconds)>& frame, float seconds, bool& focused);

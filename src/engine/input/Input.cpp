@@ -40,6 +40,9 @@ void Input::PostText(std::string text) { posted.push_back({.type = Type::Text, .
 void Input::PostComposition(std::string text) {
     posted.push_back({.type = Type::Composition, .text = std::move(text)});
 }
+void Input::PostRetype(std::string text, bool afresh) {
+    posted.push_back({.type = Type::Retype, .text = std::move(text), .afresh = afresh});
+}
 
 void Input::PostPointerMove(Vec2 position) {
     // A mouse reports far more often than frames come, and only where it got to matters.
@@ -66,7 +69,9 @@ void Input::BeginFrame() {
     current.assign(std::make_move_iterator(posted.begin()), std::make_move_iterator(taken));
     posted.erase(posted.begin(), taken);
     for (const InputEvent& event : current) {
-        if (event.type == Type::Key || event.type == Type::Text || event.type == Type::Composition) continue;
+        if (event.type == Type::Key || event.type == Type::Text || event.type == Type::Composition ||
+            event.type == Type::Retype)
+            continue;
         if (event.type != Type::PointerLost) pointer = event.position;
         if (event.type == Type::PointerDown) {
             held = true;

@@ -13,14 +13,16 @@ enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End };
 
 struct InputEvent {
     /// `PointerLost`: the window lost a press that is still down, and will hear no release of it. `Composition`: what
-    /// an input method is composing, whole, not yet typed.
-    enum class Type { PointerDown, PointerMove, PointerUp, PointerLost, Wheel, Key, Text, Composition };
+    /// an input method is composing, whole, not yet typed. `Retype`: what an input method composes, whole, typed as it
+    /// grows in place of what its last change typed, or `afresh` at the caret for a new word.
+    enum class Type { PointerDown, PointerMove, PointerUp, PointerLost, Wheel, Key, Text, Composition, Retype };
 
     Type type = Type::PointerMove;
     Vec2 position = {};
     float notches = 0;
     Key key = Key::Back;
     std::string text = {};
+    bool afresh = false;
 };
 
 /// The one pointer and the few keys that the game knows. The window or the driver posts what happens, and the game sees
@@ -61,6 +63,8 @@ public:
     static void PostText(std::string text);
     /// What an input method composes now, in place of what it composed before; empty once it has typed it or let it go.
     static void PostComposition(std::string text);
+    /// What an input method composes now, typed in place of what its last change typed (see `TextInput::Retype`).
+    static void PostRetype(std::string text, bool afresh);
 
     /// Makes what was posted this frame's events. `UiSystem::ProcessInput` calls it.
     static void BeginFrame();

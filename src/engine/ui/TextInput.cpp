@@ -206,6 +206,7 @@ Ref<TextInput> TextInput::Focused() { return focused; }
 void TextInput::Focus() {
     if (focused && focused != this) focused->EndEdit();
     focused = this;
+    retyped.reset();
     Input::WantsText = true;
 }
 
@@ -215,21 +216,35 @@ void TextInput::EndEdit() {
     Input::WantsText = false;
     Input::TextArea.reset();
     composing.clear();
+    retyped.reset();
     Show();
     OnEndEdit(std::string(text));
 }
 
-void TextInput::Type(std::string_view typed) {
+void TextInput::Type(std::string_view typed) { TypeOver(caretByte, typed); }
+
+void TextInput::TypeOver(size_t from, std::string_view typed) {
     // What was composed is typed now, or has been let go.
     Compose({});
+    const std::string kept = text.substr(0, from) + text.substr(caretByte);
     const std::string line = OnOneLine(typed);
     std::string added = line;
-    if (characterLimit > 0) added.resize(BytesWithin(added, characterLimit - Utf16Units(text)));
-    if (byteLimit > 0) added.resize(WholeWithin(added, std::max<size_t>(byteLimit, text.size()) - text.size()));
+    if (characterLimit > 0) added.resize(BytesWithin(added, characterLimit - Utf16Units(kept)));
+    if (byteLimit > 0) added.resize(WholeWithin(added, std::max<size_t>(byteLimit, kept.size()) - kept.size()));
     // A flag or a family cut in two would show as its halves.
     if (const size_t cut = added.size(); cut < line.size())
         added.resize(JoinedStart(std::string_view(line).substr(0, NextCharacter(line, cut)), cut));
-    Replace(text.substr(0, caretByte) + added + text.substr(caretByte), caretByte + added.size());
+    Replace(text.substr(0, from) + added + text.substr(caretByte), from + added.size());
+}
+
+void TextInput::Retype(std::string_view composed, bool afresh) {
+    const bool follows = !afresh && retyped && retyped->text == text && retyped->caret == caretByte;
+    const size_t from = follows ? retyped->from : caretByte;
+    const std::string before = text.substr(0, from);
+    retyped.reset();
+    TypeOver(from, composed);
+    // A handler that rewrote what stood before leaves no span of the word's own to replace.
+    if (from <= caretByte && text.starts_with(before)) retyped = Retyped{from, text, caretByte};
 }
 
 void TextInput::EraseBefore() {

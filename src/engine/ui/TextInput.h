@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/ui/PointerHandler.h"
 
 namespace bf {
@@ -41,6 +44,11 @@ public:
     void Type(std::string_view typed);
     /// Shows what an input method is composing at the caret, in place of what it showed before; the text is unchanged.
     void Compose(std::string_view composing);
+    /// Types what an input method composes, whole, in place of what the last `Retype` typed, as far as the limits
+    /// allow; `afresh` (a new word), or once anything else has changed the text or moved the caret, at the caret. A
+    /// word so typed as it grows replaces just what the field kept of its last change, whatever the limits or a
+    /// handler of `OnChanged` left out of it, and never a character typed before it.
+    void Retype(std::string_view composed, bool afresh);
     /// An emoji goes whole, with what joins it (a skin tone, a flag's second letter, the rest of a family); a letter
     /// loses its last mark first.
     void EraseBefore();
@@ -59,6 +67,8 @@ private:
 
     /// Raises `OnChanged` when the text changes.
     void Replace(std::string value, size_t caret);
+    /// Types in place of the text from the byte `from` up to the caret.
+    void TypeOver(size_t from, std::string_view typed);
     /// Puts the text, and what is being composed at the caret, into the label: as much of it as fits.
     void Show();
     void PlaceCaretAt(Vec2 screenPoint);
@@ -68,6 +78,13 @@ private:
     size_t caretByte = 0;
     /// While editing, what an input method is composing.
     std::string composing;
+    /// What the last `Retype` typed: where it starts, in the text as it left it, which has the caret at its end.
+    struct Retyped {
+        size_t from = 0;
+        std::string text;
+        size_t caret = 0;
+    };
+    std::optional<Retyped> retyped;
     /// The byte offsets in `text` of what the label shows.
     size_t shownFrom = 0, shownTo = 0;
     /// What the label was last filled for.

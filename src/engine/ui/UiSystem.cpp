@@ -28,6 +28,7 @@ void Edit(const InputEvent& event) {
     if (!field) return;
     if (event.type == InputEvent::Type::Text) return field->Type(event.text);
     if (event.type == InputEvent::Type::Composition) return field->Compose(event.text);
+    if (event.type == InputEvent::Type::Retype) return field->Retype(event.text, event.afresh);
     Input::ConsumeKey(event.key);
     switch (event.key) {
         case Key::Backspace: return field->EraseBefore();
@@ -50,7 +51,8 @@ void Dispatch(const InputEvent& event) {
         case InputEvent::Type::Wheel: return TurnWheel(event);
         case InputEvent::Type::Key:
         case InputEvent::Type::Text:
-        case InputEvent::Type::Composition: return Edit(event);
+        case InputEvent::Type::Composition:
+        case InputEvent::Type::Retype: return Edit(event);
     }
 }
 

@@ -329,6 +329,47 @@ TEST_F(Pointer, WhatAnInputMethodComposesShowsAtTheCaretUntilItIsTyped) {
     EXPECT_EQ(changes, 2);
 }
 
+// A phone's keyboard hands the game each word whole as it composes it: each change replaces what the field kept of the
+// change before, cut at the limit as a word typed at once is cut, with what a handler dropped of it, and never a
+// letter typed before the word; a new word, or one composed on after the caret moved, goes in at the caret.
+TEST_F(Pointer, AWordTypedAsItIsComposedReplacesWhatTheFieldKeptOfItAndNothingBefore) {
+    auto& field = AddRect(canvas, "name", {600, 100}).Add<TextInput>();
+    field.OnChanged.Add(field, [&](const std::string& text) {
+        if (text.find('!') != std::string::npos) field.SetText(ReplaceAll(text, "!", ""));
+    });
+    const std::string thumb = "\U0001F44D\U0001F3FD", flag = "\U0001F1E9\U0001F1EA";
+    struct Case {
+        std::string before;
+        int limit;
+        std::vector<std::variant<std::pair<std::string, bool>, Key>> changes;
+        std::string kept;
+    };
+    const auto fresh = [](std::string composed) { return std::pair(std::move(composed), true); };
+    const auto on = [](std::string composed) { return std::pair(std::move(composed), false); };
+    const Case cases[] = {
+        {"Commander", 10, {fresh("ゆ"), on("ゆう"), on("ゆうき"), on("勇気")}, "Commander勇"},
+        {"x", 3, {fresh("abc"), on("a"), on("ab")}, "xab"},
+        {"Com", 0, {fresh(thumb), on("\U0001F44D")}, "Com\U0001F44D"},
+        {"Com", 0, {fresh(flag), on("\U0001F1E9\U0001F1F0"), on("\U0001F1E9\U0001F1F0a")}, "Com\U0001F1E9\U0001F1F0a"},
+        {"x", 0, {fresh("a!"), on("a!b"), on("ab")}, "xab"},
+        {"x", 0, {fresh("ab"), fresh("cd"), on("ce")}, "xabce"},
+        {"x", 0, {fresh("ab"), Key::Left, on("abc")}, "xaabcb"},
+    };
+    for (const auto& [before, limit, changes, kept] : cases) {
+        field.characterLimit = limit;
+        field.SetText(before);
+        Tap({});
+        Input::PostKey(Key::End);
+        for (const auto& change : changes) {
+            if (const auto* composed = std::get_if<std::pair<std::string, bool>>(&change))
+                Input::PostRetype(composed->first, composed->second);
+            if (const auto* key = std::get_if<Key>(&change)) Input::PostKey(*key);
+        }
+        Frames();
+        EXPECT_EQ(field.Text(), kept) << before;
+    }
+}
+
 // An input method opens its list of words where the player types: the game tells it where the caret stands as it
 // moves, and nothing once the editing ends.
 TEST_F(Pointer, AnInputMethodIsToldWhereTheCaretStands) {

@@ -106,6 +106,7 @@ void Post(const InputEvent& event) {
         case InputEvent::Type::Key: return Input::PostKey(event.key);
         case InputEvent::Type::Text: return Input::PostText(event.text);
         case InputEvent::Type::Composition: return Input::PostComposition(event.text);
+        case InputEvent::Type::Retype: return Input::PostRetype(event.text, event.afresh);
     }
 }
 

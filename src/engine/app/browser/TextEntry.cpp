@@ -4,7 +4,10 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
+#include "engine/app/MainLoop.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/TextInput.h"
@@ -18,10 +21,12 @@ constexpr SDL_Keycode kPassedKeys[] = {SDLK_BACKSPACE, SDLK_DELETE, SDLK_LEFT,  
 
 // The page's field, placed over the game's field and focused while the game takes text: taps pass through it to the
 // canvas, and it shows nothing of itself. What an input method composes (a phone's keyboard composes each word)
-// reaches the game as it grows, each change as the characters erased and typed since the last; once nothing is being
-// composed, the field is emptied, so that it holds at most the word under way and the game's own field is the one that
-// holds the text. With the field empty, the erasing and moving keys have nothing to act on in it and go to the game as
-// keys.
+// reaches the game as it grows, each change whole, which the game types in place of what the word's last change typed:
+// so a change replaces just what the game's field kept of the word (a field at its limit, a filter that drops a sign,
+// an emoji that goes whole), and never a letter before it. Once nothing is being composed, the field is emptied, so
+// that it holds at most the word under way and the game's own field is the one that holds the text; what comes into
+// it empty is a new word. With the field empty, the erasing and moving keys have nothing to act on in it and go to the
+// game as keys.
 //
 // A phone opens its keyboard only for a field focused while the player's touch counts as theirs, and some phones only
 // within the touch's own handler: so each tap that ends is passed to the game at once, in a frame of its own, and the
@@ -47,12 +52,22 @@ EM_JS(void, MakeTextEntry, (), {
 
     const keys = ["Backspace", "Delete", "ArrowLeft", "ArrowRight", "Home", "End", "Enter", "Escape"];
     let given = "", composing = false, wanted = false, refocusing = false;
+    // In pieces, each small beside the stack that takes it on its way in, however much was pasted; half of a
+    // character's UTF-16 pair, which no text of the game's holds, is left out.
+    const retype = (text, afresh) => {
+        const characters = Array.from(text).filter((character) => {
+            const code = character.codePointAt(0);
+            return code < 0xD800 || code > 0xDFFF;
+        });
+        const piece = 1024;
+        for (let at = 0, done = false; !done; at += piece) {
+            done = at + piece >= characters.length;
+            Module.ccall("bf_Retype", null, ["string", "number", "number"],
+                         [characters.slice(at, at + piece).join(""), afresh ? 1 : 0, done ? 1 : 0]);
+        }
+    };
     const give = () => {
-        const before = Array.from(given), after = Array.from(field.value);
-        let kept = 0;
-        while (kept < before.length && kept < after.length && before[kept] === after[kept]) ++kept;
-        for (let erased = kept; erased < before.length; ++erased) Module._bf_PressTextKey(0);
-        for (const character of after.slice(kept)) Module._bf_TypeCharacter(character.codePointAt(0));
+        if (field.value !== given) retype(field.value, given === "");
         given = field.value;
         if (!composing) given = field.value = "";
     };
@@ -116,13 +131,6 @@ EM_JS(void, OpenTextEntry, (float left, float top, float right, float bottom, bo
 EM_JS(void, CloseTextEntry, (), { Module.textEntry.close(); });
 // clang-format on
 
-void PushText(const char* text) {
-    SDL_Event event{};
-    event.type = SDL_TEXTINPUT;
-    SDL_strlcpy(event.text.text, text, sizeof event.text.text);
-    SDL_PushEvent(&event);
-}
-
 /// The field's place on the canvas, in its pixels from the top left.
 Rect PixelsOf(const TextInput& field) {
     const Rect world = field.GetNode().WorldRect();
@@ -142,24 +150,12 @@ struct Entry {
 
 }  // namespace
 
-/// A character typed in the page's field, as a code point.
-extern "C" EMSCRIPTEN_KEEPALIVE void bf_TypeCharacter(int codePoint) {
-    const auto point = static_cast<unsigned>(codePoint);
-    if (point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return;
-    const auto byte = [](unsigned value) { return static_cast<char>(value); };
-    char text[5] = {};
-    if (point < 0x80) {
-        text[0] = byte(point);
-    } else if (point < 0x800) {
-        text[0] = byte(0xC0 | point >> 6), text[1] = byte(0x80 | (point & 0x3F));
-    } else if (point < 0x10000) {
-        text[0] = byte(0xE0 | point >> 12), text[1] = byte(0x80 | (point >> 6 & 0x3F)),
-        text[2] = byte(0x80 | (point & 0x3F));
-    } else {
-        text[0] = byte(0xF0 | point >> 18), text[1] = byte(0x80 | (point >> 12 & 0x3F)),
-        text[2] = byte(0x80 | (point >> 6 & 0x3F)), text[3] = byte(0x80 | (point & 0x3F));
-    }
-    PushText(text);
+/// A piece of what the page's field holds while an input method composes in it, or held as the composing ended: the
+/// word under way, `afresh` where the field was empty before it, and `done` at its last piece.
+extern "C" EMSCRIPTEN_KEEPALIVE void bf_Retype(const char* piece, int afresh, int done) {
+    static std::string composed;
+    if (piece) composed += piece;
+    if (done) PostRetype(std::exchange(composed, {}), afresh != 0);
 }
 
 /// A key pressed in the page's field, as its place among the keys passed on.

@@ -184,7 +184,8 @@ void MailDataArchive::ForgetPastMail() {
     }
     // Saved with the next commit; until then a change of the mailbox merges the stored ids in, and they go again.
     const auto forget = [&](IdList& ids, const char* key) {
-        if (ids.EraseIf([&](const std::string& id) { return !kept.contains(id); })) BFNetworkManager::PrepareForSave(key);
+        if (ids.EraseIf([&](const std::string& id) { return !kept.contains(id); }))
+            BFNetworkManager::PrepareForSave(key);
     };
     forget(readMailList, dbkey_read);
     forget(deleteMailList, dbkey_delete);

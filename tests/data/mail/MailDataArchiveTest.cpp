@@ -154,8 +154,9 @@ TEST_F(Mailbox, AThousandMailsAreListedOldestFirstReadAsReadAndClaimedInTheirOrd
     Json mails = Json::object();
     std::vector<std::string> oldestFirst;
     for (int index = 0; index < kMails; ++index) {
-        mails[id(index)] = Letter(id(index), {{ItemIndex::Gold, 1 + index % 3}},
-                                  {{"created_at", (DateTime::Parse("2026-06-01T00:00:00Z") + TimeSpan::FromSeconds(index)).ToIso()}});
+        mails[id(index)] =
+            Letter(id(index), {{ItemIndex::Gold, 1 + index % 3}},
+                   {{"created_at", (DateTime::Parse("2026-06-01T00:00:00Z") + TimeSpan::FromSeconds(index)).ToIso()}});
         oldestFirst.push_back(id(index));
     }
     DbSet("user_data_live/mail_data", mails);

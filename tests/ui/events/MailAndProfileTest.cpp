@@ -14,8 +14,8 @@
 #include "platform/database/TestServer.h"
 #include "platform/http/LoopbackServer.h"
 #include "support/math/Counts.h"
-#include "ui/events/mail/MailPopupUIController.h"
 #include "ui/events/PassScreenTest.h"
+#include "ui/events/mail/MailPopupUIController.h"
 
 namespace bf {
 

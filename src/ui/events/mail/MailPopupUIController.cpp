@@ -58,7 +58,9 @@ void MailItem::SetOnUI(const Mail& mail) {
     Look look{.title = mail.title,
               .subTitle = mail.sub_title,
               .daysLeft = (mail.expired_at - calendar::Now()).Days() + 1,
-              .envelope = HasRewardWaiting(mail) ? "shop/gift" : isRead ? "passes/mail_open" : "lobby/mail",
+              .envelope = HasRewardWaiting(mail) ? "shop/gift"
+                          : isRead               ? "passes/mail_open"
+                                                 : "lobby/mail",
               .isRead = isRead,
               .language = LocalizationManager::Instance()->CurrentLanguage()};
     // The box redraws every line each second and at each change: a line that would look the same is left alone.

@@ -34,6 +34,24 @@ public:
         return object;
     }
 
+    /// Gets objects onto the list until it holds `count`, those to be made all built together: a list of thousands of
+    /// lines then starts its components once, where each line built apart walks its parent's children again.
+    void GetUntil(std::vector<Ref<T>>& objects, size_t count) {
+        while (objects.size() < count && !idle.empty()) {
+            if (Ref<T> object = idle.back()) {
+                object->SetActive(true);
+                objects.push_back(object);
+            }
+            idle.pop_back();
+        }
+        if (objects.size() >= count) return;
+        const size_t made = objects.size();
+        scene::BuildApart([&] {
+            while (objects.size() < count) objects.push_back(baseObj(*parent));
+        });
+        for (size_t index = made; index < objects.size(); ++index) objects[index]->SetActive(true);
+    }
+
     /// Releasing an object twice is an error and changes nothing.
     void Release(Ref<T> object) {
         if (!object) return;

@@ -73,13 +73,6 @@ bool IsSound(const Mail& mail) {
     return false;
 }
 
-/// False when the id was there already.
-bool AddId(std::vector<std::string>& ids, const std::string& id) {
-    if (Contains(ids, id)) return false;
-    ids.push_back(id);
-    return true;
-}
-
 /// Commits the key if an action changed it, and then goes on.
 void CommitIf(bool hasChanged, const char* key, Owner owner, Action onSuccess) {
     if (!hasChanged) return owner.Run(onSuccess);
@@ -97,6 +90,18 @@ void Listen(Owner owner, const std::string& path, FirebaseDBMgr::SnapshotHandler
 }
 
 }  // namespace
+
+bool MailDataArchive::IdList::Add(const std::string& id) {
+    if (!lookup.insert(id).second) return false;
+    ids.push_back(id);
+    return true;
+}
+
+bool MailDataArchive::IdList::EraseIf(const std::function<bool(const std::string&)>& gone) {
+    if (std::erase_if(ids, gone) == 0) return false;
+    std::erase_if(lookup, gone);
+    return true;
+}
 
 void MailDataArchive::MailList::ReadFrom(const Json& node) {
     mails.clear();
@@ -141,9 +146,9 @@ void MailDataArchive::SetLocalMailData(const std::optional<ResponseDataSet>& mai
     localMailDataDict = mailSet->mail_list.mails;
     localUnreadableIds = mailSet->mail_list.unreadableIds;
     // Merged, because the database may not yet have heard of an action whose commit is under way.
-    for (const std::string& id : mailSet->read_mail) AddId(readMailList, id);
-    for (const std::string& id : mailSet->delete_mail) AddId(deleteMailList, id);
-    for (const std::string& id : mailSet->received_mail) AddId(receivedMailList, id);
+    for (const std::string& id : mailSet->read_mail) readMailList.Add(id);
+    for (const std::string& id : mailSet->delete_mail) deleteMailList.Add(id);
+    for (const std::string& id : mailSet->received_mail) receivedMailList.Add(id);
 }
 
 void MailDataArchive::RefreshMailList() {
@@ -152,12 +157,14 @@ void MailDataArchive::RefreshMailList() {
     MailDataList.clear();
     for (const auto* source : {&localMailDataDict, &globalmailDataDict}) {
         for (const Mail& mail : *source) {
-            if (Contains(deleteMailList, mail.id) || !IsSound(mail)) continue;
+            if (deleteMailList.Contains(mail.id) || !IsSound(mail)) continue;
             AnnounceWhenDue(mail);
             MailDataList.push_back(mail);
         }
     }
     std::ranges::stable_sort(MailDataList, {}, &Mail::created_at);
+    listedAt.clear();
+    for (size_t index = 0; index < MailDataList.size(); ++index) listedAt.try_emplace(MailDataList[index].id, index);
     ForgetPastMail();
     OnMailDataChanged(MailDataList);
 }
@@ -176,8 +183,8 @@ void MailDataArchive::ForgetPastMail() {
         }
     }
     // Saved with the next commit; until then a change of the mailbox merges the stored ids in, and they go again.
-    const auto forget = [&](std::vector<std::string>& ids, const char* key) {
-        if (std::erase_if(ids, [&](const std::string& id) { return !kept.contains(id); }) > 0)
+    const auto forget = [&](IdList& ids, const char* key) {
+        if (ids.EraseIf([&](const std::string& id) { return !kept.contains(id); }))
             BFNetworkManager::PrepareForSave(key);
     };
     forget(readMailList, dbkey_read);
@@ -186,24 +193,28 @@ void MailDataArchive::ForgetPastMail() {
 }
 
 void MailDataArchive::AnnounceWhenDue(const Mail& mail) {
-    if (mail.send_at <= calendar::Now() || !AddId(reservationMailList, mail.id)) return;
+    if (mail.send_at <= calendar::Now() || !reservationMailList.Add(mail.id)) return;
     TimeEventManager::Instance()->AddEvent(this, mail.send_at, [this] { OnMailDataChanged(MailDataList); });
 }
 
 const Mail* MailDataArchive::GetMail(const std::string& id) const {
+    // The list is open to its readers: one changed since the refresh is walked.
+    const auto at = listedAt.find(id);
+    if (at != listedAt.end() && at->second < MailDataList.size() && MailDataList[at->second].id == id)
+        return &MailDataList[at->second];
     return FindIf(MailDataList, [&](const Mail& mail) { return mail.id == id; });
 }
 
-bool MailDataArchive::IsRead(const std::string& id) const { return Contains(readMailList, id); }
+bool MailDataArchive::IsRead(const std::string& id) const { return readMailList.Contains(id); }
 
-bool MailDataArchive::IsReceived(const std::string& id) const { return Contains(receivedMailList, id); }
+bool MailDataArchive::IsReceived(const std::string& id) const { return receivedMailList.Contains(id); }
 
-bool MailDataArchive::ReadMail(const std::string& id) { return AddId(readMailList, id); }
+bool MailDataArchive::ReadMail(const std::string& id) { return readMailList.Add(id); }
 
 bool MailDataArchive::ReceiveMail(const std::string& id) {
     const Mail* mail = GetMail(id);
     const DateTime now = calendar::Now();
-    if (!mail || now < mail->send_at || now > mail->expired_at || !AddId(receivedMailList, id)) return false;
+    if (!mail || now < mail->send_at || now > mail->expired_at || !receivedMailList.Add(id)) return false;
     BFNetworkManager::PrepareForSave(dbkey_received);
     for (const ItemCount& item : mail->reward) ItemConfig::ReceiveReward(item, "mail_reward");
     return true;
@@ -211,7 +222,7 @@ bool MailDataArchive::ReceiveMail(const std::string& id) {
 
 bool MailDataArchive::DeleteMail(const std::string& id) {
     const Mail* mail = GetMail(id);
-    return mail && !mail->operation_mail && (mail->reward.empty() || IsReceived(id)) && AddId(deleteMailList, id);
+    return mail && !mail->operation_mail && (mail->reward.empty() || IsReceived(id)) && deleteMailList.Add(id);
 }
 
 void MailDataArchive::ReadMail(Owner owner, const std::string& id, Action onSuccess) {
@@ -246,7 +257,7 @@ void MailDataArchive::DeleteMail(Owner owner, const std::string& id, Action onSu
 
 void MailDataArchive::DeleteAll(Owner owner, Action onSuccess) {
     bool hasDeleted = false;
-    for (const std::string& id : readMailList) hasDeleted |= DeleteMail(id);
+    for (const std::string& id : readMailList.ids) hasDeleted |= DeleteMail(id);
     CommitIf(hasDeleted, dbkey_delete, owner, std::move(onSuccess));
 }
 

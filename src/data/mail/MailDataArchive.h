@@ -3,6 +3,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "config/rewards/ItemConfig.h"
@@ -89,9 +91,9 @@ public:
     /// Deletes every read mail that may be deleted.
     void DeleteAll(Owner owner, Action onSuccess);
 
-    const std::vector<std::string>& ReadMailList() const { return readMailList; }
-    const std::vector<std::string>& DeleteMailList() const { return deleteMailList; }
-    const std::vector<std::string>& ReceivedMailList() const { return receivedMailList; }
+    const std::vector<std::string>& ReadMailList() const { return readMailList.ids; }
+    const std::vector<std::string>& DeleteMailList() const { return deleteMailList.ids; }
+    const std::vector<std::string>& ReceivedMailList() const { return receivedMailList.ids; }
 
 private:
     void AnnounceWhenDue(const ResponseData& mail);
@@ -102,15 +104,30 @@ private:
     void ForgetPastMail();
     void ReceiveMails(Owner owner, const std::vector<std::string>& ids, OnReceived onSuccess);
 
+    /// A list of ids as stored, in the order the actions happened, with a set of the same ids that answers whether
+    /// one is there without walking a mailbox of thousands.
+    struct IdList {
+        std::vector<std::string> ids;
+        std::unordered_set<std::string> lookup;
+
+        bool Contains(const std::string& id) const { return lookup.contains(id); }
+        /// False when the id was there already.
+        bool Add(const std::string& id);
+        /// Answers whether any went.
+        bool EraseIf(const std::function<bool(const std::string&)>& gone);
+    };
+
     std::vector<ResponseData> localMailDataDict;
     std::vector<ResponseData> globalmailDataDict;
     /// What `MailList::unreadableIds` gave of each mailbox; none until that mailbox has been heard.
     std::optional<std::vector<std::string>> localUnreadableIds;
     std::optional<std::vector<std::string>> globalUnreadableIds;
-    std::vector<std::string> readMailList;
-    std::vector<std::string> deleteMailList;
-    std::vector<std::string> receivedMailList;
-    std::vector<std::string> reservationMailList;  ///< Future mails whose announcement is scheduled.
+    IdList readMailList;
+    IdList deleteMailList;
+    IdList receivedMailList;
+    IdList reservationMailList;  ///< Future mails whose announcement is scheduled.
+    /// Where the first mail of each id stands in `MailDataList` as the last refresh left it.
+    std::unordered_map<std::string, size_t> listedAt;
 };
 
 }  // namespace bf

@@ -17,7 +17,12 @@ EventBase::Handlers& EventBase::Edit() {
     } else if (handlers.use_count() > 1) {
         handlers = std::make_shared<Handlers>(*handlers);
     }
-    std::erase_if(*handlers, [](const auto& handler) { return !handler->owner.IsAlive(); });
+    // The handlers of owners gone are swept once the list has doubled since the last sweep: thousands of handlers added
+    // one by one, as many lines of a list each add theirs, then cost in proportion to their number, not to its square.
+    if (handlers->size() >= 2 * sweptSize) {
+        std::erase_if(*handlers, [](const auto& handler) { return !handler->owner.IsAlive(); });
+        sweptSize = handlers->size();
+    }
     return *handlers;
 }
 

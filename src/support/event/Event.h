@@ -18,7 +18,10 @@ public:
     void Remove(Subscription subscription);
     /// Removes every handler of one owner.
     void RemoveAll(Owner owner);
-    void Clear() { handlers.reset(); }
+    void Clear() {
+        handlers.reset();
+        sweptSize = 0;
+    }
     bool IsEmpty() const;
 
 protected:
@@ -44,6 +47,8 @@ private:
 
     // Copied on write, so that a raise holds its snapshot for the price of one reference.
     std::shared_ptr<Handlers> handlers;
+    /// How many handlers the last sweep of the dead ones left.
+    size_t sweptSize = 0;
 };
 
 /// A multicast event. Handlers run in the order they were added, may be added twice, and never run after their owner is

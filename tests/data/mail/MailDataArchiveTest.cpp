@@ -146,6 +146,68 @@ TEST_F(Mailbox, OneIdSentToEveryoneAndToThePlayerPaysOnce) {
     EXPECT_EQ(Balance(ItemIndex::Gold), gold + 9);
 }
 
+// A compensation of a thousand mails, sent newest id first and one of them to the player too: the box lists them
+// oldest first, marks and pays each as its own, and stores the ids in the order the player acted.
+TEST_F(Mailbox, AThousandMailsAreListedOldestFirstReadAsReadAndClaimedInTheirOrder) {
+    constexpr int kMails = 1000;
+    const auto id = [](int index) { return fmt::format("c{:04}", kMails - index); };
+    Json mails = Json::object();
+    std::vector<std::string> oldestFirst;
+    for (int index = 0; index < kMails; ++index) {
+        mails[id(index)] =
+            Letter(id(index), {{ItemIndex::Gold, 1 + index % 3}},
+                   {{"created_at", (DateTime::Parse("2026-06-01T00:00:00Z") + TimeSpan::FromSeconds(index)).ToIso()}});
+        oldestFirst.push_back(id(index));
+    }
+    DbSet("user_data_live/mail_data", mails);
+    SendToPlayer(mails[id(500)]);
+    oldestFirst.insert(oldestFirst.begin() + 500, id(500));
+    EXPECT_EQ(Listed(), oldestFirst);
+
+    std::vector<std::string> read;
+    for (int index = kMails - 1; index >= 0; index -= 7) {
+        Mail()->ReadMail(Owner::Process(), id(index), {});
+        read.push_back(id(index));
+    }
+    Settle();
+    for (int index = 0; index < kMails; ++index) EXPECT_EQ(Mail()->IsRead(id(index)), index % 7 == 5) << index;
+    EXPECT_TRUE(Mail()->ReceiveMail(id(3)));
+    const int gold = Balance(ItemIndex::Gold);
+    const auto claimed = ClaimAll();
+    oldestFirst.erase(std::ranges::find(oldestFirst, id(3)));
+    oldestFirst.erase(oldestFirst.begin() + 499);
+    oldestFirst.insert(oldestFirst.begin(), id(3));
+
+    ASSERT_TRUE(claimed);
+    EXPECT_EQ(Balance(ItemIndex::Gold), gold + claimed->front().cnt);
+    EXPECT_EQ(claimed->front().cnt, 1999 - 1);  // the three amounts over a thousand mails, but the one claimed before
+    EXPECT_EQ(ClaimAll(), std::nullopt);
+    Relaunch();
+    EXPECT_EQ(DbGet(UserPath("mail_data/read_mail")), Json(read));
+    EXPECT_EQ(DbGet(UserPath("mail_data/received_mail")), Json(oldestFirst));
+}
+
+// A mail that the operators withdrew is forgotten; sent again under its id, it is new: unread, and it pays once more.
+TEST_F(Mailbox, AMailWithdrawnAndSentAgainUnderItsIdIsUnreadAndPaysOnce) {
+    SendToAll(Letter("again", {{ItemIndex::Gold, 10}}));
+    Mail()->ReadMail(Owner::Process(), "again", {});
+    ASSERT_TRUE(ClaimAll());
+    DbSet("user_data_live/mail_data/again", nullptr);
+    EXPECT_FALSE(Mail()->IsRead("again"));
+    EXPECT_FALSE(Mail()->IsReceived("again"));
+
+    SendToAll(Letter("again", {{ItemIndex::Gold, 10}}));
+    const int gold = Balance(ItemIndex::Gold);
+    EXPECT_FALSE(Mail()->IsRead("again"));
+    EXPECT_EQ(ClaimAll(), RewardList{ItemCount(ItemIndex::Gold, 10)});
+    EXPECT_EQ(ClaimAll(), std::nullopt);
+    Mail()->ReadMail(Owner::Process(), "again", {});
+    Settle();
+    EXPECT_TRUE(Mail()->IsRead("again"));
+    EXPECT_EQ(Balance(ItemIndex::Gold), gold + 10);
+    EXPECT_EQ(DbGet(UserPath("mail_data/read_mail")), Json::array({"again"}));
+}
+
 TEST_F(Mailbox, DeletingAllSparesUnreadMailNoticesAndUnclaimedRewards) {
     SendToAll(Letter("claimed", {{ItemIndex::Gold, 1}}));
     SendToAll(Letter("notice", {}, {{"operation_mail", true}}));

@@ -15,6 +15,7 @@
 #include "platform/http/LoopbackServer.h"
 #include "support/math/Counts.h"
 #include "ui/events/PassScreenTest.h"
+#include "ui/events/mail/MailPopupUIController.h"
 
 namespace bf {
 
@@ -76,6 +77,37 @@ TEST_F(MailScreen, TheOpenBoxFollowsTheClockAsAMailExpiresAndItsDaysRunDown) {
     EXPECT_TRUE(Shows("Days left: 1"));
     EXPECT_FALSE(Shows("Days left: 2"));
     EXPECT_FALSE(IsTappable("receiveAll"));
+}
+
+// The box redraws only what changed on a line: a line that comes to show another mail, and a title in another
+// language, show what they should all the same.
+TEST_F(MailScreen, ALineThatComesToShowAnotherMailShowsItsDaysItsUnreadMarkAndItsLanguage) {
+    const auto unreadMarks = [] {
+        int marks = 0;
+        const auto count = [&](const auto& self, const Node& node) -> void {
+            if (node.name == "redDot" && node.IsActiveInHierarchy()) ++marks;
+            for (const auto& child : node.ChildNodes()) self(self, *child);
+        };
+        count(count, MailPopupUIController::Instance()->GetNode());
+        return marks;
+    };
+    OpenMailbox();
+    Send("a", "text_rewards", {});
+    Send("b", "text_rewards", {}, "2026-03-06T21:30:00Z");
+    EXPECT_TRUE(Shows("Days left: 2"));
+    EXPECT_TRUE(Shows("Days left: 5"));
+    EXPECT_EQ(unreadMarks(), 2);
+
+    Go("MailPopupUIController/mail");
+    Go("MailContentsPopupUIController/delete");
+    EXPECT_FALSE(Shows("Days left: 2"));
+    EXPECT_TRUE(Shows("Days left: 5"));
+    EXPECT_EQ(unreadMarks(), 1);
+
+    LocalizationManager::Instance()->ChangeLanguage(LocalizationManager::LanguageType::German);
+    Wait(1);
+    EXPECT_TRUE(Shows("Belohnungen"));
+    LocalizationManager::Instance()->ChangeLanguage(LocalizationManager::LanguageType::English);
 }
 
 TEST_F(MailScreen, AllAreClaimedAtOnceAndOneWithoutRewardsIsReallyDeleted) {

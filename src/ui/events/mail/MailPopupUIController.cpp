@@ -54,14 +54,25 @@ void TellAndRedraw(const std::string& key) {
 void MailItem::OnCreate() { OnTap(readButton, this, &MailItem::Read); }
 
 void MailItem::SetOnUI(const Mail& mail) {
-    mailData = mail;
     const bool isRead = MailDataArchive::Instance()->IsRead(mail.id);
+    Look look{.title = mail.title,
+              .subTitle = mail.sub_title,
+              .daysLeft = (mail.expired_at - calendar::Now()).Days() + 1,
+              .envelope = HasRewardWaiting(mail) ? "shop/gift"
+                          : isRead               ? "passes/mail_open"
+                                                 : "lobby/mail",
+              .isRead = isRead,
+              .language = LocalizationManager::Instance()->CurrentLanguage()};
+    // The box redraws every line each second and at each change: a line that would look the same is left alone.
+    if (mailData.Fields() != mail.Fields()) mailData = mail;
+    if (shown == look) return;
     ShowKeyOrText(*mainTitleText, mail.title);
     ShowKeyOrText(*subTitleText, mail.sub_title);
     subTitleText->SetActive(!mail.sub_title.empty());
-    expireTimeText->Localize("post_mail_expire_date", (mail.expired_at - calendar::Now()).Days() + 1);
-    envelopeImage->sprite = HasRewardWaiting(mail) ? "shop/gift" : isRead ? "passes/mail_open" : "lobby/mail";
+    expireTimeText->Localize("post_mail_expire_date", look.daysLeft);
+    envelopeImage->sprite = look.envelope;
     notiObject->SetActive(!isRead);
+    shown = std::move(look);
 }
 
 void MailItem::Read() {
@@ -106,16 +117,23 @@ void MailPopupUIController::CloseUI() {
 }
 
 void MailPopupUIController::RefreshUI() {
-    std::vector<Mail> mails = MailDataArchive::Instance()->MailDataList;
-    std::erase_if(mails, std::not_fn(IsListed));
-    while (mailItemList.size() < mails.size()) mailItemList.push_back(itemPool.Get());
-    for (size_t line = 0; line < mailItemList.size(); ++line) {
-        mailItemList[line]->SetActive(line < mails.size());
-        if (line < mails.size()) mailItemList[line]->SetOnUI(mails[line]);
+    // Read in place: the list may hold thousands of mails, redrawn every second.
+    const auto& mails = MailDataArchive::Instance()->MailDataList;
+    const auto listed = std::ranges::count_if(mails, IsListed);
+    itemPool.GetUntil(mailItemList, static_cast<size_t>(listed));
+    size_t line = 0;
+    for (const Mail& mail : mails) {
+        if (!IsListed(mail)) continue;
+        mailItemList[line]->SetActive(true);
+        mailItemList[line++]->SetOnUI(mail);
     }
-    mailEmptyObject->SetActive(mails.empty());
-    receiveAllButton->interactable = std::ranges::any_of(mails, HasRewardWaiting);
-    deleteReadMailsButton->interactable = std::ranges::any_of(mails, IsDoneWith);
+    for (; line < mailItemList.size(); ++line) mailItemList[line]->SetActive(false);
+    mailEmptyObject->SetActive(listed == 0);
+    const auto isListedAnd = [](bool (*test)(const Mail&)) {
+        return [test](const Mail& mail) { return IsListed(mail) && test(mail); };
+    };
+    receiveAllButton->interactable = std::ranges::any_of(mails, isListedAnd(HasRewardWaiting));
+    deleteReadMailsButton->interactable = std::ranges::any_of(mails, isListedAnd(IsDoneWith));
 }
 
 void MailPopupUIController::ReceiveAll() {

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "core/QuenPool.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/panel/PanelController.h"
 #include "data/mail/MailDataArchive.h"
 
@@ -20,7 +24,18 @@ private:
     void OnCreate() override;
     void Read();
 
+    /// What a line shows of its mail.
+    struct Look {
+        std::string title, subTitle;
+        int daysLeft = 0;
+        std::string envelope;
+        bool isRead = false;
+        LocalizationManager::LanguageType language{};
+        bool operator==(const Look&) const = default;
+    };
+
     MailDataArchive::ResponseData mailData;
+    std::optional<Look> shown;
     Ref<Image> envelopeImage;
     Ref<Label> mainTitleText, subTitleText;
     Ref<LocalizedTMP> expireTimeText;

@@ -6,6 +6,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/text/Bidi.h"
+#include "engine/text/LineBreaks.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -38,13 +39,7 @@ size_t NextCharacter(std::string_view text, size_t byte) {
 }
 
 /// The code point whose first byte is at the byte.
-char32_t CodeAt(std::string_view text, size_t byte) {
-    const auto lead = static_cast<unsigned char>(text[byte]);
-    const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (int i = 1; i < length && byte + i < text.size(); ++i) code = code << 6 | (text[byte + i] & 0x3F);
-    return code;
-}
+char32_t CodeAt(std::string_view text, size_t byte) { return line_breaks::NextLetter(text, byte).value_or(0); }
 
 constexpr char32_t kJoiner = 0x200D;
 

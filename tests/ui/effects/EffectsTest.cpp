@@ -186,6 +186,26 @@ TEST_F(Effects, TheSpacerClosesTheGapOfAnInactiveSlot) {
     EXPECT_THAT(Xs(kids), ElementsAre(0, 0, 30, 60));
 }
 
+TEST_F(Effects, TheSpacerCentresAtMostFourAndIgnoresPlacesOutsideItsRow) {
+    const Ref<Node> fifth = stage.AddChild();
+    const Nodes row{kids[0], kids[1], kids[2], kids[3], fifth};
+    auto& spacer = Add<ObjectSelectorAndSpacer>([&](auto& self) {
+        self.objectSlots = {{kids[0]}, {kids[1]}, {kids[2]}, {kids[3]}, {fifth, false}};
+    });
+    RunFrames();
+    EXPECT_THAT(Xs(row), ElementsAre(-45, -15, 15, 45, 0));
+    for (int outside : {-1, 5}) {
+        spacer.SetObjectActive(outside, false);
+        EXPECT_THAT(Xs(row), ElementsAre(-45, -15, 15, 45, 0)) << outside;
+    }
+    // A fifth object has no place in a centred row: the four stay where they were and the fifth where it stands.
+    spacer.SetObjectActive(4, true);
+    EXPECT_EQ(spacer.GetActiveObjectCount(), 5);
+    EXPECT_THAT(Xs(row), ElementsAre(-45, -15, 15, 45, 0));
+    spacer.SetCenterAlignment(false);
+    EXPECT_THAT(Xs(row), ElementsAre(0, 30, 60, 90, 120));
+}
+
 TEST_F(Effects, PromotionFormsPushEachOtherOutAndResetToTheirFirstPlaces) {
     const Nodes forms{kids[0], kids[1]};
     auto& effect = Add<UnitPromotionEffect>([&](auto& self) { self.spineGraphics = forms; });

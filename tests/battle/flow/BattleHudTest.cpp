@@ -379,6 +379,35 @@ TEST_F(BattleHud, EachHeroComesOnceAndTheSummonsRunOut) {
     }
 }
 
+TEST_F(BattleHud, AChampionReadiesTheSecondHeroOnlyOnceTheEnemyIsDownToAThird) {
+    auto& rules = HeroControllerConfig::heroControllerDict.at(1);
+    rules.cooldown_2 = 1000;
+    rules.available_count = 3;
+    const auto enemy = Mode().enemyFortress;
+    enemy->Hp.SetValue(enemy->MaxHp / 2);
+    Hud().ActiveHeroSummonButton();
+    SummonHero();
+    Roster().HeroOf(HeroType::Hero_Knight).SetDamage(1e9);
+    ASSERT_TRUE(WaitUntil([] { return Hud().heroSummonState() != HeroState::Active; }));
+    EXPECT_EQ(Hud().heroSummonState(), HeroState::Cooltime);
+    Hud().ActiveHeroSummonButton();
+    EXPECT_EQ(Hud().heroSummonState(), HeroState::Cooltime) << "half the enemy's health calls only the first hero";
+    enemy->Hp.SetValue(enemy->MaxHp * 0.3);
+    Hud().ActiveHeroSummonButton();
+    EXPECT_EQ(Hud().heroSummonState(), HeroState::Enabled);
+
+    // Two summons have answered both champions: a third hero waits for the cooldown however low the enemy is.
+    SummonHero();
+    const auto second =
+        Roster().IsHeroAlive(HeroType::Hero_Whirlwind) ? HeroType::Hero_Whirlwind : HeroType::Hero_Archer;
+    ASSERT_TRUE(Roster().IsHeroAlive(second));
+    Roster().HeroOf(second).SetDamage(1e9);
+    ASSERT_TRUE(WaitUntil([] { return Hud().heroSummonState() != HeroState::Active; }));
+    EXPECT_EQ(Hud().heroSummonState(), HeroState::Cooltime);
+    Hud().ActiveHeroSummonButton();
+    EXPECT_EQ(Hud().heroSummonState(), HeroState::Cooltime);
+}
+
 /// The rows of the developers' list of units, each as its time and name.
 std::vector<std::string> SpecRows() {
     std::vector<std::string> rows;

@@ -4,10 +4,14 @@
 #include "battle/flow/hud/SkillButton.h"
 #include "battle/flow/scenery/AdCrow.h"
 #include "battle/units/hero/Hero.h"
+#include "config/heroes/HeroConfig.h"
 #include "config/heroes/HeroControllerConfig.h"
 #include "config/shop/AdsControllerConfig.h"
 #include "config/units/UnitConfig.h"
+#include "core/Constants.h"
+#include "core/localization/LocalizationManager.h"
 #include "data/quests/DailyChallengeDataArchive.h"
+#include "data/roster/HeroDataArchive.h"
 #include "data/roster/SkillDataArchive.h"
 #include "drive/view/ScreenReader.h"
 #include "engine/input/Input.h"
@@ -406,6 +410,25 @@ TEST_F(BattleHud, AChampionReadiesTheSecondHeroOnlyOnceTheEnemyIsDownToAThird) {
     EXPECT_EQ(Hud().heroSummonState(), HeroState::Cooltime);
     Hud().ActiveHeroSummonButton();
     EXPECT_EQ(Hud().heroSummonState(), HeroState::Cooltime);
+}
+
+TEST_F(BattleHud, ALockedHeroInTheChoiceOpensItsOwnOfferOverTheStillPausedBattle) {
+    constexpr HeroType kLocked = HeroType::Hero_Wizard;
+    HeroDataArchive::Instance()->HeroDict.at(kLocked).is_unlocked = false;
+    Mode().enemyFortress->Hp.SetValue(Mode().enemyFortress->MaxHp / 2);
+    Hud().ActiveHeroSummonButton();
+    TapWhenReady("summonHero");
+    const auto heroes = HeroConfig::HeroDict.Keys();
+    const auto place = std::ranges::find(heroes, kLocked) - heroes.begin();
+    TapWhenReady(fmt::format("HeroChoiceUIController/hero#{}", place + 1));
+    ASSERT_TRUE(WaitUntil([] { return IsOpen("HeroPackageUIController"); }, 2));
+    const std::string name = LocalizationManager::Instance()->GetText(BFR::Constants::GetHeroNameKey(kLocked));
+    EXPECT_TRUE(std::ranges::any_of(ScreenReader::Items(), [&](const auto& item) {
+        return item.path.starts_with("HeroPackageUIController") && item.text == name;
+    })) << name;
+    Wait(1);
+    EXPECT_TRUE(IsPaused());
+    EXPECT_EQ(Hud().heroSummonState(), HeroState::Enabled);
 }
 
 /// The rows of the developers' list of units, each as its time and name.

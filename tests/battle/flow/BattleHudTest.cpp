@@ -431,6 +431,25 @@ TEST_F(BattleHud, ALockedHeroInTheChoiceOpensItsOwnOfferOverTheStillPausedBattle
     EXPECT_EQ(Hud().heroSummonState(), HeroState::Enabled);
 }
 
+TEST_F(BattleHud, TheExperienceBarFillsToItsShareAndRunsOverToAFreshOneOnALevel) {
+    const Ref<Node> fill = Hud().GetNode().Find("bgImage/experience/fill");
+    ASSERT_TRUE(fill);
+    const auto width = [&] { return fill->Size().x; };
+    Hud().SetExp(30, 40);
+    Wait(0.3);
+    EXPECT_FLOAT_EQ(width(), 535);
+    EXPECT_EQ(Text("experience/value"), "75%");
+
+    Hud().SetExp(10, 50);
+    std::vector<float> widths;
+    for (int frame = 0; frame < 30; ++frame) Frames(1), widths.push_back(width());
+    const auto fullest = std::ranges::max_element(widths);
+    EXPECT_GT(*fullest, 690) << "it first runs to the end, where it starts again at once";
+    EXPECT_LT(*std::min_element(fullest, widths.end()), 172) << "then starts again from nothing";
+    EXPECT_FLOAT_EQ(widths.back(), 172);
+    EXPECT_EQ(Text("experience/value"), "20%");
+}
+
 /// The rows of the developers' list of units, each as its time and name.
 std::vector<std::string> SpecRows() {
     std::vector<std::string> rows;

@@ -1,18 +1,23 @@
 #include "battle/combat/skills/SkillDrag.h"
 #include "battle/flow/BattleTest.h"
+#include "battle/flow/choices/ChoiceManager_AB.h"
 #include "battle/flow/debug/CheatManager.h"
 #include "battle/flow/hud/SkillButton.h"
+#include "battle/flow/hud/UnitSummonButton.h"
 #include "battle/flow/scenery/AdCrow.h"
 #include "battle/units/hero/Hero.h"
+#include "config/battle/NewChoiceConfig_AB.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/heroes/HeroControllerConfig.h"
 #include "config/shop/AdsControllerConfig.h"
+#include "config/traits/NewTraitConfig.h"
 #include "config/units/UnitConfig.h"
 #include "core/Constants.h"
 #include "core/localization/LocalizationManager.h"
 #include "data/quests/DailyChallengeDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
 #include "data/roster/SkillDataArchive.h"
+#include "data/trait/NewTraitDataArchive.h"
 #include "drive/view/ScreenReader.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -448,6 +453,39 @@ TEST_F(BattleHud, TheExperienceBarFillsToItsShareAndRunsOverToAFreshOneOnALevel)
     EXPECT_LT(*std::min_element(fullest, widths.end()), 172) << "then starts again from nothing";
     EXPECT_FLOAT_EQ(widths.back(), 172);
     EXPECT_EQ(Text("experience/value"), "20%");
+}
+
+TEST_F(BattleHud, ASummonCooldownTakesOffTheTraitAndTheChoicesAndEachFallenGiantUpToItsLimit) {
+    using Choice = NewChoiceConfig_AB::ChoiceAll;
+    using Enums::NewChoiceType;
+    constexpr int kGiant = 6, kQuicker = 90001, kVengeance = 90002;
+    UnitConfig::UnitDict.at(kGiant).unit_cooltime = 10;
+    NewTraitConfig::TraitDict = {};
+    NewTraitConfig::TraitDict.Set(1, {.trait_id = 1,
+                                      .trait_tier = ToInt(Enums::New_TraitTier::Special),
+                                      .trait_type = ToInt(Enums::New_SpecialTraitType::Decrease_Unit_CoolTime),
+                                      .trait_grade = 1,
+                                      .factor_1 = 0.1f});
+    NewTraitDataArchive::Instance()->CurrentTrait.special_trait_grade = 1;
+    NewChoiceConfig_AB::ChoiceAllDict.Set(kQuicker, Choice{.choice_id = kQuicker,
+                                                           .composition = NewChoiceConfig_AB::kUnitChoice,
+                                                           .choice_type = NewChoiceType::CoolTime_Down,
+                                                           .require_unit_id = kGiant,
+                                                           .factor_1 = {Enums::StatType::CoolTime, -0.2f}});
+    NewChoiceConfig_AB::ChoiceAllDict.Set(kVengeance, Choice{.choice_id = kVengeance,
+                                                             .composition = NewChoiceConfig_AB::kUnitChoice,
+                                                             .choice_type = NewChoiceType::Special_Choice_3,
+                                                             .require_unit_id = kGiant,
+                                                             .factor_1 = {Enums::StatType::Atk, -0.05f},
+                                                             .factor_2 = {Enums::StatType::Atk, -0.3f}});
+    auto& choices = *ChoiceManager_AB::Instance();
+    choices.ChoiceDict.Set(kQuicker, 1);
+    EXPECT_FLOAT_EQ(SummonCooldownOf(kGiant), 7.2f);
+    choices.ChoiceDict.Set(kVengeance, 1);
+    for (auto [deaths, seconds] : {std::pair{0, 7.2f}, {2, 6.3f}, {8, 4.5f}}) {
+        choices.giantDeathCount = deaths;
+        EXPECT_FLOAT_EQ(SummonCooldownOf(kGiant), seconds) << deaths << " giants fallen";
+    }
 }
 
 /// The rows of the developers' list of units, each as its time and name.

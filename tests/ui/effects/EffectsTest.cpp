@@ -708,6 +708,41 @@ TEST_F(EffectsInGame, ThePackageIconStepsItsUnitsAlongTheLine) {
     EXPECT_FALSE(icon.IsActiveSelf());
 }
 
+TEST_F(EffectsInGame, ThePackageIconStartsOnTheClockAndTurnsOnlyWhileTheGameRuns) {
+    Launch();
+    auto& icon = scene::Root().AddChild().Add<UnitPackageIconRevolvingAnimation>();
+    icon.slot3_left = {-50, 0};
+    icon.slot3_right = {50, 0};
+    icon.slot3_center = {0, 80};
+    const auto shown = [&] {
+        std::vector<Ref<Node>> figures;
+        for (const auto& figure : icon.GetNode().Children()) {
+            if (figure->IsActiveSelf()) figures.push_back(figure);
+        }
+        return figures;
+    };
+
+    icon.Play({1});
+    Wait(0.6);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0]->AnchoredPosition(), (Vec2{0, 80}));
+    EXPECT_FLOAT_EQ(shown()[0]->Scale().x, 2);
+
+    Time::SetScale(0);
+    icon.Play({1, 2, 3});
+    auto figures = shown();
+    ASSERT_EQ(figures.size(), 3u);
+    std::ranges::sort(figures, {}, [](const auto& figure) { return figure->AnchoredPosition().x; });
+    Wait(5);
+    EXPECT_THAT(Xs(figures), ElementsAre(-50, 0, 50)) << "the middle of the line, not the single unit's place";
+    EXPECT_FLOAT_EQ(figures[1]->Scale().x, 2);
+    EXPECT_FLOAT_EQ(figures[0]->Scale().x, 1.7f);
+    Time::SetScale(1);
+    // The start came while the game stood still: a step's move, the pause and the next move bring it one place on.
+    Wait(0.4 + 2 + 0.4 + 0.2);
+    EXPECT_THAT(Xs(figures), ElementsAre(50, -50, 0));
+}
+
 TEST_F(EffectsInGame, TheLobbysPackageIconSwapsTwoUnitsAtTheirScales) {
     StartAt({1, 16});
     const auto carousel = scene::Find<UnitPackageIconRevolvingAnimation>();

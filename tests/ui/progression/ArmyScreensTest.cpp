@@ -15,6 +15,7 @@
 #include "drive/Progress.h"
 #include "drive/openers/Openers.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "ui/progression/heroes/HeroInfoTabs.h"
 #include "ui/progression/heroes/HeroInfoUIController_New.h"
 #include "ui/progression/skills/SkillInfoUIController.h"
@@ -233,6 +234,34 @@ TEST_F(ArmyScreens, CardsSortByRarityAndATapClearsTheMarkOfANewOne) {
     }
     EXPECT_EQ(keys.size(), NewCardConfig::CardDict.size());
     EXPECT_TRUE(std::ranges::is_sorted(keys));
+}
+
+TEST_F(ArmyScreens, TheOwnedCardsSortThreeWaysTheOthersTwoAndTheListLeavesRoomForTheLockedRows) {
+    StartAt({.stage = 6});
+    Press("BottomTabUIController/units");
+    const auto label = [](const char* section) {
+        return Text(fmt::format("CardUIController/list/{0}/{0}Sort/label", section));
+    };
+    const auto key = [](const char* name) { return LocalizationManager::Instance()->GetText(name); };
+    std::vector<std::string> owned{label("owned")}, unowned{label("unowned")};
+    for (int press = 0; press < 3; ++press) {
+        Press("ownedSort");
+        owned.push_back(label("owned"));
+        Press("unownedSort");
+        unowned.push_back(label("unowned"));
+    }
+    const std::string basic = key("ui_unit_filter_basic"), tier = key("ui_unit_filter_grade");
+    EXPECT_THAT(owned, ElementsAre(basic, tier, key("ui_unit_filter_level"), basic));
+    EXPECT_THAT(unowned, ElementsAre(basic, tier, basic, tier));
+
+    const auto list = CardUIController::Instance();
+    const auto cards = list->GetNode().GetAllInChildren<CardItem>();
+    const auto locked =
+        std::ranges::count_if(cards, [](const auto& card) { return !UnitCard(card->card_id).ownership.is_unlocked; });
+    ASSERT_GT(locked, 4);
+    const Ref<Layout> rows = list->GetNode().Find("list")->GetInChildren<Layout>();
+    ASSERT_TRUE(rows);
+    EXPECT_FLOAT_EQ(rows->Padding().bottom, static_cast<float>(70 + 40 * (locked / 4)));
 }
 
 // Every card drawn after a unit's last level adds to the count beside its "MAX": a long-time player's hoard reads short

@@ -488,6 +488,21 @@ TEST_F(BattleHud, ASummonCooldownTakesOffTheTraitAndTheChoicesAndEachFallenGiant
     }
 }
 
+TEST_F(BattleHud, TheRaidsExperienceBarStaysFullWhateverTheExperience) {
+    StartAt({1, 15});
+    TapWhenReady("MainMenuUIController/raid");
+    TapWhenReady("PVE_DungeonEnterPopupUIController/ticket");
+    TapWhenReady("DeployUIController/battle");
+    ASSERT_TRUE(WaitUntil(GameManager::IsPlaying));
+    const Ref<Node> fill = Hud().GetNode().Find("bgImage/experience/fill");
+    for (const auto& [current, most] : {std::pair{0.f, 0.f}, {10.f, 50.f}, {60.f, 50.f}}) {
+        if (most > 0) Hud().SetExp(current, most);
+        Wait(0.3);
+        EXPECT_EQ(Text("experience/value"), "MAX") << current << " of " << most;
+        EXPECT_FLOAT_EQ(fill->Size().x, 700);
+    }
+}
+
 /// The rows of the developers' list of units, each as its time and name.
 std::vector<std::string> SpecRows() {
     std::vector<std::string> rows;

@@ -1,6 +1,8 @@
 #include <climits>
 
 #include "battle/flow/BattleTest.h"
+#include "battle/flow/choices/ChoiceManager_AB.h"
+#include "config/battle/NewChoiceConfig_AB.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/heroes/HeroTraitConfig.h"
 #include "config/heroes/HeroUpgradeConfig.h"
@@ -14,6 +16,7 @@
 #include "data/wallet/WalletDataArchive.h"
 #include "drive/Progress.h"
 #include "drive/openers/Openers.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "ui/progression/heroes/HeroInfoTabs.h"
@@ -611,6 +614,45 @@ TEST_F(ArmyScreens, MasterCardsLevelACardOnceForTwoPressesInOneFrame) {
     Launch();
     EXPECT_EQ(UnitCard(kKnight).Level(), 1);
     EXPECT_EQ(Balance(ItemIndex::Gold), 0);
+}
+
+TEST_F(ArmyScreens, ASummonInfoShowsTheFiguresOfOneSummonAndAStarForEachChoiceOfItsUnit) {
+    using Choice = NewChoiceConfig_AB::ChoiceAll;
+    using Enums::ChoiceTier;
+    using Enums::NewChoiceType;
+    StartAt({.stage = 6});
+    StartBare(Normal(1, 3));
+    UnitConfig::UnitDict.at(kKnight).spawn_num = 2;
+    const auto addChoice = [](int id, NewChoiceType type, ChoiceTier tier, Enums::StatType stat) {
+        NewChoiceConfig_AB::ChoiceAllDict.Set(id, Choice{.choice_id = id,
+                                                         .composition = NewChoiceConfig_AB::kUnitChoice,
+                                                         .choice_type = type,
+                                                         .require_unit_id = kKnight,
+                                                         .choice_tier = tier,
+                                                         .factor_1 = {stat, 1}});
+        ChoiceManager_AB::Instance()->ChoiceDict.Set(id, 1);
+        ChoiceManager_AB::Instance()->ChoiceList.push_back(id);
+    };
+    addChoice(90001, NewChoiceType::Unit_Product_Count_Up, ChoiceTier::Normal, Enums::StatType::ProductCount);
+    addChoice(90002, NewChoiceType::Choice_Unlock, ChoiceTier::Epic, Enums::StatType::Atk);
+    addChoice(90003, NewChoiceType::Hp_Up, ChoiceTier::Epic, Enums::StatType::Hp);
+
+    Ref<UnitSummonInfo> slot;
+    scene::BuildApart([&] { slot = UnitSummonInfo::Build(*UnitInfo::Instance()->GetNode().Parent()); });
+    slot->SetUnit(Enums::UnitType::Knight);
+    std::string layouts, stars;
+    const std::function<void(const Node&)> findLayouts = [&](const Node& node) {
+        if (node.name == "units") {
+            for (int k = 0; k < node.ChildCount(); ++k) layouts += node.Child(k).IsActiveSelf() ? '#' : '.';
+        }
+        for (int k = 0; k < node.ChildCount(); ++k) findLayouts(node.Child(k));
+    };
+    findLayouts(slot->GetNode());
+    for (const auto& star : slot->GetNode().GetAllInChildren<Image>()) {
+        if (star->GetNode().name == "star") stars += star->color == Color::White() ? 'w' : 'p';
+    }
+    EXPECT_EQ(layouts, "..#...") << "two figures and one more by the choice";
+    EXPECT_EQ(stars, "wp") << "a white star, none for the unlock, and a purple one for the epic choice";
 }
 
 TEST_F(ArmyScreens, ASummonInfoSummonsWhenItsCooldownEndsAndOnlyInBattle) {

@@ -1,5 +1,6 @@
 // The questions that the tables answer, on small rows of the tests' own.
 
+#include "config/battle/BattleConfig.h"
 #include "config/battle/NeedXpLvConfig.h"
 #include "config/castle/CastleUniqueUpgradeConfig.h"
 #include "config/dungeons/DungeonBossConfig.h"
@@ -9,6 +10,9 @@
 #include "config/heroes/HeroTraitConfig.h"
 #include "config/passes/ChapterPassConfig.h"
 #include "config/quests/AchievementConfig.h"
+#include "config/quests/ChallengeAttendanceConfig.h"
+#include "config/quests/ChallengeDailyWeeklyQuestConfig.h"
+#include "config/quests/ChallengeTypeConfig.h"
 #include "config/shop/DailyShopConfig.h"
 #include "config/traits/TraitConfig.h"
 #include "config/units/NewCardConfig.h"
@@ -65,6 +69,45 @@ TEST_F(TableQueries, PassSummariesKeepPiecesOfDifferentOwnersApart) {
         .BuyPackage();
     EXPECT_EQ(ChapterPassConfig::GetAllReward(), (RewardList{{Diamond, 30}}));
     EXPECT_THAT(ChapterPassConfig::GetAllReward(1), testing::SizeIs(3));
+}
+
+TEST_F(TableQueries, QuestTablesKeepTheirFirstRowsAndFindQuestsByTheirOwnNumber) {
+    using enum Enums::StageDifficulty;
+    using Quest = ChallengeDailyWeeklyQuestConfig::ChallengeDailyWeeklyQuest;
+    AchievementConfig::SetConfig({{1, 3, {}, {Diamond, 50}}, {2, 6, {}, {Unit, 7}}, {3, 9, {}, {Diamond, 100}}},
+                                 {{1, 10, {}, {}}, {1, 30, {}, {}}});
+    for (auto [stars, reached] : {std::pair{7, RewardList{{Unit, 7}, {Diamond, 50}}},
+                                  {9, RewardList{{Unit, 7}, {Diamond, 150}}},
+                                  {2, RewardList{}}}) {
+        EXPECT_EQ(AchievementConfig::GetTotalPreminumReward(Normal, stars), reached) << stars;
+    }
+    EXPECT_EQ(AchievementConfig::MaxNeedStar.at(Hard), 30) << "a repeated row still raises the most stars";
+    EXPECT_EQ(AchievementConfig::AchievementDict.at(Hard).at(1).need_stars, 10);
+
+    const auto& [gateIndex, gate] = BattleConfig::StageIndexDict.back();
+    ChallengeTypeConfig::SetConfig({{.challenge_type_idx = 1, .on_off = 0, .unlock_stage = gateIndex},
+                                    {.challenge_type_idx = 2, .on_off = 1, .unlock_stage = gateIndex}});
+    EXPECT_EQ(ChallengeTypeConfig::ChallengeTypeDict.at(Enums::ChallengeClearType(1)).unlockStage,
+              (Stage{Normal, 1, 1}));
+    EXPECT_EQ(ChallengeTypeConfig::ChallengeTypeDict.at(Enums::ChallengeClearType(2)).unlockStage,
+              (Stage{Normal, gate.chapter_id, gate.battle_id}));
+
+    ChallengeAttendanceConfig::SetConfig({{3, {{Gold, 10}}}, {103, {{Gold, 30}}}, {3, {{Gold, 99}}}});
+    EXPECT_EQ(ChallengeAttendanceConfig::ChallengeAttendanceDict.at(3).attendance_reward, (RewardList{{Gold, 10}}));
+    EXPECT_EQ(ChallengeAttendanceConfig::NewChallengeAttendanceDict.at(103).attendance_reward,
+              (RewardList{{Gold, 30}}));
+    EXPECT_FALSE(ChallengeAttendanceConfig::ChallengeAttendanceDict.contains(103));
+
+    ChallengeDailyWeeklyQuestConfig::SetConfig(
+        {{.idx = 12, .challenge_type = Enums::ChallengeType::Daily, .quest_mission = 5},
+         {.idx = 13, .challenge_type = Enums::ChallengeType(3), .quest_mission = 6}});
+    const Quest* found = ChallengeDailyWeeklyQuestConfig::GetDailyQuest(12);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->quest_mission, 5);
+    EXPECT_EQ(ChallengeDailyWeeklyQuestConfig::GetDailyQuest(5), nullptr) << "the mission is the key, not the number";
+    EXPECT_EQ(found->unlock_stage, (Stage{Normal, 1, 1}));
+    EXPECT_FALSE(ChallengeDailyWeeklyQuestConfig::DailyQuestDict.contains(6));
+    EXPECT_FALSE(ChallengeDailyWeeklyQuestConfig::WeeklyQuestDict.contains(6));
 }
 
 TEST_F(TableQueries, DungeonsPayForTheShareOfDamageDone) {

@@ -41,13 +41,32 @@ TEST(VitalGauge, LaysTheShieldBesideTheHealthOrOverItsEnd) {
     const auto gauge =
         scene::Instantiate(scene::Root(), VitalGaugeController::Build, VitalGaugeController::GaugeType::Unit);
     const Vec2 ends = gauge->GAUGE_POSITION_X_RANGE;
-    for (const Case& row : {Case{50, 30, 100, 0.5f, 0.5f, 0.3f}, {90, 30, 100, 0.9f, 0.7f, 0.3f}, {5, 5, 0, 0, 0, 0}}) {
+    for (const Case& row : {Case{50, 30, 100, 0.5f, 0.5f, 0.3f},
+                            {90, 30, 100, 0.9f, 0.7f, 0.3f},
+                            {50, 0, 100, 0.5f, 0.5f, 0},
+                            {5, 5, 0, 0, 0, 0}}) {
         gauge->SetGauge(row.hp, row.shield, row.max);
         const Node& shield = gauge->spGauge->GetNode();
         EXPECT_FLOAT_EQ(gauge->hpGauge->GetNode().Scale().x, row.hpShare);
         EXPECT_NEAR(InverseLerp(ends.x, ends.y, shield.LocalPosition().x), row.shieldStart, 1e-5);
         EXPECT_FLOAT_EQ(shield.Scale().x, row.shieldShare);
     }
+}
+
+TEST(VitalGauge, GreysWhileInvincibleAndWithoutAnEndUntilItIsSetUpAgain) {
+    const auto gauge =
+        scene::Instantiate(scene::Root(), VitalGaugeController::Build, VitalGaugeController::GaugeType::Fortress);
+    const auto isGrey = [&] { return gauge->hpGauge->color.r < 1 && gauge->backgroundSpriteRenderer->color.r < 1; };
+    gauge->SetInvincible(10);
+    RunFrames(9.9f);
+    EXPECT_TRUE(isGrey());
+    RunFrames(0.2f);
+    EXPECT_FALSE(isGrey());
+    gauge->SetInvincible(0);
+    RunFrames(30);
+    EXPECT_TRUE(isGrey());
+    gauge->Initialize(VitalGaugeController::GaugeType::Fortress, true);
+    EXPECT_EQ(gauge->hpGauge->color, Color::White());
 }
 
 TEST(SpineRenderController, FlashesOnceAndReturnsToTheStateOfTheMoment) {

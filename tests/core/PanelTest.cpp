@@ -4,9 +4,12 @@
 #include "core/widgets/ButtonActionController.h"
 #include "core/widgets/CurrencyButtonItem.h"
 #include "core/widgets/CustomUIAlignController.h"
+#include "core/widgets/NoAdsTicketIcon.h"
 #include "core/widgets/NotiController.h"
+#include "core/widgets/NotiObject.h"
 #include "core/widgets/SafeAreaHelper.h"
 #include "core/widgets/UIGrayscaleManager.h"
+#include "data/wallet/WalletDataArchive.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 
@@ -212,6 +215,31 @@ TEST_F(Widgets, CurrencyButtonGreysItsCostOnlyWhenAskedAndRunsEachHandlerOnce) {
     buy->RemoveAllOnClickEvent();
     Tap("buy");
     EXPECT_EQ(taps, "ab");
+}
+
+TEST_F(Widgets, ABadgeKeepsTheMarkItsOwnerChoseAndAnAdMarkTurnsToATicketOnceOneIsShown) {
+    NotiObject *plain = nullptr, *ofAnAd = nullptr;
+    NoAdsTicketIcon* mark = nullptr;
+    scene::Build([&] {
+        plain = &NotiObject::Build(*canvas);
+        ofAnAd = &NotiObject::Build(*canvas);
+        ofAnAd->SetNoti(true);
+        mark = &NoAdsTicketIcon::Build(kit::Box(*canvas).Icon("kit/alert", 40));
+    });
+    Frames(1);
+    EXPECT_TRUE(plain->redDotObject->IsActiveSelf());
+    EXPECT_FALSE(plain->exclamationMarkObject->IsActiveSelf());
+    EXPECT_TRUE(ofAnAd->exclamationMarkObject->IsActiveSelf());
+    EXPECT_FALSE(ofAnAd->redDotObject->IsActiveSelf());
+
+    auto& tickets = WalletDataArchive::Of(Enums::ItemIndex::Noads_Ticket);
+    ASSERT_EQ(tickets.Value(), 0);
+    EXPECT_TRUE(mark->adsIcon->IsActiveSelf());
+    tickets.Add(1, "test");
+    tickets.Refresh();
+    Wait(1);
+    EXPECT_FALSE(mark->adsIcon->IsActiveSelf());
+    EXPECT_TRUE(mark->ticketIcon->IsActiveSelf());
 }
 
 TEST_F(Widgets, GreyingSkipsWhatIsHiddenAndIsUndoneWhenDisabled) {

@@ -133,5 +133,38 @@ TEST_F(Sockets, AFailedConnectLeavesTheClientAbleToTryAgain) {
     EXPECT_EQ(closed.Task().Get(), "0");
 }
 
+TEST(ChannelUpdates, EachCodeReachesItsEventWithItsContentRead) {
+    gameserver::WebSocketChannelAdapter updates;
+    Strings heard;
+    const auto said = [](const Text& text) { return text.value_or("-"); };
+    updates.ReceivedGroupUserAdded.Add([&](const gameserver::GroupMembershipUpdateMessage& added) {
+        heard.push_back(said(added.DisplayName) + " " + said(added.InitiatorId) + " " +
+                        (added.State ? std::to_string(*added.State) : "-"));
+    });
+    updates.ReceivedGroupRatingUpdate.Add([&](const gameserver::GroupRatingUpdateMessage& rated) {
+        heard.push_back(fmt::format("{} {}", rated.GroupRatingUpdate.Delta, rated.GroupRatingUpdate.Rating));
+    });
+    updates.ReceivedUserOnlineStatusUpdate.Add([&](const gameserver::UserOnlineStatusUpdateMessage& status) {
+        const auto& update = status.UserOnlineStatusUpdate;
+        heard.push_back(fmt::format("{} {}", update.IsOnline, update.LastOnline.has_value()));
+    });
+    updates.ReceivedUnknownChannelUpdate.Add([&](const ChannelMessage& message) {
+        heard.push_back(fmt::format("{} {}", message.Code, said(message.Content)));
+    });
+
+    const std::pair<int, const char*> messages[] = {{4, R"({"displayName":"Ann","initiatorId":"u7","state":"2"})"},
+                                                    {4, R"({"displayName":"Ann","initiatorId":"u7"})"},
+                                                    {4, R"({"displayName":"Ann","state":"x"})"},
+                                                    {11, R"({"delta":-5,"rating":1200})"},
+                                                    {18, R"({"online":false,"last_online":null})"},
+                                                    {0, "nobody listens, so never parsed"},
+                                                    {10, "ten"},
+                                                    {12, "twelve"},
+                                                    {21, "twenty-one"},
+                                                    {-1, "minus one"}};
+    for (const auto& [code, content] : messages) updates.ChannelMessageHandler({.Code = code, .Content = content});
+    EXPECT_THAT(heard, ElementsAre("Ann u7 2", "Ann u7 -", "Ann - -", "-5 1200", "false false", "10 ten", "12 twelve",
+                                   "21 twenty-one", "-1 minus one"));
+}
 }  // namespace
 }  // namespace pollenbrook

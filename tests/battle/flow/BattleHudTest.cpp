@@ -1,14 +1,23 @@
 #include "battle/combat/skills/SkillDrag.h"
 #include "battle/flow/BattleTest.h"
+#include "battle/flow/choices/ChoiceManager_AB.h"
 #include "battle/flow/debug/CheatManager.h"
 #include "battle/flow/hud/SkillButton.h"
+#include "battle/flow/hud/UnitSummonButton.h"
 #include "battle/flow/scenery/AdCrow.h"
 #include "battle/units/hero/Hero.h"
+#include "config/battle/NewChoiceConfig_AB.h"
+#include "config/heroes/HeroConfig.h"
 #include "config/heroes/HeroControllerConfig.h"
 #include "config/shop/AdsControllerConfig.h"
+#include "config/traits/NewTraitConfig.h"
 #include "config/units/UnitConfig.h"
+#include "core/Constants.h"
+#include "core/localization/LocalizationManager.h"
 #include "data/quests/DailyChallengeDataArchive.h"
+#include "data/roster/HeroDataArchive.h"
 #include "data/roster/SkillDataArchive.h"
+#include "data/trait/NewTraitDataArchive.h"
 #include "drive/view/ScreenReader.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -376,6 +385,121 @@ TEST_F(BattleHud, EachHeroComesOnceAndTheSummonsRunOut) {
         Roster().HeroOf(hero).SetDamage(1e9);
         ASSERT_TRUE(WaitUntil([] { return Hud().heroSummonState() != HeroState::Active; }));
         EXPECT_EQ(Hud().heroSummonState(), afterDeath);
+    }
+}
+
+TEST_F(BattleHud, AChampionReadiesTheSecondHeroOnlyOnceTheEnemyIsDownToAThird) {
+    auto& rules = HeroControllerConfig::heroControllerDict.at(1);
+    rules.cooldown_2 = 1000;
+    rules.available_count = 3;
+    const auto enemy = Mode().enemyFortress;
+    enemy->Hp.SetValue(enemy->MaxHp / 2);
+    Hud().ActiveHeroSummonButton();
+    SummonHero();
+    Roster().HeroOf(HeroType::Hero_Knight).SetDamage(1e9);
+    ASSERT_TRUE(WaitUntil([] { return Hud().heroSummonState() != HeroState::Active; }));
+    EXPECT_EQ(Hud().heroSummonState(), HeroState::Cooltime);
+    Hud().ActiveHeroSummonButton();
+    EXPECT_EQ(Hud().heroSummonState(), HeroState::Cooltime) << "half the enemy's health calls only the first hero";
+    enemy->Hp.SetValue(enemy->MaxHp * 0.3);
+    Hud().ActiveHeroSummonButton();
+    EXPECT_EQ(Hud().heroSummonState(), HeroState::Enabled);
+
+    // Two summons have answered both champions: a third hero waits for the cooldown however low the enemy is.
+    SummonHero();
+    const auto second =
+        Roster().IsHeroAlive(HeroType::Hero_Whirlwind) ? HeroType::Hero_Whirlwind : HeroType::Hero_Archer;
+    ASSERT_TRUE(Roster().IsHeroAlive(second));
+    Roster().HeroOf(second).SetDamage(1e9);
+    ASSERT_TRUE(WaitUntil([] { return Hud().heroSummonState() != HeroState::Active; }));
+    EXPECT_EQ(Hud().heroSummonState(), HeroState::Cooltime);
+    Hud().ActiveHeroSummonButton();
+    EXPECT_EQ(Hud().heroSummonState(), HeroState::Cooltime);
+}
+
+TEST_F(BattleHud, ALockedHeroInTheChoiceOpensItsOwnOfferOverTheStillPausedBattle) {
+    constexpr HeroType kLocked = HeroType::Hero_Wizard;
+    HeroDataArchive::Instance()->HeroDict.at(kLocked).is_unlocked = false;
+    Mode().enemyFortress->Hp.SetValue(Mode().enemyFortress->MaxHp / 2);
+    Hud().ActiveHeroSummonButton();
+    TapWhenReady("summonHero");
+    const auto heroes = HeroConfig::HeroDict.Keys();
+    const auto place = std::ranges::find(heroes, kLocked) - heroes.begin();
+    TapWhenReady(fmt::format("HeroChoiceUIController/hero#{}", place + 1));
+    ASSERT_TRUE(WaitUntil([] { return IsOpen("HeroPackageUIController"); }, 2));
+    const std::string name = LocalizationManager::Instance()->GetText(BFR::Constants::GetHeroNameKey(kLocked));
+    EXPECT_TRUE(std::ranges::any_of(ScreenReader::Items(), [&](const auto& item) {
+        return item.path.starts_with("HeroPackageUIController") && item.text == name;
+    })) << name;
+    Wait(1);
+    EXPECT_TRUE(IsPaused());
+    EXPECT_EQ(Hud().heroSummonState(), HeroState::Enabled);
+}
+
+TEST_F(BattleHud, TheExperienceBarFillsToItsShareAndRunsOverToAFreshOneOnALevel) {
+    const Ref<Node> fill = Hud().GetNode().Find("bgImage/experience/fill");
+    ASSERT_TRUE(fill);
+    const auto width = [&] { return fill->Size().x; };
+    Hud().SetExp(30, 40);
+    Wait(0.3);
+    EXPECT_FLOAT_EQ(width(), 535);
+    EXPECT_EQ(Text("experience/value"), "75%");
+
+    Hud().SetExp(10, 50);
+    std::vector<float> widths;
+    for (int frame = 0; frame < 30; ++frame) Frames(1), widths.push_back(width());
+    const auto fullest = std::ranges::max_element(widths);
+    EXPECT_GT(*fullest, 690) << "it first runs to the end, where it starts again at once";
+    EXPECT_LT(*std::min_element(fullest, widths.end()), 172) << "then starts again from nothing";
+    EXPECT_FLOAT_EQ(widths.back(), 172);
+    EXPECT_EQ(Text("experience/value"), "20%");
+}
+
+TEST_F(BattleHud, ASummonCooldownTakesOffTheTraitAndTheChoicesAndEachFallenGiantUpToItsLimit) {
+    using Choice = NewChoiceConfig_AB::ChoiceAll;
+    using Enums::NewChoiceType;
+    constexpr int kGiant = 6, kQuicker = 90001, kVengeance = 90002;
+    UnitConfig::UnitDict.at(kGiant).unit_cooltime = 10;
+    NewTraitConfig::TraitDict = {};
+    NewTraitConfig::TraitDict.Set(1, {.trait_id = 1,
+                                      .trait_tier = ToInt(Enums::New_TraitTier::Special),
+                                      .trait_type = ToInt(Enums::New_SpecialTraitType::Decrease_Unit_CoolTime),
+                                      .trait_grade = 1,
+                                      .factor_1 = 0.1f});
+    NewTraitDataArchive::Instance()->CurrentTrait.special_trait_grade = 1;
+    NewChoiceConfig_AB::ChoiceAllDict.Set(kQuicker, Choice{.choice_id = kQuicker,
+                                                           .composition = NewChoiceConfig_AB::kUnitChoice,
+                                                           .choice_type = NewChoiceType::CoolTime_Down,
+                                                           .require_unit_id = kGiant,
+                                                           .factor_1 = {Enums::StatType::CoolTime, -0.2f}});
+    NewChoiceConfig_AB::ChoiceAllDict.Set(kVengeance, Choice{.choice_id = kVengeance,
+                                                             .composition = NewChoiceConfig_AB::kUnitChoice,
+                                                             .choice_type = NewChoiceType::Special_Choice_3,
+                                                             .require_unit_id = kGiant,
+                                                             .factor_1 = {Enums::StatType::Atk, -0.05f},
+                                                             .factor_2 = {Enums::StatType::Atk, -0.3f}});
+    auto& choices = *ChoiceManager_AB::Instance();
+    choices.ChoiceDict.Set(kQuicker, 1);
+    EXPECT_FLOAT_EQ(SummonCooldownOf(kGiant), 7.2f);
+    choices.ChoiceDict.Set(kVengeance, 1);
+    for (auto [deaths, seconds] : {std::pair{0, 7.2f}, {2, 6.3f}, {8, 4.5f}}) {
+        choices.giantDeathCount = deaths;
+        EXPECT_FLOAT_EQ(SummonCooldownOf(kGiant), seconds) << deaths << " giants fallen";
+    }
+}
+
+TEST_F(BattleHud, TheRaidsExperienceBarStaysFullWhateverTheExperience) {
+    StartAt({1, 15});
+    TapWhenReady("MainMenuUIController/raid");
+    TapWhenReady("PVE_DungeonEnterPopupUIController/ticket");
+    TapWhenReady("DeployUIController/battle");
+    ASSERT_TRUE(WaitUntil(GameManager::IsPlaying));
+    const Ref<Node> fill = Hud().GetNode().Find("bgImage/experience/fill");
+    for (const auto& [current, most] : {std::pair{0.f, 0.f}, {10.f, 50.f}, {60.f, 50.f}}) {
+        if (most > 0) Hud().SetExp(current, most);
+        Wait(0.3);
+        EXPECT_EQ(Text("experience/value"), "MAX") << current << " of " << most;
+        EXPECT_FLOAT_EQ(fill->Size().x, 700);
     }
 }
 

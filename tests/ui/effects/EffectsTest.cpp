@@ -186,6 +186,26 @@ TEST_F(Effects, TheSpacerClosesTheGapOfAnInactiveSlot) {
     EXPECT_THAT(Xs(kids), ElementsAre(0, 0, 30, 60));
 }
 
+TEST_F(Effects, TheSpacerCentresAtMostFourAndIgnoresPlacesOutsideItsRow) {
+    const Ref<Node> fifth = stage.AddChild();
+    const Nodes row{kids[0], kids[1], kids[2], kids[3], fifth};
+    auto& spacer = Add<ObjectSelectorAndSpacer>([&](auto& self) {
+        self.objectSlots = {{kids[0]}, {kids[1]}, {kids[2]}, {kids[3]}, {fifth, false}};
+    });
+    RunFrames();
+    EXPECT_THAT(Xs(row), ElementsAre(-45, -15, 15, 45, 0));
+    for (int outside : {-1, 5}) {
+        spacer.SetObjectActive(outside, false);
+        EXPECT_THAT(Xs(row), ElementsAre(-45, -15, 15, 45, 0)) << outside;
+    }
+    // A fifth object has no place in a centred row: the four stay where they were and the fifth where it stands.
+    spacer.SetObjectActive(4, true);
+    EXPECT_EQ(spacer.GetActiveObjectCount(), 5);
+    EXPECT_THAT(Xs(row), ElementsAre(-45, -15, 15, 45, 0));
+    spacer.SetCenterAlignment(false);
+    EXPECT_THAT(Xs(row), ElementsAre(0, 30, 60, 90, 120));
+}
+
 TEST_F(Effects, PromotionFormsPushEachOtherOutAndResetToTheirFirstPlaces) {
     const Nodes forms{kids[0], kids[1]};
     auto& effect = Add<UnitPromotionEffect>([&](auto& self) { self.spineGraphics = forms; });
@@ -686,6 +706,41 @@ TEST_F(EffectsInGame, ThePackageIconStepsItsUnitsAlongTheLine) {
     EXPECT_EQ(figures[2]->SiblingIndex(), 2);
     icon.Play({});
     EXPECT_FALSE(icon.IsActiveSelf());
+}
+
+TEST_F(EffectsInGame, ThePackageIconStartsOnTheClockAndTurnsOnlyWhileTheGameRuns) {
+    Launch();
+    auto& icon = scene::Root().AddChild().Add<UnitPackageIconRevolvingAnimation>();
+    icon.slot3_left = {-50, 0};
+    icon.slot3_right = {50, 0};
+    icon.slot3_center = {0, 80};
+    const auto shown = [&] {
+        std::vector<Ref<Node>> figures;
+        for (const auto& figure : icon.GetNode().Children()) {
+            if (figure->IsActiveSelf()) figures.push_back(figure);
+        }
+        return figures;
+    };
+
+    icon.Play({1});
+    Wait(0.6);
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0]->AnchoredPosition(), (Vec2{0, 80}));
+    EXPECT_FLOAT_EQ(shown()[0]->Scale().x, 2);
+
+    Time::SetScale(0);
+    icon.Play({1, 2, 3});
+    auto figures = shown();
+    ASSERT_EQ(figures.size(), 3u);
+    std::ranges::sort(figures, {}, [](const auto& figure) { return figure->AnchoredPosition().x; });
+    Wait(5);
+    EXPECT_THAT(Xs(figures), ElementsAre(-50, 0, 50)) << "the middle of the line, not the single unit's place";
+    EXPECT_FLOAT_EQ(figures[1]->Scale().x, 2);
+    EXPECT_FLOAT_EQ(figures[0]->Scale().x, 1.7f);
+    Time::SetScale(1);
+    // The start came while the game stood still: a step's move, the pause and the next move bring it one place on.
+    Wait(0.4 + 2 + 0.4 + 0.2);
+    EXPECT_THAT(Xs(figures), ElementsAre(50, -50, 0));
 }
 
 TEST_F(EffectsInGame, TheLobbysPackageIconSwapsTwoUnitsAtTheirScales) {

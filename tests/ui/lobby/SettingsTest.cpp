@@ -200,6 +200,7 @@ TEST_F(SettingsScreen, AnAccountIsLinkedSwitchedToAndDeletedWithoutHarmToEitherR
     LinkTo("Alder");
     WaitForPanel("LinkedAccountUIController");
     EXPECT_TRUE(Shows("7777"));
+    EXPECT_TRUE(Shows("Stage 2-4")) << "the last stage won in a row on the account linked first";
     EXPECT_FALSE(IsVisible("TopUIController/gold"));
     Wait(5);
     Go("LinkedAccountUIController/ok");

@@ -1,6 +1,8 @@
 #include <climits>
 
 #include "battle/flow/BattleTest.h"
+#include "battle/flow/choices/ChoiceManager_AB.h"
+#include "config/battle/NewChoiceConfig_AB.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/heroes/HeroTraitConfig.h"
 #include "config/heroes/HeroUpgradeConfig.h"
@@ -14,7 +16,9 @@
 #include "data/wallet/WalletDataArchive.h"
 #include "drive/Progress.h"
 #include "drive/openers/Openers.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "ui/progression/heroes/HeroInfoTabs.h"
 #include "ui/progression/heroes/HeroInfoUIController_New.h"
 #include "ui/progression/skills/SkillInfoUIController.h"
@@ -233,6 +237,34 @@ TEST_F(ArmyScreens, CardsSortByRarityAndATapClearsTheMarkOfANewOne) {
     }
     EXPECT_EQ(keys.size(), NewCardConfig::CardDict.size());
     EXPECT_TRUE(std::ranges::is_sorted(keys));
+}
+
+TEST_F(ArmyScreens, TheOwnedCardsSortThreeWaysTheOthersTwoAndTheListLeavesRoomForTheLockedRows) {
+    StartAt({.stage = 6});
+    Press("BottomTabUIController/units");
+    const auto label = [](const char* section) {
+        return Text(fmt::format("CardUIController/list/{0}/{0}Sort/label", section));
+    };
+    const auto key = [](const char* name) { return LocalizationManager::Instance()->GetText(name); };
+    std::vector<std::string> owned{label("owned")}, unowned{label("unowned")};
+    for (int press = 0; press < 3; ++press) {
+        Press("ownedSort");
+        owned.push_back(label("owned"));
+        Press("unownedSort");
+        unowned.push_back(label("unowned"));
+    }
+    const std::string basic = key("ui_unit_filter_basic"), tier = key("ui_unit_filter_grade");
+    EXPECT_THAT(owned, ElementsAre(basic, tier, key("ui_unit_filter_level"), basic));
+    EXPECT_THAT(unowned, ElementsAre(basic, tier, basic, tier));
+
+    const auto list = CardUIController::Instance();
+    const auto cards = list->GetNode().GetAllInChildren<CardItem>();
+    const auto locked =
+        std::ranges::count_if(cards, [](const auto& card) { return !UnitCard(card->card_id).ownership.is_unlocked; });
+    ASSERT_GT(locked, 4);
+    const Ref<Layout> rows = list->GetNode().Find("list")->GetInChildren<Layout>();
+    ASSERT_TRUE(rows);
+    EXPECT_FLOAT_EQ(rows->Padding().bottom, static_cast<float>(70 + 40 * (locked / 4)));
 }
 
 // Every card drawn after a unit's last level adds to the count beside its "MAX": a long-time player's hoard reads short
@@ -582,6 +614,45 @@ TEST_F(ArmyScreens, MasterCardsLevelACardOnceForTwoPressesInOneFrame) {
     Launch();
     EXPECT_EQ(UnitCard(kKnight).Level(), 1);
     EXPECT_EQ(Balance(ItemIndex::Gold), 0);
+}
+
+TEST_F(ArmyScreens, ASummonInfoShowsTheFiguresOfOneSummonAndAStarForEachChoiceOfItsUnit) {
+    using Choice = NewChoiceConfig_AB::ChoiceAll;
+    using Enums::ChoiceTier;
+    using Enums::NewChoiceType;
+    StartAt({.stage = 6});
+    StartBare(Normal(1, 3));
+    UnitConfig::UnitDict.at(kKnight).spawn_num = 2;
+    const auto addChoice = [](int id, NewChoiceType type, ChoiceTier tier, Enums::StatType stat) {
+        NewChoiceConfig_AB::ChoiceAllDict.Set(id, Choice{.choice_id = id,
+                                                         .composition = NewChoiceConfig_AB::kUnitChoice,
+                                                         .choice_type = type,
+                                                         .require_unit_id = kKnight,
+                                                         .choice_tier = tier,
+                                                         .factor_1 = {stat, 1}});
+        ChoiceManager_AB::Instance()->ChoiceDict.Set(id, 1);
+        ChoiceManager_AB::Instance()->ChoiceList.push_back(id);
+    };
+    addChoice(90001, NewChoiceType::Unit_Product_Count_Up, ChoiceTier::Normal, Enums::StatType::ProductCount);
+    addChoice(90002, NewChoiceType::Choice_Unlock, ChoiceTier::Epic, Enums::StatType::Atk);
+    addChoice(90003, NewChoiceType::Hp_Up, ChoiceTier::Epic, Enums::StatType::Hp);
+
+    Ref<UnitSummonInfo> slot;
+    scene::BuildApart([&] { slot = UnitSummonInfo::Build(*UnitInfo::Instance()->GetNode().Parent()); });
+    slot->SetUnit(Enums::UnitType::Knight);
+    std::string layouts, stars;
+    const std::function<void(const Node&)> findLayouts = [&](const Node& node) {
+        if (node.name == "units") {
+            for (int k = 0; k < node.ChildCount(); ++k) layouts += node.Child(k).IsActiveSelf() ? '#' : '.';
+        }
+        for (int k = 0; k < node.ChildCount(); ++k) findLayouts(node.Child(k));
+    };
+    findLayouts(slot->GetNode());
+    for (const auto& star : slot->GetNode().GetAllInChildren<Image>()) {
+        if (star->GetNode().name == "star") stars += star->color == Color::White() ? 'w' : 'p';
+    }
+    EXPECT_EQ(layouts, "..#...") << "two figures and one more by the choice";
+    EXPECT_EQ(stars, "wp") << "a white star, none for the unlock, and a purple one for the epic choice";
 }
 
 TEST_F(ArmyScreens, ASummonInfoSummonsWhenItsCooldownEndsAndOnlyInBattle) {

@@ -2,6 +2,8 @@
 
 #include "battle/flow/GameManager.h"
 #include "config/shop/DailyShopConfig.h"
+#include "config/units/NewCardConfig.h"
+#include "config/units/UnitConfig.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/rewards/RewardItem.h"
 #include "core/widgets/ColorChangeController.h"
@@ -14,6 +16,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/ScrollView.h"
 #include "ui/shop/ShopTest.h"
+#include "ui/shop/guide/CurrencyGuideUIController.h"
 #include "ui/shop/window/ShopPackageTabUIController.h"
 #include "ui/shop/window/ShopUIController.h"
 
@@ -181,6 +184,42 @@ TEST_F(ShopTest, AFailedAdCostsNothingAndATicketStandsInForTheNext) {
     Relaunch();
     EXPECT_EQ(Balance(Item::Gold), Amount(ProductType::Free_Gold) + Amount(ProductType::Gold_Ads));
     EXPECT_EQ(Balance(Item::Noads_Ticket), 0);
+}
+
+TEST_F(ShopTest, TheCurrencyGuideLeadsToThePlacesOfItsCurrencyThatThePlayerHasReached) {
+    using Guide = CurrencyGuideUIController::GuideType;
+    struct Case {
+        int stagesWon;
+        Guide type;
+        int factor;
+        std::string places;
+    };
+    constexpr int kFreischutzCard = -1;
+    const Case cases[] = {
+        {0, Guide::Gold, 0, "free dungeon stage"},
+        {5, Guide::Gold, 0, "free shop dungeon stage"},
+        {1, Guide::Diamond, 0, "free shop"},
+        {5, Guide::Diamond, 0, "free shop quests"},
+        {5, Guide::Piece_Common, 3, "boxes shop"},
+        {5, Guide::Skill_Exp_Common, 1, "boxes shop"},
+        {5, Guide::Exp_Freischutz_DragonFighter, kFreischutzCard, "roulette"},
+        {5, Guide::Unit_Promotion_Exp, 1, "shop"},
+        {16, Guide::Unit_Promotion_Exp, 1, "shop dungeon"},
+    };
+    for (const Case& row : cases) {
+        StartAt({.stage = row.stagesWon});
+        const int factor = row.factor == kFreischutzCard
+                               ? NewCardConfig::GetCardId(UnitConfig::GetUnitId(Enums::UnitType::Freischutz))
+                               : row.factor;
+        CurrencyGuideUIController::Instance()->SetOnUI(row.type, factor, {});
+        Wait(0.5);
+        std::string places;
+        for (const char* place : {"free", "ad", "boxes", "shop", "dungeon", "stage", "quests", "roulette"}) {
+            if (IsVisible(fmt::format("CurrencyGuideUIController/{}", place)))
+                places += (places.empty() ? "" : " ") + std::string(place);
+        }
+        EXPECT_EQ(places, row.places) << EnumName(row.type) << " after " << row.stagesWon << " stages";
+    }
 }
 
 TEST_F(ShopTest, AShortfallLeadsThroughTheGuideToTheDiamondsOnceTheGuideIsUnlocked) {

@@ -36,6 +36,8 @@ void ObjectSelectorAndSpacer::ArrangeObjects() {
         if (objectSlots[i].objectTransform && objectSlots[i].isActive) active.push_back(i);
     }
     activeObjectCount = Count(active);
+    // Centred, a row holds no more than its four places.
+    if (centerAlignment && activeObjectCount > kMostCentred) return;
     for (int rank = 0; rank < activeObjectCount; ++rank) {
         const float steps = centerAlignment ? effects::FromMiddle(rank, activeObjectCount) : static_cast<float>(rank);
         objectSlots[active[rank]].objectTransform->SetAnchoredPosition(originalPositions[active[rank]] +

@@ -25,6 +25,8 @@ public:
     std::vector<ObjectSlot> objectSlots;
 
 private:
+    static constexpr int kMostCentred = 4;
+
     void OnStart() override;
 
     float spacing = 30;

@@ -1,4 +1,5 @@
 #include "battle/flow/BrackenfellManager.h"
+#include "battle/flow/choices/ChoiceManager_AB.h"
 #include "battle/units/SkirmishTest.h"
 #include "battle/units/classes/Dwarf_Blacksmith.h"
 #include "battle/units/classes/Flytrap.h"
@@ -132,6 +133,19 @@ TEST_F(UnitClassesTest, AGolemRollsInBurnsAndFallsApart) {
     Kill(golem);
     EXPECT_EQ(CountOf(kMiniGolem), split.factor_1.factor);
     EXPECT_NEAR(Lost(orc) - burnt, golem.stat->AttackPower * (1 + blast.factor_1.factor), 0.01);
+}
+
+/// A split of a half golem rounds to the even count: two and a half make two, three and a half make four.
+TEST_F(UnitClassesTest, AGolemSplitsIntoItsChoicesCountRoundedHalfToEven) {
+    Take(kGolem, 1);
+    auto& split = NewChoiceConfig_AB::ChoiceAllDict.at(ChoiceManager_AB::Instance()->ChoiceList.back());
+    for (const auto& [factor, minis] : {std::pair{2.5f, 2}, {3.5f, 4}}) {
+        SCOPED_TRACE(factor);
+        Roster().ClearUnits(false);
+        split.factor_1.factor = factor;
+        Kill(Dummy(kGolem, At(0)));
+        EXPECT_EQ(CountOf(kMiniGolem), minis);
+    }
 }
 
 TEST_F(UnitClassesTest, AGuardianStunsOnHisFirstAdvanceAndNeverAttacks) {

@@ -186,6 +186,19 @@ TEST_F(UnitClassesTest, ABlacksmithShieldsTheNearestAndHimselfButNeverAlone) {
     EXPECT_EQ(far.stat->Sp.Value() + injured.stat->Sp.Value(), 0);
 }
 
+/// With no ally in reach that could take a shield, a hero beside him and a shielded knight, the blacksmith forges for
+/// himself alone: a hero is never served, nor a unit that still has a shield.
+TEST_F(UnitClassesTest, ABlacksmithServesNoHeroNorAShieldedAllyAndThenShieldsHimselfAlone) {
+    auto& smith = Dummy<Dwarf_Blacksmith>(kBlacksmith, At(0), 100);
+    const BaseUnit& hero = *Roster().GetHero(Enums::HeroType::Hero_Archer, At(-0.5f));
+    auto& shielded = Dummy(kKnight, At(0.5f));
+    shielded.SetShield(1);
+    Wait(smith.skillCooltime + 0.2);
+    EXPECT_EQ(hero.stat->Sp.Value(), 0);
+    EXPECT_EQ(shielded.stat->Sp.Value(), 1);
+    EXPECT_NEAR(smith.stat->Sp.Value(), smith.stat->MaxHp * smith.Row().factor_2, 0.01);
+}
+
 TEST_F(UnitClassesTest, APriestHealsTheNearestWoundedAndNeverTheFortress) {
     const auto& bonus = Take(kPriest, 1);
     auto& whole = Dummy(kKnight, At(0.5f));

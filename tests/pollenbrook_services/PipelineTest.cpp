@@ -3,7 +3,9 @@
 
 #include "ServicesTest.h"
 #include "engine/scene/Scene.h"
+#include "pollenbrook_services/errors/Errors.h"
 #include "pollenbrook_services/middleware/Stages.h"
+#include "pollenbrook_services/models/Groups.h"
 #include "pollenbrook_services/requests/Leaderboards.h"
 #include "pollenbrook_services/requests/WebSocketsHandshakeRequest.h"
 
@@ -132,6 +134,37 @@ TEST_F(Pipeline, TheRefreshStageRenewsAnExpiringSessionBeforeTheCall) {
     Util::SetGameServerCommonParameters(request, client, {});
     pipeline.Run(std::make_shared<HttpCall>(request)).Get();
     EXPECT_EQ(server.TakeRequests().at(1).GetCustomHeader("Authorization"), "Bearer " + fresh);
+}
+
+TEST(Errors, NameTheRefusalAndEveryFailedAttempt) {
+    const ApiResponseException refused(404, "Not Found", "no such board");
+    EXPECT_STREQ(refused.what(), "Code 404: Not Found\nContent: no such board");
+    EXPECT_EQ(refused.StatusCode, 404);
+    EXPECT_EQ(refused.Reason, "Not Found");
+    EXPECT_EQ(refused.Contents, "no such board");
+
+    const RetryExceededException exhausted(
+        {std::make_exception_ptr(std::runtime_error("a")), std::make_exception_ptr(std::runtime_error("b"))});
+    EXPECT_STREQ(exhausted.what(), "Exceeded max retry attempts.");
+    EXPECT_EQ(exhausted.ToString(), "Exceeded max retry attempts. Errors: a, b");
+}
+
+/// An unchanged answer has no body until the cache fills it; a text result is the body as it came.
+TEST(Responses, AnEmptyBodyLeavesNoResultAndAResultOfTextIsTheBodyItself) {
+    HttpResponseBase<Group> unchanged;
+    unchanged.Message = {304, "Not Modified", {}, ""};
+    unchanged.DeconstructMessage({});
+    EXPECT_EQ(unchanged.Content, "");
+    EXPECT_FALSE(unchanged.Result);
+    unchanged.FillFromJSON(R"({"id":"g"})", {});
+    ASSERT_TRUE(unchanged.Result);
+    EXPECT_EQ(unchanged.Result->Id, "g");
+
+    HttpResponseBase<std::string> plain;
+    plain.Message = {200, "OK", {}, R"({"id": "g"})"};
+    plain.DeconstructMessage({});
+    EXPECT_EQ(plain.Result, R"({"id": "g"})");
+    EXPECT_EQ(plain.Message.Content, "") << "the reply keeps its content after it was read";
 }
 
 TEST(Services, NothingRunsBeforeInitialisation) {

@@ -1,4 +1,5 @@
 #include "battle/flow/BrackenfellManager.h"
+#include "battle/flow/choices/ChoiceManager_AB.h"
 #include "battle/units/SkirmishTest.h"
 #include "battle/units/classes/Dwarf_Blacksmith.h"
 #include "battle/units/classes/Flytrap.h"
@@ -134,6 +135,19 @@ TEST_F(UnitClassesTest, AGolemRollsInBurnsAndFallsApart) {
     EXPECT_NEAR(Lost(orc) - burnt, golem.stat->AttackPower * (1 + blast.factor_1.factor), 0.01);
 }
 
+/// A split of a half golem rounds to the even count: two and a half make two, three and a half make four.
+TEST_F(UnitClassesTest, AGolemSplitsIntoItsChoicesCountRoundedHalfToEven) {
+    Take(kGolem, 1);
+    auto& split = NewChoiceConfig_AB::ChoiceAllDict.at(ChoiceManager_AB::Instance()->ChoiceList.back());
+    for (const auto& [factor, minis] : {std::pair{2.5f, 2}, {3.5f, 4}}) {
+        SCOPED_TRACE(factor);
+        Roster().ClearUnits(false);
+        split.factor_1.factor = factor;
+        Kill(Dummy(kGolem, At(0)));
+        EXPECT_EQ(CountOf(kMiniGolem), minis);
+    }
+}
+
 TEST_F(UnitClassesTest, AGuardianStunsOnHisFirstAdvanceAndNeverAttacks) {
     Take(kGuardian, 1);
     auto& guardian = Spawn(kGuardian, At(-2));
@@ -170,6 +184,19 @@ TEST_F(UnitClassesTest, ABlacksmithShieldsTheNearestAndHimselfButNeverAlone) {
     EXPECT_NEAR(near.stat->Sp.Value(), 200 * smith.Row().factor_2, 0.01);
     EXPECT_GT(smith.stat->Sp.Value(), 0);
     EXPECT_EQ(far.stat->Sp.Value() + injured.stat->Sp.Value(), 0);
+}
+
+/// With no ally in reach that could take a shield, a hero beside him and a shielded knight, the blacksmith forges for
+/// himself alone: a hero is never served, nor a unit that still has a shield.
+TEST_F(UnitClassesTest, ABlacksmithServesNoHeroNorAShieldedAllyAndThenShieldsHimselfAlone) {
+    auto& smith = Dummy<Dwarf_Blacksmith>(kBlacksmith, At(0), 100);
+    const BaseUnit& hero = *Roster().GetHero(Enums::HeroType::Hero_Archer, At(-0.5f));
+    auto& shielded = Dummy(kKnight, At(0.5f));
+    shielded.SetShield(1);
+    Wait(smith.skillCooltime + 0.2);
+    EXPECT_EQ(hero.stat->Sp.Value(), 0);
+    EXPECT_EQ(shielded.stat->Sp.Value(), 1);
+    EXPECT_NEAR(smith.stat->Sp.Value(), smith.stat->MaxHp * smith.Row().factor_2, 0.01);
 }
 
 TEST_F(UnitClassesTest, APriestHealsTheNearestWoundedAndNeverTheFortress) {

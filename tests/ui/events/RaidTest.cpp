@@ -7,12 +7,15 @@
 #include "battle/flow/modes/GameModeManager.h"
 #include "battle/flow/modes/RaidMode.h"
 #include "config/heroes/HeroUpgradeConfig.h"
+#include "config/units/NewCardConfig.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/rewards/RewardItem.h"
 #include "core/sound/SfxController.h"
 #include "data/dungeon/DungeonDataArchive.h"
 #include "data/ranking/RankingDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
 #include "data/time/Calendar.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "harness/Command.h"
 #include "harness/GameTest.h"
@@ -314,6 +317,51 @@ TEST_F(Raid, TheRewardTableNamesEachBandByItsRanksOrItsShare) {
         const std::string path =
             fmt::format("PVE_RankRewardInfoPopupUIController/band{}", line++ ? fmt::format("#{}", line) : "");
         EXPECT_EQ(Text(path), band);
+    }
+}
+
+/// The table shows each band in its order on its card: the three medal cards, then odd and even by turns; its ranks,
+/// its share or the basic reward; and of its rewards those that exist. A band of a kind that the table does not know
+/// keeps the basic text rather than passing for a share.
+TEST_F(Raid, TheRewardTableShowsEachBandOnItsCardByItsKindWithTheRewardsThatExist) {
+    using enum Enums::RaidBossRewardType;
+    StartAt({1, 15});
+    auto& unreleased = NewCardConfig::CardDict.begin()->second;
+    unreleased.release = false;
+    const RewardList three = {
+        {ItemIndex::Card, 1, unreleased.card_id}, {ItemIndex::Gold, 100}, {ItemIndex::Diamond, 5}};
+    const std::string basic = LocalizationManager::Instance()->GetText("raid_reward_list_ranking_reward_basic_text");
+    const struct {
+        Enums::RaidBossRewardType type;
+        float min, max;
+        RewardList rewards;
+        std::string shows;
+        const char* card;
+        int rewardViews;
+    } bands[] = {
+        {Fixed, 1, 1, {{ItemIndex::Gold, 100}}, "Ranks 1-1", "dungeons/line_1", 1},
+        {Fixed, 2, 3, three, "Ranks 2-3", "dungeons/line_2", 2},
+        {Percent, 0, 0.1f, {{ItemIndex::Gold, 10}}, "Top 10%", "dungeons/line_3", 1},
+        {All, 0, 0, {{ItemIndex::Gold, 1}}, basic, "dungeons/line_odd", 1},
+        {static_cast<Enums::RaidBossRewardType>(4), 0, 0.5f, {}, basic, "dungeons/line_even", 0},
+        {All, 0, 0, {}, basic, "dungeons/line_odd", 0},
+    };
+    RaidConfig::RewardDict.clear();
+    for (int id = 1; const auto& band : bands) {
+        RaidConfig::RewardDict[id] = {id, band.type, band.min, band.max, band.rewards};
+        ++id;
+    }
+    Open();
+    TapWhenReady(InHub("rewards"));
+    WaitForPanel("PVE_RankRewardInfoPopupUIController");
+    for (int line = 0; const auto& band : bands) {
+        SCOPED_TRACE(line);
+        const std::string path =
+            fmt::format("PVE_RankRewardInfoPopupUIController/band{}", line++ ? fmt::format("#{}", line) : "");
+        EXPECT_EQ(Text(path), band.shows);
+        const Node& row = *ScreenReader::Item(path).node->Parent();
+        EXPECT_EQ(row.Get<Image>()->sprite.Name(), band.card);
+        EXPECT_EQ(Count(row.GetAllInChildren<RewardItem>()), band.rewardViews);
     }
 }
 

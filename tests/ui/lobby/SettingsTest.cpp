@@ -9,6 +9,7 @@
 #include "ui/events/PassScreenTest.h"
 #include "ui/lobby/settings/ChangeNickNameUIController.h"
 #include "ui/lobby/settings/NicknameRules.h"
+#include "ui/lobby/settings/SettingPopupUIController.h"
 
 namespace bf {
 
@@ -233,6 +234,26 @@ TEST_F(SettingsScreen, TheSoundSwitchStillClicksWhenTurnedOffAndIsSilentWhenTurn
         Wait(1);
         EXPECT_EQ(click()->Gain(), mutes ? 0 : 1);
     }
+}
+
+/// A visit to the settings counts once, however often the popup is asked to open; and once the free rename is spent,
+/// its pen there neither opens the rename nor clicks: later names are bought on the profile screen.
+TEST_F(SettingsScreen, AVisitCountsOnceAndASpentFreeRenameNeitherOpensNorClicks) {
+    Start({1, 8});
+    PlayerDataArchive::Instance()->IsFreeNickNameChanged = true;
+    ForgetEvents();
+    OpenSettings();
+    SettingPopupUIController::Instance()->SetOnUI();
+    int visits = 0;
+    for (const auto& event : TakeEvents("TrackScreen")) visits += event.at("screen") == "settings";
+    EXPECT_EQ(visits, 1);
+
+    const auto click = SfxController::Instance()->Sfx_Button_Normal();
+    click->Stop();
+    Tap(ScreenReader::Item("SettingPopupUIController/rename").tapPoint);
+    Wait(0.5);
+    EXPECT_FALSE(click->IsPlaying());
+    EXPECT_FALSE(IsOpen("ChangeNickNameUIController"));
 }
 
 TEST_F(SettingsScreen, ItsLinksOpenTheirPagesAndTheConsentIsAskedAgain) {

@@ -252,7 +252,9 @@ void PVE_RankRewardInfoPopupUIController::BuildLines() {
                               .Left()
                               .Grow()
                               .As<LocalizedTMP>();
-            if (band.reward_type != Enums::RaidBossRewardType::All) {
+            // A band of a kind not known here keeps the basic text.
+            using enum Enums::RaidBossRewardType;
+            if (band.reward_type == Fixed || band.reward_type == Percent) {
                 ShowRankBand(ranks, band, "raid_reward_list_ranking_reward_area_text",
                              "raid_reward_list_ranking_reward_percent_text");
             }

@@ -2,11 +2,13 @@
 
 #include "battle/combat/effects/AreaAttackSpriteManager.h"
 #include "battle/combat/effects/DOTField.h"
+#include "battle/combat/effects/DefenceCoinDrop.h"
 #include "battle/combat/effects/FxManager.h"
 #include "battle/combat/effects/GainFxController.h"
 #include "battle/combat/effects/OrderInLayerController.h"
 #include "battle/combat/effects/UnitFxController.h"
 #include "battle/combat/effects/WorldTree.h"
+#include "battle/flow/BrackenfellManager.h"
 #include "battle/flow/choices/ChoiceManager_AB.h"
 #include "battle/flow/hud/MainBattleUIController.h"
 #include "battle/units/SkirmishTest.h"
@@ -118,6 +120,32 @@ TEST_F(BattleEffects, FlyingCoinsReportTheFirstArrivalAndTheLast) {
     EXPECT_EQ(calls, "first ");
     Wait(0.3);
     EXPECT_EQ(calls, "first last");
+}
+
+/// A player pauses mid-battle: the marks of the blows wait with the battle, while a drop of the gold mine, which runs
+/// on the clock, is gone when its two seconds are up.
+TEST_F(BattleEffects, APauseHoldsTheMarksOfBlowsButNotTheDropsOfTheMine) {
+    const auto drops = [] { return Count(Fx().GetNode().GetAllInChildren<DefenceCoinDrop>()); };
+    Fx().PlayCriticalFx(At(0));
+    Fx().PlayCoinDropFx(At(1));
+    Fx().PlayExpDropFx(At(1));
+    BrackenfellManager::Instance()->IsGamePause(true);
+    Wait(2.2);
+    EXPECT_EQ(Shown().size(), 1u) << "the critical mark went while the battle stood still";
+    EXPECT_EQ(drops(), 0);
+    BrackenfellManager::Instance()->IsGamePause(false);
+    Wait(1.1);
+    EXPECT_TRUE(Shown().empty());
+}
+
+/// A priest's soul rises for longer than the battle has left: the result does not show it still floating.
+TEST_F(BattleEffects, APriestsSoulStillRisingWhenTheBattleEndsGoesAtOnce) {
+    Fx().PlayPriestSoulFx("A", false, At(0), 5);
+    Wait(0.5);
+    ASSERT_EQ(Shown().size(), 1u);
+    GameManager::Instance()->SetGameState(Enums::GameState::End);
+    Frames(1);
+    EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(BattleEffects, AGainShowsItsShareOfTheLevel) {

@@ -1,4 +1,5 @@
 #include "battle/combat/CombatTest.h"
+#include "battle/combat/attacks/RangeAttackModule.h"
 #include "battle/combat/missiles/MissileManager.h"
 #include "battle/flow/BrackenfellManager.h"
 #include "battle/units/classes/Freischutz.h"
@@ -51,6 +52,38 @@ TEST_F(Missiles, AnArrowArcsToItsPointAndIsUsedAgain) {
     EXPECT_NEAR(frames * kFrame, 0.98f * 4 / arrow->speed, 4 * kFrame);
     EXPECT_EQ(arrow->GetNode().Position().x, 2);
     EXPECT_EQ(Shoot(archer, -2, 2), arrow);
+}
+
+/// A spear or a marksman's bullet is thrown the shooter's whole reach towards the target, however near it stands, and
+/// one whose target stands on the muzzle ends where it starts; an archer shoots at the point the target stands on.
+TEST_F(Missiles, AThrowFliesTheShootersWholeReachAndAnArrowToItsTarget) {
+    const struct {
+        const char* story;
+        int shooter;
+        Vec2 aim;  // from the muzzle
+        bool isThrown;
+    } cases[] = {{"a spear at a near target", kLancer, {0.5f, 0.3f}, true},
+                 {"a bullet at a near target", kFreischutz, {0.4f, 0}, true},
+                 {"a spear at a target on the muzzle", kLancer, {0, 0}, true},
+                 {"an arrow", kArcher, {0.5f, 0.3f}, false}};
+    for (const auto& [story, shooterId, aim, isThrown] : cases) {
+        SCOPED_TRACE(story);
+        Roster().ClearUnits(true);
+        // A lancer throws and a marksman shoots once their third choice is taken.
+        if (isThrown) Take(shooterId, 3);
+        BaseUnit& shooter = Pose(shooterId, -2);
+        Frames(2);
+        const Vec2 muzzle = shooter.rangeModule->fireAnchor->Position();
+        shooter.RealTargetPos = muzzle + aim;
+        shooter.attackModule->Attack();
+        const auto shots = scene::Root().GetAllInChildren<Missile>();
+        ASSERT_EQ(shots.size(), 1u);
+        const Vec2 expected = isThrown ? muzzle + aim.Normalized() * shooter.stat->AttackDistance : muzzle + aim;
+        EXPECT_EQ(shots[0]->startPos, muzzle);
+        EXPECT_NEAR(shots[0]->targetPos.x, expected.x, 1e-4f);
+        EXPECT_NEAR(shots[0]->targetPos.y, expected.y, 1e-4f);
+        Wait(2);
+    }
 }
 
 TEST_F(Missiles, AShotInAPauseHangsUnlessItFliesInRealTimeAndASpinningOneTurnsOnlyItsArt) {

@@ -15,6 +15,7 @@
 #include "data/player/PlayerDataArchive.h"
 #include "data/roster/CardDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
+#include "drive/view/ScreenView.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -97,6 +98,29 @@ TEST_F(DriverTest, ListsOpenPanelsBottomFirst) {
     EXPECT_THAT(Panels(), testing::ElementsAre("LowerPanel", "UpperPanel"));
     upper->ClosePanelImmediate();
     EXPECT_FALSE(IsOpen("UpperPanel"));
+}
+
+// What stands against the screen's edge, or a text whose box runs past it, is listed as far as it shows: a rectangle
+// whose edges fall between two pixels, at either side of the screen, reaches no pixel beyond the window.
+TEST_F(DriverTest, TheScreensListingKeepsWhatShowsAtItsEdgeWithinTheWindow) {
+    scene::LoadNow("edges", [](Node& root) {
+        Node& canvas = root.AddChild("Edges");
+        canvas.Add<Canvas>(10000);
+        for (const float x : {-456.5f, 456.5f, 455.5f}) {
+            Node& box = canvas.AddChild(fmt::format("at{}", x));
+            box.SetSize({171, 101});
+            box.SetAnchoredPosition({x, 0.5f});
+            box.Add<Label>("+33%");
+        }
+    });
+    Frames(1);
+    const Json screen = DescribeScreen();
+    ASSERT_EQ(screen["items"].size(), 3u);
+    for (const Json& item : screen["items"]) {
+        const auto rect = item["rect"].get<std::vector<int>>();
+        EXPECT_GE(rect[0], 0) << item.dump();
+        EXPECT_LE(rect[0] + rect[2], 540) << item.dump();
+    }
 }
 
 TEST_F(DriverTest, TheClockRunsOnThroughWaitsSkipsAndRestarts) {

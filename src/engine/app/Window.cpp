@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 #include "engine/render/Camera.h"
@@ -26,6 +27,23 @@ constexpr int kRoomForTitleBar = 40;
 }  // namespace
 
 void Window::Fail(const char* problem) { throw std::runtime_error(fmt::format("{} ({})", problem, SDL_GetError())); }
+
+size_t Window::DisplayUnder(const WindowPlace& place, std::span<const WindowPlace> displays) {
+    // In 64 bits, where a place read from the preferences, however far off or large, cannot overflow.
+    const auto overlap = [](int from, int length, int otherFrom, int otherLength) {
+        const int64_t end = std::min(int64_t{from} + length, int64_t{otherFrom} + otherLength);
+        return std::max<int64_t>(0, end - std::max(from, otherFrom));
+    };
+    size_t best = 0;
+    int64_t bestArea = 0;
+    for (size_t display = 0; display < displays.size(); ++display) {
+        const WindowPlace& bounds = displays[display];
+        const int64_t area = overlap(bounds.x, bounds.width, place.x, place.width) *
+                             overlap(bounds.y, bounds.height, place.y, place.height);
+        if (area > bestArea) best = display, bestArea = area;
+    }
+    return best;
+}
 
 Window::Window(int width, int height) : video(true) {
     Open("", {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height}, SDL_WINDOW_HIDDEN);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "engine/render/Bitmap.h"
@@ -55,6 +56,8 @@ public:
     bool LostItsDisplay() const;
     /// The first place on a display's usable area, or the place left brought inside it.
     static WindowPlace PlaceOn(const WindowPlace& usable, std::optional<WindowPlace> left);
+    /// Of the displays' bounds, the one that holds most of the place, or the first when none does.
+    static size_t DisplayUnder(const WindowPlace& place, std::span<const WindowPlace> displays);
 
     /// Tells the player why the game cannot go on, in a box of the desktop's or, on a display where the desktop cannot
     /// draw one or for letters beyond the Latin alphabets, which its fonts may lack, in a window and letters of the

@@ -1,6 +1,8 @@
 #include "engine/ui/TextInput.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,9 @@ namespace bf {
 namespace {
 
 Ref<TextInput> focused;
+
+/// Carets nearer than this, in the label's units, stand in one place.
+constexpr float kSameCaret = 0.5f;
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
@@ -256,8 +261,41 @@ void TextInput::EraseAfter() {
 }
 
 void TextInput::MoveCaret(int characters) {
-    for (; characters < 0; ++characters) caretByte = JoinedBefore(text, caretByte);
-    for (; characters > 0; --characters) caretByte = JoinedAfter(text, caretByte);
+    for (; characters < 0; ++characters) caretByte = StepDrawn(-1);
+    for (; characters > 0; --characters) caretByte = StepDrawn(1);
+}
+
+/// In a text of left-to-right letters alone, the next character in the text's order. With letters drawn right to left
+/// among them, the character whose caret, among those shown, stands nearest on that side; with none shown there, the
+/// next one into the part of a long text that is not shown, where it lies that way in its paragraph's direction.
+size_t TextInput::StepDrawn(int way) {
+    const size_t logical = way < 0 ? JoinedBefore(text, caretByte) : JoinedAfter(text, caretByte);
+    std::vector<char32_t> codes;
+    for (size_t at = 0; const auto code = line_breaks::NextLetter(text, at);) codes.push_back(*code);
+    const bidi::Levels levels = bidi::Resolve(codes);
+    if (!label || levels.Empty() || !composing.empty() || masked) return logical;
+    Show();
+    const std::string_view shownText = std::string_view(text).substr(shownFrom, shownTo - shownFrom);
+    const auto caretX = [&](size_t byte) {
+        return label->Lines().CaretBefore(Utf16Units(shownText.substr(0, byte - shownFrom))).x;
+    };
+    const float from = caretX(caretByte);
+    std::optional<size_t> nearest;
+    float nearestX = 0;
+    for (const size_t start : Joined(text)) {
+        if (start < shownFrom || start > shownTo) continue;
+        const float x = caretX(start);
+        const bool onThatSide = way < 0 ? x < from - kSameCaret : x > from + kSameCaret;
+        if (onThatSide && (!nearest || std::abs(x - from) < std::abs(nearestX - from) - kSameCaret)) {
+            nearest = start;
+            nearestX = x;
+        }
+    }
+    if (nearest) return *nearest;
+    const bool forward = levels.paragraphRightToLeft.front() == (way < 0);
+    const bool beyondShown =
+        forward ? shownTo < text.size() && caretByte >= shownTo : shownFrom > 0 && caretByte <= shownFrom;
+    return beyondShown ? (forward ? JoinedAfter(text, caretByte) : JoinedBefore(text, caretByte)) : caretByte;
 }
 
 void TextInput::PlaceCaretAt(Vec2 screenPoint) {

@@ -72,6 +72,8 @@ private:
     /// Puts the text, and what is being composed at the caret, into the label: as much of it as fits.
     void Show();
     void PlaceCaretAt(Vec2 screenPoint);
+    /// The caret's place one character on, the way of the arrow (negative: left), as the characters are drawn.
+    size_t StepDrawn(int way);
 
     std::string text;
     /// A byte offset into `text`, at the start of a character.

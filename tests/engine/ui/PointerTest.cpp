@@ -441,6 +441,66 @@ TEST_F(Pointer, AFieldEditsWhereItsCaretStands) {
     EXPECT_EQ(typing({"."}), "<xbc?.>");
 }
 
+// A player whose name is written in Hebrew or Arabic, which read from right to left, presses the arrow keys: the caret
+// goes the way of the arrow over the letter drawn on that side of it, also over a Latin word within such a name and
+// over a Hebrew word within a Latin name, and stays where it is at the name's drawn end.
+TEST_F(Pointer, TheArrowKeysMoveTheCaretTheWayTheyPointInAWordReadFromRightToLeft) {
+    auto& field = AddRect(canvas, "name", {600, 100}).Add<TextInput>();
+    field.label = AddRect(field.GetNode(), "typed", {600, 100}).Add<Label>();
+    field.label->SetWrap(false);
+    const std::string shalom = "\u05E9\u05DC\u05D5\u05DD", kitab = "\u0643\u062A\u0627\u0628";
+    struct Case {
+        std::string typed;
+        std::vector<Key> keys;
+        std::string kept;
+    };
+    const Case cases[] = {
+        // The caret starts after the last letter typed, at the left of a right-to-left word.
+        {shalom, {Key::Right}, "\u05E9\u05DC\u05D5|\u05DD"},
+        {shalom, {Key::Right, Key::Right, Key::Right}, "\u05E9|\u05DC\u05D5\u05DD"},
+        {shalom, {Key::Right, Key::Right, Key::Left}, "\u05E9\u05DC\u05D5|\u05DD"},
+        {shalom, {Key::Left}, shalom + "|"},
+        {shalom, {Key::Home, Key::Left}, "\u05E9|\u05DC\u05D5\u05DD"},
+        {shalom, {Key::Home, Key::Right}, "|" + shalom},
+        {kitab, {Key::Right, Key::Right}, "\u0643\u062A|\u0627\u0628"},
+        // A Latin word after a Hebrew one is drawn at its left, letters from left to right.
+        {shalom + " ab", {Key::Right}, shalom + " a|b"},
+        {shalom + " ab", {Key::Home, Key::Left, Key::Left}, "\u05E9\u05DC|\u05D5\u05DD ab"},
+        // A Hebrew word after a Latin one is drawn at the right, its letters from right to left.
+        {"ab " + shalom, {Key::Home, Key::Right, Key::Right}, "ab| " + shalom},
+        {"ab " + shalom, {Key::Left}, "ab \u05E9|\u05DC\u05D5\u05DD"},
+        {"ab " + shalom, {Key::Right}, "ab " + shalom + "|"},
+    };
+    Tap({});
+    for (const auto& [typed, keys, kept] : cases) {
+        field.SetText("");
+        Input::PostText(typed);
+        for (const Key key : keys) Input::PostKey(key);
+        Input::PostText("|");
+        Frames();
+        EXPECT_EQ(field.Text(), kept) << typed << " after " << keys.size() << " keys";
+    }
+
+    // A name longer than the field shows the part that the caret goes into, as far as the name's drawn end.
+    std::string longName;
+    for (int word = 0; word < 6; ++word) longName += shalom + " ";
+    longName += shalom;
+    const int letters = 6 * 5 + 4;
+    field.SetText("");
+    Input::PostText(longName);
+    Input::PostKey(Key::Home);
+    Frames();
+    ASSERT_TRUE(longName.starts_with(field.label->Text()) && field.label->Text() != longName) << field.label->Text();
+    for (int key = 0; key < letters + 2; ++key) Input::PostKey(Key::Left);
+    Input::PostText("|");
+    Frames();
+    EXPECT_EQ(field.Text(), longName + "|");
+    for (int key = 0; key < letters + 2; ++key) Input::PostKey(Key::Right);
+    Input::PostText("|");
+    Frames();
+    EXPECT_EQ(field.Text(), "|" + longName + "|");
+}
+
 // A player edits a name that holds a flag, a family, a thumb of a skin tone, a keycap and a letter with its accent:
 // the caret steps over each as over one character, Delete and a paste cut at the limit take or leave each whole, and
 // Backspace erases an emoji whole but an accent alone, as it was typed.

@@ -18,12 +18,13 @@ Json Whole(Vec2 pixel) { return {std::lround(pixel.x), std::lround(pixel.y)}; }
 Json Describe(const UiItem& item) {
     const Rect at{Screen::ToPixel({item.rect.min.x, item.rect.max.y}),
                   Screen::ToPixel({item.rect.max.x, item.rect.min.y})};
-    Json described = {
-        {"path", item.path},
-        {"text", item.text},
-        {"rect", {std::lround(at.min.x), std::lround(at.min.y), std::lround(at.Width()), std::lround(at.Height())}},
-        {"tappable", item.tappable},
-        {"overflow", item.overflow}};
+    // Each edge to its nearest pixel, so that what reaches the screen's edge ends there.
+    const long left = std::lround(at.min.x), top = std::lround(at.min.y);
+    Json described = {{"path", item.path},
+                      {"text", item.text},
+                      {"rect", {left, top, std::lround(at.max.x) - left, std::lround(at.max.y) - top}},
+                      {"tappable", item.tappable},
+                      {"overflow", item.overflow}};
     // In pixels, to a tenth.
     if (item.letterSize > 0) described["size"] = std::round(ScreenReader::LetterPixels(item) * 10) / 10;
     return described;

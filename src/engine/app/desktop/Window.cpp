@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/app/desktop/LostDisplay.h"
 #include "engine/render/Painter.h"
@@ -19,15 +20,14 @@ namespace {
 constexpr int kMinWidth = 270, kMinHeight = 480;
 
 /// The display that holds most of the place, or the first when none does.
-int DisplayUnder(const WindowPlace& place) {
-    int best = 0, bestArea = 0;
+int DisplayHolding(const WindowPlace& place) {
+    std::vector<WindowPlace> displays;
     for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
-        SDL_Rect bounds, within;
-        const SDL_Rect wanted{place.x, place.y, place.width, place.height};
-        if (SDL_GetDisplayBounds(display, &bounds) != 0 || !SDL_IntersectRect(&bounds, &wanted, &within)) continue;
-        if (within.w * within.h > bestArea) best = display, bestArea = within.w * within.h;
+        SDL_Rect bounds{};
+        SDL_GetDisplayBounds(display, &bounds);
+        displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
     }
-    return best;
+    return static_cast<int>(Window::DisplayUnder(place, displays));
 }
 
 WindowPlace UsableArea(int display) {
@@ -133,7 +133,7 @@ void Window::Alert(const std::string& title, const std::string& message) {
 
 Window::Window(const std::string& title, std::optional<WindowPlace> left) : video(false) {
     if (FellBackOnNoDisplay()) throw std::runtime_error("there is no display to open a window on");
-    const int display = left ? DisplayUnder(*left) : 0;
+    const int display = left ? DisplayHolding(*left) : 0;
     Open(title, PlaceOn(UsableArea(display), left), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(window.get(), kMinWidth, kMinHeight);
     SDL_GL_SetSwapInterval(1);

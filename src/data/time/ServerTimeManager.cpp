@@ -57,7 +57,8 @@ void ServerTimeManager::RequestServerTimeToWWW(Action onComplete, Action onNetwo
         SetClock(SystemTime());
         return onComplete();
     }
-    const auto adopt = [this, onComplete, onFailed](const HttpResponse& response) {
+    const auto adopt = [this, onComplete, onNetworkError, onFailed,
+                        askedAt = fetchesFallenDue](const HttpResponse& response) {
         const std::optional<DateTime> time = DateHeader(response);
         if (!time) {
             if (response.status == 0)
@@ -65,6 +66,11 @@ void ServerTimeManager::RequestServerTimeToWWW(Action onComplete, Action onNetwo
             else
                 log::Warn("The time page answered {} without a readable date header", response.status);
             return onFailed();
+        }
+        // Dated before the game was put away or the phone slept, the answer read now is as old as the absence.
+        if (askedAt != fetchesFallenDue) {
+            log::Info("The time page's answer was dated before the game was away: asking again");
+            return RequestServerTimeToWWW(onComplete, onNetworkError, onFailed);
         }
         SetClock(*time);
         onComplete();
@@ -83,7 +89,12 @@ void ServerTimeManager::SetClock(DateTime utc) {
 }
 
 void ServerTimeManager::OnFocus(bool focused) {
-    if (focused) isFocused = true;
+    if (focused) FetchFallsDue();
+}
+
+void ServerTimeManager::FetchFallsDue() {
+    isFocused = true;
+    ++fetchesFallenDue;
 }
 
 /// A phone that slept, or a wall clock set on, stood the world's clock still meanwhile: it asks the time page at once,
@@ -92,7 +103,7 @@ void ServerTimeManager::OnFocus(bool focused) {
 void ServerTimeManager::OnFrame() {
     const double lead = Time::WallClockLead();
     if (lead == std::exchange(leadSeen, lead) || !IsWorldsClock()) return;
-    isFocused = true;
+    FetchFallsDue();
     RequestServerTimeToWWW([] {}, [] {}, [] {});
 }
 

@@ -10,7 +10,8 @@ namespace bf {
 /// real time since, so changing the device's clock does not move it. The server is the time page of
 /// the settings, or the system clock when none is set. A time page's clock leaves out the real time
 /// that only the device's wall clock told (a phone's sleep in the browser, or a clock set on), and
-/// asks the page again at once when such time is counted.
+/// asks the page again at once when such time is counted. An answer to a request sent before the
+/// game was last away is older than the absence: the page is asked again in its place.
 class ServerTimeManager : public MySingletonOnSceneDontDestroy<ServerTimeManager> {
 public:
     DateTime UniversalNow() const;
@@ -34,6 +35,8 @@ protected:
 private:
     /// Real seconds since the last fetch.
     double elapsedTime() const;
+    /// The application regained focus, or the wall clock told of time that the real time left out.
+    void FetchFallsDue();
 
     DateTime now{1990, 1, 1};
     DateTime universalNow;
@@ -41,6 +44,7 @@ private:
     double leadAtFetch = 0;                   ///< The wall clock's lead in that real time at the last fetch.
     double leadSeen = Time::WallClockLead();  ///< The wall clock's lead at the last frame.
     bool isFocused = true;                    ///< A fetch is due.
+    int fetchesFallenDue = 0;                 ///< Tells an answer whose request went before the last absence.
 };
 
 }  // namespace bf

@@ -66,6 +66,29 @@ struct ServerRules : testing::Test {
                server.AdminQuery(database.name,
                                  "SELECT string_agg(secret_hash, ';' ORDER BY secret_hash) FROM accounts.devices");
     }
+
+    /// An operator's write of a time, and the field that its refusal names.
+    struct TimeWrite {
+        std::string path;
+        std::string value;
+        std::string field;
+    };
+    /// Each write is refused, naming its field and telling each of the texts, and the world stays as it was.
+    void ExpectRefused(const std::vector<TimeWrite>& writes, const std::vector<std::string>& told) {
+        const std::string before = Everything();
+        for (const auto& [path, value, field] : writes) {
+            SCOPED_TRACE(path + " " + value);
+            try {
+                OperatorWrites(path, value);
+                ADD_FAILURE() << "taken";
+            } catch (const PgError& error) {
+                EXPECT_NE(std::string(error.what()).find(field + " is "), std::string::npos) << error.what();
+                for (const std::string& text : told)
+                    EXPECT_NE(std::string(error.what()).find(text), std::string::npos) << error.what();
+            }
+        }
+        EXPECT_EQ(Everything(), before);
+    }
 };
 
 TEST_F(ServerRules, APlayerWithTheSharedAddressCannotReachBeyondTheirOwn) {
@@ -499,11 +522,7 @@ TEST_F(ServerRules, TheOperatorsWritesForAPlayerWhoDoesNotExistAreRefused) {
 /// ignored, showing no window and keeping nobody out. Times that both read go through, and so does a removal.
 TEST_F(ServerRules, TheOperatorsMaintenanceAndBansWithUnreadableTimesAreRefused) {
     const std::string ban = "maintenance_live/black_list/" + alice.id;
-    const struct {
-        std::string path;
-        std::string value;
-        std::string field;
-    } refused[] = {
+    const std::vector<TimeWrite> refused = {
         {"maintenance_live/maintenance", R"({"begin_at": 1798851600, "end_at": "2027-01-02T03:00:00Z"})",
          "maintenance_live/maintenance/begin_at"},
         {"maintenance_live/maintenance", R"({"begin_at": "2027-01-02T01:00:00Z", "end_at": "12027-01-02T03:00:00Z"})",
@@ -515,30 +534,42 @@ TEST_F(ServerRules, TheOperatorsMaintenanceAndBansWithUnreadableTimesAreRefused)
          fmt::format(R"({{"black_list": {{"{}": {{"ban_end_at": null, "created_at": "never"}}}}}})", alice.id),
          ban + "/created_at"},
     };
-    const std::string before = Everything();
-    for (const auto& [path, value, field] : refused) {
-        SCOPED_TRACE(path + " " + value);
-        try {
-            OperatorWrites(path, value);
-            ADD_FAILURE() << "taken";
-        } catch (const PgError& error) {
-            EXPECT_NE(std::string(error.what()).find(field + " is "), std::string::npos) << error.what();
-            EXPECT_NE(std::string(error.what()).find("2027-01-02T01:00:00Z"), std::string::npos) << error.what();
-        }
-    }
-    EXPECT_EQ(Everything(), before);
+    ExpectRefused(refused, {"2027-01-02T01:00:00Z"});
 
     OperatorWrites("maintenance_live/maintenance",
                    R"({"begin_at": "2027-01-02T01:00:00Z", "end_at": "2027-01-02 03:00"})");
-    OperatorWrites(ban, R"({"ban_end_at": "2027-02-01", "created_at": "2027-01-01T00:00:00+09:00"})");
+    OperatorWrites(ban, R"({"ban_end_at": "2027-02-01T00:00Z", "created_at": "2027-01-01T00:00:00+09:00"})");
     OperatorWrites("maintenance_live/maintenance/end_at", "null");
     EXPECT_EQ(
         server.AdminQuery(database.name,
                           "SELECT string_agg(path || '=' || value::text, ';' ORDER BY path) FROM tree.nodes"),
         fmt::format(
-            R"(/maintenance_live/black_list/{}={{"ban_end_at": "2027-02-01", )"
+            R"(/maintenance_live/black_list/{}={{"ban_end_at": "2027-02-01T00:00Z", )"
             R"("created_at": "2027-01-01T00:00:00+09:00"}};/maintenance_live/maintenance/begin_at="2027-01-02T01:00:00Z")",
             alice.id));
+}
+
+/// The operator bans a player until 2027-02-01 and names no zone. Each game reads such a time in its player's own
+/// zone, and the database, which keeps a banned player off the week's boards, read it in UTC: a player nine hours east
+/// of UTC was let back into the game at 15:00 UTC the day before, and had every raid result refused for nine hours
+/// more. A ban's time without its zone is refused, naming the field and how to write it, with nothing stored; the
+/// maintenance window, which only the games read, still takes one.
+TEST_F(ServerRules, ABansTimesAreGivenWithTheirZoneSinceTheGamesAndTheDatabaseReadOneWithoutItApart) {
+    const std::string ban = "maintenance_live/black_list/" + alice.id;
+    const std::vector<TimeWrite> refused = {
+        {ban, R"({"created_at": "2027-01-01T00:00:00Z", "ban_end_at": "2027-02-01"})", ban + "/ban_end_at"},
+        {ban + "/created_at", R"("2027-01-01 09:00")", ban + "/created_at"},
+        {"maintenance_live",
+         fmt::format(R"({{"black_list": {{"{}": {{"created_at": "2027-01-01T00:00:00", "ban_end_at": null}}}}}})",
+                     alice.id),
+         ban + "/created_at"},
+    };
+    ExpectRefused(refused, {"names no zone", "2027-01-02T01:00:00Z"});
+
+    OperatorWrites(ban, R"({"created_at": "2027-01-01T00:00:00+09:00", "ban_end_at": "2027-02-01T00:00:00-05:00"})");
+    OperatorWrites("maintenance_live/maintenance", R"({"begin_at": "2027-01-02 01:00", "end_at": "2027-01-02"})");
+    EXPECT_EQ(server.AdminQuery(database.name, "SELECT string_agg(path, ';' ORDER BY path) FROM tree.nodes"),
+              "/maintenance_live/black_list/" + alice.id + ";/maintenance_live/maintenance");
 }
 
 /// A deleted user's account goes, with the secrets of their devices; their record stays in the world as it was, which

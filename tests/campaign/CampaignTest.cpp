@@ -1,9 +1,13 @@
 #include "battle/flow/GameManager.h"
 #include "battle/flow/modes/GameModeManager.h"
+#include "data/quests/ChallengeDataArchive.h"
+#include "data/quests/DailyChallengeDataArchive.h"
 #include "data/stage/StageDataArchive.h"
 #include "drive/Hand.h"
 #include "drive/Progress.h"
 #include "drive/bot/Bot.h"
+#include "drive/bot/Errands.h"
+#include "drive/bot/Navigator.h"
 #include "harness/Command.h"
 #include "harness/GameTest.h"
 #include "support/log/Log.h"
@@ -92,6 +96,20 @@ TEST_F(BotPlay, AStuckBotNamesWhatIsInItsWay) {
     const auto play = [this] { Bot(*this).PlayThrough(Normal(1, 9)); };
     EXPECT_THAT(play, testing::ThrowsMessage<std::runtime_error>(HasSubstr("NetworkErrorUIController")));
     log::TakeErrors();
+}
+
+// The quest window's tabs wear a badge whose dot has no name of its own: the bot sees it as a player does.
+TEST_F(BotPlay, ClaimsTheDaysQuestsAndTheFeatsItHasDoneBetweenBattles) {
+    StartAt({3, 5});
+    ASSERT_TRUE(WaitUntil([] { return DailyChallengeDataArchive::Instance()->ReceivableReward(); }));
+    ASSERT_TRUE(ChallengeDataArchive::Instance()->HasReceivableChallengeReward());
+
+    Navigator navigator(*this);
+    errands::RunAll(navigator);
+
+    EXPECT_GT(DailyChallengeDataArchive::Instance()->GetDailyPoint(), 0);
+    EXPECT_FALSE(DailyChallengeDataArchive::Instance()->ReceivableReward());
+    EXPECT_FALSE(ChallengeDataArchive::Instance()->HasReceivableChallengeReward());
 }
 
 // The rosters are written down by one game that the bot walks to each stage of a list in turn. A bot that goes on

@@ -4,6 +4,7 @@
 
 #include "battle/flow/GameManager.h"
 #include "core/Constants.h"
+#include "core/widgets/NotiObject.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
 #include "data/roster/SkillDataArchive.h"
@@ -57,9 +58,11 @@ bool TapInLobby(Navigator& navigator, std::string_view name) {
 }
 
 bool HasDot(Node& control) {
-    return control.IsActiveInHierarchy() &&
-           (control.name == "redDot" ||
-            std::ranges::any_of(control.Children(), [](const auto& child) { return HasDot(*child); }));
+    if (!control.IsActiveInHierarchy()) return false;
+    // A badge that can show an ad's mark in its place asks for a tap only with its dot, which has no name of its own.
+    if (const auto badge = control.Get<NotiObject>()) return badge->redDotObject->IsActiveInHierarchy();
+    return control.name == "redDot" ||
+           std::ranges::any_of(control.Children(), [](const auto& child) { return HasDot(*child); });
 }
 
 Ref<Node> WithDot(Node& root, std::string_view name) {

@@ -15,10 +15,19 @@ namespace {
 TEST(DamageFx, WritesBigNumbersShortAndASecondNumberReplacesTheFirst) {
     const auto number = scene::Instantiate(scene::Root(), DamageFx::Build);
     const auto shown = [&] { return number->GetNode().GetInChildren<WorldText>()->text; };
-    for (const auto& [hit, text] :
-         {std::pair{7, "7"}, {9999, "9999"}, {10000, "10K"}, {123456, "123.46K"}, {11125, "11.13K"}}) {
+    // A hit that its two decimals round up to a thousand of its scale reads in the next scale.
+    for (const auto& [hit, text] : {std::pair{7, "7"},
+                                    {9999, "9999"},
+                                    {10000, "10K"},
+                                    {123456, "123.46K"},
+                                    {11125, "11.13K"},
+                                    {999'994, "999.99K"},
+                                    {999'995, "1M"},
+                                    {999'999, "1M"},
+                                    {999'999'999, "1B"},
+                                    {2'147'483'647, "2.15B"}}) {
         number->PlayDamageFx(hit, {}, Enums::DamageColor::Red, {}, false);
-        EXPECT_EQ(shown(), text);
+        EXPECT_EQ(shown(), text) << hit;
     }
 
     std::string ended;

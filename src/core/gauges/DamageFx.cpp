@@ -14,6 +14,13 @@ constexpr float kPopSeconds = 0.2f;
 constexpr float kRise = 0.3f;  // world units
 constexpr float kHealScale = 0.7f;
 
+/// Two decimals of its scale, carried into the next scale where they round up to a thousand: 999,999 reads 1M.
+std::string ShortNumber(int number) {
+    const auto [value, scale] = UnlimitInt::DoubleToNumberIndex(number);
+    const bool roundsToThousand = UnlimitInt::NumberToString(value) == "1000";
+    return UnlimitInt::NumberToString(roundsToThousand ? UnlimitInt::NumberIndexToDouble({1, scale + 1}) : number);
+}
+
 Color ColorOf(Enums::DamageColor color) {
     switch (color) {
         case Enums::DamageColor::Green: return DamageFx::healColor;
@@ -47,7 +54,7 @@ void DamageFx::PlayHealFx(int number, Vec2 position, Action whenComplete, bool u
 }
 
 void DamageFx::Show(int number, Vec2 position, Color color, float scale, bool unscaledTime) {
-    numberFx->text = number < kFirstShortNumber ? std::to_string(number) : UnlimitInt::NumberToString(number);
+    numberFx->text = number < kFirstShortNumber ? std::to_string(number) : ShortNumber(number);
     numberFx->look.color = color;
 
     Node& node = GetNode();

@@ -90,6 +90,21 @@ TEST_F(DropBoxTest, TheKeysHeldTakeTheMarksOfALanguageChosenOverThem) {
     EXPECT_EQ(Text("GachaResultUIController/key/value"), "1.2K/1");
 }
 
+// A player who turns the game to French reads the summon's odds in French marks, the tiers' totals as the units'
+// shares.
+TEST_F(DropBoxTest, TheSummonOddsTakeTheMarksOfALanguageChosenBeforeThem) {
+    using Language = LocalizationManager::LanguageType;
+    StartAt({.stage = 5});
+    for (const auto& [language, total, mark] :
+         {std::tuple{Language::French, "54,5%", ","}, {Language::English, "54.5%", "."}}) {
+        LocalizationManager::Instance()->ChangeLanguage(language);
+        Open("DrawInfoUIController");
+        EXPECT_EQ(Text("DrawInfoUIController/total"), total);
+        EXPECT_THAT(Text("DrawInfoUIController/percent"), testing::HasSubstr(mark));
+        Back();
+    }
+}
+
 TEST_F(DropBoxTest, AnAdOpensABoxAndTheNextWaitsForTheCooldown) {
     StartAt({.stage = 5, .balances = {{Item::Noads_Ticket, 0}}});
     Open("ShopUIController");

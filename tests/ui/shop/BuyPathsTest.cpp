@@ -15,6 +15,8 @@
 #include "drive/view/ScreenView.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/ScrollView.h"
+#include "platform/Platform.h"
+#include "platform/store/FreeStore.h"
 #include "ui/shop/ShopTest.h"
 #include "ui/shop/guide/CurrencyGuideUIController.h"
 #include "ui/shop/window/ShopPackageTabUIController.h"
@@ -91,34 +93,35 @@ TEST_F(ShopTest, AGiftTakenWhileTheLastSaveWaitsForTheServerIsKeptWholeWhereverT
     }
 }
 
+// The shop's cells and the offers' popups that sell for money, each by its buy button.
+constexpr std::pair<const char*, const char*> kPaidOffers[] = {
+    {"ShopUIController:diamonds", "diamonds/buy"},
+    {"ShopUIController:gold", "tickets/buy"},
+    {"ShopUIController:package", "Samurai/buy"},
+    {"ShopUIController:package", "shop_section_special/buy"},
+    {"ShopUIController:premium", "noAds/buy"},
+    {"AdRemovalCardUIController", "noAds/buy"},
+    {"AdRemovalCardUIController:5days", "skipAds/buy"},
+    {"HeroPackageUIController", "HeroPackageUIController/buy"},
+    {"HeroPackageSpecialOfferUIController", "HeroPackageSpecialOfferUIController/buy"},
+    {"DailyUnitUIController", "DailyUnitUIController/buy"},
+    {"WinterLevelUpUnitUIController", "WinterLevelUpUnitUIController/buy"},
+    {"UnitPackageUIController", "UnitPackageUIController/buy"},
+    {"UnitDestroyerPackageUIController", "UnitDestroyerPackageUIController/buy"},
+    {"UnitUpgradePackageUIController:promotion", "UnitUpgradePackageUIController/buy"},
+    {"PackagePopupUIController", "step/buy"},
+    {"PremiumPackageUiController:hard", "PremiumPackageUiController/buy"},
+    {"Day3PackageUIController", "Day3PackageUIController/buy"},
+    {"PromotionPackageUIController", "PromotionPackageUIController/buy"},
+    {"StarterChainPackageUIController", "StarterChainPackageUIController/buy"},
+    {"EnergyRefillUIController", "EnergyRefillUIController/buy"},
+    {"ChapterPassUnlockUIController", "ChapterPassUnlockUIController/buy"},
+    {"TokenUIController", "token_1/buy"},
+};
+
 TEST_F(ShopTest, EveryOfferThatAsksForMoneyNamesItsPriceInEveryLanguageBeforeTheStoreAsksTheSame) {
-    // The shop's cells and the offers' popups that sell for money, each by its buy button.
-    const std::pair<const char*, const char*> offers[] = {
-        {"ShopUIController:diamonds", "diamonds/buy"},
-        {"ShopUIController:gold", "tickets/buy"},
-        {"ShopUIController:package", "Samurai/buy"},
-        {"ShopUIController:package", "shop_section_special/buy"},
-        {"ShopUIController:premium", "noAds/buy"},
-        {"AdRemovalCardUIController", "noAds/buy"},
-        {"AdRemovalCardUIController:5days", "skipAds/buy"},
-        {"HeroPackageUIController", "HeroPackageUIController/buy"},
-        {"HeroPackageSpecialOfferUIController", "HeroPackageSpecialOfferUIController/buy"},
-        {"DailyUnitUIController", "DailyUnitUIController/buy"},
-        {"WinterLevelUpUnitUIController", "WinterLevelUpUnitUIController/buy"},
-        {"UnitPackageUIController", "UnitPackageUIController/buy"},
-        {"UnitDestroyerPackageUIController", "UnitDestroyerPackageUIController/buy"},
-        {"UnitUpgradePackageUIController:promotion", "UnitUpgradePackageUIController/buy"},
-        {"PackagePopupUIController", "step/buy"},
-        {"PremiumPackageUiController:hard", "PremiumPackageUiController/buy"},
-        {"Day3PackageUIController", "Day3PackageUIController/buy"},
-        {"PromotionPackageUIController", "PromotionPackageUIController/buy"},
-        {"StarterChainPackageUIController", "StarterChainPackageUIController/buy"},
-        {"EnergyRefillUIController", "EnergyRefillUIController/buy"},
-        {"ChapterPassUnlockUIController", "ChapterPassUnlockUIController/buy"},
-        {"TokenUIController", "token_1/buy"},
-    };
     using Language = LocalizationManager::LanguageType;
-    for (const auto& [screen, button] : offers) {
+    for (const auto& [screen, button] : kPaidOffers) {
         SCOPED_TRACE(button);
         StartAt(AskedToLink({1, 20}));
         Open(screen);
@@ -131,6 +134,39 @@ TEST_F(ShopTest, EveryOfferThatAsksForMoneyNamesItsPriceInEveryLanguageBeforeThe
         }
         Tap(button);
         ExpectTheStoreToAskFirst<int>(productId, [] { return Balance(Item::Diamond); });
+    }
+}
+
+/// A store that writes every price it sells in one currency, as a player's own store does.
+class PricingStore : public platform::FreeStore {
+public:
+    PricingStore(platform::Platform& platform, std::string price) : FreeStore(platform), price(std::move(price)) {}
+    std::string PriceText(const std::string& productId) const override {
+        return FreeStore::PriceText(productId).empty() ? "" : price;
+    }
+
+private:
+    std::string price;
+};
+
+// A player's own store writes a price in their currency, in up to ten letters where the US store writes five ("CHF
+// 12.00", "Rp 79.000", "1 099,99 €"), and each stands whole on its button, where the step package's cut them.
+TEST_F(ShopTest, EveryPriceThatThePlayersStoreWritesStandsWholeOnItsButton) {
+    const std::string price = "1\u00A0099,99\u00A0\u20AC";
+    for (const auto& [screen, button] : kPaidOffers) {
+        SCOPED_TRACE(button);
+        StartAt(AskedToLink({1, 20}));
+        auto& platform = platform::Platform::Current();
+        platform.store = std::make_unique<PricingStore>(platform, price);
+        Storefront::Open();
+        Open(screen);
+        int shown = 0;
+        for (const UiItem& item : ScreenReader::Items()) {
+            if (item.text != price || item.letterSize == 0) continue;
+            ++shown;
+            EXPECT_FALSE(item.overflow) << item.path;
+        }
+        EXPECT_GT(shown, 0);
     }
 }
 

@@ -46,6 +46,11 @@ void DrawInfoItem::RefreshUI() {
 void DrawInfoUIController::OnCreate() {
     PanelController::OnCreate();
     OnTap(closeButton, this, &DrawInfoUIController::CloseUI);
+    LocalizationManager::Instance()->OnLanguageChanged.AddOnce(this, &DrawInfoUIController::ShowTotals);
+    ShowTotals();
+}
+
+void DrawInfoUIController::ShowTotals() {
     for (const auto& [tier, text] : totalTexts) text->SetText(ChanceText(tier, 1));
 }
 

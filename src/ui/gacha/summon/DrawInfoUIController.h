@@ -37,6 +37,8 @@ protected:
 
 private:
     void AddRows(Enums::Tier tier);
+    /// In the marks of the language shown.
+    void ShowTotals();
 
     Ref<Button> closeButton;
     /// Normal, Rare and Epic.

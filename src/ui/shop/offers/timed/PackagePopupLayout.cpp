@@ -31,17 +31,21 @@ SequencePackageItem& SequencePackageItem::Build(Node& parent, bool isWide) {
     self.bg_dim = step.Image(CardSprite(Hue::Violet)).Fill();
     self.bg_active = step.Image(CardSprite(Hue::Orange)).Fill();
 
-    auto content = isWide ? step.Row().Fill({24, 10, 30, 22}) : step.Column(8).Fill({10, 18, 10, 26});
+    auto content = isWide ? step.Row().Fill({24, 10, 30, 22}) : step.Column(8).Fill({4, 18, 4, 26});
     auto rewards = content.Column().Grow();
     self.rewardRow = RewardRow::Build(rewards, 134, 10);
     self.grayscaleMgr = rewards.Add<UIGrayscaleManager>();
 
-    const Vec2 buttonSize = isWide ? Vec2{260, 108} : Vec2{158, 96};
+    // A player's store writes a price in up to ten letters ("1 099,99 €"): a narrow step's button spans its cell, and
+    // its price runs nearer the button's rounded ends.
+    const Vec2 buttonSize = isWide ? Vec2{260, 108} : Vec2{172, 96};
     auto action = content.Group().Size(buttonSize);
-    self.buyButton = action.Button("buy", "text_buy").Size(buttonSize);
+    auto buy = action.Button("buy", "text_buy").Size(buttonSize);
+    if (!isWide) buy.label.Fill({10, 8, 10, 22});
+    self.buyButton = buy;
     self.freeButton = action.Button("free", "text_free", Hue::Green).Size(buttonSize);
     self.soldOutObj = action.Icon("kit/check", 90).Name("sold_out").Hidden();
-    self.lockObj = action.Icon("kit/lock", 56).Over(kTopLeft, {14, -6}).Hidden();
+    self.lockObj = action.Icon("kit/lock", 56).Over(kTopLeft, isWide ? Vec2{14, -6} : Vec2{2, 4}).Hidden();
     return self;
 }
 

@@ -66,6 +66,37 @@ TEST_F(QuestsWindow, OpensOnWhatIsDueAndClaimsTheLoginRewardByItself) {
     EXPECT_TRUE(AttendanceChallengeDataArchive::Instance()->AttendanceChallengeDict.at(2).isReceived);
 }
 
+// A player away for two days comes back on the third of the cycle: the Login tab claims days 1 to 3 at once and shows
+// their rewards in one popup; the days ahead wait with their buttons off, and showing the tab again claims nothing.
+TEST_F(QuestsWindow, TheThirdDayClaimsTheTwoMissedWithItInOnePopupAndTheDaysAheadWait) {
+    auto& attendance = *AttendanceChallengeDataArchive::Instance();
+    attendance.isNewRewardUser_1_13 = false;
+    attendance.AttendanceDays = 3;
+    for (auto& [day, record] : attendance.AttendanceChallengeDict) record.isReceived = false;
+    const int gold = Balance(Gold);
+    Window().SetOnUI();
+    Wait(0.5);
+    EXPECT_TRUE(IsOpen("InstantRewardUIController"));
+    std::vector<std::string> shown, claimed;
+    for (const auto& item : Items()) {
+        if (item.path.starts_with("InstantRewardUIController") && item.path.find("/reward/value") != std::string::npos)
+            shown.push_back(item.text);
+    }
+    for (int day = 1; day <= 3; ++day) claimed.push_back(std::to_string(attendance.RewardOfDay(day).at(0).cnt));
+    EXPECT_THAT(shown, testing::UnorderedElementsAreArray(claimed));
+    EXPECT_EQ(Balance(Gold), gold + attendance.RewardOfDay(1).at(0).cnt);
+    for (int day = 1; day <= 7; ++day) EXPECT_EQ(attendance.AttendanceChallengeDict.at(day).isReceived, day <= 3);
+    Wait(3);
+    EXPECT_FALSE(IsOpen("InstantRewardUIController"));
+    EXPECT_FALSE(IsTappable("loginView/day#5"));
+
+    Tap("ChallengeUIController/daily");
+    Tap("ChallengeUIController/login");
+    Wait(0.5);
+    EXPECT_FALSE(IsOpen("InstantRewardUIController"));
+    EXPECT_EQ(Balance(Gold), gold + attendance.RewardOfDay(1).at(0).cnt);
+}
+
 /// A player who begins on a Monday afternoon, when fewer than ten hours of the day are left.
 class QuestsWindowInTheAfternoon : public QuestsWindow {
 protected:

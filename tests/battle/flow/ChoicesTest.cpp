@@ -228,6 +228,18 @@ TEST_F(BattleChoices, TheFreeRerollStandsInForTheAdsUntilUsedAndEachAdOfferLeave
     }
 }
 
+// The raid's fourth opening choice counts itself among the five; a level-up of its own counts nothing.
+TEST_F(BattleChoices, ABonusChoiceCountsItselfAmongTheFiveAndALevelUpShowsNoCount) {
+    ChoiceUIController_AB::Instance()->SetOnUI(Choices().ChoiceLevel.Value(), {}, false, 4);
+    WaitForChoice();
+    EXPECT_TRUE(Shows("Bonus choice 4/5"));
+    ChoiceUIController_AB::Instance()->CloseUI();
+    Wait(0.5);
+    Choices().GetNextChoice();
+    WaitForChoice();
+    EXPECT_FALSE(Shows("Bonus choice"));
+}
+
 TEST_F(BattleChoices, NoCardCanBePickedBetweenAWatchedAdAndItsReward) {
     Choices().GetNextChoice();
     WaitForChoice();

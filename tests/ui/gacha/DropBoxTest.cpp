@@ -49,8 +49,9 @@ protected:
 };
 
 // The result reveals gold first, then experience, then what its order does not name, whatever order the draw gave; a
-// draw that gave nothing shows the buttons as soon as the chest has opened, and runs what follows the reveal.
-TEST_F(DropBoxTest, TheResultRevealsGoldThenExperienceThenTheRestAndAnEmptyDrawEndsWithTheChest) {
+// draw that gave nothing shows the buttons as soon as the chest has opened, and runs what follows the reveal. The back
+// key leaves the result open.
+TEST_F(DropBoxTest, TheResultRevealsGoldThenExperienceThenTheRestEndsAnEmptyDrawWithTheChestAndStaysOpenOnTheBackKey) {
     using enum Enums::ItemIndex;
     StartAt({.stage = 5});
     Open("ShopUIController");
@@ -74,6 +75,9 @@ TEST_F(DropBoxTest, TheResultRevealsGoldThenExperienceThenTheRestAndAnEmptyDrawE
     Wait(0.8);
     EXPECT_TRUE(IsVisible("GachaResultUIController/close"));
     EXPECT_EQ(completed, 1);
+    Back();
+    Wait(0.5);
+    EXPECT_TRUE(IsOpen("GachaResultUIController")) << "the back key never closes the result";
 }
 
 TEST_F(DropBoxTest, EachKeyOpensOneBoxAndTheResultRepeatsWhileKeysLast) {

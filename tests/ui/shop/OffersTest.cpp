@@ -344,6 +344,41 @@ TEST_F(OffersTest, ARunningPrivilegePaysOnceADayUntilItEnds) {
     }
 }
 
+// A player who holds both the five days without ads and the membership comes back the next day: the lobby hands out the
+// five days' gift first, then the membership's, and only then what it offers of itself.
+TEST_F(OffersTest, TheFiveDaysGiftComesBeforeTheMembershipsAndBothBeforeTheLobbysOwnPopups) {
+    const std::string gift = "DailyRewardUIController_RewardNoAds5D";
+    const std::string vip = "VIPDailyReawrdUIController";
+    Start({.chapter = 3, .stage = 5, .quietLobby = false});
+    for (int popup = 0; popup < 10 && Panels().size() > 1; ++popup) {  // those of the first visit
+        Back();
+        Wait(1);
+    }
+    Open("AdRemovalCardUIController:5days");
+    Press("AdRemovalCardUIController/buy");
+    ConfirmPurchase();
+    Wait(3);
+    Press(gift + "/ok");
+    Settle();
+    Open("VIPBenefitsUIController");
+    Press("VIPBenefitsUIController/vip/buy");
+    ConfirmPurchase();
+    Wait(3);
+    if (IsOpen(vip)) Press(vip + "/ok");
+    Settle();
+
+    Skip(kDay);
+    Relaunch();
+    WaitForPanel(gift, 5);
+    EXPECT_THAT(Panels(), testing::Not(testing::Contains(vip)));
+    EXPECT_FALSE(IsOpen("ChallengeUIController"));
+    Press(gift + "/ok");
+    WaitForPanel(vip, 5);
+    EXPECT_FALSE(IsOpen("ChallengeUIController"));
+    Press(vip + "/ok");
+    WaitForPanel("ChallengeUIController", 5);
+}
+
 TEST_F(OffersTest, ABoughtMembershipShowsTheTimeItHasLeftInPlaceOfACheckMark) {
     Start({3, 5});
     Open("VIPBenefitsUIController");

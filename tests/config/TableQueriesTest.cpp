@@ -2,7 +2,9 @@
 
 #include "config/battle/BattleConfig.h"
 #include "config/battle/NeedXpLvConfig.h"
+#include "config/castle/CastleConfig.h"
 #include "config/castle/CastleUniqueUpgradeConfig.h"
+#include "config/castle/CastleUpgradeConfig.h"
 #include "config/dungeons/DungeonBossConfig.h"
 #include "config/dungeons/DungeonConquerorConfig.h"
 #include "config/dungeons/DungeonGoldConfig.h"
@@ -163,6 +165,33 @@ TEST_F(TableQueries, ACastlePerkNeedsBothTracks) {
     EXPECT_EQ(CastleUniqueUpgradeConfig::GetTowerCount(), 2);
     EXPECT_EQ(CastleUniqueUpgradeConfig::GetCastleSkin(), 2);
     EXPECT_EQ(CastleUniqueUpgradeConfig::GetTowerSkin(), 1);
+}
+
+// The castle takes the first of its rows and an upgrade level the first of its repeats, a perk the last of its; the
+// last unlocked perk in the table with a skin sets the castle's skin, a repeated id keeping its first place, and with
+// none unlocked the castle keeps the first.
+TEST_F(TableQueries, TheCastleTablesKeepTheFirstCastleAndLevelAndTheLastPerkOfAnId) {
+    CastleConfig::SetConfig({{100, 10, 1, 5, 1, 0.5f}, {900, 90, 2, 6, 2, 1}});
+    EXPECT_EQ(CastleConfig::Castle.castle_hp, 100);
+    EXPECT_THROW(CastleConfig::SetConfig({}), std::exception);
+
+    using Enums::CastleUpgradeType;
+    CastleUpgradeConfig::SetConfig({{CastleUpgradeType::Hp, 3, 30},
+                                    {CastleUpgradeType::Hp, 3, 99},
+                                    {CastleUpgradeType::Atk, 2, 20},
+                                    {CastleUpgradeType::Hp, 1, 10}});
+    EXPECT_EQ(CastleUpgradeConfig::UpgradeDict.at(CastleUpgradeType::Hp).at(3).castle_upgrade_value, 30);
+    EXPECT_EQ(std::pair(CastleUpgradeConfig::MaxHpLevel, CastleUpgradeConfig::MaxAtkLevel), std::pair(3, 2));
+
+    constexpr auto kSkin = Enums::CastleUniqueType::Hp;
+    CastleUniqueUpgradeConfig::SetConfig(
+        {{1, 2, kSkin, 0, 0}, {2, 3, kSkin, 0, 3}, {3, 4, kSkin, 0, 0}, {4, 5, kSkin, 0, 5}, {2, 9, kSkin, 0, 7}});
+    EXPECT_THAT(CastleUniqueUpgradeConfig::UniqueUpgradeDict.Keys(), ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(CastleUniqueUpgradeConfig::UniqueUpgradeDict.at(2).factor_2, 7);
+    for (const auto& [level, skin] : {std::pair(1, 1), {5, 5}, {9, 5}}) {
+        CastleDataArchive::Instance()->CastleData = {.hp_lv = level, .atk_lv = 10};
+        EXPECT_EQ(CastleUniqueUpgradeConfig::GetCastleSkin(), skin) << "at level " << level;
+    }
 }
 
 TEST_F(TableQueries, TheDailyShopDrawsByWeightAmongWhatThePlayerCanUse) {

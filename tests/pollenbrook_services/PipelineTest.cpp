@@ -30,6 +30,19 @@ TEST_F(Pipeline, ARefusedStatusIsTheClientsErrorWhateverItsBody) {
     EXPECT_THAT(log->All(), HasSubstr("RECEIVED MESSAGE: (InternalServerError) not json"));
 }
 
+// An accepted reply whose body is no JSON is logged and counted as received before its reader's error reaches the
+// caller, and no refusal is counted; a "not modified" to a call that keeps no cache is no error and holds no result.
+TEST_F(Pipeline, AnAcceptedReplyIsLoggedBeforeItsBodyFailsAndANotModifiedWithoutACacheHoldsNothing) {
+    services.Diagnostics().Enabled = true;
+    server.Answer({Ok("{not json"), {304}});
+    EXPECT_THROW(GetServerInfoAsync(client).Get(), JsonException);
+    EXPECT_THAT(log->All(), HasSubstr("RECEIVED MESSAGE: (OK) {not json"));
+    EXPECT_EQ(
+        std::pair(services.Diagnostics().HttpResponsesCount.load(), services.Diagnostics().HttpErrorsCount.load()),
+        std::pair(1, 0));
+    EXPECT_EQ(GetServerInfoAsync(client).Get(), nullptr);
+}
+
 TEST_F(Pipeline, RetriesBackOffUntilSuccessOrTheLastAttempt) {
     std::vector<int> backoffs;
     const CallOptions options{

@@ -281,6 +281,8 @@ TEST_F(BattleFlow, TheSpeedUpHoldsOnlyDuringPlayAndNeverLiftsAPause) {
     EXPECT_EQ(Time::Scale(), 1.5f);
     EndBattle(true);
     EXPECT_EQ(Time::Scale(), 1);
+    StartBare(Normal(1, 5));
+    EXPECT_EQ(Time::Scale(), 1.5f) << "the next battle";
 }
 
 // The seconds into the battle that its analytics tell are those of the clock: a minute of pause or of the game put

@@ -183,6 +183,63 @@ TEST_F(BattleChoices, ARerollAndTakingAllEachCostAWatchedAd) {
     EXPECT_FALSE(IsOpen("LoadingPopup"));
 }
 
+// A player with the free reroll's trait sees it, one of one, in place of the ad's until it is used; then the ad's,
+// three of three. An ad's reroll or take-all leaves once its battle has used it up, and take-all while it is switched
+// off.
+TEST_F(BattleChoices, TheFreeRerollStandsInForTheAdsUntilUsedAndEachAdOfferLeavesWhenUsedUpOrSwitchedOff) {
+    /// What the two buttons count, or "hidden".
+    const auto offers = [](std::string_view first, std::string_view second) {
+        std::string shown;
+        for (const auto button : {first, second}) {
+            const std::string path = fmt::format("ChoiceUIController_AB/{}", button);
+            shown += (shown.empty() ? "" : " ") + (IsVisible(path) ? Text(path + "/left") : "hidden");
+        }
+        return shown;
+    };
+    const auto next = [this] {
+        if (IsOpen("ChoiceUIController_AB")) ChoiceUIController_AB::Instance()->CloseUI();
+        Wait(0.5);
+        Choices().GetNextChoice();
+        WaitForChoice();
+    };
+    Flow().IsRerollAds = Flow().IsGetAllAds = true;
+    Choices().isFreeReroll = true;
+    next();
+    EXPECT_EQ(offers("freeReroll", "reroll"), "1/1 hidden");
+    Tap("ChoiceUIController_AB/freeReroll");
+    Wait(0.3);
+    EXPECT_EQ(offers("freeReroll", "reroll"), "hidden hidden") << "one a popup";
+    next();
+    EXPECT_EQ(offers("freeReroll", "reroll"), "hidden 3/3");
+
+    struct Case {
+        int rerolls, getAlls;
+        bool getAllSwitchedOn;
+        const char *reroll, *getAll;
+    };
+    for (const auto& [rerolls, getAlls, getAllSwitchedOn, reroll, getAll] :
+         {Case{2, 1, true, "1/3", "1/2"}, {3, 2, true, "hidden", "hidden"}, {0, 0, false, "3/3", "hidden"}}) {
+        Choices().rerollCount = rerolls;
+        Choices().getAllCount = getAlls;
+        Flow().IsGetAllAds = getAllSwitchedOn;
+        next();
+        EXPECT_EQ(offers("reroll", "getAll"), fmt::format("{} {}", reroll, getAll))
+            << rerolls << " rerolls, " << getAlls << " take-alls";
+    }
+}
+
+// The raid's fourth opening choice counts itself among the five; a level-up of its own counts nothing.
+TEST_F(BattleChoices, ABonusChoiceCountsItselfAmongTheFiveAndALevelUpShowsNoCount) {
+    ChoiceUIController_AB::Instance()->SetOnUI(Choices().ChoiceLevel.Value(), {}, false, 4);
+    WaitForChoice();
+    EXPECT_TRUE(Shows("Bonus choice 4/5"));
+    ChoiceUIController_AB::Instance()->CloseUI();
+    Wait(0.5);
+    Choices().GetNextChoice();
+    WaitForChoice();
+    EXPECT_FALSE(Shows("Bonus choice"));
+}
+
 TEST_F(BattleChoices, NoCardCanBePickedBetweenAWatchedAdAndItsReward) {
     Choices().GetNextChoice();
     WaitForChoice();

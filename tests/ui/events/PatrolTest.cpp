@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "core/Constants.h"
+#include "data/player/PlayerDataArchive.h"
 #include "data/roster/CardDataArchive.h"
 #include "data/time/Calendar.h"
 #include "ui/events/PassScreenTest.h"
@@ -37,6 +38,28 @@ TEST_F(Patrol, PaysOnceForTheTimeAwayUpToItsCap) {
         Settle();
         EXPECT_EQ(Balance(Item::Gold), gold + GoldFor(hoursPaid));
         EXPECT_FALSE(IsTappable("PatrolUIController/receive"));
+        Go("PatrolUIController/close");
+    }
+}
+
+// The pile's clock counts the whole time away up to its eight hours and then stands at them; a clock set back behind
+// the last collection piles nothing, leaves nothing to claim and counts again from then.
+TEST_F(Patrol, TheClockStandsAtEightHoursAndAClockBehindTheLastCollectionPilesNothing) {
+    Start({1, 8});
+    const std::tuple<TimeSpan, std::string, bool> awayShownAndClaimable[] = {
+        {TimeSpan::FromMinutes(7 * 60 + 59), "07:59:0", true},
+        {TimeSpan::FromHours(9), "08:00:00", true},
+        {TimeSpan::FromHours(-1), "00:00:0", false},
+    };
+    for (const auto& [away, shown, claimable] : awayShownAndClaimable) {
+        PlayerDataArchive::Instance()->LastReceivePatrolAutoSweepTime = calendar::Now() - away;
+        Go("patrol");
+        EXPECT_THAT(Text("PatrolUIController/value#3"), testing::StartsWith(shown));
+        EXPECT_EQ(IsTappable("PatrolUIController/receive"), claimable) << shown;
+        if (claimable) {
+            EXPECT_EQ(Text("PatrolUIController/rewards/reward/value"),
+                      std::to_string(GoldFor(std::min(away.TotalHours(), 8.0))));
+        }
         Go("PatrolUIController/close");
     }
 }

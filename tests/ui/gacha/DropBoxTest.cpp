@@ -11,6 +11,7 @@
 #include "data/player/PlayerDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
 #include "data/time/Calendar.h"
+#include "ui/gacha/boxes/DropBoxItem.h"
 #include "ui/gacha/boxes/DropBoxes.h"
 #include "ui/gacha/odds/GachaInfoUIController.h"
 #include "ui/gacha/result/GachaResultUIController.h"
@@ -46,6 +47,38 @@ protected:
         return shown;
     }
 };
+
+// The result reveals gold first, then experience, then what its order does not name, whatever order the draw gave; a
+// draw that gave nothing shows the buttons as soon as the chest has opened, and runs what follows the reveal. The back
+// key leaves the result open.
+TEST_F(DropBoxTest, TheResultRevealsGoldThenExperienceThenTheRestEndsAnEmptyDrawWithTheChestAndStaysOpenOnTheBackKey) {
+    using enum Enums::ItemIndex;
+    StartAt({.stage = 5});
+    Open("ShopUIController");
+    const auto box = scene::Find<DropBoxItem>();
+    const auto result = GachaResultUIController::Instance();
+    const auto shownAmounts = [] {
+        std::vector<std::string> amounts;
+        for (const UiItem& item : Items()) {
+            if (item.path.starts_with("GachaResultUIController") && item.path.find("/value") != std::string::npos &&
+                item.path.find("reward") != std::string::npos)
+                amounts.push_back(item.text);
+        }
+        return amounts;
+    };
+    result->SetOnUI(box, {{ToInt(Diamond), 7, 0}, {ToInt(Skill_Exp), 3, 1}, {ToInt(Gold), 100, 0}}, {}, {}, {});
+    Wait(2);
+    EXPECT_THAT(shownAmounts(), testing::ElementsAre("100", "3", "7"));
+
+    int completed = 0;
+    result->SetOnUI(box, {}, {}, [&] { ++completed; }, {});
+    Wait(0.8);
+    EXPECT_TRUE(IsVisible("GachaResultUIController/close"));
+    EXPECT_EQ(completed, 1);
+    Back();
+    Wait(0.5);
+    EXPECT_TRUE(IsOpen("GachaResultUIController")) << "the back key never closes the result";
+}
 
 TEST_F(DropBoxTest, EachKeyOpensOneBoxAndTheResultRepeatsWhileKeysLast) {
     StartAt({.stage = 5, .balances = {{Item::Silver_key, 2}}});

@@ -22,6 +22,7 @@
 #include "ui/events/dungeons/DungeonTabUIController.h"
 #include "ui/lobby/bars/BottomTabUIController.h"
 #include "ui/lobby/bars/TopUIController.h"
+#include "ui/lobby/main_menu/ChapterSelectUIController.h"
 #include "ui/lobby/main_menu/MainMenuUIController.h"
 #include "ui/lobby/stage/StageInfoUIController.h"
 #include "ui/lobby/stage/StagePlayRewardUIController.h"
@@ -473,6 +474,38 @@ TEST_F(Lobby, ThePickerSelectsOnlyWhatHasBeenReached) {
     Lose();
     PressPlay("DeathTipUIcontroller/retry");
     EXPECT_EQ(CurrentStage(), (Stage{Hard, 1, 1}));
+}
+
+// A player who has won Normal 3-1 steps through the picker: the first chapter has no way back; Hard goes one chapter
+// past the Normal chapters cleared and then asks for the next Normal chapter's last stage; Normal goes to the last
+// chapter and no further, saying that more is coming. A chapter stepped to is reported at its first stage, the chapter
+// of the next stage to play at that stage, and one refused is not reported.
+TEST_F(Lobby, ThePickerSaysWhyItGoesNoFurtherAndReportsAChapterAtItsFirstStageOrTheNextToPlay) {
+    using enum Enums::StageDifficulty;
+    StartAt({3, 1});
+    const int lastChapter = BattleConfig::StageDict.at(Normal).Keys().back();
+    std::vector<Stage> reported;
+    ChapterSelectUIController::Instance()->OnChapterChange.Add(Owner::Process(),
+                                                               [&](const Stage& stage) { reported.push_back(stage); });
+    TapWhenReady("MainMenuUIController/chapter");
+    TapWhenReady("ChapterSelectUIController/hard");
+    EXPECT_FALSE(IsTappable("ChapterSelectUIController/previous"));
+    Tap("ChapterSelectUIController/next");
+    Tap("ChapterSelectUIController/next");
+    EXPECT_TRUE(Shows("Clear Normal stage 3-20 first."));
+    EXPECT_EQ(Text("ChapterSelectUIController/text"), "Chapter 2");
+
+    Tap("ChapterSelectUIController/normal");
+    for (int chapter = 4; chapter <= lastChapter; ++chapter) Tap("ChapterSelectUIController/next");
+    Wait(2);  // the toast before has gone
+    Tap("ChapterSelectUIController/next");
+    EXPECT_TRUE(Shows("Coming soon!"));
+    EXPECT_EQ(Text("ChapterSelectUIController/text"), fmt::format("Chapter {}", lastChapter));
+    Tap("ChapterSelectUIController/normal");
+    std::vector<Stage> expected{{Hard, 1, 1}, {Hard, 2, 1}, {Normal, 3, 2}};
+    for (int chapter = 4; chapter <= lastChapter; ++chapter) expected.push_back({Normal, chapter, 1});
+    expected.push_back({Normal, 3, 2});
+    EXPECT_EQ(reported, expected);
 }
 
 // The Hard mode's chapter is red, which a player who cannot tell red does not see: the lobby says "Hard" in words, and

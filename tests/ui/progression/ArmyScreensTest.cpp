@@ -9,6 +9,7 @@
 #include "config/skills/SkillConfig.h"
 #include "config/units/GetBonusConfig.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/widgets/SpriteChangeController.h"
 #include "data/cloud/BFNetworkManager.h"
 #include "data/dungeon/DungeonDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
@@ -21,6 +22,8 @@
 #include "engine/ui/Layout.h"
 #include "ui/progression/heroes/HeroInfoTabs.h"
 #include "ui/progression/heroes/HeroInfoUIController_New.h"
+#include "ui/progression/heroes/HeroItem.h"
+#include "ui/progression/heroes/HeroUIController.h"
 #include "ui/progression/skills/SkillInfoUIController.h"
 #include "ui/progression/units/CardItem.h"
 #include "ui/progression/units/CardUIController.h"
@@ -30,6 +33,7 @@
 #include "ui/progression/units/UnitInfoUIController_New.h"
 #include "ui/progression/units/UnitSummonInfo.h"
 #include "ui/progression/widgets/StatRow.h"
+#include "ui/progression/widgets/UpgradeGaugeController.h"
 
 namespace bf {
 namespace {
@@ -206,6 +210,52 @@ TEST_F(ArmyScreens, StoredPiecesThatCoverAPriceUnlockAtTheNextStartAndTheRecordS
     EXPECT_EQ(Text("owned/hero_2/gauge/count"), fmt::format("5/{}", HeroUpgradeConfig::UpgradeDict.at(2).need_count));
     Press("skillTab");
     EXPECT_TRUE(IsVisible("owned/skill_2"));
+}
+
+// Each hero's gauge on the hero list: a locked hero holding its price shows the gauge full in the look of enough and
+// still both numbers; an unlocked one holding more than its next level needs stays in the collecting look, its fill
+// running over; one at the table's last level says so whatever it holds.
+TEST_F(ArmyScreens, AHerosGaugeTellsItsPiecesAgainstItsPriceOrItsNextLevelAndMaxAtTheLast) {
+    enum Look { Collecting, Enough, Max };
+    struct Case {
+        HeroType hero;
+        bool unlocked;
+        int level;
+        int piece;
+        Look look;
+        float fill;
+        std::string text;
+    };
+    StartAt({.stage = 6});
+    const int maxLevel = HeroUpgradeConfig::GetHeroMaxLevel();
+    const int price = HeroConfig::HeroDict.at(HeroType::Hero_Archer).unlock_price;
+    const int need = HeroUpgradeConfig::UpgradeDict.at(3).need_count;
+    const Case cases[] = {
+        {HeroType::Hero_Knight, true, 2, need * 2, Collecting, 1, fmt::format("{}/{}", need * 2, need)},
+        {HeroType::Hero_Whirlwind, true, maxLevel, 7, Max, 1, "MAX"},
+        {HeroType::Hero_Archer, false, 1, price, Enough, 1, fmt::format("{}/{}", price, price)},
+        {HeroType::Hero_Wizard, false, 1, 1, Collecting, 1.f / static_cast<float>(price), fmt::format("1/{}", price)},
+    };
+    for (const auto& row : cases) {
+        auto& hero = HeroDataArchive::Instance()->HeroDict.at(row.hero);
+        hero.is_unlocked = row.unlocked;
+        hero.level = row.level;
+        hero.piece = row.piece;
+    }
+    Press("BottomTabUIController/units");
+    Press("heroTab");
+    for (const auto& row : cases) {
+        SCOPED_TRACE(fmt::format("hero {}", ToInt(row.hero)));
+        Ref<SpriteChangeController> look;
+        for (const auto& item : HeroUIController::Instance()->GetNode().GetAllInChildren<HeroItem>(true)) {
+            if (item->HeroType == row.hero) look = item->GetNode().GetInChildren<SpriteChangeController>(true);
+        }
+        ASSERT_TRUE(look);
+        EXPECT_EQ(look->SpriteIndex(), row.look);
+        EXPECT_FLOAT_EQ(look->GetNode().Get<Image>()->fillAmount, row.fill);
+        EXPECT_EQ(Text(fmt::format("{}/hero_{}/gauge/count", row.unlocked ? "owned" : "unowned", ToInt(row.hero))),
+                  row.text);
+    }
 }
 
 TEST_F(ArmyScreens, AShortfallLeadsToTheGuideOnlyOnceThatIsUnlocked) {

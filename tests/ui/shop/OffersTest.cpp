@@ -325,15 +325,10 @@ TEST_F(OffersTest, APackageWhoseStepWasLeftAtTheStoreStillClosesWhenItEnds) {
 }
 
 TEST_F(OffersTest, ARunningPrivilegePaysOnceADayUntilItEnds) {
-    const std::string gift = "DailyRewardUIController_RewardNoAds5D";
+    const std::string gift = kFiveDaysGift;
     Start({1, 6});
     const int keys = Balance(Item::Gold_Key);
-    Open("AdRemovalCardUIController:5days");
-    Press("AdRemovalCardUIController/buy");
-    ConfirmPurchase();
-    Wait(3);
-    Press(gift + "/ok");
-    Settle();
+    BuyFiveDaysWithoutAds();
 
     for (const auto& [away, paid] : {std::pair{kHour, 1}, {kDay, 2}, {5 * kDay, 2}}) {
         Skip(away);
@@ -342,6 +337,36 @@ TEST_F(OffersTest, ARunningPrivilegePaysOnceADayUntilItEnds) {
         Settle();
         EXPECT_EQ(Balance(Item::Gold_Key), keys + paid);
     }
+}
+
+// A player who holds both the five days without ads and the membership comes back the next day: the lobby hands out the
+// five days' gift first, then the membership's, and only then what it offers of itself.
+TEST_F(OffersTest, TheFiveDaysGiftComesBeforeTheMembershipsAndBothBeforeTheLobbysOwnPopups) {
+    const std::string gift = kFiveDaysGift;
+    const std::string vip = "VIPDailyReawrdUIController";
+    Start({.chapter = 3, .stage = 5, .quietLobby = false});
+    for (int popup = 0; popup < 10 && Panels().size() > 1; ++popup) {  // those of the first visit
+        Back();
+        Wait(1);
+    }
+    BuyFiveDaysWithoutAds();
+    Open("VIPBenefitsUIController");
+    Press("VIPBenefitsUIController/vip/buy");
+    ConfirmPurchase();
+    Wait(3);
+    if (IsOpen(vip)) Press(vip + "/ok");
+    Settle();
+
+    Skip(kDay);
+    Relaunch();
+    WaitForPanel(gift, 5);
+    EXPECT_THAT(Panels(), testing::Not(testing::Contains(vip)));
+    EXPECT_FALSE(IsOpen("ChallengeUIController"));
+    Press(gift + "/ok");
+    WaitForPanel(vip, 5);
+    EXPECT_FALSE(IsOpen("ChallengeUIController"));
+    Press(vip + "/ok");
+    WaitForPanel("ChallengeUIController", 5);
 }
 
 TEST_F(OffersTest, ABoughtMembershipShowsTheTimeItHasLeftInPlaceOfACheckMark) {

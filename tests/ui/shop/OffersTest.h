@@ -38,6 +38,17 @@ protected:
 
     static TopState TopBar() { return TopUIController::Instance()->CurrentState(); }
 
+    static constexpr char kFiveDaysGift[] = "DailyRewardUIController_RewardNoAds5D";
+    /// Buys the five days without ads and takes its first day's gift.
+    void BuyFiveDaysWithoutAds() {
+        Open("AdRemovalCardUIController:5days");
+        Press("AdRemovalCardUIController/buy");
+        ConfirmPurchase();
+        Wait(3);
+        Press(std::string(kFiveDaysGift) + "/ok");
+        Settle();
+    }
+
     /// All that an offer can hold, by kind and by whose it is.
     static Holdings Owned() {
         Holdings owned;

@@ -189,6 +189,27 @@ TEST_F(BattleEffects, AttackAreasShowForASecondAndOnlyWhenSwitchedOn) {
     EXPECT_FALSE(scene::Find<AttackAreaSprite>());
 }
 
+// A lancer's box of 2 by 0.5 turned a quarter stands upright, black for the player's blow; an area drawn while the game
+// stands still keeps half its colour until the game goes on, and fades out in the second after.
+TEST_F(BattleEffects, AnAttackAreaTurnsWithItsBoxAndWaitsOutAPauseHalfSeen) {
+    GameManager::Instance()->SetDisplayAreaAttack(true);
+    BrackenfellManager::Instance()->IsGamePause(true);
+    AreaAttackSpriteManager::Instance()->DrawAttackArea_Square(false, At(0), 90, {2, 0.5f});
+    const auto box = scene::Find<AttackAreaSprite>();
+    const Vec2 size = box->GetNode().WorldTransform().Bounds(box->spriteRenderer->Bounds()).Size();
+    EXPECT_NEAR(size.x, 0.5f, 1e-4);
+    EXPECT_NEAR(size.y, 2, 1e-4);
+    EXPECT_EQ(box->spriteRenderer->color, (Color{0, 0, 0, 0.5f}));
+    Wait(3);
+    EXPECT_EQ(box->spriteRenderer->color.a, 0.5f);
+
+    BrackenfellManager::Instance()->IsGamePause(false);
+    Wait(0.5);
+    EXPECT_THAT(box->spriteRenderer->color.a, testing::AllOf(testing::Gt(0), testing::Lt(0.5f)));
+    Wait(0.6);
+    EXPECT_FALSE(scene::Find<AttackAreaSprite>());
+}
+
 TEST_F(BattleEffects, ALayerWithoutAnOrderLeavesTheRenderersAlone) {
     for (const auto& [layer, order] :
          {std::pair(Enums::LayerType::Gauge, 82), {Enums::LayerType::Missile_Deprecated, 7}}) {

@@ -5,6 +5,7 @@
 #include "battle/flow/hud/MainBattleUIController.h"
 #include "battle/flow/hud/SkillButton.h"
 #include "battle/units/SkirmishTest.h"
+#include "battle/units/field/GameBoard.h"
 #include "data/roster/SkillDataArchive.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -174,6 +175,35 @@ TEST_F(SkillDragging, CastsNothingOffTheLaneInAPauseOrAfterTheBattle) {
         EXPECT_EQ(Time::Scale(), timeScale);
         EXPECT_FALSE(orc->IsFreeze || IsTinted() || Circle());
         BrackenfellManager::Instance()->IsGamePause(false);
+    }
+}
+
+// The lane takes a cast from a finger on it, up to 3.5 to either side of the field's centre, 2.15 below it and 0.13
+// above it, and none from a finger just beyond; the circle is drawn at 0.85 times the skill's radius a side, one unit
+// above the finger, and the units under it take their tint whether it is green or red.
+TEST_F(SkillDragging, TheLaneTakesACastFromAFingerJustWithinItsEdgesAndNoneFromOneJustBeyond) {
+    const Vec2 center = GameBoard::Instance()->FieldCenter();
+    const float radius = Numbers().GetSkillArea(Skill::Freeze);
+    const std::pair<Vec2, bool> fingersAndCasts[] = {
+        {{-3.45f, -1}, true}, {{-3.55f, -1}, false}, {{3.45f, -1}, true}, {{3.55f, -1}, false},
+        {{0, 0.1f}, true},    {{0, 0.18f}, false},   {{0, -2.12f}, true}, {{0, -2.2f}, false},
+    };
+    for (const auto& [finger, casts] : fingersAndCasts) {
+        SCOPED_TRACE(fmt::format("a finger at {} {} from the centre", finger.x, finger.y));
+        MainBattleUIController::Instance()->GetSkillButton(Skill::Freeze)->SetSkillButton(Skill::Freeze);
+        const int before = Casts(Skill::Freeze);
+        const Vec2 cast = center + finger + Vec2{0, SkillDrag::kLift};
+        orc->GetNode().SetPosition(cast);
+        Wait(0.1);  // its body follows at the next step of the physics
+        PickUp();
+        AimAt(cast);
+        EXPECT_EQ(Circle()->greenAreaObject->IsActiveSelf(), casts);
+        EXPECT_NEAR(Circle()->GetNode().Scale().x, 2 * 0.425f * radius, 1e-4);
+        EXPECT_TRUE(IsTinted());
+        Release();
+        EXPECT_EQ(Casts(Skill::Freeze) - before, casts ? 1 : 0);
+        Wait(Numbers().GetFreezeDuration() + 0.5);
+        EXPECT_FALSE(IsTinted());
     }
 }
 

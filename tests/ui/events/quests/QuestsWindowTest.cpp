@@ -1,5 +1,6 @@
 #include "battle/flow/BrackenfellManager.h"
 #include "config/quests/ChallengeSpecificConfig.h"
+#include "core/rewards/InstantRewardUIController.h"
 #include "data/quests/AttendanceChallengeDataArchive.h"
 #include "data/quests/ChallengeDataArchive.h"
 #include "data/quests/DailyChallengeDataArchive.h"
@@ -49,6 +50,16 @@ protected:
                            SevenDaysQuestDataArchive::Instance()->maxDay + 1 - day);
     }
     static int Balance(Enums::ItemIndex currency) { return WalletDataArchive::Of(currency).Value(); }
+    /// The amounts that the reward popup shows.
+    static std::vector<std::string> ShownRewards() {
+        std::vector<std::string> shown;
+        for (const auto& item : Items()) {
+            if (item.path.starts_with("InstantRewardUIController") &&
+                item.path.find("/reward/value") != std::string::npos)
+                shown.push_back(item.text);
+        }
+        return shown;
+    }
 };
 
 TEST_F(QuestsWindow, OpensOnWhatIsDueAndClaimsTheLoginRewardByItself) {
@@ -64,6 +75,47 @@ TEST_F(QuestsWindow, OpensOnWhatIsDueAndClaimsTheLoginRewardByItself) {
     Wait(2);
     EXPECT_EQ(Window().currentTab, Tab::Login) << "the new day reopens it";
     EXPECT_TRUE(AttendanceChallengeDataArchive::Instance()->AttendanceChallengeDict.at(2).isReceived);
+}
+
+// A player away for two days comes back on the third of the cycle: the Login tab claims days 1 to 3 at once and shows
+// their rewards in one popup; the days ahead wait with their buttons off, and showing the tab again claims nothing.
+TEST_F(QuestsWindow, TheThirdDayClaimsTheTwoMissedWithItInOnePopupAndTheDaysAheadWait) {
+    auto& attendance = *AttendanceChallengeDataArchive::Instance();
+    attendance.isNewRewardUser_1_13 = false;
+    attendance.AttendanceDays = 3;
+    for (auto& [day, record] : attendance.AttendanceChallengeDict) record.isReceived = false;
+    const int gold = Balance(Gold);
+    Window().SetOnUI();
+    Wait(0.5);
+    EXPECT_TRUE(IsOpen("InstantRewardUIController"));
+    std::vector<std::string> claimed;
+    for (int day = 1; day <= 3; ++day) claimed.push_back(std::to_string(attendance.RewardOfDay(day).at(0).cnt));
+    EXPECT_THAT(ShownRewards(), testing::UnorderedElementsAreArray(claimed));
+    EXPECT_EQ(Balance(Gold), gold + attendance.RewardOfDay(1).at(0).cnt);
+    for (int day = 1; day <= 7; ++day) EXPECT_EQ(attendance.AttendanceChallengeDict.at(day).isReceived, day <= 3);
+    Wait(3);
+    EXPECT_FALSE(IsOpen("InstantRewardUIController"));
+    EXPECT_FALSE(IsTappable("loginView/day#5"));
+
+    Tap("ChallengeUIController/daily");
+    Tap("ChallengeUIController/login");
+    Wait(0.5);
+    EXPECT_FALSE(IsOpen("InstantRewardUIController"));
+    EXPECT_EQ(Balance(Gold), gold + attendance.RewardOfDay(1).at(0).cnt);
+}
+
+// The day's login reward claimed while another reward is still on show is granted at once, and its own popup waits
+// until the other has closed.
+TEST_F(QuestsWindow, ALoginRewardClaimedUnderAnotherRewardIsGrantedAtOnceAndShownAfterIt) {
+    const int diamonds = Balance(Diamond);
+    InstantRewardUIController::Instance()->SetOnUI(Enums::InstantRewardType::Reward, {}, {{Gold_Key, 7}});
+    Window().SetOnUI();
+    Wait(0.2);
+    EXPECT_GT(Balance(Diamond), diamonds);
+    EXPECT_THAT(ShownRewards(), testing::ElementsAre("7")) << "its popup waits";
+    InstantRewardUIController::Instance()->CloseUI();
+    Wait(0.5);
+    EXPECT_THAT(ShownRewards(), testing::ElementsAre(std::to_string(Balance(Diamond) - diamonds)));
 }
 
 /// A player who begins on a Monday afternoon, when fewer than ten hours of the day are left.

@@ -13,6 +13,7 @@
 #include "support/record/Json.h"
 #include "ui/lobby/bars/BottomTabUIController.h"
 #include "ui/lobby/guide/GuideManager.h"
+#include "ui/lobby/onboarding/ContentsOpenGuideUIController.h"
 #include "ui/lobby/router/MainUIController.h"
 #include "ui/lobby/tutorial/TutorialManager.h"
 
@@ -63,6 +64,27 @@ TEST_F(GuideChain, ClosingAnAnnouncementGoesOnAndGoingThereDoesNot) {
     Wait(2);
     EXPECT_EQ(BottomTabUIController::Instance()->CurrentTab(), BottomTabUIController::Tab::Dungeon);
     EXPECT_FALSE(Flags().is_boss_dungeon_open);
+}
+
+// The chapter pass's announcement goes on at once as it closes; any other one's icon first flies to its place on the
+// lobby for half a second, while no tap reaches the lobby, and only then does the announcement go on.
+TEST_F(GuideChain, AnAnnouncementGoesOnOnceItsIconHasLandedAndTheChapterPassOneAtOnce) {
+    using enum ContentsOpenGuideUIController::Contents;
+    StartAt({1, 10});
+    for (const auto contents : {ChapterPass, Shop, Deck, Patrol}) {
+        SCOPED_TRACE(EnumName(contents));
+        int wentOn = 0;
+        ContentsOpenGuideUIController::Instance()->SetOnUI(contents, [&] { ++wentOn; });
+        TapWhenReady("ContentsOpenGuideUIController/close");
+        Frames(1);
+        EXPECT_EQ(wentOn, contents == ChapterPass ? 1 : 0);
+        Wait(0.3);
+        EXPECT_EQ(wentOn, contents == ChapterPass ? 1 : 0);
+        EXPECT_EQ(IsTappable("BottomTabUIController/shop"), contents == ChapterPass);
+        Wait(0.3);
+        EXPECT_EQ(wentOn, 1);
+        EXPECT_TRUE(IsTappable("BottomTabUIController/shop"));
+    }
 }
 
 // The top bar's shortcuts lie under an announcement: a tap on one lands on the announcement, and neither opens what the

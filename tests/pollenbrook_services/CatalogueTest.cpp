@@ -216,6 +216,7 @@ TEST_F(Catalogue, EveryRequestGoesOutAsDeclaredAndItsReplyIsRead) {
              R"({"trades":[)" + kTrade + R"(,"server_events":[1]}]})", kTrade + R"(,"server_events":[1]})"},
             {GIVES(GetServiceHostAsync(c, s, "x", 2), *r), "GET ~/x/host?battler_num=2", "",
              R"({"scheme":"https","host":"h","port":1,"region":"r"})"},
+            {SENDS(GetServiceHostAsync(c, s, "x", {})), "GET ~/x/host", "", "{}"},
 
             {GIVES(ListGroupsExAsync(c, s, "n", "s", "l", 1, true, false, true, filters, 2, "c", false, true, ab),
                    r->Groups.at(0)),

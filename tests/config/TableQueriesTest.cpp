@@ -15,6 +15,7 @@
 #include "config/quests/ChallengeAttendanceConfig.h"
 #include "config/quests/ChallengeDailyWeeklyQuestConfig.h"
 #include "config/quests/ChallengeTypeConfig.h"
+#include "config/rewards/CollectionConfig.h"
 #include "config/shop/DailyShopConfig.h"
 #include "config/traits/TraitConfig.h"
 #include "config/units/NewCardConfig.h"
@@ -71,6 +72,25 @@ TEST_F(TableQueries, PassSummariesKeepPiecesOfDifferentOwnersApart) {
         .BuyPackage();
     EXPECT_EQ(ChapterPassConfig::GetAllReward(), (RewardList{{Diamond, 30}}));
     EXPECT_THAT(ChapterPassConfig::GetAllReward(1), testing::SizeIs(3));
+}
+
+TEST_F(TableQueries, APassOfNeitherGenerationIsLeftOutAndAStageListedTwiceRefusesTheTable) {
+    ChapterPassConfig::SetConfig({{1, 1, 1, {}, {Diamond, 5}}, {2, 1, 1, {}, {Diamond, 6}}, {3, 1, 2, {}, {Gold, 7}}});
+    EXPECT_EQ(ChapterPassConfig::ChapterPassDict_1.at(1).Keys(), std::vector{1});
+    EXPECT_EQ(ChapterPassConfig::ChapterPassDict_2.at(1).Keys(), std::vector{1});
+    EXPECT_EQ(ChapterPassConfig::TotalChapterPassDict.Keys(), (std::vector{1, 2}));
+    EXPECT_THAT(ChapterPassConfig::GetAllReward(9), testing::IsEmpty());
+    EXPECT_THROW(ChapterPassConfig::SetConfig({{1, 2, 3, {}, {}}, {1, 2, 3, {}, {}}}), std::runtime_error);
+}
+
+TEST_F(TableQueries, AnAlbumCardListedTwiceKeepsItsLastRowButCountsTwiceTowardsTheAlbum) {
+    CollectionConfig::SetConfig({{4, 1, 1, {{Gold, 1}}}, {5, 1, 1}, {4, 2, 3, {{Gold, 2}}}}, {{1, 7}, {2, 7}}, {}, {});
+    EXPECT_EQ(CollectionConfig::ItemDict.Keys(), (std::vector{4, 5}));
+    EXPECT_EQ(CollectionConfig::ItemDict.at(4).collection_tier, 3);
+    EXPECT_EQ(CollectionConfig::MaxCardCount, 3);
+    EXPECT_EQ(CollectionConfig::GetCollectionIds(2), std::vector{4});
+    EXPECT_EQ(CollectionConfig::GetBookIds(7), (std::vector{1, 2}));
+    EXPECT_THAT(CollectionConfig::GetBookIds(8), testing::IsEmpty());
 }
 
 TEST_F(TableQueries, QuestTablesKeepTheirFirstRowsAndFindQuestsByTheirOwnNumber) {

@@ -177,11 +177,14 @@ TEST_F(Catalogue, EveryRequestGoesOutAsDeclaredAndItsReplyIsRead) {
             {SENDS(UnblockUsersAsync(c, s, {}, ab)), "POST ~/users/unblock", R"({"usernames":["a","b"]})"},
             {GIVES(GetBlockedUserIdsAsync(c, s), *r), "GET ~/users/block/list", "", R"(["a"])"},
             {SENDS(c.AddFriendsAsync(s, {}, ab)), "POST /v2/friend?usernames=a&usernames=b"},
+            {SENDS(c.AddFriendsAsync(s, ab, {})), "POST /v2/friend?ids=a&ids=b"},
             {SENDS(c.BlockFriendsAsync(s, ab, {})), "POST /v2/friend/block?ids=a&ids=b"},
             {SENDS(c.DeleteFriendsAsync(s, ab, Strings{"n"})), "DELETE /v2/friend?ids=a&ids=b&usernames=n"},
             {GIVES(c.ListFriendsAsync(s, 1, 0, "c"), *r), "GET /v2/friend?state=1&limit=0&cursor=c", "",
              R"({"cursor":"n","friends":[{"state":1,"update_time":"t","user":)" + kUser + "}]}"},
+            {SENDS(c.ListFriendsAsync(s, {}, 0, {})), "GET /v2/friend?limit=0", "", "{}"},
             {SENDS(c.DeleteNotificationsAsync(s, ab)), "DELETE /v2/notification?ids=a&ids=b"},
+            {SENDS(Send(c, {}, GetNotificationsRequest{session, {}, {}}).response), "GET /v2/notification", "", "{}"},
             {GIVES(c.ListNotificationsAsync(s, 5, "c"), *r), "GET /v2/notification?limit=5&cacheable_cursor=c", "",
              R"({"cacheable_cursor":"c","notifications":[{"code":1,"content":"a","create_time":"b","id":"i","persistent":true,"sender_id":"s","subject":"t"}]})"},
 
@@ -213,6 +216,7 @@ TEST_F(Catalogue, EveryRequestGoesOutAsDeclaredAndItsReplyIsRead) {
              R"({"trades":[)" + kTrade + R"(,"server_events":[1]}]})", kTrade + R"(,"server_events":[1]})"},
             {GIVES(GetServiceHostAsync(c, s, "x", 2), *r), "GET ~/x/host?battler_num=2", "",
              R"({"scheme":"https","host":"h","port":1,"region":"r"})"},
+            {SENDS(GetServiceHostAsync(c, s, "x", {})), "GET ~/x/host", "", "{}"},
 
             {GIVES(ListGroupsExAsync(c, s, "n", "s", "l", 1, true, false, true, filters, 2, "c", false, true, ab),
                    r->Groups.at(0)),

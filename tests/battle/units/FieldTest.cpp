@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "battle/flow/BrackenfellManager.h"
 #include "battle/units/SkirmishTest.h"
 #include "battle/units/field/GameBoard.h"
@@ -41,11 +43,12 @@ protected:
         }
     }
 
-    static InjuredSoldier& StartWalker(bool isThief, float seconds) {
+    /// By default it crosses from one side of the field to the other.
+    static InjuredSoldier& StartWalker(bool isThief, float seconds, std::optional<Vec2> goal = {}) {
         Ref<InjuredSoldier> walker;
         scene::Build([&] { walker = BuildWalker(scene::Root(), isThief); });
         const Vec2 start = At(isThief ? -2 : 2);
-        walker->Initialized(isThief, start, start, At(-start.x), 100, seconds);
+        walker->Initialized(isThief, start, start, goal.value_or(At(-start.x)), 100, seconds);
         (isThief ? Roster().thief : Roster().injuredSoldier) = walker;
         return *walker;
     }
@@ -267,6 +270,29 @@ TEST_F(FieldTest, AWalkerWhoArrivesOnTimeDecidesTheBattle) {
         EXPECT_FALSE(GameManager::IsPlaying());
         EXPECT_EQ(GameModeManager::Instance()->CurrentModeController()->IsVictory(), !isThief);
     }
+}
+
+TEST_F(FieldTest, AWalkerHoldsStillThroughAPauseArrivesThatMuchLaterAndIsHealedNoHigherThanItsHealth) {
+    auto& walker = StartWalker(false, 15);
+    Wait(4.5);  // halfway through its third leg of a walk of 15 seconds
+    const Vec2 held = walker.Position();
+    BrackenfellManager::Instance()->IsGamePause(true);
+    Wait(3);
+    EXPECT_EQ(walker.Position(), held);
+    BrackenfellManager::Instance()->IsGamePause(false);
+    Wait(10.3);
+    EXPECT_TRUE(GameManager::IsPlaying()) << "the pause shifts the arrival";
+    Wait(0.7);
+    EXPECT_FALSE(GameManager::IsPlaying());
+
+    skirmish::StartOver();
+    auto& stayer = StartWalker(false, 15, At(2));
+    stayer.stat->Hp.SetValue(40);
+    stayer.GetHealed(100);
+    EXPECT_EQ(stayer.stat->Hp.Value(), 100);
+    Wait(16);
+    EXPECT_EQ(stayer.Position(), At(2)) << "a walk of no length never ends";
+    EXPECT_TRUE(GameManager::IsPlaying());
 }
 
 TEST_F(FieldTest, AKilledWalkerLeavesItsSideAndTheBattleGoesOn) {

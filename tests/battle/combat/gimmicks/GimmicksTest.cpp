@@ -85,6 +85,27 @@ TEST_F(Gimmicks, ATowerChangesHandsAndBack) {
     EXPECT_TRUE(WaitUntil([&] { return orc.Position().x < -1; }));
 }
 
+TEST_F(Gimmicks, AFighterMakesForTheNearestSideOfABuildingAndOverlooksOneOffTheField) {
+    auto& tower = Tower(300);
+    tower.leftAnchor->SetPosition({-1, kY});
+    tower.rightAnchor->SetPosition({1, kY});
+    tower.centerAnchor->SetPosition({0, kY + 1});
+    // Of equally near anchors the left one is taken, then the right one; the centre only when strictly nearer.
+    const std::pair<Vec2, Vec2> approaches[] = {{{0, kY}, {-1, kY}},           {{1, kY + 1}, {1, kY}},
+                                                {{-1, kY + 1}, {-1, kY}},      {{0.4f, kY}, {1, kY}},
+                                                {{0, kY + 1.5f}, {0, kY + 1}}, {{0, kY + 2}, {0, kY + 1}}};
+    for (const auto& [from, anchor] : approaches) {
+        EXPECT_EQ(GimmickManager::GetNearestAnchor(from, tower), anchor) << from.x << ", " << from.y;
+    }
+
+    // 111.108 is the square root of 12345, the reach beyond which nothing on the field lies.
+    auto& knight = Pose(kKnight, 0);
+    for (const auto& [x, isSeen] : {std::pair{111.1f, true}, {111.12f, false}}) {
+        knight.GetNode().SetPosition({x, kY + 1});
+        EXPECT_EQ(static_cast<bool>(GimmickManager::Instance()->GetNearestNeutral(knight)), isSeen) << x;
+    }
+}
+
 TEST_F(Gimmicks, TheNextBattleInheritsNeitherFogNorAPendingBonus) {
     const auto gimmicks = GimmickManager::Instance();
     const auto fog = gimmicks->GetObstacle(GimmickType::Fog, {});

@@ -1,5 +1,6 @@
 #include "battle/flow/GameManager.h"
 #include "battle/flow/modes/GameModeManager.h"
+#include "data/passes/ChapterPassDataArchive.h"
 #include "data/quests/ChallengeDataArchive.h"
 #include "data/quests/DailyChallengeDataArchive.h"
 #include "data/stage/StageDataArchive.h"
@@ -110,6 +111,26 @@ TEST_F(BotPlay, ClaimsTheDaysQuestsAndTheFeatsItHasDoneBetweenBattles) {
     EXPECT_GT(DailyChallengeDataArchive::Instance()->GetDailyPoint(), 0);
     EXPECT_FALSE(DailyChallengeDataArchive::Instance()->ReceivableReward());
     EXPECT_FALSE(ChallengeDataArchive::Instance()->HasReceivableChallengeReward());
+}
+
+// Every cleared stage pays a reward of the chapter pass's free track, which the lobby's chapter picture offers to
+// claim; those of the pass's own track stay for its owners.
+TEST_F(BotPlay, ClaimsTheFreeRewardOfEveryStageItHasCleared) {
+    StartAt({2, 4});
+    const auto pass = ChapterPassDataArchive::Instance();
+    ASSERT_TRUE(pass->ReceivableReward(2));
+
+    Navigator navigator(*this);
+    errands::RunAll(navigator);
+
+    EXPECT_FALSE(pass->ReceivableReward(2));
+    for (const auto& [chapter, stages] : pass->ChapterPassDict) {
+        for (const auto& [stage, record] : stages) {
+            const bool isCleared = chapter == 1 || (chapter == 2 && stage <= 4);
+            EXPECT_EQ(record.normalReward, isCleared) << chapter << "-" << stage;
+            EXPECT_FALSE(record.premiumReward) << chapter << "-" << stage;
+        }
+    }
 }
 
 // The rosters are written down by one game that the bot walks to each stage of a list in turn. A bot that goes on

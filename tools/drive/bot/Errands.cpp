@@ -5,12 +5,14 @@
 #include "battle/flow/GameManager.h"
 #include "core/Constants.h"
 #include "core/widgets/NotiObject.h"
+#include "data/passes/ChapterPassDataArchive.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
 #include "data/roster/SkillDataArchive.h"
 #include "drive/bot/Navigator.h"
 #include "engine/ui/Button.h"
 #include "support/collections/Lists.h"
+#include "ui/events/chapter_pass/ChapterPassUIController.h"
 #include "ui/events/quests/ChallengeUIController.h"
 #include "ui/gacha/boxes/DropBoxItem.h"
 #include "ui/gacha/boxes/DropBoxes.h"
@@ -52,9 +54,13 @@ bool OpenTab(Navigator& navigator, std::string_view name) {
     return navigator.Tap(NodeOf<BottomTabUIController>(), name);
 }
 
+bool ShowLobby(Navigator& navigator) {
+    return BottomTabUIController::Instance()->CurrentTab() == BottomTabUIController::Tab::Battle ||
+           OpenTab(navigator, "battle");
+}
+
 bool TapInLobby(Navigator& navigator, std::string_view name) {
-    const bool isShown = BottomTabUIController::Instance()->CurrentTab() == BottomTabUIController::Tab::Battle;
-    return (isShown || OpenTab(navigator, "battle")) && navigator.Tap(NodeOf<MainMenuUIController>(), name);
+    return ShowLobby(navigator) && navigator.Tap(NodeOf<MainMenuUIController>(), name);
 }
 
 bool HasDot(Node& control) {
@@ -65,10 +71,24 @@ bool HasDot(Node& control) {
            std::ranges::any_of(control.Children(), [](const auto& child) { return HasDot(*child); });
 }
 
-Ref<Node> WithDot(Node& root, std::string_view name) {
+/// The first shown button of this name that passes the test.
+Ref<Node> FirstThat(Node& root, std::string_view name, const std::function<bool(Node&)>& test) {
     const auto controls = Navigator::FindAll(root, name);
-    const auto* found = FindIf(controls, [](Ref<Node> control) { return HasDot(*control); });
+    const auto* found = FindIf(controls, [&](Ref<Node> control) { return test(*control); });
     return found ? *found : nullptr;
+}
+
+Ref<Node> WithDot(Node& root, std::string_view name) { return FirstThat(root, name, HasDot); }
+
+bool Shows(Node& node, std::string_view name) {
+    return node.IsActiveInHierarchy() &&
+           (node.name == name ||
+            std::ranges::any_of(node.Children(), [&](const auto& child) { return Shows(*child, name); }));
+}
+
+/// A reward that wears its Claim badge.
+Ref<Node> Claimable(Node& root, std::string_view name) {
+    return FirstThat(root, name, [](Node& cell) { return Shows(cell, "text_claim"); });
 }
 
 void ClaimQuests(Navigator& navigator) {
@@ -81,6 +101,39 @@ void ClaimQuests(Navigator& navigator) {
                    navigator.Tap(WithDot(window, "box")) || navigator.Tap(WithDot(window, "day"));
         });
     }
+}
+
+/// Once more when the errands after the first visit have done a quest, as the lobby's dot tells on the way back.
+void ClaimQuestsDoneMeanwhile(Navigator& navigator) {
+    if (ShowLobby(navigator) && WithDot(NodeOf<MainMenuUIController>(), "quests")) ClaimQuests(navigator);
+}
+
+int FreeChapterRewardsTaken() {
+    int count = 0;
+    for (const auto& [chapter, rows] : ChapterPassDataArchive::Instance()->ChapterPassDict) {
+        count += static_cast<int>(std::ranges::count_if(rows, [](const auto& row) { return row.second.normalReward; }));
+    }
+    return count;
+}
+
+/// The free track of the chapter pass, a reward for every cleared stage. The window opens at the highest chapter that
+/// has one to take, and shows the chapters on either side of it; each visit goes on while its taps take rewards.
+void ClaimChapterRewards(Navigator& navigator) {
+    const auto isReceivable = [] {
+        return ChapterPassDataArchive::Instance()->ReceivableReward(GameManager::Instance()->CurrentStage().chapter_id);
+    };
+    if (!IsReached(UnlockChapterPassStage)) return;
+    Node& window = NodeOf<ChapterPassUIController>();
+    const auto takeOne = [&] {
+        const int before = FreeChapterRewardsTaken();
+        return navigator.Tap(Claimable(window, "free")) && FreeChapterRewardsTaken() > before;
+    };
+    Repeat([&] {
+        const int before = FreeChapterRewardsTaken();
+        if (!isReceivable() || !TapInLobby(navigator, "chapterPass")) return false;
+        Repeat(takeOne);
+        return FreeChapterRewardsTaken() > before;
+    });
 }
 
 void OpenBoxes(Navigator& navigator) {
@@ -209,8 +262,8 @@ void LevelSkills(Navigator& navigator) {
 }  // namespace
 
 void RunAll(Navigator& navigator) {
-    for (const auto errand :
-         {ClaimQuests, OpenBoxes, FillDeck, LevelDeck, TakeTraits, LevelHeroes, LevelSkills, LevelReserves}) {
+    for (const auto errand : {ClaimChapterRewards, ClaimQuests, OpenBoxes, FillDeck, LevelDeck, TakeTraits, LevelHeroes,
+                              LevelSkills, LevelReserves, ClaimQuestsDoneMeanwhile}) {
         if (GameManager::IsPlaying()) return;
         errand(navigator);
     }

@@ -111,6 +111,33 @@ TEST_F(BattleEffects, FlamesBurnTheOtherSideEveryIntervalAndOnlyTheDragonsReache
     EXPECT_EQ(Lost(knight), 0);
 }
 
+TEST_F(BattleEffects, AFlameOfNoTimeBurnsNobodyButStillDiesDownAndOneOfNoIntervalBurnsTheOtherSideAtOnce) {
+    struct Case {
+        bool enemySide;
+        float x, duration, interval;
+        double orcLoses, knightLoses;
+    };
+    for (const auto& [enemySide, x, duration, interval, orcLoses, knightLoses] : {
+             Case{false, -2.25f, 0, 0.5f, 0, 0},
+             Case{false, -0.75f, -1, 0, 0, 0},
+             Case{false, 0.75f, 1, 0, 10, 0},
+             Case{true, 2.25f, 1, -1, 0, 10},
+         }) {
+        const BaseUnit& orc = Dummy(kOrc, At(x + 0.2f));
+        const BaseUnit& knight = Dummy(kKnight, At(x - 0.2f));
+        const auto flame = Fx().GetGoblinSapperFlameField(At(x));
+        flame->PlayDOTField(enemySide, duration, interval, 10, 0.5f);
+        const auto what = ::testing::Message() << enemySide << " " << duration << " " << interval;
+        EXPECT_EQ(Lost(orc), orcLoses) << what;
+        EXPECT_EQ(Lost(knight), knightLoses) << what;
+        if (duration <= 0) {
+            EXPECT_TRUE(flame->GetNode().IsActiveInHierarchy()) << what;
+            Wait(3);
+            EXPECT_FALSE(flame->GetNode().IsActiveInHierarchy()) << what;
+        }
+    }
+}
+
 TEST_F(BattleEffects, FlyingCoinsReportTheFirstArrivalAndTheLast) {
     std::string calls;
     const Ref<Node> target = MainBattleUIController::Instance()->pauseButton->GetNode();

@@ -12,6 +12,7 @@
 #include "battle/flow/choices/ChoiceManager_AB.h"
 #include "battle/flow/hud/MainBattleUIController.h"
 #include "battle/units/SkirmishTest.h"
+#include "battle/units/unit/UnitHitBox.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -135,6 +136,19 @@ TEST_F(BattleEffects, AFlameOfNoTimeBurnsNobodyButStillDiesDownAndOneOfNoInterva
             Wait(3);
             EXPECT_FALSE(flame->GetNode().IsActiveInHierarchy()) << what;
         }
+    }
+}
+
+TEST_F(BattleEffects, AFlameSparesAUnitWithinTheFortressOutsideTheRaidOnly) {
+    for (const auto mode : {Enums::GameMode::NormalMode, Enums::GameMode::RaidMode}) {
+        GameModeManager::Instance()->ChangeGameMode(mode);
+        skirmish::StartOver();
+        const UnitHitBox& front = *EnemyFortress().hitBoxCont;
+        const BaseUnit& orc = Dummy(kOrc, At((front.Left().x + front.Right().x) / 2));
+        ASSERT_GT(front.Right().x, orc.hitBoxCont->Right().x);
+        ASSERT_LT(front.Left().x, orc.hitBoxCont->Left().x);
+        Fx().GetGoblinSapperFlameField(orc.Position())->PlayDOTField(false, 1, 0, 10, 0.5f);
+        EXPECT_EQ(Lost(orc), mode == Enums::GameMode::RaidMode ? 10 : 0) << EnumName(mode);
     }
 }
 

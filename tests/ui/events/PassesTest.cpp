@@ -176,6 +176,24 @@ TEST_F(PassScreens, TheSeasonPassCountdownIsBlankUntilTheClocksNextSecond) {
                                         Contains(testing::MatchesRegex("[0-9]+:[0-9]{2}:[0-9]{2}"))));
 }
 
+// The pass's clock gives its hours whole, as many as are left, and noughts once the cycle is over.
+TEST_F(PassScreens, TheSeasonPassCountdownGivesItsHoursWholeAndNoughtsAtTheEnd) {
+    Start({1, 8});
+    const auto screen = SeasonPassUIController::Instance();
+    screen->SetOnUI();
+    const auto shows = [&](const std::string& text) {
+        return std::ranges::any_of(screen->GetNode().GetAllInChildren<Label>(),
+                                   [&](const auto& label) { return label->Text() == text; });
+    };
+    for (const auto& [left, text] : {std::pair{TimeSpan::FromSeconds(5 * 3600 + 7 * 60 + 9), "5:07:09"},
+                                     {TimeSpan::FromSeconds(49 * 3600), "49:00:00"},
+                                     {TimeSpan::Zero(), "00:00:00"},
+                                     {TimeSpan::FromSeconds(-3), "00:00:00"}}) {
+        screen->RefreshRemainTime(left, left);
+        EXPECT_TRUE(shows(text)) << text;
+    }
+}
+
 // A reward of a track the player does not own shows its lock, even where the record calls it taken; the free track's
 // taken reward shows its check.
 TEST_F(PassScreens, ASeasonPassTrackThatIsNotOwnedShowsItsLockOverWhatItsRecordCallsTaken) {

@@ -206,7 +206,9 @@ void SeasonPassUIController::ShowInfo() {
 
 void SeasonPassUIController::RefreshRemainTime(TimeSpan seasonPassRemainTime, TimeSpan goldPassRemainTime) {
     if (!IsOpen() || !remainTimeObject->IsActiveSelf()) return;
-    ShowCountdown(remainTimeText, currentTabState == TabState::SeasonPass ? seasonPassRemainTime : goldPassRemainTime);
+    const TimeSpan left = currentTabState == TabState::SeasonPass ? seasonPassRemainTime : goldPassRemainTime;
+    // The hours stand whole, as many as are left; an ended cycle reads noughts in each place.
+    ShowCountdown(remainTimeText, left, "shop_product_repurchase_time", left > TimeSpan::Zero() ? 1 : 2);
 }
 
 }  // namespace bf

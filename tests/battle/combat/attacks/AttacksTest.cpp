@@ -108,6 +108,18 @@ TEST_F(Attacks, TheBeamWeakensWithDistance) {
     ExpectShares(destroyer, {{&near, row.factor_1}, {&middle, row.factor_2}, {&far, row.factor_3}, {&beyond, 0}});
 }
 
+TEST_F(Attacks, ABeamAimedAwayFromTheFortressStillReachesItWithinItsLengthAlongTheLane) {
+    const float barricade = EnemyFortress().GetBarricadePoint().x;
+    for (const auto& [distance, share] : {std::pair{2.5f, 1.0}, {3.5f, 0.0}}) {
+        skirmish::StartOver();
+        auto& destroyer = Pose(kDestroyer, barricade - distance);
+        destroyer.stat->AttackDistance = 3;
+        Strike(destroyer, destroyer.RealCenter() + Vec2{0, 3});
+        EXPECT_NEAR(Lost(EnemyFortress()), destroyer.stat->AttackPower * destroyer.Row().factor_3 * share, 0.01)
+            << distance;
+    }
+}
+
 TEST_F(Attacks, AMusketHitsFliersAndRicochetsToAnotherEnemy) {
     auto& musket = Pose<Musket>(kMusketeer, -2);
     musket.isSpecialChoice_1 = true;

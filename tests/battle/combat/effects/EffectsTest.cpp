@@ -12,6 +12,7 @@
 #include "battle/flow/choices/ChoiceManager_AB.h"
 #include "battle/flow/hud/MainBattleUIController.h"
 #include "battle/units/SkirmishTest.h"
+#include "battle/units/unit/UnitHitBox.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -109,6 +110,46 @@ TEST_F(BattleEffects, FlamesBurnTheOtherSideEveryIntervalAndOnlyTheDragonsReache
     EXPECT_EQ(Lost(orc), 33);
     EXPECT_EQ(Lost(bat), 3);
     EXPECT_EQ(Lost(knight), 0);
+}
+
+TEST_F(BattleEffects, AFlameOfNoTimeBurnsNobodyButStillDiesDownAndOneOfNoIntervalBurnsTheOtherSideAtOnce) {
+    struct Case {
+        bool enemySide;
+        float x, duration, interval;
+        double orcLoses, knightLoses;
+    };
+    for (const auto& [enemySide, x, duration, interval, orcLoses, knightLoses] : {
+             Case{false, -2.25f, 0, 0.5f, 0, 0},
+             Case{false, -0.75f, -1, 0, 0, 0},
+             Case{false, 0.75f, 1, 0, 10, 0},
+             Case{true, 2.25f, 1, -1, 0, 10},
+         }) {
+        const BaseUnit& orc = Dummy(kOrc, At(x + 0.2f));
+        const BaseUnit& knight = Dummy(kKnight, At(x - 0.2f));
+        const auto flame = Fx().GetGoblinSapperFlameField(At(x));
+        flame->PlayDOTField(enemySide, duration, interval, 10, 0.5f);
+        const auto what = ::testing::Message() << enemySide << " " << duration << " " << interval;
+        EXPECT_EQ(Lost(orc), orcLoses) << what;
+        EXPECT_EQ(Lost(knight), knightLoses) << what;
+        if (duration <= 0) {
+            EXPECT_TRUE(flame->GetNode().IsActiveInHierarchy()) << what;
+            Wait(3);
+            EXPECT_FALSE(flame->GetNode().IsActiveInHierarchy()) << what;
+        }
+    }
+}
+
+TEST_F(BattleEffects, AFlameSparesAUnitWithinTheFortressOutsideTheRaidOnly) {
+    for (const auto mode : {Enums::GameMode::NormalMode, Enums::GameMode::RaidMode}) {
+        GameModeManager::Instance()->ChangeGameMode(mode);
+        skirmish::StartOver();
+        const UnitHitBox& front = *EnemyFortress().hitBoxCont;
+        const BaseUnit& orc = Dummy(kOrc, At((front.Left().x + front.Right().x) / 2));
+        ASSERT_GT(front.Right().x, orc.hitBoxCont->Right().x);
+        ASSERT_LT(front.Left().x, orc.hitBoxCont->Left().x);
+        Fx().GetGoblinSapperFlameField(orc.Position())->PlayDOTField(false, 1, 0, 10, 0.5f);
+        EXPECT_EQ(Lost(orc), mode == Enums::GameMode::RaidMode ? 10 : 0) << EnumName(mode);
+    }
 }
 
 TEST_F(BattleEffects, FlyingCoinsReportTheFirstArrivalAndTheLast) {

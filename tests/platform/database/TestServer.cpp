@@ -261,14 +261,8 @@ void SignalCluster(const std::filesystem::path& data, int signal) {
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         const std::string pid = entry.path().filename().string();
         if (!std::ranges::all_of(pid, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) continue;
-        // pid (name) state parent ...: the name may hold spaces, but not the last parenthesis. A process may end
-        // meanwhile, leaving nothing to read.
-        std::ifstream file(entry.path() / "stat");
-        const std::string stat(std::istreambuf_iterator<char>(file), {});
-        int parent = 0;
-        if (const size_t name = stat.rfind(')'); name != std::string::npos &&
-                                                 sscanf(stat.c_str() + name + 1, " %*c %d", &parent) == 1 &&
-                                                 parent == postmaster) {
+        // A process that ends meanwhile, even as its file is read, has no state and is none of the cluster's.
+        if (const auto state = StateOf(entry.path()); state && state->second == postmaster) {
             kill(std::stoi(pid), signal);
             children.push_back(std::stoi(pid));
         }

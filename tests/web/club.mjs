@@ -29,6 +29,33 @@ export class Club {
   constructor(work) {
     this.work = work;
     this.folder = path.join(work, "club");
+    // Milliseconds by which the world's clock, as its games read it, stands behind the wall clock (`keepBehind`).
+    this.lag = 0;
+  }
+
+  /// The world's clock, as its games read it, stands so many milliseconds behind the wall clock from now on: the
+  /// desktop games that `drive` plays, and the pages of the phones opened with `clockOf` among their `network`, whose
+  /// game reads the day's time from the date of the game server's answer to its time request.
+  keepBehind(milliseconds) {
+    this.lag = milliseconds;
+  }
+
+  /// The world's clock on this phone's context, as `keepBehind` sets it.
+  async clockOf(context) {
+    if (!this.lag) return;
+    const page = new URL(this.address);
+    await context.route((url) => url.origin === page.origin && url.pathname === page.pathname, async (route) => {
+      // The page itself comes as it is; only the game's time request reads the date.
+      if (route.request().resourceType() !== "fetch") return route.fallback();
+      const response = await route.fetch();
+      const date = new Date(Date.parse(response.headers().date) - this.lag).toUTCString();
+      await route.fulfill({ response, headers: { ...response.headers(), date } });
+    });
+  }
+
+  /// The world's clock now, as its games read it, to the second.
+  now() {
+    return new Date(Date.now() - this.lag).toISOString().replace(/\.\d+Z$/, "Z");
   }
 
   async stop() {
@@ -88,11 +115,10 @@ export class Club {
     return folder;
   }
 
-  /// Plays the desktop game of this data folder through the driver's commands, on the page's clock, which is the wall
-  /// clock, rather than the driver's own: each command's answer, parsed.
+  /// Plays the desktop game of this data folder through the driver's commands, on the world's clock, rather than the
+  /// driver's own: each command's answer, parsed.
   drive(folder, commands) {
-    const now = new Date().toISOString().replace(/\.\d+Z$/, "Z");
-    const answers = execFileSync(path.join(root, "build/brackenfell-drive"), ["--data", folder, "--now", now],
+    const answers = execFileSync(path.join(root, "build/brackenfell-drive"), ["--data", folder, "--now", this.now()],
                                  { input: [...commands, ""].join("\n"), encoding: "utf8" });
     return answers.trim().split("\n").map((answer) => JSON.parse(answer));
   }

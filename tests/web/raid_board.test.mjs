@@ -16,6 +16,17 @@ const raidPatience = 300;
 
 const opened = clubAndBrowserForTheseTests();
 
+const hour = 3600 * 1000;
+const week = 7 * 24 * hour;
+
+/// The raid closes for the last hour of its week, and the next week's board begins on Monday at midnight of the world's
+/// clock, which is UTC: on a run late on a Sunday, the world's clock stands four hours behind, as on a Sunday afternoon,
+/// so that the fights and the board all fall in one week while it is open.
+function worldsClockLag(now = Date.now()) {
+  const sinceMonday = (now - Date.UTC(1970, 0, 5)) % week;
+  return week - sinceMonday < 3 * hour ? 4 * hour : 0;
+}
+
 const shot = (phone, name) => phone.shot(path.join(shotFolder, `${name}.png`));
 
 /// What the shared world keeps at this path of the player's record, as text.
@@ -68,8 +79,10 @@ describe("Two new players at a game server", () => {
   test("come as far as the raid, each a player of its own with a name of its own", async () => {
     // Drawn at one device pixel to each of the page's, but for the screenshots: the raid's two battles are fought at
     // once.
-    near = await Phone.open(opened.browser, opened.club.address, { onePixel: true });
-    far = await Phone.open(opened.browser, opened.club.address, { onePixel: true });
+    opened.club.keepBehind(worldsClockLag());
+    const network = (context) => opened.club.clockOf(context);
+    near = await Phone.open(opened.browser, opened.club.address, { onePixel: true, network });
+    far = await Phone.open(opened.browser, opened.club.address, { onePixel: true, network });
     for (const phone of [near, far]) await phone.tap("ConsentSheet/accept");
     nearPlayer = await near.player();
     farPlayer = await far.player();

@@ -126,14 +126,26 @@ TEST_F(Pipeline, TheCacheAnswersA304AfterARestartAndDropsDamagedFiles) {
 
 TEST_F(Pipeline, TheHandshakeRecordWantsAnUpgradeWithTheRightAcceptValue) {
     WebSocketsHandshakeRequest request(*session, "de", true);
+    const std::string drawn = request.SecWebSocketKey;
+    EXPECT_EQ(drawn.size(), 24u);
+    EXPECT_EQ(PBSUtil::DecodeBase64(drawn).size(), 16u);
+    EXPECT_NE(WebSocketsHandshakeRequest(*session, "de", true).SecWebSocketKey, drawn) << "each record draws its own";
     request.SecWebSocketKey = "dGhlIHNhbXBsZSBub25jZQ==";
     const HeaderList right{{"Sec-WebSocket-Accept", "s3pPLMBiTxaQ9kYGzzhZRbK+xOo="}};
-    server.Answer({{101, {}, right}, {101, {}, {{"Sec-WebSocket-Accept", "x"}}}, {200, {}, right}});
+    server.Answer({{101, {}, right}, {101, {}, {{"Sec-WebSocket-Accept", "x"}}}, {101}, {200, {}, right}});
     auto shake = [&] { Send(client, {}, request).response.Get(); };
     EXPECT_NO_THROW(shake());
-    EXPECT_THAT(shake, ThrowsMessage<PBSException>(HasSubstr("Actual: x")));
+    const std::string refused = "Invalid Sec-WebSocket-Accept header. Expected: s3pPLMBiTxaQ9kYGzzhZRbK+xOo=, Actual: ";
+    EXPECT_THAT(shake, ThrowsMessage<PBSException>(refused + "x"));
+    EXPECT_THAT(shake, ThrowsMessage<PBSException>(refused));
     EXPECT_THROW(shake(), ApiError);
-    EXPECT_EQ(server.TakeRequests().at(0).Target, "/ws?lang=de&status=true&token=" + Token());
+    const auto sent = server.TakeRequests().at(0);
+    EXPECT_EQ(sent.Target, "/ws?lang=de&status=true&token=" + Token());
+    EXPECT_EQ(sent.GetCustomHeader("Upgrade"), "websocket");
+    EXPECT_EQ(sent.GetCustomHeader("Connection"), "Upgrade");
+    EXPECT_EQ(sent.GetCustomHeader("Sec-WebSocket-Key"), "dGhlIHNhbXBsZSBub25jZQ==");
+    EXPECT_EQ(sent.GetCustomHeader("Sec-WebSocket-Version"), "13");
+    EXPECT_EQ(sent.GetCustomHeader("Sec-WebSocket-Protocol"), std::nullopt);
 }
 
 TEST_F(Pipeline, TheRefreshStageRenewsAnExpiringSessionBeforeTheCall) {

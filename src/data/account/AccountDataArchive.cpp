@@ -47,7 +47,7 @@ void AccountDataArchive::SetData(const std::optional<AccountData>& stored) {
 
 void AccountDataArchive::GetXp(Enums::AccountXpType type) {
     const int xp = AccountConfig::GetXpDict.at(type).get_xp;
-    Account.player_xp += xp;
+    Account.player_xp = AddToCount(Account.player_xp, xp);
     if (Account.player_level < AccountConfig::MaxLevel) Account.player_level = LevelReachedWith(Account.player_xp);
     QuenUtility::Log("GetXp : " + std::to_string(xp) + ", Level : " + std::to_string(Account.player_level),
                      Enums::EndPoint::Dev);

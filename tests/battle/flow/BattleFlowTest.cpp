@@ -164,6 +164,42 @@ TEST_F(BattleFlow, LosingAClearedStagePaysItsRepeatRewardAndBringsTheFirstHero) 
     EXPECT_TRUE(HeroDataArchive::Instance()->IsUnlocked(Enums::HeroType::Hero_Knight));
 }
 
+/// The level numbers that the analytics send count a stage's first clear, in its own difficulty, and the defeats on
+/// the first two stages count on their own. A stage won again pays nothing, a Hard one as much as a Normal one.
+TEST_F(BattleFlow, APlayerCountsEachFirstClearAndEachDefeatOnTheFirstTwoStages) {
+    StartAt({1, 0});
+    const Stage hard{Enums::StageDifficulty::Hard, 1, 1};
+    const auto player = PlayerDataArchive::Instance();
+    const int hardCount = player->HardLevelCount;
+    const auto counts = [&] {
+        return std::tuple(player->LevelCountDict.at(Enums::GameMode::NormalMode).level_count,
+                          player->HardLevelCount - hardCount, player->DefeatCountBefore2Stage);
+    };
+    const struct {
+        Stage stage;
+        bool isVictory;
+        std::tuple<int, int, int> counts;
+        bool paysNothing;
+    } battles[] = {
+        {Normal(1, 2), false, {1, 0, 1}, false}, {Normal(1, 2), false, {1, 0, 2}, false},
+        {Normal(1, 1), false, {1, 0, 3}, false}, {Normal(1, 1), true, {2, 0, 3}, false},
+        {Normal(1, 1), true, {2, 0, 3}, true},   {Normal(1, 3), false, {2, 0, 3}, false},
+        {hard, true, {2, 1, 3}, false},          {hard, true, {2, 1, 3}, true},
+    };
+    for (const auto& [stage, isVictory, after, paysNothing] : battles) {
+        SCOPED_TRACE(fmt::format("{} {}-{} {}", ToInt(stage.difficulty), stage.chapter_id, stage.stage_id,
+                                 isVictory ? "won" : "lost"));
+        StartBattle(stage);
+        const int gold = Gold();
+        EndBattle(isVictory);
+        LeaveResult();
+        EXPECT_EQ(counts(), after);
+        if (paysNothing) {
+            EXPECT_EQ(Gold(), gold);
+        }
+    }
+}
+
 /// A victory whose save has not gone through once the fortress has fallen waits behind the loading popup.
 TEST_F(BattleFlow, AVictoryWhoseSaveIsSlowWaitsBehindTheLoadingPopup) {
     StartAt({1, 4});

@@ -111,5 +111,23 @@ TEST_F(Passes, ADeadlineIsTheStartTheEndOfTheCycleOrTheExpiry) {
     EXPECT_EQ(SeasonPassDataArchive::Instance()->CurrentGoldPassType, PassType::None);
 }
 
+/// A pass listed twice keeps its first row; one whose start cannot be read runs on the dates that the game was built
+/// with, and its end is then not read at all.
+TEST_F(Passes, APassListedTwiceKeepsItsFirstRowAndOneOfAnUnreadableStartTheBuiltInDates) {
+    Launch("2026-01-10T00:00:00Z");
+    SeasonPassTypeConfig::SetConfig({{1, PassType::Gold_Pass, 0, 0, 2, "2026-01-01", 7, "2026-01-20"},
+                                     {2, PassType::Gold_Pass, 0, 0, 2, "2025-01-01", 9, "2027-01-20"},
+                                     {3, PassType::Diamond_Pass, 0, 0, 1, "soon", 5, "never"}});
+    const auto schedule = [](PassType type) {
+        const auto& pass = SeasonPassTypeConfig::SeasonPassTypeDict.at(type);
+        return std::tuple(pass.idx, pass.season_day, pass.SeasonPassStartDateTime, pass.SeasonPassExpireDateTime,
+                          pass.SeasonPassDeadLineDateTime);
+    };
+    EXPECT_EQ(schedule(PassType::Gold_Pass),
+              std::tuple(1, 7, DateTime(2026, 1, 1), DateTime(2026, 1, 20), DateTime(2026, 1, 15)));
+    EXPECT_EQ(schedule(PassType::Diamond_Pass),
+              std::tuple(3, 30, DateTime(2026, 3, 20), DateTime(9999, 12, 31), DateTime(2026, 3, 20)));
+}
+
 }  // namespace
 }  // namespace bf

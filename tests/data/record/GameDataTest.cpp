@@ -5,6 +5,7 @@
 #include "data/record/ResponseUserData.h"
 #include "data/record/SaveKeys.h"
 #include "platform/device/Preferences.h"
+#include "support/math/Counts.h"
 
 namespace bf::test {
 namespace {
@@ -274,6 +275,33 @@ TEST_F(GameDataTest, ExperienceRaisesTheAccountLevelAndAnnouncesItOnce) {
     EXPECT_TRUE(account->IsGetNoti());
     account->GetLevelNoti();
     EXPECT_FALSE(account->IsGetNoti());
+}
+
+/// The level is the last row reached before the first row that needs more, in the table's own order, whatever rows
+/// follow; at the top the experience still grows and the level stays, and experience beyond the largest count stays
+/// there rather than turning negative and taking the level back to nothing.
+TEST_F(GameDataTest, ExperienceWalksTheLevelTableInItsOwnOrderAndStopsAtTheTop) {
+    const struct {
+        int storedLevel, storedXp, gain;
+        int level, xp;
+    } cases[] = {
+        {0, 0, 40, 1, 40},   {1, 40, 50, 1, 90}, {1, 90, 30, 3, 120},
+        {1, 0, 200, 4, 200}, {4, 0, 10, 4, 10},  {3, kLargestCount, 10, 4, kLargestCount},
+    };
+    for (const auto& [storedLevel, storedXp, gain, level, xp] : cases) {
+        SCOPED_TRACE(fmt::format("{} {} +{}", storedLevel, storedXp, gain));
+        EditRecord([&](Json& record) {
+            record["account"] = {{"player_level", storedLevel}, {"player_xp", storedXp}, {"noti_level", storedLevel}};
+        });
+        AccountConfig::LevelDict = {{1, {1, 0, 1}}, {2, {2, 100, 1}}, {3, {3, 50, 1}}, {4, {4, 150, 1}}};
+        AccountConfig::MaxLevel = 4;
+        AccountConfig::GetXpDict.at(AccountXpType::Stage_Clear).get_xp = gain;
+        const auto account = AccountDataArchive::Instance();
+        account->GetXp(AccountXpType::Stage_Clear);
+        EXPECT_EQ(account->Account.player_level, level);
+        EXPECT_EQ(account->Account.player_xp, xp);
+        EXPECT_EQ(account->IsGetNoti(), level > storedLevel);
+    }
 }
 
 }  // namespace

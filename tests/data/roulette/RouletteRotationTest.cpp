@@ -40,5 +40,16 @@ TEST_F(RouletteRotation, ANegativeLengthTakesNoSlotButShortensTheCycle) {
     EXPECT_EQ(Offered(), std::tuple(14, 140, 150, DateTime(2026, 6, 12)));
 }
 
+/// A roulette listed twice keeps its first row: here its day-long slot, and not the second row's, which takes none.
+TEST_F(RouletteRotation, ARouletteListedTwiceKeepsItsFirstRow) {
+    Launch("2026-06-09T01:00:00Z");
+    const auto row = [](int dropType, int hours, int jackpot) {
+        return RouletteConfig::ResponseRoulette{
+            DropType(dropType), Enums::RouletteType(1), 0, 15, 0, 0, "2026-06-09 00:00:00", hours, jackpot};
+    };
+    RouletteConfig::SetConfig({row(14, 24, 140), row(15, 24, 150), row(14, 0, 999)});
+    EXPECT_EQ(Offered(), std::tuple(14, 140, 150, DateTime(2026, 6, 10)));
+}
+
 }  // namespace
 }  // namespace bf

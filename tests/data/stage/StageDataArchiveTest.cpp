@@ -137,5 +137,22 @@ TEST_F(Campaign, AStarPassRewardIsClaimedOncePerTrackAndDifficulty) {
     EXPECT_TRUE(AchievementDataArchive::Instance()->IsAllReceived(StageDifficulty(0)));
 }
 
+/// A claim marks both lists of claims, so that the next save writes both, and one already made marks nothing. A row
+/// stored in the Hard list counts for Hard, whatever difficulty it names.
+TEST_F(Campaign, AStarPassClaimWritesBothDifficultiesAndAStoredRowCountsForItsOwnList) {
+    StartWith(R"({"achievement_hard": [{"difficulty": 1, "achievement_idx": 2, "isFree_received": true,
+        "isPremium_received": false}]})");
+    auto& achievements = AchievementDataArchive::Instance()->AchievementDict;
+    EXPECT_TRUE(achievements.at(kHard).at(2).isFree_received);
+    EXPECT_FALSE(achievements.at(kNormal).at(2).isFree_received);
+
+    Save();
+    achievements.at(kHard).at(1).GetReceived_FreeReward();
+    EXPECT_THAT(DirtyKeys(), testing::IsSupersetOf({"achievement", "achievement_hard"}));
+    Save();
+    achievements.at(kHard).at(2).GetReceived_FreeReward();
+    EXPECT_THAT(DirtyKeys(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace bf::test

@@ -5,6 +5,7 @@
 #include "battle/combat/effects/DefenceCoinDrop.h"
 #include "battle/combat/effects/FxManager.h"
 #include "battle/combat/effects/GainFxController.h"
+#include "battle/combat/effects/GoldLootFx.h"
 #include "battle/combat/effects/OrderInLayerController.h"
 #include "battle/combat/effects/UnitFxController.h"
 #include "battle/combat/effects/WorldTree.h"
@@ -13,6 +14,7 @@
 #include "battle/flow/hud/MainBattleUIController.h"
 #include "battle/units/SkirmishTest.h"
 #include "battle/units/unit/UnitHitBox.h"
+#include "config/battle/NeedXpLvConfig.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -196,6 +198,28 @@ TEST_F(BattleEffects, AGainShowsItsShareOfTheLevel) {
     EXPECT_EQ(label->Text(), "+200%");
     gain->SetUI(3, GainFxController::FxType::Meat);
     EXPECT_EQ(label->Text(), "+3");
+    NeedXpLvConfig::XpDict.at(ChoiceManager_AB::Instance()->ChoiceLevel.Value() + 1).need_xp = 40;
+    gain->SetUI(15, GainFxController::FxType::Exp);
+    EXPECT_EQ(label->Text(), "+37%") << "cut, not rounded";
+}
+
+/// A coin of the gold mine hops to the left and lands where it began, gone from sight; a coin that is to fly to where
+/// it already is has arrived before its play returns.
+TEST_F(BattleEffects, AMinesCoinLandsToTheLeftUnseenAndACoinAlreadyThereArrivesAtOnce) {
+    auto& coin = DefenceCoinDrop::Build(Fx().GetNode(), {});
+    coin.DropCoin({0, 0});
+    Wait(1.1);
+    EXPECT_THAT(coin.GetNode().Position().x, testing::AllOf(testing::Ge(-1.f), testing::Le(-0.7f)));
+    EXPECT_NEAR(coin.GetNode().Position().y, 0, 1e-4);
+    EXPECT_EQ(coin.GetNode().Get<SpriteRenderer>()->color.a, 0);
+
+    Node& hud = MainBattleUIController::Instance()->GetNode();
+    auto& loot = GoldLootFx::Build(hud);
+    const Node& target = MainBattleUIController::Instance()->pauseButton->GetNode();
+    int arrivals = 0;
+    loot.PlayFx(hud, target.Position(), target, [&](GoldLootFx& arrived) { arrivals += &arrived == &loot; });
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_EQ(loot.GetNode().Position(), target.Position());
 }
 
 TEST_F(BattleEffects, ASeraphsTreeGrowsForASecondAndStandsItsWholeTimeBeforeItWithers) {

@@ -184,6 +184,44 @@ TEST_F(BaseUnitTest, AttacksComeOnTheCadence) {
     EXPECT_EQ(attacks, 6);
 }
 
+// A swing longer than the cooldown is played faster so that it ends with the cooldown; a shorter one is not slowed.
+TEST_F(BaseUnitTest, ASwingIsHurriedToFitTheCooldownAndNeverSlowed) {
+    for (const float cooldownPerSwing : {0.5f, 2.f}) {
+        SCOPED_TRACE(cooldownPerSwing);
+        auto& knight = Dummy(kKnight, At(0));
+        ASSERT_GT(knight.atkAnimLength, 0.2f);
+        knight.stat->AtkSpd = knight.atkAnimLength * cooldownPerSwing;
+        const float swing = std::min(knight.atkAnimLength, knight.stat->AtkSpd);
+        knight.SetState(State::Attack);
+        EXPECT_EQ(knight.CurrentState, State::Idle);
+        knight.isAttackable = true;
+        knight.SetState(State::Attack);
+        Wait(swing - 0.05f);
+        EXPECT_EQ(knight.CurrentState, State::Attack);
+        Wait(0.1f);
+        EXPECT_EQ(knight.CurrentState, State::Idle);
+        Roster().ReturnUnit(knight);
+    }
+}
+
+TEST_F(BaseUnitTest, NothingLeadsOutOfDeathAndAFieldsBuffNeverTakesHpAway) {
+    auto& knight = Spawn(kKnight, At(-3));
+    knight.SetDamage(knight.stat->MaxHp / 2);
+    const double wounded = Hp(knight);
+    GimmickManager::Instance()->SetGimmickBuff(0, 0.5f, 0, 0);
+    EXPECT_NEAR(Hp(knight), wounded * 1.5, 1);
+
+    auto& orc = Dummy(kOrc, At(3), 100);
+    GimmickManager::Instance()->SetGimmickBuff(0, 0, 0, -0.5f);
+    EXPECT_EQ(Hp(orc), 100);
+    Kill(orc);
+    for (const State next : {State::Idle, State::Move, State::Attack}) {
+        orc.isAttackable = true;
+        orc.SetState(next);
+        EXPECT_EQ(orc.CurrentState, State::Death) << EnumName(next);
+    }
+}
+
 TEST_F(BaseUnitTest, AUnitTurnsOnlyTowardAPointItDoesNotStandOn) {
     auto& knight = Dummy(kKnight, At(0));
     for (const auto& [behind, turns] : {std::pair(1e-6f, false), {1e-4f, true}}) {

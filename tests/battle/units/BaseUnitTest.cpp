@@ -82,6 +82,30 @@ TEST_F(BaseUnitTest, AChoiceThatCostsMoreHpThanAWoundedUnitHasLeftEndsItsLife) {
     EXPECT_LT(whole.stat->MaxHp, fullHp);
 }
 
+TEST_F(BaseUnitTest, AnIdTellsTheSideGaugeAuraSizeAndSkin) {
+    const struct {
+        int id;
+        bool isEnemy, hasLargeGauge, hasAura;
+        float size;
+        const char* skin;
+    } cases[] = {{kKnight, false, false, false, 1, nullptr},
+                 {kOrc, true, false, false, 1, "A"},
+                 {kOrcChampion, true, true, true, 1, "A"},
+                 {kOgreKing, true, true, false, 2, "default"}};
+    for (const auto& rank : cases) {
+        SCOPED_TRACE(rank.id);
+        auto& unit = Dummy(rank.id, At(0));
+        EXPECT_EQ(unit.IsEnemy, rank.isEnemy);
+        EXPECT_EQ(unit.hpCont, rank.hasLargeGauge ? unit.heroBossHpCont : unit.normalUnitHpCont);
+        EXPECT_EQ(unit.fxController->championAuroraFx->IsActiveSelf(), rank.hasAura);
+        EXPECT_EQ(unit.GetNode().Scale().x, rank.size);
+        if (rank.skin) {
+            EXPECT_EQ(unit.skeleton->Skin(), rank.skin);
+        }
+        Roster().ReturnUnit(unit);
+    }
+}
+
 TEST_F(BaseUnitTest, RankDecidesWhatCrowdControlReaches) {
     const struct {
         int id;

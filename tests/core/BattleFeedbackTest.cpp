@@ -4,6 +4,7 @@
 #include "core/gauges/VitalGaugeController.h"
 #include "core/skeleton/SpineRenderController.h"
 #include "core/skeleton/SpineSwitcher.h"
+#include "core/skeleton/SpineUITransform.h"
 #include "core/sound/SfxController.h"
 #include "engine/Frames.h"
 #include "engine/render/SpriteRenderer.h"
@@ -95,6 +96,12 @@ TEST(SpineRenderController, FlashesOnceAndReturnsToTheStateOfTheMoment) {
     tint.SetSkinColor(Tint::ColorState::Red);
     tint.PlayHitColorFx();
     EXPECT_EQ(figure.black, Tint::RedColor);
+
+    // Freezing a figure that is frozen already does not cut its flash short.
+    tint.SetSkinColor(Tint::ColorState::Freeze);
+    tint.PlayHitColorFx();
+    tint.SetSkinColor(Tint::ColorState::Freeze);
+    EXPECT_EQ(figure.black, Tint::HitColor);
 }
 
 TEST(SpineForInGame, KeepsItsSkeletonForAnUnknownKeyAndHidesForAnEmptyOne) {
@@ -109,6 +116,40 @@ TEST(SpineForInGame, KeepsItsSkeletonForAnUnknownKeyAndHidesForAnEmptyOne) {
     EXPECT_TRUE(view.IsEnabled());
     switcher.SetSpine(1005);
     EXPECT_FALSE(view.IsEnabled());
+}
+
+TEST(SpineForUI, TintsAtOnceWithoutADurationAndElseFadesOverIt) {
+    auto& view = scene::Root().AddChild().Add<SkeletonGraphic>();
+    auto& switcher = view.GetNode().Add<SpineForUI>();
+    switcher.SetColor(Color::Black(), 0);
+    EXPECT_EQ(view.color, Color::Black());
+    switcher.SetColor(Color::White(), 1);
+    RunFrames(0.5f);
+    EXPECT_NEAR(view.color.r, 0.5f, 0.02f);
+    RunFrames(0.6f);
+    EXPECT_EQ(view.color, Color::White());
+}
+
+// A hero's offsets give its size whatever it is; other figures take theirs only where asked, and never a size of none.
+TEST(SpineUITransform, PlacesAFigureByItsEntryAndSizesItAsItsKindAsks) {
+    const SkeletonData* wizard = SkeletonData::Get("unit_5");
+    const struct {
+        bool isHero, isCustomScale;
+        float storedScale, scale;
+    } cases[] = {{false, true, 0, 1}, {false, true, 1.5f, 1.5f}, {false, false, 1.5f, 0.8f}, {true, false, 0, 0}};
+    for (const auto& row : cases) {
+        auto& node = scene::Root().AddChild();
+        node.SetScale(0.8f);
+        auto& place = row.isHero ? node.Add<SpineUITransform_Hero>() : node.Add<SpineUITransform>();
+        place.isCustomScale = row.isCustomScale;
+        place.spineDict = {{wizard, {12, -30}, row.storedScale}};
+        place.SetPos(nullptr);
+        place.SetPos(SkeletonData::Get("unit_3"));
+        EXPECT_EQ(node.AnchoredPosition(), Vec2{}) << row.storedScale;
+        place.SetPos(wizard);
+        EXPECT_EQ(node.AnchoredPosition(), (Vec2{12, -30})) << row.storedScale;
+        EXPECT_EQ(node.Scale().x, row.scale) << row.isHero << row.storedScale;
+    }
 }
 
 TEST(SfxController, RotatesItsPoolsAndHasAClipForEverySound) {

@@ -3,6 +3,7 @@
 #include "core/Constants.h"
 #include "core/QuenUtility.h"
 #include "core/UnlimitInt.h"
+#include "core/assets/ItemSpriteContainer.h"
 #include "data/PlayerSession.h"
 
 namespace bf {
@@ -50,6 +51,35 @@ TEST_F(Products, OfUnitsFormFourBlocks) {
     EXPECT_TRUE(IsLevelUpPackage(LvUp_Unit_28_1, true));
     EXPECT_FALSE(IsLevelUpPackage(LvUp_Unit_7_2, true));
     EXPECT_FALSE(IsPromotionPackage(Spin_Token_1, false));
+}
+
+using TraitIcons = test::PlayerSession;
+
+// The trait tree asks the picture registry by one number that tells the grade, the kind and, for skills, which skill.
+TEST_F(TraitIcons, AreAskedForByTheKeyOfGradeKindAndSkill) {
+    using enum Enums::Trait;
+    using enum Enums::TraitGrade;
+    auto& icons = ItemSpriteContainer::Instance()->traitIconDict;
+    const IntIconDictionary packaged = icons;
+    std::vector<int> keys;
+    icons = IntIconDictionary([&](int key) {
+        keys.push_back(key);
+        return Sprite();
+    });
+    const struct {
+        Enums::TraitGrade grade;
+        Enums::Trait type;
+        Enums::Skill skill;
+        int level;
+    } cases[] = {
+        {High, Skill_Unlock, Enums::Skill::Freeze, 0},          {High, Skill_Unlock, Enums::Skill::Freeze, 1},
+        {Normal, Skill_Enhance, Enums::Skill::Meteor, 2},       {High, Play_Skill_Repeat, Enums::Skill::Attack, 1},
+        {Normal, Fortress_Hp_Up, Enums::Skill::None, 1},        {High, Fortress_Hp_Up, Enums::Skill::None, 1},
+        {High, Hero_Immediately_Summon, Enums::Skill::None, 1}, {Normal, Unit_Hp_Up, Enums::Skill::None, 1}};
+    for (const auto& trait : cases)
+        GetTraitIcon(trait.grade, trait.type, trait.skill, Enums::UnitType::None, trait.level);
+    icons = packaged;
+    EXPECT_THAT(keys, testing::ElementsAre(11002, 21002, 30001, 41004, 9, 1009, 1020));
 }
 
 TEST(QuenUtility, RoundsHalvesUpButTruncatesNegatives) {

@@ -55,6 +55,7 @@ TEST_F(Pipeline, RetriesBackOffUntilSuccessOrTheLastAttempt) {
                 Throws<RetryExceededException>(testing::Field(&RetryExceededException::Errors, testing::SizeIs(3))));
     EXPECT_THAT(backoffs, ElementsAre(5, 5, 10));
     EXPECT_EQ(server.TakeRequests().size(), 5u);
+    EXPECT_THAT(log->All(), HasSubstr("\npollenbrook::RetryMiddleware: Exceeded max retry attempts. Errors: "));
 }
 
 TEST_F(Pipeline, AnAttemptThatTimesOutIsRetried) {

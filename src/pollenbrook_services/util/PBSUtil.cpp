@@ -89,10 +89,13 @@ std::string GenerateCID() {
 }
 
 JsonValue ConvertToJObject(const JsonValue& value, bool allowAbsent) {
+    const bool isText = value && (*value).is_string();
+    const bool isBlank = !value || (isText && bf::Trim((*value).get<std::string>()).empty());
+    if (isBlank) return allowAbsent ? JsonValue() : JsonValue(Json::object());
     try {
-        const JsonValue object = value && (*value).is_string() ? JsonValue::Parse((*value).get<std::string>()) : value;
-        if (!object) return allowAbsent ? JsonValue() : JsonValue(Json::object());
-        if (!(*object).is_object()) throw JsonException("expected an object");
+        // The text "null" holds no object either, and is no blank.
+        const JsonValue object = isText ? JsonValue::Parse((*value).get<std::string>()) : value;
+        if (!object || !(*object).is_object()) throw JsonException("expected an object");
         return object;
     } catch (const JsonException&) {
         throw FormatException("Failed to convert string to json object.", std::current_exception());

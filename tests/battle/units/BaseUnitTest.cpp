@@ -82,6 +82,30 @@ TEST_F(BaseUnitTest, AChoiceThatCostsMoreHpThanAWoundedUnitHasLeftEndsItsLife) {
     EXPECT_LT(whole.stat->MaxHp, fullHp);
 }
 
+TEST_F(BaseUnitTest, AnIdTellsTheSideGaugeAuraSizeAndSkin) {
+    const struct {
+        int id;
+        bool isEnemy, hasLargeGauge, hasAura;
+        float size;
+        const char* skin;
+    } cases[] = {{kKnight, false, false, false, 1, nullptr},
+                 {kOrc, true, false, false, 1, "A"},
+                 {kOrcChampion, true, true, true, 1, "A"},
+                 {kOgreKing, true, true, false, 2, "default"}};
+    for (const auto& rank : cases) {
+        SCOPED_TRACE(rank.id);
+        auto& unit = Dummy(rank.id, At(0));
+        EXPECT_EQ(unit.IsEnemy, rank.isEnemy);
+        EXPECT_EQ(unit.hpCont, rank.hasLargeGauge ? unit.heroBossHpCont : unit.normalUnitHpCont);
+        EXPECT_EQ(unit.fxController->championAuroraFx->IsActiveSelf(), rank.hasAura);
+        EXPECT_EQ(unit.GetNode().Scale().x, rank.size);
+        if (rank.skin) {
+            EXPECT_EQ(unit.skeleton->Skin(), rank.skin);
+        }
+        Roster().ReturnUnit(unit);
+    }
+}
+
 TEST_F(BaseUnitTest, RankDecidesWhatCrowdControlReaches) {
     const struct {
         int id;
@@ -182,6 +206,44 @@ TEST_F(BaseUnitTest, AttacksComeOnTheCadence) {
     knight.OnAttack.Add(knight, [&] { ++attacks; });
     Wait(knight.stat->AtkSpd * 5.5);
     EXPECT_EQ(attacks, 6);
+}
+
+// A swing longer than the cooldown is played faster so that it ends with the cooldown; a shorter one is not slowed.
+TEST_F(BaseUnitTest, ASwingIsHurriedToFitTheCooldownAndNeverSlowed) {
+    for (const float cooldownPerSwing : {0.5f, 2.f}) {
+        SCOPED_TRACE(cooldownPerSwing);
+        auto& knight = Dummy(kKnight, At(0));
+        ASSERT_GT(knight.atkAnimLength, 0.2f);
+        knight.stat->AtkSpd = knight.atkAnimLength * cooldownPerSwing;
+        const float swing = std::min(knight.atkAnimLength, knight.stat->AtkSpd);
+        knight.SetState(State::Attack);
+        EXPECT_EQ(knight.CurrentState, State::Idle);
+        knight.isAttackable = true;
+        knight.SetState(State::Attack);
+        Wait(swing - 0.05f);
+        EXPECT_EQ(knight.CurrentState, State::Attack);
+        Wait(0.1f);
+        EXPECT_EQ(knight.CurrentState, State::Idle);
+        Roster().ReturnUnit(knight);
+    }
+}
+
+TEST_F(BaseUnitTest, NothingLeadsOutOfDeathAndAFieldsBuffNeverTakesHpAway) {
+    auto& knight = Spawn(kKnight, At(-3));
+    knight.SetDamage(knight.stat->MaxHp / 2);
+    const double wounded = Hp(knight);
+    GimmickManager::Instance()->SetGimmickBuff(0, 0.5f, 0, 0);
+    EXPECT_NEAR(Hp(knight), wounded * 1.5, 1);
+
+    auto& orc = Dummy(kOrc, At(3), 100);
+    GimmickManager::Instance()->SetGimmickBuff(0, 0, 0, -0.5f);
+    EXPECT_EQ(Hp(orc), 100);
+    Kill(orc);
+    for (const State next : {State::Idle, State::Move, State::Attack}) {
+        orc.isAttackable = true;
+        orc.SetState(next);
+        EXPECT_EQ(orc.CurrentState, State::Death) << EnumName(next);
+    }
 }
 
 TEST_F(BaseUnitTest, AUnitTurnsOnlyTowardAPointItDoesNotStandOn) {

@@ -33,6 +33,29 @@ TEST_F(Dungeons, TicketsAreSpentExchangedAndNeverOverdrawn) {
     EXPECT_EQ(std::pair(gold.free_ticket, gold.ads_ticket), std::pair(5, 2));
 }
 
+TEST_F(Dungeons, ANewPlayerHasTwoOfEachTicketAndEachDayIsRefilledOnceHoweverOftenTheGameStarts) {
+    Launch("2026-06-10T09:00:00Z");
+    const auto archive = DungeonDataArchive::Instance();
+    EXPECT_EQ(archive->LastTicketRefillAt, calendar::Today());
+    ASSERT_EQ(archive->DungeonDict.size(), 4);
+    for (const auto& [dungeon, record] : archive->DungeonDict) {
+        EXPECT_EQ(std::tuple(record.free_ticket, record.ads_ticket, record.last_level, record.best_level),
+                  std::tuple(2, 2, 1, 0))
+            << EnumName(dungeon);
+    }
+
+    // Only the gold rush offers next the level last entered.
+    auto& conqueror = DungeonDataArchive::Of(Dungeon::Conqueror);
+    conqueror.EnterDungeon(4, calendar::Now());
+    EXPECT_EQ(std::pair(conqueror.free_ticket, conqueror.last_level), std::pair(1, 1));
+
+    Relaunch("2026-06-10T23:59:00Z");
+    EXPECT_EQ(DungeonDataArchive::Of(Dungeon::Conqueror).free_ticket, 1);
+    Relaunch("2026-06-11T00:01:00Z");
+    EXPECT_EQ(DungeonDataArchive::Of(Dungeon::Conqueror).free_ticket, 2);
+    EXPECT_EQ(DungeonDataArchive::Instance()->LastTicketRefillAt, calendar::Today());
+}
+
 TEST_F(Dungeons, StoredLevelsAreBroughtInsideTheTable) {
     Launch();
     const int max = DungeonGoldConfig::MaxLevel;

@@ -244,5 +244,43 @@ TEST_F(Heroes, TheSeraphsTreeHealsTroopsButNoHeroesAndGoesWithTheBattle) {
     tree->WorldTreeReset();  // must not release it a second time
 }
 
+// Each skill row restates the whole skill: the last one reached sets the cooldown and the period, while the tree stands
+// as long and heals as much as the best of them.
+TEST_F(Heroes, TheSeraphsLastSkillRowSetsHerCooldownAndPeriodAndHerBestRowsTheTreesTimeAndHeal) {
+    using Type = HeroTraitConfig::TraitType;
+    auto& rows = HeroTraitConfig::TraitDict.at(HeroType::Hero_Seraph);
+    const auto kept = rows;
+    rows = {{.get_lv = 1,
+             .trait_type = Type::FirstSkillUpgrade,
+             .factor_1 = 9,
+             .factor_2 = 3,
+             .factor_3 = 0.7f,
+             .factor_cool = 12},
+            {.get_lv = 1,
+             .trait_type = Type::FirstSkillUpgrade,
+             .factor_1 = 5,
+             .factor_2 = 1,
+             .factor_3 = 0.3f,
+             .factor_cool = 20}};
+    auto& seraph = Deploy<SeraphHero>(HeroType::Hero_Seraph, At(-3));
+    rows = kept;
+    EXPECT_EQ(seraph.GetSkillCooltime(), 20);
+
+    WaitOutOfReach(seraph);
+    BaseUnit& knight = Dummy(kKnight, At(-2));
+    knight.SetDamage(1000.0);
+    ASSERT_TRUE(WaitUntil([&] { return bool(seraph.skillModule->worldTree); }, 2));
+    seraph.SetStun(60);
+    const double heal = 0.7 * seraph.stat->AttackPower;
+    Wait(1.1);
+    EXPECT_NEAR(Lost(knight), 1000 - heal, 0.01);
+    Wait(1);
+    EXPECT_NEAR(Lost(knight), 1000 - 2 * heal, 0.01) << "a heal every second";
+    Wait(7.5);
+    EXPECT_TRUE(seraph.skillModule->worldTree) << "nine seconds of healing after its growth";
+    Wait(0.6);
+    EXPECT_FALSE(seraph.skillModule->worldTree);
+}
+
 }  // namespace
 }  // namespace bf

@@ -314,6 +314,28 @@ TEST_F(BattleFlow, TheSecondsOfAStageActionCountTheTimeAPausedOrAwayBattleStoodS
     }
 }
 
+TEST_F(BattleFlow, AModeThatIsLeftStopsItsClockAndIsSetUpAgainWhenItComesBack) {
+    StartWithoutWaves();
+    Wait(2);
+    auto& modes = *GameModeManager::Instance();
+    const Ref<GameMode> normal = modes.CurrentModeController();
+    const int counted = normal->realTimer();
+    EXPECT_GE(counted, 1);
+
+    modes.ChangeGameMode(Enums::GameMode::GoldRushMode);
+    EXPECT_EQ(modes.CurrentModeController()->Mode, Enums::GameMode::GoldRushMode);
+    EXPECT_FALSE(normal->GetNode().IsActiveSelf());
+    Wait(3);
+    EXPECT_EQ(normal->realTimer(), counted) << "its clock ended as it was left";
+
+    modes.ChangeGameMode(Enums::GameMode::NormalMode);
+    EXPECT_EQ(modes.CurrentModeController(), normal);
+    EXPECT_TRUE(normal->GetNode().IsActiveSelf());
+    EXPECT_FALSE(normal->IsVictory());
+    Wait(2);
+    EXPECT_EQ(normal->realTimer(), counted) << "a clock starts only with a battle";
+}
+
 TEST_F(BattleFlow, MalformedRemoteSwitchesAreIgnored) {
     StartAt({1, 1});
     auto& remote = const_cast<TessalineGameConfig&>(Tessaline::gameConfig());

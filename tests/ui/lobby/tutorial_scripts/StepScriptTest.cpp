@@ -396,17 +396,24 @@ TEST_F(StepScripts, TheChoiceScriptsWaitToBeContinuedAndLeaveTheGamePaused) {
     WaitForPanel("ChoiceUIController_AB");
     EXPECT_EQ(Run<TutorialSelectChoice>(), (Phases{201, 202}));
     ExpectTimings(Find<TutorialSelectChoice>());
+    EXPECT_TRUE(IsPaused() && !IsTaught());
 
+    const auto waitsPausedWithoutOverlay = [] {
+        return IsPaused() && IsTaught() && !TutorialUIController::Instance()->IsOpen();
+    };
     EXPECT_EQ(Run<TutorialGetGoldChoice>(), Phases{2601});
+    EXPECT_TRUE(waitsPausedWithoutOverlay());
     Find<TutorialGetGoldChoice>().NextPhaseShowGoldChoice();
     EXPECT_EQ(Follow(Find<TutorialGetGoldChoice>()), (Phases{2603, 2604}));
     ExpectTimings(Find<TutorialGetGoldChoice>());
+    EXPECT_TRUE(IsPaused() && !IsTaught());
 
     auto& special = Find<TutorialGetSpecialChoice>();
     special.StartTutorial();
     Frames(1);
     EXPECT_TRUE(Shows("Take 4 choices"));
     Follow(special);
+    EXPECT_TRUE(waitsPausedWithoutOverlay());
     special.GetNextPhase();
     EXPECT_EQ(Follow(special), Phases{2403});
     ExpectTimings(special);

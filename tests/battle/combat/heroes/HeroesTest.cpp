@@ -208,6 +208,17 @@ TEST_F(Heroes, TheSeraphHealsOnlyTheNearestWounded) {
     EXPECT_EQ(Lost(*wounded[3]), 1000);
 }
 
+TEST_F(Heroes, AnAllyWhoFallsWhileTheSeraphsHealIsUnderWayIsNotRaised) {
+    BaseUnit &falling = Dummy(kKnight, At(-2.4f)), &standing = Dummy(kKnight, At(-1.9f));
+    falling.SetDamage(1000.0);
+    standing.SetDamage(1000.0);
+    const Hero& seraph = Deploy(HeroType::Hero_Seraph, At(-3));
+    ASSERT_TRUE(WaitUntil([&] { return seraph.skeleton->IsPlaying("heal"); }, 2));
+    Kill(falling);
+    ASSERT_TRUE(WaitUntil([&] { return Lost(standing) < 1000; }, 2));
+    EXPECT_LE(Hp(falling), 0);
+}
+
 TEST_F(Heroes, TheSeraphWithNobodyToHealWaitsAtTheEnemyBarricadeWithoutStriking) {
     const Hero& seraph = Deploy(HeroType::Hero_Seraph, At(-3));
     const auto gap = [&] { return std::abs(EnemyFortress().GetBarricadePoint().x - seraph.CenterAnchor().x); };

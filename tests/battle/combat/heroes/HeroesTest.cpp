@@ -231,6 +231,10 @@ TEST_F(Heroes, TheSeraphWithNobodyToHealWaitsAtTheEnemyBarricadeWithoutStriking)
 
 TEST_F(Heroes, TheSeraphsTreeHealsTroopsButNoHeroesAndGoesWithTheBattle) {
     auto& seraph = Deploy<SeraphHero>(HeroType::Hero_Seraph, At(-3));
+    const auto skill = FirstSkill(HeroType::Hero_Seraph);
+    // What the tree heals is set as she comes: a buff that she takes later makes her heal attack stronger alone.
+    const double heal = skill.factor_3 * seraph.stat->AttackPower;
+    seraph.stat->AttackPower *= 2;
     WaitOutOfReach(seraph);
     BaseUnit& knight = Dummy(kKnight, At(-2));
     knight.SetDamage(1000.0);
@@ -238,9 +242,6 @@ TEST_F(Heroes, TheSeraphsTreeHealsTroopsButNoHeroesAndGoesWithTheBattle) {
     ASSERT_TRUE(WaitUntil([&] { return bool(seraph.skillModule->worldTree); }, 2));
     const auto tree = seraph.skillModule->worldTree;
     seraph.SetStun(60);
-
-    const auto skill = FirstSkill(HeroType::Hero_Seraph);
-    const double heal = skill.factor_3 * seraph.stat->AttackPower;
     Wait(0.9);
     EXPECT_EQ(Lost(knight), 1000);
     Wait(0.2);

@@ -230,10 +230,12 @@ TEST_F(BattleFlow, GivingUpRecordsNothingAndTheNextBattleInheritsNothing) {
     Flow().GrantTimerBoost();
     ASSERT_TRUE(WaitUntil([&] { return AnswerChoice(), IsTappable("MainBattleUIController/pause"); }));
     Choices().GetNextChoice();
+    TakeEvents();
     Tap("MainBattleUIController/pause");
     TapWhenReady("PauseUIController/exit");
     TapWhenReady("ExitUIController/exit");
     Wait(1);
+    EXPECT_EQ(TakeEvents("TrackLevelFailed"), Json::array()) << "a battle given up is no defeat";
     EXPECT_EQ(Flow().CurrentGameState(), State::Main);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(Stages().IsStagePlayed(Normal(1, 6)));

@@ -27,6 +27,12 @@ TEST(Localization, FollowsTheDeviceUntilThePlayerChooses) {
     LocalizationManager::Instance()->ChangeLanguage(Language::German);
     scene::Shutdown();
     EXPECT_EQ(LocalizationManager::Instance()->GetText("text_buy"), "Kaufen");
+
+    // English is the first language: a choice of it is a choice all the same.
+    LocalizationManager::Instance()->ChangeLanguage(Language::English);
+    EXPECT_EQ(Preferences::GetInt(LocalizationManager::LanguageKey, -1), 0);
+    scene::Shutdown();
+    EXPECT_EQ(LocalizationManager::Instance()->GetText("text_buy"), "Buy");
 }
 
 TEST(Localization, RepeatsEachLookUpInTheNewLanguage) {

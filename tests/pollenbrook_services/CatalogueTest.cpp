@@ -390,6 +390,30 @@ TEST_F(Catalogue, ARequestThatMustNotBeSentIsRefused) {
     EXPECT_THAT(server.TakeRequests(), IsEmpty());
 }
 
+// The refusal names the first empty id alone, so that a game that sent a good activity learns which id was wrong.
+TEST_F(Catalogue, AnActivityRequestWithAnEmptyIdIsRefusedForItsFirstEmptyIdAlone) {
+    const std::tuple<Act, const char*, const char*> cases[] = {
+        {SENDS(ClaimActivityQuestAsync(client, session, "a", "")), "QuestId cannot be null or empty.", "QuestId"},
+        {SENDS(ClaimActivityQuestAsync(client, session, "", "")), "ActivityId cannot be null or empty.", "ActivityId"},
+        {SENDS(ClaimActivityQuestAsync(client, session, "", "q")), "ActivityId cannot be null or empty.", "ActivityId"},
+        {SENDS(GetActivityGroupStateAsync(client, session, "a", "")), "GroupId cannot be null or empty.", "GroupId"},
+        {SENDS(ResetActivityGroupStateAsync(client, session, "", "")), "ActivityId cannot be null or empty.",
+         "ActivityId"},
+        {SENDS(GetActivityQuestsAsync(client, session, "")), "ActivityId cannot be null or empty.", "ActivityId"},
+        {SENDS(ResetActivityQuestsAsync(client, session, "")), "ActivityId cannot be null or empty.", "ActivityId"},
+    };
+    for (const auto& [act, message, property] : cases) {
+        try {
+            act();
+            ADD_FAILURE() << message;
+        } catch (const ArgumentException& refusal) {
+            EXPECT_STREQ(refusal.what(), message);
+            EXPECT_EQ(refusal.Parameter, property) << message;
+        }
+    }
+    EXPECT_THAT(server.TakeRequests(), IsEmpty());
+}
+
 TEST_F(Catalogue, AChangedLetterChangesOnlyItsOwnHashAndTheLists) {
     server.Answer({Ok(R"([{"id":"1"},{"id":"2"}])"), Ok(R"([{"id":"1"},{"id":"2","read":true}])"), Ok("[]")});
     const auto before = FetchLettersAsync(client, session, 1, {}).Get(),

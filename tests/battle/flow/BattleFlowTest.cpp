@@ -266,10 +266,12 @@ TEST_F(BattleFlow, GivingUpRecordsNothingAndTheNextBattleInheritsNothing) {
     Flow().GrantTimerBoost();
     ASSERT_TRUE(WaitUntil([&] { return AnswerChoice(), IsTappable("MainBattleUIController/pause"); }));
     Choices().GetNextChoice();
+    TakeEvents();
     Tap("MainBattleUIController/pause");
     TapWhenReady("PauseUIController/exit");
     TapWhenReady("ExitUIController/exit");
     Wait(1);
+    EXPECT_EQ(TakeEvents("TrackLevelFailed"), Json::array()) << "a battle given up is no defeat";
     EXPECT_EQ(Flow().CurrentGameState(), State::Main);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(Stages().IsStagePlayed(Normal(1, 6)));
@@ -348,6 +350,28 @@ TEST_F(BattleFlow, TheSecondsOfAStageActionCountTheTimeAPausedOrAwayBattleStoodS
         Wait(2);
         EXPECT_NEAR(reportedSecond() - before, 62, 1) << how;
     }
+}
+
+TEST_F(BattleFlow, AModeThatIsLeftStopsItsClockAndIsSetUpAgainWhenItComesBack) {
+    StartWithoutWaves();
+    Wait(2);
+    auto& modes = *GameModeManager::Instance();
+    const Ref<GameMode> normal = modes.CurrentModeController();
+    const int counted = normal->realTimer();
+    EXPECT_GE(counted, 1);
+
+    modes.ChangeGameMode(Enums::GameMode::GoldRushMode);
+    EXPECT_EQ(modes.CurrentModeController()->Mode, Enums::GameMode::GoldRushMode);
+    EXPECT_FALSE(normal->GetNode().IsActiveSelf());
+    Wait(3);
+    EXPECT_EQ(normal->realTimer(), counted) << "its clock ended as it was left";
+
+    modes.ChangeGameMode(Enums::GameMode::NormalMode);
+    EXPECT_EQ(modes.CurrentModeController(), normal);
+    EXPECT_TRUE(normal->GetNode().IsActiveSelf());
+    EXPECT_FALSE(normal->IsVictory());
+    Wait(2);
+    EXPECT_EQ(normal->realTimer(), counted) << "a clock starts only with a battle";
 }
 
 TEST_F(BattleFlow, MalformedRemoteSwitchesAreIgnored) {

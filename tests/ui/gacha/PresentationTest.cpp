@@ -55,6 +55,27 @@ TEST_F(PresentationTest, ABoxIsSqueezedOpenedAndPoursItsItemsIntoACentredGrid) {
     EXPECT_EQ(items.Find("sample_0")->AnchoredPosition(), Vec2(0, 0));
 }
 
+TEST_F(PresentationTest, ABoxOfNoKnownKindOrWithoutItsSampleStillOpensAndGivesBackItsButtons) {
+    Open("BoxOpeningController");
+    const auto show = scene::Find<BoxOpeningController>();
+    const Node& items = *show->GetNode().Find("items");
+    const auto open = [&](BoxOpeningController::BoxType kind) {
+        show->StartOpeningSequence(kind);
+        Wait(0.3 + 1 + kMargin);
+        EXPECT_TRUE(IsTappable("BoxOpeningController/normal") && IsTappable("BoxOpeningController/epic"));
+        EXPECT_EQ(items.ChildCount(), 0);
+    };
+
+    const auto unknown = static_cast<BoxOpeningController::BoxType>(2);
+    EXPECT_EQ(show->GetRandomItemCount(unknown), 0);
+    open(unknown);
+
+    show->testItem = {};
+    testing::internal::CaptureStderr();
+    open(BoxOpeningController::BoxType::Epic);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("template is not assigned"));
+}
+
 TEST_F(PresentationTest, AGachaBoxDropsInThenOpensOnceAndFliesItsRewardToTheMiddle) {
     Open("GachaBoxOpeningController");
     const auto show = scene::Find<GachaBoxOpeningController>();

@@ -2,6 +2,7 @@
 #include "battle/combat/fortress/CannonFortress.h"
 #include "battle/combat/fortress/EnemyFortressVitalGaugeController.h"
 #include "battle/combat/fortress/GoldMine.h"
+#include "battle/combat/fortress/HpGaugeController.h"
 #include "battle/combat/fortress/RaidBossFortress.h"
 #include "battle/combat/fortress/TowerAttackModule.h"
 #include "battle/flow/choices/ChoiceManager_AB.h"
@@ -11,6 +12,7 @@
 #include "config/dungeons/RaidConfig.h"
 #include "core/Constants.h"
 #include "data/castle/CastleDataArchive.h"
+#include "data/roster/HeroDataArchive.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace bf {
@@ -79,6 +81,69 @@ TEST_F(Fortresses, EachChampionsMarkStandsWhereTheHealthBarEndsAtItsThreshold) {
         EXPECT_NEAR(markX, x, 1e-4f);
         castle.Hp.SetValue(castle.MaxHp * share);
         EXPECT_NEAR(barEnd(), markX, 1e-4f);
+    }
+}
+
+// A mark tells a player who has a hero to answer with where a champion of the chapter stage will come.
+TEST_F(Fortresses, TheChampionMarksShowInAChapterStageWithAHeroAndDimForTheFirstTwoChampionsOnly) {
+    auto& gauge = *EnemyFortress().HpCont.As<EnemyFortressVitalGaugeController>();
+    const auto marks = [&] {
+        std::string seen;
+        for (const auto& icon : gauge.bossIcons) {
+            seen += icon.bossIconObject->IsActiveSelf() ? "shown " : "hidden ";
+            seen += icon.bossLineActiveObject->IsActiveSelf() && !icon.bossLineDimObject->IsActiveSelf() &&
+                            icon.bossImageObject->IsActiveSelf()
+                        ? "bright; "
+                        : "dim; ";
+        }
+        return seen;
+    };
+    const auto setUp = [&] { gauge.Initialize(VitalGaugeController::GaugeType::Fortress, true); };
+    auto& heroes = HeroDataArchive::Instance()->HeroDict;
+    const auto unlocked = heroes;
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"shown bright; shown bright; ", setUp},
+        {"shown bright; shown bright; ", [&] { gauge.RefreshBossIcon(3); }},
+        {"shown bright; shown bright; ", [&] { gauge.RefreshBossIcon(0); }},
+        {"shown bright; shown dim; ", [&] { gauge.RefreshBossIcon(2); }},
+        {"shown dim; shown dim; ", [&] { gauge.RefreshBossIcon(1); }},
+        {"hidden bright; hidden bright; ",
+         [&] {
+             for (auto& [type, hero] : heroes) hero.is_unlocked = false;
+             setUp();
+         }},
+        {"hidden bright; hidden bright; ",
+         [&] {
+             heroes = unlocked;
+             GameModeManager::Instance()->ChangeGameMode(Enums::GameMode::BossMode);
+             setUp();
+         }},
+        {"hidden bright; hidden bright; ", [&] { gauge.RefreshBossIcon(1); }},
+    };
+    for (const auto& [expected, step] : steps) {
+        step();
+        EXPECT_EQ(marks(), expected);
+    }
+}
+
+// A bar that its sliding mask reveals stays within its ends, whatever health it is given.
+TEST_F(Fortresses, AMaskedHealthBarStopsAtItsEnds) {
+    Ref<HpGaugeController> bar;
+    scene::BuildApart([&] {
+        Node& node = scene::Root().AddChild("bar");
+        bar = node.Add<HpGaugeController>();
+        bar->bgSprite = node.AddChild("bg").Add<SpriteRenderer>();
+        bar->fgSprite = node.AddChild("fg").Add<SpriteRenderer>();
+        bar->championUnitHpLineObject = node.AddChild("champion");
+        bar->gaugeMask = node.AddChild("mask");
+        bar->gaugeMask->SetLocalPosition({0, 0.3f});
+        bar->gaugeMaskPosX_Range = {-0.5f, 0.5f};
+    });
+    const std::pair<double, float> cases[] = {{25, -0.25f}, {150, 0.5f}, {100, 0.5f}, {-20, -0.5f}, {0, -0.5f}};
+    for (const auto& [hp, x] : cases) {
+        bar->SetGauge(hp, 100);
+        EXPECT_FLOAT_EQ(bar->gaugeMask->LocalPosition().x, x) << hp;
+        EXPECT_FLOAT_EQ(bar->gaugeMask->LocalPosition().y, 0.3f) << hp;
     }
 }
 

@@ -50,6 +50,19 @@ TEST_F(Gimmicks, SoCanEveryHeroWhoFights) {
     }
 }
 
+// With nobody wounded, the healer goes to the nearest building as another hero would, and stands by it.
+TEST_F(Gimmicks, TheSeraphWithNobodyToHealWaitsByTheNearestBuildingWithoutStrikingIt) {
+    auto& armory = Armory(Gimmick_NeutralArmory::kWeapons, 20, 0.5f);
+    const BaseUnit& seraph = *Roster().GetHero(Enums::HeroType::Hero_Seraph, At(-2.4f));
+    ASSERT_TRUE(WaitUntil([&] { return seraph.CurrentState == BaseUnit::State::Idle; }, 30));
+    Wait(5);
+    EXPECT_EQ(seraph.CurrentState, BaseUnit::State::Idle);
+    const float reach = seraph.stat->AttackDistance;
+    EXPECT_LT(seraph.CenterAnchor().x, EnemyFortress().GetBarricadePoint().x - reach - 1) << "short of the barricade";
+    EXPECT_GT(seraph.CenterAnchor().x, -2.3f) << "it has walked";
+    EXPECT_FALSE(armory.isDestory);
+}
+
 TEST_F(Gimmicks, FallenArmoriesAddUpForTheSideThatStruckLast) {
     const auto gimmicks = GimmickManager::Instance();
     auto& knight = Pose(kKnight, -2.5f);

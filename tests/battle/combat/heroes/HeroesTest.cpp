@@ -208,6 +208,17 @@ TEST_F(Heroes, TheSeraphHealsOnlyTheNearestWounded) {
     EXPECT_EQ(Lost(*wounded[3]), 1000);
 }
 
+TEST_F(Heroes, AnAllyWhoFallsWhileTheSeraphsHealIsUnderWayIsNotRaised) {
+    BaseUnit &falling = Dummy(kKnight, At(-2.4f)), &standing = Dummy(kKnight, At(-1.9f));
+    falling.SetDamage(1000.0);
+    standing.SetDamage(1000.0);
+    const Hero& seraph = Deploy(HeroType::Hero_Seraph, At(-3));
+    ASSERT_TRUE(WaitUntil([&] { return seraph.skeleton->IsPlaying("heal"); }, 2));
+    Kill(falling);
+    ASSERT_TRUE(WaitUntil([&] { return Lost(standing) < 1000; }, 2));
+    EXPECT_LE(Hp(falling), 0);
+}
+
 TEST_F(Heroes, TheSeraphWithNobodyToHealWaitsAtTheEnemyBarricadeWithoutStriking) {
     const Hero& seraph = Deploy(HeroType::Hero_Seraph, At(-3));
     const auto gap = [&] { return std::abs(EnemyFortress().GetBarricadePoint().x - seraph.CenterAnchor().x); };
@@ -220,6 +231,10 @@ TEST_F(Heroes, TheSeraphWithNobodyToHealWaitsAtTheEnemyBarricadeWithoutStriking)
 
 TEST_F(Heroes, TheSeraphsTreeHealsTroopsButNoHeroesAndGoesWithTheBattle) {
     auto& seraph = Deploy<SeraphHero>(HeroType::Hero_Seraph, At(-3));
+    const auto skill = FirstSkill(HeroType::Hero_Seraph);
+    // What the tree heals is set as she comes: a buff that she takes later makes her heal attack stronger alone.
+    const double heal = skill.factor_3 * seraph.stat->AttackPower;
+    seraph.stat->AttackPower *= 2;
     WaitOutOfReach(seraph);
     BaseUnit& knight = Dummy(kKnight, At(-2));
     knight.SetDamage(1000.0);
@@ -227,9 +242,6 @@ TEST_F(Heroes, TheSeraphsTreeHealsTroopsButNoHeroesAndGoesWithTheBattle) {
     ASSERT_TRUE(WaitUntil([&] { return bool(seraph.skillModule->worldTree); }, 2));
     const auto tree = seraph.skillModule->worldTree;
     seraph.SetStun(60);
-
-    const auto skill = FirstSkill(HeroType::Hero_Seraph);
-    const double heal = skill.factor_3 * seraph.stat->AttackPower;
     Wait(0.9);
     EXPECT_EQ(Lost(knight), 1000);
     Wait(0.2);
@@ -242,6 +254,44 @@ TEST_F(Heroes, TheSeraphsTreeHealsTroopsButNoHeroesAndGoesWithTheBattle) {
     EXPECT_FALSE(tree->IsActiveSelf());
     EXPECT_FALSE(seraph.skillModule->worldTree);
     tree->WorldTreeReset();  // must not release it a second time
+}
+
+// Each skill row restates the whole skill: the last one reached sets the cooldown and the period, while the tree stands
+// as long and heals as much as the best of them.
+TEST_F(Heroes, TheSeraphsLastSkillRowSetsHerCooldownAndPeriodAndHerBestRowsTheTreesTimeAndHeal) {
+    using Type = HeroTraitConfig::TraitType;
+    auto& rows = HeroTraitConfig::TraitDict.at(HeroType::Hero_Seraph);
+    const auto kept = rows;
+    rows = {{.get_lv = 1,
+             .trait_type = Type::FirstSkillUpgrade,
+             .factor_1 = 9,
+             .factor_2 = 3,
+             .factor_3 = 0.7f,
+             .factor_cool = 12},
+            {.get_lv = 1,
+             .trait_type = Type::FirstSkillUpgrade,
+             .factor_1 = 5,
+             .factor_2 = 1,
+             .factor_3 = 0.3f,
+             .factor_cool = 20}};
+    auto& seraph = Deploy<SeraphHero>(HeroType::Hero_Seraph, At(-3));
+    rows = kept;
+    EXPECT_EQ(seraph.GetSkillCooltime(), 20);
+
+    WaitOutOfReach(seraph);
+    BaseUnit& knight = Dummy(kKnight, At(-2));
+    knight.SetDamage(1000.0);
+    ASSERT_TRUE(WaitUntil([&] { return bool(seraph.skillModule->worldTree); }, 2));
+    seraph.SetStun(60);
+    const double heal = 0.7 * seraph.stat->AttackPower;
+    Wait(1.1);
+    EXPECT_NEAR(Lost(knight), 1000 - heal, 0.01);
+    Wait(1);
+    EXPECT_NEAR(Lost(knight), 1000 - 2 * heal, 0.01) << "a heal every second";
+    Wait(7.5);
+    EXPECT_TRUE(seraph.skillModule->worldTree) << "nine seconds of healing after its growth";
+    Wait(0.6);
+    EXPECT_FALSE(seraph.skillModule->worldTree);
 }
 
 }  // namespace

@@ -314,7 +314,11 @@ TEST_F(StepScripts, TheDungeonScriptEntersTheDungeonItIsToldOf) {
 
 TEST_F(StepScripts, BattleScriptsPauseExplainAndResume) {
     EnterBattle();
+    const auto& wallet = WalletDataArchive::Of(Noads_Ticket);
+    const int ticketsBefore = wallet.Value();
     ExpectRun<TutorialFreeSpeedUp>({1401, 1402}, 1404);
+    EXPECT_EQ(wallet.Value(), ticketsBefore) << "the ticket that flies to the speed-up button is none of the player's";
+    EXPECT_TRUE(PlayerDataArchive::Instance()->IsSpeedUpOn);
     ExpectRun<TutorialHeroUsed>({1201}, 1202);
     ExpectRun<TutorialSpecialStage_HeroAppearance>({2001}, 2002);
     ExpectRun<TutorialSpecialStage_Smog>({2301, 2302}, 2303);
@@ -325,6 +329,16 @@ TEST_F(StepScripts, BattleScriptsPauseExplainAndResume) {
     TakeEvents();
     ExpectRun<TutorialFreeAdCrow>({1}, 3);
     EXPECT_FALSE(IsOpen("HouseAdSheet")) << "the granted ticket pays";
+    // One ticket, the tutorial's, and spent on the crow's ad.
+    const Json events = TakeEvents();
+    std::vector<std::string> tickets;
+    for (const Json& event : events) {
+        if (event.value("name", "").starts_with("skip_ad_"))
+            tickets.push_back(fmt::format("{} {} {}", event.at("name").get<std::string>(),
+                                          event.at("param1").get<int>(), event.at("extra1").get<std::string>()));
+    }
+    EXPECT_THAT(tickets, testing::ElementsAre("skip_ad_income 1 tutorial", "skip_ad_outcome 1 use_noads_ticket"));
+    EXPECT_EQ(wallet.Value(), ticketsBefore);
 }
 
 TEST_F(StepScripts, TheBonusMeatScriptOpensTheBoostOnceItShows) {
@@ -382,17 +396,24 @@ TEST_F(StepScripts, TheChoiceScriptsWaitToBeContinuedAndLeaveTheGamePaused) {
     WaitForPanel("ChoiceUIController_AB");
     EXPECT_EQ(Run<TutorialSelectChoice>(), (Phases{201, 202}));
     ExpectTimings(Find<TutorialSelectChoice>());
+    EXPECT_TRUE(IsPaused() && !IsTaught());
 
+    const auto waitsPausedWithoutOverlay = [] {
+        return IsPaused() && IsTaught() && !TutorialUIController::Instance()->IsOpen();
+    };
     EXPECT_EQ(Run<TutorialGetGoldChoice>(), Phases{2601});
+    EXPECT_TRUE(waitsPausedWithoutOverlay());
     Find<TutorialGetGoldChoice>().NextPhaseShowGoldChoice();
     EXPECT_EQ(Follow(Find<TutorialGetGoldChoice>()), (Phases{2603, 2604}));
     ExpectTimings(Find<TutorialGetGoldChoice>());
+    EXPECT_TRUE(IsPaused() && !IsTaught());
 
     auto& special = Find<TutorialGetSpecialChoice>();
     special.StartTutorial();
     Frames(1);
     EXPECT_TRUE(Shows("Take 4 choices"));
     Follow(special);
+    EXPECT_TRUE(waitsPausedWithoutOverlay());
     special.GetNextPhase();
     EXPECT_EQ(Follow(special), Phases{2403});
     ExpectTimings(special);

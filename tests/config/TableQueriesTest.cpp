@@ -52,6 +52,8 @@ TEST(RewardMerge, SumsByKindAndOwnerButNeverUnitsHeroesOrAlbumCards) {
                                                                {Hero_Piece, 3, 4}}));
     EXPECT_EQ(ItemConfig::CombineReward({{Diamond, 5}, {Hero, 2}}, {{Hero, 2}, {Diamond, 1}, {Gold, 9}}),
               (RewardList{{Diamond, 6}, {Hero, 2}, {Gold, 9}, {Hero, 2}}));
+    EXPECT_EQ(ItemConfig::CombineReward({{Skill_Exp, 5, 3}, {Gold, 100}, {Card, 10, 3}, {Gold, 50}}, {}),
+              (RewardList{{Gold, 150}, {Card, 10, 3}, {Skill_Exp, 5, 3}}));
 }
 
 BattleConfig::ResponseBattle StageRow(int index, Enums::StageDifficulty difficulty, int chapter, int stage,

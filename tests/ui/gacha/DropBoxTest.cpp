@@ -400,7 +400,7 @@ TEST_F(DropBoxTest, ASkippedSummonSoundsNoLaterCardAndASummonButtonBeyondTheGold
 TEST_F(DropBoxTest, ASummonGroupsItsCardsFromAHundredOnAndCanBeSkipped) {
     StartAt({.stage = 5});
     const auto summon = SummonResultUIController::Instance();
-    for (const auto& [count, cardsShown] : {std::pair{12, 12u}, std::pair{100, 2u}}) {
+    for (const auto& [count, cardsShown] : {std::pair{12, 12u}, std::pair{99, 99u}, std::pair{100, 2u}}) {
         std::vector<int> cards(count, 1);
         cards.back() = 2;
         summon->SetOnUI(cards);

@@ -1,6 +1,9 @@
 // The questions that the tables answer, on small rows of the tests' own.
 
 #include "config/battle/BattleConfig.h"
+#include "config/battle/BattleSpawnConfig.h"
+#include "config/battle/FieldMapConfig.h"
+#include "config/battle/GimmickConfig.h"
 #include "config/battle/NeedXpLvConfig.h"
 #include "config/castle/CastleConfig.h"
 #include "config/castle/CastleUniqueUpgradeConfig.h"
@@ -49,6 +52,74 @@ TEST(RewardMerge, SumsByKindAndOwnerButNeverUnitsHeroesOrAlbumCards) {
                                                                {Hero_Piece, 3, 4}}));
     EXPECT_EQ(ItemConfig::CombineReward({{Diamond, 5}, {Hero, 2}}, {{Hero, 2}, {Diamond, 1}, {Gold, 9}}),
               (RewardList{{Diamond, 6}, {Hero, 2}, {Gold, 9}, {Hero, 2}}));
+    EXPECT_EQ(ItemConfig::CombineReward({{Skill_Exp, 5, 3}, {Gold, 100}, {Card, 10, 3}, {Gold, 50}}, {}),
+              (RewardList{{Gold, 150}, {Card, 10, 3}, {Skill_Exp, 5, 3}}));
+}
+
+BattleConfig::ResponseBattle StageRow(int index, Enums::StageDifficulty difficulty, int chapter, int stage,
+                                      int hard = 0) {
+    return {.stage_idx = index,
+            .difficulty_idx = ToInt(difficulty),
+            .chapter_id = chapter,
+            .battle_id = stage,
+            .difficulty_text = hard,
+            .state_multiple = 1};
+}
+
+// A stage listed again under its difficulty, chapter and number is fought as its later row and still found by both
+// of its indices; the rows of chapter 0 only by their index; the remote rows patch only the stages they name.
+TEST_F(TableQueries, TheStageTablesFileEachStageAsTheBattleFindsIt) {
+    using enum Enums::StageDifficulty;
+    std::vector<BattleConfig::ResponseBattle> rows = {StageRow(1, Normal, 1, 1), StageRow(700, Normal, 0, 1),
+                                                      StageRow(201, Hard, 1, 1, 1), StageRow(202, Hard, 6, 1, 1)};
+    for (int chapter = 2; chapter <= 5; ++chapter) {
+        for (int stage = 1; stage <= (chapter == 5 ? 8 : 2); ++stage)
+            rows.push_back(StageRow(chapter * 10 + stage, Normal, chapter, stage));
+    }
+    rows.push_back(StageRow(99, Normal, 1, 1));
+    rows.back().state_multiple = 2;
+    BattleConfig::SetConfig(rows, {{0, 2, 6, 1, 0, 3}, {0, 2, 1, 2, 0, 5}, {0, 2, 6, 1, 1, 7}});
+
+    EXPECT_EQ(BattleConfig::GetStage({Normal, 1, 1}).stage_idx, 99);
+    EXPECT_EQ(BattleConfig::StageIndexDict.at(1).state_multiple, 1);
+    EXPECT_EQ(BattleConfig::StageIndexDict.at(700).chapter_id, 0);
+    EXPECT_FALSE(BattleConfig::FindStage({Normal, 0, 1}));
+    EXPECT_EQ(BattleConfig::NormalMaxStage, (Stage{Normal, 5, 8}));
+    EXPECT_EQ(BattleConfig::HighestChapter, 6);
+    EXPECT_TRUE(BattleConfig::IsStageHard({Hard, 1, 1}));
+    EXPECT_FALSE(BattleConfig::IsStageHard({Hard, 6, 1})) << "the first remote row of the stage";
+    EXPECT_EQ(BattleConfig::GetStage({Hard, 6, 1}).state_multiple, 3);
+    EXPECT_EQ(BattleConfig::GetStageIndex(Hard, 1, 1), 201);
+
+    rows.push_back(StageRow(201, Normal, 4, 9));
+    EXPECT_THROW(BattleConfig::SetConfig(rows), std::runtime_error) << "a stage index listed twice";
+    EXPECT_THROW(BattleConfig::SetConfig({StageRow(1, Normal, 1, 1)}), std::out_of_range) << "no Hard stage";
+}
+
+// The waves of a stage come in the order of the document, and its champion is one of its ordinary enemies'.
+TEST_F(TableQueries, TheWaveAndFieldTablesKeepTheOrderThatTheBattleReadsThemIn) {
+    using enum Enums::StageDifficulty;
+    std::vector<BattleSpawnConfig::ResponseBattleSpawn> waves;
+    for (int wave = 0; wave < 10; ++wave) waves.push_back({Normal, 0, 1, 1, 30.f - wave, 1, {{wave + 1, 1}}});
+    waves.push_back({Normal, 0, 1, 2, 0, 1, {{12, 3}, {6001, 1}}});
+    waves.push_back({Normal, 0, 1, 2, 5, 1, {{12, 1}}});
+    BattleSpawnConfig::SetConfig(waves);
+    EXPECT_EQ(BattleSpawnConfig::TotalWaveCount({Normal, 1, 1}), 10);
+    const auto& first = BattleSpawnConfig::GetWave({Normal, 1, 1});
+    EXPECT_EQ(first.front().time, 30);
+    EXPECT_EQ(first.back().unit_idx, (std::vector<ItemCount>{{10, 1}}));
+    EXPECT_EQ(BattleSpawnConfig::GetRandomBoss({Normal, 1, 2}), 4012);
+
+    FieldMapConfig::SetConfig({{3, {{1, 0}, {2}, {3, 3, 3}, {4}, {5}}}, {4, {}}});
+    EXPECT_EQ(FieldMapConfig::FieldMapDict.at(3).field_map_content,
+              (std::vector<std::vector<int>>{{5}, {4}, {3, 3, 3}, {2}, {1, 0}}));
+    EXPECT_TRUE(FieldMapConfig::FieldMapDict.at(4).field_map_content.empty());
+    EXPECT_THROW(FieldMapConfig::SetConfig({{3, {}}, {3, {}}}), std::runtime_error);
+
+    GimmickConfig::SetConfig({{.gimmick_idx = 1, .collision_size = {2, 1}, .resource_id = 40},
+                              {.gimmick_idx = 2, .collision_size = {1, 3}, .resource_id = 40}});
+    EXPECT_EQ(GimmickConfig::GetGimmickSize(40), (std::vector{2, 1}));
+    EXPECT_EQ(GimmickConfig::GetGimmickSize(41), (std::vector{0, 0}));
 }
 
 TEST_F(TableQueries, PassSummariesKeepPiecesOfDifferentOwnersApart) {

@@ -81,6 +81,24 @@ TEST(QuenPool, ReusesTheLastReleasedAndRejectsASecondRelease) {
     EXPECT_TRUE(pool.Get());
 }
 
+TEST(QuenPool, ClonesUnderItsParentAndKeepsNoMoreThanTenThousandIdle) {
+    Node& parent = scene::Root().AddChild();
+    QuenPool<Component> pool(
+        [](Node & parent) -> auto& { return parent.AddChild().Add<Component>(); }, parent);
+    std::vector<Ref<Component>> objects;
+    pool.GetUntil(objects, QuenPool<Component>::kMaxIdle + 1);
+    EXPECT_EQ(objects.front()->GetNode().Parent(), &parent);
+    EXPECT_TRUE(objects.front()->IsActiveSelf());
+
+    const Ref<Component> last = objects.back();
+    objects.pop_back();
+    pool.ReleaseAll(objects);
+    pool.Release(last);
+    RunFrames();
+    EXPECT_EQ(pool.IdleCount(), 10000);
+    EXPECT_FALSE(last) << "destroyed";
+}
+
 struct Observer : Object {
     std::vector<std::string> heard;
 

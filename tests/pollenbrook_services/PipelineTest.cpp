@@ -58,6 +58,44 @@ TEST_F(Pipeline, RetriesBackOffUntilSuccessOrTheLastAttempt) {
     EXPECT_THAT(log->All(), HasSubstr("\npollenbrook::RetryMiddleware: Exceeded max retry attempts. Errors: "));
 }
 
+// However few attempts the settings allow, the call is sent at least once; when they run out, the caller gets every
+// attempt's refusal in order and the log tells them on one line.
+TEST_F(Pipeline, WhenTheAttemptsRunOutEveryRefusalIsKeptAndToldOnce) {
+    for (const int attempts : {0, 1, 3}) {
+        SCOPED_TRACE(fmt::format("{} attempts", attempts));
+        const size_t sends = std::max(attempts, 1);
+        std::vector<HttpReply> refusals;
+        std::vector<int> statuses;
+        for (size_t send = 0; send < sends; ++send) {
+            statuses.push_back(500 + static_cast<int>(send));
+            refusals.push_back({statuses.back()});
+        }
+        server.Answer(refusals);
+        const size_t logged = log->All().size();
+        std::vector<int> refused;
+        try {
+            GetServerInfoAsync(client, {RetryConfiguration{.BaseDelayMs = 1, .MaxAttempts = attempts}}).Get();
+            ADD_FAILURE() << "no attempt failed";
+        } catch (const RetryExceededException& exceeded) {
+            for (const auto& error : exceeded.Errors) {
+                try {
+                    std::rethrow_exception(error);
+                } catch (const ApiResponseException& refusal) {
+                    refused.push_back(refusal.StatusCode);
+                }
+            }
+        }
+        EXPECT_EQ(refused, statuses);
+        EXPECT_EQ(server.TakeRequests().size(), sends);
+        const std::string told = log->All().substr(logged);
+        size_t lines = 0;
+        for (size_t at = told.find("Exceeded max retry attempts. Errors: "); at != std::string::npos;
+             at = told.find("Exceeded max retry attempts. Errors: ", at + 1))
+            ++lines;
+        EXPECT_EQ(lines, 1u);
+    }
+}
+
 TEST_F(Pipeline, AnAttemptThatTimesOutIsRetried) {
     client.Timeout = 1s;
     server.Answer({{0}, {0}, Ok("{}")});

@@ -1,3 +1,4 @@
+#include "battle/combat/missiles/Missile.h"
 #include "battle/flow/BrackenfellManager.h"
 #include "battle/flow/choices/ChoiceManager_AB.h"
 #include "battle/units/SkirmishTest.h"
@@ -431,6 +432,39 @@ TEST_F(UnitClassesTest, AShielderBlocksShotsAndThrowsHammersAtFliers) {
     ASSERT_TRUE(WaitUntil([&] { return Lost(bat) > 0; }, 3));
     EXPECT_NEAR(Lost(bat), shielder.stat->AttackPower * hammer.factor_1.factor, 0.01);
     EXPECT_EQ(Lost(orc), 0);
+}
+
+// Two shots half a second apart show the shield once, for 0.9 s from the first, and a blow shows none. With nothing in
+// the air the hammer looks again every tenth of a second; raised at a flier that falls in its 1.3 s wind-up, it flies
+// at another within 10 of it, or else bursts where it hangs.
+TEST_F(UnitClassesTest, AShieldShowsOnceAtATimeAndAHammerRaisedAtAFallenFlierTakesTheNextOrBursts) {
+    auto& shielder = Dummy<Shielder>(kShielder, At(0));
+    const auto shows = [&] { return shielder.shieldFx->IsActiveSelf(); };
+    shielder.SetDamage(Enums::AttackType::Melee, 100);
+    EXPECT_FALSE(shows());
+    shielder.SetDamage(Enums::AttackType::Range, 100);
+    Wait(0.5);
+    shielder.SetDamage(Enums::AttackType::Range, 100);
+    Wait(0.35);
+    EXPECT_TRUE(shows());
+    Wait(0.1);
+    EXPECT_FALSE(shows()) << "0.95 s after the first shot";
+
+    const auto& hammer = Take(kShielder, 3);
+    ASSERT_GT(hammer.factor_2.factor, 1) << "the time between throws";
+    shielder.stat->CriticalRate = -1;
+    const auto hammers = [] { return scene::Root().GetAllInChildren<Missile>().size(); };
+    for (const bool isAnotherFlying : {false, true}) {
+        SCOPED_TRACE(isAnotherFlying ? "another flier near" : "no other flier");
+        Wait(hammer.factor_2.factor + 0.5);
+        auto& target = Dummy(kBat, At(1.6f));
+        BaseUnit* other = isAnotherFlying ? &Dummy(kBat, At(-5)) : nullptr;
+        Wait(0.12);
+        EXPECT_EQ(hammers(), 1u) << "raised within a tenth of a second";
+        Kill(target);
+        ASSERT_TRUE(WaitUntil([&] { return hammers() == 0; }, 3));
+        EXPECT_NEAR(other ? Lost(*other) : 0, other ? shielder.stat->AttackPower * hammer.factor_1.factor : 0, 0.01);
+    }
 }
 
 TEST_F(UnitClassesTest, AnEnemyWhoStrikesANumbingShieldIsSlowedForAWhile) {

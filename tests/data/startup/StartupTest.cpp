@@ -1,3 +1,4 @@
+#include <regex>
 
 #include "app/Scenes.h"
 #include "config/battle/BattleConfig.h"
@@ -350,13 +351,14 @@ TEST_F(Startup, AGameServerOfALaterProtocolAsksForAnUpdateWhereAnotherRefusalIsA
     }
 }
 
-TEST_F(Startup, PastMalformedAndOtherPlayersEntriesImposeNothing) {
+TEST_F(Startup, PastComingMalformedAndOtherPlayersEntriesImposeNothing) {
     Return();
     const auto ban = [](const std::string& user, const char* text) {
         return Json{{"black_list", {{user, ParseJson(text)}}}};
     };
     const Json records[] = {
         ban(User(), R"({"created_at": "2026-02-01", "ban_end_at": "2026-02-28"})"),
+        ban(User(), R"({"created_at": "2026-03-03", "ban_end_at": "2026-03-10"})"),
         ban(User(), R"({"ban_end_at": "2027-01-01"})"),
         ban("someone", R"({"created_at": "2026-01-01", "ban_end_at": "2027-01-01"})"),
         ParseJson(
@@ -384,6 +386,26 @@ TEST_F(Startup, OnlyAVerifiedWellFormedAnswerLiftsMaintenance) {
     EXPECT_EQ(BlockedBy(Maintenance("192.0.2.7")), "Maintenance") << "plain HTTP";
 }
 
+// A whitelisted player plays through the maintenance, but his checks never rest: a ban set just after he came in stops
+// his next save.
+TEST_F(Startup, AWhitelistedPlayersNextSaveReadsTheRecordAgainAtOnce) {
+    test::LoopbackServer echo(dataFolder / "echo.pem");
+    Return();
+    echo.Reply(200, "192.0.2.7\n");
+    Platform::Current().settings.ipEchoPage = echo.Url();
+    WriteFileAtomically(dataFolder / "settings.json", Json{{"certificate_file", dataFolder / "echo.pem"}}.dump());
+    ASSERT_EQ(BlockedBy(Maintenance("192.0.2.7")), "");
+
+    DbSet("maintenance_live/black_list/" + User(),
+          {{"created_at", "2026-03-01 00:00:00"}, {"ban_end_at", "2026-03-08 00:00:00"}});
+    const Json before = DbGet("user_data_live/$user/player/coin");
+    WalletDataArchive::Of(ItemIndex::Gold).Add(5, "test");
+    BFNetworkManager::Instance()->SaveData(true);
+    WaitForPanel("DefaultPopup");
+    EXPECT_TRUE(Shows("Account Suspended"));
+    EXPECT_EQ(DbGet("user_data_live/$user/player/coin"), before);
+}
+
 TEST_F(Startup, MaintenanceStopsASaveOnceTheLastCheckIsOldAndCountsDown) {
     StartAt({1, 2});
     DbSet("maintenance_live", Maintenance(""));
@@ -401,6 +423,46 @@ TEST_F(Startup, MaintenanceStopsASaveOnceTheLastCheckIsOldAndCountsDown) {
     EXPECT_EQ(DbGet("user_data_live/$user/player/coin"), before);
     Tap("DefaultPopup/ok");
     EXPECT_TRUE(Application::IsQuitting());
+}
+
+// The maintenance popup counts down a second at a time from the time left when it opens. Until the end its button quits
+// the game and leaves the popup up; at the end the count stops on its last value and the button closes the popup as it
+// quits.
+TEST_F(Startup, AMaintenanceCountsDownToItsEndWhereItsButtonClosesThePopupAsItQuits) {
+    Return();
+    const DateTime end = Now() + TimeSpan::FromSeconds(40);
+    Json record = Maintenance("");
+    record["maintenance"]["end_at"] = end.ToIso();
+    DbSet("maintenance_live", record);
+    Restart();
+    WaitForPanel("DefaultPopup");
+    const auto secondsLeft = [] {
+        std::smatch time;
+        const std::string body = Text("DefaultPopup/body");
+        if (!std::regex_search(body, time, std::regex("([0-9]+):([0-9]+):([0-9]+)$"))) return -1;
+        return std::stoi(time[1]) * 3600 + std::stoi(time[2]) * 60 + std::stoi(time[3]);
+    };
+    const int opening = secondsLeft();
+    ASSERT_THAT(opening, testing::AllOf(testing::Gt(5), testing::Le(40)));
+    for (int second = 1; second <= 3; ++second) {
+        Wait(1);
+        EXPECT_EQ(secondsLeft(), opening - second);
+    }
+    Tap("DefaultPopup/ok");
+    EXPECT_TRUE(Application::IsQuitting());
+    Application::CancelQuit();
+    Wait(0.5);
+    EXPECT_TRUE(IsOpen("DefaultPopup")) << "before the end";
+
+    Wait(opening);
+    const int last = secondsLeft();
+    EXPECT_LE(last, 1);
+    Wait(2);
+    EXPECT_EQ(secondsLeft(), last) << "the count has stopped";
+    Tap("DefaultPopup/ok");
+    EXPECT_TRUE(Application::IsQuitting());
+    Wait(0.5);
+    EXPECT_FALSE(IsOpen("DefaultPopup")) << "at the end";
 }
 
 /// A clean check rests the next ones for fifteen minutes: a clock turned back meanwhile must not keep a maintenance

@@ -5,12 +5,14 @@
 #include "config/rewards/NewDropConfig.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/rewards/RewardItem.h"
+#include "core/sound/SfxController.h"
 #include "core/widgets/NotiObject.h"
 #include "data/collection/CollectionDataArchive.h"
 #include "data/drop/GuaranteedDataArchive.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
 #include "data/time/Calendar.h"
+#include "engine/audio/AudioSource.h"
 #include "ui/gacha/boxes/DropBoxItem.h"
 #include "ui/gacha/boxes/DropBoxes.h"
 #include "ui/gacha/odds/GachaInfoUIController.h"
@@ -358,10 +360,47 @@ TEST_F(DropBoxTest, TheOddsShownAreTheOddsDrawn) {
     }
 }
 
+// A skip in the flips leaves no card to be heard later. A summon button beyond the gold does nothing; one within it
+// gives the cards back and tells the opener, here as often as it is pressed, with the cards given back once.
+TEST_F(DropBoxTest, ASkippedSummonSoundsNoLaterCardAndASummonButtonBeyondTheGoldDoesNothing) {
+    StartAt({.stage = 5, .balances = {{Item::Gold, 500}}});
+    const auto summon = SummonResultUIController::Instance();
+    const auto shownCards = [&] { return summon->GetNode().GetAllInChildren<CardItem>().size(); };
+    const auto sounding = [] {
+        const auto sounds = SfxController::Instance()->GetNode().Find("Sfx_Card_Draw");
+        return sounds && std::ranges::any_of(sounds->GetAllInChildren<AudioSource>(),
+                                             [](const auto& sound) { return sound->IsPlaying(); });
+    };
+    summon->SetOnUI(std::vector<int>(10, 1));
+    Frames(2);
+    Tap("SummonResultUIController/skip");
+    bool isHeard = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        Frames(1);
+        isHeard = isHeard || sounding();
+    }
+    EXPECT_FALSE(isHeard);
+    EXPECT_EQ(shownCards(), 10u);
+
+    int summons = 0;
+    summon->OnClose = [&] { ++summons; };
+    EXPECT_FALSE(IsTappable("SummonResultUIController/summon_10"));
+    const Rect tooDear = ScreenReader::Item("SummonResultUIController/summon_10").rect;
+    Tap((tooDear.min + tooDear.max) / 2);
+    Frames(2);
+    EXPECT_EQ(std::pair(summons, shownCards()), std::pair(0, size_t{10})) << "1000 gold";
+    for (int press = 1; press <= 2; ++press) {
+        Tap("SummonResultUIController/summon_1");
+        Frames(2);
+        EXPECT_EQ(std::pair(summons, shownCards()), std::pair(press, size_t{0})) << "100 gold";
+    }
+    EXPECT_EQ(Balance(Item::Gold), 500) << "the opener spends";
+}
+
 TEST_F(DropBoxTest, ASummonGroupsItsCardsFromAHundredOnAndCanBeSkipped) {
     StartAt({.stage = 5});
     const auto summon = SummonResultUIController::Instance();
-    for (const auto& [count, cardsShown] : {std::pair{12, 12u}, std::pair{100, 2u}}) {
+    for (const auto& [count, cardsShown] : {std::pair{12, 12u}, std::pair{99, 99u}, std::pair{100, 2u}}) {
         std::vector<int> cards(count, 1);
         cards.back() = 2;
         summon->SetOnUI(cards);

@@ -13,7 +13,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "ui/gacha/grand_roulette/GrandRoulette.h"
+#include "ui/gacha/unit_roulette/RouletteIcon.h"
 #include "ui/gacha/unit_roulette/RouletteUIController.h"
+#include "ui/lobby/main_menu/MainMenuUIController.h"
 #include "ui/shop/ShopTest.h"
 #include "ui/shop/window/ShopUIController.h"
 
@@ -283,6 +285,104 @@ TEST_F(RouletteTest, TokensAreFreeOncePerRouletteAndASaleGivesWayToItsRegularPac
     Settle();
     EXPECT_NE(RouletteUIController::FeaturedUnitId(), featured);
     EXPECT_TRUE(IsTappable("free_token/take"));
+}
+
+// The lobby's icon shows once stage 1-7 is won: the time to the next roulette, or its name when none is due, and a dot
+// for as long as the free token waits, which the next roulette brings back.
+TEST_F(RouletteTest, TheLobbysIconComesAtStageSevenWithItsCountdownAndADotWhileTheFreeTokenWaits) {
+    for (const int won : {6, 7}) {
+        StartAt({.stage = won});
+        Settle();
+        EXPECT_EQ(IsVisible("features/roulette"), won == 7) << "stage 1-" << won << " won";
+    }
+    const auto icon = MainMenuUIController::Instance()->rouletteIcon;
+    const auto dot = [&] {
+        const auto images = icon->GetNode().GetAllInChildren<Image>(true);
+        return (*FindIf(images, [](const auto& image) { return image->GetNode().name == "redDot"; }))
+            ->GetNode()
+            .IsActiveInHierarchy();
+    };
+    EXPECT_THAT(Text("features/roulette"), testing::MatchesRegex("[0-9]+:[0-9][0-9]:[0-9][0-9]"));
+    EXPECT_TRUE(dot());
+
+    OpenWheel();
+    Tap("RouletteUIController/tokens");
+    Wait(0.5);
+    Tap("free_token/take");
+    Settle();
+    EXPECT_FALSE(dot());
+    Skip(7 * 24 * 3600);
+    Settle();
+    EXPECT_TRUE(dot()) << "a new roulette";
+
+    RouletteConfig::resetTime = DateTime::Min();
+    icon->RefreshUI();
+    EXPECT_EQ(Text("features/roulette"), "Roulette");
+}
+
+// The icon's wheel spins 2.8 s; then its bulbs light one after another round it and back, blink together and go out,
+// about 1.94 s in all, each of their waits ending on a frame; after 2 s of rest it spins again. Hidden, it leaves its
+// wheel where it stood and its bulbs off, and shown again it starts a new play.
+TEST_F(RouletteTest, TheIconsWheelSpinsThenItsBulbsChaseRoundAndBackBlinkAndRest) {
+    StartAt({.stage = 8});
+    Settle();
+    Node& icon = MainMenuUIController::Instance()->rouletteIcon->GetNode();
+    std::vector<Ref<Image>> bulbs;
+    Ref<Node> wheel;
+    for (const auto& image : icon.GetAllInChildren<Image>()) {
+        if (image->sprite == Sprite("roulette/bulb")) bulbs.push_back(image);
+        if (image->sprite == Sprite("roulette/icon_wheel")) wheel = image->GetNode();
+    }
+    ASSERT_EQ(bulbs.size(), 8u);
+    const auto lit = [&] {
+        std::vector<int> on;
+        for (int bulb = 0; bulb < 8; ++bulb)
+            if (bulbs[bulb]->color.a > 0.01f) on.push_back(bulb);
+        return on;
+    };
+    const auto turns = [&] {
+        const float before = wheel->Rotation();
+        Frames(1);
+        return wheel->Rotation() != before;
+    };
+    const auto showAgain = [&] {
+        icon.SetActive(false);
+        icon.SetActive(true);
+    };
+
+    showAgain();
+    constexpr double kFrame = 1 / 60.;
+    double clock = 0, spinEnd = 0, showEnd = 0, nextSpin = 0;
+    std::vector<int> lightingOrder, before;
+    while (clock < 7.5 && nextSpin == 0) {
+        const bool turning = turns();
+        clock += kFrame;
+        const std::vector<int> on = lit();
+        if (turning && showEnd == 0) spinEnd = clock;
+        if (turning && showEnd > 0) nextSpin = clock;
+        // A bulb lights as it comes on, or as the others go out for the next chase.
+        for (int bulb : on)
+            if (!Contains(before, bulb) || on.size() < before.size()) lightingOrder.push_back(bulb);
+        if (on.empty() && before.size() == 8) showEnd = clock;
+        before = on;
+    }
+    EXPECT_NEAR(spinEnd, 2.8, 3 * kFrame) << "the wheel's last move";
+    EXPECT_EQ(lightingOrder, (std::vector{0, 1, 2, 3, 4, 5, 6, 7, 7, 6, 5, 4, 3, 2, 1, 0}));
+    EXPECT_THAT(showEnd, testing::AllOf(testing::Ge(2.8 + 1.94), testing::Le(2.8 + 1.94 + 0.35)));
+    EXPECT_NEAR(nextSpin - showEnd, 2, 2 * kFrame);
+
+    for (const double hiddenAt : {1.0, 3.2}) {
+        showAgain();
+        Wait(hiddenAt);
+        EXPECT_EQ(lit().empty(), hiddenAt < 2.8);
+        icon.SetActive(false);
+        const float stood = wheel->Rotation();
+        Wait(1);
+        EXPECT_EQ(wheel->Rotation(), stood) << "hidden at " << hiddenAt << " s";
+        EXPECT_EQ(lit(), std::vector<int>{}) << "hidden at " << hiddenAt << " s";
+        icon.SetActive(true);
+        EXPECT_TRUE(turns()) << "shown again after " << hiddenAt << " s";
+    }
 }
 
 }  // namespace

@@ -16,6 +16,9 @@
 namespace bf {
 namespace {
 
+/// How many of the mailbox's mails the record names as claimed, within what the shared world takes of one save.
+constexpr int kMailsTheRecordNames = 29'744;
+
 double MillisecondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
@@ -29,7 +32,8 @@ void FramesUntil(Driver& driver, const std::function<bool()>& condition) {
 
 /// A mailbox of as many mails to everyone as the operators sent for compensations and events, each with gold, every
 /// other one read and none claimed; then, undrawn: a second of the lobby with the mailbox closed, its opening, a second
-/// with it open, one mail claimed from its letter and all the others at once, each until its reward popup shows.
+/// with it open, one mail claimed from its letter and all the others at once, each until its reward popup shows. The
+/// record names 29,744 of these mails as claimed: of a larger mailbox, the claim of all takes as many.
 void AMailboxOfManyMails(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));
     const bench::GameFolder folder(bench::Backend::File);
@@ -85,7 +89,7 @@ void AMailboxOfManyMails(benchmark::State& state) {
             driver.Tap("MailPopupUIController/receiveAll");
             FramesUntil(driver, [] { return ScreenReader::IsOpen("InstantRewardUIController"); });
         });
-        if (std::ssize(MailDataArchive::Instance()->ReceivedMailList()) != count)
+        if (std::ssize(MailDataArchive::Instance()->ReceivedMailList()) != std::min(count, kMailsTheRecordNames))
             state.SkipWithError("the mails were not all claimed");
     }
     const auto perIteration = [&](double total) { return total / static_cast<double>(state.iterations()); };

@@ -1,5 +1,7 @@
 #include "data/mail/MailDataArchive.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <iterator>
 #include <unordered_set>
@@ -22,6 +24,7 @@
 #include "services/account/FirebaseAuthMgr.h"
 #include "support/collections/Lists.h"
 #include "support/log/Log.h"
+#include "support/record/Json.h"
 #include "support/record/Record.h"
 
 namespace bf {
@@ -29,6 +32,10 @@ namespace {
 
 using Enums::ItemIndex;
 using Mail = MailDataArchive::ResponseData;
+
+/// The most that the shared world takes of one change of a record, by default: each list of the mailbox stays within
+/// it, so that its saves are taken.
+constexpr size_t kMostStoredBytes = 512 * 1024;
 
 /// Whether the reward is a positive amount of something that exists and can be granted.
 bool IsGrantable(const ItemCount& item) {
@@ -93,6 +100,7 @@ void Listen(Owner owner, const std::string& path, FirebaseDBMgr::SnapshotHandler
 
 bool MailDataArchive::IdList::Add(const std::string& id) {
     if (!lookup.insert(id).second) return false;
+    storedBytes += BytesOf(id);
     ids.push_back(id);
     return true;
 }
@@ -100,7 +108,34 @@ bool MailDataArchive::IdList::Add(const std::string& id) {
 bool MailDataArchive::IdList::EraseIf(const std::function<bool(const std::string&)>& gone) {
     if (std::erase_if(ids, gone) == 0) return false;
     std::erase_if(lookup, gone);
+    const std::vector<std::string> kept = std::exchange(ids, {});
+    storedBytes = 0;
+    for (const std::string& id : kept) {
+        storedBytes += BytesOf(id);
+        ids.push_back(id);
+    }
     return true;
+}
+
+size_t MailDataArchive::IdList::BytesOf(const std::string& id) const {
+    // `"index":"id"`, and the comma or the braces around it: {"0":"a","1":"b"}. An id of plain letters stands as it
+    // is between its quotes; any other as the record's writer escapes it.
+    const bool plain = std::ranges::all_of(
+        id, [](char letter) { return letter >= ' ' && letter <= '~' && letter != '"' && letter != '\\'; });
+    const size_t text = plain ? id.size() + 2 : Json(id).dump(-1, ' ', false, Json::error_handler_t::replace).size();
+    return fmt::formatted_size("\"{}\":", ids.size()) + text + (ids.empty() ? 2 : 1);
+}
+
+bool MailDataArchive::Note(IdList& list, const std::string& id) {
+    if (list.Contains(id)) return false;
+    if (list.storedBytes + list.BytesOf(id) > kMostStoredBytes) {
+        if (!std::exchange(toldTheListsFull, true))
+            log::Warn(
+                "The mailbox's record is full: what the player reads, claims and deletes waits until mail of "
+                "it expires or is withdrawn");
+        return false;
+    }
+    return list.Add(id);
 }
 
 void MailDataArchive::MailList::ReadFrom(const Json& node) {
@@ -184,8 +219,9 @@ void MailDataArchive::ForgetPastMail() {
     }
     // Saved with the next commit; until then a change of the mailbox merges the stored ids in, and they go again.
     const auto forget = [&](IdList& ids, const char* key) {
-        if (ids.EraseIf([&](const std::string& id) { return !kept.contains(id); }))
-            BFNetworkManager::PrepareForSave(key);
+        if (!ids.EraseIf([&](const std::string& id) { return !kept.contains(id); })) return;
+        BFNetworkManager::PrepareForSave(key);
+        toldTheListsFull = false;
     };
     forget(readMailList, dbkey_read);
     forget(deleteMailList, dbkey_delete);
@@ -209,12 +245,12 @@ bool MailDataArchive::IsRead(const std::string& id) const { return readMailList.
 
 bool MailDataArchive::IsReceived(const std::string& id) const { return receivedMailList.Contains(id); }
 
-bool MailDataArchive::ReadMail(const std::string& id) { return readMailList.Add(id); }
+bool MailDataArchive::ReadMail(const std::string& id) { return Note(readMailList, id); }
 
 bool MailDataArchive::ReceiveMail(const std::string& id) {
     const Mail* mail = GetMail(id);
     const DateTime now = calendar::Now();
-    if (!mail || now < mail->send_at || now > mail->expired_at || !receivedMailList.Add(id)) return false;
+    if (!mail || now < mail->send_at || now > mail->expired_at || !Note(receivedMailList, id)) return false;
     BFNetworkManager::PrepareForSave(dbkey_received);
     for (const ItemCount& item : mail->reward) ItemConfig::ReceiveReward(item, "mail_reward");
     return true;
@@ -222,7 +258,7 @@ bool MailDataArchive::ReceiveMail(const std::string& id) {
 
 bool MailDataArchive::DeleteMail(const std::string& id) {
     const Mail* mail = GetMail(id);
-    return mail && !mail->operation_mail && (mail->reward.empty() || IsReceived(id)) && deleteMailList.Add(id);
+    return mail && !mail->operation_mail && (mail->reward.empty() || IsReceived(id)) && Note(deleteMailList, id);
 }
 
 void MailDataArchive::ReadMail(Owner owner, const std::string& id, Action onSuccess) {

@@ -109,13 +109,22 @@ private:
     struct IdList {
         std::vector<std::string> ids;
         std::unordered_set<std::string> lookup;
+        /// The bytes of the list as the shared world stores it, a map by index: what a save of it weighs there.
+        size_t storedBytes = 0;
 
         bool Contains(const std::string& id) const { return lookup.contains(id); }
         /// False when the id was there already.
         bool Add(const std::string& id);
         /// Answers whether any went.
         bool EraseIf(const std::function<bool(const std::string&)>& gone);
+        /// What the id would add to `storedBytes`.
+        size_t BytesOf(const std::string& id) const;
     };
+
+    /// Adds the id of an action of the player to the list, unless it is there already or the list would then weigh
+    /// more than the shared world takes of one save: the action is then not taken, where its save would be refused at
+    /// every try, and every save after it. Answers whether it added the id.
+    bool Note(IdList& list, const std::string& id);
 
     std::vector<ResponseData> localMailDataDict;
     std::vector<ResponseData> globalmailDataDict;
@@ -126,6 +135,7 @@ private:
     IdList deleteMailList;
     IdList receivedMailList;
     IdList reservationMailList;  ///< Future mails whose announcement is scheduled.
+    bool toldTheListsFull = false;
     /// Where the first mail of each id stands in `MailDataList` as the last refresh left it.
     std::unordered_map<std::string, size_t> listedAt;
 };

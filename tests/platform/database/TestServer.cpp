@@ -129,10 +129,14 @@ TestServer::TestServer() : folder(std::make_unique<platform::ScratchFolder>()) {
 }
 
 void StopWhenThisProcessEnds(const std::filesystem::path& world, const std::filesystem::path& folder) {
+    StopWhenProcessEnds(getpid(), world, folder);
+}
+
+void StopWhenProcessEnds(int process, const std::filesystem::path& world, const std::filesystem::path& folder) {
     LastLine(
         fmt::format("setsid sh -c 'while kill -0 {} 2>/dev/null; do sleep 1; done; {} stop {}; rm -rf {}' "
                     ">/dev/null 2>&1 < /dev/null &",
-                    getpid(), BF_SERVER_TOOL, world.string(), folder.string()));
+                    process, BF_SERVER_TOOL, world.string(), folder.string()));
 }
 
 TestServer::~TestServer() {
@@ -189,6 +193,19 @@ void AwaitStopped(pid_t process) {
     }
 }
 
+/// The processes whose parent is the one given.
+std::vector<pid_t> ChildrenOf(pid_t parent) {
+    std::vector<pid_t> children;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        // A process that ends meanwhile, even as its file is read, has no state and is none of its parent's.
+        if (const auto state = StateOf(entry.path()); state && state->second == parent)
+            children.push_back(std::stoi(name));
+    }
+    return children;
+}
+
 }  // namespace
 
 void TestServer::Kill() {
@@ -200,13 +217,7 @@ void TestServer::Kill() {
     // gone they no longer name it.
     kill(postmaster, SIGSTOP);
     AwaitStopped(postmaster);
-    std::vector<pid_t> processes;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        const std::string name = entry.path().filename();
-        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        if (const auto state = StateOf(entry.path()); state && state->second == postmaster)
-            processes.push_back(std::stoi(name));
-    }
+    std::vector<pid_t> processes = ChildrenOf(postmaster);
     processes.push_back(postmaster);
     for (const pid_t process : processes) kill(process, SIGKILL);
     // Gone, or dead and waiting for whoever reaps it.
@@ -257,18 +268,24 @@ void SignalCluster(const std::filesystem::path& data, int signal) {
     // Stopped first, so that it starts no backend after its children are listed, and each of them then, so that
     // none answers a query after the cluster is said to hang.
     if (signal == SIGSTOP) AwaitStopped(postmaster);
-    std::vector<int> children;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        const std::string pid = entry.path().filename().string();
-        if (!std::ranges::all_of(pid, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) continue;
-        // A process that ends meanwhile, even as its file is read, has no state and is none of the cluster's.
-        if (const auto state = StateOf(entry.path()); state && state->second == postmaster) {
-            kill(std::stoi(pid), signal);
-            children.push_back(std::stoi(pid));
-        }
-    }
+    const std::vector<pid_t> children = ChildrenOf(postmaster);
+    for (const pid_t child : children) kill(child, signal);
     if (signal == SIGSTOP)
-        for (const int child : children) AwaitStopped(child);
+        for (const pid_t child : children) AwaitStopped(child);
+}
+
+std::vector<int> ClusterProcesses(const std::filesystem::path& data) {
+    const auto written = platform::ReadFileIfPresent(data / "postmaster.pid");
+    if (!written) return {};
+    const pid_t postmaster = std::stoi(*written);
+    std::vector<int> processes = ChildrenOf(postmaster);
+    processes.insert(processes.begin(), postmaster);
+    return processes;
+}
+
+bool Runs(int process) {
+    const auto state = StateOf("/proc/" + std::to_string(process));
+    return state && state->first != 'Z';
 }
 
 std::string TestServer::SetUpAgain(const std::string& database) const {

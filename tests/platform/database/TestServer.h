@@ -86,6 +86,14 @@ std::string ServerTool(const std::string& arguments);
 /// Should this process die before its destructors run, a watcher stops the world of tools/server local all the same,
 /// and removes the folder.
 void StopWhenThisProcessEnds(const std::filesystem::path& world, const std::filesystem::path& folder);
+/// The same once the process of that id has ended.
+void StopWhenProcessEnds(int process, const std::filesystem::path& world, const std::filesystem::path& folder);
+
+/// The processes of the PostgreSQL cluster whose data folder is given, its main process first; none when it is not
+/// running.
+std::vector<int> ClusterProcesses(const std::filesystem::path& data);
+/// Whether the process runs, stopped or not: one that has ended, and waits only to be reaped, does not.
+bool Runs(int process);
 
 /// Sends the signal to the PostgreSQL cluster whose data folder is given: its main process and each process it started.
 /// A SIGSTOP is waited for, until each of them has stopped.

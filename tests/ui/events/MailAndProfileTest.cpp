@@ -237,6 +237,46 @@ TEST_F(MailboxOnASharedWorld, SixHundredMailsClaimedAllAtOnceAreStoredAndSoIsThe
     EXPECT_EQ(DbGet("user_data_live/$user/mail_data/received_mail").size(), 601u);
 }
 
+// A compensation of 4,000 mails of the longest ids there are, more than the record can name as claimed within what the
+// world takes of one save: claimed all together, they are claimed as far as the record names them, and that claim and
+// the next save are stored; the rest stay in the box, and are claimed once the operators have withdrawn the mails
+// claimed. Before, the world refused the claim at every try of its network error, and every save after it.
+TEST_F(MailboxOnASharedWorld, MoreMailThanTheRecordCanNameIsClaimedAsFarAsItCanAndTheRestOnceTheFirstIsWithdrawn) {
+    constexpr int kMails = 4000;
+    Start({1, 8});
+    SendGifts(std::string(122, 'c'), kMails);  // ids of up to 127 bytes, one short of the longest name a path may hold
+    const int gold = Balance(Item::Gold);
+    const auto claimAll = [&] {
+        Go("menu/open");
+        Go("menu/mail");
+        Go("receiveAll");
+        Settle();
+        EXPECT_FALSE(IsOpen("NetworkErrorUIController"));
+    };
+    const auto stored = [&] { return DbGet("user_data_live/$user/mail_data/received_mail"); };
+    claimAll();
+    const Json claimed = stored();
+    ASSERT_GT(claimed.size(), kMails / 2);
+    ASSERT_LT(claimed.size(), kMails);
+    EXPECT_EQ(Balance(Item::Gold), gold + 10 * static_cast<int>(claimed.size()));
+    Go("MailPopupUIController/close");
+    Relaunch();
+    EXPECT_EQ(Balance(Item::Gold), gold + 10 * static_cast<int>(claimed.size()));
+
+    Json withdrawn = Json::array();
+    for (const Json& id : claimed) withdrawn.push_back({id, nullptr});
+    test::TestServer::Shared().AdminQuery(
+        server.Db().name,
+        fmt::format("SELECT api.update(NULL, NULL, 'user_data_live/mail_data', '{}')", withdrawn.dump()));
+    ASSERT_TRUE(WaitUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return MailDataArchive::Instance()->GetMail(claimed.front()) == nullptr;
+    }));
+    claimAll();
+    EXPECT_EQ(stored().size(), kMails - claimed.size());
+    EXPECT_EQ(Balance(Item::Gold), gold + 10 * kMails);
+}
+
 // Three years of a mail a day, 1,080 mails claimed all together each month, which the operators leave in the world long
 // after they expired: what the record keeps of the mail stays the month's, and every claim is stored.
 TEST_F(MailboxOnASharedWorld, AMailADayForThreeYearsIsClaimedEveryMonthToTheLast) {

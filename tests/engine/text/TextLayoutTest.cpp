@@ -46,6 +46,23 @@ TEST(TextLayoutTest, ShrinksRatherThanSplitAWordAndReportsWhatCannotFit) {
     EXPECT_TRUE(TextLayout("a\nb\nc\nd\ne", {}, box).Overflows());
 }
 
+// A store writes a price with its currency held to its amount, by a space that does not break or by nothing between.
+TEST(TextLayoutTest, PartsAPriceTooWideForItsLineBetweenItsCurrencyAndItsAmountRatherThanInsideItsNumber) {
+    // The price, what its box is as wide as, and the longest line that results.
+    const std::array<const char*, 3> cases[] = {{"Rp\u00A01.099.000", "1.099.000", "1.099.000"},
+                                                {"12\u00A0345,00\u00A0z\u0142", "12 345,00", "12 345,00"},
+                                                {"US$12,345.99", "12,345.99", "12,345.99"},
+                                                {"\u20B91,23,456.00", "1,23,456.00", "1,23,456.00"},
+                                                {"1.099.000\u20AB", "1.099.000", "1.099.000"}};
+    for (const auto& [price, room, longest] : cases) {
+        const TextLayout layout(price, {}, {{}, {WidthOf(room), 500}});
+        EXPECT_EQ(layout.LineCount(), 2) << price;
+        EXPECT_NEAR(layout.Bounds().Width(), WidthOf(longest), 0.1) << price;
+        EXPECT_FALSE(layout.Overflows()) << price;
+    }
+    EXPECT_EQ(TextLayout("Rp\u00A01.099.000", {}, {{}, {WidthOf("Rp 1.099.000") + 1, 500}}).LineCount(), 1);
+}
+
 TEST(TextLayoutTest, EndsALineTooWideForItsBoxInAnEllipsisWithinItWhenAsked) {
     const char* title = "Compensation for the long maintenance";
     const Rect box{{}, {WidthOf("Compensation for the"), 60}};

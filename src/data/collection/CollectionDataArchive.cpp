@@ -6,7 +6,6 @@
 #include "config/rewards/CollectionConfig.h"
 #include "data/cloud/BFNetworkManager.h"
 #include "data/time/Calendar.h"
-#include "data/time/TimeEventManager.h"
 #include "support/collections/Lists.h"
 #include "support/math/Counts.h"
 
@@ -148,7 +147,7 @@ void CollectionDataArchive::SeasonReset() {
     if (calendar::HoldBack(Collection.season_reset_date, now)) MarkDirty();
     if (now >= AlbumEnd()) StartSeason(SeasonOfMonth(now.Month()));
     GetSeasonEndDate();
-    TimeEventManager::Instance()->AddEvent(this, SeasonEndDate, [this] {
+    seasonTurn.Arm(this, SeasonEndDate, [this] {
         SeasonReset();
         OnSeaseonEnd();
     });

@@ -6,6 +6,7 @@
 #include "config/rewards/ItemConfig.h"
 #include "core/Enums.h"
 #include "data/DataArchive.h"
+#include "data/time/TimedTurn.h"
 #include "engine/time/Routine.h"
 #include "support/collections/OrderedMap.h"
 #include "support/event/Event.h"
@@ -154,6 +155,7 @@ private:
     Routine ReportSeasonTime();
 
     RoutineHandle UpdateSeasonResetTimeCoroutine;
+    TimedTurn seasonTurn;
 };
 
 }  // namespace bf

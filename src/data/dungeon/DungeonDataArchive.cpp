@@ -11,7 +11,6 @@
 #include "data/shop/PurchaseDataArchive.h"
 #include "data/stage/StageDataArchive.h"
 #include "data/time/Calendar.h"
-#include "data/time/TimeEventManager.h"
 #include "services/analytics/PollenEventController.h"
 #include "support/math/Counts.h"
 
@@ -145,7 +144,7 @@ void DungeonDataArchive::RefillTicket() {
         MarkDirty();
         BFNetworkManager::PrepareForSave(dbkey_refill);
     }
-    TimeEventManager::Instance()->AddEvent(this, LastTicketRefillAt.Date().AddDays(1), [this] { RefillTicket(); });
+    refillTurn.Arm(this, LastTicketRefillAt.Date().AddDays(1), [this] { RefillTicket(); });
 }
 
 int DungeonDataArchive::DailyTickets(Dungeon dungeon) {

@@ -5,6 +5,7 @@
 
 #include "core/Enums.h"
 #include "data/DataArchive.h"
+#include "data/time/TimedTurn.h"
 #include "support/collections/OrderedMap.h"
 #include "support/event/Event.h"
 #include "support/record/Fields.h"
@@ -56,6 +57,9 @@ public:
     static int DailyTickets(Enums::Dungeon dungeon);
     /// Whether the dungeon is unlocked and a free ticket is left.
     bool AvailableDungeon(Enums::Dungeon dungeon) const;
+
+private:
+    TimedTurn refillTurn;
 };
 
 }  // namespace bf

@@ -8,6 +8,7 @@
 #include "core/Enums.h"
 #include "data/DataArchive.h"
 #include "data/player/PlayerData.h"
+#include "data/time/TimedTurn.h"
 #include "engine/time/Routine.h"
 #include "support/collections/OrderedMap.h"
 #include "support/event/Event.h"
@@ -275,12 +276,13 @@ private:
     void TurnAgainAfterClockSetBack();
     void ReportPassCountdowns(DateTime now);
     void ReportCountdowns(DateTime now);
-    void ScheduleAt(DateTime time, void (PlayerDataArchive::*step)());
+    void ScheduleAt(TimedTurn& turn, DateTime time, void (PlayerDataArchive::*step)());
     static void PostponeNotice(DateTime& noticeTime);
     static void Raise(bool& flag);
     static void CountOne(int& counter);
 
     RoutineHandle UpdatePerSecondCoroutine;
+    TimedTurn cardAdsTurn, heroGemAdsTurn, dropBoxTurn, patrolSweepTurn;
 };
 
 }  // namespace bf

@@ -18,7 +18,6 @@
 #include "data/shop/DailyShopDataArchive.h"
 #include "data/shop/PurchaseDataArchive.h"
 #include "data/time/Calendar.h"
-#include "data/time/TimeEventManager.h"
 #include "data/wallet/WalletDataArchive.h"
 
 namespace bf {
@@ -75,7 +74,7 @@ void PlayerDataArchive::RefillAdsSummonCard() {
         GetCardAdsCount = 0;
         GetCardAdsCoolTime = {};
     }
-    ScheduleAt(NextGetCardTime, &PlayerDataArchive::RefillAdsSummonCard);
+    ScheduleAt(cardAdsTurn, NextGetCardTime, &PlayerDataArchive::RefillAdsSummonCard);
 }
 
 void PlayerDataArchive::RefillAdsHeroGem() {
@@ -85,7 +84,7 @@ void PlayerDataArchive::RefillAdsHeroGem() {
         GetHeroGemAdsCount = 0;
         GetHeroGemAdsCoolTime = {};
     }
-    ScheduleAt(NextGetHeroGemTime, &PlayerDataArchive::RefillAdsHeroGem);
+    ScheduleAt(heroGemAdsTurn, NextGetHeroGemTime, &PlayerDataArchive::RefillAdsHeroGem);
 }
 
 void PlayerDataArchive::ResetDropBox() {
@@ -93,7 +92,7 @@ void PlayerDataArchive::ResetDropBox() {
         normalDropBoxAdsCount = epicDropBoxAdsCount = 0;
         normalDropBoxAdsEnabledTime = epicDropBoxAdsEnabledTime = {};
     }
-    ScheduleAt(NextDropBoxResetTime, &PlayerDataArchive::ResetDropBox);
+    ScheduleAt(dropBoxTurn, NextDropBoxResetTime, &PlayerDataArchive::ResetDropBox);
 }
 
 void PlayerDataArchive::RefillPatrolAutoSweepCount() {
@@ -104,11 +103,12 @@ void PlayerDataArchive::RefillPatrolAutoSweepCount() {
         PatrolAutoSweepCount = Constants::AutoSweepMaxCount;
         MarkDirty();
     }
-    ScheduleAt(LastPatrolAutoSweepRefillTime.AddDays(1), &PlayerDataArchive::RefillPatrolAutoSweepCount);
+    ScheduleAt(patrolSweepTurn, LastPatrolAutoSweepRefillTime.AddDays(1),
+               &PlayerDataArchive::RefillPatrolAutoSweepCount);
 }
 
-void PlayerDataArchive::ScheduleAt(DateTime time, void (PlayerDataArchive::*step)()) {
-    TimeEventManager::Instance()->AddEvent(this, time, [this, step] { (this->*step)(); });
+void PlayerDataArchive::ScheduleAt(TimedTurn& turn, DateTime time, void (PlayerDataArchive::*step)()) {
+    turn.Arm(this, time, [this, step] { (this->*step)(); });
 }
 
 void PlayerDataArchive::UsePatrolAutoSweep() {
@@ -195,8 +195,7 @@ void PlayerDataArchive::PollQuestResets(DateTime lastTick) {
 
 void PlayerDataArchive::TurnAgainAfterClockSetBack() {
     // Each turn was armed for a time that the clock reached before; it waits for that time again, maybe days away.
-    // Looked at again, each holds its mark back to the clock and arms its next turn anew; the old timer's turn then
-    // finds nothing due.
+    // Looked at again, each holds its mark back to the clock and arms its next turn anew, and the old timer lapses.
     RefillAdsSummonCard();
     RefillAdsHeroGem();
     ResetDropBox();

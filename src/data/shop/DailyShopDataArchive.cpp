@@ -11,7 +11,6 @@
 #include "data/roster/UnitDataArchive.h"
 #include "data/stage/StageDataArchive.h"
 #include "data/time/Calendar.h"
-#include "data/time/TimeEventManager.h"
 #include "support/math/Counts.h"
 #include "ui/shop/window/ShopUIController.h"
 
@@ -109,7 +108,7 @@ bool DailyShopDataArchive::RefreshDailyShop_Slot() {
         RefreshSlot();
         ShopUIController::RefreshIfOpen();
     }
-    TimeEventManager::Instance()->AddEvent(this, NextDailyShopRefreshAt, [this] {
+    slotTurn.Arm(this, NextDailyShopRefreshAt, [this] {
         if (RefreshDailyShop_Slot()) SaveDraw();
     });
     return isDue;
@@ -123,8 +122,7 @@ bool DailyShopDataArchive::RefreshDailyShop_Ticket() {
         RefreshTicket();
         ShopUIController::RefreshIfOpen();
     }
-    TimeEventManager::Instance()->AddEvent(this, LastDailyShopTicketRefreshAt.Date().AddDays(1),
-                                           [this] { RefreshDailyShop_Ticket(); });
+    ticketTurn.Arm(this, LastDailyShopTicketRefreshAt.Date().AddDays(1), [this] { RefreshDailyShop_Ticket(); });
     return isDue;
 }
 

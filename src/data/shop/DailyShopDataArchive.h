@@ -6,6 +6,7 @@
 #include "config/rewards/ItemConfig.h"
 #include "core/DataWithObserver.h"
 #include "data/DataArchive.h"
+#include "data/time/TimedTurn.h"
 #include "support/collections/OrderedMap.h"
 #include "support/record/Fields.h"
 #include "support/time/DateTime.h"
@@ -76,6 +77,8 @@ private:
     /// The next of the hours on which the slots turn.
     static DateTime NextRoll();
     void RefreshTicket();
+
+    TimedTurn slotTurn, ticketTurn;
 };
 
 }  // namespace bf

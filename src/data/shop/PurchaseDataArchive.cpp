@@ -227,7 +227,7 @@ void PurchaseDataArchive::ResetDailyPackage() {
         ShopUIController::RefreshIfOpen();
         if (const auto energy = EnergyRefillUIController::Instance(); energy && energy->IsOpen()) energy->RefreshUI();
     }
-    TimeEventManager::Instance()->AddEvent(this, today.AddDays(1), [this] { ResetDailyPackage(); });
+    dailyTurn.Arm(this, today.AddDays(1), [this] { ResetDailyPackage(); });
 }
 
 void PurchaseDataArchive::ResetWeeklyPackage() {
@@ -241,7 +241,7 @@ void PurchaseDataArchive::ResetWeeklyPackage() {
         isTurned = true;
     }
     if (isTurned) ShopUIController::RefreshIfOpen();
-    TimeEventManager::Instance()->AddEvent(this, monday.AddDays(7), [this] { ResetWeeklyPackage(); });
+    weeklyTurn.Arm(this, monday.AddDays(7), [this] { ResetWeeklyPackage(); });
 }
 
 void PurchaseDataArchive::ResetResettablePackage() {

@@ -6,6 +6,7 @@
 #include "config/rewards/ItemConfig.h"
 #include "core/Enums.h"
 #include "data/DataArchive.h"
+#include "data/time/TimedTurn.h"
 #include "engine/time/Routine.h"
 #include "support/collections/OrderedMap.h"
 #include "support/event/Event.h"
@@ -181,6 +182,7 @@ private:
     void ReportPackageTimes(DateTime now);
 
     RoutineHandle UpdatePerSecondCoroutine;
+    TimedTurn dailyTurn, weeklyTurn;
 };
 
 }  // namespace bf

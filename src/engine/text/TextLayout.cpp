@@ -22,6 +22,18 @@ constexpr char32_t kEllipsis = U'…';
 
 bool IsSpace(char32_t code) { return code == ' ' || code == 0xa0 || code == 0x202f || code == 0x3000; }
 bool IsHangul(char32_t code) { return code >= 0xac00 && code <= 0xd7a3; }
+bool IsDigit(char32_t code) { return code >= '0' && code <= '9'; }
+bool IsLatinLetter(char32_t code) { return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z'); }
+bool IsCurrencySign(char32_t code) {
+    constexpr std::u32string_view kSigns = U"$¢£¤¥֏؋৲৳௹฿៛﷼﹩＄￠￡￥￦";
+    return (code >= 0x20a0 && code <= 0x20cf) || kSigns.find(code) != std::u32string_view::npos;
+}
+/// Where a word too wide for its line parts sooner than between two of its letters: after a space that writing holds
+/// to what follows (a price's "Rp\u00a01.099.000"), and between a currency's sign and its amount ("US$|12,345.99").
+bool MayPartWhereTooWide(char32_t code, char32_t next) {
+    return code == 0xa0 || code == 0x202f || (IsCurrencySign(code) && IsDigit(next)) ||
+           (IsDigit(code) && IsCurrencySign(next));
+}
 bool IsKoreanWordPart(char32_t code) { return IsHangul(code) || (code > ' ' && code < 0x7f); }
 /// The small kana, the prolonged sound mark and their half-width forms, which never start a line in Japanese.
 bool IsJapaneseNonStarter(char32_t code) {
@@ -197,6 +209,10 @@ private:
             const bool korean = IsHangul(codes[i]) || IsHangul(codes[i + 1]);
             if (korean && IsKoreanWordPart(codes[i]) && IsKoreanWordPart(codes[i + 1]))
                 breaks[i] = line_breaks::After::NoBreak;
+            // A currency's letters stay with its sign ("US$", "$US"), as Unicode's later rules of line breaking hold.
+            if ((IsLatinLetter(codes[i]) && IsCurrencySign(codes[i + 1])) ||
+                (IsCurrencySign(codes[i]) && IsLatinLetter(codes[i + 1])))
+                breaks[i] = line_breaks::After::NoBreak;
             // Unicode's usual rules let "ー" or "ッ" open a line, which Japanese does not.
             if (IsJapaneseNonStarter(codes[i + 1]) && breaks[i] == line_breaks::After::MayBreak)
                 breaks[i] = line_breaks::After::NoBreak;
@@ -204,16 +220,19 @@ private:
     }
 
     size_t LineEnd(size_t begin, float limit) {
-        size_t lastBreak = begin;
+        size_t lastBreak = begin, lastParting = begin;
         float width = 0;
         for (size_t i = begin; i < glyphs.size(); ++i) {
             width += glyphs[i].advance;
             if (width > limit && i > begin && !IsBlank(i)) {
-                splitAWord |= lastBreak == begin;
-                return lastBreak == begin ? i : lastBreak;
+                if (lastBreak > begin) return lastBreak;
+                if (lastParting > begin) return lastParting;
+                splitAWord = true;
+                return i;
             }
             if (breaks[i] == line_breaks::After::MustBreak) return i + 1;
             if (breaks[i] == line_breaks::After::MayBreak) lastBreak = i + 1;
+            if (i + 1 < glyphs.size() && MayPartWhereTooWide(Code(i), Code(i + 1))) lastParting = i + 1;
         }
         return glyphs.size();
     }

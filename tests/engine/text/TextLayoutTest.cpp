@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <span>
 
 #include "engine/text/FontFaces.h"
 #include "engine/text/Markup.h"
@@ -15,23 +16,29 @@ namespace {
 
 float WidthOf(std::string_view text) { return TextLayout::Measure(text, {}).x; }
 
-TEST(TextLayoutTest, BreaksLinesWhereEachLanguageAllows) {
-    // The text, what its box is as wide as, and the longest line that results.
-    const std::array<const char*, 3> cases[] = {{"Defend the fortress", "Defend the fort", "Defend the"},
-                                                {"우리 요새를 지켜라", "우리 요새를 지켜", "우리 요새를"},
-                                                {"守住你的堡垒", "守住你的", "守住你的"},
-                                                {"砦を守れ。", "砦を守れ", "砦を守"},
-                                                {"ウルフライダー", "ウルフライダ", "ウルフライ"},
-                                                {"記録はまだ。", "記録はまだ", "記録はま"},
-                                                {"報酬はVIPで2,500倍", "報酬はVIPで2,50", "報酬はVIPで"},
-                                                {"本周尚无记录。", "本周尚无记录", "本周尚无记"},
-                                                {"First\nSecond", "First Second Third", "Second"}};
+/// The text, what its box is as wide as, and the longest of the two lines that result.
+using TwoLines = std::array<const char*, 3>;
+
+void ExpectInTwoLines(std::span<const TwoLines> cases) {
     for (const auto& [text, room, longest] : cases) {
         const TextLayout layout(text, {}, {{}, {WidthOf(room), 500}});
         EXPECT_EQ(layout.LineCount(), 2) << text;
         EXPECT_NEAR(layout.Bounds().Width(), WidthOf(longest), 0.1) << text;
         EXPECT_FALSE(layout.Overflows()) << text;
     }
+}
+
+TEST(TextLayoutTest, BreaksLinesWhereEachLanguageAllows) {
+    const TwoLines cases[] = {{"Defend the fortress", "Defend the fort", "Defend the"},
+                              {"우리 요새를 지켜라", "우리 요새를 지켜", "우리 요새를"},
+                              {"守住你的堡垒", "守住你的", "守住你的"},
+                              {"砦を守れ。", "砦を守れ", "砦を守"},
+                              {"ウルフライダー", "ウルフライダ", "ウルフライ"},
+                              {"記録はまだ。", "記録はまだ", "記録はま"},
+                              {"報酬はVIPで2,500倍", "報酬はVIPで2,50", "報酬はVIPで"},
+                              {"本周尚无记录。", "本周尚无记录", "本周尚无记"},
+                              {"First\nSecond", "First Second Third", "Second"}};
+    ExpectInTwoLines(cases);
 }
 
 TEST(TextLayoutTest, ShrinksRatherThanSplitAWordAndReportsWhatCannotFit) {
@@ -44,6 +51,17 @@ TEST(TextLayoutTest, ShrinksRatherThanSplitAWordAndReportsWhatCannotFit) {
     EXPECT_TRUE(TextLayout(word, {.minSize = 35}, box).Overflows());
     EXPECT_TRUE(TextLayout(word, {.wrap = false}, box).Overflows());
     EXPECT_TRUE(TextLayout("a\nb\nc\nd\ne", {}, box).Overflows());
+}
+
+// A store writes a price with its currency held to its amount, by a space that does not break or by nothing between.
+TEST(TextLayoutTest, PartsAPriceTooWideForItsLineBetweenItsCurrencyAndItsAmountRatherThanInsideItsNumber) {
+    const TwoLines cases[] = {{"Rp\u00A01.099.000", "1.099.000", "1.099.000"},
+                              {"12\u00A0345,00\u00A0z\u0142", "12 345,00", "12 345,00"},
+                              {"US$12,345.99", "12,345.99", "12,345.99"},
+                              {"\u20B91,23,456.00", "1,23,456.00", "1,23,456.00"},
+                              {"1.099.000\u20AB", "1.099.000", "1.099.000"}};
+    ExpectInTwoLines(cases);
+    EXPECT_EQ(TextLayout("Rp\u00A01.099.000", {}, {{}, {WidthOf("Rp 1.099.000") + 1, 500}}).LineCount(), 1);
 }
 
 TEST(TextLayoutTest, EndsALineTooWideForItsBoxInAnEllipsisWithinItWhenAsked) {

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <climits>
 
+#include "data/time/Calendar.h"
+#include "data/time/ServerTimeManager.h"
 #include "ui/gacha/album/AlbumRules.h"
 #include "ui/gacha/album/AlbumUIController.h"
 #include "ui/shop/ShopTest.h"
@@ -210,6 +212,23 @@ TEST_F(AlbumAtMonthEndTest, TheOpenAlbumTurnsOverAtMidnight) {
     Step("CollectionNewSeasonUIController/close");
     EXPECT_EQ(Text("AlbumUIController/season"), "Season 4");
     EXPECT_TRUE(Shows("0/36"));
+}
+
+/// Each setting of the device's clock back arms the album's turn anew, and the month's end still turns it once: the
+/// album is not opened again over the new season's notice, beneath which no tap reaches it.
+TEST_F(AlbumAtMonthEndTest, TheOpenAlbumTurnsOverOnceAtMidnightAfterTheClockWasSetBackAgainAndAgain) {
+    for (int setting = 0; setting < 3; ++setting) {
+        ServerTimeManager::Instance()->SetClock(calendar::Now().AddSeconds(-10));
+        Wait(2);
+    }
+    ASSERT_TRUE(WaitUntil(IsNewSeason, 90));
+    WaitForPanel("CollectionNewSeasonUIController");
+    Wait(2);
+    EXPECT_EQ(Panels().back(), "CollectionNewSeasonUIController");
+    Step("CollectionNewSeasonUIController/close");
+    Wait(2);
+    EXPECT_EQ(Panels(), (std::vector<std::string>{"MainMenuUIController", "AlbumUIController"}));
+    EXPECT_EQ(Text("AlbumUIController/season"), "Season 4");
 }
 
 TEST_F(AlbumAtMonthEndTest, TheClosedAlbumOpensOnTheNewSeason) {

@@ -149,24 +149,26 @@ private:
     std::string price;
 };
 
-// A player's own store writes a price in their currency, in up to ten letters where the US store writes five ("CHF
-// 12.00", "Rp 79.000", "1 099,99 €"), and each stands whole on its button, where the step package's cut them.
+// A player's own store writes a price in their currency, in up to twelve letters where the US store writes five ("CHF
+// 12.00", "1 099,99 €", "Rp 1.099.000"), and each stands whole on its button, where the step
+// package's cut them: on one line, or on two parted between its currency and its amount.
 TEST_F(ShopTest, EveryPriceThatThePlayersStoreWritesStandsWholeOnItsButton) {
-    const std::string price = "1\u00A0099,99\u00A0\u20AC";
     for (const auto& [screen, button] : kPaidOffers) {
-        SCOPED_TRACE(button);
-        StartAt(AskedToLink({1, 20}));
-        auto& platform = platform::Platform::Current();
-        platform.store = std::make_unique<PricingStore>(platform, price);
-        Storefront::Open();
-        Open(screen);
-        int shown = 0;
-        for (const UiItem& item : ScreenReader::Items()) {
-            if (item.text != price || item.letterSize == 0) continue;
-            ++shown;
-            EXPECT_FALSE(item.overflow) << item.path;
+        for (const std::string price : {"1\u00A0099,99\u00A0\u20AC", "Rp\u00A01.099.000"}) {
+            SCOPED_TRACE(fmt::format("{} at {}", price, button));
+            StartAt(AskedToLink({1, 20}));
+            auto& platform = platform::Platform::Current();
+            platform.store = std::make_unique<PricingStore>(platform, price);
+            Storefront::Open();
+            Open(screen);
+            int shown = 0;
+            for (const UiItem& item : ScreenReader::Items()) {
+                if (item.text != price || item.letterSize == 0) continue;
+                ++shown;
+                EXPECT_FALSE(item.overflow) << item.path;
+            }
+            EXPECT_GT(shown, 0);
         }
-        EXPECT_GT(shown, 0);
     }
 }
 

@@ -8,8 +8,10 @@ from units import ARMY
 MAX_CARD_LEVEL = 19
 GAIN_PER_LEVEL = 0.10
 
-# Experience for the first level, more for each further one, and gold per point. Rarer cards drop less often.
-COSTS = {Tier.Normal: (3, 6, 25), Tier.Rare: (3, 4, 45), Tier.Epic: (2, 2, 100)}
+# Experience for the first level, more for each further one, and gold per point. Rarer cards drop less often. With the
+# day's quests, the feats and the chapter pass's free rewards claimed, a Normal card's further level at 6 and a Rare's at
+# 4 had a player clear the campaign before the fifth day.
+COSTS = {Tier.Normal: (3, 7, 25), Tier.Rare: (3, 5, 45), Tier.Epic: (2, 2, 100)}
 
 # The card level that a promotion needs, its price in medals, and what it adds to attack and HP.
 PROMOTIONS = [(4, 10, 0.20), (9, 40, 0.30)]

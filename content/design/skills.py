@@ -6,12 +6,17 @@ Upgrade = game_enum("SkillUpgrade")
 
 MAX_SKILL_LEVEL = 19
 UPGRADE_LEVELS = (2, 6, 10, 14)
+# Pieces for the first level and more for each further one. The keys of the quests and of the chapter pass open boxes
+# of pieces: at 3 more a level the meteor had its ninth level by 1-20 and its sixteenth by 4-10, where the bot that
+# claimed neither had its sixth and its eleventh.
+FIRST_PIECES, MORE_PIECES = 3, 4
 
 
 def skill(kind, effect, per_level, area, cooldown, pieces, seconds=0, summoned=0):
     return dict(skill_id=kind, factor_1=effect, factor_1_level_value=per_level, factor_2=seconds, factor_3=summoned,
-                skill_area=area, skill_cooltime=cooldown, skill_max_level=MAX_SKILL_LEVEL, upgrade_start_cost=3,
-                upgrade_cost_plus=3, skill_upgrade_gold_value=[50, 70], info_movie=1, unlock_price=pieces)
+                skill_area=area, skill_cooltime=cooldown, skill_max_level=MAX_SKILL_LEVEL,
+                upgrade_start_cost=FIRST_PIECES, upgrade_cost_plus=MORE_PIECES, skill_upgrade_gold_value=[50, 70],
+                info_movie=1, unlock_price=pieces)
 
 
 # The scripted first boxes hold three pieces of the meteor and of the freeze, which must unlock them.

@@ -179,13 +179,13 @@ const Request kRequests[] = {
      [](TestGame& game) { return game.Write(game.Record() + "/player", R"({"coin": 250})"); },
      [](const TestGame& game) { return game.Record() + "/player"; },
      {{"coin", 250}}},
-    // A witness joined the week before: the player is its second.
-    {"TheRaidsJoin", R"("op":"join")", [](TestGame& game) { return game.Join(kWeek + "/channel_state").error; },
+    // A witness joined the week's first channel before: the player, asking for it, is its second.
+    {"TheRaidsJoin", R"("op":"join")", [](TestGame& game) { return game.Join(kWeek + "/channel_state", 1).error; },
      [](const TestGame&) { return kWeek + "/channel_state"; }, nlohmann::json::array({{{"user", 2}}, {{"user", 0}}})},
     {"TheRaidsScore",
      R"("score":)",
      [](TestGame& game) {
-         if (const auto error = game.Join(kWeek + "/channel_state").error) return error;
+         if (const auto error = game.Join(kWeek + "/channel_state", 1).error) return error;
          return game.Write(kWeek + "/c_1/" + game.caller.userId, R"({"nickname": "Ann", "score": 1200})");
      },
      [](const TestGame& game) { return kWeek + "/c_1/" + game.caller.userId; },
@@ -261,7 +261,7 @@ struct LineFails : BadNetwork, testing::WithParamInterface<std::tuple<Request, L
 TEST_P(LineFails, TheRequestLandsOnceAndNoCallHangs) {
     const auto& [request, fault] = GetParam();
     TestGame witness(server.Url());
-    ASSERT_EQ(witness.Join(kWeek + "/channel_state").json, "1");
+    ASSERT_EQ(witness.Join(kWeek + "/channel_state", 1).json, "1");
     TestGame game(line.Url());
     fault.cut(line, request.text);
     const auto began = std::chrono::steady_clock::now();

@@ -91,12 +91,13 @@ TEST(BusyDatabase, AWriteWhoseWaitForALockTheDatabaseEndsIsToBeAskedAgainAndPass
         SCOPED_TRACE(ending.what);
         BusyWorld world(ending.settings);
         TestGame& game = *world.game;
-        ASSERT_EQ(game.Join(kWeek + "/channel_state").json, "1");
+        const DatabaseResult joined = game.Join(kWeek + "/channel_state");
+        ASSERT_FALSE(joined.error) << *joined.error;
         const struct {
             std::string path, before, after;
         } writes[] = {
             {game.Record() + "/player", R"({"round": 0})", R"({"round": 1})"},
-            {kWeek + "/c_1/" + game.caller.userId, R"({"score": -1})", R"({"score": 1200})"},
+            {kWeek + "/c_" + joined.json + "/" + game.caller.userId, R"({"score": -1})", R"({"score": 1200})"},
         };
         for (const auto& [path, before, after] : writes) {
             SCOPED_TRACE(path);

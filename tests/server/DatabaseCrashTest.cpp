@@ -5,6 +5,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <thread>
+#include <vector>
 
 #include "platform/database/PgDatabase.h"
 #include "platform/database/TestServer.h"
@@ -38,6 +39,8 @@ TEST(DatabaseCrash, KilledRightAfterAnyAcknowledgementTheDatabaseHoldsEveryOneOn
     TestGame player(server.Url());
     PgDatabase operatorDatabase(database.operatorAddress, nullptr);
     int joins = 0;
+    // The channel that each join was told.
+    std::vector<int> told;
     const std::vector<std::function<std::optional<std::string>(int)>> kinds = {
         [&](int round) { return player.Write(player.Record() + "/save", std::to_string(round)); },
         [&](int round) {
@@ -55,9 +58,12 @@ TEST(DatabaseCrash, KilledRightAfterAnyAcknowledgementTheDatabaseHoldsEveryOneOn
             } catch (const std::runtime_error& error) {
                 return error.what();
             }
-            const auto error = joiner->Join(kChannels).error;
-            joins += !error;
-            return error;
+            const DatabaseResult joined = joiner->Join(kChannels);
+            if (!joined.error) {
+                ++joins;
+                told.push_back(std::stoi(joined.json));
+            }
+            return joined.error;
         },
         [&](int round) {
             return test::Await<DatabaseResult>(operatorDatabase, &Database::Write,
@@ -87,7 +93,7 @@ TEST(DatabaseCrash, KilledRightAfterAnyAcknowledgementTheDatabaseHoldsEveryOneOn
         ASSERT_EQ(cluster->AdminQuery(database.name, "SELECT count(*) FROM tree.channel_members"),
                   std::to_string(joins))
             << "after kill " << round << ", whose last call was of kind " << round % kinds.size();
-        ASSERT_EQ(player.Read(kChannels)[0]["user"], joins) << "after kill " << round;
+        ASSERT_EQ(player.Read(kChannels), ChannelCounts(told)) << "after kill " << round;
     }
 }
 

@@ -24,6 +24,7 @@
 #include "platform/database/ServerDatabase.h"
 #include "platform/database/ServerProtocol.h"
 #include "platform/database/TestServer.h"
+#include "server/TestGame.h"
 
 namespace bf::server {
 namespace {
@@ -163,6 +164,18 @@ struct HostilePlayer : testing::Test {
     Player mallory{port, "203.0.113.66"};
 
     std::string Admin(const std::string& sql) { return cluster.AdminQuery(database.name, sql); }
+    /// The week's channel counts as the database holds them, in the order of the channels.
+    json Counts() {
+        const json stored =
+            json::parse(Admin("SELECT value::text FROM tree.nodes WHERE path = '/" + week + "/channel_state'"));
+        json counts = json::array();
+        for (size_t index = 0; index < stored.size(); ++index) counts.push_back(stored.at(std::to_string(index)));
+        return counts;
+    }
+    /// The path of a player's entry on the board of the week's channel.
+    std::string Entry(int channel, const Player& player) const {
+        return fmt::format("{}/c_{}/{}", week, channel, player.id);
+    }
     /// How many of the database's sessions wait for a lock.
     int LockWaits() { return cluster.LockWaits(database); }
     /// Waits until so many sessions wait for a lock, for five seconds at most, and answers how many then wait.
@@ -176,9 +189,9 @@ struct HostilePlayer : testing::Test {
 /// Every attack of a player holding only what a game holds, each refused with nothing written; after all of them,
 /// another player's board and record read as before.
 TEST_F(HostilePlayer, EveryAttackIsRefusedAndHarmsNobodyElse) {
-    ASSERT_EQ(alice.Join(week), 1);
+    ASSERT_EQ(alice.Join(week, 1), 1);
     ASSERT_EQ(alice.Write(week + "/c_1/" + alice.id, {{"score", 900}}), "ok");
-    ASSERT_EQ(mallory.Join(week), 1);
+    ASSERT_EQ(mallory.Join(week, 1), 1);
     const std::string entry = week + "/c_1/" + mallory.id;
     const std::string record = "user_data_live/" + mallory.id;
     const std::string before =
@@ -292,7 +305,7 @@ TEST_F(HostilePlayer, EveryAttackIsRefusedAndHarmsNobodyElse) {
             << score;
     }
     EXPECT_EQ(Admin("SELECT string_agg(path || '=' || value::text, ';' ORDER BY path) FROM tree.nodes"), before);
-    EXPECT_EQ(mallory.Join("ranking/ranking_live/w_53"), 1) << "the year's last week";
+    EXPECT_NE(mallory.Join("ranking/ranking_live/w_53"), 0) << "the year's last week";
 
     // Joining again, asking for another channel or for someone else, keeps the player where they are, counted once.
     Player carol{port, "203.0.113.7"};
@@ -300,8 +313,7 @@ TEST_F(HostilePlayer, EveryAttackIsRefusedAndHarmsNobodyElse) {
     EXPECT_EQ(mallory.socket.Outcome(
                   {{"op", "join"}, {"path", week + "/channel_state"}, {"user", carol.id}, {"secret", carol.secret}}),
               "ok");
-    EXPECT_EQ(Admin("SELECT value::text FROM tree.nodes WHERE path = '/" + week + "/channel_state'"),
-              R"({"0": {"user": 2}, "1": {"user": 0}})");
+    EXPECT_EQ(Counts(), platform::ChannelCounts({1, 1}));
     EXPECT_EQ(Admin("SELECT string_agg(user_id, ',') FROM tree.channel_members WHERE user_id = '" + carol.id + "'"),
               "");
 
@@ -335,8 +347,9 @@ TEST_F(HostilePlayer, EveryAttackIsRefusedAndHarmsNobodyElse) {
 /// board from the ban's start to its end, however the operator wrote the ban; one that has ended, is yet to start or
 /// cannot be read holds nobody back, and the others play on beside the banned player.
 TEST_F(HostilePlayer, ABannedPlayerPutsNothingOnTheBoard) {
-    ASSERT_EQ(mallory.Join(week), 1);
-    const std::string entry = week + "/c_1/" + mallory.id;
+    const int channel = mallory.Join(week);
+    ASSERT_NE(channel, 0);
+    const std::string entry = Entry(channel, mallory);
     ASSERT_EQ(mallory.Write(entry, {{"score", 100}}), "ok");
     const auto operatorWrites = [&](const std::string& path, const json& value) {
         Admin(fmt::format("SELECT api.update(NULL, NULL, '{}', '{}')", path,
@@ -375,10 +388,11 @@ TEST_F(HostilePlayer, ABannedPlayerPutsNothingOnTheBoard) {
         else
             operatorWrites(path, value);
         EXPECT_EQ(mallory.Write(entry, {{"score", ++score}}), holds ? "refused" : "ok") << described;
-        EXPECT_EQ(mallory.Join("ranking/ranking_live/w_7"), holds ? 0 : 1) << described;
+        EXPECT_EQ(mallory.Join("ranking/ranking_live/w_7") != 0, !holds) << described;
         if (!holds) continue;
-        EXPECT_EQ(alice.Join(week), 1) << described;
-        EXPECT_EQ(alice.Write(week + "/c_1/" + alice.id, {{"score", score}}), "ok") << described;
+        const int alices = alice.Join(week);
+        EXPECT_NE(alices, 0) << described;
+        EXPECT_EQ(alice.Write(Entry(alices, alice), {{"score", score}}), "ok") << described;
     }
     EXPECT_EQ(alice.socket.Send({{"op", "read"}, {"path", entry}}).at("value"), (json{{"score", score}}));
 }
@@ -559,8 +573,8 @@ TEST_F(HostilePlayer, SigningInAgainAndAgainIsLimitedPerAddressAndAccount) {
 /// A score that no raid battle reaches is refused and the forger's real entry kept, so a real player's rank stays.
 TEST_F(HostilePlayer, AForgedScoreMovesNoRealPlayersRank) {
     const int64_t highest = std::stoll(Admin("SELECT value FROM tree.design_limits WHERE name = 'raid_score'"));
-    ASSERT_EQ(alice.Join(week), 1);
-    ASSERT_EQ(mallory.Join(week), 1);
+    ASSERT_EQ(alice.Join(week, 1), 1);
+    ASSERT_EQ(mallory.Join(week, 1), 1);
     ASSERT_EQ(alice.Write(week + "/c_1/" + alice.id, {{"nickname", "alice"}, {"score", 500'000}}), "ok");
     ASSERT_EQ(mallory.Write(week + "/c_1/" + mallory.id, {{"nickname", "mallory"}, {"score", 300'000}}), "ok");
 
@@ -593,8 +607,9 @@ TEST_F(HostilePlayer, AForgedScoreMovesNoRealPlayersRank) {
 /// Every player of a channel reads its whole board when they open it: a stranger's entry may be as large as a game's
 /// largest, whose team is every hero and two rows of units at their top levels, and no larger.
 TEST_F(HostilePlayer, ABoardEntryIsNoLargerThanAGamesLargest) {
-    ASSERT_EQ(mallory.Join(week), 1);
-    const std::string entry = week + "/c_1/" + mallory.id;
+    const int channel = mallory.Join(week);
+    ASSERT_NE(channel, 0);
+    const std::string entry = Entry(channel, mallory);
     json heroes = json::array(), units = json::array();
     for (int hero = 0; hero < 16; ++hero) heroes.push_back({{"idx", 100 + hero}, {"lv", 998}});
     for (int unit = 0; unit < 6; ++unit) units.push_back({{"idx", 10001 + unit}, {"lv", 999}, {"promotion_lv", 99}});
@@ -837,10 +852,8 @@ TEST_F(HostilePlayer, SecretsCannotBeGuessedOrKeptOrSeen) {
 /// stand. A turn to change one's own record that is never used holds the others back for its second, then passes on.
 TEST_F(HostilePlayer, NobodyHoldsTheOthersFromJoiningAWeek) {
     EXPECT_EQ(mallory.socket.Outcome({{"op", "begin_transact"}, {"path", week + "/channel_state"}}), "refused");
-    EXPECT_EQ(alice.Join(week), 1);
-    EXPECT_EQ(mallory.Join(week), 1);
-    EXPECT_EQ(Admin("SELECT value::text FROM tree.nodes WHERE path = '/" + week + "/channel_state'"),
-              R"({"0": {"user": 2}, "1": {"user": 0}})");
+    const int alices = alice.Join(week), mallorys = mallory.Join(week);
+    EXPECT_EQ(Counts(), platform::ChannelCounts({alices, mallorys}));
 
     Socket aliceElsewhere(port, "203.0.113.1");
     ASSERT_EQ(aliceElsewhere.Outcome(
@@ -859,20 +872,18 @@ TEST_F(HostilePlayer, NobodyHoldsTheOthersFromJoiningAWeek) {
 /// and counts that last year left there: whoever reads the week's board, whatever their build, finds only this year's
 /// entries, the channels count from nothing, and last year's players join again as anyone does.
 TEST_F(HostilePlayer, TheSameWeekAYearLaterBeginsAfresh) {
-    ASSERT_EQ(alice.Join(week), 1);
+    // Every join asks for the first channel, so that this year's board there is the one alice played on last year.
+    ASSERT_EQ(alice.Join(week, 1), 1);
     ASSERT_EQ(alice.Write(week + "/c_1/" + alice.id, {{"nickname", "alice"}, {"score", 900}}), "ok");
-    ASSERT_EQ(mallory.Join(week), 1);
-    const auto counts = [&] {
-        return Admin("SELECT value::text FROM tree.nodes WHERE path = '/" + week + "/channel_state'");
-    };
-    ASSERT_EQ(counts(), R"({"0": {"user": 2}, "1": {"user": 0}})");
+    ASSERT_EQ(mallory.Join(week, 1), 1);
+    ASSERT_EQ(Counts(), platform::ChannelCounts({1, 1}));
     Admin("UPDATE tree.channel_members SET joined_at = joined_at - interval '364 days'");
     Admin("UPDATE tree.weeks SET begun_at = begun_at - interval '364 days'");
 
     EXPECT_EQ(mallory.Write(week + "/c_1/" + mallory.id, {{"score", 5}}), "refused") << "last year's place";
     Player carol{port, "203.0.113.7"};
-    EXPECT_EQ(carol.Join(week), 1);
-    EXPECT_EQ(counts(), R"({"0": {"user": 1}, "1": {"user": 0}})");
+    EXPECT_EQ(carol.Join(week, 1), 1);
+    EXPECT_EQ(Counts(), platform::ChannelCounts({1}));
     EXPECT_EQ(carol.Write(week + "/c_1/" + carol.id, {{"nickname", "carol"}, {"score", 40}}), "ok");
     const json board = {{carol.id, {{"nickname", "carol"}, {"score", 40}}}};
     EXPECT_EQ(carol.socket.Send({{"op", "read"}, {"path", week + "/c_1"}}).value("value", json()), board);
@@ -880,8 +891,8 @@ TEST_F(HostilePlayer, TheSameWeekAYearLaterBeginsAfresh) {
         << "an older build reads its channel of last year";
 
     EXPECT_EQ(alice.Join(week, 1), 1);
-    EXPECT_EQ(mallory.Join(week), 1);
-    EXPECT_EQ(counts(), R"({"0": {"user": 3}, "1": {"user": 0}})");
+    const int mallorys = mallory.Join(week);
+    EXPECT_EQ(Counts(), platform::ChannelCounts({1, 1, mallorys})) << "mallory is counted anew, where she is told";
     EXPECT_EQ(alice.Write(week + "/c_1/" + alice.id, {{"score", -1}}), "ok");
 }
 
@@ -891,9 +902,10 @@ TEST_F(HostilePlayer, TheSameWeekAYearLaterBeginsAfresh) {
 TEST_F(HostilePlayer, AWeekThatIsOverTakesNoEntryNorGivesOneUp) {
     const DateTime lastWeek = DateTime::FromUnixSeconds(static_cast<double>(std::time(nullptr)) - 8 * 24 * 3600);
     const std::string over = fmt::format("ranking/ranking_live/w_{}", calendar::WeekOfYear(lastWeek));
-    const std::string entry = over + "/c_1/" + alice.id;
     const json kept = {{"nickname", "alice"}, {"score", 900}};
-    ASSERT_EQ(alice.Join(over), 1);
+    const int channel = alice.Join(over);
+    ASSERT_NE(channel, 0);
+    const std::string entry = fmt::format("{}/c_{}/{}", over, channel, alice.id);
     ASSERT_EQ(alice.Write(entry, kept), "ok");
     Admin(fmt::format("UPDATE tree.weeks SET begun_at = now() - interval '8 days' WHERE week_path = '{}'", over));
 
@@ -904,31 +916,33 @@ TEST_F(HostilePlayer, AWeekThatIsOverTakesNoEntryNorGivesOneUp) {
         EXPECT_NE(answer.value("error", "").find("is over"), std::string::npos) << answer;
     }
     EXPECT_EQ(alice.socket.Send({{"op", "read"}, {"path", entry}}).value("value", json()), kept);
-    ASSERT_EQ(alice.Join(week), 1);
-    EXPECT_EQ(alice.Write(week + "/c_1/" + alice.id, kept), "ok");
+    const int lasting = alice.Join(week);
+    ASSERT_NE(lasting, 0);
+    EXPECT_EQ(alice.Write(Entry(lasting, alice), kept), "ok");
 }
 
 /// A join asked again, as a game asks when its answer was lost, is answered from the player's place in the week without
 /// taking the week's counts: while another player's join holds them, alice's is answered at once.
 TEST_F(HostilePlayer, AJoinAskedAgainWaitsForNoOtherJoin) {
-    ASSERT_EQ(alice.Join(week), 1);
+    const int alices = alice.Join(week);
+    ASSERT_NE(alices, 0);
     platform::PgConnection otherJoin(cluster.AdminAddress(database.name));
     otherJoin.Run("SELECT pg_advisory_lock(hashtextextended($1, 1967))", {week + "/channel_state"});
     mallory.socket.Post({{"op", "join"}, {"path", week + "/channel_state"}});
     ASSERT_EQ(AwaitLockWaits(1), 1) << "a first join waits for the counts";
 
-    EXPECT_EQ(alice.Join(week), 1);
+    EXPECT_EQ(alice.Join(week), alices);
     EXPECT_FALSE(mallory.socket.HasArrived()) << "the counts were free";
     otherJoin.Run("SELECT pg_advisory_unlock(hashtextextended($1, 1967))", {week + "/channel_state"});
-    EXPECT_EQ(mallory.socket.Receive().value("channel", 0), 1);
-    EXPECT_EQ(Admin("SELECT value::text FROM tree.nodes WHERE path = '/" + week + "/channel_state'"),
-              R"({"0": {"user": 2}, "1": {"user": 0}})");
+    const int mallorys = mallory.socket.Receive().value("channel", 0);
+    EXPECT_NE(mallorys, 0);
+    EXPECT_EQ(Counts(), platform::ChannelCounts({alices, mallorys}));
 }
 
 /// However fast another player writes the board a game watches, the game reads it again at most a few times a second.
 TEST_F(HostilePlayer, AFloodOfChangesMakesAWatchingGameReadOnlyNowAndThen) {
-    ASSERT_EQ(alice.Join(week), 1);
-    ASSERT_EQ(mallory.Join(week), 1);
+    ASSERT_EQ(alice.Join(week, 1), 1);
+    ASSERT_EQ(mallory.Join(week, 1), 1);
     platform::ServerDatabase game(server.Url(), platform::MakeWebSocketTransport(""), [&] {
         return platform::ServerCaller{alice.id, alice.secret};
     });
@@ -1436,7 +1450,7 @@ TEST_F(HostilePlayer, OneAddressOrPlayerHoldsOnlyItsShareOfTheDatabase) {
         otherJoin.Run("SELECT pg_advisory_lock(hashtextextended($1, 1967))", {week + "/channel_state"});
         std::vector<std::unique_ptr<Socket>> games;
         for (int game = 0; game < 6; ++game) games.push_back(connect(game));
-        for (const auto& game : games) game->Post({{"op", "join"}, {"path", week + "/channel_state"}});
+        for (const auto& game : games) game->Post({{"op", "join"}, {"path", week + "/channel_state"}, {"channel", 1}});
         EXPECT_EQ(AwaitLockWaits(2), 2) << "two of the joins wait in the database";
 
         EXPECT_EQ(carol.Write(carol.Record() + "/coins", 5), "ok");

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Answers.h"
 #include "platform/database/ServerDatabase.h"
@@ -52,5 +53,17 @@ struct TestGame {
     ServerCaller caller;
     ServerDatabase database;
 };
+
+/// A week's channel counts as a game reads them once a player was counted in each of the channels told (from 1): the
+/// two that a week starts with, and those beyond them that were told.
+inline nlohmann::json ChannelCounts(const std::vector<int>& told) {
+    nlohmann::json counts = nlohmann::json::array({{{"user", 0}}, {{"user", 0}}});
+    for (const int channel : told) {
+        while (channel > 0 && counts.size() < static_cast<size_t>(channel)) counts.push_back({{"user", 0}});
+        nlohmann::json& users = counts.at(channel - 1).at("user");
+        users = users.get<int>() + 1;
+    }
+    return counts;
+}
 
 }  // namespace bf::platform

@@ -51,13 +51,13 @@ TEST_F(TwoServers, AJoinThroughOneReachesAWatcherOfTheWeekOnTheOther) {
     test::Answers<DatabaseResult> heard;
     watcher.database.Subscribe(channels, heard.Callback());
     EXPECT_EQ(heard.Next().json, "null");
-    for (const json& joined :
-         {json::array({{{"user", 1}}, {{"user", 0}}}), json::array({{{"user", 2}}, {{"user", 0}}})}) {
+    std::vector<int> told;
+    for (int joins = 0; joins < 2; ++joins) {
         Game joiner(first.Url());
         const DatabaseResult result = Await<DatabaseResult>(joiner.database, &Database::JoinChannel, channels, 0, 0);
         ASSERT_EQ(result.error, std::nullopt);
-        EXPECT_EQ(result.json, "1");
-        EXPECT_EQ(json::parse(heard.Next(std::chrono::seconds(10)).json), joined);
+        told.push_back(std::stoi(result.json));
+        EXPECT_EQ(json::parse(heard.Next(std::chrono::seconds(10)).json), ChannelCounts(told));
     }
 }
 
@@ -271,9 +271,13 @@ TEST_F(ReplicatedWorld, APrimaryKilledInPlayFailsOverLosingNothingAndComesBackAs
     std::vector<std::unique_ptr<Game>> games;
     for (int index = 0; index < kGames; ++index) games.push_back(std::make_unique<Game>(Text("server_url")));
     std::atomic<int> joined = 0;
-    const auto join = [&](Game& game) {
-        while (Await<DatabaseResult>(game.database, &Database::JoinChannel, channels, 0, 0).error)
+    // The channel that each game was told, written by its own thread.
+    std::vector<int> told(kGames, 0);
+    const auto join = [&](int index) {
+        DatabaseResult result;
+        while ((result = Await<DatabaseResult>(games[index]->database, &Database::JoinChannel, channels, 0, 0)).error)
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        told[index] = std::stoi(result.json);
         ++joined;
     };
 
@@ -293,7 +297,7 @@ TEST_F(ReplicatedWorld, APrimaryKilledInPlayFailsOverLosingNothingAndComesBackAs
         players.emplace_back([&, index] {
             Game& game = *games[index];
             // Half the games join before the primary dies, the others while it is dying.
-            if (index % 2 == 0) join(game);
+            if (index % 2 == 0) join(index);
             bool joinAfter = index % 2 == 1;
             for (int save = 0; playing; ++save) {
                 const bool after = killed;
@@ -306,7 +310,7 @@ TEST_F(ReplicatedWorld, APrimaryKilledInPlayFailsOverLosingNothingAndComesBackAs
                         savedAgainHeard.notify_all();
                     }
                 }
-                if (after && std::exchange(joinAfter, false)) join(game);
+                if (after && std::exchange(joinAfter, false)) join(index);
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
             }
         });
@@ -340,7 +344,7 @@ TEST_F(ReplicatedWorld, APrimaryKilledInPlayFailsOverLosingNothingAndComesBackAs
     for (DatabaseResult result = heard.Next(); result.json != last; result = heard.Next(std::chrono::seconds(15))) {
     }
     EXPECT_EQ(joined, kGames);
-    EXPECT_EQ(games[0]->Read(channels), json::array({{{"user", kGames}}, {{"user", 0}}}));
+    EXPECT_EQ(games[0]->Read(channels), ChannelCounts(told)) << "each join counted once, in the channel it was told";
 
     // Back, it follows the new primary, which then waits for it at each commit again.
     test::ServerTool("rejoin " + world.string() + " node1");

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <random>
+#include <vector>
 
 namespace bf::platform {
 namespace {
@@ -31,7 +33,8 @@ int ChannelOf(const json& counts, const std::string& member) {
     return 0;
 }
 
-/// Raises the chosen channel's count, lists the member there, and answers its number.
+/// Raises the chosen channel's count, lists the member there, and answers its number: the channel asked for where it
+/// has room, else one of those with room at random, else a new one.
 int RaiseChosen(json& counts, int asked, int capacity, const std::string& member) {
     if (!counts.is_array()) counts = json::array();
     while (counts.size() < kFirstChannels) counts.push_back({{"user", 0}});
@@ -40,8 +43,16 @@ int RaiseChosen(json& counts, int asked, int capacity, const std::string& member
     if (asked >= 1 && static_cast<size_t>(asked) <= counts.size() && hasRoom(asked - 1)) {
         chosen = asked - 1;
     } else {
-        while (chosen < counts.size() && !hasRoom(chosen)) ++chosen;
-        if (chosen == counts.size()) counts.push_back({{"user", 0}});
+        std::vector<size_t> withRoom;
+        for (size_t index = 0; index < counts.size(); ++index)
+            if (hasRoom(index)) withRoom.push_back(index);
+        if (withRoom.empty()) {
+            chosen = counts.size();
+            counts.push_back({{"user", 0}});
+        } else {
+            thread_local std::minstd_rand random{std::random_device()()};
+            chosen = withRoom[std::uniform_int_distribution<size_t>(0, withRoom.size() - 1)(random)];
+        }
     }
     json& entry = counts[chosen];
     json members = entry.is_object() && entry.contains("members") && entry["members"].is_array() ? entry["members"]

@@ -37,9 +37,10 @@ protected:
     }
 };
 
+/// Players share the one channel with room until it is full; the next begins a new one.
 TEST_F(Leaderboard, TwoPlayersShareAChannelUntilItIsFull) {
     DbSet("ranking/ranking_live/channel_limit", 2);
-    DbSet(kWeek + "/channel_state", Json::parse(R"([{"user": 0}])"));
+    DbSet(kWeek + "/channel_state", Json::parse(R"([{"user": 0}, {"user": 2}])"));
     PlayerDataArchive::Instance()->ChangeNickName("Ada");
     Visit();
     const std::string ada = FirebaseAuthMgr::UserId();
@@ -60,13 +61,15 @@ TEST_F(Leaderboard, TwoPlayersShareAChannelUntilItIsFull) {
     EXPECT_EQ(Ranking()->RankingList.size(), 1);
     EXPECT_EQ(DbGet(kWeek + "/channel_state"),
               Json::array({{{"members", Json::array({ada, second})}, {"user", 2}},
+                           {{"user", 2}},
                            {{"members", Json::array({FirebaseAuthMgr::UserId()})}, {"user", 1}}}));
 }
 
 /// A score beyond what the board shows ranks as what it shows, so that the standings that set the rewards agree with
 /// the board; one that is no number ranks as not played.
 TEST_F(Leaderboard, RanksByTheScoreItShows) {
-    DbSet(kWeek + "/channel_state", Json::parse(R"([{"user": 2}])"));
+    DbSet("ranking/ranking_live/channel_limit", 3);
+    DbSet(kWeek + "/channel_state", Json::parse(R"([{"user": 2}, {"user": 3}])"));
     DbSet(kWeek + "/c_1/forger", Json{{"nickname", "Forger"}, {"score", 1e308}});
     DbSet(kWeek + "/c_1/rival", Json{{"nickname", "Rival"}, {"score", 999'999'999'999.0}});
     Visit();
@@ -227,8 +230,10 @@ TEST_F(Leaderboard, AGameEndedBetweenTheRewardAndTheJoinJoinsAtItsNextStart) {
     Visit();
     ASSERT_NE(Ranking()->MyRank(), nullptr) << "the player is on the new week's board";
     EXPECT_EQ(Ranking()->MyRank()->score, -1);
-    EXPECT_EQ(DbGet(newWeek + "/channel_state"),
-              Json::array({{{"members", Json::array({FirebaseAuthMgr::UserId()})}, {"user", 1}}, {{"user", 0}}}));
+    Json counts = Json::array({{{"user", 0}}, {{"user", 0}}});
+    counts.at(Ranking()->rankingServerData.channel_index - 1) = {{"members", Json::array({FirebaseAuthMgr::UserId()})},
+                                                                 {"user", 1}};
+    EXPECT_EQ(DbGet(newWeek + "/channel_state"), counts) << "counted once, in the channel the game was told";
     EXPECT_EQ(Balance(Enums::ItemIndex::Diamond), after);
     EXPECT_EQ(paid, 1);
 }

@@ -9,6 +9,7 @@
 #include <future>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <set>
 
 #include "platform/Answers.h"
 #include "platform/Files.h"
@@ -334,6 +335,19 @@ TEST(SqliteDatabase, AJoinAskedAgainIsAnsweredTheSameChannelAndCountsThePlayerOn
         EXPECT_EQ(joined.json, channel) << player << " asking for " << asked;
         EXPECT_EQ(Read(game.Db(), counts), json::parse(after)) << player << " asking for " << asked;
     }
+}
+
+/// Players of one machine's database who ask for no channel are spread over the channels with room at random: of
+/// forty, each of the two that a week starts with takes some.
+TEST(SqliteDatabase, PlayersAskingForNoChannelAreSpreadOverThoseWithRoom) {
+    platform::ScratchFolder folder;
+    SqliteClient game(folder.path);
+    std::set<std::string> chosen;
+    for (int player = 0; player < 40; ++player) {
+        game.database.JoinsAs([player] { return "player" + std::to_string(player); });
+        chosen.insert(Await<DatabaseResult>(game.Db(), &Database::JoinChannel, "w_5/channel_state", 0, 100).json);
+    }
+    EXPECT_EQ(chosen, (std::set<std::string>{"1", "2"}));
 }
 
 /// Two games on one machine raise the same counter at once, each through its own connection and process.

@@ -268,7 +268,7 @@ TEST_F(ServerRules, JoinsMadeOfCountsReadEarlierRaiseTheCountsAsTheyStand) {
 }
 
 /// The database chooses a joining player's channel as the counts stand: the one asked for where the week has it and it
-/// has room, else the first with room, else a new one; a player it counts already stays where they are.
+/// has room, else one with room, else a new one; a player it counts already stays where they are.
 TEST_F(ServerRules, AJoinIsCountedInTheChannelTheDatabaseChooses) {
     OperatorWrites("ranking/ranking_live/channel_limit", "2");
     const struct {
@@ -278,10 +278,12 @@ TEST_F(ServerRules, AJoinIsCountedInTheChannelTheDatabaseChooses) {
         const char* chosen;
         const char* counts;
     } joins[] = {
-        {"the first of the week", true, 0, "1", R"({"0": {"user": 1}, "1": {"user": 0}})"},
+        {"the first of the week, asking for its first channel", true, 1, "1",
+         R"({"0": {"user": 1}, "1": {"user": 0}})"},
         {"into the channel asked for", true, 2, "2", R"({"0": {"user": 1}, "1": {"user": 1}})"},
-        {"into the first with room", true, 0, "1", R"({"0": {"user": 2}, "1": {"user": 1}})"},
-        {"asking for a full channel", true, 1, "2", R"({"0": {"user": 2}, "1": {"user": 2}})"},
+        {"into the channel asked for, which it fills", true, 1, "1", R"({"0": {"user": 2}, "1": {"user": 1}})"},
+        {"asking for a full channel, into the only one with room", true, 1, "2",
+         R"({"0": {"user": 2}, "1": {"user": 2}})"},
         {"with every channel full", true, 0, "3", R"({"0": {"user": 2}, "1": {"user": 2}, "2": {"user": 1}})"},
         {"asking for a channel the week lacks", true, 7, "3",
          R"({"0": {"user": 2}, "1": {"user": 2}, "2": {"user": 2}})"},
@@ -340,6 +342,18 @@ TEST_F(ServerRules, JoinsAtOnceKeepEachChannelsLimit) {
                                 "jsonb_each(value) AS c WHERE path = '/{}/channel_state'",
                                 week)),
               "3,3,3,3,3,1");
+}
+
+/// The week's first players, asking for no channel, are spread over the channels with room at random: of forty, each of
+/// the two channels that a week starts with takes some.
+TEST_F(ServerRules, PlayersAskingForNoChannelAreSpreadOverThoseWithRoom) {
+    std::set<std::string> chosen;
+    for (int player = 0; player < 40; ++player) {
+        Player joining(database.serverAddress);
+        chosen.insert(
+            joining.Call("SELECT api.join($1, $2, $3, 0)", {week + "/channel_state"}).at(0).at(0).value_or(""));
+    }
+    EXPECT_EQ(chosen, (std::set<std::string>{"1", "2"}));
 }
 
 /// A player's record grows to 2 MiB and no further, however its writes come; a write that replaces a part keeps

@@ -21,8 +21,12 @@
 #include "harness/GameTest.h"
 #include "platform/Files.h"
 #include "platform/ScratchFolder.h"
+#include "platform/Worker.h"
 #include "platform/database/PgConnection.h"
+#include "platform/database/SqliteDatabase.h"
 #include "platform/database/TestServer.h"
+#include "platform/database/TreeShape.h"
+#include "platform/database/UncheckedRows.h"
 #include "server/TestGame.h"
 #include "support/collections/Lists.h"
 #include "support/record/Json.h"
@@ -827,33 +831,62 @@ std::string ShownText(const std::string& output, std::string_view pathEnd) {
     return "";
 }
 
-/// The settings that point a game at the shared database: a file of the folder, or a database of the test server.
-using SharedDatabase = std::function<std::string(const std::filesystem::path& folder)>;
+/// A database that games on one machine share: a file of the folder, or a database of the test server.
+struct SharedDatabase {
+    /// The settings that point a game at it.
+    std::string (*settings)(const std::filesystem::path& folder);
+    /// Writes a node as the operator does.
+    void (*write)(const std::filesystem::path& folder, const std::string& path, const Json& value);
+};
+
+/// The club's file in the folder, which an operator writes past the game.
+std::string FileSettings(const std::filesystem::path& folder) {
+    return Json{{"database_file", (folder / "club.sqlite").string()}}.dump();
+}
+void WriteToFile(const std::filesystem::path& folder, const std::string& path, const Json& value) {
+    platform::Worker worker{1};
+    platform::SqliteDatabase database(folder / "club.sqlite", worker);
+    const auto written =
+        test::Await<platform::DatabaseResult>(database, &platform::Database::Write, path, value.dump());
+    worker.Finish();
+    ASSERT_FALSE(written.error) << *written.error;
+}
+
+/// A database of the test server, which the operator writes in the form that the tree stores.
+const test::TestGameServer& RaidBoardServer() {
+    static const test::TestGameServer server;
+    return server;
+}
+std::string ServerSettings(const std::filesystem::path&) {
+    return Json{{"server_url", RaidBoardServer().Url()}}.dump();
+}
+void WriteToServer(const std::filesystem::path&, const std::string& path, const Json& value) {
+    test::StoreUncheckedOnServer(RaidBoardServer().Db().operatorAddress, path,
+                                 platform::tree_shape::ToStored(value).dump());
+}
 
 struct RaidBoardProgramTest : testing::TestWithParam<SharedDatabase> {};
 
 INSTANTIATE_TEST_SUITE_P(Backends, RaidBoardProgramTest,
-                         testing::Values(
-                             [](const std::filesystem::path& folder) {
-                                 return Json{{"database_file", (folder / "club.sqlite").string()}}.dump();
-                             },
-                             [](const std::filesystem::path&) {
-                                 static const test::TestGameServer server;
-                                 return Json{{"server_url", server.Url()}}.dump();
-                             }),
+                         testing::Values(SharedDatabase{FileSettings, WriteToFile},
+                                         SharedDatabase{ServerSettings, WriteToServer}),
                          [](const auto& info) { return info.index == 0 ? "File" : "Server"; });
 
-/// Two games on one machine whose settings name the same database, each its own program. With one seed both draw
-/// the same channel of the two that a week opens with.
+/// Two games on one machine whose settings name the same database, each its own program. The operator's counts leave
+/// the week one channel with room for both.
 TEST_P(RaidBoardProgramTest, ASecondGameOnTheSameDatabaseSeesTheFirstOnesScore) {
     const platform::ScratchFolder folder;
+    constexpr const char* kNow = "2026-03-04T10:00:00Z";
+    const std::string week = fmt::format("ranking/ranking_live/w_{}", calendar::WeekOfYear(DateTime::Parse(kNow)));
+    GetParam().write(folder.path, "ranking/ranking_live/channel_limit", 2);
+    GetParam().write(folder.path, week + "/channel_state", Json::parse(R"([{"user": 0}, {"user": 2}])"));
     const auto play = [&](const std::string& player, const std::string& commands) {
         std::filesystem::create_directories(folder / player);
-        platform::WriteFileAtomically(folder / player / "settings.json", GetParam()(folder.path));
+        platform::WriteFileAtomically(folder / player / "settings.json", GetParam().settings(folder.path));
         return RunBuiltProgram(
             fmt::format("printf 'progress 1-15\\nwait 1\\ntap MainMenuUIController/raid\\nwait 2\\n{}ui\\n' | "
-                        "brackenfell-drive --data '{}' --seed 1 --now 2026-03-04T10:00:00Z",
-                        commands, (folder / player).string()));
+                        "brackenfell-drive --data '{}' --seed 1 --now {}",
+                        commands, (folder / player).string(), kNow));
     };
     const CommandResult first =
         play("first",

@@ -1,9 +1,9 @@
 -- Counts the caller in one of the week's channels and answers it (counted from 1): the channel they are counted in
 -- already, if any; else p_channel where the week has it and it has room (a game whose record holds a join that the
--- database lost asks for that channel again); else the first channel with room; else a new one. A week starts with two
--- channels, and the first join of the same week of a later year begins it afresh (tree.begin_week). Like the joins of
--- api.transact, it commits without waiting for the disk, and the game server waits for api.joined before it tells the
--- game.
+-- database lost asks for that channel again); else one of the channels with room, at random; else a new one. A week
+-- starts with two channels, and the first join of the same week of a later year begins it afresh (tree.begin_week).
+-- Like the joins of api.transact, it commits without waiting for the disk, and the game server waits for api.joined
+-- before it tells the game.
 CREATE OR REPLACE FUNCTION api.join(p_user text, p_secret text, p_path text, p_channel integer) RETURNS integer
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog AS $$
 DECLARE
@@ -46,8 +46,9 @@ BEGIN
     IF p_channel BETWEEN 1 AND size AND (counts -> (p_channel - 1)::text ->> 'user')::numeric < capacity THEN
         channel := p_channel;
     ELSE
-        channel := coalesce((SELECT min(slot) + 1 FROM generate_series(0, size - 1) AS slot
-                             WHERE (counts -> slot::text ->> 'user')::numeric < capacity), size + 1);
+        channel := coalesce((SELECT slot + 1 FROM generate_series(0, size - 1) AS slot
+                             WHERE (counts -> slot::text ->> 'user')::numeric < capacity
+                             ORDER BY random() LIMIT 1), size + 1);
     END IF;
     counts := jsonb_set(counts, ARRAY[(channel - 1)::text],
                         jsonb_build_object('user', coalesce((counts -> (channel - 1)::text ->> 'user')::numeric, 0) + 1));

@@ -51,8 +51,8 @@ public:
     virtual void Transact(std::string path, std::function<std::string(const std::string&)> change, Callback done) = 0;
     /// Counts the signed-in player in one of a week's channels, whose counts are the node at `path` (a list of
     /// `{"user": players}`), and answers the channel's number, counted from 1, as its JSON text: `channel` where the
-    /// week has it and it has room, else one with room at random, else a new one; a week starts with two. The shared world
-    /// chooses by its own counts and limit; a database that keeps no members of its own keeps them in the node,
+    /// week has it and it has room, else one with room at random, else a new one; a week starts with two. The shared
+    /// world chooses by its own counts and limit; a database that keeps no members of its own keeps them in the node,
     /// `capacity` players a channel (`JoinByTransaction`). Either answers the channel it holds the player in already,
     /// if any.
     virtual void JoinChannel(std::string path, int channel, int capacity, Callback done) = 0;

@@ -459,30 +459,6 @@ TEST_F(OffersTest, ASixthCountedIconTurnsTheColumnIntoAFolder) {
     EXPECT_TRUE(IsTappable("offers/unfold"));
 }
 
-/// Each offer that a look silences for the day lights its dot again at the next midnight, also for a player who stays
-/// in the lobby through it, with nothing else to refresh the column.
-TEST_F(OffersTest, TheOffersLookedAtLightTheirDotsAgainAtMidnightBeforeThePlayersEyes) {
-    Start({.chapter = 2, .stage = 5, .prepare = StartPromotion});
-    Skip((calendar::NextMidnight() - calendar::Now()).TotalSeconds() - 60);
-    Wait(1);
-    const auto icons = offers::Icons();
-    const std::pair<const char*, Ref<OfferIcon>> looked[] = {{"threeDays", icons->day3Icon},
-                                                             {"heroOffer", icons->heroPackageIcon},
-                                                             {"chapterOffer", icons->chapterPackageIcon},
-                                                             {"promotionOffer", icons->promotionPackageIcon}};
-    if (IsVisible("offers/unfold")) Press("offers/unfold");
-    for (const auto& [name, icon] : looked) {
-        ASSERT_TRUE(icon->isNotiActive()) << name;
-        Press(std::string("offers/") + name);
-        Back();
-        Wait(0.6);
-        ASSERT_EQ(Panels(), std::vector<std::string>{"MainMenuUIController"}) << name;
-        EXPECT_FALSE(icon->isNotiActive()) << name;
-    }
-    Wait((calendar::NextMidnight() - calendar::Now()).TotalSeconds() + 2);
-    for (const auto& [name, icon] : looked) EXPECT_TRUE(icon->isNotiActive()) << name;
-}
-
 TEST_F(OffersTest, TheUnfoldedColumnShowsItsCaptionsWholeAndCoversNoTextInEveryLanguageOnShortAndTallWindows) {
     using Language = LocalizationManager::LanguageType;
     const Action withTimedPackage = [] {

@@ -1,10 +1,5 @@
 #include "ui/lobby/offer_icons/IconScrollView.h"
-
-#include <utility>
-
 #include "core/panel/Controls.h"
-#include "data/shop/PurchaseDataArchive.h"
-#include "data/time/Calendar.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "ui/kit/Box.h"
@@ -20,18 +15,6 @@ constexpr int kMostIconsWithoutFolder = 5;
 void IconScrollView::OnCreate() {
     OnTap(folderOpenButton, this, [this] { SetFolderOpen(true); });
     OnTap(folderCloseButton, this, [this] { SetFolderOpen(false); });
-    dayLookedAt = calendar::Today();
-    PurchaseDataArchive::Instance()->OnTimeChangeOneSecond.Add(this, &IconScrollView::LookAgainOnANewDay);
-}
-
-/// A look at an offer puts its dot out until the next midnight, which may pass while the lobby stands open.
-void IconScrollView::LookAgainOnANewDay() {
-    const DateTime today = calendar::Today();
-    if (std::exchange(dayLookedAt, today) == today) return;
-    chapterPackageIcon->RefreshUI();
-    heroPackageIcon->RefreshUI();
-    promotionPackageIcon->RefreshUI();
-    day3Icon->RefreshUI();
 }
 
 void IconScrollView::RefreshIcons() {

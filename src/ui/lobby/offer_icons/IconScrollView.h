@@ -1,6 +1,5 @@
 #pragma once
 
-#include "support/time/DateTime.h"
 #include "ui/lobby/icons/LobbyIcon.h"
 #include "ui/lobby/offer_icons/OfferIcons.h"
 
@@ -34,8 +33,6 @@ private:
 
     void OnCreate() override;
     void SetFolderOpen(bool isOpen);
-    /// Refreshes the icons whose dots wait for a midnight once the day has turned.
-    void LookAgainOnANewDay();
 
     Ref<Button> folderOpenButton, folderCloseButton;
     Ref<Node> scrollFrameRectTransform, scrollContentTransform;
@@ -44,7 +41,6 @@ private:
     Ref<Image> scrollFrameImage;
     Ref<Node> folderButtonObj, folderButton_noti;
     bool isFolderOpen = false;
-    DateTime dayLookedAt;  ///< The UTC day of the dots shown.
 };
 
 }  // namespace bf

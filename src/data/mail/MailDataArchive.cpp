@@ -108,22 +108,21 @@ bool MailDataArchive::IdList::Add(const std::string& id) {
 bool MailDataArchive::IdList::EraseIf(const std::function<bool(const std::string&)>& gone) {
     if (std::erase_if(ids, gone) == 0) return false;
     std::erase_if(lookup, gone);
-    const std::vector<std::string> kept = std::exchange(ids, {});
+    // The ids after the first that went stand at lower indices now.
     storedBytes = 0;
-    for (const std::string& id : kept) {
-        storedBytes += BytesOf(id);
-        ids.push_back(id);
-    }
+    for (size_t index = 0; index < ids.size(); ++index) storedBytes += BytesOf(ids[index], index);
     return true;
 }
 
-size_t MailDataArchive::IdList::BytesOf(const std::string& id) const {
+size_t MailDataArchive::IdList::BytesOf(const std::string& id) const { return BytesOf(id, ids.size()); }
+
+size_t MailDataArchive::IdList::BytesOf(const std::string& id, size_t index) {
     // `"index":"id"`, and the comma or the braces around it: {"0":"a","1":"b"}. An id of plain letters stands as it
     // is between its quotes; any other as the record's writer escapes it.
     const bool plain = std::ranges::all_of(
         id, [](char letter) { return letter >= ' ' && letter <= '~' && letter != '"' && letter != '\\'; });
     const size_t text = plain ? id.size() + 2 : Json(id).dump(-1, ' ', false, Json::error_handler_t::replace).size();
-    return fmt::formatted_size("\"{}\":", ids.size()) + text + (ids.empty() ? 2 : 1);
+    return fmt::formatted_size("\"{}\":", index) + text + (index == 0 ? 2 : 1);
 }
 
 bool MailDataArchive::Note(IdList& list, const std::string& id) {

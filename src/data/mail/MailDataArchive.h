@@ -117,8 +117,10 @@ private:
         bool Add(const std::string& id);
         /// Answers whether any went.
         bool EraseIf(const std::function<bool(const std::string&)>& gone);
-        /// What the id would add to `storedBytes`.
+        /// What the id would add to `storedBytes`, as the list's next entry.
         size_t BytesOf(const std::string& id) const;
+        /// What the id weighs in the stored list as its entry at `index`.
+        static size_t BytesOf(const std::string& id, size_t index);
     };
 
     /// Adds the id of an action of the player to the list, unless it is there already or the list would then weigh

@@ -1,4 +1,9 @@
+#include <fmt/format.h>
+
+#include <thread>
+
 #include "data/cloud/BFNetworkManager.h"
+#include "data/mail/MailDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "harness/GameTest.h"
 #include "platform/Files.h"
@@ -65,6 +70,27 @@ protected:
 
     std::string Player() const { return "user_data_live/" + account + "/player"; }
 
+    /// The operator mails the player, as the world's operator does, past the game server.
+    void MailThePlayer(const std::string& id) {
+        const Json mail = {{"id", id},
+                           {"title", "text_rewards"},
+                           {"created_at", "2026-03-01T00:00:00Z"},
+                           {"send_at", "2026-03-01T00:00:00Z"},
+                           {"expired_at", "2026-03-09T00:00:00Z"},
+                           {"reward", Json::array({{{"idx", 3}, {"cnt", 30}}})}};
+        test::TestServer::Shared().AdminQuery(
+            server.Db().name,
+            fmt::format("SELECT api.update(NULL, NULL, 'user_data_live/{}/mail_data/mail_list', '{}')", account,
+                        Json::array({Json::array({id, mail})}).dump()));
+    }
+    /// The world tells of a change in its own time, not in the game's frames.
+    bool Arrives(const std::string& id) {
+        return WaitUntil([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            return MailDataArchive::Instance() && MailDataArchive::Instance()->GetMail(id) != nullptr;
+        });
+    }
+
     test::TestGameServer server;
     std::string account;
     std::optional<platform::TestGame> second;
@@ -96,6 +122,24 @@ TEST_F(AccountMovedInPlay, TheGameSaysSoAndSignsInAgainWithWhatTheOtherDeviceSav
     WaitForSaves();
     EXPECT_EQ(DbGet("user_data_live/$user/player/coin"), 7780);
     EXPECT_TRUE(second->Read(Player()).is_string()) << "the second device, which the account left in turn, still reads";
+}
+
+/// The first device is left in the lobby when the account moves, and saves nothing: the operator's mail comes, which
+/// its watch is refused. The game says that the account is played on another device, and signing in there again
+/// brings the mail. The game said nothing, heard no mail nor anything else for as long as it was left open, and its
+/// player had no way to know why.
+TEST_F(AccountMovedInPlay, AMailToTheDeviceThatTheAccountLeftSaysSoAndArrivesOnceSignedInAgain) {
+    PlayOnTheSecondDevice(7777);
+    MailThePlayer("gift");
+    ASSERT_TRUE(WaitUntil([] { return Shows("Played on Another Device"); })) << testing::PrintToString(Panels());
+
+    TapWhenReady("DefaultPopup/ok");
+    ProveAlder();
+    WaitForPanel("MainMenuUIController", 60);
+    EXPECT_TRUE(Arrives("gift"));
+    MailThePlayer("later");
+    EXPECT_TRUE(Arrives("later"));
+    EXPECT_EQ(WalletDataArchive::Of(ItemIndex::Gold).Value(), 7777);
 }
 
 /// The player is in a battle on the first device when they sign in with the account on the second and play there. The

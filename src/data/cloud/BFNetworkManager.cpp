@@ -229,15 +229,19 @@ void BFNetworkManager::PostJsonText(const std::string& path, const std::string& 
 
 /// The popup keeps only one retry, while overlapping steps can fail together: its button retries them all.
 void BFNetworkManager::Fail(int errorCode, Action retry) {
-    // The server's refusal of the device is no lost network, and trying again would never mend it. The archives hold
-    // the account as this device left it, which its new device may have changed since: none of it is written, even
-    // once the player signs in here again, until they are filled anew.
-    if (FirebaseAuthMgr::IsSignedOutHere()) {
-        recordUserId.clear();
-        return ConnectAccountUIController::ShowSignedOutHere();
-    }
+    // The server's refusal of the device is no lost network, and trying again would never mend it.
+    if (StopIfSignedOut()) return;
     retries.push_back(std::move(retry));
     NetworkErrorUIController::ProcessNetworkError(errorCode, "", Owner(this).Bind([this] { RetryFailedSteps(); }));
+}
+
+/// The archives hold the account as this device left it, which its new device may have changed since: none of it is
+/// written, even once the player signs in here again, until they are filled anew.
+bool BFNetworkManager::StopIfSignedOut() {
+    if (!FirebaseAuthMgr::IsSignedOutHere()) return false;
+    recordUserId.clear();
+    ConnectAccountUIController::ShowSignedOutHere();
+    return true;
 }
 
 void BFNetworkManager::RetryFailedSteps() {

@@ -74,6 +74,10 @@ public:
     /// wait whenever the archives hold no record, or another user's, or one of an account that
     /// the device is found signed out of.
     void AdoptSignedInUser();
+    /// When the server no longer signs the device in as its player, as once the account has moved to another device,
+    /// tells the player so and keeps the archives from being written: true then. A failed read, write or watch says
+    /// nothing else of it.
+    bool StopIfSignedOut();
 
 protected:
     void OnFrame() override;

@@ -1,5 +1,6 @@
 #include "data/cloud/FirebaseDBMgr.h"
 
+#include "data/cloud/BFNetworkManager.h"
 #include "data/cloud/MainThreadDispatcher.h"
 #include "platform/Platform.h"
 #include "platform/database/Database.h"
@@ -89,6 +90,9 @@ void FirebaseDBMgr::Deliver(int key, const DatabaseResult& result) {
     if (found == subscriptions.end()) return;
     // A copy, since the handler may unsubscribe.
     const Subscription subscription = found->second;
+    // A watch refused because the account has moved to another device hears nothing more here, mail or notices, until
+    // the player signs in again: the game says so, as it does when a save is refused.
+    if (result.error && BFNetworkManager::Instance()) BFNetworkManager::Instance()->StopIfSignedOut();
     subscription.owner.Run(subscription.handler, ValueChangedEventArgs{DataSnapshot(result.json), result.error});
 }
 

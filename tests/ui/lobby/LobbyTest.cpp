@@ -6,6 +6,7 @@
 #include "config/units/UnitConfig.h"
 #include "core/Constants.h"
 #include "core/rewards/RewardItem.h"
+#include "core/sound/SfxController.h"
 #include "data/dungeon/DungeonDataArchive.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/stage/StageDataArchive.h"
@@ -209,6 +210,21 @@ TEST_F(Lobby, ALongTimePlayersHoardReadsShortInItsPillAndNeverMoreThanItHolds) {
     Wait(1);
     EXPECT_EQ(Text("ShopNormalTabUIController/normal_box/key/value"), "1.2M/1");
     EXPECT_EQ(OverflowingTexts(), std::vector<std::string>());
+}
+
+// In the shop the bar holds gold, diamonds, tickets and diamond keys: each clicks when tapped, the keys though they
+// lead nowhere.
+TEST_F(Lobby, EveryCounterOfTheShopsBarClicksWhenTapped) {
+    StartAt({1, 5});
+    TapWhenReady("BottomTabUIController/shop");
+    const auto click = SfxController::Instance()->Sfx_Button_Normal();
+    for (const char* counter : {"gold", "diamond", "adsTicket", "diamondKey"}) {
+        Wait(1);
+        ASSERT_EQ(TopUIController::Instance()->CurrentState(), TopState::ShopTab) << counter;
+        click->Stop();
+        Tap(std::string("TopUIController/") + counter);
+        EXPECT_TRUE(click->IsPlaying()) << counter;
+    }
 }
 
 TEST_F(Lobby, EachTabOpensTheScreenThatTheBarNamesAndClosesTheOthers) {

@@ -421,6 +421,18 @@ TEST_F(Effects, AHighlightReturnsItsObjectToItsPlaceEvenWhenCutShort) {
     EXPECT_EQ(stage.Children(), kids);
 }
 
+// The second object, grown to twice its size once the highlighter has started, pulses from there.
+TEST_F(Effects, AHighlightPulsesFromTheObjectsOwnScaleAndAStopSetsItToOne) {
+    Add<UISequentialHighlighter>([&](auto& self) { self.objectsToHighlight = {kids[0], kids[1]}; });
+    kids[1]->SetScale(2);
+    At(3);
+    EXPECT_FLOAT_EQ(Scale(1), 2.4f);
+    At(3.8f);
+    EXPECT_FLOAT_EQ(Scale(1), 2);
+    stage.SetActive(false);
+    EXPECT_EQ(Scale(1), 1);
+}
+
 TEST_F(Effects, StampsPlayInAPauseAndARestartKeepsTheirSizes) {
     Time::SetScale(0);
     kids[0]->SetScale(2);
@@ -480,6 +492,21 @@ TEST_F(Effects, SequencedObjectsHandOverAndTheLastLeavesAlone) {
         At(time);
         EXPECT_EQ(Shown(pages), shown) << time;
     }
+}
+
+// Before an empty entry nothing takes over: the object leaves on its own, and the one after the gap grows in from
+// nothing a pause later.
+TEST_F(Effects, SequencedObjectsLeaveAloneBeforeAGapAndTheNextGrowsInFromNothing) {
+    const Nodes pages{kids[0], kids[1]};
+    Add<SequentialUIAnimator>([&](auto& self) {
+        self.uiObjects = {kids[0], {}, kids[1]};
+        self.loopAnimation = false;
+    });
+    for (auto [time, shown] : {std::pair{1.6f, "#."}, {1.9f, "#."}, {2.2f, ".."}, {2.9f, ".."}, {3.25f, ".#"}}) {
+        At(time);
+        EXPECT_EQ(Shown(pages), shown) << time;
+    }
+    EXPECT_NEAR(Scale(1), 0.5f, 0.05);
 }
 
 /// Everything that an effect can change on the stage, flattened, so that two moments can be compared.

@@ -42,6 +42,34 @@ protected:
     }
 };
 
+// Only an unread mail that has come and not yet gone lights the dots of the menu and of its mail button: neither one
+// sent for later nor one already expired does.
+TEST_F(MailScreen, OnlyAnUnreadMailThatHasComeAndNotGoneLightsTheMenusDot) {
+    struct Case {
+        const char* id;
+        TimeSpan sentAgo;
+        TimeSpan leftToRun;
+        bool lights;
+    };
+    Start({1, 8});
+    Go("menu/open");
+    const Ref<Node> dots[] = {ScreenReader::Item("menu/open").node->Find("redDot"),
+                              ScreenReader::Item("menu/mail").node->Find("redDot")};
+    const TimeSpan hour = TimeSpan::FromHours(1), days = TimeSpan::FromDays(3);
+    for (const auto& [id, sentAgo, leftToRun, lights] :
+         {Case{"for_later", -hour, days, false}, {"expired", days, -hour, false}, {"come", hour, days, true}}) {
+        const DateTime now = calendar::Now();
+        DbSet(fmt::format("user_data_live/mail_data/{}", id), {{"id", id},
+                                                               {"title", "text_rewards"},
+                                                               {"created_at", (now - sentAgo).ToIso()},
+                                                               {"send_at", (now - sentAgo).ToIso()},
+                                                               {"expired_at", (now + leftToRun).ToIso()},
+                                                               {"reward", ToJson(RewardList{{Item::Gold, 10}})}});
+        Wait(1);
+        for (const Ref<Node>& dot : dots) EXPECT_EQ(dot->IsActiveSelf(), lights) << id;
+    }
+}
+
 TEST_F(MailScreen, AMailArrivesWhileTheBoxIsOpenAndIsReadClaimedAndDeleted) {
     OpenMailbox();
     Send("gift", "text_rewards", {{Item::Diamond, 30}});

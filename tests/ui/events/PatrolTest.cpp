@@ -1,11 +1,15 @@
 #include <climits>
 
 #include "core/Constants.h"
+#include "core/localization/LocalizationManager.h"
+#include "core/widgets/NotiObject.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/roster/CardDataArchive.h"
 #include "data/time/Calendar.h"
 #include "ui/events/PassScreenTest.h"
 #include "ui/events/patrol/PatrolRewards.h"
+#include "ui/lobby/icons/ContentIcons.h"
+#include "ui/lobby/main_menu/MainMenuUIController.h"
 
 namespace bf {
 
@@ -61,6 +65,37 @@ TEST_F(Patrol, TheClockStandsAtEightHoursAndAClockBehindTheLastCollectionPilesNo
                       std::to_string(GoldFor(std::min(away.TotalHours(), 8.0))));
         }
         Go("PatrolUIController/close");
+    }
+}
+
+// The lobby's patrol icon marks nothing while no sweep is left, even as its bubble says that the pile is full; it shows
+// a red dot while the free first sweep waits, and the mark of an ad once it has been taken.
+TEST_F(Patrol, TheIconsMarkTellsWhetherASweepIsLeftAndWhetherItTakesAnAd) {
+    enum Mark { None, Dot, Ad };
+    struct Case {
+        int sweepsLeft;
+        bool isFreeSweepTaken;
+        int hoursAway;
+        Mark mark;
+    };
+    Start({1, 8});
+    const auto icon = MainMenuUIController::Instance()->patrolIcon;
+    const Ref<NotiObject> badge = icon->GetNode().GetInChildren<NotiObject>();
+    const std::string full = LocalizationManager::Instance()->GetText("main_icon_patrol_full");
+    for (const auto& [sweepsLeft, isFreeSweepTaken, hoursAway, mark] :
+         {Case{0, false, 9, None}, {2, false, 0, Dot}, {2, true, 9, Ad}}) {
+        const auto player = PlayerDataArchive::Instance();
+        player->PatrolAutoSweepCount = sweepsLeft;
+        player->IsFirstPatrolFree = isFreeSweepTaken;
+        player->LastReceivePatrolAutoSweepTime = calendar::Now() - TimeSpan::FromHours(hoursAway);
+        icon->RefreshUI();
+        Wait(1.5);
+        const std::string what = fmt::format("{} left, free one taken: {}", sweepsLeft, isFreeSweepTaken);
+        EXPECT_EQ(Shows(full), hoursAway >= 8) << what;
+        EXPECT_EQ(badge->GetNode().IsActiveSelf(), mark != None) << what;
+        if (mark == None) continue;
+        EXPECT_EQ(badge->redDotObject->IsActiveSelf(), mark == Dot) << what;
+        EXPECT_EQ(badge->exclamationMarkObject->IsActiveSelf(), mark == Ad) << what;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "battle/flow/GameManager.h"
 #include "drive/view/ScreenView.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "harness/GameTest.h"
 #include "ui/kit/Kit.h"
@@ -71,6 +72,92 @@ TEST_F(Guidance, ATutorialWithoutItsTargetEnds) {
 
     TutorialManager::Instance()->PlayTutorial(static_cast<TutorialManager::TutorialType>(99));
     EXPECT_FALSE(IsTutorialPlaying()) << "a kind with no script plays nothing";
+}
+
+// A tutorial asked for while another plays is dropped, not queued, and the guide's hand goes all the same. The dungeon
+// that a request names changes nothing.
+TEST_F(Guidance, ATutorialAskedForDuringAnotherIsDroppedAndTheGuidesHandGoesAllTheSame) {
+    const auto tutorials = TutorialManager::Instance();
+    PlayTutorialOn(PlayButton());
+    const Ref<TutorialController> first = tutorials->CurrentTutorialController();
+    constexpr auto kSecond = TutorialManager::TutorialType::v1_13_Trait;
+    auto& second = tutorials->Register<OneStepTutorial>(kSecond);
+    second.target = Item("stageInfo").node;
+    second.Phase = -1;
+
+    GuideManager::Instance()->PlayGuideSimple(PlayButton(), true, 0);
+    tutorials->PlayTutorial(kSecond, Enums::Dungeon::Raid);
+    EXPECT_FALSE(GuideManager::Instance()->IsGuidePlay());
+    EXPECT_EQ(tutorials->CurrentTutorial(), kScript);
+    EXPECT_EQ(tutorials->CurrentTutorialController(), first);
+    EXPECT_EQ(second.Phase, -1);
+    Wait(0.5);
+    Tap("TutorialUIController/hand");
+    EXPECT_FALSE(IsTutorialPlaying()) << "the first went on to its end";
+
+    tutorials->PlayTutorial(kSecond, Enums::Dungeon::Raid);
+    EXPECT_EQ(tutorials->CurrentTutorialController(), Ref<TutorialController>(second));
+    EXPECT_EQ(second.Phase, 0);
+}
+
+// The lobby's popups and guides wait for a tutorial's own end: a cancel leaves them waiting, and the end lets them go
+// even when nothing played.
+TEST_F(Guidance, OnlyATutorialsEndAndNotItsCancelLetsTheLobbyGoOn) {
+    const auto router = MainUIController::Instance();
+    const auto tutorials = TutorialManager::Instance();
+    router->PopupAndTutorialIsDone = false;
+    PlayTutorialOn(PlayButton());
+    tutorials->CancelTutorial();
+    EXPECT_FALSE(IsTutorialPlaying());
+    EXPECT_FALSE(router->PopupAndTutorialIsDone);
+    tutorials->SetIsTutorialPlaying(false);
+    EXPECT_TRUE(router->PopupAndTutorialIsDone);
+}
+
+// A step with no delay shows in its own frame; one with a delay shows that long after on the real clock, in a paused
+// game too, and never once the overlay has been closed in between.
+TEST_F(Guidance, TheOverlaysDelayedStepsRunOnTheRealClockAndDieWithItsClose) {
+    const auto overlay = TutorialUIController::Instance();
+    const Ref<Node> bubble = overlay->GetNode().Find("bgImage/speech");
+    const auto bubbleShown = [&] { return bubble->IsActiveInHierarchy(); };
+    Time::SetScale(0);
+    overlay->SetSpeechBubble({0, 0}, "text_ok", 0);
+    EXPECT_TRUE(bubbleShown());
+
+    overlay->SetSpeechBubble({0, 0}, "text_ok", 0.5f);
+    EXPECT_FALSE(bubbleShown());
+    Wait(0.45);
+    EXPECT_FALSE(bubbleShown());
+    Wait(0.1);
+    EXPECT_TRUE(bubbleShown());
+
+    overlay->SetSpeechBubble({0, 0}, "text_ok", 0.5f);
+    Wait(0.2);
+    overlay->CloseUI();
+    overlay->SetTouchPanel(true, 0);
+    Wait(1);
+    EXPECT_TRUE(overlay->IsOpen());
+    EXPECT_FALSE(bubbleShown());
+    Time::SetScale(1);
+}
+
+// The hole closes in from the whole screen onto its target on the real clock, and the cover holds every tap until it
+// is there.
+TEST_F(Guidance, TheFocusShrinksOntoItsTargetBehindACoverThatHoldsTheTaps) {
+    const auto overlay = TutorialUIController::Instance();
+    const Ref<Node> hole = overlay->GetNode().Find("bgImage/focus");
+    const Ref<Node> cover = overlay->GetNode().Find("bgImage/cover");
+    Time::SetScale(0);
+    overlay->PlayFocus(false, PlayButton(), {300, 200}, 0.4f, 0);
+    EXPECT_EQ(hole->Size(), TutorialUIController::MaxSize);
+    Wait(0.3);
+    EXPECT_GT(hole->Size().x, 300);
+    EXPECT_TRUE(cover->IsActiveSelf());
+    EXPECT_FALSE(IsTappable("MainMenuUIController/play"));
+    Wait(0.15);
+    EXPECT_EQ(hole->Size(), (Vec2{300, 200}));
+    EXPECT_FALSE(cover->IsActiveSelf());
+    Time::SetScale(1);
 }
 
 TEST_F(Guidance, TheEndOfABattleTakesTheOverlayAway) {

@@ -6,6 +6,7 @@
 #include "config/units/UnitConfig.h"
 #include "core/Constants.h"
 #include "core/rewards/RewardItem.h"
+#include "core/sound/SfxController.h"
 #include "data/dungeon/DungeonDataArchive.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/stage/StageDataArchive.h"
@@ -155,6 +156,37 @@ TEST_F(Lobby, BarsOpenUpWithProgress) {
     EXPECT_TRUE(Shows("01:15"));
 }
 
+// In a battle and on its result no counter answers a tap. The bar remembers one state back: two popups that hide it,
+// one over the other, leave it hidden once both have closed.
+TEST_F(Lobby, TheCountersAnswerOnlyOutsideABattleAndTheBarRemembersOneStateBack) {
+    StartAt({1, 5});
+    const auto top = TopUIController::Instance();
+    Wait(1);
+    top->SetTopUI(TopState::AllOff);
+    top->SetTopUI(TopState::AllOff);
+    top->SetPreviousState();
+    top->SetPreviousState();
+    EXPECT_THAT(Counters(), testing::IsEmpty());
+    top->SetTopUI(TopState::Main);
+    top->SetEnergyRefillRemainTime(TimeSpan::FromSeconds(75));
+    top->SetEnergyRefillRemainTime(TimeSpan());
+    EXPECT_FALSE(Shows("01:15"));
+    EXPECT_TRUE(IsTappable("TopUIController/gold"));
+
+    const auto expectNoCounterAnswers = [] {
+        for (const char* counter : {"gold", "adsTicket"}) {
+            EXPECT_FALSE(IsTappable(std::string("TopUIController/") + counter)) << counter;
+        }
+    };
+    PressPlay();
+    Wait(1);
+    expectNoCounterAnswers();
+    EndBattle(true);
+    ASSERT_TRUE(WaitUntil([] { return State() == GameState::End; }));
+    Wait(1);
+    expectNoCounterAnswers();
+}
+
 TEST_F(Lobby, ARichPlayersCountersFitTheirPillsBesideTheMenu) {
     StartAt({.chapter = 6,
              .stage = 5,
@@ -209,6 +241,44 @@ TEST_F(Lobby, ALongTimePlayersHoardReadsShortInItsPillAndNeverMoreThanItHolds) {
     Wait(1);
     EXPECT_EQ(Text("ShopNormalTabUIController/normal_box/key/value"), "1.2M/1");
     EXPECT_EQ(OverflowingTexts(), std::vector<std::string>());
+}
+
+// A new player who has won the first stage but has not yet been shown the shop sees its tab locked, and a tap opens it
+// all the same, since the tap asks only for the stage. A tap on the tab that is selected neither clicks nor changes.
+TEST_F(Lobby, TheShopsTabOpensForATapOnceTheFirstStageIsWonThoughItLooksLockedUntilItIsShown) {
+    StartAt({.chapter = 1, .stage = 1, .prepare = [] {
+                 PlayerDataArchive::Instance()->Data_1_13.is_shop_content_open = false;
+             }});
+    Wait(1);
+    const auto bar = BottomTabUIController::Instance();
+    EXPECT_EQ(bar->shopTab->State(), TabInfoUI::TabState::Lock);
+    // Beneath the popup that shows the shop.
+    bar->TapTab(Tab::Shop);
+    Wait(0.5);
+    EXPECT_EQ(bar->CurrentTab(), Tab::Shop);
+    EXPECT_TRUE(IsOpen("ShopUIController"));
+
+    const auto click = SfxController::Instance()->Sfx_Button_Normal();
+    click->Stop();
+    bar->TapTab(Tab::Shop);
+    Wait(0.5);
+    EXPECT_FALSE(click->IsPlaying());
+    EXPECT_TRUE(IsOpen("ShopUIController"));
+}
+
+// In the shop the bar holds gold, diamonds, tickets and diamond keys: each clicks when tapped, the keys though they
+// lead nowhere.
+TEST_F(Lobby, EveryCounterOfTheShopsBarClicksWhenTapped) {
+    StartAt({1, 5});
+    TapWhenReady("BottomTabUIController/shop");
+    const auto click = SfxController::Instance()->Sfx_Button_Normal();
+    for (const char* counter : {"gold", "diamond", "adsTicket", "diamondKey"}) {
+        Wait(1);
+        ASSERT_EQ(TopUIController::Instance()->CurrentState(), TopState::ShopTab) << counter;
+        click->Stop();
+        Tap(std::string("TopUIController/") + counter);
+        EXPECT_TRUE(click->IsPlaying()) << counter;
+    }
 }
 
 TEST_F(Lobby, EachTabOpensTheScreenThatTheBarNamesAndClosesTheOthers) {

@@ -112,8 +112,9 @@ void TopUIController::BindButtons() {
     for (const auto kind : {ItemIndex::Gold, ItemIndex::Diamond, ItemIndex::Noads_Ticket}) {
         counters.at(kind).button->OnClick.Add(this, [this, kind] { OpenShopAt(kind); });
     }
-    counters.at(ItemIndex::Diamond_Key).button->OnClick.Add(this, [this] {
-        if (currentState == TopState::Main) SfxController::PlayButtonSound();
+    // The keys lead nowhere, yet click in the lobby as the other counters do.
+    counters.at(ItemIndex::Diamond_Key).button->OnClick.Add(this, [] {
+        if (GameManager::Instance()->CurrentGameState() == GameState::Main) SfxController::PlayButtonSound();
     });
 }
 

@@ -13,6 +13,7 @@
 #include "config/dungeons/DungeonGoldConfig.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/heroes/HeroTraitConfig.h"
+#include "config/heroes/HeroUpgradeConfig.h"
 #include "config/passes/ChapterPassConfig.h"
 #include "config/quests/AchievementConfig.h"
 #include "config/quests/ChallengeAttendanceConfig.h"
@@ -21,6 +22,7 @@
 #include "config/rewards/CollectionConfig.h"
 #include "config/shop/DailyShopConfig.h"
 #include "config/traits/TraitConfig.h"
+#include "config/units/GetBonusConfig.h"
 #include "config/units/NewCardConfig.h"
 #include "config/units/PromotionConfig.h"
 #include "config/units/UnitConfig.h"
@@ -29,6 +31,7 @@
 #include "data/passes/ChapterPassDataArchive.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/roster/CardDataArchive.h"
+#include "data/roster/HeroDataArchive.h"
 #include "data/shop/PurchaseDataArchive.h"
 
 namespace bf {
@@ -246,6 +249,36 @@ TEST(TableCurves, StatsAndPricesFollowTheirLevels) {
         {{.trait_id = 1, .get_cost_value = {10, 0}, .upgrade_cost_value = {20, 1}, .upgrade_cost_value_plus = {5, 1}}});
     EXPECT_THAT(TraitConfig::GetNextLevelUpgradeCost(1, 0), ElementsAre(10, 0));
     EXPECT_THAT(TraitConfig::GetNextLevelUpgradeCost(1, 3), ElementsAre(30, 3));
+}
+
+// The Kreek's intensity starts at 1 and takes only the skill traits its level has reached; another hero has none. A
+// collection bonus needs a row at exactly the player's total. Three pieces drawn among one hero arrive as one item.
+TEST_F(TableQueries, HeroTraitsBonusesAndPiecesAnswerForExactlyWhatTheyName) {
+    using enum Enums::HeroType;
+    using Trait = HeroTraitConfig::TraitType;
+    using Stat = HeroTraitConfig::StatType;
+    HeroConfig::SetConfig({{.hero_idx = ToInt(Hero_Kreek), .release = true}});
+    HeroTraitConfig::SetConfig({{ToInt(Hero_Kreek), 10, Trait::FirstSkillUpgrade, Stat::AttackPower, 3},
+                                {ToInt(Hero_Knight), 1, Trait::FirstSkillUpgrade, Stat::AttackPower, 7}});
+    auto& kreek = HeroDataArchive::Instance()->HeroDict.at(Hero_Kreek);
+    kreek.level = 9;
+    EXPECT_EQ(HeroTraitConfig::GetAttackIntensifyValue(Hero_Kreek), 1);
+    kreek.level = 10;
+    EXPECT_EQ(HeroTraitConfig::GetAttackIntensifyValue(Hero_Kreek), 3);
+    EXPECT_EQ(HeroTraitConfig::GetAttackIntensifyValue(Hero_Knight), 0);
+
+    const int total = CardDataArchive::Instance()->GetTotalCardLevel();
+    GetBonusConfig::SetConfig({{total - 7, 0.1f}, {total + 3, 0.2f}}, {}, {});
+    EXPECT_EQ(GetBonusConfig::GetUnitBonus(), 0);
+    GetBonusConfig::SetConfig({{total - 7, 0.1f}, {total, 0.15f}}, {}, {});
+    EXPECT_EQ(GetBonusConfig::GetUnitBonus(), 0.15f);
+
+    HeroUpgradeConfig::SetConfig({});
+    EXPECT_EQ(HeroUpgradeConfig::GetHeroMaxLevel(), 0);
+
+    const int pieces = kreek.piece;
+    EXPECT_EQ(HeroConfig::GetRandomHeroPiece(3), (RewardList{{Hero_Piece, 3, ToInt(Hero_Kreek)}}));
+    EXPECT_EQ(kreek.piece, pieces + 3);
 }
 
 TEST_F(TableQueries, ACastlePerkNeedsBothTracks) {

@@ -5,12 +5,16 @@
 #include "battle/flow/scenery/CameraController.h"
 #include "battle/units/walkers/InjuredSoldier.h"
 #include "config/battle/BattleConfig.h"
+#include "config/units/PromotionConfig.h"
 #include "core/sound/SfxController.h"
 #include "data/player/PlayerDataArchive.h"
+#include "data/roster/CardDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
 #include "data/stage/StageDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/skeleton/SkeletonRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "services/publisher/Tessaline.h"
@@ -402,6 +406,36 @@ TEST_F(BattleFlow, TheCameraZoomsInOnBothFortressesAndComesBackFromAShake) {
     EXPECT_NE(camera->GetNode().Position().x, 0);
     Frames(3);
     EXPECT_EQ(camera->GetNode().Position(), (Vec2{0, 1}));
+
+    // Turned to a tablet's shape, the camera rests at another size, and the next zoom starts from 1.3 times that.
+    const float phone = camera->orthographicSize;
+    Screen::FitToWindow(768, 1024);
+    const float tablet = camera->orthographicSize;
+    EXPECT_GT(std::abs(tablet - phone), 0.5f);
+    CameraController::Instance()->ZoomInAction(false);
+    EXPECT_NEAR(camera->orthographicSize, 1.3f * tablet, 0.01f);
+    Wait(5);
+    EXPECT_NEAR(camera->orthographicSize, tablet, 0.01f);
+    Screen::FitToWindow(DriverOptions{}.width, DriverOptions{}.height);
+}
+
+TEST_F(BattleFlow, AChaptersLandscapeFallsToNightAndADayShownAtOnceEndsAChangeUnderWay) {
+    StartAt({5, 1});
+    StartBare(Normal(5, 2));
+    auto& background = *BrackenfellManager::Instance()->BgCont;
+    ASSERT_TRUE(WaitUntil([&] { return !background.IsDay(); }, 3));
+    EXPECT_TRUE(background.IsChanging());
+    EXPECT_TRUE(background.bgSkeleton->IsPlaying("day_to_night_3")) << "chapters 5 and 6 share the third landscape";
+
+    background.ChangeNightToDay(false);
+    EXPECT_TRUE(background.bgSkeleton->IsPlaying("night_to_day_3"));
+    background.ChangeDayImmediately(false);
+    EXPECT_FALSE(background.IsChanging());
+    EXPECT_FALSE(background.IsDay());
+    Wait(11);
+    EXPECT_FALSE(background.IsChanging());
+    EXPECT_FALSE(background.IsDay());
+    Flow().Surrend();
 }
 
 class SpecialStage : public BattleTest, public testing::WithParamInterface<StageType> {
@@ -462,6 +496,52 @@ TEST_F(BattleFlow, ReinforcementsAllArriveWithinThreeSecondsOfTheirTime) {
         3));
     EXPECT_FLOAT_EQ(Roster().unitList.front()->stat->BaseHp, 5 * UnitConfig::UnitDict.at(3).hp);
     Flow().Surrend();
+}
+
+// 40 come two at a time 0.15 s apart and 21 one at a time 1/7 s apart. A card at level 0 with a promotion adds only the
+// promotion: to attack that of the stage's promotion level, to HP that of the card's. Once the battle is over the rest
+// of the column stays away.
+TEST_F(BattleFlow, ReinforcementsComeInColumnsByTheirNumberAndNoneAfterTheBattle) {
+    StartAt({1, 3});
+    StartBare(Normal(1, 4));
+    auto& stages = *GameModeManager::Instance()->GetNormalModeController()->specialStageManager;
+    BattleConfig::Battle battle = BattleConfig::GetStage(Normal(1, 4));
+    battle.stage_type = StageType::HeroAppearance;
+    CardDataArchive::Instance()->FindByUnit(3)->promotion_level.SetValue(1);
+    const auto& unit = UnitConfig::UnitDict.at(3);
+    const auto waitGameSeconds = [&](double seconds) {
+        const double until = Time::Elapsed() + seconds;
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                ChoiceUIController_AB::Instance()->CloseUI();
+                return Time::Elapsed() >= until;
+            },
+            10));
+    };
+
+    struct Column {
+        int count;
+        size_t perCall;
+        double interval;
+    };
+    for (const auto& [count, perCall, interval] : {Column{40, 2, 0.15}, Column{21, 1, 1.0 / 7}}) {
+        Roster().ClearUnits(false);
+        battle.stage_type_value = {1, 3, 2, count};
+        stages.Initialized(battle);
+        ASSERT_TRUE(WaitUntil([] { return !Roster().unitList.empty(); }, 1.2)) << count;
+        EXPECT_EQ(Roster().unitList.size(), perCall) << count;
+        waitGameSeconds(10.5 * interval);
+        EXPECT_EQ(Roster().unitList.size(), 11 * perCall) << count;
+
+        const Status& stat = *Roster().unitList.front()->stat;
+        EXPECT_FLOAT_EQ(stat.BaseAtk, 5 * unit.atk * (1 + PromotionConfig::GetPromotionAtk(unit.unit_tier, 2)));
+        EXPECT_FLOAT_EQ(stat.BaseHp, 5 * unit.hp * (1 + PromotionConfig::GetPromotionHp(unit.unit_tier, 1)));
+    }
+    Mode().myFortress->SetDamage(Mode().myFortress->MaxHp);
+    ASSERT_TRUE(WaitUntil([] { return !GameManager::IsPlaying(); }, 2));
+    const size_t atTheEnd = Roster().unitList.size();
+    Wait(3);
+    EXPECT_EQ(Roster().unitList.size(), atTheEnd);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "battle/combat/skills/SkillDrag.h"
 #include "battle/flow/BattleTest.h"
 #include "battle/flow/choices/ChoiceManager_AB.h"
@@ -66,6 +68,36 @@ protected:
     Ref<SkillButton> meteor;
     Vec2 meteorButton;
 };
+
+// While a skill is dragged its entry tells what it does now: the Meteor's damage whole, the Freeze's seconds and the
+// For the King's percent to one decimal (with the language's own mark), the Attack's count of units. Every entry fits
+// in every language.
+TEST_F(BattleHud, ADraggedSkillsEntryShowsItsValueInItsOwnFormAndFitsInEveryLanguage) {
+    using Language = LocalizationManager::LanguageType;
+    const std::map<Skill, std::regex> forms = {{Skill::Meteor, std::regex(R"(\d+)")},
+                                               {Skill::Freeze, std::regex(R"(\d+[.,]\ds)")},
+                                               {Skill::ForTheKing, std::regex(R"(\d+[.,]\d%)")},
+                                               {Skill::Attack, std::regex(R"(x\d+)")}};
+    const std::regex cooldown(R"(\d+[.,]\d(s|\xC2\xA0s|초|秒))");
+    for (int language = 0; language < ToInt(Language::Count); ++language) {
+        LocalizationManager::Instance()->ChangeLanguage(Language{language});
+        for (const auto& [skill, form] : forms) {
+            Hud().SetOnSkillInformation(skill);
+            Frames(1);
+            std::vector<std::string> values;
+            for (const auto& item : ScreenReader::Items()) {
+                if (item.path.find("/skillInformation/") == std::string::npos) continue;
+                EXPECT_FALSE(item.overflow) << item.path << " " << item.text;
+                EXPECT_NE(item.text, LocalizationManager::Instance()->GetText("nodata")) << item.path;
+                if (item.path.find("/value") != std::string::npos) values.push_back(item.text);
+            }
+            ASSERT_EQ(values.size(), 2u) << EnumName(skill);
+            EXPECT_TRUE(std::regex_match(values[0], form)) << EnumName(skill) << " " << values[0];
+            EXPECT_TRUE(std::regex_match(values[1], cooldown)) << EnumName(skill) << " " << values[1];
+        }
+    }
+    Hud().SetOffSkillInformation();
+}
 
 TEST_F(BattleHud, APauseHoldsTheBoostAndTheClockButNotTheSkillsFullScreenEffectsAndASecondBoostStartsAfresh) {
     const float lasts = AdsControllerConfig::TimerBoost().factor_2;

@@ -347,6 +347,68 @@ TEST_F(BattleChoices, ACardPreviewsTheStarItsChoiceAddsAndNoneWhereAnEarlyEpicHo
     }
 }
 
+// What a card says of each row: its numbers as percentages before a "%", signed after a "<s>", rounded half up and
+// truncated below zero; a healer's attack is its healing; an unlock shows its cooldown and no stars.
+TEST_F(BattleChoices, ACardWritesItsNumbersAsItsTextAsks) {
+    Choices().GetNextChoice();
+    WaitForChoice();
+    const auto card = ChoiceUIController_AB::Instance()->GetChoiceItem(Offered().front());
+    const int priest = UnitConfig::GetUnitId(Enums::UnitType::Priest, false);
+    using Stat = Enums::StatType;
+    struct Case {
+        Kind kind;
+        int unitId;
+        int textType;
+        Table::ChoiceStat first, second;
+        std::string effect, stat, value;
+    };
+    const std::vector<Case> cases = {
+        {Kind::Special_Choice_3, kHalfling, 1, {Stat::Atk, 2}, {}, "A shield absorbs the first 2 hits"},
+        {Kind::Special_Choice_1, 3, 1, {Stat::Atk, 0.125f}, {}, "Damage taken 13%"},
+        {Kind::Special_Choice_1, 3, 1, {Stat::Atk, -0.125f}, {}, "Damage taken -12%"},
+        {Kind::Unit_Product_Count_Up, kHalfling, 1, {Stat::Atk, 2}, {Stat::Atk, 0.1f}, "+2 per summon, attack +10%"},
+        {Kind::Unit_Product_Count_Up, kHalfling, 1, {Stat::Atk, 1}, {Stat::Hp, -0.125f}, "+1 per summon, HP -12%"},
+        {Kind::Atk_Up, kHalfling, 0, {Stat::Atk, 0.1f}, {}, "", "Attack", "+10%"},
+        {Kind::Atk_Up, priest, 0, {Stat::Atk, 0.125f}, {}, "", "Healing", "+13%"},
+        {Kind::Hp_Up, kHalfling, 0, {Stat::Hp, -0.125f}, {}, "", "HP", "-12%"},
+        {Kind::Choice_Unlock, kHalfling, 1, {}, {}, "Unlock"},
+    };
+    // The first node of that name below the card: the effect's own "value" comes before the cooldown's.
+    const std::function<const Node*(const Node&, std::string_view)> below = [&](const Node& node,
+                                                                                std::string_view name) {
+        const Node* found = nullptr;
+        for (const auto& child : node.ChildNodes()) {
+            found = child->name == name ? child.get() : below(*child, name);
+            if (found) break;
+        }
+        return found;
+    };
+    const auto shown = [&](const char* name) {
+        const Node& label = *below(card->GetNode(), name);
+        return label.IsActiveInHierarchy() ? label.Get<Label>()->Text() : "";
+    };
+    int id = 900000;
+    for (const auto& [kind, unitId, textType, first, second, effect, stat, value] : cases) {
+        Table::ChoiceAllDict.Set(++id, {.choice_id = id,
+                                        .composition = Table::kUnitChoice,
+                                        .choice_type = kind,
+                                        .require_unit_id = unitId,
+                                        .text_type = textType,
+                                        .choice_tier = ChoiceTier::Normal,
+                                        .factor_1 = first,
+                                        .factor_2 = second});
+        card->SetChoice(id);
+        card->SetStarObject(id);
+        const std::string context = fmt::format("{} of unit {}", EnumName(kind), unitId);
+        EXPECT_EQ(shown("effect"), effect) << context;
+        EXPECT_EQ(shown("stat"), stat) << context;
+        EXPECT_EQ(shown("value"), value) << context;
+        const bool isUnlock = kind == Kind::Choice_Unlock;
+        EXPECT_EQ(below(card->GetNode(), "cooldown")->IsActiveInHierarchy(), isUnlock) << context;
+        EXPECT_EQ(card->StarObject()->IsActiveInHierarchy(), !isUnlock) << context;
+    }
+}
+
 TEST_F(BattleChoices, EveryCardHasAFinishedTextInEveryLanguage) {
     Choices().GetNextChoice();
     WaitForChoice();

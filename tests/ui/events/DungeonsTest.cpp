@@ -17,6 +17,7 @@
 #include "data/roster/HeroDataArchive.h"
 #include "data/shop/PurchaseDataArchive.h"
 #include "data/time/Calendar.h"
+#include "engine/skeleton/SkeletonRenderer.h"
 #include "engine/ui/Button.h"
 #include "harness/GameTest.h"
 #include "ui/events/dungeons/DungeonEnterUIController.h"
@@ -81,6 +82,9 @@ TEST_P(EachDungeon, IsGivenUpLostWonAndSwept) {
 
     Enter(dungeon);
     PlayBattle(4);
+    // Each dungeon has a landscape of its own, whatever chapter the player has reached; its night has fallen by now.
+    const int landscape = dungeon == Dungeon::GoldRush ? 4 : dungeon == Dungeon::Conqueror ? 2 : 3;
+    EXPECT_TRUE(Background().bgSkeleton->IsPlaying(fmt::format("day_to_night_{}", landscape)));
     Back();
     TapWhenReady("DungeonExitUIController/exit");
     Wait(1);

@@ -66,7 +66,7 @@ void ChoiceItem::BuildFace() {
     choice_valueText = effect.Value({}, kAmount).Name("value");
     starController = StarController::Build(paper, 64);
     starObject = Box(starController).Width(270).At(kBottom, {0, 18});
-    Widget cooldown = paper.Pill("kit/clock").At(kBottom, {8, 18});
+    Widget cooldown = paper.Pill("kit/clock").Name("cooldown").At(kBottom, {8, 18});
     cooltimeObj = cooldown;
     coolTimeText = cooldown.value;
 

@@ -1,13 +1,17 @@
+#include <set>
+
 #include "config/account/AccountConfig.h"
 #include "core/localization/LocalizationManager.h"
 #include "data/account/AccountDataArchive.h"
 #include "data/trait/NewTraitDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "harness/GameTest.h"
 #include "ui/progression/traits/TraitRules.h"
 #include "ui/progression/traits/UpgradeTechTree.h"
+#include "ui/progression/traits/UpgradeTotalInfoUIController.h"
 #include "ui/progression/traits/UpgradeUIController.h"
 
 namespace bf {
@@ -61,6 +65,45 @@ TEST_F(TraitScreen, TraitsAreTakenInOrderUpToTheAccountLevel) {
     Launch();
     EXPECT_EQ(Taken().normal_trait_grade, limit);
     EXPECT_EQ(Taken().special_trait_grade, special);
+}
+
+// A player without traits sees nothing added: every total "+0%", no castle bonus beside the castle's own figures, and
+// "+0" opening choices. The strip over the tree takes a tap only once it has faded in, and a fade-out cuts a fade-in
+// short.
+TEST_F(TraitScreen, TheTotalsOfNoTraitsAddNothingAndTheStripAnswersOnlyOnceShown) {
+    Open();
+    TapWhenReady("totals");
+    WaitForPanel("UpgradeTotalInfoUIController");
+    std::multiset<std::string> added;
+    for (const auto& item : Items()) {
+        if (item.path.starts_with("UpgradeTotalInfoUIController") && item.text.starts_with("+"))
+            added.insert(item.text);
+    }
+    EXPECT_EQ(added, (std::multiset<std::string>{"+0%", "+0%", "+0%", "+0%", "+0%", "+0%", "+0%", "+0%", "+0"}));
+    Back();
+    Wait(1);
+
+    UpgradeSimpleInfoUI& strip = *UpgradeUIController::Instance()->GetNode().GetInChildren<UpgradeSimpleInfoUI>();
+    const CanvasGroup& fade = *strip.GetNode().Get<CanvasGroup>();
+    strip.HideUI();
+    Wait(0.3);
+    EXPECT_EQ(fade.alpha, 0);
+    EXPECT_FALSE(IsTappable("totals"));
+    strip.ShowUI();
+    Wait(0.3);
+    EXPECT_FALSE(IsTappable("totals")) << "still fading in";
+    Wait(0.3);
+    EXPECT_EQ(fade.alpha, 1);
+    EXPECT_TRUE(IsTappable("totals"));
+
+    strip.HideUI();
+    Wait(0.3);
+    strip.ShowUI();
+    Wait(0.1);
+    strip.HideUI();
+    Wait(0.6);
+    EXPECT_EQ(fade.alpha, 0) << "the fade-in stops where the fade-out begins";
+    EXPECT_FALSE(IsTappable("totals"));
 }
 
 TEST_F(TraitScreen, OpensAtThePlayersPlaceAndHasEveryVisibleRowWhereverItIsScrolled) {

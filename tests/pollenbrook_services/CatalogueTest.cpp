@@ -150,7 +150,8 @@ TEST_F(Catalogue, EveryRequestGoesOutAsDeclaredAndItsReplyIsRead) {
             {SENDS(c.LinkGoogleAsync(s, "SECRET")), "POST /v2/account/link/google", kToken},
             {SENDS(c.LinkSteamAsync(s, "SECRET", false)), "POST /v2/account/link/steam?sync=false", kToken},
             {SENDS(c.UnlinkEmailAsync(s, "e", "SECRET")), "POST /v2/account/unlink/email", kEmail},
-            {GIVES(ForceLinkAsync(c, s, "n", "i"), r->RefreshToken == Token()),
+            {GIVES(ForceLinkAsync(c, s, "n", "i"),
+                   r->RefreshToken == Token() && r->AuthToken == Token() && !r->Created),
              "POST ~/login/force_link?serviceName=n&serviceId=i", "", Token(), "true"},
 
             {SENDS(c.DeleteAccountAsync(s)), "DELETE /v2/account"},
@@ -350,6 +351,18 @@ TEST_F(Catalogue, EveryRequestGoesOutAsDeclaredAndItsReplyIsRead) {
              R"({"cursor":"n","objects":[{"collection":"c","key":"k","create_time":"2026-01-02T03:04:05Z","update_time":"2026-01-03T03:04:05Z"}]})"},
         },
         "Bearer " + Token());
+}
+
+// An answer that names the user among its errors fails the adding of that one user with the server's words; one that
+// names someone else lets it succeed.
+TEST_F(Catalogue, AddingOneUserToAGroupFailsWithTheServersWordsForThatUser) {
+    server.Answer({Ok(R"({"b":"full"})"), Ok(R"({"b":"full"})")});
+    EXPECT_NO_THROW(AddGroupUserExclusivelyAsync(client, session, "g", "a").Get());
+    EXPECT_THAT([&] { AddGroupUserExclusivelyAsync(client, session, "g", "b").Get(); },
+                ThrowsMessage<PBSException>(testing::StrEq("full")));
+    EXPECT_THAT(Mapped(server.TakeRequests(), [](auto& request) { return request.Target + " " + request.Content; }),
+                ElementsAre(R"(/api/SECRETa/v1/groups/g/add {"user_ids":["a"]})",
+                            R"(/api/SECRETa/v1/groups/g/add {"user_ids":["b"]})"));
 }
 
 TEST_F(Catalogue, ClosingAResourceRequestRemovesItAndReadsWhatIsLeft) {

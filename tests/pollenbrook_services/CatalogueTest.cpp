@@ -150,12 +150,14 @@ TEST_F(Catalogue, EveryRequestGoesOutAsDeclaredAndItsReplyIsRead) {
             {SENDS(c.LinkGoogleAsync(s, "SECRET")), "POST /v2/account/link/google", kToken},
             {SENDS(c.LinkSteamAsync(s, "SECRET", false)), "POST /v2/account/link/steam?sync=false", kToken},
             {SENDS(c.UnlinkEmailAsync(s, "e", "SECRET")), "POST /v2/account/unlink/email", kEmail},
-            {GIVES(ForceLinkAsync(c, s, "n", "i"), r->RefreshToken == Token()),
+            {GIVES(ForceLinkAsync(c, s, "n", "i"),
+                   r->RefreshToken == Token() && r->AuthToken == Token() && !r->Created),
              "POST ~/login/force_link?serviceName=n&serviceId=i", "", Token(), "true"},
 
             {SENDS(c.DeleteAccountAsync(s)), "DELETE /v2/account"},
             {GIVES(c.GetAccountAsync(s), *r), "GET /v2/account", "", kAccount},
             {GIVES(GetAccountExAsync(c, s), *r), "GET ~/account", "", kAccount},
+            {GIVES(GetAccountExAsync(c, s), r->Devices), "GET ~/account", "", R"({"custom_id":"a"})", "null"},
             {SENDS(c.UpdateAccountAsync(s, "u", "d", "a", "l", "o", "t")), "PUT /v2/account",
              R"({"avatar_url":"a","display_name":"d","lang_tag":"l","location":"o","timezone":"t","username":"u"})"},
             {GIVES(UpdateAccountExAsync(c, s, {}, "d", {}, {}, {}, {}, 1, 2), *r), "PUT ~/user/profile",
@@ -281,6 +283,8 @@ TEST_F(Catalogue, EveryRequestGoesOutAsDeclaredAndItsReplyIsRead) {
             {GIVES(c.WriteLeaderboardRecordAsync(s, "b", -980, 0, {}, LeaderboardRecordUpdateType::BEST), r->Metadata),
              "POST /v2/leaderboard/b", R"({"operator":"BEST","score":"-980","subscore":"0"})", kRecord,
              R"("{\"a\":1}")"},
+            {GIVES(c.WriteLeaderboardRecordAsync(s, "b", 1, 0, {}, LeaderboardRecordUpdateType::BEST), r->Metadata),
+             "POST /v2/leaderboard/b", R"({"operator":"BEST","score":"1","subscore":"0"})", R"({"score":"1"})", "null"},
             {GIVES(ListLeaderboardLastRotationRecordsAsync(c, s, "b", 1, "c"), r->League),
              "GET ~/leaderboards/b/last_rotation_for_owner?limit=1&cursor=c", "", kRecords, "2"},
             {GIVES(ListLeaderboardsAsync(c, s), r.at(0)), "GET ~/static/leaderboards", "",
@@ -347,6 +351,18 @@ TEST_F(Catalogue, EveryRequestGoesOutAsDeclaredAndItsReplyIsRead) {
              R"({"cursor":"n","objects":[{"collection":"c","key":"k","create_time":"2026-01-02T03:04:05Z","update_time":"2026-01-03T03:04:05Z"}]})"},
         },
         "Bearer " + Token());
+}
+
+// An answer that names the user among its errors fails the adding of that one user with the server's words; one that
+// names someone else lets it succeed.
+TEST_F(Catalogue, AddingOneUserToAGroupFailsWithTheServersWordsForThatUser) {
+    server.Answer({Ok(R"({"b":"full"})"), Ok(R"({"b":"full"})")});
+    EXPECT_NO_THROW(AddGroupUserExclusivelyAsync(client, session, "g", "a").Get());
+    EXPECT_THAT([&] { AddGroupUserExclusivelyAsync(client, session, "g", "b").Get(); },
+                ThrowsMessage<PBSException>(testing::StrEq("full")));
+    EXPECT_THAT(Mapped(server.TakeRequests(), [](auto& request) { return request.Target + " " + request.Content; }),
+                ElementsAre(R"(/api/SECRETa/v1/groups/g/add {"user_ids":["a"]})",
+                            R"(/api/SECRETa/v1/groups/g/add {"user_ids":["b"]})"));
 }
 
 TEST_F(Catalogue, ClosingAResourceRequestRemovesItAndReadsWhatIsLeft) {

@@ -1,7 +1,9 @@
 #include "config/battle/BattleConfig.h"
 #include "config/passes/ChapterPassConfig.h"
 #include "config/quests/AchievementConfig.h"
+#include "config/units/UnitConfig.h"
 #include "core/QuenUtility.h"
+#include "core/rewards/RewardItem.h"
 #include "data/passes/ChapterPassDataArchive.h"
 #include "data/passes/SeasonPassDataArchive.h"
 #include "data/roster/UnitDataArchive.h"
@@ -9,9 +11,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "ui/events/PassScreenTest.h"
+#include "ui/events/chapter_pass/ChapterInfoUIController.h"
 #include "ui/events/chapter_pass/ChapterPassOffers.h"
 #include "ui/events/chapter_pass/ChapterPassSection.h"
 #include "ui/events/chapter_pass/ChapterPassUIController.h"
+#include "ui/events/passes/AlreadyCollectedUIController.h"
 #include "ui/events/season_pass/SeasonPassUIController.h"
 #include "ui/events/star_pass/AchievementScrollViewController.h"
 #include "ui/events/star_pass/AchievementUIController.h"
@@ -79,6 +83,40 @@ TEST_F(PassScreens, AChaptersInfoButtonTellsHowMuchStrongerTheEnemiesOfItsNextSt
     EXPECT_TRUE(Shows(fmt::format("Enemy health +{}%", percent)));
     Go("ChapterInfoUIController/close");
     EXPECT_FALSE(IsOpen("ChapterInfoUIController"));
+}
+
+// The stage's multiplier reads as one percentage for attack and health alike, a half rounded up.
+TEST_F(PassScreens, AStagesInfoTellsItsMultiplierAsTheSamePercentForAttackAndHealth) {
+    Start({1, 8});
+    const std::pair<float, const char*> cases[] = {
+        {1.25f, "25"}, {1.0f, "0"}, {1.125f, "13"}, {1.004f, "0"}, {2.126f, "113"}};
+    for (const auto& [multiple, percent] : cases) {
+        SCOPED_TRACE(multiple);
+        BattleConfig::StageDict.at(Enums::StageDifficulty::Normal).at(2).at(3).state_multiple = multiple;
+        ChapterInfoUIController::Instance()->SetOnUI(Enums::StageDifficulty::Normal, 2, 3);
+        Wait(0.5);
+        EXPECT_TRUE(Shows(fmt::format("Enemy attack +{}%", percent)));
+        EXPECT_TRUE(Shows(fmt::format("Enemy health +{}%", percent)));
+        Go("ChapterInfoUIController/close");
+        EXPECT_FALSE(IsOpen("ChapterInfoUIController"));
+    }
+}
+
+// A unit that was already in the army is exchanged for its duplication reward, and the popup names only the first of
+// the items that the reward lists.
+TEST_F(PassScreens, AnAlreadyCollectedUnitShowsTheFirstItemOfItsExchange) {
+    Start({1, 8});
+    const int unitId = UnitConfig::GetUnitId(Enums::UnitType::Samurai, true);
+    const ItemCount first{Item::Gold, 700}, second{Item::Diamond, 30};
+    UnitConfig::UnitDict.at(unitId).duplication_reward = {first, second};
+    AlreadyCollectedUIController::Instance()->SetOnUI(Enums::UnitType::Samurai);
+    Wait(0.5);
+    const auto cells = AlreadyCollectedUIController::Instance()->GetNode().GetAllInChildren<RewardItem>();
+    ASSERT_EQ(cells.size(), 1u);
+    EXPECT_EQ(cells[0]->itemData.Kind(), first.Kind());
+    EXPECT_EQ(cells[0]->itemData.cnt, first.cnt);
+    Go("AlreadyCollectedUIController/close");
+    EXPECT_FALSE(IsOpen("AlreadyCollectedUIController"));
 }
 
 TEST_F(PassScreens, TheAllChaptersPassIsSoldOnceAndAnOwnedUnitIsExchanged) {

@@ -3,8 +3,11 @@
 
 #include "data/time/Calendar.h"
 #include "data/time/ServerTimeManager.h"
+#include "engine/ui/ScrollView.h"
 #include "ui/gacha/album/AlbumRules.h"
 #include "ui/gacha/album/AlbumUIController.h"
+#include "ui/gacha/boost_packs/BoostPackEpicMissionUIController.h"
+#include "ui/gacha/boost_packs/CollectionMissionTabUI.h"
 #include "ui/shop/ShopTest.h"
 
 namespace bf {
@@ -62,6 +65,65 @@ TEST_F(AlbumTest, MissionsEarnTheCoinsThatUnlockAndOpenAPack) {
     Relaunch();
     EXPECT_EQ(album::State().normal_coin, 20);
     EXPECT_EQ(Archive()->GetCardCount(), 2);
+}
+
+// A mission of 10 plays and 5 more a claim, played 23 times: each claim raises the target and leaves the count, so it
+// can be claimed at 10, 15 and 20 and is to be played on at 25. The ads mission never sends the player anywhere, and
+// the next month counts every mission from 0 again.
+TEST_F(AlbumTest, EachMissionClaimRaisesItsTargetOverTheSameCountUntilTheMonthEnds) {
+    using Mission = Enums::CollectionMission;
+    constexpr double kMonth = 31 * 24 * 3600;
+    const auto shownOf = [](Mission id) {
+        Ref<CollectionMissionItem> row;
+        for (const auto& mission :
+             BoostPackEpicMissionUIController::Instance()->GetNode().GetAllInChildren<CollectionMissionItem>())
+            if (mission->MissionId == ToInt(id)) row = mission;
+        std::string progress, buttons;
+        for (const UiItem& item : Items()) {
+            if (!item.node->IsWithin(row->GetNode())) continue;
+            std::string name = item.path.substr(item.path.rfind('/') + 1);
+            name = name.substr(0, name.find('#'));
+            if (item.isControl && (name == "claim" || name == "go")) buttons += " " + name;
+            if (!item.isControl && item.text.find('/') != std::string::npos) progress = item.text;
+        }
+        return progress + buttons;
+    };
+    auto& plays = CollectionConfig::MissionDict.at(ToInt(Mission::GamePlay));
+    plays.mission_count = 10;
+    plays.mission_count_add = 5;
+    Archive()->AddMissionCount(Mission::GamePlay, 23);
+    Step("AlbumUIController/packs");
+    Step("missions");
+    for (const char* expected : {"23/10 claim", "23/15 claim", "23/20 claim"}) {
+        EXPECT_EQ(shownOf(Mission::GamePlay), expected);
+        DoubleTap("mission/claim");
+        Settle();
+    }
+    EXPECT_EQ(shownOf(Mission::GamePlay), "23/25 go");
+
+    const int adsTarget = CollectionConfig::MissionDict.at(ToInt(Mission::ShowAds)).mission_count;
+    // From the top of the list, 1, to its foot, 0.
+    const auto scrollTo = [this](float position) {
+        BoostPackEpicMissionUIController::Instance()->GetNode().GetInChildren<ScrollView>()->SetVerticalPosition(
+            position);
+        Wait(0.2);
+    };
+    scrollTo(0);
+    EXPECT_EQ(shownOf(Mission::ShowAds), fmt::format("0/{}", adsTarget));
+    Archive()->AddMissionCount(Mission::ShowAds, adsTarget);
+    Step("BoostPackEpicMissionUIController/packs");
+    Step("missions");
+    scrollTo(0);
+    EXPECT_EQ(shownOf(Mission::ShowAds), fmt::format("{0}/{0} claim", adsTarget));
+
+    Step("BoostPackEpicMissionUIController/close");
+    Skip(kMonth);
+    Settle();
+    Step("CollectionNewSeasonUIController/close");
+    Step("AlbumUIController/packs");
+    Step("missions");
+    scrollTo(1);
+    EXPECT_EQ(shownOf(Mission::GamePlay), "0/10 go");
 }
 
 /// The offer to open another pack stands as the opening left the coins: coins that come while the pack opens make

@@ -3,6 +3,8 @@
 #include <map>
 
 #include "config/rewards/NewDropConfig.h"
+#include "config/units/NewCardConfig.h"
+#include "config/units/UnitConfig.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/rewards/RewardItem.h"
 #include "core/sound/SfxController.h"
@@ -11,13 +13,17 @@
 #include "data/drop/GuaranteedDataArchive.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
+#include "data/roster/UnitDataArchive.h"
 #include "data/time/Calendar.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "ui/gacha/boxes/DropBoxItem.h"
 #include "ui/gacha/boxes/DropBoxes.h"
 #include "ui/gacha/odds/GachaInfoUIController.h"
 #include "ui/gacha/result/GachaResultUIController.h"
 #include "ui/gacha/result/GachaRewardItem.h"
+#include "ui/gacha/summon/DrawInfoUIController.h"
 #include "ui/gacha/summon/SummonResultUIController.h"
 #include "ui/progression/units/CardItem.h"
 #include "ui/shop/ShopTest.h"
@@ -138,6 +144,42 @@ TEST_F(DropBoxTest, TheSummonOddsTakeTheMarksOfALanguageChosenBeforeThem) {
         EXPECT_THAT(Text("DrawInfoUIController/percent"), testing::HasSubstr(mark));
         Back();
     }
+}
+
+// A tier's chance is shared evenly among its units that the player has: four Normal units share the Normal 54.5% as
+// 13.6% each, a fifth unlocked before the next opening makes it 10.9%, and a unit not yet had shows a lock and no
+// chance.
+TEST_F(DropBoxTest, TheSummonOddsShareATiersChanceAmongItsUnlockedUnits) {
+    using testing::ElementsAre;
+    StartAt({.stage = 5});
+    std::vector<Enums::UnitType> normals;
+    for (const auto& [cardId, card] : NewCardConfig::CardDict) {
+        const auto& unit = UnitConfig::UnitDict.at(card.unit_id);
+        if (unit.unit_tier == Enums::Tier::Normal) normals.push_back(unit.unit_type);
+    }
+    ASSERT_EQ(normals.size(), 6u);
+    // Each Normal row's chance, and whether its lock shows; the Normal rows come first.
+    const auto shownNormals = [&] {
+        std::vector<std::string> shown;
+        for (const auto& row : DrawInfoUIController::Instance()->GetNode().GetAllInChildren<DrawInfoItem>()) {
+            if (shown.size() == normals.size()) break;
+            bool isLocked = false;
+            for (const auto& image : row->GetNode().GetAllInChildren<Image>(true))
+                isLocked |= image->GetNode().name == "cover" && image->GetNode().IsActiveSelf();
+            shown.push_back(row->GetNode().Find("percent")->Get<Label>()->Text() + (isLocked ? " locked" : ""));
+        }
+        return shown;
+    };
+    auto& units = UnitDataArchive::Instance()->UnitDict;
+    for (size_t place = 0; place < normals.size(); ++place) units.at(normals[place]).is_unlocked = place < 4;
+
+    Open("DrawInfoUIController");
+    EXPECT_THAT(shownNormals(), ElementsAre("13.6%", "13.6%", "13.6%", "13.6%", "00.0% locked", "00.0% locked"));
+    Back();
+    units.at(normals[4]).is_unlocked = true;
+    Open("DrawInfoUIController");
+    EXPECT_THAT(shownNormals(), ElementsAre("10.9%", "10.9%", "10.9%", "10.9%", "10.9%", "00.0% locked"));
+    EXPECT_EQ(Text("DrawInfoUIController/total"), "54.5%");
 }
 
 TEST_F(DropBoxTest, AnAdOpensABoxAndTheNextWaitsForTheCooldown) {

@@ -126,6 +126,25 @@ TEST_F(OfferEntries, TheDefeatBannerSellsTheLockedUnitAndLetsGoOfItOnceBought) {
     EXPECT_TRUE(IsTappable("DeathTipUIcontroller/retry"));
 }
 
+// The defeat tip stays while starter packages are left to buy and goes with the last of them.
+TEST_F(OfferEntries, TheLastStarterPackageBoughtAfterADefeatClosesTheDefeatTip) {
+    Start({.stage = 4, .balances = {{Item::Energy, 100}}});
+    purchase::Record(Product::Starter_Package_1_B).curr_buy_cnt = 1;
+    PlayAndLose();
+    for (const Product last : {Product::Starter_Package_2, Product::Starter_Package_3}) {
+        SCOPED_TRACE(EnumName(last));
+        Open("StarterSinglePackageUIController");
+        ASSERT_EQ(SoldBy("StarterSinglePackageUIController/buy"), EnumName(last));
+        Press("StarterSinglePackageUIController/buy");
+        ConfirmPurchase();
+        Finish();
+        ASSERT_TRUE(Owns(last));
+        EXPECT_EQ(IsOpen("DeathTipUIcontroller"), last != Product::Starter_Package_3);
+        if (IsOpen("StarterSinglePackageUIController")) Press("StarterSinglePackageUIController/close");
+    }
+    EXPECT_FALSE(IsOpen("StarterSinglePackageUIController"));
+}
+
 TEST_F(OfferEntries, TheUnitScreenLeadsToTheUnitsOfferAndOpensANewOneAsItCloses) {
     // A level short of the first promotion, with the cards for that level.
     Start({.stage = 6, .balances = {{Item::Gold, 100000}}, .ownsEverything = true, .prepare = [] {

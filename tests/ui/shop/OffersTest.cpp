@@ -193,6 +193,36 @@ TEST_F(OffersTest, ThePopupsThatNoIconOpensGrantWhatTheyShow) {
     EXPECT_EQ(Owned(), bought);
 }
 
+// The starter popup offers the first of the three packages not yet bought; the first counts as bought in any of its
+// sale variants, and with all three bought the popup closes as it opens.
+TEST_F(OffersTest, TheStarterPopupOffersTheFirstPackageNotYetBought) {
+    constexpr Product kStarters[] = {Product::Starter_Package_1, Product::Starter_Package_1_B,
+                                     Product::Starter_Package_1_C, Product::Starter_Package_2,
+                                     Product::Starter_Package_3};
+    const std::pair<std::vector<Product>, std::optional<Product>> cases[] = {
+        {{}, Product::Starter_Package_1},
+        {{Product::Starter_Package_1_B}, Product::Starter_Package_2},
+        {{Product::Starter_Package_1_C, Product::Starter_Package_3}, Product::Starter_Package_2},
+        {{Product::Starter_Package_2}, Product::Starter_Package_1},
+        {{Product::Starter_Package_1, Product::Starter_Package_2}, Product::Starter_Package_3},
+        {{Product::Starter_Package_1_B, Product::Starter_Package_2, Product::Starter_Package_3}, std::nullopt},
+    };
+    Start({1, 6});
+    for (const auto& [bought, offered] : cases) {
+        std::string names = "bought:";
+        for (const Product product : bought) names += " " + std::string(EnumName(product));
+        SCOPED_TRACE(names);
+        for (const Product product : kStarters)
+            purchase::Record(product).curr_buy_cnt = std::ranges::count(bought, product);
+        Open("StarterSinglePackageUIController");
+        ASSERT_EQ(IsOpen("StarterSinglePackageUIController"), offered.has_value());
+        if (!offered) continue;
+        EXPECT_EQ(SoldBy("StarterSinglePackageUIController/buy"), EnumName(*offered));
+        Press("StarterSinglePackageUIController/close");
+        EXPECT_EQ(TopBar(), TopState::Main);
+    }
+}
+
 // A unit that comes again before the lobby has announced it comes as its cards, and the reward popup shows them as it
 // does for a unit owned longer: the starter package bought after the Samurai Pack paid the Samurai's cards unseen.
 TEST_F(OffersTest, AUnitThatComesAgainBeforeItIsAnnouncedShowsTheCardsItBecame) {

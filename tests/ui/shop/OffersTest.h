@@ -38,6 +38,12 @@ protected:
 
     static TopState TopBar() { return TopUIController::Instance()->CurrentState(); }
 
+    /// The name of the product that the view around the button sells.
+    static std::string SoldBy(std::string_view button) {
+        const auto* product = ProductAround(button);
+        return product ? std::string(EnumName(product->purchase_item)) : "nothing";
+    }
+
     static constexpr char kFiveDaysGift[] = "DailyRewardUIController_RewardNoAds5D";
     /// Buys the five days without ads and takes its first day's gift.
     void BuyFiveDaysWithoutAds() {

@@ -1,4 +1,5 @@
 #include "battle/flow/BrackenfellManager.h"
+#include "config/quests/ChallengeDailyWeeklyQuestConfig.h"
 #include "config/quests/ChallengeSpecificConfig.h"
 #include "core/rewards/InstantRewardUIController.h"
 #include "data/quests/AttendanceChallengeDataArchive.h"
@@ -12,11 +13,13 @@
 #include "data/wallet/WalletDataArchive.h"
 #include "drive/openers/Openers.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "harness/GameTest.h"
 #include "support/record/Json.h"
 #include "ui/events/quests/ChallengeClearNotificationUIController.h"
 #include "ui/events/quests/ChallengeItem.h"
 #include "ui/events/quests/ChallengeUIController.h"
+#include "ui/events/quests/QuestBoardTab.h"
 #include "ui/events/quests/QuestRoutes.h"
 #include "ui/events/seven_days/SevenDaysQuestPopupUIController.h"
 #include "ui/lobby/bars/BottomTabUIController.h"
@@ -165,6 +168,33 @@ TEST_F(QuestsWindow, ClaimedQuestsFillTheGaugeAndOpenABoxOnce) {
     Restart();
     Launch();
     EXPECT_EQ(Balance(Gold), gold + 400);
+}
+
+// The day's gauge grows with the points towards the last box's 100 and never shrinks below its stub, and the counter
+// beside it stops at 100.
+TEST_F(QuestsWindow, TheDaysGaugeAndCounterShowThePointsWithinTheirBounds) {
+    auto& victory = ChallengeDailyWeeklyQuestConfig::DailyQuestDict.at(ToInt(Kind::Victory));
+    auto& board = QuestBoard::Of(Enums::ChallengeType::Daily);
+    DailyChallengeDataArchive::Instance()->RenewalDailyChallenge(Kind::Victory, victory.quest_value);
+    board.Quests.at(ToInt(Kind::Victory)).isReceived = true;
+    ASSERT_EQ(board.MaxRewardPoint(), 100);
+    const auto gaugeWidth = [] {
+        const auto tab = Window().GetNode().GetInChildren<DailyChallengeTab>();
+        for (const auto& image : tab->GetNode().GetAllInChildren<Image>())
+            if (image->GetNode().name == "fill") return image->GetNode().SizeDelta().x;
+        return -1.f;
+    };
+    Open();
+    for (const auto& [points, width, counter] :
+         {std::tuple{45, 315.f, "45"}, {3, 36.f, "3"}, {0, 36.f, "0"}, {120, 700.f, "100"}}) {
+        SCOPED_TRACE(points);
+        victory.quest_reward_value = points;
+        Tap("ChallengeUIController/weekly");
+        Tap("ChallengeUIController/daily");
+        Wait(0.1);
+        EXPECT_FLOAT_EQ(gaugeWidth(), width);
+        EXPECT_EQ(Text("dailyView/points/value"), counter);
+    }
 }
 
 TEST_F(QuestsWindow, AClaimDuringAnOutageHoldsThePlayerUntilItIsSaved) {

@@ -53,20 +53,22 @@ TEST(OperatorEnvironment, AClientEncodingOfTheShellLeavesThePlayersTextsAsWritte
 // a database, naming its encoding and how to make one that holds every name, and sets nothing up in it: set up, it took
 // every player's saves until one named themselves in a letter that Latin-1 lacks, and refused all of theirs from then.
 TEST(OperatorEnvironment, ASetUpRefusesADatabaseThatCannotHoldEveryName) {
-    const auto& cluster = test::TestServer::Shared();
-    const std::string name = fmt::format("latin_{}", getpid());
-    cluster.AdminQuery("postgres",
-                       "CREATE DATABASE " + name + " ENCODING 'LATIN1' LC_COLLATE 'C' LC_CTYPE 'C' TEMPLATE template0");
+    // A cluster of its own, which goes with its database: a drop of a database holds its transaction open over a
+    // checkpoint of the whole cluster, which on a busy machine took most of a minute, and the feed of every game server
+    // that starts one meanwhile on that cluster waits for the drop to end.
+    const auto cluster = test::TestServer::Own();
+    const std::string name = "latin";
+    cluster->AdminQuery(
+        "postgres", "CREATE DATABASE " + name + " ENCODING 'LATIN1' LC_COLLATE 'C' LC_CTYPE 'C' TEMPLATE template0");
     std::string told;
     try {
-        told = "set up: " + test::ServerTool("init '" + cluster.AdminAddress(name) + "'");
+        told = "set up: " + test::ServerTool("init '" + cluster->AdminAddress(name) + "'");
     } catch (const std::runtime_error& failure) {
         told = failure.what();
     }
     EXPECT_THAT(told, testing::HasSubstr("the database holds its texts in LATIN1"));
     EXPECT_THAT(told, testing::HasSubstr("createdb -E UTF8"));
-    EXPECT_EQ(cluster.AdminQuery(name, "SELECT count(*) FROM pg_namespace WHERE nspname = 'tree'"), "0");
-    cluster.AdminQuery("postgres", "DROP DATABASE " + name);
+    EXPECT_EQ(cluster->AdminQuery(name, "SELECT count(*) FROM pg_namespace WHERE nspname = 'tree'"), "0");
 }
 
 // An operator's shell of a Latin-1 or an EUC-JP locale, and an administrator's password with a letter beyond ASCII,

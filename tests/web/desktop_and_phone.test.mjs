@@ -107,7 +107,9 @@ test("an account played on the phone and the desktop in turn carries what each s
     const lunchCoin = coinOnThePhone();
 
     // Before the evening the operators send another mail, which the phone, left open on its mailbox, shows.
-    await phone.tap("InstantRewardUIController/outside");
+    // The reward closes at the player's tap, or by itself 2 s after it opened, which the waits for the claim may outlast.
+    await phone.tapIfReachable("InstantRewardUIController/outside");
+    await phone.until(async () => !(await phone.panels()).includes("InstantRewardUIController"));
     await sendMail("evening", "A gift for the evening");
     await phone.until(async () => (await phone.ui()).items.some((item) => item.text === "A gift for the evening"));
 

@@ -120,6 +120,9 @@ test("a player who chooses another language in the game reads the page's words i
     await phone.until(async () => (await phone.text("SettingPopupUIController/language")) === "Français");
     const [fr, frLoading, frUpright] = pageSays.fr;
     assert.deepEqual((await pageWords(phone)).sign, [fr, frUpright], "the sign follows the game's language");
+    // The page that starts again reads the language where the browser stores the game's preferences, a moment or
+    // more after the game wrote them.
+    await phone.until(() => phone.stored("preferences.json"));
     // What the page says once the game has quit, as the game has the page tell it.
     await phone.page.evaluate(() => Module.tellEnded());
     await phone.page.waitForFunction(() => getComputedStyle(document.getElementById("problem")).display !== "none");

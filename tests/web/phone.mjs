@@ -575,6 +575,34 @@ export class Phone {
     }).then(() => undefined));
   }
 
+  /// Whether the browser's storage holds the game's file of this name (in its data folder) as the game holds it now.
+  stored(name) {
+    return this.page.evaluate((name) => {
+      const folder = "/data", file = `/data/brackenfell/${name}`;
+      const held = FS.stat(file).mtime.getTime();
+      return indexedDB.databases().then((databases) => new Promise((answer) => {
+        // Opening a database that is not there would make an empty one.
+        if (!databases.some((database) => database.name === folder)) return answer(false);
+        const opening = indexedDB.open(folder);
+        opening.onerror = () => answer(false);
+        opening.onsuccess = () => {
+          const storage = opening.result;
+          const done = (whole) => {
+            storage.close();
+            answer(whole);
+          };
+          try {
+            const reading = storage.transaction(["FILE_DATA"]).objectStore("FILE_DATA").get(file);
+            reading.onsuccess = () => done(reading.result?.timestamp.getTime() === held);
+            reading.onerror = () => done(false);
+          } catch {
+            done(false);
+          }
+        };
+      }));
+    }, name);
+  }
+
   /// Puts a desktop game's files (`playedOnTheDesktop`) into the page's data folder and has the browser store them,
   /// for the next start to read.
   giveFiles(files) {

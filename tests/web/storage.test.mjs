@@ -25,32 +25,6 @@ async function storageOf(phone) {
   };
 }
 
-/// Whether the browser's storage holds the player's record (the game's database file) as the game holds it now.
-function recordStored() {
-  const folder = "/data", record = "/data/brackenfell/database.sqlite";
-  const held = FS.stat(record).mtime.getTime();
-  return indexedDB.databases().then((databases) => new Promise((answer) => {
-    // Opening a database that is not there would make an empty one.
-    if (!databases.some((database) => database.name === folder)) return answer(false);
-    const opening = indexedDB.open(folder);
-    opening.onerror = () => answer(false);
-    opening.onsuccess = () => {
-      const storage = opening.result;
-      const done = (whole) => {
-        storage.close();
-        answer(whole);
-      };
-      try {
-        const reading = storage.transaction(["FILE_DATA"]).objectStore("FILE_DATA").get(record);
-        reading.onsuccess = () => done(reading.result?.timestamp.getTime() === held);
-        reading.onerror = () => done(false);
-      } catch {
-        done(false);
-      }
-    };
-  }));
-}
-
 /// When the browser's storage last stored the player's record (the game's database file), or null while it holds none;
 /// read past what `unreadableStorage` refuses.
 function recordStoredAt() {
@@ -75,7 +49,7 @@ function recordStoredAt() {
 async function storedOrRefused(phone) {
   const end = await phone.until(async () => {
     if ((await phone.panels()).includes("NetworkErrorUIController")) return "refused";
-    return (await phone.page.evaluate(recordStored)) && "stored";
+    return (await phone.stored("database.sqlite")) && "stored";
   }, 60);
   return end === "refused";
 }

@@ -11,6 +11,7 @@
 #include "data/time/Calendar.h"
 #include "engine/ui/Label.h"
 #include "platform/Files.h"
+#include "platform/database/ServerProtocol.h"
 #include "platform/database/TestServer.h"
 #include "platform/http/LoopbackServer.h"
 #include "support/math/Counts.h"
@@ -275,6 +276,49 @@ TEST_F(MailboxOnASharedWorld, MoreMailThanTheRecordCanNameIsClaimedAsFarAsItCanA
     claimAll();
     EXPECT_EQ(stored().size(), kMails - claimed.size());
     EXPECT_EQ(Balance(Item::Gold), gold + 10 * kMails);
+}
+
+// A mailbox whose three lists, the mails read, claimed and deleted, each name as much as the record takes of one
+// change, and whose mail the operators then withdraw in part: the lists, all three changed, go in the next save
+// together, more than one request to the world may carry, and they and that save are stored. Before, the world cut the
+// connection at every try of the network error's retry, and every save after it.
+TEST_F(MailboxOnASharedWorld, AMailboxWhoseThreeListsAreAllFullIsStoredWhenTheyChangeTogether) {
+    constexpr int kNamed = 3800, kMails = kNamed + 1;
+    Start({1, 8});
+    const std::string prefix(122, 'c');  // ids of 127 bytes, one short of the longest name a path may hold
+    SendGifts(prefix, kMails);
+    Json named = Json::array();
+    for (int mail = 0; mail < kNamed; ++mail) named.push_back(fmt::format("{}_{:02}", prefix, mail));
+    ASSERT_GT(named.dump().size() * 3, platform::server_protocol::kMaxRequestBytes);
+    Json lists = Json::array();
+    for (const char* list : {"read_mail", "received_mail", "delete_mail"}) lists.push_back({list, named});
+    test::TestServer::Shared().AdminQuery(
+        server.Db().name,
+        fmt::format("SELECT api.update(NULL, NULL, 'user_data_live/{}/mail_data', '{}')", User(), lists.dump()));
+    Relaunch();
+    ASSERT_TRUE(MailDataArchive::Instance()->IsReceived(named.back()));
+
+    const std::string withdrawn = named.front();
+    test::TestServer::Shared().AdminQuery(server.Db().name,
+                                          fmt::format("SELECT api.update(NULL, NULL, 'user_data_live/mail_data', '{}')",
+                                                      Json::array({{withdrawn, nullptr}}).dump()));
+    ASSERT_TRUE(WaitUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return !MailDataArchive::Instance()->IsReceived(withdrawn);
+    }));
+    const int gold = Balance(Item::Gold);
+    Go("menu/open");
+    Go("menu/mail");
+    Go("receiveAll");
+    Settle();
+    EXPECT_FALSE(IsOpen("NetworkErrorUIController"));
+    EXPECT_EQ(Balance(Item::Gold), gold + 10);
+    for (const char* list : {"read_mail", "delete_mail"})
+        EXPECT_EQ(DbGet(fmt::format("user_data_live/$user/mail_data/{}", list)).size(), kNamed - 1) << list;
+    EXPECT_EQ(DbGet("user_data_live/$user/mail_data/received_mail").size(), kNamed);
+    Go("MailPopupUIController/close");
+    Relaunch();
+    EXPECT_EQ(Balance(Item::Gold), gold + 10);
 }
 
 // Three years of a mail a day, 1,080 mails claimed all together each month, which the operators leave in the world long

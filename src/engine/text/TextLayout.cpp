@@ -30,9 +30,11 @@ bool IsCurrencySign(char32_t code) {
 }
 /// Where a word too wide for its line parts sooner than between two of its letters: after a space that writing holds
 /// to what follows (a price's "Rp\u00a01.099.000"), and between a currency's sign and its amount ("US$|12,345.99").
-bool MayPartWhereTooWide(char32_t code, char32_t next) {
-    return code == 0xa0 || code == 0x202f || (IsCurrencySign(code) && IsDigit(next)) ||
-           (IsDigit(code) && IsCurrencySign(next));
+/// Such a space between two digits groups the digits of one number ("1\u202f699\u202f000,00\u00a0IDR"), which stays
+/// whole.
+bool MayPartWhereTooWide(char32_t before, char32_t code, char32_t next) {
+    if (code == 0xa0 || code == 0x202f) return !IsDigit(before) || !IsDigit(next);
+    return (IsCurrencySign(code) && IsDigit(next)) || (IsDigit(code) && IsCurrencySign(next));
 }
 bool IsKoreanWordPart(char32_t code) { return IsHangul(code) || (code > ' ' && code < 0x7f); }
 /// The small kana, the prolonged sound mark and their half-width forms, which never start a line in Japanese.
@@ -232,7 +234,8 @@ private:
             }
             if (breaks[i] == line_breaks::After::MustBreak) return i + 1;
             if (breaks[i] == line_breaks::After::MayBreak) lastBreak = i + 1;
-            if (i + 1 < glyphs.size() && MayPartWhereTooWide(Code(i), Code(i + 1))) lastParting = i + 1;
+            if (i + 1 < glyphs.size() && MayPartWhereTooWide(i > 0 ? Code(i - 1) : 0, Code(i), Code(i + 1)))
+                lastParting = i + 1;
         }
         return glyphs.size();
     }

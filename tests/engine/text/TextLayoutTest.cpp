@@ -64,6 +64,21 @@ TEST(TextLayoutTest, PartsAPriceTooWideForItsLineBetweenItsCurrencyAndItsAmountR
     EXPECT_EQ(TextLayout("Rp\u00A01.099.000", {}, {{}, {WidthOf("Rp 1.099.000") + 1, 500}}).LineCount(), 1);
 }
 
+// French writes the groups of a number apart by a narrow space that does not break, Polish by a wider one: a price
+// whose number is too wide for its line shrinks, and parts before its currency, rather than between its number's
+// groups.
+TEST(TextLayoutTest, ShrinksAPriceWhoseNumberIsTooWideForItsLineRatherThanPartItBetweenItsGroups) {
+    const std::pair<const char*, const char*> cases[] = {{"1\u202F699\u202F000,00\u00A0IDR", "1 699 000,00"},
+                                                         {"12\u00A0345\u00A0678,00\u00A0z\u0142", "12 345 678,00"}};
+    for (const auto& [price, number] : cases) {
+        const TextLayout layout(price, {.minSize = 20}, {{}, {WidthOf(number) * 0.8f, 500}});
+        EXPECT_EQ(layout.LineCount(), 2) << price;
+        EXPECT_LT(layout.FontSize(), 40 * 0.81f) << price;
+        EXPECT_NEAR(layout.Bounds().Width(), WidthOf(number) * layout.FontSize() / 40, 0.5) << price;
+        EXPECT_FALSE(layout.Overflows()) << price;
+    }
+}
+
 TEST(TextLayoutTest, EndsALineTooWideForItsBoxInAnEllipsisWithinItWhenAsked) {
     const char* title = "Compensation for the long maintenance";
     const Rect box{{}, {WidthOf("Compensation for the"), 60}};

@@ -11,6 +11,7 @@
 #include "data/time/Calendar.h"
 #include "engine/ui/Label.h"
 #include "platform/Files.h"
+#include "platform/database/ServerProtocol.h"
 #include "platform/database/TestServer.h"
 #include "platform/http/LoopbackServer.h"
 #include "support/math/Counts.h"
@@ -222,9 +223,7 @@ protected:
                               {"expired_at", expires},
                               {"reward", ToJson(RewardList{{Item::Gold, 10}})}}});
         }
-        test::TestServer::Shared().AdminQuery(
-            server.Db().name,
-            fmt::format("SELECT api.update(NULL, NULL, 'user_data_live/mail_data', '{}')", mails.dump()));
+        Update("user_data_live/mail_data", mails);
         const std::string last = mails.back()[0];
         // The world tells of it in its own time, not in the game's frames: a watched node is read again at most four
         // times a second, and after a month away the game connects again within a second.
@@ -233,6 +232,20 @@ protected:
             return MailDataArchive::Instance()->GetMail(last) != nullptr;
         };
         if (!WaitUntil(heard)) throw std::runtime_error("the month's mail did not reach the game");
+    }
+
+    /// Changes the world as its operators do, each change a path below this one and its value.
+    void Update(const std::string& path, const Json& changes) {
+        test::TestServer::Shared().AdminQuery(
+            server.Db().name, fmt::format("SELECT api.update(NULL, NULL, '{}', '{}')", path, changes.dump()));
+    }
+
+    void ClaimAll() {
+        Go("menu/open");
+        Go("menu/mail");
+        Go("receiveAll");
+        Settle();
+        EXPECT_FALSE(IsOpen("NetworkErrorUIController"));
     }
 
     test::TestGameServer server;
@@ -245,11 +258,7 @@ TEST_F(MailboxOnASharedWorld, SixHundredMailsClaimedAllAtOnceAreStoredAndSoIsThe
     Start({1, 8});
     SendGifts("compensation_2026_03", 600);
     const int gold = Balance(Item::Gold);
-    Go("menu/open");
-    Go("menu/mail");
-    Go("receiveAll");
-    Settle();
-    EXPECT_FALSE(IsOpen("NetworkErrorUIController"));
+    ClaimAll();
     EXPECT_EQ(Balance(Item::Gold), gold + 6000);
     EXPECT_EQ(DbGet("user_data_live/$user/mail_data/received_mail").size(), 600u);
     Go("MailPopupUIController/close");
@@ -257,11 +266,7 @@ TEST_F(MailboxOnASharedWorld, SixHundredMailsClaimedAllAtOnceAreStoredAndSoIsThe
     EXPECT_EQ(Balance(Item::Gold), gold + 6000);
 
     SendGifts("compensation_2026_04", 1);
-    Go("menu/open");
-    Go("menu/mail");
-    Go("receiveAll");
-    Settle();
-    EXPECT_FALSE(IsOpen("NetworkErrorUIController"));
+    ClaimAll();
     EXPECT_EQ(DbGet("user_data_live/$user/mail_data/received_mail").size(), 601u);
 }
 
@@ -274,15 +279,8 @@ TEST_F(MailboxOnASharedWorld, MoreMailThanTheRecordCanNameIsClaimedAsFarAsItCanA
     Start({1, 8});
     SendGifts(std::string(122, 'c'), kMails);  // ids of up to 127 bytes, one short of the longest name a path may hold
     const int gold = Balance(Item::Gold);
-    const auto claimAll = [&] {
-        Go("menu/open");
-        Go("menu/mail");
-        Go("receiveAll");
-        Settle();
-        EXPECT_FALSE(IsOpen("NetworkErrorUIController"));
-    };
     const auto stored = [&] { return DbGet("user_data_live/$user/mail_data/received_mail"); };
-    claimAll();
+    ClaimAll();
     const Json claimed = stored();
     ASSERT_GT(claimed.size(), kMails / 2);
     ASSERT_LT(claimed.size(), kMails);
@@ -293,16 +291,49 @@ TEST_F(MailboxOnASharedWorld, MoreMailThanTheRecordCanNameIsClaimedAsFarAsItCanA
 
     Json withdrawn = Json::array();
     for (const Json& id : claimed) withdrawn.push_back({id, nullptr});
-    test::TestServer::Shared().AdminQuery(
-        server.Db().name,
-        fmt::format("SELECT api.update(NULL, NULL, 'user_data_live/mail_data', '{}')", withdrawn.dump()));
+    Update("user_data_live/mail_data", withdrawn);
     ASSERT_TRUE(WaitUntil([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return MailDataArchive::Instance()->GetMail(claimed.front()) == nullptr;
     }));
-    claimAll();
+    ClaimAll();
     EXPECT_EQ(stored().size(), kMails - claimed.size());
     EXPECT_EQ(Balance(Item::Gold), gold + 10 * kMails);
+}
+
+// A mailbox whose three lists, the mails read, claimed and deleted, each name as much as the record takes of one
+// change, and whose mail the operators then withdraw in part: the lists, all three changed, go in the next save
+// together, more than one request to the world may carry, and they and that save are stored. Before, the world cut the
+// connection at every try of the network error's retry, and every save after it.
+TEST_F(MailboxOnASharedWorld, AMailboxWhoseThreeListsAreAllFullIsStoredWhenTheyChangeTogether) {
+    constexpr int kNamed = 3800, kMails = kNamed + 1;
+    Start({1, 8});
+    const std::string prefix(122, 'c');  // ids of 127 bytes, one short of the longest name a path may hold
+    SendGifts(prefix, kMails);
+    Json named = Json::array();
+    for (int mail = 0; mail < kNamed; ++mail) named.push_back(fmt::format("{}_{:02}", prefix, mail));
+    ASSERT_GT(named.dump().size() * 3, platform::server_protocol::kMaxRequestBytes);
+    Json lists = Json::array();
+    for (const char* list : {"read_mail", "received_mail", "delete_mail"}) lists.push_back({list, named});
+    Update(fmt::format("user_data_live/{}/mail_data", User()), lists);
+    Relaunch();
+    ASSERT_TRUE(MailDataArchive::Instance()->IsReceived(named.back()));
+
+    const std::string withdrawn = named.front();
+    Update("user_data_live/mail_data", Json::array({{withdrawn, nullptr}}));
+    ASSERT_TRUE(WaitUntil([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return !MailDataArchive::Instance()->IsReceived(withdrawn);
+    }));
+    const int gold = Balance(Item::Gold);
+    ClaimAll();
+    EXPECT_EQ(Balance(Item::Gold), gold + 10);
+    for (const char* list : {"read_mail", "delete_mail"})
+        EXPECT_EQ(DbGet(fmt::format("user_data_live/$user/mail_data/{}", list)).size(), kNamed - 1) << list;
+    EXPECT_EQ(DbGet("user_data_live/$user/mail_data/received_mail").size(), kNamed);
+    Go("MailPopupUIController/close");
+    Relaunch();
+    EXPECT_EQ(Balance(Item::Gold), gold + 10);
 }
 
 // Three years of a mail a day, 1,080 mails claimed all together each month, which the operators leave in the world long

@@ -149,12 +149,14 @@ private:
     std::string price;
 };
 
-// A player's own store writes a price in their currency, in up to twelve letters where the US store writes five ("CHF
-// 12.00", "1 099,99 €", "Rp 1.099.000"), and each stands whole on its button, where the step
-// package's cut them: on one line, or on two parted between its currency and its amount.
+// A player's own store writes a price in their currency, in up to sixteen letters where the US store writes five ("CHF
+// 12.00", "1 099,99 €", "Rp 1.099.000", "₹1,23,456.00", and in French "1 699 000,00 IDR", whose number alone has
+// twelve), and each stands whole on its button, where the step package's cut them: on one line, or on two parted
+// between its currency and its amount.
 TEST_F(ShopTest, EveryPriceThatThePlayersStoreWritesStandsWholeOnItsButton) {
     for (const auto& [screen, button] : kPaidOffers) {
-        for (const std::string price : {"1\u00A0099,99\u00A0\u20AC", "Rp\u00A01.099.000"}) {
+        for (const std::string price : {"1\u00A0099,99\u00A0\u20AC", "Rp\u00A01.099.000", "\u20B91,23,456.00",
+                                        "1\u202F699\u202F000,00\u00A0IDR"}) {
             SCOPED_TRACE(fmt::format("{} at {}", price, button));
             StartAt(AskedToLink({1, 20}));
             auto& platform = platform::Platform::Current();

@@ -46,7 +46,8 @@ public:
     virtual void GetChoice_AB(int /*choice_id*/) {}
     /// On entering Play, after the field is laid out.
     virtual void PlayMode();
-    /// Back to the lobby, with nothing granted, recorded or shown.
+    /// Back to the lobby, with nothing granted, recorded or shown; what the battle counted meanwhile (kills, skills
+    /// cast, choices taken) is saved, as a won or lost battle's is.
     virtual void Surrend();
     virtual void EndMode(bool isVictory);
     /// Reports something that the player did.
@@ -65,6 +66,8 @@ protected:
     static void CountGamePlayed();
     /// Makes it day and enters Main.
     static void ReturnToLobby(bool isSkipped);
+    /// Leaves the battle for the lobby, saving nothing.
+    void GiveUp();
     static int LandscapeOfChapter(int chapter) { return std::clamp((chapter + 1) / 2, 1, 4); }
 
     /// Saves in the background.

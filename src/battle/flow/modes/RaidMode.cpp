@@ -209,8 +209,9 @@ void RaidMode::StrikeArmy() const {
 
 // The end
 
+// Its entry cost was saved as the battle began; giving up saves nothing more.
 void RaidMode::Surrend() {
-    GameMode::Surrend();
+    GiveUp();
     EndMode(false);
     ReportCompletion(Completion::give_up);
 }

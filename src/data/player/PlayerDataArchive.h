@@ -272,6 +272,9 @@ private:
     void PollQuestResets(DateTime lastTick);
     /// Ends each ad's cooldown within its own length from now.
     void HoldBackAdCooldowns();
+    /// Ends the day without ads and the promotion offer within their own spans from now, as a clock set back since
+    /// they began may have left them further ahead; tells whether one was held.
+    bool HoldEndsWithinTheirSpans();
     /// Looks again at each turn that waits for a time, after the clock was set back while the game ran.
     void TurnAgainAfterClockSetBack();
     void ReportPassCountdowns(DateTime now);

@@ -6,7 +6,6 @@
 #include "core/localization/LocalizationManager.h"
 #include "data/player/ResponsePlayerData.h"
 #include "data/player/TutorialDataArchive.h"
-#include "data/quests/SevenDaysQuestDataArchive.h"
 #include "data/time/Calendar.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "platform/device/Device.h"
@@ -137,10 +136,7 @@ void PlayerDataArchive::SetData(const std::optional<ResponsePlayerData>& stored)
 
     LinkStoredFields(*this, record, [](auto& member, const auto& field) { member = field; });
     HoldDailyCounts(*this);
-    TemporaryNoAdsEndTime = calendar::EndWithin(
-        TemporaryNoAdsEndTime, TimeSpan::FromSeconds(SevenDaysQuestDataArchive::NoAdsCoreRewardDuration));
-    PromotionPackageExpiredTime =
-        calendar::EndWithin(PromotionPackageExpiredTime, TimeSpan::FromDays(PromotionOfferDays));
+    HoldEndsWithinTheirSpans();
     DownloadVersion = CodeOfStoredVersion(download_version);
     update_version = platform::Device::AppVersion();
     isDailyUnitUIShowed = false;

@@ -13,6 +13,7 @@
 #include "data/player/PlayerDataArchive.h"
 #include "data/quests/AttendanceChallengeDataArchive.h"
 #include "data/quests/DailyChallengeDataArchive.h"
+#include "data/quests/SevenDaysQuestDataArchive.h"
 #include "data/quests/WeeklyChallengeDataArchive.h"
 #include "data/roster/CardDataArchive.h"
 #include "data/shop/DailyShopDataArchive.h"
@@ -170,8 +171,19 @@ void PlayerDataArchive::CatchUpWithTheClock() {
     if (now < lastPolledAt) TurnAgainAfterClockSetBack();
     lastPolledAt = now;
     HoldBackAdCooldowns();
+    if (HoldEndsWithinTheirSpans()) MarkDirty();
     // What the patrol gathered counts from now, not from a later time that a clock set back left.
     if (calendar::HoldBack(LastReceivePatrolAutoSweepTime, Now())) MarkDirty();
+}
+
+bool PlayerDataArchive::HoldEndsWithinTheirSpans() {
+    const auto holdWithin = [](DateTime& end, TimeSpan lasts) {
+        return calendar::HoldBack(end, calendar::EndWithin(end, lasts));
+    };
+    const TimeSpan dayWithoutAds = TimeSpan::FromSeconds(SevenDaysQuestDataArchive::NoAdsCoreRewardDuration);
+    const bool isNoAdsHeld = holdWithin(TemporaryNoAdsEndTime, dayWithoutAds);
+    const bool isOfferHeld = holdWithin(PromotionPackageExpiredTime, TimeSpan::FromDays(PromotionOfferDays));
+    return isNoAdsHeld || isOfferHeld;
 }
 
 void PlayerDataArchive::PollQuestResets(DateTime lastTick) {

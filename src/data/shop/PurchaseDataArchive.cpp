@@ -13,7 +13,6 @@
 #include "data/roster/HeroDataArchive.h"
 #include "data/stage/StageDataArchive.h"
 #include "data/time/Calendar.h"
-#include "data/time/TimeEventManager.h"
 #include "services/publisher/Tessaline.h"
 #include "support/collections/Lists.h"
 #include "support/math/Counts.h"
@@ -68,6 +67,12 @@ std::optional<TimeSpan> RunningPeriod(ProductType product) {
         case ProductType::Reward_NoAds_5d: return BFR::Constants::Reward_No_Ads_Days;
         default: return std::nullopt;
     }
+}
+
+/// An end that a clock running ahead set beyond the product's own period from now is brought within it.
+DateTime WithinRunningPeriod(ProductType product, DateTime end) {
+    const auto period = RunningPeriod(product);
+    return period ? calendar::EndWithin(end, *period) : end;
 }
 
 void GrantVipTickets() {
@@ -186,8 +191,7 @@ void PurchaseDataArchive::LoadProducts(const ResponsePurchaseData& purchase) {
     for (const ProductDict& stored : purchase.product_data) {
         ProductDict& entry = PurchaseDict[stored.product_type] = stored;
         entry.curr_buy_cnt = StoredCount(entry.curr_buy_cnt);
-        if (const auto period = RunningPeriod(entry.product_type))
-            entry.purchase_end_date = calendar::EndWithin(entry.purchase_end_date, *period);
+        entry.purchase_end_date = WithinRunningPeriod(entry.product_type, entry.purchase_end_date);
         calendar::HoldBack(entry.last_reward_date, today);
     }
     TotalPurchaseCount = purchase.purchase_cnt;
@@ -202,6 +206,7 @@ PurchaseDataArchive::ResponsePurchaseData PurchaseDataArchive::GetResponsePurcha
 
 void PurchaseDataArchive::TurnAgain() {
     HoldBackPurchaseDates();
+    HoldEndsWithinTheirSpans();
     ResetDailyPackage();
     ResetWeeklyPackage();
 }
@@ -211,6 +216,16 @@ void PurchaseDataArchive::HoldBackPurchaseDates() {
     for (auto& [product, entry] : PurchaseDict) {
         if (calendar::HoldBack(entry.purchase_date, now)) MarkDirty();
     }
+}
+
+void PurchaseDataArchive::HoldEndsWithinTheirSpans() {
+    for (auto& [product, entry] : PurchaseDict) {
+        if (!calendar::HoldBack(entry.purchase_end_date, WithinRunningPeriod(product, entry.purchase_end_date)))
+            continue;
+        ScheduleExpiry(entry);
+        MarkDirty();
+    }
+    HoldOffersWithinTheirHours();
 }
 
 void PurchaseDataArchive::ResetDailyPackage() {
@@ -257,7 +272,7 @@ void PurchaseDataArchive::ResetResettablePackage() {
 
 void PurchaseDataArchive::ScheduleExpiry(const ProductDict& entry) {
     if (!IsRunning(entry)) return;
-    TimeEventManager::Instance()->AddEvent(this, entry.purchase_end_date, [this] { ResetResettablePackage(); });
+    expiryTurns[entry.product_type].Arm(this, entry.purchase_end_date, [this] { ResetResettablePackage(); });
 }
 
 bool PurchaseDataArchive::IsPurchased(ProductType product) const {

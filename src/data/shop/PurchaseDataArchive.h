@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -131,7 +132,8 @@ public:
     std::vector<ResponsePackageData> GetResponsePackageData() const;
     std::vector<ResponseUpgradePackageData> GetResponseUpgradePackageData() const;
     /// Looks again at the day's and the week's offers and arms their next turns anew: after a clock set back, their
-    /// timers wait for times that it will not reach for a while.
+    /// timers wait for times that it will not reach for a while. What runs to an end (a membership, a unit's offer)
+    /// ends within its own span from now.
     void TurnAgain();
 
     /// What buying the product now would grant.
@@ -175,14 +177,18 @@ private:
     void ResetWeeklyPackage();
     void ResetResettablePackage();
     void ScheduleExpiry(const ProductDict& entry);
+    /// Ends that a clock set back left further ahead than their spans are brought within them, and armed there.
+    void HoldEndsWithinTheirSpans();
+    void HoldOffersWithinTheirHours();
 
-    void AnnounceOfferEnd(DateTime end);
+    void AnnounceOfferEnd(Enums::ProductType product, DateTime end);
     Routine CoroutineUpdatePerSecond();
     void ReportRemainingTimes();
     void ReportPackageTimes(DateTime now);
 
     RoutineHandle UpdatePerSecondCoroutine;
     TimedTurn dailyTurn, weeklyTurn;
+    std::map<Enums::ProductType, TimedTurn> expiryTurns, offerEndTurns;
 };
 
 }  // namespace bf

@@ -13,7 +13,6 @@
 #include "data/roster/CardDataArchive.h"
 #include "data/roster/UnitDataArchive.h"
 #include "data/time/Calendar.h"
-#include "data/time/TimeEventManager.h"
 
 namespace bf {
 namespace {
@@ -39,6 +38,13 @@ std::vector<ProductType> ProductsOf(PackageType package) {
     std::vector<ProductType> products = PurchasePackageConfig::PackageDict.at(package).purchase_ids;
     for (ProductType& product : products) product = BFR::Constants::GetDiscountProduct(product);
     return products;
+}
+
+/// An end that a clock running ahead set beyond the offer's own hours from now is brought within them. An offer of a
+/// product that the catalogue no longer lists keeps its end.
+DateTime WithinOfferHours(ProductType product, DateTime end) {
+    const auto* config = PurchaseConfig::ProductDict.Find(product);
+    return config ? calendar::EndWithin(end, TimeSpan::FromHours(config->time_limit)) : end;
 }
 
 bool IsAtPromotionLevel(int unitId, int cardLevel, int promotion) {
@@ -87,11 +93,9 @@ void PurchaseDataArchive::LoadOffers(const std::vector<ResponseUpgradePackageDat
         const auto product = ProductType(row.product_id);
         // An offer of a product that the catalogue no longer lists is kept as it was stored, so that it is never
         // made again should the product come back.
-        const auto* config = PurchaseConfig::ProductDict.Find(product);
-        const DateTime end =
-            config ? calendar::EndWithin(row.expired_time, TimeSpan::FromHours(config->time_limit)) : row.expired_time;
+        const DateTime end = WithinOfferHours(product, row.expired_time);
         UpgradePackageDict[product] = {product, end, row.is_noti};
-        if (end >= calendar::Now()) AnnounceOfferEnd(end);
+        if (end >= calendar::Now()) AnnounceOfferEnd(product, end);
     }
 }
 
@@ -133,14 +137,22 @@ void PurchaseDataArchive::AddUpgradePackage(ProductType product) {
     if (!row || UpgradePackageDict.contains(product)) return;
     const DateTime end = calendar::Now().AddHours(row->time_limit);
     UpgradePackageDict[product] = {.product_type = product, .expired_time = end, .is_noti = true};
-    AnnounceOfferEnd(end);
+    AnnounceOfferEnd(product, end);
     OnUpgradePackageChanged();
     if (const auto game = GameManager::Instance()) game->SetAutoPopupUpgradePackage(product);
     MarkOffersDirty();
 }
 
-void PurchaseDataArchive::AnnounceOfferEnd(DateTime end) {
-    TimeEventManager::Instance()->AddEvent(this, end, [this] { OnUpgradePackageChanged(); });
+void PurchaseDataArchive::AnnounceOfferEnd(ProductType product, DateTime end) {
+    offerEndTurns[product].Arm(this, end, [this] { OnUpgradePackageChanged(); });
+}
+
+void PurchaseDataArchive::HoldOffersWithinTheirHours() {
+    for (auto& [product, offer] : UpgradePackageDict) {
+        if (!calendar::HoldBack(offer.expired_time, WithinOfferHours(product, offer.expired_time))) continue;
+        AnnounceOfferEnd(product, offer.expired_time);
+        MarkOffersDirty();
+    }
 }
 
 ProductType PurchaseDataArchive::GetUnitUpgradePackage(int unitId) const {

@@ -46,10 +46,14 @@ bool OwnedTrait::IsUpgradable() const {
 void TraitDataArchive::SetData(const std::vector<ResponseTrait>& rows, int storedVersion) {
     TraitDict.clear();
     storedLevels.clear();
+    traitsTheTreeLacks.clear();
     for (const auto& [id, trait] : TraitConfig::TraitDict) TraitDict[id] = {.trait_id = id};
     for (const ResponseTrait& row : rows) {
         ResponseTrait* trait = TraitDict.Find(row.trait_id);
-        if (!trait) continue;
+        if (!trait) {
+            traitsTheTreeLacks[row.trait_id] = row;
+            continue;
+        }
         *trait = row;
         trait->level =
             storedLevels[row.trait_id].Load(row.level, TraitConfig::TraitDict.at(row.trait_id).trait_max_level);
@@ -63,6 +67,7 @@ std::vector<OwnedTrait> TraitDataArchive::GetResponseData() const {
     for (OwnedTrait& row : rows) {
         if (const TableLevel* stored = storedLevels.Find(row.trait_id)) row.level = stored->Stored(row.level);
     }
+    for (const auto& [id, row] : traitsTheTreeLacks) rows.push_back(row);
     return rows;
 }
 

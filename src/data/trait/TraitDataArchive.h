@@ -46,6 +46,9 @@ public:
 
 private:
     OrderedMap<int, TableLevel> storedLevels;
+    /// Stored traits of another version's tree, written back as they were read: their costs and their place in the
+    /// tree are unknown here, so nothing counts, refunds or shows them.
+    OrderedMap<int, ResponseTrait> traitsTheTreeLacks;
 };
 
 }  // namespace bf

@@ -136,9 +136,9 @@ TEST_F(GameDataTest, ARecordWithAnyOneKeyMissingKeepsTheRest) {
     }
 }
 
-// The roster's and the campaign's rows of what the tables lack, as a later version writes them, are kept after the
-// others (RosterTest and StageDataArchiveTest tell the player's story); the old trait tree's and the achievements'
-// are skipped.
+// The roster's, the campaign's and the old trait tree's rows of what the tables lack, as a later version writes them,
+// are kept after the others (RosterTest, StageDataArchiveTest and TraitsTest tell the player's story); the
+// achievements' are skipped.
 TEST_F(GameDataTest, RowsThatTheTablesLackAreLeftOutOfPlayAndMissingOnesAreAdded) {
     SaveEveryKey();
     Json expected = Stored();
@@ -159,7 +159,7 @@ TEST_F(GameDataTest, RowsThatTheTablesLackAreLeftOutOfPlayAndMissingOnesAreAdded
         replaceLastRow(record["hero"]["hero_data"], R"({"hero_type": 77, "is_unlocked": true})",
                        &expected["hero"]["hero_data"]);
         replaceLastRow(record["skill"], R"({"skill_id": 77, "level": 2})", &expected["skill"]);
-        replaceLastRow(record["trait"], R"({"trait_id": 7777, "level": 2})", nullptr);
+        replaceLastRow(record["trait"], R"({"trait_id": 7777, "level": 2})", &expected["trait"]);
         replaceLastRow(record["achievement"], R"({"achievement_idx": 7777, "isFree_received": true})", nullptr);
     });
     SaveEveryKey();

@@ -246,6 +246,28 @@ TEST_F(Shopping, APackageCountsDownInUtcAndOwesItsFreeProduct) {
     EXPECT_EQ(package.NotReceivedFreeProduct(), products[1]);
 }
 
+// A package put on sale whose time has run out, one never put on sale and one whose products are all bought are none
+// of them on sale: the shop hears of no package, of no end and of no package that ends first.
+TEST_F(Shopping, WithoutAPackageOnSaleTheCountdownNamesNone) {
+    Launch("2026-06-10T09:00:00Z");
+    const char* stored = R"([{"package_id": 1, "is_showed": true, "expired_time": "2026-06-10T08:59:00Z"},
+        {"package_id": 2, "is_showed": true, "expired_time": "2026-06-11T09:00:00Z"}])";
+    DbSet(UserPath("packages"), Json::parse(stored));
+    RelaunchWithoutSaving();
+    for (ProductType product : PurchasePackageConfig::PackageDict.at(Enums::PackageType::Shard_2).purchase_ids)
+        Buy(BFR::Constants::GetDiscountProduct(product));
+    std::vector<Enums::PackageType> onSale{Enums::PackageType::Shard_1};
+    TimeSpan left;
+    Enums::PackageType endsFirst = Enums::PackageType::Shard_1;
+    Purchases()->OnActivePackageCount.Add(Owner::Process(), [&](const auto& packages) { onSale = packages; });
+    Purchases()->OnTimePackageMinRemainTime.Add(Owner::Process(), [&](TimeSpan time) { left = time; });
+    Purchases()->OnActiveMinTimePackage.Add(Owner::Process(), [&](Enums::PackageType type) { endsFirst = type; });
+    Settle();
+    EXPECT_TRUE(onSale.empty());
+    EXPECT_EQ(left, TimeSpan::Max());
+    EXPECT_EQ(endsFirst, Enums::PackageType::None);
+}
+
 TEST_F(Shopping, ADailySlotSellsOnceAndTheAdSlotAsOftenAsItsTableAllows) {
     Launch();
     const auto shop = DailyShopDataArchive::Instance();

@@ -14,7 +14,9 @@
 #include "data/quests/AttendanceChallengeDataArchive.h"
 #include "data/quests/DailyChallengeDataArchive.h"
 #include "data/quests/QuestBoard.h"
+#include "data/quests/SevenDaysQuestDataArchive.h"
 #include "data/quests/WeeklyChallengeDataArchive.h"
+#include "data/roster/CardDataArchive.h"
 #include "data/roulette/RouletteDataArchive.h"
 #include "data/shop/DailyShopDataArchive.h"
 #include "data/shop/PurchaseDataArchive.h"
@@ -349,6 +351,53 @@ TEST_P(Resets, TheFreeTokenReturnsOnlyWithAnotherRouletteUnit) {
         changes += after.CurrentRouletteType != before;
     }
     EXPECT_GT(changes, 0);
+}
+
+/// What a player began while the device's clock ran a year ahead (a membership, a time without ads, a unit's offer, the
+/// promotion offer) ends its own span after the clock was put right, whether the game stayed open meanwhile or not,
+/// and not a year later.
+TEST_P(Resets, ADeviceClockPutRightAfterRunningAheadEndsWhatWasBegunThenAfterItsOwnSpan) {
+    struct Case {
+        const char* name;
+        TimeSpan lasts;
+        std::function<bool()> isRunning;
+    };
+    constexpr int kUnit = 19;
+    const auto purchases = [] { return PurchaseDataArchive::Instance(); };
+    const auto hours = [](ProductType product) {
+        return TimeSpan::FromHours(PurchaseConfig::ProductDict.at(product).time_limit);
+    };
+    Launch("2027-06-10T09:00:00Z");
+    std::vector<Case> cases{
+        {"membership", BFR::Constants::VIP_Days, [] { return Owns(ProductType::Monthly_Vip); }},
+        {"five days without ads", BFR::Constants::Reward_No_Ads_Days,
+         [] { return Owns(ProductType::Reward_NoAds_5d); }},
+        {"the seven days' day without ads", TimeSpan::FromSeconds(SevenDaysQuestDataArchive::NoAdsCoreRewardDuration),
+         [] { return Player()->IsTemporaryNoAds; }},
+        {"unit offer", hours(ProductType::LvUp_Unit_19_1),
+         [&] { return purchases()->GetUnitUpgradePackage(kUnit) == ProductType::LvUp_Unit_19_1; }},
+        {"promotion offer", TimeSpan::FromDays(PlayerDataArchive::PromotionOfferDays),
+         [] { return Player()->PromotionPackageExpiredTime > calendar::Now(); }},
+    };
+    std::ranges::sort(cases, {}, &Case::lasts);
+
+    Buy(ProductType::Monthly_Vip);
+    Buy(ProductType::Reward_NoAds_5d);
+    Player()->SetTemporaryNoAds();
+    ItemConfig::ReceiveReward(Enums::ItemIndex::Unit, kUnit, "test");
+    purchases()->AddUpgradePackage(ProductType::LvUp_Unit_19_1);
+    CardDataArchive::Instance()->FindByUnit(2)->level.SetValue(15);
+    Player()->SetPromotionPackageExpiredTime();
+
+    const DateTime putRight = Moment("2026-06-10T09:00:00Z");
+    PassTo(putRight);
+    for (const Case& run : cases) {
+        SCOPED_TRACE(run.name);
+        PassTo(putRight + run.lasts - TimeSpan::FromMinutes(1));
+        EXPECT_TRUE(run.isRunning());
+        PassTo(putRight + run.lasts + TimeSpan::FromMinutes(1));
+        EXPECT_FALSE(run.isRunning());
+    }
 }
 
 /// The free token taken while the clock ran ahead into another roulette unit stays taken once the clock is put right,

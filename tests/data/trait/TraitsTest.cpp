@@ -71,6 +71,27 @@ TEST_F(Traits, LevelsBoughtUnderOlderRulesAreRefundedOnceAndForFree) {
     EXPECT_FALSE(Grades()->CurrentTrait.is_new_trait_notice);
 }
 
+/// A trait that this build's tree lacks, as another version's record may hold, is written back as it was read, beside
+/// the traits that the tree knows; it is neither refunded nor counted.
+TEST_F(Traits, ATraitTheTreeLacksIsKeptInTheRecordThroughALoadAndASave) {
+    StartWith(R"({"trait_version": 3, "trait": [{"trait_id": 1, "level": 2}, {"trait_id": 9999, "level": 4}]})");
+    EXPECT_EQ(TraitDataArchive::Instance()->GetUpgradePoint(), 2);
+    const auto storedLevel = [&](int traitId) {
+        SaveEveryKey();
+        const Json stored = Stored();
+        for (const Json& row : stored.at("trait")) {
+            if (row["trait_id"] == traitId) return row["level"].get<int>();
+        }
+        return -1;
+    };
+    EXPECT_EQ(storedLevel(9999), 4);
+    EXPECT_EQ(storedLevel(1), 2);
+
+    TraitDataArchive::Instance()->TraitReset(true);
+    EXPECT_EQ(storedLevel(9999), 4);
+    EXPECT_EQ(storedLevel(1), 0);
+}
+
 TEST_F(Traits, AnOldPlayersStonesAndHighPointsBuyGradesOnce) {
     StartWith(R"({"player": {"download_version": "1.11.9", "high_trait_point": 7, "stone": 5}})");
     EXPECT_TRUE(Grades()->IsNewTrait);

@@ -7,7 +7,6 @@
 #include "config/battle/BattleConfig.h"
 #include "config/units/PromotionConfig.h"
 #include "core/sound/SfxController.h"
-#include "data/collection/CollectionDataArchive.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/roster/CardDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
@@ -296,31 +295,6 @@ TEST_F(BattleFlow, GivingUpRecordsNothingAndTheNextBattleInheritsNothing) {
     EXPECT_EQ(Flow().timerBoostAdsCount(), 0);
     EXPECT_LT(Flow().InGameTImer.Value(), 0.1f);
     EXPECT_EQ(Mode().enemyFortress->Hp.Value(), Mode().enemyFortress->MaxHp);
-}
-
-// What a battle counts as it goes (kills, skills cast, choices taken, heroes summoned) is kept when the player gives it
-// up, and saved then, as a won or lost battle's is: a game closed straight after keeps it.
-TEST_F(BattleFlow, WhatAGivenUpBattleCountedIsKeptThoughTheGameEndsRightAfter) {
-    const auto counted = [] {
-        std::map<std::string, int> counts;
-        for (const auto& [kind, mission] : CollectionDataArchive::Instance()->Collection.mission)
-            counts[std::string(EnumName(kind))] = mission.current_count;
-        return counts;
-    };
-    StartAt({.chapter = 1, .stage = 5, .ownsEverything = true});
-    StartBattle(Normal(1, 6));
-    ASSERT_FALSE(PlayBattle(40));
-    ASSERT_TRUE(WaitUntil([&] { return AnswerChoice(), IsTappable("MainBattleUIController/pause"); }));
-    Tap("MainBattleUIController/pause");
-    const auto atTheEnd = counted();
-    ASSERT_GT(atTheEnd.at("KillEnemy"), 0);
-    ASSERT_GT(atTheEnd.at("SelectChoice"), 0);
-    TapWhenReady("PauseUIController/exit");
-    TapWhenReady("ExitUIController/exit");
-    Frames(2);
-    Restart();
-    Launch();
-    EXPECT_EQ(counted(), atTheEnd);
 }
 
 TEST_F(BattleFlow, TheSameSeedAndTapsGiveTheSameBattle) {

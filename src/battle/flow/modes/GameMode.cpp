@@ -40,11 +40,6 @@ void GameMode::EndMode(bool isVictory) {
 }
 
 void GameMode::Surrend() {
-    GiveUp();
-    Save();
-}
-
-void GameMode::GiveUp() {
     BrackenfellManager::Instance()->BgCont->ChangeDayImmediately(true);
     GameManager::Instance()->SetGameState(Enums::GameState::End, true);
     GameManager::Instance()->SetGameState(Enums::GameState::Main);

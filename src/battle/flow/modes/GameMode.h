@@ -46,8 +46,7 @@ public:
     virtual void GetChoice_AB(int /*choice_id*/) {}
     /// On entering Play, after the field is laid out.
     virtual void PlayMode();
-    /// Back to the lobby, with nothing granted, recorded or shown; what the battle counted meanwhile (kills, skills
-    /// cast, choices taken) is saved, as a won or lost battle's is.
+    /// Back to the lobby, with nothing granted, recorded or shown.
     virtual void Surrend();
     virtual void EndMode(bool isVictory);
     /// Reports something that the player did.
@@ -66,8 +65,6 @@ protected:
     static void CountGamePlayed();
     /// Makes it day and enters Main.
     static void ReturnToLobby(bool isSkipped);
-    /// Leaves the battle for the lobby, saving nothing.
-    void GiveUp();
     static int LandscapeOfChapter(int chapter) { return std::clamp((chapter + 1) / 2, 1, 4); }
 
     /// Saves in the background.

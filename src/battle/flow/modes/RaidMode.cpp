@@ -209,9 +209,8 @@ void RaidMode::StrikeArmy() const {
 
 // The end
 
-// Its entry cost was saved as the battle began; giving up saves nothing more.
 void RaidMode::Surrend() {
-    GiveUp();
+    GameMode::Surrend();
     EndMode(false);
     ReportCompletion(Completion::give_up);
 }

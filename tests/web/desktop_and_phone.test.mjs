@@ -125,9 +125,8 @@ test("an account played on the phone and the desktop in turn carries what each s
     assert.equal(answerTo(evening, eveningAnswers, "db get").value, lunchCoin + 77,
                  "the mail claimed on the phone pays nothing more on the desktop");
 
-    // The phone, left open all along, claims the evening's mail too: it says that the account is played on another
-    // device, pays nothing twice, and signs in again with what the desktop holds.
-    await phone.tap("MailPopupUIController/receiveAll");
+    // The phone, left open all along on its mailbox, hears of the desktop's claim: it says that the account is played
+    // on another device, pays nothing twice, and signs in again with what the desktop holds.
     await phone.until(async () => (await phone.ui()).items.some((item) => item.text === "Played on Another Device"));
     await phone.shot(path.join(shotFolder, "desktop-and-phone-left-open.png"));
     await phone.tap("DefaultPopup/ok");

@@ -115,13 +115,13 @@ SPECIALS = {
 PLAIN = {
     Choice.Atk_Up: (Stat.Atk, 2.1, 2.8, 100, 0),
     Choice.Hp_Up: (Stat.Hp, 2.1, 2.8, 100, 0),
-    Choice.AtkSpd_Up: (Stat.AtkSpd, 0.8, None, 70, 3),
-    Choice.CoolTime_Down: (Stat.CoolTime, -0.15, -0.2, 60, 2),
-    Choice.MoveSpd_Up: (Stat.MoveSpd, 0.5, None, 20, 1),
+    Choice.AtkSpd_Up: (Stat.AtkSpd, 0.4, None, 100, 3),
+    Choice.CoolTime_Down: (Stat.CoolTime, -0.08, -0.1, 100, 2),
+    Choice.MoveSpd_Up: (Stat.MoveSpd, 0.2, None, 80, 1),
 }
 
 # What one Skill_Upgrade adds.
-SKILL_GAINS = {Skill.Meteor: 0.4, Skill.Freeze: 0.25, Skill.ForTheKing: 0.15, Skill.Attack: 0.4}
+SKILL_GAINS = {Skill.Meteor: 0.2, Skill.Freeze: 0.125, Skill.ForTheKing: 0.075, Skill.Attack: 0.2}
 
 
 class Options:
@@ -168,9 +168,9 @@ def add_plain_upgrades(options, unit):
 def add_larger_squad(options, unit):
     """One more per summon, paid for in strength: the smaller the squad, the dearer. The Rare twin pays less."""
     stat = Stat.Atk if unit.squad > 1 else Stat.Hp
-    penalty = {1: -0.4, 2: -0.15, 3: -0.1}[unit.squad]
+    penalty = {1: -0.6, 2: -0.3, 3: -0.2}[unit.squad]
     for rarity, amount in [(Rarity.Normal, penalty), (Rarity.Rare, penalty + 0.2)]:
-        options.add(Choice.Unit_Product_Count_Up, [(Stat.ProductCount, 1), (stat, amount)], rarity, weight=20 * unit.squad)
+        options.add(Choice.Unit_Product_Count_Up, [(Stat.ProductCount, 1), (stat, amount)], rarity, weight=40 * unit.squad)
 
 
 def add_specials(options, late, *specials):

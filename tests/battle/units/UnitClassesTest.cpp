@@ -6,6 +6,7 @@
 #include "battle/units/classes/Flytrap.h"
 #include "battle/units/classes/Freischutz.h"
 #include "battle/units/classes/Golem.h"
+#include "battle/units/classes/GuardianKnight.h"
 #include "battle/units/classes/HobbitWarrior.h"
 #include "battle/units/classes/HorseRiding.h"
 #include "battle/units/classes/Lancer.h"
@@ -165,6 +166,18 @@ TEST_F(UnitClassesTest, AGuardianStunsOnHisFirstAdvanceAndNeverAttacks) {
     auto& latecomer = Dummy(kOrc, guardian.Position() + Vec2{0, 0.4f});
     Wait(0.5);
     EXPECT_FALSE(latecomer.IsStun);
+}
+
+// The first advance stuns the troops it runs into, but no champion.
+TEST_F(UnitClassesTest, AGuardiansFirstAdvanceStunsNoChampion) {
+    Take(kGuardian, 1);
+    auto& guardian = Spawn<GuardianKnight>(kGuardian, At(-2));
+    auto& champion = Dummy(kOrc, At(0, -0.2f));
+    champion.SetIsChampion();
+    auto& orc = Dummy(kOrc, At(0, 0.2f));
+    EXPECT_TRUE(WaitUntil([&] { return !guardian.isFirstMove; }, 1.5));
+    EXPECT_TRUE(orc.IsStun);
+    EXPECT_FALSE(champion.IsStun);
 }
 
 TEST_F(UnitClassesTest, AGoldenKnightGrowsWithTheKnightHero) {

@@ -249,6 +249,48 @@ TEST_F(Popups, ReviewNeedsAStarEachTimeAndIsMarkedAsShownOnOpening) {
     EXPECT_FALSE(canRate());
 }
 
+// The rating is the last star tapped, with the stars up to it filled; OK passes it on and leads to the store's page,
+// and closing instead passes no rating and leads nowhere.
+TEST_F(Popups, AReviewRatesByTheLastStarTappedAndADeclineRatesNothing) {
+    const auto review = NewReviewPopupUIController::Instance();
+    const auto filled = [&] {
+        std::vector<bool> stars;
+        for (int i = 1; i <= 5; ++i) {
+            const std::string suffix = i == 1 ? "" : fmt::format("#{}", i);
+            stars.push_back(Item("NewReviewPopupUIController/star" + suffix).node->Child(0).IsActiveSelf());
+        }
+        return stars;
+    };
+    const auto ratings = [] {
+        std::vector<int> given;
+        for (const Json& call : TakeEvents("showCustomRateAppPopup")) given.push_back(call["stars"]);
+        return given;
+    };
+    const auto storePageAsked = [&] { return !PagesOpened().empty() || IsOpen("MissingPageSheet"); };
+    TakeEvents();
+
+    review->SetOnUI();
+    Wait(0.3);
+    Tap("star#3");
+    EXPECT_EQ(filled(), (std::vector{true, true, true, false, false}));
+    Tap("star");
+    EXPECT_EQ(filled(), (std::vector{true, false, false, false, false}));
+    Tap("NewReviewPopupUIController/close");
+    Wait(0.3);
+    EXPECT_THAT(ratings(), testing::ElementsAre(0));
+    EXPECT_FALSE(storePageAsked());
+
+    review->SetOnUI();
+    Wait(0.3);
+    EXPECT_EQ(filled(), std::vector<bool>(5, false));
+    Tap("star#2");
+    Tap("NewReviewPopupUIController/ok");
+    Wait(0.3);
+    EXPECT_THAT(ratings(), testing::ElementsAre(2));
+    EXPECT_TRUE(storePageAsked());
+    EXPECT_FALSE(review->IsOpen());
+}
+
 TEST_F(Popups, DragReviewClosesOnlyWhenReleasedOnAStar) {
     const auto review = ReviewPopupUIController::Instance();
     review->SetOnUI();
@@ -256,10 +298,14 @@ TEST_F(Popups, DragReviewClosesOnlyWhenReleasedOnAStar) {
     const auto stars = review->GetNode().GetAllInChildren<HavingFunStarController>();
     const auto pixelOf = [&](int i) { return Screen::ToPixel(Canvas::WorldToScreen(stars[i]->GetNode().Position())); };
 
+    const auto rating = [] { return TakeEvents("showCustomRateAppPopup").back()["stars"]; };
+
     Drag(pixelOf(0), pixelOf(3) - Vec2{0, 120});
     EXPECT_TRUE(review->IsOpen());
+    EXPECT_EQ(rating(), 0);
     Drag(pixelOf(0), pixelOf(3));
     EXPECT_FALSE(review->IsOpen());
+    EXPECT_EQ(rating(), 4);
     EXPECT_EQ(stars[3]->starImage->color, Color::White());
     EXPECT_EQ(stars[4]->starImage->color, Color::Clear());
 }

@@ -6,6 +6,7 @@
 #include "battle/units/classes/Flytrap.h"
 #include "battle/units/classes/Freischutz.h"
 #include "battle/units/classes/Golem.h"
+#include "battle/units/classes/GuardianKnight.h"
 #include "battle/units/classes/HobbitWarrior.h"
 #include "battle/units/classes/HorseRiding.h"
 #include "battle/units/classes/Lancer.h"
@@ -13,8 +14,11 @@
 #include "battle/units/classes/Priest.h"
 #include "battle/units/classes/Shielder.h"
 #include "battle/units/classes/TemplePriest.h"
+#include "config/battle/NewChoiceConfig_AB.h"
 #include "config/units/GetBonusConfig.h"
 #include "config/units/NewCardConfig.h"
+#include "config/units/PromotionConfig.h"
+#include "data/roster/CardDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
 #include "engine/time/Time.h"
 
@@ -164,12 +168,62 @@ TEST_F(UnitClassesTest, AGuardianStunsOnHisFirstAdvanceAndNeverAttacks) {
     EXPECT_FALSE(latecomer.IsStun);
 }
 
+// The first advance stuns the troops it runs into, but no champion.
+TEST_F(UnitClassesTest, AGuardiansFirstAdvanceStunsNoChampion) {
+    Take(kGuardian, 1);
+    auto& guardian = Spawn<GuardianKnight>(kGuardian, At(-2));
+    auto& champion = Dummy(kOrc, At(0, -0.2f));
+    champion.SetIsChampion();
+    auto& orc = Dummy(kOrc, At(0, 0.2f));
+    EXPECT_TRUE(WaitUntil([&] { return !guardian.isFirstMove; }, 1.5));
+    EXPECT_TRUE(orc.IsStun);
+    EXPECT_FALSE(champion.IsStun);
+}
+
 TEST_F(UnitClassesTest, AGoldenKnightGrowsWithTheKnightHero) {
     HeroDataArchive::Instance()->HeroDict.at(Enums::HeroType::Hero_Knight).level = 7;
     Take(kKnight, 1);
     auto& guard = Spawn(kGoldenKnight, At(0));
     const float card = NewCardConfig::CardDict.at(NewCardConfig::GetCardId(kKnight)).GetStat(7);
     EXPECT_NEAR(guard.stat->AttackPower, guard.Row().atk * (1 + card) * (1 + GetBonusConfig::GetHeroBonus()), 0.001);
+}
+
+// A golden knight is as strong as the Knight card at the knight hero's level and at the card's promotion, with the
+// heroes' bonus: a hero level or a promotion of 0 adds nothing, and no attack or HP choice reaches him, not even one
+// made for him.
+TEST_F(UnitClassesTest, AGoldenKnightGrowsWithTheKnightHerosLevelAndTheCardsPromotionAndNoChoice) {
+    int choiceId = 0;
+    for (const auto& [id, row] : NewChoiceConfig_AB::ChoiceAllDict) {
+        const auto isBodily = [](const auto& factor) {
+            return factor.type == Enums::StatType::Atk || factor.type == Enums::StatType::Hp;
+        };
+        if (row.IsForUnit() && row.require_unit_id == kKnight && (isBodily(row.factor_1) || isBodily(row.factor_2)))
+            choiceId = id;
+    }
+    ASSERT_NE(choiceId, 0);
+    NewChoiceConfig_AB::ChoiceAllDict.at(choiceId).require_unit_id = kGoldenKnight;
+    ChoiceManager_AB::Instance()->GetChoice(choiceId);
+    ASSERT_GT(ChoiceManager_AB::Instance()->GetStat(Enums::StatType::Atk, kGoldenKnight) +
+                  ChoiceManager_AB::Instance()->GetStat(Enums::StatType::Hp, kGoldenKnight),
+              0);
+
+    auto& knightHero = HeroDataArchive::Instance()->HeroDict.at(Enums::HeroType::Hero_Knight);
+    auto& card = *CardDataArchive::Instance()->FindByUnit(kKnight);
+    const auto& cardRow = NewCardConfig::CardDict.at(card.card_id);
+    for (const auto& [level, promotion] : {std::pair{0, 0}, {7, 0}, {0, 1}, {7, 2}}) {
+        SCOPED_TRACE(fmt::format("hero level {}, promotion {}", level, promotion));
+        knightHero.level = level;
+        card.promotion_level.SetValue(promotion);
+        auto& guard = Spawn(kGoldenKnight, At(0));
+        const auto tier = guard.Row().unit_tier;
+        const float byCard = level != 0 ? 1 + cardRow.GetStat(level) : 1;
+        const float heroes = 1 + GetBonusConfig::GetHeroBonus();
+        const float attackUp = promotion != 0 ? 1 + PromotionConfig::GetPromotionAtk(tier, promotion) : 1;
+        const float hpUp = promotion != 0 ? 1 + PromotionConfig::GetPromotionHp(tier, promotion) : 1;
+        EXPECT_NEAR(guard.stat->AttackPower, guard.Row().atk * byCard * attackUp * heroes, 0.01);
+        EXPECT_NEAR(guard.stat->MaxHp, guard.Row().hp * byCard * hpUp * heroes, 1);
+        Roster().ReturnUnit(guard);
+    }
 }
 
 TEST_F(UnitClassesTest, ABlacksmithShieldsTheNearestAndHimselfButNeverAlone) {

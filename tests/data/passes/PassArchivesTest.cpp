@@ -6,6 +6,7 @@
 #include "data/FeatureTest.h"
 #include "data/GameData.h"
 #include "data/passes/ChapterPassDataArchive.h"
+#include "data/player/PlayerDataArchive.h"
 #include "data/record/ResponseUserData.h"
 #include "data/roster/SkillDataArchive.h"
 #include "data/time/Calendar.h"
@@ -43,6 +44,96 @@ TEST_F(Passes, TheChapterPassPaysEachClearedStageOnceOnTheTracksOwned) {
     EXPECT_TRUE(pass->ReceivableReward(99));
     EXPECT_EQ(pass->GetNextReward(1), table.at(3).rewards_premium);
     EXPECT_FALSE(pass->IsPremiumOwned(2));
+}
+
+// The pass sold for a chapter: its own for the first eight, the first chapter's for any other, and that of the last
+// chapter for a chapter beyond the table; each generation of the pass has its own products.
+TEST_F(Passes, AChapterBeyondTheTableIsItsLastAndOneWithoutAPassOfItsOwnSellsTheFirstsPass) {
+    using enum Enums::ProductType;
+    adjustTables = [] {
+        for (auto& [generation, chapters] : ChapterPassConfig::TotalChapterPassDict) {
+            chapters[9] = chapters.at(8);
+            for (auto& [stage, row] : chapters.at(9)) row.group = 9;
+        }
+    };
+    Launch();
+    const auto pass = ChapterPassDataArchive::Instance();
+    ASSERT_EQ(pass->type, 2);
+    EXPECT_EQ(pass->ChapterPassDict.size(), 9u);
+    EXPECT_EQ(Count(pass->ChapterPassDict.at(9)), Count(ChapterPassConfig::TotalChapterPassDict.at(2).at(9)));
+
+    const struct {
+        int chapter;
+        Enums::ProductType newGeneration, oldGeneration;
+    } cases[] = {
+        {0, Chapter_Pass_1_C, Chapter_Pass_1}, {1, Chapter_Pass_1_C, Chapter_Pass_1},
+        {2, Chapter_Pass_2_C, Chapter_Pass_2}, {8, Chapter_Pass_8_C, Chapter_Pass_8},
+        {9, Chapter_Pass_1_C, Chapter_Pass_1}, {40, Chapter_Pass_1_C, Chapter_Pass_1},
+    };
+    auto& isNew = PlayerDataArchive::Instance()->IsNewChapterPass;
+    for (const auto& [chapter, newGeneration, oldGeneration] : cases) {
+        SCOPED_TRACE(chapter);
+        isNew = true;
+        EXPECT_EQ(pass->GetProductType(chapter), newGeneration);
+        isNew = false;
+        EXPECT_EQ(pass->GetProductType(chapter), oldGeneration);
+    }
+}
+
+// A player who took every free reward of the first chapter has nothing left there until buying the pass of all
+// chapters, which opens the premium track of each: the first chapter has rewards to claim again, and the next stage of
+// the second pays its premium reward.
+TEST_F(Passes, AnAllChaptersPassOpensThePremiumTrackOfEveryChapter) {
+    Launch();
+    const auto pass = ChapterPassDataArchive::Instance();
+    const auto& table = ChapterPassConfig::TotalChapterPassDict.at(pass->type);
+    const int lastStage = Count(table.at(1));
+    ClearStagesUpTo(1, lastStage);
+    for (auto& [stage, row] : pass->ChapterPassDict.at(1)) row.ReceiveNormalReward();
+
+    EXPECT_FALSE(pass->ReceivableReward(1));
+    EXPECT_TRUE(pass->CompleteChapterPass(1));
+    EXPECT_EQ(pass->ReceivableRewardStage(1), lastStage);
+    EXPECT_EQ(pass->GetNextReward(1), std::nullopt);
+    EXPECT_EQ(pass->GetNextReward(2), table.at(2).at(1).rewards);
+
+    Buy(Enums::ProductType::All_Chapter_Pass_C);
+    EXPECT_TRUE(pass->ReceivableReward(1));
+    EXPECT_FALSE(pass->CompleteChapterPass(1));
+    EXPECT_FALSE(pass->CompleteChapterPass(2));
+    EXPECT_EQ(pass->GetNextReward(2), table.at(2).at(1).rewards_premium);
+}
+
+// A new player's record holds every stage of the pass with nothing taken. The database hands it back as lists with a
+// gap at every index without a row, the first included.
+TEST_F(Passes, AChapterPassRecordReadBackWithGapsKeepsWhatWasTaken) {
+    Launch();
+    int storedRows = 0;
+    for (const Json& chapter : DbGet(UserPath("chapter_pass"))) {
+        for (const Json& stage : chapter) {
+            if (stage.is_null()) continue;
+            ++storedRows;
+            EXPECT_FALSE(stage["normalReward"].get<bool>() || stage["premiumReward"].get<bool>()) << stage;
+        }
+    }
+    int tableRows = 0;
+    for (const auto& [chapter, stages] : ChapterPassConfig::TotalChapterPassDict.at(2)) tableRows += Count(stages);
+    EXPECT_EQ(storedRows, tableRows);
+
+    const auto row = [](int stage, bool normal, bool premium) {
+        return Json{{"chapter", 1}, {"stage", stage}, {"normalReward", normal}, {"premiumReward", premium}};
+    };
+    DbSet(UserPath("chapter_pass"),
+          Json::array({nullptr, Json::array({nullptr, row(1, true, true), nullptr, row(3, true, false)})}));
+    RelaunchWithoutSaving();
+    const auto& stages = ChapterPassDataArchive::Instance()->ChapterPassDict.at(1);
+    const auto taken = [&](int stage) {
+        return std::pair(stages.at(stage).normalReward, stages.at(stage).premiumReward);
+    };
+    EXPECT_EQ(taken(1), std::pair(true, true));
+    EXPECT_EQ(taken(2), std::pair(false, false));
+    EXPECT_EQ(taken(3), std::pair(true, false));
+    EXPECT_EQ(ChapterPassDataArchive::Instance()->ChapterPassDict.at(1).at(1).ReceivePremiumReward(), std::nullopt);
 }
 
 TEST_F(Passes, SkippingClimbsOneStepAtATimeUntilEverythingIsTaken) {

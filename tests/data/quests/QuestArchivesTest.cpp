@@ -11,6 +11,7 @@
 #include "data/quests/DailyChallengeDataArchive.h"
 #include "data/quests/SevenDaysQuestDataArchive.h"
 #include "data/time/Calendar.h"
+#include "support/text/Strings.h"
 
 namespace bf {
 namespace {
@@ -24,6 +25,33 @@ protected:
 
     static Ref<ChallengeDataArchive> Achievements() { return ChallengeDataArchive::Instance(); }
     static const auto& StepsOf(Counter type) { return ChallengeSpecificConfig::ChallengeClearTypeDict.at(type); }
+    static int ClearCount() { return Achievements()->challengeClearCount.challenge_clear_count; }
+
+    /// The events since the last look of the quests of a kind, each as its name, the level, the duration and its
+    /// payload's text.
+    std::vector<std::string> QuestReports(ChallengeType type) {
+        const std::string word = EnumName(type);
+        const std::string typeField = fmt::format("\"type\": \"{}\"", ToLower(word));
+        std::vector<std::string> reports;
+        for (const Json& call : TakeAnalytics()) {
+            if (call["call"] != "TrackEvent") continue;
+            const std::string name = call["name"];
+            const std::string payload = call["extra1"];
+            const bool isOfType =
+                name == "all_quest_completed" ? payload == word : payload.find(typeField) != std::string::npos;
+            if (name.find("quest_") == std::string::npos || !isOfType) continue;
+            reports.push_back(fmt::format("{} {} {} {}", name, call["param1"].get<int>(), call["param2"].get<int>(),
+                                          call["extra1"].get<std::string>()));
+        }
+        return reports;
+    }
+
+    static std::string Payload(const std::string& name, const std::string& type, int totalSteps, const char* countKey,
+                               int count) {
+        return fmt::format(
+            "{{\n    \"name\": \"{}\",\n    \"type\": \"{}\",\n    \"total_steps\": {},\n    \"{}\": {}\n}}", name,
+            type, totalSteps, countKey, count);
+    }
 };
 
 TEST_F(Quests, AnAchievementCompletesEveryStepItJumpsAndStopsAtTheLast) {
@@ -40,6 +68,79 @@ TEST_F(Quests, AnAchievementCompletesEveryStepItJumpsAndStopsAtTheLast) {
     EXPECT_EQ(counter.current_challenge_progress, steps.back().second.target_count);
     for (size_t i = 0; i < steps.size(); ++i) counter.NextStep();
     EXPECT_EQ(std::pair(counter.current_step, counter.get_reward), std::pair(steps.back().first, true));
+}
+
+// What the dashboards read of an achievement: one "quest_done" for every step that an advance passes, numbered by the
+// count over all achievements, and a "quest_progress"; both name the step that is shown, the first until it is claimed.
+// A counter that follows a value reports its progress after every rise, also past its last target, where it stays; one
+// that adds amounts reports it only when no step was completed.
+TEST_F(Quests, AnAchievementReportsEveryStepItPassesAndItsProgressAsItsFormTells) {
+    using Advance = void (ChallengeDataArchive::*)(Counter, int);
+    constexpr Advance kTo = &ChallengeDataArchive::RenewalWithData;
+    constexpr Advance kBy = &ChallengeDataArchive::RenewalWithValue;
+    const auto name = [](Counter type, int target) { return fmt::format("{}_{}", EnumName(type), target); };
+    const auto done = [&](Counter type, int number) {
+        const int target = StepsOf(type).at(1).target_count;
+        return "quest_done 1 0 " + Payload(name(type, target), "achievement", target, "quest_number", number);
+    };
+    const auto progress = [&](Counter type, int progress) {
+        const int target = StepsOf(type).at(1).target_count;
+        return "quest_progress 1 0 " + Payload(name(type, target), "achievement", target, "step", progress);
+    };
+    constexpr Counter kTraits = Counter::TraitUpgradeCount;
+    constexpr Counter kEnergy = Counter::TotalEnergyConsumed;
+    const int traitsLast = ChallengeSpecificConfig::GetLastStepTargetCount(kTraits);
+    const int energyFirst = StepsOf(kEnergy).at(1).target_count;
+    const int n = ClearCount();
+    struct Case {
+        const char* story;
+        Counter type;
+        Advance advance;
+        int value;
+        std::vector<std::string> reports;
+    };
+    const Case cases[] = {
+        {"past two targets",
+         kTraits,
+         kTo,
+         StepsOf(kTraits).at(2).target_count,
+         {done(kTraits, n + 1), done(kTraits, n + 2), progress(kTraits, StepsOf(kTraits).at(2).target_count)}},
+        {"back to the first target", kTraits, kTo, StepsOf(kTraits).at(1).target_count, {}},
+        {"far past the last",
+         kTraits,
+         kTo,
+         traitsLast + 5,
+         {done(kTraits, n + 3), done(kTraits, n + 4), progress(kTraits, traitsLast)}},
+        {"further still", kTraits, kTo, traitsLast + 9, {progress(kTraits, traitsLast)}},
+        {"nothing spent", kEnergy, kBy, 0, {}},
+        {"a refund", kEnergy, kBy, -4, {}},
+        {"short of the first target", kEnergy, kBy, energyFirst - 1, {progress(kEnergy, energyFirst - 1)}},
+        {"onto the first target", kEnergy, kBy, 1, {done(kEnergy, n + 5)}},
+    };
+    ASSERT_EQ(StepsOf(kTraits).size(), 4u);
+    TakeAnalytics();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.story);
+        (*Achievements().*row.advance)(row.type, row.value);
+        EXPECT_EQ(QuestReports(ChallengeType::Achievement), row.reports);
+    }
+    EXPECT_EQ(ClearCount(), n + 5);
+}
+
+// A record from before the count over all achievements was kept: the count is rebuilt from what each counter holds,
+// without reporting again the steps that the dashboards heard of when they were completed.
+TEST_F(Quests, AClearCountThatTheRecordLacksIsRebuiltSilently) {
+    const auto& steps = StepsOf(Counter::TotalEnergyConsumed);
+    Achievements()->RenewalWithValue(Counter::TotalEnergyConsumed, steps.at(3).target_count);
+    const int cleared = ClearCount();
+    ASSERT_GE(cleared, 3);
+    Save();
+    DbSet(UserPath("challenge_clear_count"), nullptr);
+    TakeAnalytics();
+    RelaunchWithoutSaving();
+    EXPECT_EQ(ClearCount(), cleared);
+    EXPECT_THAT(QuestReports(ChallengeType::Achievement), testing::IsEmpty());
+    EXPECT_EQ(Achievements()->CurrentChallengeDict.at(Counter::TotalEnergyConsumed).clear_count, ClearCount());
 }
 
 TEST_F(Quests, AchievementsOfOldRecordsFindTheirStep) {
@@ -132,6 +233,34 @@ TEST_F(Quests, TheFirstAttendanceCyclePaysFromTheNewTableAndLaterOnesFromTheOld)
     EXPECT_EQ(
         AttendanceChallengeDataArchive::Instance()->ReceiveReward(),
         ItemConfig::ArrangeRewardList(ChallengeAttendanceConfig::ChallengeAttendanceDict.at(1).attendance_reward));
+}
+
+// A player who comes every day for a week: the seventh day is the last of seven steps and completes the week, and a
+// claim made then reports every day it pays with that day's count and that day's rewards, one pair of lines each.
+TEST_F(Quests, TheSeventhLoginDayCompletesTheWeekAndItsClaimsListTheDaysRewardsInOrder) {
+    const auto attendance = AttendanceChallengeDataArchive::Instance();
+    for (int day = 2; day <= 6; ++day) PlayUntil(calendar::NextMidnight());
+    ASSERT_EQ(attendance->AttendanceDays, 6);
+    TakeAnalytics();
+    PlayUntil(calendar::NextMidnight());
+    const auto& seventh = attendance->AttendanceChallengeDict.at(7);
+    const auto sinceStart =
+        static_cast<int>((seventh.challengeCompleteTime - seventh.challengeResetTime).TotalSeconds());
+    EXPECT_THAT(QuestReports(ChallengeType::Login),
+                testing::ElementsAre("quest_done 7 0 " + Payload("login_day_7", "login", 7, "quest_number", 7),
+                                     fmt::format("all_quest_completed 7 {} Login", sinceStart)));
+
+    std::string rewardLines;
+    for (const ItemCount& item : attendance->RewardOfDay(7)) {
+        rewardLines +=
+            fmt::format(",\n    \"reward_type\":\"{}\",\n    \"reward_amount\":{}", EnumName(item.Kind()), item.cnt);
+    }
+    ASSERT_EQ(attendance->RewardOfDay(7).size(), 2u);
+    std::string head = Payload("login_day_7", "login", 7, "quest_number", 7);
+    head.erase(head.rfind("\n}"));
+    attendance->ReceiveReward();
+    EXPECT_EQ(QuestReports(ChallengeType::Login),
+              std::vector<std::string>(7, "quest_reward_claimed 7 0 " + head + rewardLines + "\n}"));
 }
 
 TEST_F(Quests, ASevenDayQuestPaysOnceAndSavesByItself) {

@@ -1,7 +1,10 @@
 #include <climits>
 
 #include "data/PlayerSession.h"
+#include "data/collection/CollectionDataArchive.h"
 #include "data/quests/ChallengeDataArchive.h"
+#include "data/quests/DailyChallengeDataArchive.h"
+#include "data/quests/WeeklyChallengeDataArchive.h"
 
 namespace bf::test {
 namespace {
@@ -128,6 +131,54 @@ TEST_F(Wallet, ARefreshCountsFromTheBalanceBeforeTheLastChange) {
     keys.OnRefreshWealth.Add(keys, [&] { ++refreshes; });
     keys.Refresh();
     EXPECT_EQ(refreshes, 5);
+}
+
+// Spent energy counts for the achievement and both energy quests, spent diamonds for the album's diamond mission, each
+// by the amount spent; what is gained counts for none of them.
+TEST_F(Wallet, SpendingCountsForTheQuestsOfTheCurrencyAndGainingDoesNot) {
+    const auto collection = CollectionDataArchive::Instance();
+    ASSERT_TRUE(collection->Collection.mission.contains(CollectionMission::UseDiamond));
+    const auto counts = [&] {
+        return std::vector{
+            ChallengeDataArchive::Instance()
+                ->CurrentChallengeDict.at(ChallengeClearType::TotalEnergyConsumed)
+                .current_challenge_progress,
+            DailyChallengeDataArchive::Instance()->Quests.at(ToInt(DailyChallengeType::UseEnergy)).progress,
+            WeeklyChallengeDataArchive::Instance()->Quests.at(ToInt(WeeklyChallengeType::UseEnergy)).progress,
+            collection->Collection.mission.at(CollectionMission::UseDiamond).current_count};
+    };
+    SetBalance(ItemIndex::Diamond, 100);
+    const auto before = counts();
+    WalletDataArchive::Of(ItemIndex::Energy).Add(4, "gift");
+    WalletDataArchive::Of(ItemIndex::Diamond).Add(9, "gift");
+    EXPECT_EQ(counts(), before);
+
+    WalletDataArchive::Of(ItemIndex::Energy).Add(-3, "stage_enter");
+    WalletDataArchive::Of(ItemIndex::Diamond).Add(-5, "reroll");
+    EXPECT_EQ(counts(), (std::vector{before[0] + 3, before[1] + 3, before[2] + 3, before[3] + 5}));
+}
+
+// An exchange reports each hero gem it takes and one gain of diamonds, with the balance before it; master cards go
+// unreported.
+TEST_F(Wallet, AnExchangeReportsTheGemsTakenAndOneGainOfDiamonds) {
+    StartWith(R"({"player": {"normal_master_card": 2, "epic_master_card": 1, "gem_red": 1, "gem_blue": 1,
+                             "diamond": 7}})");
+    const auto reports = [&] {
+        std::vector<std::string> sent;
+        for (const Json& call : TakeAnalytics()) {
+            if (call["call"] != "TrackEvent") continue;
+            sent.push_back(fmt::format("{} {} {} {}", call["name"].get<std::string>(), call["param1"].get<int>(),
+                                       call["param2"].get<int>(), call["extra1"].get<std::string>()));
+        }
+        return sent;
+    };
+    TakeAnalytics();
+    WalletDataArchive::Instance()->ExchangeMasterCard();
+    EXPECT_THAT(reports(), testing::ElementsAre("diamond_income 30 7 exchange_master_card"));
+    WalletDataArchive::Instance()->ExchangeHeroShard();
+    EXPECT_THAT(reports(), testing::ElementsAre("red_gem_outcome 1 1 exchange_hero_shard",
+                                                "blue_gem_outcome 1 1 exchange_hero_shard",
+                                                "diamond_income 36 37 exchange_hero_shard"));
 }
 
 TEST_F(Wallet, RetiredCurrenciesTurnIntoDiamonds) {

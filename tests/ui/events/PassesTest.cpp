@@ -1,3 +1,4 @@
+#include "battle/flow/GameManager.h"
 #include "config/battle/BattleConfig.h"
 #include "config/passes/ChapterPassConfig.h"
 #include "config/quests/AchievementConfig.h"
@@ -49,6 +50,28 @@ TEST_F(PassScreens, AChapterRewardPaysOnceAndItsPremiumTwinOnlyAfterThePurchase)
     EXPECT_EQ(Balance(Item::Gold_Key), keys + 1);
     EXPECT_EQ(Bought(ChapterPassDataArchive::Instance()->GetProductType(1)), 1);
     EXPECT_TRUE(ChapterPassDataArchive::Instance()->ChapterPassDict.at(1).at(8).normalReward);
+}
+
+// Where the window is to open: on the highest chapter with something to claim, up to the current one, or on the current
+// chapter when nothing is left; within it, on the highest cleared stage to claim, or on the best cleared one.
+TEST_F(PassScreens, ThePassFindsTheHighestChapterAndStageToClaimOrTheCurrentOnes) {
+    Start({.chapter = 2, .stage = 5, .prepare = [] {
+               for (auto& [chapter, stages] : ChapterPassDataArchive::Instance()->ChapterPassDict) {
+                   for (auto& [stage, row] : stages) row.normalReward = true;
+               }
+           }});
+    const auto pass = ChapterPassDataArchive::Instance();
+    ASSERT_EQ(GameManager::Instance()->CurrentStage().chapter_id, 2);
+    EXPECT_EQ(pass->ReceivableRewardChapter(), 2);
+    EXPECT_EQ(pass->ReceivableRewardStage(2), 5);
+
+    pass->ChapterPassDict.at(1).at(4).normalReward = false;
+    EXPECT_EQ(pass->ReceivableRewardChapter(), 1);
+    EXPECT_EQ(pass->ReceivableRewardStage(1), 4);
+    pass->ChapterPassDict.at(2).at(3).normalReward = false;
+    pass->ChapterPassDict.at(2).at(6).normalReward = false;
+    EXPECT_EQ(pass->ReceivableRewardChapter(), 2);
+    EXPECT_EQ(pass->ReceivableRewardStage(2), 3);
 }
 
 // With nothing to claim beyond the third stage the screen opens at the foot of the first chapter, where it stays; the

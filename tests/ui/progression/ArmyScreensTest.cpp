@@ -258,6 +258,86 @@ TEST_F(ArmyScreens, AHerosGaugeTellsItsPiecesAgainstItsPriceOrItsNextLevelAndMax
     }
 }
 
+// The hero list leaves room below the heroes still missing, a row of three at a time, and hides their section when no
+// hero is missing.
+TEST_F(ArmyScreens, TheHeroListLeavesRoomForEveryRowOfMissingHeroes) {
+    StartAt({.stage = 6});
+    Press("BottomTabUIController/units");
+    Press("heroTab");
+    const auto list = HeroUIController::Instance();
+    const Ref<Layout> rows = list->GetNode().Find("list")->GetInChildren<Layout>();
+    ASSERT_TRUE(rows);
+    auto heroes = HeroDataArchive::Instance()->HeroDict.Keys();
+    ASSERT_EQ(heroes.size(), 6u);
+    for (const auto& [missing, room] : {std::pair{0, 100}, {1, 100}, {2, 100}, {3, 150}, {5, 150}, {6, 200}}) {
+        SCOPED_TRACE(fmt::format("{} missing", missing));
+        for (int i = 0; i < Count(heroes); ++i)
+            HeroDataArchive::Instance()->HeroDict.at(heroes[i]).is_unlocked = i >= missing;
+        list->RefreshUI();
+        Frames(1);
+        EXPECT_FLOAT_EQ(rows->Padding().bottom, static_cast<float>(room));
+        EXPECT_EQ(IsVisible("HeroUIController/list/unowned/roster_unowned"), missing > 0);
+    }
+}
+
+// A hero's card calls with its dot when the hero can be levelled, the moment it holds the pieces and the gold that the
+// info screen asks, and while it is new, until its card is first tapped; never for a hero at the last level by
+// levelling, nor for a missing one.
+TEST_F(ArmyScreens, AHerosDotTellsOfALevelItCanTakeOrThatItIsNew) {
+    StartAt({.stage = 6});
+    const int maxLevel = HeroUpgradeConfig::GetHeroMaxLevel();
+    struct Case {
+        const char* story;
+        bool unlocked;
+        int level;
+        int piecesShort;
+        int gold;
+        bool isNew;
+        bool dot;
+    };
+    const Case cases[] = {
+        {"the pieces and the gold", true, 2, 0, kRich, false, true},
+        {"a piece short", true, 2, 1, kRich, false, false},
+        {"no gold", true, 2, 0, 0, false, false},
+        {"at the last level", true, maxLevel, 0, kRich, false, false},
+        {"new at the last level", true, maxLevel, 0, kRich, true, true},
+        {"missing and new", false, 1, 0, kRich, true, false},
+    };
+    auto& hero = Elian();
+    Press("BottomTabUIController/units");
+    Press("heroTab");
+    const auto card = HeroUIController::Instance()->GetNode().Find("list")->GetAllInChildren<HeroItem>(true);
+    const auto elian = *std::ranges::find(card, HeroType::Hero_Knight, [](const auto& item) { return item->HeroType; });
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.story);
+        hero.is_unlocked = row.unlocked;
+        hero.level = row.level;
+        const auto* next = HeroUpgradeConfig::UpgradeDict.Find(std::min(row.level + 1, maxLevel));
+        ASSERT_TRUE(next);
+        hero.piece = std::max(next->need_count - row.piecesShort, 0);
+        WalletDataArchive::Of(ItemIndex::Gold).Add(row.gold - Balance(ItemIndex::Gold), "test");
+        hero.is_noti = row.isNew;
+        HeroUIController::Instance()->RefreshUI();
+        EXPECT_EQ(ShowsDot(elian->GetNode()), row.dot);
+        EXPECT_EQ(hero.AvailableHeroUpgrade(), row.dot && !row.isNew);
+    }
+
+    hero.is_unlocked = true;
+    hero.level = 2;
+    hero.piece = 0;
+    hero.is_noti = true;
+    HeroUIController::Instance()->RefreshUI();
+    Press("owned/hero_1");
+    EXPECT_TRUE(IsOpen("HeroInfoUIController_New"));
+    EXPECT_FALSE(hero.is_noti);
+    EXPECT_TRUE(Contains(BFNetworkManager::Instance()->DirtyKeys(), "hero"));
+    Back();
+    Wait(0.6);
+    EXPECT_FALSE(ShowsDot(elian->GetNode()));
+    Press("owned/hero_1");
+    EXPECT_FALSE(hero.is_noti);
+}
+
 TEST_F(ArmyScreens, AShortfallLeadsToTheGuideOnlyOnceThatIsUnlocked) {
     for (const int stage : {4, 5}) {
         OpenArmy({.stage = stage, .balances = {{ItemIndex::Gold, 0}}, .prepare = [] {

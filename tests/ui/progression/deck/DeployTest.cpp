@@ -1,9 +1,16 @@
 #include "battle/flow/GameManager.h"
+#include "config/units/NewCardConfig.h"
+#include "config/units/UnitConfig.h"
+#include "core/assets/ItemSpriteContainer.h"
 #include "data/cloud/BFNetworkManager.h"
 #include "data/player/PlayerDataArchive.h"
+#include "data/roster/CardDataArchive.h"
+#include "data/roster/UnitDataArchive.h"
 #include "drive/openers/Openers.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "harness/GameTest.h"
+#include "ui/lobby/main_menu/MainMenuUIController.h"
 #include "ui/progression/deck/DeckCells.h"
 #include "ui/progression/deck/DeployUIController.h"
 #include "ui/progression/deck/DeployUnitMenuUI.h"
@@ -109,6 +116,99 @@ TEST_F(DeckEditor, TheRaidDeckIsWrittenOnEveryOpeningAndADungeonsOnItsFirst) {
         EXPECT_EQ(Edited(), Decks().GetDeck(row.mode));
         DeployUIController::Instance()->CloseUI();
     }
+}
+
+// A deck of three in six slots: a unit chosen for the fifth joins the end of the deck, in the fourth slot, and the menu
+// goes on filling the fifth. The empty slots call with their dot only while the player has units to spare.
+TEST_F(DeckEditor, AUnitChosenForAnEmptySlotJoinsTheEndOfTheDeck) {
+    StartAt({.chapter = 1, .stage = 15, .prepare = [] { Decks().SetDeck(Enums::GameMode::NormalMode, {1, 2, 3}); }});
+    TapWhenReady("MainMenuUIController/deck");
+    const auto editor = DeployUIController::Instance();
+    const auto dots = [&] {
+        std::vector<bool> shown;
+        for (int slot = 0; slot < 6; ++slot) {
+            shown.push_back(editor->GetUnitSlot(slot)->GetNode().Find("redDot")->IsActiveSelf());
+        }
+        return shown;
+    };
+    std::vector<int> spare;
+    for (const auto& [id, unit] : UnitConfig::UnitDict) {
+        const auto cell = editor->unitMenuUI->GetUnitItem(id);
+        if (cell && cell->IsUnlocked() && !Contains(Edited(), id)) spare.push_back(id);
+    }
+    ASSERT_EQ(Count(spare) + 3, UnitDataArchive::Instance()->GetUnlockedUnitCount());
+    ASSERT_GE(spare.size(), 1u);
+    ASSERT_LE(spare.size(), 3u);
+    EXPECT_EQ(dots(), (std::vector{false, false, false, true, true, true}));
+
+    TapWhenReady("DeployUIController/slot#5");
+    Choose(spare.front());
+    EXPECT_EQ(Edited(), (std::vector{1, 2, 3, spare.front()}));
+    EXPECT_EQ(editor->GetUnitSlot(3)->unit_id, spare.front());
+    EXPECT_EQ(editor->unitMenuUI->SelectedIndex(), 4);
+    for (size_t i = 1; i < spare.size(); ++i) Choose(spare[i]);
+    EXPECT_EQ(dots(), std::vector<bool>(6, false));
+}
+
+// A unit already in the deck stays where it is when chosen again, and its new-unit mark goes; a deck edited back to
+// how it opened closes on OK without a save.
+TEST_F(DeckEditor, ChoosingADeckUnitOnlyClearsItsMarkAndAnUnchangedDeckClosesWithoutSaving) {
+    StartAt({.chapter = 1, .stage = 4, .ownsEverything = true, .prepare = [] {
+                 Decks().SetDeck(Enums::GameMode::NormalMode, {1, 2, 3});
+                 UnitDataArchive::Instance()->UnitDict.at(UnitConfig::GetUnitType(2)).is_noti = true;
+             }});
+    TapWhenReady("MainMenuUIController/deck");
+    TapWhenReady("DeployUIController/slot#1");
+    Choose(2);
+    EXPECT_EQ(Edited(), (std::vector{1, 2, 3}));
+    EXPECT_FALSE(UnitDataArchive::Instance()->UnitDict.at(UnitConfig::GetUnitType(2)).is_noti);
+
+    Choose(5);
+    Choose(1);
+    EXPECT_EQ(Edited(), (std::vector{1, 2, 3}));
+    WaitForSaves();
+    Tap("DeployUIController/ok");
+    EXPECT_FALSE(DeployUIController::Instance()->IsOpen());
+    EXPECT_TRUE(Contains(BFNetworkManager::Instance()->DirtyKeys(), "player"));
+}
+
+// The lobby's deck button shows the three best units of the stage deck, the rarest first and within a rarity the
+// highest level, the first of them on top; a deck too small for three keeps what the button showed.
+TEST_F(DeckEditor, TheDeckButtonShowsTheRarestUnitsOnTopAndIgnoresASmallDeck) {
+    // By rarity, in the order of the table.
+    std::map<Enums::Tier, std::vector<int>> units;
+    StartAt({.chapter = 1, .stage = 4, .ownsEverything = true, .prepare = [&] {
+                 for (const auto& [id, unit] : UnitConfig::UnitDict) {
+                     if (id <= UnitConfig::kFirstEnemyId && NewCardConfig::GetCardId(id) != 0)
+                         units[unit.unit_tier].push_back(id);
+                 }
+                 const auto& [normal, rare, epic] =
+                     std::tie(units.at(Enums::Tier::Normal), units.at(Enums::Tier::Rare), units.at(Enums::Tier::Epic));
+                 Decks().SetDeck(Enums::GameMode::NormalMode,
+                                 {normal.at(0), rare.at(0), epic.at(0), rare.at(1), normal.at(1), rare.at(2)});
+                 const auto cards = CardDataArchive::Instance();
+                 for (const auto& [id, level] : {std::pair{rare.at(0), 2}, {rare.at(1), 7}, {rare.at(2), 4}}) {
+                     cards->FindByUnit(id)->level.SetValue(level);
+                 }
+                 cards->FindByUnit(normal.at(1))->level.SetValue(9);
+             }});
+    const auto& [normal, rare, epic] =
+        std::tie(units.at(Enums::Tier::Normal), units.at(Enums::Tier::Rare), units.at(Enums::Tier::Epic));
+    const auto portraits = [] {
+        std::vector<Sprite> shown;
+        const auto button = MainMenuUIController::Instance()->GetNode().GetAllInChildren<DeckButtonInfo>().at(0);
+        for (const auto& image : button->GetNode().GetAllInChildren<Image>()) {
+            if (image->sprite.Name().starts_with("portrait/")) shown.push_back(image->sprite);
+        }
+        return shown;
+    };
+    const auto frame = [](int id) { return ItemSpriteContainer::Instance()->GetUnitFrame(id, 0); };
+    WaitForPanel("MainMenuUIController");
+    EXPECT_EQ(portraits(), (std::vector{frame(rare.at(2)), frame(rare.at(1)), frame(epic.at(0))}));
+
+    Decks().SetDeck(Enums::GameMode::NormalMode, {normal.at(0), normal.at(1)});
+    MainMenuUIController::Instance()->RefreshDeckButtonInfo();
+    EXPECT_EQ(portraits(), (std::vector{frame(rare.at(2)), frame(rare.at(1)), frame(epic.at(0))}));
 }
 
 TEST_F(DeckEditor, RefusesALockedUnit) {

@@ -2,6 +2,7 @@
 
 #include "battle/flow/BattleTest.h"
 #include "battle/flow/choices/ChoiceManager_AB.h"
+#include "battle/flow/debug/ColorContainer.h"
 #include "config/battle/NewChoiceConfig_AB.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/heroes/HeroTraitConfig.h"
@@ -22,6 +23,7 @@
 #include "data/wallet/WalletDataArchive.h"
 #include "drive/Progress.h"
 #include "drive/openers/Openers.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
@@ -38,6 +40,8 @@
 #include "ui/progression/units/UnitInfoTabs.h"
 #include "ui/progression/units/UnitInfoUIController.h"
 #include "ui/progression/units/UnitInfoUIController_New.h"
+#include "ui/progression/units/UnitPromotionUIController.h"
+#include "ui/progression/units/UnitRarityTextPreset.h"
 #include "ui/progression/units/UnitSummonInfo.h"
 #include "ui/progression/widgets/CostButton.h"
 #include "ui/progression/widgets/StatRow.h"
@@ -74,6 +78,15 @@ bool ShowsNamed(const Node& node, std::string_view name) {
         if (child.IsActiveInHierarchy() && (child.name == name || ShowsNamed(child, name))) return true;
     }
     return false;
+}
+/// How many nodes of that name below this one are shown.
+int CountShown(const Node& node, std::string_view name) {
+    int count = 0;
+    for (int index = 0; index < node.ChildCount(); ++index) {
+        const Node& child = node.Child(index);
+        if (child.IsActiveInHierarchy()) count += (child.name == name) + CountShown(child, name);
+    }
+    return count;
 }
 auto& Elian() { return HeroDataArchive::Instance()->HeroDict.at(HeroType::Hero_Knight); }
 auto& Meteor() { return SkillDataArchive::Instance()->SkillDict.at(Skill::Meteor); }
@@ -447,6 +460,56 @@ TEST_F(ArmyScreens, TheUnitScreenShowsAHealersHealAndTheSummonTimeToTheEvenTenth
     Wait(0.3);
     EXPECT_TRUE(IsVisible("UnitInfoUIController_New/attack/value"));
     EXPECT_FALSE(IsVisible("UnitInfoUIController_New/heal/value"));
+}
+
+/// The promotion's celebration shows the unit in the look it had and in the one it takes, a star for each promotion,
+/// and lets itself be closed neither by its button in its first three seconds nor ever by the back key.
+TEST_F(ArmyScreens, APromotionShowsTheStepsTwoLooksAndStarsAndHoldsForThreeSeconds) {
+    OpenArmy({.stage = 6});
+    const auto popup = UnitPromotionUIController::Instance();
+    for (const auto& [promotion, before, after] : {std::tuple{1, "A", "B"}, {2, "B", "C"}}) {
+        SCOPED_TRACE(promotion);
+        UnitCard(kKnight).state.promotion_level.SetValue(promotion);
+        popup->SetOnUI(kKnight);
+        Wait(0.5);
+        std::vector<std::string> looks;
+        for (const auto& view : popup->GetNode().GetAllInChildren<SkeletonGraphic>(true)) {
+            if (view->GetNode().name == "figure") looks.push_back(view->Skin());
+        }
+        EXPECT_THAT(looks, ElementsAre(before, after));
+        EXPECT_EQ(CountShown(popup->GetNode(), "star"), promotion);
+
+        const Vec2 outside{270, 900};
+        Back();
+        Tap(outside);
+        Wait(0.5);
+        EXPECT_TRUE(IsOpen("UnitPromotionUIController")) << "before three seconds";
+        Wait(2.5);
+        Back();
+        EXPECT_TRUE(IsOpen("UnitPromotionUIController")) << "the back key";
+        Tap(outside);
+        Wait(0.5);
+        EXPECT_FALSE(IsOpen("UnitPromotionUIController"));
+    }
+}
+
+/// The rarity under a unit's name: an Epic Freischutz's reads as more than Epic, and a label asked for no tier keeps
+/// its words and takes the colour of none.
+TEST_F(ArmyScreens, TheRarityLabelNamesTheTierAndTheEpicPlusAndKeepsItsWordsForNoTier) {
+    OpenArmy({.stage = 6});
+    const int freischutz = UnitConfig::GetUnitId(Enums::UnitType::Freischutz);
+    const auto text = [](const char* key) { return LocalizationManager::Instance()->GetText(key); };
+    UnitInfo::Instance()->SetOnUI(NewCardConfig::GetCardId(freischutz), true, UnitInfo::Tab::Card);
+    Wait(0.3);
+    const auto label = UnitInfo::Instance()->GetNode().GetInChildren<UnitRarityTextPreset>(true);
+    const Label& words = *label->GetNode().Get<Label>();
+    EXPECT_EQ(words.Text(), text("unit_select_tier_3_plus"));
+    UnitInfo::Instance()->SetOnUI(kKnight, true, UnitInfo::Tab::Card);
+    Wait(0.3);
+    EXPECT_EQ(words.Text(), text("unit_select_tier_1"));
+    label->SetRarity(Enums::Tier::None, Enums::UnitType::Knight);
+    EXPECT_EQ(words.Text(), text("unit_select_tier_1"));
+    EXPECT_EQ(words.color, ColorContainer::Instance()->GetRarityColor(Enums::Tier::None));
 }
 
 TEST_F(ArmyScreens, CardsSortByRarityAndATapClearsTheMarkOfANewOne) {

@@ -8,6 +8,7 @@
 #include "core/widgets/NotiController.h"
 #include "core/widgets/NotiObject.h"
 #include "core/widgets/SafeAreaHelper.h"
+#include "core/widgets/SpriteChangeController.h"
 #include "core/widgets/UIGrayscaleManager.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "engine/input/Input.h"
@@ -251,10 +252,25 @@ TEST_F(Widgets, GreyingSkipsWhatIsHiddenAndIsUndoneWhenDisabled) {
     EXPECT_EQ(shown->grey, 1);
     EXPECT_EQ(hidden->grey, 0);
     EXPECT_FALSE(effect->IsActiveSelf());
+    hidden->SetActive(true);
+    EXPECT_EQ(hidden->grey, 0) << "shown later, until the greying is applied again";
+    grey.ApplyGrayscale();
+    EXPECT_EQ(hidden->grey, 1);
 
     grey.SetEnabled(false);
     EXPECT_EQ(shown->grey, 0);
+    EXPECT_EQ(hidden->grey, 0);
     EXPECT_TRUE(effect->IsActiveSelf());
+}
+
+TEST_F(Widgets, ASpriteSwitchShowsItsFirstSpriteForAnIndexPastItsList) {
+    const std::vector<Sprite> sprites{"kit/star", "kit/lock", "kit/alert"};
+    auto image = kit::Box(canvas).Image();
+    auto& look = image.Add<SpriteChangeController>(sprites);
+    for (const auto& [index, shown] : {std::pair{1, 1}, {2, 2}, {5, 0}, {3, 0}}) {
+        look.SetSprite(index);
+        EXPECT_EQ(image.As<Image>().sprite, sprites[shown]) << index;
+    }
 }
 
 TEST_F(Widgets, BadgeShowsTheStrongestStateOfItsChildren) {

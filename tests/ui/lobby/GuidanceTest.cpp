@@ -220,18 +220,43 @@ TEST_F(Guidance, ASwipeIsReportedOnce) {
     EXPECT_EQ(seen, "<>..");
 }
 
-TEST_F(Guidance, TheStripGoesRoundDespiteFixedFiguresAndOnesInTheMiddle) {
+// A figure of the lobby's strip walks from 100 units left of the middle to 100 units right of it in the second that
+// 100 units alone take at the strip's speed. The strip starts over once every figure of its list has arrived, so one
+// that stands still in the list makes the first round the last.
+TEST_F(Guidance, AStripsFiguresCrossAtTwiceItsSpeedAndStartOverOnlyWhenAllOfThemHaveArrived) {
     using enum StageBackgroundBaseUnit::ActionType;
-    auto box = Sheet().Group();
-    auto& strip = box.Add<StageBackgroundUIController>();
-    for (const auto& [x, action] : {std::pair{-100.f, Dynamic}, {0.f, Dynamic}, {50.f, Fixed}}) {
-        strip.unitList.push_back(box.Group().Over(kit::kCenter, {x, 0}).Add<StageBackgroundBaseUnit>(action));
+    struct Case {
+        const char* story;
+        std::vector<std::pair<float, StageBackgroundBaseUnit::ActionType>> figures;
+        float walkerAfterARoundAndAQuarter;
+    };
+    for (const Case& c :
+         {Case{"a walker alone", {{-100, Dynamic}}, -50},
+          {"a walker and one in the middle, who is there at once", {{-100, Dynamic}, {0, Dynamic}}, -50},
+          {"a walker beside one who stands", {{-100, Dynamic}, {50, Fixed}}, 100}}) {
+        SCOPED_TRACE(c.story);
+        auto box = Sheet().Group();
+        auto& strip = box.Add<StageBackgroundUIController>();
+        for (const auto& [x, action] : c.figures) {
+            strip.unitList.push_back(box.Group().Over(kit::kCenter, {x, 0}).Add<StageBackgroundBaseUnit>(action));
+        }
+        strip.Init();
+        strip.Play();
+        const auto place = [&](size_t figure) { return strip.unitList[figure]->GetNode().LocalPosition().x; };
+
+        Wait(0.5);
+        EXPECT_NEAR(place(0), 0, 5) << "halfway in half the time";
+        Wait(0.75);
+        EXPECT_NEAR(place(0), c.walkerAfterARoundAndAQuarter, 5);
+        for (size_t other = 1; other < c.figures.size(); ++other) EXPECT_EQ(place(other), c.figures[other].first);
+
+        Time::SetScale(0);
+        const float paused = place(0);
+        Wait(0.5);
+        EXPECT_EQ(place(0), paused) << "a paused game holds the strip";
+        Time::SetScale(1);
+        strip.Stop();
     }
-    strip.Init();
-    strip.Play();
-    Wait(2.5);
-    EXPECT_NEAR(strip.unitList[0]->GetNode().LocalPosition().x, 0, 15);
-    EXPECT_EQ(strip.unitList[1]->GetNode().LocalPosition().x, 0);
 }
 
 TEST_F(Guidance, AnAttachedBubbleStaysOnScreenAndGoesAway) {

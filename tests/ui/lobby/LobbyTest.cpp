@@ -9,6 +9,7 @@
 #include "core/sound/SfxController.h"
 #include "data/dungeon/DungeonDataArchive.h"
 #include "data/player/PlayerDataArchive.h"
+#include "data/shop/PurchaseDataArchive.h"
 #include "data/stage/StageDataArchive.h"
 #include "data/time/Calendar.h"
 #include "data/time/ServerTimeManager.h"
@@ -110,6 +111,33 @@ TEST_F(Lobby, PlayNeedsEnergyAndStartsOnlyOnceItsCostIsSaved) {
     Restart();
     Launch();
     EXPECT_EQ(Balance(ItemIndex::Energy), 0);
+}
+
+// A stage won before pays its repeat reward after the battle, twice over to a monthly VIP: the Play button fixes it.
+TEST_F(Lobby, AStagePlayedAgainPaysItsRepeatRewardTwiceOverToAVip) {
+    for (const bool isVip : {false, true}) {
+        SCOPED_TRACE(isVip ? "a VIP" : "no VIP");
+        StartAt({.chapter = 1, .stage = 4, .balances = {{ItemIndex::Energy, 10}}, .prepare = [&] {
+                     if (isVip)
+                         PurchaseDataArchive::Instance()->PurchaseDict.at(Enums::ProductType::Monthly_Vip).BuyPackage();
+                 }});
+        const Stage again{Enums::StageDifficulty::Normal, 1, 3};
+        GameManager::Instance()->SetCurrentStage(again);
+        MainMenuUIController::Instance()->RefreshUI();
+        if (isVip) {
+            WaitForPanel("VIPDailyReawrdUIController", 5);
+            TapWhenReady("VIPDailyReawrdUIController/ok");
+            WaitForSaves();
+            Wait(1);
+        }
+        const auto reward = StageDataArchive::Instance()->GetStageData(again)->GetRepetitionReward(1);
+        ASSERT_EQ(reward.front().Kind(), ItemIndex::Gold);
+        const int gold = Balance(ItemIndex::Gold);
+        PressPlay();
+        EndBattle(false);
+        WaitForPanel("InstantRewardUIController");
+        EXPECT_EQ(Balance(ItemIndex::Gold), gold + reward.front().cnt * (isVip ? 2 : 1));
+    }
 }
 
 // A double tap that a slow phone gathers into one frame: the second tap comes once the first has put up the loading

@@ -2,6 +2,7 @@
 
 #include "battle/flow/BattleTest.h"
 #include "battle/flow/choices/ChoiceManager_AB.h"
+#include "battle/flow/debug/ColorContainer.h"
 #include "config/battle/NewChoiceConfig_AB.h"
 #include "config/heroes/HeroConfig.h"
 #include "config/heroes/HeroTraitConfig.h"
@@ -12,18 +13,26 @@
 #include "core/widgets/SpriteChangeController.h"
 #include "data/cloud/BFNetworkManager.h"
 #include "data/dungeon/DungeonDataArchive.h"
+#include "data/player/TutorialDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
 #include "data/roster/SkillDataArchive.h"
+#include "data/roster/UnitDataArchive.h"
+#include "data/shop/PurchaseDataArchive.h"
+#include "data/stage/StageDataArchive.h"
+#include "data/time/Calendar.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "drive/Progress.h"
 #include "drive/openers/Openers.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
+#include "support/collections/Lists.h"
 #include "ui/progression/heroes/HeroInfoTabs.h"
 #include "ui/progression/heroes/HeroInfoUIController_New.h"
 #include "ui/progression/heroes/HeroItem.h"
 #include "ui/progression/heroes/HeroUIController.h"
+#include "ui/progression/roster/UnitHeroUIController.h"
 #include "ui/progression/skills/SkillInfoUIController.h"
 #include "ui/progression/units/CardItem.h"
 #include "ui/progression/units/CardUIController.h"
@@ -31,7 +40,10 @@
 #include "ui/progression/units/UnitInfoTabs.h"
 #include "ui/progression/units/UnitInfoUIController.h"
 #include "ui/progression/units/UnitInfoUIController_New.h"
+#include "ui/progression/units/UnitPromotionUIController.h"
+#include "ui/progression/units/UnitRarityTextPreset.h"
 #include "ui/progression/units/UnitSummonInfo.h"
+#include "ui/progression/widgets/CostButton.h"
 #include "ui/progression/widgets/StatRow.h"
 #include "ui/progression/widgets/UpgradeGaugeController.h"
 
@@ -58,6 +70,23 @@ bool ShowsDot(const Node& node) {
         if ((child.name == "redDot" && child.IsActiveSelf()) || ShowsDot(child)) return true;
     }
     return false;
+}
+/// Whether a node of that name below this one is shown.
+bool ShowsNamed(const Node& node, std::string_view name) {
+    for (int index = 0; index < node.ChildCount(); ++index) {
+        const Node& child = node.Child(index);
+        if (child.IsActiveInHierarchy() && (child.name == name || ShowsNamed(child, name))) return true;
+    }
+    return false;
+}
+/// How many nodes of that name below this one are shown.
+int CountShown(const Node& node, std::string_view name) {
+    int count = 0;
+    for (int index = 0; index < node.ChildCount(); ++index) {
+        const Node& child = node.Child(index);
+        if (child.IsActiveInHierarchy()) count += (child.name == name) + CountShown(child, name);
+    }
+    return count;
 }
 auto& Elian() { return HeroDataArchive::Instance()->HeroDict.at(HeroType::Hero_Knight); }
 auto& Meteor() { return SkillDataArchive::Instance()->SkillDict.at(Skill::Meteor); }
@@ -349,6 +378,218 @@ TEST_F(ArmyScreens, AShortfallLeadsToTheGuideOnlyOnceThatIsUnlocked) {
     Press("upgrade");
     EXPECT_TRUE(IsOpen("CurrencyGuideUIController"));
     EXPECT_EQ(UnitCard(kKnight).Level(), 0);
+}
+
+/// The army screen's tabs open with the campaign. The Unit tab's dot waits until stage 1-2 has been played, unless the
+/// card tab's tutorial has opened the tab; the Hero tab opens once 1-3 has been played, and then only to a player who
+/// has the Knight; the Skill tab once 1-2 is won, and then only to a player who has a skill. Any balance counted again
+/// recomputes all three dots, since the bottom bar's dot asks each of them.
+TEST_F(ArmyScreens, TheTabsOpenWithTheCampaignAndABalanceCountedAgainRecomputesTheirDots) {
+    StartAt({.stage = 1, .balances = {{ItemIndex::Gold, kRich}}, .prepare = [] {
+                 CardDataArchive::Instance()->AddCard(kKnight, 100);
+                 for (auto& [type, unit] : UnitDataArchive::Instance()->UnitDict) unit.is_noti = false;
+                 for (auto& [type, hero] : HeroDataArchive::Instance()->HeroDict) hero.is_unlocked = false;
+                 for (auto& [type, skill] : SkillDataArchive::Instance()->SkillDict) skill.is_unlocked = false;
+             }});
+    const auto screen = UnitHeroUIController::Instance();
+    screen->SetOnUI_CustomSortingOrder();
+    Wait(0.5);
+    const auto tab = [](const char* name) -> Node& { return *Item(fmt::format("UnitHeroUIController/{}", name)).node; };
+    const auto isLocked = [&](const char* name) { return tab(name).Find("cover")->IsActiveSelf(); };
+    const auto isSelected = [&](const char* name) { return tab(name).Find("on")->IsActiveSelf(); };
+    const auto play = [](int stage, bool isWon) {
+        auto* record = StageDataArchive::Instance()->GetStageData({Enums::StageDifficulty::Normal, 1, stage});
+        record->PlayedStage();
+        if (isWon) record->ClearStage();
+    };
+    using Tab = UnitHeroUIController::TabType;
+
+    EXPECT_FALSE(ShowsDot(tab("unitTab"))) << "a card that could be levelled does not count before 1-2 is played";
+    TutorialDataArchive::Instance()->IsNewCardTabOpenTutorial = true;
+    EXPECT_TRUE(screen->RefreshUnitTabNoti());
+    TutorialDataArchive::Instance()->IsNewCardTabOpenTutorial = false;
+    EXPECT_FALSE(screen->RefreshUnitTabNoti());
+    EXPECT_TRUE(isLocked("heroTab"));
+    EXPECT_TRUE(isLocked("skillTab"));
+    Tap("UnitHeroUIController/heroTab");
+    EXPECT_EQ(screen->currentTabType, Tab::Unit);
+
+    // An achievement that leads to the heroes opens their list all the same, under the locked tab.
+    screen->SetTab(Tab::Hero);
+    EXPECT_TRUE(HeroUIController::Instance()->IsActiveInHierarchy());
+    EXPECT_TRUE(isLocked("heroTab"));
+    EXPECT_FALSE(isSelected("heroTab"));
+    screen->SetTab(Tab::Unit);
+
+    play(2, false);
+    screen->RefreshUI();
+    EXPECT_TRUE(ShowsDot(tab("unitTab")));
+    EXPECT_TRUE(isLocked("heroTab")) << "until 1-3 is played";
+
+    play(2, true);
+    play(3, false);
+    screen->SetTab(Tab::Unit);
+    EXPECT_FALSE(isLocked("heroTab"));
+    Tap("UnitHeroUIController/heroTab");
+    Wait(0.3);
+    EXPECT_TRUE(Shows("Recruit your first hero to open this tab."));
+    EXPECT_EQ(screen->currentTabType, Tab::Unit);
+    EXPECT_TRUE(isLocked("skillTab")) << "1-2 is won, but no skill is owned";
+    Tap("UnitHeroUIController/skillTab");
+    EXPECT_EQ(screen->currentTabType, Tab::Unit);
+
+    Elian().is_unlocked = Meteor().is_unlocked = true;
+    screen->SetTab(Tab::Unit);
+    EXPECT_FALSE(isLocked("skillTab"));
+    Tap("UnitHeroUIController/heroTab");
+    EXPECT_TRUE(isSelected("heroTab"));
+    Tap("UnitHeroUIController/skillTab");
+    EXPECT_EQ(screen->currentTabType, Tab::Skill);
+
+    // The gold spent elsewhere, and news for the hero and the skill.
+    WalletDataArchive::Of(ItemIndex::Gold).Add(-kRich, "test");
+    Elian().is_noti = Meteor().is_noti = true;
+    ASSERT_TRUE(ShowsDot(tab("unitTab")));
+    ASSERT_FALSE(ShowsDot(tab("heroTab")));
+    WalletDataArchive::Of(ItemIndex::Gold).Refresh();
+    Wait(0.3);
+    EXPECT_FALSE(ShowsDot(tab("unitTab")));
+    EXPECT_TRUE(ShowsDot(tab("heroTab")));
+    EXPECT_TRUE(ShowsDot(tab("skillTab")));
+}
+
+/// What the unit screen offers under its card: nothing more at the last level, where no gain is shown either; the lock
+/// for a unit not owned until the guide opens at stage 1-5, then the way to its pieces; and for an opener that only
+/// informs, the plaque that says so and no button, not even the running offer's, whatever the card's state.
+TEST_F(ArmyScreens, TheUnitScreensButtonsFollowTheCardUnlessItIsShownOnlyToInform) {
+    constexpr int kWolfRider = 13;
+    constexpr auto kOffer = Enums::ProductType::Promotion_Unit_13_1;
+    const std::vector<std::string> all{"upgrade", "needCards",       "needPieces", "maxLevel",
+                                       "locked",  "informationOnly", "offer"};
+    struct Case {
+        const char* story;
+        int stage;
+        bool atLastLevel, owned, onlyInforms;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"at the last level", 6, true, true, false, {"maxLevel", "offer"}},
+        {"not owned, before the guide opens", 4, false, false, false, {"locked", "offer"}},
+        {"not owned, once the guide is open", 5, false, false, false, {"needPieces", "offer"}},
+        {"at the last level, only to inform", 6, true, true, true, {"informationOnly"}},
+        {"not owned, only to inform", 6, false, false, true, {"informationOnly"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.story);
+        OpenArmy({.stage = c.stage, .balances = {{ItemIndex::Gold, kRich}}, .prepare = [&] {
+                      const UnitCard rider(kWolfRider);
+                      if (c.atLastLevel) rider.state.level.SetValue(rider.row.max_card_level);
+                      rider.ownership.is_unlocked = c.owned;
+                      rider.ownership.piece = 7;
+                      auto& offers = PurchaseDataArchive::Instance()->UpgradePackageDict;
+                      offers.clear();
+                      offers[kOffer] = {kOffer, calendar::Now().AddHours(30)};
+                  }});
+        const auto screen = UnitInfo::Instance();
+        screen->SetOnUI(NewCardConfig::GetCardId(kWolfRider), c.onlyInforms, UnitInfo::Tab::Card);
+        Wait(0.5);
+        for (const auto& element : all) {
+            EXPECT_EQ(ShowsNamed(screen->GetNode(), element), Contains(c.shown, element)) << element;
+        }
+        if (c.onlyInforms) {
+            const auto buttons = screen->GetNode().GetAllInChildren<CostButton>(true).front()->GetNode().Parent();
+            EXPECT_EQ(buttons->AnchoredPosition().x, 0) << "the buttons' place without an offer";
+        }
+        if (Contains(c.shown, "needPieces")) {
+            EXPECT_TRUE(Shows(fmt::format("7/{}", UnitCard(kWolfRider).unit.unlock_price)));
+        }
+        if (c.atLastLevel) {
+            EXPECT_FALSE(IsVisible("UnitInfoUIController_New/attack/gain"));
+            EXPECT_FALSE(IsVisible("UnitInfoUIController_New/hp/gain"));
+            Press("previewTab");
+            EXPECT_FALSE(IsVisible("UnitInfoUIController_New/attack/gain")) << "nor on the Preview tab";
+        }
+        if (Contains(c.shown, "offer")) {
+            screen->RefreshPromotionRemainTime(kOffer, TimeSpan::FromHours(26));
+            EXPECT_EQ(Text("UnitInfoUIController_New/offer/time"), "26:00:00");
+            screen->RefreshPromotionRemainTime(Enums::ProductType::Promotion_Unit_12_1, TimeSpan::FromHours(2));
+            EXPECT_EQ(Text("UnitInfoUIController_New/offer/time"), "26:00:00") << "another unit's offer";
+        }
+    }
+}
+
+/// A healer's line tells its heal, the value of its attack; and the summon time keeps one decimal, a half going to the
+/// even tenth.
+TEST_F(ArmyScreens, TheUnitScreenShowsAHealersHealAndTheSummonTimeToTheEvenTenth) {
+    constexpr int kPriest = 18;
+    OpenArmy({.stage = 6});
+    auto& priest = UnitConfig::UnitDict.at(kPriest);
+    const float cooldown = priest.unit_cooltime;
+    for (const auto& [seconds, shown] : {std::pair{2.25f, "2.2"}, {2.75f, "2.8"}, {3.f, "3"}}) {
+        priest.unit_cooltime = seconds;
+        UnitInfo::Instance()->SetOnUI(NewCardConfig::GetCardId(kPriest), false, UnitInfo::Tab::Card);
+        Wait(0.3);
+        EXPECT_EQ(Text("UnitInfoUIController_New/cooldown/value"), shown) << seconds;
+    }
+    priest.unit_cooltime = cooldown;
+    const UnitCard card(NewCardConfig::GetCardId(kPriest));
+    EXPECT_EQ(Text("UnitInfoUIController_New/heal/value"), ToText(card.AttackAt(card.Level())));
+    EXPECT_FALSE(IsVisible("UnitInfoUIController_New/attack/value"));
+
+    UnitInfo::Instance()->SetOnUI(kKnight, false, UnitInfo::Tab::Card);
+    Wait(0.3);
+    EXPECT_TRUE(IsVisible("UnitInfoUIController_New/attack/value"));
+    EXPECT_FALSE(IsVisible("UnitInfoUIController_New/heal/value"));
+}
+
+/// The promotion's celebration shows the unit in the look it had and in the one it takes, a star for each promotion,
+/// and lets itself be closed neither by its button in its first three seconds nor ever by the back key.
+TEST_F(ArmyScreens, APromotionShowsTheStepsTwoLooksAndStarsAndHoldsForThreeSeconds) {
+    OpenArmy({.stage = 6});
+    const auto popup = UnitPromotionUIController::Instance();
+    for (const auto& [promotion, before, after] : {std::tuple{1, "A", "B"}, {2, "B", "C"}}) {
+        SCOPED_TRACE(promotion);
+        UnitCard(kKnight).state.promotion_level.SetValue(promotion);
+        popup->SetOnUI(kKnight);
+        Wait(0.5);
+        std::vector<std::string> looks;
+        for (const auto& view : popup->GetNode().GetAllInChildren<SkeletonGraphic>(true)) {
+            if (view->GetNode().name == "figure") looks.push_back(view->Skin());
+        }
+        EXPECT_THAT(looks, ElementsAre(before, after));
+        EXPECT_EQ(CountShown(popup->GetNode(), "star"), promotion);
+
+        const Vec2 outside{270, 900};
+        Back();
+        Tap(outside);
+        Wait(0.5);
+        EXPECT_TRUE(IsOpen("UnitPromotionUIController")) << "before three seconds";
+        Wait(2.5);
+        Back();
+        EXPECT_TRUE(IsOpen("UnitPromotionUIController")) << "the back key";
+        Tap(outside);
+        Wait(0.5);
+        EXPECT_FALSE(IsOpen("UnitPromotionUIController"));
+    }
+}
+
+/// The rarity under a unit's name: an Epic Freischutz's reads as more than Epic, and a label asked for no tier keeps
+/// its words and takes the colour of none.
+TEST_F(ArmyScreens, TheRarityLabelNamesTheTierAndTheEpicPlusAndKeepsItsWordsForNoTier) {
+    OpenArmy({.stage = 6});
+    const int freischutz = UnitConfig::GetUnitId(Enums::UnitType::Freischutz);
+    const auto text = [](const char* key) { return LocalizationManager::Instance()->GetText(key); };
+    UnitInfo::Instance()->SetOnUI(NewCardConfig::GetCardId(freischutz), true, UnitInfo::Tab::Card);
+    Wait(0.3);
+    const auto label = UnitInfo::Instance()->GetNode().GetInChildren<UnitRarityTextPreset>(true);
+    const Label& words = *label->GetNode().Get<Label>();
+    EXPECT_EQ(words.Text(), text("unit_select_tier_3_plus"));
+    UnitInfo::Instance()->SetOnUI(kKnight, true, UnitInfo::Tab::Card);
+    Wait(0.3);
+    EXPECT_EQ(words.Text(), text("unit_select_tier_1"));
+    label->SetRarity(Enums::Tier::None, Enums::UnitType::Knight);
+    EXPECT_EQ(words.Text(), text("unit_select_tier_1"));
+    EXPECT_EQ(words.color, ColorContainer::Instance()->GetRarityColor(Enums::Tier::None));
 }
 
 TEST_F(ArmyScreens, CardsSortByRarityAndATapClearsTheMarkOfANewOne) {

@@ -60,18 +60,17 @@ StageBackgroundUIController& StageBackgroundUIController::Build(Node& parent) {
         const bool moves = figure.action == ActionType::Dynamic;
         view.Play(moves ? "walk" : "idle", true);
         view.flipX = figure.position.x > 0;
-        self.unitList.push_back(box.Add<StageBackgroundBaseUnit>(figure.action));
+        // A figure of the strip's list that never arrives would hold its next round back for good: those that stand
+        // still are scenery beside the list.
+        if (moves) self.unitList.push_back(box.Add<StageBackgroundBaseUnit>(figure.action));
     }
     self.Init();
     return self;
 }
 
 void StageBackgroundUIController::Init() {
-    replayCount = 0;
-    for (const auto& unit : unitList) {
-        unit->SetUnit(moveSpeed, [this] { CountArrival(); });
-        if (unit->actionType == ActionType::Dynamic) ++replayCount;
-    }
+    replayCount = static_cast<int>(unitList.size());
+    for (const auto& unit : unitList) unit->SetUnit(moveSpeed, [this] { CountArrival(); });
     SetActive(false);
 }
 

@@ -30,7 +30,8 @@ private:
     Action OnArrive;
 };
 
-/// The figures that enliven the lobby's scenery. When all that move have crossed it, they start over.
+/// The figures that enliven the lobby's scenery. When every figure of the list has crossed it, they start over; a
+/// figure of the list that stands still is never done, so the round it is in is the last.
 class StageBackgroundUIController : public Component {
 public:
     /// The parent's origin is the foot of the chapter's landmark.

@@ -3,6 +3,7 @@
 #include "battle/flow/BrackenfellManager.h"
 #include "battle/units/classes/DragonFighter.h"
 #include "battle/units/classes/Giant.h"
+#include "battle/units/classes/HorseRiding.h"
 #include "battle/units/classes/Musket.h"
 
 namespace bf {
@@ -54,6 +55,33 @@ TEST_F(Attacks, AGiantsSplashStunsAllButItsTargetAndSparesThoseBehindAFortressFr
     EXPECT_NEAR(Lost(EnemyFortress()), giant.stat->AttackPower * share, 0.01);
     EXPECT_TRUE(beside.IsStun);
     EXPECT_FALSE(target.IsStun);
+}
+
+// Outside the raid, the enemy who stands behind the fortress's front is out of a splash's reach; in the raid nobody
+// is.
+TEST_F(Attacks, ASplashReachesBehindTheFortressFrontInTheRaidOnly) {
+    for (const auto mode : {Enums::GameMode::NormalMode, Enums::GameMode::RaidMode}) {
+        SCOPED_TRACE(EnumName(mode));
+        GameModeManager::Instance()->ChangeGameMode(mode);
+        skirmish::StartOver();
+        auto& giant = Pose<Giant>(kGiant, 2.2f);
+        auto &target = Pose(kOrc, 2.85f), &sheltered = Pose(kOrc, 3.55f);
+        Strike(giant);
+        const double share = mode == Enums::GameMode::RaidMode ? giant.Row().factor_2 : 0;
+        ExpectShares(giant, {{&target, 1}, {&sheltered, share}});
+    }
+}
+
+// A rider's charge makes his first blow count several times over, on the fortress too, and only the first.
+TEST_F(Attacks, ARidersChargeMultipliesHisFirstBlowAloneEvenOnTheFortress) {
+    auto& rider = Pose<HorseRiding>(kRider, 2.8f);
+    rider.isSpecialChoice_3 = true;
+    rider.firstAttackFactor = 2.5f;
+    Strike(rider);
+    EXPECT_NEAR(Lost(EnemyFortress()), rider.stat->AttackPower * 2.5, 0.01);
+    EXPECT_EQ(rider.firstAttackFactor, 0);
+    Strike(rider);
+    EXPECT_NEAR(Lost(EnemyFortress()), rider.stat->AttackPower * 3.5, 0.01);
 }
 
 TEST_F(Attacks, OnlyAChampionCleaves) {

@@ -136,6 +136,38 @@ TEST_F(Missiles, TheTargetingDecidesWhatAShotPassesThrough) {
     }
 }
 
+/// An arrow is spent on the first unit that it may hit, though two stand on the same spot; one that is dying is flown
+/// through. A shot aimed at shooters alone passes a swordsman by and lands on the fortress behind him.
+TEST_F(Missiles, AnArrowHitsOnceFliesThroughTheDyingAndAShotAtShootersStillHitsTheFortress) {
+    auto& archer = Pose(kArcher, -2);
+    auto &dying = Pose(kOrc, -0.5f), &first = Pose(kOrc, 0), &beside = Pose(kOrc, 0);
+    dying.SetState(BaseUnit::State::Death);
+    Shoot(archer, -2, 2);
+    Wait(1);
+    EXPECT_EQ(Lost(dying), 0);
+    EXPECT_NEAR(Lost(first) + Lost(beside), archer.stat->AttackPower, 0.01);
+    EXPECT_TRUE(Lost(first) == 0 || Lost(beside) == 0);
+
+    Roster().ClearUnits(true);
+    auto& swordsman = Pose(kOrc, 2.5f);
+    Shoot(archer, 1, 3.5f, TargetingType::Only_RangeUnit);
+    Wait(1);
+    EXPECT_EQ(Lost(swordsman), 0);
+    EXPECT_NEAR(Lost(EnemyFortress()), archer.stat->AttackPower, 0.01);
+}
+
+/// A fireball that lands on an enemy beside the fortress splashes the enemies and the fortress around it, never the
+/// enemy it hit a second time, and none of its own side.
+TEST_F(Missiles, AFireballBesideTheFortressSplashesItAndTheEnemiesButNotItsTargetAgain) {
+    auto& wizard = Pose<Wizard>(kWizard, 1);
+    auto &target = Pose(kOrc, 2.85f), &beside = Pose(kOrc, 2.95f, kY + 0.3f), &friendly = Pose(kKnight, 2.9f);
+    Strike(wizard, target.RealCenter());
+    Wait(1);
+    const double share = wizard.Row().factor_2;
+    ExpectShares(wizard, {{&target, 1}, {&beside, share}, {&friendly, 0}});
+    EXPECT_NEAR(Lost(EnemyFortress()), wizard.stat->AttackPower * share, 0.01);
+}
+
 TEST_F(Missiles, SpearsPierceByTheirOwnersChoice) {
     auto& marksman = Pose<Freischutz>(kFreischutz, -2.5f);
     marksman.isSpecialChoice_3 = true;

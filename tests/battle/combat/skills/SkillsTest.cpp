@@ -43,6 +43,20 @@ TEST_F(Skills, TheMeteorStrikesEnemiesInItsCircleFourTimes) {
     EXPECT_EQ(Lost(outside) + Lost(ally), 0);
 }
 
+// The meteor falls on the enemy's fortress as on its units, for its whole damage, but a ruin takes nothing more.
+TEST_F(Skills, TheMeteorStrikesTheFortressUnlessItIsRuined) {
+    Fortress& fortress = EnemyFortress();
+    for (const auto& [isRuined, loss] : {std::pair{false, Numbers().GetMeteorDamage()}, {true, 0.0}}) {
+        SCOPED_TRACE(isRuined ? "ruined" : "standing");
+        fortress.Hp.SetValue(fortress.MaxHp);
+        fortress.isRuined = isRuined;
+        Cast(Skill::Meteor, At(fortress.GetNode().Position().x - 0.3f));
+        Wait(3.5);
+        EXPECT_NEAR(fortress.MaxHp - fortress.Hp.Value(), loss, 0.01);
+    }
+    fortress.isRuined = false;
+}
+
 TEST_F(Skills, TheFreezeSparesThoseInsideTheirFortress) {
     const float front = EnemyFortress().GetNode().Position().x - EnemyFortress().Coll()->shape.size.x / 2;
     const BaseUnit& before = Dummy(kOrc, At(front - 0.5f));

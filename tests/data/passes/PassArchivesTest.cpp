@@ -61,6 +61,33 @@ TEST_F(Passes, SkippingClimbsOneStepAtATimeUntilEverythingIsTaken) {
     EXPECT_TRUE(passes->IsReceivableReward(type));
 }
 
+// A player back from a later version, whose pass has a step more that they have claimed: that step is nothing to claim
+// here and keeps the pass from being all taken no longer, and the end of the cycle clears it with the others.
+TEST_F(Passes, AStepOfALaterVersionsPassCountsForNothingHereAndEndsWithItsCycle) {
+    Launch("2026-06-10T09:00:00Z");
+    PassType type = SeasonPassDataArchive::Instance()->CurrentSeasonPassType;
+    ASSERT_EQ(type, PassType::Diamond_Pass);
+    const int later = SeasonPassConfig::lastStepDict.at(type) + 1;
+    Save();
+    Json rows = DbGet(UserPath("season_pass/diamond_season_pass"));
+    rows.push_back({{"step", later}, {"isReceived_normal", true}, {"isReceived_epic", false}});
+    DbSet(UserPath("season_pass/diamond_season_pass"), rows);
+    RelaunchWithoutSaving();
+
+    const auto passes = SeasonPassDataArchive::Instance();
+    for (auto& [number, step] : *passes->GetSeasonPassDict(type)) {
+        if (number == later) continue;
+        step.ReceiveReward(type, Track::Normal);
+        passes->SkipCurrentStep(type);
+    }
+    EXPECT_FALSE(passes->IsReceivableReward(type));
+    EXPECT_TRUE(passes->IsAllReceived(type));
+    EXPECT_TRUE(passes->GetSeasonPassDict(type)->at(later).isReceived_normal);
+
+    PlayUntil("2026-07-10T09:00:00Z");
+    EXPECT_FALSE(SeasonPassDataArchive::Instance()->GetSeasonPassDict(type)->at(later).isReceived_normal);
+}
+
 TEST_F(Passes, APassThatEndedWhileAwayPaysItsWholeBoughtTrackIntoArchivesThatLoadAfterIt) {
     Launch("2026-06-10T09:00:00Z");
     const PassType type = SeasonPassDataArchive::Instance()->CurrentSeasonPassType;

@@ -5,6 +5,7 @@
 #include "config/passes/SeasonPassTypeConfig.h"
 #include "data/FeatureTest.h"
 #include "data/GameData.h"
+#include "data/cloud/BFNetworkManager.h"
 #include "data/passes/ChapterPassDataArchive.h"
 #include "data/record/ResponseUserData.h"
 #include "data/roster/SkillDataArchive.h"
@@ -59,6 +60,51 @@ TEST_F(Passes, SkippingClimbsOneStepAtATimeUntilEverythingIsTaken) {
     EXPECT_TRUE(passes->IsAllReceived(type));
     Buy(Enums::ProductType(SeasonPassTypeConfig::SeasonPassTypeDict.at(type).pass_2_purchase_id));
     EXPECT_TRUE(passes->IsReceivableReward(type));
+}
+
+// A player's steps at their edges: the last is reached at its points exactly, and a total below the first row's points
+// stands on step 1. Points earned while no pass runs go to none, though the record is still marked for the save.
+TEST_F(Passes, AStepIsReachedAtItsPointsExactlyAndPointsWithNoPassRunningGoNowhere) {
+    Launch("2026-06-10T09:00:00Z");
+    const auto passes = SeasonPassDataArchive::Instance();
+    const PassType type = passes->CurrentSeasonPassType;
+    ASSERT_EQ(type, PassType::Diamond_Pass);
+    auto& steps = SeasonPassConfig::SeasonPassDict.at(type);
+    const int last = SeasonPassConfig::lastStepDict.at(type);
+    steps.at(1).step_point = 5;
+    for (const auto& [points, step] :
+         {std::pair(4, 1), {5, 1}, {steps.at(last).step_point - 1, last - 1}, {steps.at(last).step_point, last}}) {
+        passes->DiamondSeasonPassPoint = points;
+        EXPECT_EQ(passes->GetSeasonPassStep(type), step) << points;
+    }
+
+    passes->CurrentSeasonPassType = passes->CurrentGoldPassType = PassType::None;
+    Save();
+    ASSERT_THAT(BFNetworkManager::Instance()->DirtyKeys(), testing::Not(testing::Contains("season_pass")));
+    passes->AddDailySeasonPassPoint(7);
+    EXPECT_EQ(std::tuple(passes->DailySeasonPassPoint, passes->GoldSeasonPassPoint), std::tuple(0, 0));
+    EXPECT_EQ(passes->DiamondSeasonPassPoint, steps.at(last).step_point);
+    EXPECT_THAT(BFNetworkManager::Instance()->DirtyKeys(), testing::Contains("season_pass"));
+}
+
+// A pass that renews or ends on no points pays nothing of its free track, although its first step stands reached at no
+// points; a track bought pays every step of it at the end all the same.
+TEST_F(Passes, APassOnNoPointsPaysNoFreeRewardWhenItRenewsOrEnds) {
+    Launch("2026-06-10T09:00:00Z");
+    const PassType type = SeasonPassDataArchive::Instance()->CurrentSeasonPassType;
+    auto& schedule = SeasonPassTypeConfig::SeasonPassTypeDict.at(type);
+    const int cycle = schedule.cycle;
+    PlayUntil(schedule.SeasonPassDeadLineDateTime);
+    EXPECT_EQ(SeasonPassDataArchive::Instance()->SeasonPassCycleDict.at(type).cycle, cycle + 1);
+    EXPECT_THAT(SeasonPassDataArchive::Instance()->unreceivedReward, testing::IsEmpty());
+
+    Buy(Enums::ProductType(schedule.pass_1_purchase_id));
+    RewardList epic;
+    for (const auto& [number, step] : SeasonPassConfig::SeasonPassDict.at(type))
+        epic = ItemConfig::CombineReward(epic, {step.epic_reward});
+    schedule.SeasonPassExpireDateTime = calendar::Today();
+    SeasonPassDataArchive::Instance()->CheckPassDate();
+    EXPECT_THAT(SeasonPassDataArchive::Instance()->unreceivedReward, testing::UnorderedElementsAreArray(epic));
 }
 
 // A player back from a later version, whose pass has a step more that they have claimed: that step is nothing to claim

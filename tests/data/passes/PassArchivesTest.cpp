@@ -107,6 +107,24 @@ TEST_F(Passes, APassOnNoPointsPaysNoFreeRewardWhenItRenewsOrEnds) {
     EXPECT_THAT(SeasonPassDataArchive::Instance()->unreceivedReward, testing::UnorderedElementsAreArray(epic));
 }
 
+// A record that lost its list of cycles, or whose list of a pass's steps is empty, as an older version may write it:
+// the passes stand in their current cycles, so no points are taken for a new one, and the steps are dealt afresh.
+TEST_F(Passes, ARecordWithoutItsCyclesOrStepsKeepsItsPointsAndHasEveryStep) {
+    Launch("2026-06-10T09:00:00Z");
+    const PassType type = SeasonPassDataArchive::Instance()->CurrentSeasonPassType;
+    ASSERT_EQ(type, PassType::Diamond_Pass);
+    ASSERT_GT(SeasonPassTypeConfig::SeasonPassTypeDict.at(type).cycle, 0);
+    SeasonPassDataArchive::Instance()->AddDailySeasonPassPoint(30);
+    Save();
+    DbSet(UserPath("season_pass/season_pass_cycle"), nullptr);
+    DbSet(UserPath("season_pass/diamond_season_pass"), Json::array());
+    RelaunchWithoutSaving();
+    const auto passes = SeasonPassDataArchive::Instance();
+    EXPECT_EQ(passes->GetSeasonPassPoint(type), 30);
+    EXPECT_EQ(passes->SeasonPassCycleDict.at(type).cycle, SeasonPassTypeConfig::SeasonPassTypeDict.at(type).cycle);
+    EXPECT_EQ(passes->GetSeasonPassDict(type)->Keys(), SeasonPassConfig::SeasonPassDict.at(type).Keys());
+}
+
 // A player back from a later version, whose pass has a step more that they have claimed: that step is nothing to claim
 // here and keeps the pass from being all taken no longer, and the end of the cycle clears it with the others.
 TEST_F(Passes, AStepOfALaterVersionsPassCountsForNothingHereAndEndsWithItsCycle) {

@@ -49,6 +49,64 @@ TEST_F(Analytics, GoldCarriesTheCardsAndOtherCurrenciesTheUserData) {
     EXPECT_THAT(Fields(TakeEvents("TrackSoftIncome").at(0)["extra"]), ElementsAre("cards"));
 }
 
+// A level-up tells what kind it was, how many levels it gave and from where, beside the user's data: a card's promotion
+// is an "ascension" and its level "stats", and a hero's is "stats" always. The payloads are written four spaces deep
+// with the closing brace alone on the last line, and the application's loading is told once a process.
+TEST_F(Analytics, UpgradesTellTheirKindTheLevelsGainedAndWhereTheyStarted) {
+    struct Case {
+        std::function<void()> send;
+        const char* event;
+        const char* name;
+        Json params;
+        Json upgrade;
+    };
+    const Case cases[] = {
+        {[] { Events::WarriorUpgrade(Enums::UnitType::Knight, true, 0, 0, 1, 4, 2); },
+         "warrior_upgrade",
+         "Knight",
+         {1, 0, 0},
+         {{"type", "ascension"},
+          {"use_unit_card", 0},
+          {"use_master_card", 0},
+          {"gets", 1},
+          {"level", 4},
+          {"ascension_level", 2}}},
+        {[] { Events::WarriorUpgrade(Enums::UnitType::Knight, false, 6, 3, 2, 4, 2); },
+         "warrior_upgrade",
+         "Knight",
+         {2, 0, 0},
+         {{"type", "stats"},
+          {"use_unit_card", 6},
+          {"use_master_card", 3},
+          {"gets", 2},
+          {"level", 4},
+          {"ascension_level", 2}}},
+        {[] { Events::HeroUpgrade(Enums::HeroType::Hero_Seraph, 1, 7); },
+         "hero_upgrade",
+         "Hero_Seraph",
+         {1, 7, 0},
+         {{"type", "stats"}}},
+    };
+    for (const Case& row : cases) {
+        row.send();
+        const Json event = OnlyEvent();
+        SCOPED_TRACE(event.dump());
+        EXPECT_EQ(event["name"], row.event);
+        EXPECT_EQ(event["tag"], row.name);
+        EXPECT_EQ((Json{event["param1"], event["param2"], event["param3"]}), row.params);
+        EXPECT_EQ(Payload(event["extra1"]), row.upgrade);
+        const std::string text = event["extra1"];
+        EXPECT_TRUE(text.starts_with("{\n    \"type\": ") && text.ends_with("\n}"));
+        EXPECT_THAT(Fields(event["extra2"]),
+                    ElementsAre("mode", "level_id", "account_level", "collection_count", "cards", "trait"));
+    }
+
+    Events::IsGameInitialized = false;
+    Events::TrackApplicationLoaded();
+    Events::TrackApplicationLoaded();
+    EXPECT_EQ(TakeEvents("TrackApplicationLoaded").size(), 1u);
+}
+
 TEST_F(Analytics, BattlesAreTaggedByStageOrDungeonAndHardStagesHaveOnlyActions) {
     const Events::PlayData play{.cards_used = {Events::Json_PlayData_Cards_Used(1)}, .level_choices = {{"a"}, {"b"}}};
     Events::LevelCompleted({Enums::StageDifficulty::Normal, 2, 4}, false, play);

@@ -111,6 +111,10 @@ void SeasonPassDataArchive::SetData(const std::optional<ResponseSeasonPass>& rec
                 FindIf(stored.*pass.storedSteps, [&](const SeasonPass& step) { return step.step == number; });
             steps[number] = row ? *row : SeasonPass{.step = number};
         }
+        // A step that a later version's table added is played without here, and written back as it was read.
+        for (const SeasonPass& row : stored.*pass.storedSteps) {
+            if (!steps.contains(row.step)) steps[row.step] = row;
+        }
         this->*pass.point = stored.*pass.storedPoint;
         this->*pass.additionalPoint = stored.*pass.storedAdditionalPoint;
     }
@@ -172,9 +176,11 @@ RewardList SeasonPassDataArchive::GetUnreceivedReward(PassType passType, bool ha
     const int reached = GetSeasonPassPoint(passType) > 0 ? GetSeasonPassStep(passType) : 0;
     RewardList owed;
     for (const auto& [number, step] : this->*FindPass(passType)->steps) {
+        const StepRow* row = TableOf(passType).Find(number);
+        if (!row) continue;
         for (const Track& track : kTracks) {
             const bool isEarned = number <= reached || (hasEnded && track.product);
-            const ItemCount& reward = TableOf(passType).at(number).*track.reward;
+            const ItemCount& reward = row->*track.reward;
             if (isEarned && reward.idx != 0 && !(step.*track.isReceived) && IsTrackOwned(passType, track.type))
                 owed.push_back(reward);
         }
@@ -224,7 +230,8 @@ bool SeasonPassDataArchive::IsTrackOwned(PassType passType, TrackType track) {
 bool SeasonPassDataArchive::IsReceivableReward(PassType passType) const {
     const Pass* pass = FindPass(passType);
     return pass && std::ranges::any_of(this->*pass->steps, [&](const auto& entry) {
-               return TableOf(passType).at(entry.first).step_point <= GetSeasonPassPoint(passType) &&
+               const StepRow* row = TableOf(passType).Find(entry.first);
+               return row && row->step_point <= GetSeasonPassPoint(passType) &&
                       HasUntakenReward(passType, entry.second);
            });
 }
@@ -232,8 +239,9 @@ bool SeasonPassDataArchive::IsReceivableReward(PassType passType) const {
 bool SeasonPassDataArchive::IsAllReceived(PassType passType) const {
     const Pass* pass = FindPass(passType);
     return pass && std::ranges::all_of(this->*pass->steps, [&](const auto& entry) {
-               return TableOf(passType).at(entry.first).step_point <= GetSeasonPassPoint(passType) &&
-                      !HasUntakenReward(passType, entry.second);
+               const StepRow* row = TableOf(passType).Find(entry.first);
+               return !row ||
+                      (row->step_point <= GetSeasonPassPoint(passType) && !HasUntakenReward(passType, entry.second));
            });
 }
 

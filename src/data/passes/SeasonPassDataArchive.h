@@ -53,7 +53,8 @@ public:
                   gold_season_pass_point, gold_season_pass_additional_point, season_pass_cycle)
     };
 
-    /// By step number, exactly the steps of the pass's table.
+    /// By step number: the steps of the pass's table, in its order, then those of a later version's record that the
+    /// table lacks, which count for nothing here.
     using Steps = OrderedMap<int, SeasonPass>;
 
     Steps DailySeasonPassDict;

@@ -5,6 +5,7 @@
 #include "battle/units/classes/Dwarf_Blacksmith.h"
 #include "battle/units/classes/Flytrap.h"
 #include "battle/units/classes/Freischutz.h"
+#include "battle/units/classes/Giant.h"
 #include "battle/units/classes/Golem.h"
 #include "battle/units/classes/GuardianKnight.h"
 #include "battle/units/classes/HobbitWarrior.h"
@@ -21,6 +22,7 @@
 #include "data/roster/CardDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
 #include "engine/time/Time.h"
+#include "support/collections/Lists.h"
 
 namespace bf {
 namespace {
@@ -104,6 +106,28 @@ TEST_F(UnitClassesTest, AGoblinStrikesInPairsAndBringsKnights) {
     Roster().GetUnit_Cycle(kGoblin);
     ASSERT_EQ(CountOf(kKnightGoblin), goblin.Row().spawn_num);
     EXPECT_TRUE(Roster().unitList.back().As<SpecialUnit>()->isSpecialChoice_1);
+}
+
+// The player's giants that fall are counted, since the third choice brings the next one sooner for each; an ogre, the
+// enemy's giant, is not. A choice that only raises stats leaves the giant's special choices as they were.
+TEST_F(UnitClassesTest, OnlyThePlayersFallenGiantsCountAndAStatsChoiceKeepsTheirSpecialOne) {
+    const float stun = Take(kGiant, 1).factor_1.factor;
+    auto& giant = Spawn<Giant>(kGiant, At(-2));
+    const auto* stats = FindIf(NewChoiceConfig_AB::ChoiceAllDict, [](const auto& entry) {
+        return entry.second.choice_type == Enums::NewChoiceType::Atk_Up;
+    });
+    ASSERT_NE(stats, nullptr);
+    ChoiceManager_AB::Instance()->GetChoice(stats->first);
+    EXPECT_TRUE(giant.isSpecialChoice_1);
+    EXPECT_FALSE(giant.isSpecialChoice_2 || giant.isSpecialChoice_3);
+    EXPECT_FLOAT_EQ(giant.StunTime, stun);
+
+    for (const auto& [unitId, counted] : {std::pair(kGiant, 1), {kOgre, 0}}) {
+        auto& unit = Spawn(unitId, At(0));
+        const int before = ChoiceManager_AB::Instance()->giantDeathCount;
+        Kill(unit);
+        EXPECT_EQ(ChoiceManager_AB::Instance()->giantDeathCount - before, counted) << unitId;
+    }
 }
 
 TEST_F(UnitClassesTest, ASapperBlastsTheGroundToHisRightUnlessExecuted) {

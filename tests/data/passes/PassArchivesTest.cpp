@@ -5,6 +5,7 @@
 #include "config/passes/SeasonPassTypeConfig.h"
 #include "data/FeatureTest.h"
 #include "data/GameData.h"
+#include "data/cloud/BFNetworkManager.h"
 #include "data/passes/ChapterPassDataArchive.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/record/ResponseUserData.h"
@@ -150,6 +151,96 @@ TEST_F(Passes, SkippingClimbsOneStepAtATimeUntilEverythingIsTaken) {
     EXPECT_TRUE(passes->IsAllReceived(type));
     Buy(Enums::ProductType(SeasonPassTypeConfig::SeasonPassTypeDict.at(type).pass_2_purchase_id));
     EXPECT_TRUE(passes->IsReceivableReward(type));
+}
+
+// A player's steps at their edges: the last is reached at its points exactly, and a total below the first row's points
+// stands on step 1. Points earned while no pass runs go to none, though the record is still marked for the save.
+TEST_F(Passes, AStepIsReachedAtItsPointsExactlyAndPointsWithNoPassRunningGoNowhere) {
+    Launch("2026-06-10T09:00:00Z");
+    const auto passes = SeasonPassDataArchive::Instance();
+    const PassType type = passes->CurrentSeasonPassType;
+    ASSERT_EQ(type, PassType::Diamond_Pass);
+    auto& steps = SeasonPassConfig::SeasonPassDict.at(type);
+    const int last = SeasonPassConfig::lastStepDict.at(type);
+    steps.at(1).step_point = 5;
+    for (const auto& [points, step] :
+         {std::pair(4, 1), {5, 1}, {steps.at(last).step_point - 1, last - 1}, {steps.at(last).step_point, last}}) {
+        passes->DiamondSeasonPassPoint = points;
+        EXPECT_EQ(passes->GetSeasonPassStep(type), step) << points;
+    }
+
+    passes->CurrentSeasonPassType = passes->CurrentGoldPassType = PassType::None;
+    Save();
+    ASSERT_THAT(BFNetworkManager::Instance()->DirtyKeys(), testing::Not(testing::Contains("season_pass")));
+    passes->AddDailySeasonPassPoint(7);
+    EXPECT_EQ(std::tuple(passes->DailySeasonPassPoint, passes->GoldSeasonPassPoint), std::tuple(0, 0));
+    EXPECT_EQ(passes->DiamondSeasonPassPoint, steps.at(last).step_point);
+    EXPECT_THAT(BFNetworkManager::Instance()->DirtyKeys(), testing::Contains("season_pass"));
+}
+
+// A pass that renews or ends on no points pays nothing of its free track, although its first step stands reached at no
+// points; a track bought pays every step of it at the end all the same.
+TEST_F(Passes, APassOnNoPointsPaysNoFreeRewardWhenItRenewsOrEnds) {
+    Launch("2026-06-10T09:00:00Z");
+    const PassType type = SeasonPassDataArchive::Instance()->CurrentSeasonPassType;
+    auto& schedule = SeasonPassTypeConfig::SeasonPassTypeDict.at(type);
+    const int cycle = schedule.cycle;
+    PlayUntil(schedule.SeasonPassDeadLineDateTime);
+    EXPECT_EQ(SeasonPassDataArchive::Instance()->SeasonPassCycleDict.at(type).cycle, cycle + 1);
+    EXPECT_THAT(SeasonPassDataArchive::Instance()->unreceivedReward, testing::IsEmpty());
+
+    Buy(Enums::ProductType(schedule.pass_1_purchase_id));
+    RewardList epic;
+    for (const auto& [number, step] : SeasonPassConfig::SeasonPassDict.at(type))
+        epic = ItemConfig::CombineReward(epic, {step.epic_reward});
+    schedule.SeasonPassExpireDateTime = calendar::Today();
+    SeasonPassDataArchive::Instance()->CheckPassDate();
+    EXPECT_THAT(SeasonPassDataArchive::Instance()->unreceivedReward, testing::UnorderedElementsAreArray(epic));
+}
+
+// A record that lost its list of cycles, or whose list of a pass's steps is empty, as an older version may write it:
+// the passes stand in their current cycles, so no points are taken for a new one, and the steps are dealt afresh.
+TEST_F(Passes, ARecordWithoutItsCyclesOrStepsKeepsItsPointsAndHasEveryStep) {
+    Launch("2026-06-10T09:00:00Z");
+    const PassType type = SeasonPassDataArchive::Instance()->CurrentSeasonPassType;
+    ASSERT_EQ(type, PassType::Diamond_Pass);
+    ASSERT_GT(SeasonPassTypeConfig::SeasonPassTypeDict.at(type).cycle, 0);
+    SeasonPassDataArchive::Instance()->AddDailySeasonPassPoint(30);
+    Save();
+    DbSet(UserPath("season_pass/season_pass_cycle"), nullptr);
+    DbSet(UserPath("season_pass/diamond_season_pass"), Json::array());
+    RelaunchWithoutSaving();
+    const auto passes = SeasonPassDataArchive::Instance();
+    EXPECT_EQ(passes->GetSeasonPassPoint(type), 30);
+    EXPECT_EQ(passes->SeasonPassCycleDict.at(type).cycle, SeasonPassTypeConfig::SeasonPassTypeDict.at(type).cycle);
+    EXPECT_EQ(passes->GetSeasonPassDict(type)->Keys(), SeasonPassConfig::SeasonPassDict.at(type).Keys());
+}
+
+// A player back from a later version, whose pass has a step more that they have claimed: that step is nothing to claim
+// here and keeps the pass from being all taken no longer, and the end of the cycle clears it with the others.
+TEST_F(Passes, AStepOfALaterVersionsPassCountsForNothingHereAndEndsWithItsCycle) {
+    Launch("2026-06-10T09:00:00Z");
+    PassType type = SeasonPassDataArchive::Instance()->CurrentSeasonPassType;
+    ASSERT_EQ(type, PassType::Diamond_Pass);
+    const int later = SeasonPassConfig::lastStepDict.at(type) + 1;
+    Save();
+    Json rows = DbGet(UserPath("season_pass/diamond_season_pass"));
+    rows.push_back({{"step", later}, {"isReceived_normal", true}, {"isReceived_epic", false}});
+    DbSet(UserPath("season_pass/diamond_season_pass"), rows);
+    RelaunchWithoutSaving();
+
+    const auto passes = SeasonPassDataArchive::Instance();
+    for (auto& [number, step] : *passes->GetSeasonPassDict(type)) {
+        if (number == later) continue;
+        step.ReceiveReward(type, Track::Normal);
+        passes->SkipCurrentStep(type);
+    }
+    EXPECT_FALSE(passes->IsReceivableReward(type));
+    EXPECT_TRUE(passes->IsAllReceived(type));
+    EXPECT_TRUE(passes->GetSeasonPassDict(type)->at(later).isReceived_normal);
+
+    PlayUntil("2026-07-10T09:00:00Z");
+    EXPECT_FALSE(SeasonPassDataArchive::Instance()->GetSeasonPassDict(type)->at(later).isReceived_normal);
 }
 
 TEST_F(Passes, APassThatEndedWhileAwayPaysItsWholeBoughtTrackIntoArchivesThatLoadAfterIt) {

@@ -136,9 +136,9 @@ TEST_F(GameDataTest, ARecordWithAnyOneKeyMissingKeepsTheRest) {
     }
 }
 
-// The roster's, the campaign's and the old trait tree's rows of what the tables lack, as a later version writes them,
-// are kept after the others (RosterTest, StageDataArchiveTest and TraitsTest tell the player's story); the
-// achievements' are skipped.
+// The roster's, the campaign's, the old trait tree's and the season passes' rows of what the tables lack, as a later
+// version writes them, are kept after the others (RosterTest, StageDataArchiveTest and TraitsTest tell the player's
+// story); the achievements' are skipped.
 TEST_F(GameDataTest, RowsThatTheTablesLackAreLeftOutOfPlayAndMissingOnesAreAdded) {
     SaveEveryKey();
     Json expected = Stored();
@@ -161,6 +161,10 @@ TEST_F(GameDataTest, RowsThatTheTablesLackAreLeftOutOfPlayAndMissingOnesAreAdded
         replaceLastRow(record["skill"], R"({"skill_id": 77, "level": 2})", &expected["skill"]);
         replaceLastRow(record["trait"], R"({"trait_id": 7777, "level": 2})", &expected["trait"]);
         replaceLastRow(record["achievement"], R"({"achievement_idx": 7777, "isFree_received": true})", nullptr);
+        for (const char* pass : {"daily_season_pass", "diamond_season_pass", "gold_season_pass"}) {
+            replaceLastRow(record["season_pass"][pass], R"({"step": 777, "isReceived_epic": true})",
+                           &expected["season_pass"][pass]);
+        }
     });
     SaveEveryKey();
     EXPECT_EQ(Diff(expected, Stored()), "[]");

@@ -271,6 +271,28 @@ TEST_F(Roster, AHeroIsUnlockedAndLevelledWithPieces) {
     EXPECT_EQ(ProgressOf(ChallengeClearType::HeroCountAtLevel_30), 1);
 }
 
+// Pieces that reach a hero's price exactly unlock it with none left, at level 1 with its notice mark on and not marked
+// new, since its own popup announces it, and count for the heroes' feat. The hero chosen in the record comes through a
+// load and a save as it was, and a level-up at the last level changes nothing and marks nothing.
+TEST_F(Roster, PiecesAtAHerosPriceUnlockItWithNoneLeftAndTheChosenHeroIsKept) {
+    auto& hero = HeroDataArchive::Instance()->HeroDict.at(HeroType::Hero_Archer);
+    hero.AddPiece(HeroConfig::HeroDict.at(HeroType::Hero_Archer).unlock_price);
+    EXPECT_TRUE(hero.is_unlocked && hero.is_noti && !hero.is_new);
+    EXPECT_EQ(std::tuple(hero.level, hero.piece), std::tuple(1, 0));
+    EXPECT_EQ(ProgressOf(ChallengeClearType::UnlockedHeroCount), 1);
+
+    EditRecord([](Json& record) { record["hero"]["selected_hero"] = 4; });
+    EXPECT_EQ(HeroDataArchive::Instance()->SelectedHero, HeroType::Hero_Wizard);
+    auto& top = HeroDataArchive::Instance()->HeroDict.at(HeroType::Hero_Archer);
+    top.level = HeroUpgradeConfig::GetHeroMaxLevel();
+    Save();
+    top.Upgrade();
+    EXPECT_EQ(top.level, HeroUpgradeConfig::GetHeroMaxLevel());
+    EXPECT_THAT(DirtyKeys(), testing::IsEmpty());
+    SaveEveryKey();
+    EXPECT_EQ(Stored()["hero"]["selected_hero"], 4);
+}
+
 TEST_F(Roster, OnlyAnOldPlayerPastTheSkillStageGetsAllSkillsAtOnce) {
     const struct {
         const char* version;

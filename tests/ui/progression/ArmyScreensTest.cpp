@@ -62,6 +62,7 @@ constexpr int kSamurai = 11;
 constexpr int kRich = 100000;
 
 int Balance(ItemIndex kind) { return WalletDataArchive::Of(kind).Value(); }
+void SetGold(int balance) { WalletDataArchive::Of(ItemIndex::Gold).Add(balance - Balance(ItemIndex::Gold), "test"); }
 
 /// Whether a red dot below the node is on.
 bool ShowsDot(const Node& node) {
@@ -590,6 +591,57 @@ TEST_F(ArmyScreens, TheRarityLabelNamesTheTierAndTheEpicPlusAndKeepsItsWordsForN
     label->SetRarity(Enums::Tier::None, Enums::UnitType::Knight);
     EXPECT_EQ(words.Text(), text("unit_select_tier_1"));
     EXPECT_EQ(words.color, ColorContainer::Instance()->GetRarityColor(Enums::Tier::None));
+}
+
+// The one action that the hero screen offers, by the hero's state and the player's: the level-up at its gold price,
+// tappable when the gold covers it or, once stage 1-5 has been played, to lead to more gold; the way to more pieces,
+// tappable only from then on; at the last level only its mark, and the figures without a gain beside them.
+TEST_F(ArmyScreens, TheHeroScreenOffersOneActionByTheHerosStateAndLeadsToMoreOnlyFromStage5) {
+    struct Case {
+        bool unlocked;
+        bool atLastLevel;
+        int piecesShort;
+        int goldShort;
+        std::string shown;
+        bool tappableBeforeStage5;
+        bool tappableAfter;
+    };
+    const Case cases[] = {
+        {true, false, 0, 0, "upgrade", true, true},
+        {true, false, 0, 1, "upgrade", false, true},
+        {true, false, 1, 0, "needPieces", false, true},
+        {false, false, 1, 0, "unlockPieces", false, true},
+        {true, true, 0, 0, "maxLevel/info_max_level", false, false},
+    };
+    const char* actions[] = {"upgrade", "needPieces", "unlockPieces", "maxLevel/info_max_level"};
+    for (const int stage : {4, 5}) {
+        StartAt({.stage = stage, .ownsEverything = true});
+        for (const Case& row : cases) {
+            SCOPED_TRACE(fmt::format("stage {}, {}", stage, row.shown));
+            auto& hero = Elian();
+            hero.is_unlocked = row.unlocked;
+            hero.level = row.atLastLevel ? HeroUpgradeConfig::GetHeroMaxLevel() : 1;
+            const auto* next = HeroUpgradeConfig::UpgradeDict.Find(hero.level + 1);
+            const int need = !next          ? 0
+                             : row.unlocked ? next->need_count
+                                            : HeroConfig::HeroDict.at(HeroType::Hero_Knight).unlock_price;
+            hero.piece = need - row.piecesShort;
+            SetGold(next ? next->need_gold - row.goldShort : 0);
+            HeroInfoUIController_New::Instance()->SetOnUI(HeroType::Hero_Knight);
+            Wait(0.6);
+            for (const char* action : actions) EXPECT_EQ(IsVisible(action), action == row.shown) << action;
+            EXPECT_EQ(IsTappable(row.shown), stage == 5 ? row.tappableAfter : row.tappableBeforeStage5);
+            EXPECT_EQ(IsVisible("hp/gain"), !row.atLastLevel);
+        }
+    }
+    auto& hero = Elian();
+    hero.level = 1;
+    hero.piece = HeroUpgradeConfig::UpgradeDict.at(2).need_count;
+    SetGold(0);
+    HeroInfoUIController_New::Instance()->SetOnUI(HeroType::Hero_Knight);
+    Press("upgrade");
+    EXPECT_TRUE(IsOpen("CurrencyGuideUIController"));
+    EXPECT_EQ(hero.level, 1);
 }
 
 TEST_F(ArmyScreens, CardsSortByRarityAndATapClearsTheMarkOfANewOne) {

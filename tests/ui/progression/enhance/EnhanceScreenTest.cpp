@@ -1,3 +1,5 @@
+#include "config/castle/CastleUpgradeConfig.h"
+#include "core/widgets/ColorChangeController.h"
 #include "data/castle/CastleDataArchive.h"
 #include "data/roster/CardDataArchive.h"
 #include "data/trait/TraitDataArchive.h"
@@ -5,6 +7,7 @@
 #include "drive/openers/Openers.h"
 #include "engine/ui/Button.h"
 #include "harness/GameTest.h"
+#include "ui/progression/enhance/CastleUIController.h"
 #include "ui/progression/enhance/EnhanceUIController.h"
 #include "ui/progression/enhance/TraitTabUIController.h"
 #include "ui/progression/units/UnitCard.h"
@@ -62,6 +65,37 @@ TEST_F(EnhanceScreen, ACastleLevelSpendsAndShowsBothCurrencies) {
     EXPECT_EQ(goldRefreshes, 1);
     EXPECT_FALSE(IsTappable("atk/upgrade")) << "the stone is spent";
     EXPECT_FALSE(EnhanceUIController::Instance()->GetIsCastleTabNoti());
+}
+
+// The gauges climb along the column of perks: from a stub of 60 at level 0 to just under five levels' share of their
+// height at level 5, and in proportion to the level from then on. A step that the stone covers and the gold does not
+// cannot be tapped, shows both its prices short and no dot, and leaves the tab without one.
+TEST_F(EnhanceScreen, TheCastleGaugesClimbWithTheLevelsAndAStepShortOfGoldShowsBothPricesShort) {
+    Open("EnhanceUIController:castle");
+    auto& castle = CastleDataArchive::Instance()->CastleData;
+    const auto tab = EnhanceUIController::Instance()->CastleUI;
+    const auto& hp = tab->sides[0];
+    const float height = hp.gauge->Size().y;
+    const auto top = static_cast<float>(CastleUpgradeConfig::MaxHpLevel);
+    for (const auto& [level, fill] : {std::pair(0, 60.f),
+                                      {5, height / top * 5 - 2},
+                                      {6, (height - 2) * 6 / top},
+                                      {CastleUpgradeConfig::MaxHpLevel, height - 2}}) {
+        castle.hp_lv = level;
+        tab->RefreshUI();
+        Wait(0.3);
+        EXPECT_NEAR(hp.gauge_fill->Size().y, fill, 0.01) << level;
+    }
+
+    castle.hp_lv = 0;
+    WalletDataArchive::Of(Gold).Add(199 - Balance(Gold), "test");
+    tab->RefreshUI();
+    EXPECT_EQ(Balance(Stone), 10);
+    EXPECT_FALSE(IsTappable("hp/upgrade"));
+    EXPECT_THAT(std::tuple(hp.gold.colorCont->CurrentIndex(), hp.stone.colorCont->CurrentIndex()),
+                testing::FieldsAre(0, 0));
+    EXPECT_FALSE(hp.noti->IsActiveSelf());
+    EXPECT_FALSE(tab->IsNoti());
 }
 
 // A press that lands twice before the first one is saved, as a finger that bounces does, buys one level and pays for

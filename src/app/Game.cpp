@@ -97,14 +97,27 @@ void Game::RunFrame(float seconds) {
 }
 
 void Game::StayAway(double seconds) {
+    Away([&] { AdvanceVirtualTime(seconds); }, static_cast<float>(seconds));
+}
+
+void Game::StayAwayWhileTheClockIsSet(DateTime time) {
+    Away(
+        [&] {
+            std::lock_guard lock(virtualTimeLock);
+            virtualTime.value() = time.WithZone(DateTime::Zone::Utc);
+        },
+        1 / 60.f);
+}
+
+void Game::Away(const std::function<void()>& meanwhile, float frameSeconds) {
     // As a window put away, the game takes no more of a press that is down: it ends with no release in the first
     // frame back, which is as long as the absence, as on a phone.
     Input::PostPointerLost();
     scene::SetFocus(false);
-    AdvanceVirtualTime(seconds);
+    meanwhile();
     scene::SetFocus(true);
     UiSystem::ProcessInput();
-    scene::RunFrame(static_cast<float>(seconds));
+    scene::RunFrame(frameSeconds);
 }
 
 }  // namespace bf

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -36,6 +37,9 @@ public:
     void RunFrame(float seconds);
     /// The application loses the foreground and regains it this much later on the virtual clock.
     void StayAway(double seconds);
+    /// The same, with the device's clock set to this time meanwhile, forward or back, as a player may set it by hand;
+    /// the absence itself lasts a frame.
+    void StayAwayWhileTheClockIsSet(DateTime time);
     /// Throws for a game on the real clock.
     DateTime VirtualTime() const;
     /// On the virtual clock, the web pages that the game asked the browser for, in order; none opens.
@@ -44,6 +48,8 @@ public:
 private:
     void StartPlatform(const GameOptions& options);
     void AdvanceVirtualTime(double seconds);
+    /// Takes the focus away, runs `meanwhile`, gives the focus back and runs the frame that follows, of this length.
+    void Away(const std::function<void()>& meanwhile, float frameSeconds);
 
     std::optional<DateTime> virtualTime;
     /// The frames move the virtual clock on, and the platform reads it on any thread, as it may the system's clock: a

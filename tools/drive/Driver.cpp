@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/Game.h"
+#include "data/time/ServerTimeManager.h"
 #include "drive/Png.h"
 #include "drive/Recording.h"
 #include "drive/view/ScreenView.h"
@@ -79,6 +80,12 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, double timeoutSec
 
 void Driver::Skip(double seconds) {
     game->StayAway(seconds);
+    Frames(1);
+}
+
+void Driver::SetClock(DateTime time) {
+    game->StayAwayWhileTheClockIsSet(time);
+    ServerTimeManager::Instance()->RequestServerTimeToWWW([] {}, [] {}, [] {});
     Frames(1);
 }
 

@@ -56,6 +56,10 @@ public:
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double timeoutSeconds = 30);
     /// The application is away for this long, then regains the focus. A press that is down is lost as it goes.
     void Skip(double seconds);
+    /// The application is away while the device's clock is set to this time, forward or back, as a player may set it
+    /// by hand with the game open; back in the foreground, the game reads it at once, as at its next request for the
+    /// time.
+    void SetClock(DateTime time);
     /// Shuts the game down and starts it again on the same data and clock.
     void Restart();
     /// The same, with the device's clock set to this time meanwhile, as a player may set it, forward or back, between

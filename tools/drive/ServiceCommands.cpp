@@ -99,13 +99,19 @@ void Developer(Driver&, Arguments& arguments, Json&) {
     CheatManager::Instance()->IsCheatable.SetValue(state == "on");
 }
 
+/// A time such as 2026-03-02T09:30:00Z.
+DateTime TimeArgument(Arguments& arguments, const char* command) {
+    const std::string text = arguments.Word();
+    const auto time = DateTime::TryParse(text);
+    if (!time)
+        throw std::runtime_error(std::string(command) + " takes a time such as 2026-03-02T09:30:00Z, not " + text);
+    return *time;
+}
+
 /// Starts again on the same clock, or on the device's clock set to another time meanwhile.
 void Restart(Driver& driver, Arguments& arguments, Json&) {
     if (arguments.IsEmpty()) return driver.Restart();
-    const std::string text = arguments.Word();
-    const auto now = DateTime::TryParse(text);
-    if (!now) throw std::runtime_error("restart takes a time such as 2026-03-02T09:30:00Z, not " + text);
-    driver.Restart(*now);
+    driver.Restart(TimeArgument(arguments, "restart"));
 }
 
 void Ad(Driver& driver, Arguments& arguments, Json&) {
@@ -124,6 +130,8 @@ std::vector<Command> ServiceCommands() {
         {"events", "events", [](Driver& driver, Arguments&, Json& answer) { answer["events"] = driver.TakeEvents(); }},
         {"launch", "launch", [](Driver& driver, Arguments&, Json&) { driver.Launch(); }},
         {"restart", "restart [TIME]", Restart},
+        {"clock", "clock TIME",
+         [](Driver& driver, Arguments& arguments, Json&) { driver.SetClock(TimeArgument(arguments, "clock")); }},
         {"progress", "progress C-S [all] [tutorials] [popups] [cards=N] [Gold=N ...]", StartAt},
         {"roster", "roster", [](Driver&, Arguments&, Json& answer) { answer["roster"] = DescribeRoster(); }},
         {"ad", "ad finish|close", Ad},

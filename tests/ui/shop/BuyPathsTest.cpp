@@ -17,6 +17,7 @@
 #include "engine/ui/ScrollView.h"
 #include "platform/Platform.h"
 #include "platform/store/FreeStore.h"
+#include "ui/kit/Theme.h"
 #include "ui/shop/ShopTest.h"
 #include "ui/shop/guide/CurrencyGuideUIController.h"
 #include "ui/shop/window/ShopPackageTabUIController.h"
@@ -149,14 +150,23 @@ private:
     std::string price;
 };
 
-// A player's own store writes a price in their currency, in up to sixteen letters where the US store writes five ("CHF
-// 12.00", "1 099,99 €", "Rp 1.099.000", "₹1,23,456.00", and in French "1 699 000,00 IDR", whose number alone has
-// twelve), and each stands whole on its button, where the step package's cut them: on one line, or on two parted
-// between its currency and its amount.
+// The pass's tracks sell for money too, by buttons at the head of the pass.
+constexpr std::pair<const char*, const char*> kPaidPassTracks[] = {
+    {"SeasonPassUIController", "epic/buy_epic"},
+    {"SeasonPassUIController", "legendary/buy_legendary"},
+};
+
+// A player's own store writes a price in their currency, in up to seventeen letters where the US store writes five
+// ("1 099,99 €", "Rp 1.099.000", "₹1,23,456.00", and for the dearest prices a store sets "COP 40.000.000,00" or in
+// French "20 000 000,00 IDR", whose amount alone has thirteen), and each stands whole on its button, in letters no
+// smaller than any text's: on one line, or on two parted between its currency and its amount.
 TEST_F(ShopTest, EveryPriceThatThePlayersStoreWritesStandsWholeOnItsButton) {
-    for (const auto& [screen, button] : kPaidOffers) {
-        for (const std::string price : {"1\u00A0099,99\u00A0\u20AC", "Rp\u00A01.099.000", "\u20B91,23,456.00",
-                                        "1\u202F699\u202F000,00\u00A0IDR"}) {
+    std::vector<std::pair<const char*, const char*>> buttons(std::begin(kPaidOffers), std::end(kPaidOffers));
+    buttons.insert(buttons.end(), std::begin(kPaidPassTracks), std::end(kPaidPassTracks));
+    for (const auto& [screen, button] : buttons) {
+        for (const std::string price :
+             {"1\u00A0099,99\u00A0\u20AC", "Rp\u00A01.099.000", "\u20B91,23,456.00", "1\u202F699\u202F000,00\u00A0IDR",
+              "COP\u00A040.000.000,00", "20\u202F000\u202F000,00\u00A0IDR"}) {
             SCOPED_TRACE(fmt::format("{} at {}", price, button));
             StartAt(AskedToLink({1, 20}));
             auto& platform = platform::Platform::Current();
@@ -168,6 +178,7 @@ TEST_F(ShopTest, EveryPriceThatThePlayersStoreWritesStandsWholeOnItsButton) {
                 if (item.text != price || item.letterSize == 0) continue;
                 ++shown;
                 EXPECT_FALSE(item.overflow) << item.path;
+                EXPECT_GE(item.letterSize, kit::kLeastTextSize - 0.01f) << item.path;
             }
             EXPECT_GT(shown, 0);
         }

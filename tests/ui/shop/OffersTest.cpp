@@ -164,6 +164,29 @@ TEST_P(EachOfferTest, AppearsGrantsWhatItShowsAndEnds) {
 INSTANTIATE_TEST_SUITE_P(Lobby, EachOfferTest, testing::ValuesIn(kOffers),
                          [](const auto& row) { return row.param.icon; });
 
+// Ten minutes into the week, the player sets the phone's clock back with the game open. Set back further than the
+// week has run, the week ends seven days from the clock as set; either way the icon goes as the week ends, in the open
+// lobby.
+TEST_F(OffersTest, ThePromotionIconGoesAsTheWeekEndsAfterTheClockIsSetBack) {
+    for (const double setBackMinutes : {24 * 60.0, 3 * 24 * 60.0, 5.0}) {
+        SCOPED_TRACE(fmt::format("set back {} minutes", setBackMinutes));
+        Start({.stage = 6, .cardLevel = 4});
+        const auto player = PlayerDataArchive::Instance();
+        const DateTime endsFirst = player->PromotionPackageExpiredTime;
+        Skip(10 * 60);
+        SetClock(calendar::Now().AddMinutes(-setBackMinutes));
+        Wait(2);
+        const DateTime ends = player->PromotionPackageExpiredTime;
+        EXPECT_NEAR((ends - std::min(endsFirst, calendar::Now().AddDays(7))).TotalSeconds(), 0, 3) << ends.ToIso();
+
+        Skip((ends - calendar::Now()).TotalSeconds() - 30);
+        Wait(20);
+        EXPECT_TRUE(IsVisible("offers/promotionOffer"));
+        Wait(12);
+        EXPECT_FALSE(IsVisible("offers/promotionOffer")) << "the week ended at " << ends.ToIso();
+    }
+}
+
 TEST_F(OffersTest, ThePopupsThatNoIconOpensGrantWhatTheyShow) {
     // A whole unit's item names the unit twice, as its count and as its factor.
     const ItemCount samurai{Item::Unit, 11, 11}, destroyer{Item::Unit, 21, 21};

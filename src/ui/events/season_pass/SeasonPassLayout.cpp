@@ -80,6 +80,8 @@ SeasonPassTrackOffer& SeasonPassTrackOffer::Build(Node& parent, Track track) {
     auto& self = price.Add<SeasonPassTrackOffer>();
     self.track = track;
     auto buy = price.Button(fmt::format("buy_{}", LookOf(track).name), "", Hue::Green).Size(250, 92);
+    // A price's currency over its amount, of up to thirteen letters ("COP 40.000.000,00"), at the least text size.
+    buy.label.Fill({16, 2, 16, 20});
     self.buyButton = buy;
     self.buyButtonText = buy.label;
     self.ownedObject = ActiveMark(price).Hidden();

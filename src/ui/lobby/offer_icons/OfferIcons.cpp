@@ -8,7 +8,6 @@
 #include "data/player/TutorialDataArchive.h"
 #include "data/stage/StageDataArchive.h"
 #include "data/time/Calendar.h"
-#include "data/time/TimeEventManager.h"
 #include "ui/effects/showcase/UnitPackageIconRevolvingAnimation.h"
 #include "ui/events/chapter_packages/ChapterPackageUIController.h"
 #include "ui/lobby/offer_icons/IconScrollView.h"
@@ -116,12 +115,20 @@ void HeroPackageIcon::RefreshUI() {
 
 void HeroPackageIcon::OpenOffer() { HeroPackageUIController::Instance()->SetOnUI(false, {}); }
 
+void PromotionPackageIcon::OnCreate() {
+    OfferIcon::OnCreate();
+    // A clock set back holds the week's end within seven days of it, which may bring the end nearer than the turn.
+    Player()->OnRemainTimePromotionPackageExpired.Add(this, [this](TimeSpan) {
+        if (IsActiveSelf() && Player()->PromotionPackageExpiredTime != armedExpiry) RefreshUI();
+    });
+}
+
 void PromotionPackageIcon::RefreshUI() {
     const DateTime expiry = Player()->PromotionPackageExpiredTime;
     const bool isRunning = expiry > calendar::Now() && !offers::IsOwned(Promotion_Package_Bonus);
     Show(isRunning, Player()->promotionPackageNotiActiveTime <= calendar::Now());
-    if (isRunning && !std::exchange(isAwaitingExpiry, true))
-        TimeEventManager::Instance()->AddEvent(this, expiry, [this] { RefreshUI(); });
+    if (isRunning && std::exchange(armedExpiry, expiry) != expiry)
+        expiryTurn.Arm(this, expiry, [this] { RefreshUI(); });
 }
 
 void PromotionPackageIcon::OpenOffer() { PromotionPackageUIController::Instance()->SetOnUI(false); }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/Enums.h"
+#include "data/time/TimedTurn.h"
 #include "engine/scene/Node.h"
+#include "support/time/DateTime.h"
 #include "support/time/TimeSpan.h"
 
 namespace bf {
@@ -74,15 +76,18 @@ private:
     void OpenOffer() override;
 };
 
-/// The week of promotion packages.
+/// The week of promotion packages. It hides as the week ends, also when a clock set back has brought that end nearer.
 class PromotionPackageIcon : public OfferIcon {
 public:
     void RefreshUI() override;
 
 private:
+    void OnCreate() override;
     void OpenOffer() override;
 
-    bool isAwaitingExpiry = false;
+    /// The end of the week that `expiryTurn` waits for.
+    DateTime armedExpiry;
+    TimedTurn expiryTurn;
 };
 
 /// The live level-up and promotion offers: their number, and the time until the first one ends.

@@ -50,7 +50,9 @@ StarterPackageItem& StarterPackageItem::Build(Node& parent, bool isCard) {
     self.package_only_currency = script.Text("offer_starter_supplies").FontSize(fontSize).Wrap().Fill();
     self.rewardRow = isCard ? RewardRow::Build(column.Column().Height(244), 116, 8) : RewardWell(column);
 
-    Box buy = isCard ? Box(column.Button("buy", "text_buy").Size(kSmallButton)) : BigBuyButton(column);
+    // A card's button is as wide as a price's amount of thirteen letters ("COP 40.000.000,00") needs at the least text
+    // size.
+    Box buy = isCard ? Box(column.Button("buy", "text_buy").Size(252, kSmallButton.y)) : BigBuyButton(column);
     self.buyButton = buy;
     auto lock = buy.Cover("kit/lock");
     lock.icon.Size(60, 60).Over(kTopLeft, {16, -8});

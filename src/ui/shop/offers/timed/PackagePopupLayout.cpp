@@ -36,12 +36,13 @@ SequencePackageItem& SequencePackageItem::Build(Node& parent, bool isWide) {
     self.rewardRow = RewardRow::Build(rewards, 134, 10);
     self.grayscaleMgr = rewards.Add<UIGrayscaleManager>();
 
-    // A player's store writes a price's number in up to twelve letters ("1 699 000,00 IDR"): a narrow step's button
-    // runs a little past its cell, below the arrows between the steps, and its price nearer the button's rounded ends.
-    const Vec2 buttonSize = isWide ? Vec2{260, 108} : Vec2{188, 96};
+    // A player's store writes a price's amount in up to thirteen letters ("COP 40.000.000,00"), which stands whole at
+    // the least text size only in the room that a narrow step's button has when it runs past its cell, below the
+    // arrows between the steps, nearly to the next step's button, and its price nearly to the button's rounded ends.
+    const Vec2 buttonSize = isWide ? Vec2{260, 108} : Vec2{208, 96};
     auto action = content.Group().Size(buttonSize);
     auto buy = action.Button("buy", "text_buy").Size(buttonSize);
-    if (!isWide) buy.label.Fill({3, 6, 3, 20});
+    if (!isWide) buy.label.Fill({1, 6, 1, 20});
     self.buyButton = buy;
     self.freeButton = action.Button("free", "text_free", Hue::Green).Size(buttonSize);
     self.soldOutObj = action.Icon("kit/check", 90).Name("sold_out").Hidden();

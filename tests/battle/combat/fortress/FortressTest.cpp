@@ -210,6 +210,28 @@ TEST_F(Fortresses, OneHitBringsOneChampionAndOnlyInTheCampaignOfAPlayerPastTheSe
     GameModeManager::Instance()->ChangeGameMode(NormalMode);
 }
 
+// The castle of a stage that a great cannon defends has no towers of its own; any other stage's enemy castle fires
+// from both.
+TEST_F(Fortresses, TheEnemyCastleOfACannonStageStartsNoTowers) {
+    const Stage played = GameManager::Instance()->CurrentStage();
+    const auto firstOfItsKind = [](Enums::StageType type) {
+        for (const auto& [index, battle] : BattleConfig::StageIndexDict) {
+            if (battle.stage_type == type) return battle.ToStage();
+        }
+        throw std::runtime_error("no stage is of this kind");
+    };
+    Fortress& castle = EnemyFortress();
+    for (const auto& [type, isArmed] :
+         {std::pair{Enums::StageType::CannonFortress, false}, std::pair{Enums::StageType::Common, true}}) {
+        GameManager::Instance()->SetCurrentStage(firstOfItsKind(type));
+        castle.Initialized(true, 1000);
+        for (const auto& tower : {castle.tower_attack_module_1, castle.tower_attack_module_2}) {
+            EXPECT_EQ(tower->IsActiveSelf(), isArmed) << EnumName(type);
+        }
+    }
+    GameManager::Instance()->SetCurrentStage(played);
+}
+
 TEST_F(Fortresses, ACastleFallsOnceAndStandsAgainInTheNextBattle) {
     Fortress& castle = MyFortress();
     int falls = 0;

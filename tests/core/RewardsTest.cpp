@@ -1,4 +1,5 @@
 #include "config/heroes/HeroConfig.h"
+#include "config/units/NewCardConfig.h"
 #include "config/units/UnitConfig.h"
 #include "core/SharedScreensTest.h"
 #include "core/assets/ItemSpriteContainer.h"
@@ -8,6 +9,7 @@
 #include "data/roster/UnitDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Screen.h"
 
 namespace bf {
 namespace {
@@ -97,6 +99,47 @@ TEST_F(RewardPopup, PopupClosesOnceByTapOrAfterTwoSecondsOfItsLastOpening) {
     EXPECT_FALSE(popup->IsOpen());
     Wait(3);
     EXPECT_EQ(closings, 2);
+}
+
+// A list of more than six rewards lifts the title and the row for a second row of icons; an unreleased card takes no
+// icon but counts for the layout all the same, and the collection's cells always take the tall one.
+TEST_F(RewardPopup, MoreThanSixEntriesLiftTheTitleAndTheRowEvenWhenACardShowsNoIcon) {
+    const int hiddenCard = NewCardConfig::CardDict.begin()->first;
+    NewCardConfig::CardDict.at(hiddenCard).release = false;
+    const auto golds = [](int count) { return RewardList(count, ItemCount(Gold, 1)); };
+    // On the screen, whose points run upwards.
+    const auto top = [](const char* path) { return Item(path).rect.max.y; };
+    const auto titleTop = [&] { return top("InstantRewardUIController/dungeon_clear_pu_title"); };
+    const auto rowTop = [&] { return top("InstantRewardUIController/reward"); };
+    Popup::Instance()->SetOnUI_NormalMode(kReward, {}, golds(6));
+    Wait(0.5);
+    const float shortTitle = titleTop(), shortRow = rowTop();
+    const float lift = 61 * Screen::Size().x / 1080;
+
+    RewardList withHiddenCard = golds(6);
+    withHiddenCard.push_back({Card, 1, hiddenCard});
+    struct Case {
+        const char* story;
+        std::function<void()> open;
+        size_t icons;
+        float lifted;
+    };
+    const Case cases[] = {
+        {"six rewards", [&] { Popup::Instance()->SetOnUI_NormalMode(kReward, {}, golds(6)); }, 6, 0},
+        {"seven rewards", [&] { Popup::Instance()->SetOnUI_NormalMode(kReward, {}, golds(7)); }, 7, lift},
+        {"six and a card not yet released", [&] { Popup::Instance()->SetOnUI_NormalMode(kReward, {}, withHiddenCard); },
+         6, lift},
+    };
+    for (const Case& c : cases) {
+        c.open();
+        Wait(0.5);
+        EXPECT_EQ(Shown().size(), c.icons) << c.story;
+        EXPECT_NEAR(titleTop() - shortTitle, c.lifted, 1) << c.story;
+        EXPECT_NEAR(rowTop() - shortRow, c.lifted, 1) << c.story;
+    }
+    Popup::Instance()->SetOnUI_CollectionReward(kReward, {}, golds(1));
+    Wait(0.5);
+    EXPECT_NEAR(titleTop() - shortTitle, lift, 1) << "a collection reward";
 }
 
 TEST_F(RewardPopup, BurstsAreReusedAndUnknownKindsAreSkipped) {

@@ -296,6 +296,40 @@ TEST_F(UnitClassesTest, APriestHealsTheNearestWoundedAndNeverTheFortress) {
     EXPECT_EQ(priest.CurrentState, State::Idle);
 }
 
+// A priest walks to the nearest wounded ally, the injured soldier among them, but a heal reaches only the wounded who
+// can be healed, nearest first and as many as it may: never one who is whole or the injured, and never one who has
+// fallen between the choice and the heal.
+TEST_F(UnitClassesTest, AHealReachesTheNearestWoundedButNeverTheWholeTheInjuredOrTheFallen) {
+    auto& priest = Dummy<Priest>(kPriest, At(0));
+    auto& injured = Dummy(kKnight, At(0.2f));
+    auto& whole = Dummy(kKnight, At(0.3f));
+    auto& near = Dummy(kKnight, At(0.5f));
+    auto& far = Dummy(kKnight, At(0.8f));
+    for (auto* ally : {&injured, &near, &far}) ally->SetDamage(1000.0);
+    injured.isInjured = true;
+    ASSERT_TRUE(priest.SearchTargetUnit());
+    EXPECT_EQ(&*priest.SearchTargetUnit(), &injured);
+
+    const auto chosen = [&] {
+        std::vector<const BaseUnit*> patients;
+        for (const auto& patient : priest.healingTargetList) patients.push_back(&*patient);
+        return patients;
+    };
+    const std::pair<int, std::vector<const BaseUnit*>> reaches[] = {
+        {1, {&near}}, {2, {&near, &far}}, {5, {&near, &far}}};
+    for (const auto& [count, patients] : reaches) {
+        priest.SearchHealingTarget(5, count);
+        EXPECT_EQ(chosen(), patients) << count << " at most";
+    }
+
+    const double farLost = Lost(far), injuredLost = Lost(injured);
+    Kill(near);
+    priest.HealNearbyUnit(100);
+    EXPECT_NEAR(Lost(far), farLost - 100, 0.01);
+    EXPECT_EQ(Lost(injured), injuredLost);
+    EXPECT_EQ(Lost(whole), 0);
+}
+
 TEST_F(UnitClassesTest, ATemplePriestsSpareHealComesLaterAndHisDeathHeals) {
     Take(kTemplePriest, 1);
     const auto& blessing = Take(kTemplePriest, 3);

@@ -48,8 +48,38 @@ TEST_F(Roster, ANewPlayerOwnsThreeUnitsAndNothingElse) {
     EXPECT_EQ(HeroDataArchive::Instance()->GetTotalLevel(), 0);
     EXPECT_EQ(SkillDataArchive::Instance()->GetTotalLevel(), 0);
 
-    UnitDataArchive::Instance()->UnitDict.at(UnitType::Mini_Golem).Unlock();
-    EXPECT_EQ(UnitDataArchive::Instance()->GetUnlockedUnitCount(), 3);
+    for (const UnitType starter : {UnitType::Hobbit_Warrior, UnitType::Elf_Archer, UnitType::Knight}) {
+        const auto& unit = UnitDataArchive::Instance()->UnitDict.at(starter);
+        EXPECT_TRUE(unit.is_unlocked && !unit.is_new) << EnumName(starter);
+    }
+
+    // The helpers that other units summon are owned with them and counted for nothing.
+    for (const UnitType helper : {UnitType::Mini_Golem, UnitType::King_Goblin, UnitType::Knight_Goblin}) {
+        UnitDataArchive::Instance()->UnitDict.at(helper).Unlock();
+        EXPECT_EQ(UnitDataArchive::Instance()->GetUnlockedUnitCount(), 3) << EnumName(helper);
+    }
+}
+
+// A player whose record lost the archer and the knight gets them back, unannounced, while the hobbit stays as the
+// record holds it; a unit that is already owned is unlocked again without a change to be saved.
+TEST_F(Roster, AStoredRecordGetsBackArcherAndKnightButKeepsItsHobbit) {
+    const auto idOf = [](UnitType type) { return UnitConfig::GetUnitId(type); };
+    StartWith({{"unit",
+                {{{"unit_id", idOf(UnitType::Hobbit_Warrior)}, {"is_unlocked", false}},
+                 {{"unit_id", idOf(UnitType::Knight)}, {"is_unlocked", false}, {"is_noti", false}}}}});
+    const auto& units = UnitDataArchive::Instance()->UnitDict;
+    EXPECT_FALSE(units.at(UnitType::Hobbit_Warrior).is_unlocked);
+    for (const UnitType starter : {UnitType::Elf_Archer, UnitType::Knight}) {
+        EXPECT_TRUE(units.at(starter).is_unlocked && !units.at(starter).is_new) << EnumName(starter);
+    }
+    EXPECT_EQ(UnitDataArchive::Instance()->GetUnlockedUnitCount(), 2);
+
+    Save();
+    const int reported = ProgressOf(ChallengeClearType::UnlockedWarriorCount);
+    UnitDataArchive::Instance()->UnitDict.at(UnitType::Knight).Unlock();
+    EXPECT_FALSE(units.at(UnitType::Knight).is_noti || units.at(UnitType::Knight).is_new);
+    EXPECT_THAT(DirtyKeys(), testing::Not(testing::Contains("unit")));
+    EXPECT_EQ(ProgressOf(ChallengeClearType::UnlockedWarriorCount), reported);
 }
 
 TEST_F(Roster, PiecesUnlockAUnitExactlyAtItsPriceAndOnlyOnce) {

@@ -13,6 +13,7 @@
 #include "core/Constants.h"
 #include "data/castle/CastleDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
+#include "data/stage/StageDataArchive.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace bf {
@@ -162,6 +163,73 @@ TEST_F(Fortresses, AHitFromExactlyAThresholdBringsItsChampionOnce) {
             EXPECT_EQ(castle.championUnit.size(), expected) << maxHp << " just below " << share;
         }
     }
+}
+
+// What one hit on the enemy castle brings: a hit that passes both thresholds brings the first champion only, the
+// castle's last blow brings one after its fall has been told, and a player who has not yet won the second stage, or who
+// plays a dungeon or the raid, meets none.
+TEST_F(Fortresses, OneHitBringsOneChampionAndOnlyInTheCampaignOfAPlayerPastTheSecondStage) {
+    using enum Enums::GameMode;
+    struct Case {
+        const char* story;
+        double hitShare;
+        Enums::GameMode mode;
+        bool pastSecondStage;
+        size_t champions;
+    };
+    const Case cases[] = {
+        {"a hit from full to a fifth", 0.8, NormalMode, true, 1},
+        {"the last blow", 1.5, NormalMode, true, 1},
+        {"before the second stage is won", 0.5, NormalMode, false, 0},
+        {"in the gold rush", 0.5, GoldRushMode, true, 0},
+        {"in the conqueror's dungeon", 0.5, ConquerorMode, true, 0},
+        {"in the boss's dungeon", 0.5, BossMode, true, 0},
+        {"in the raid", 0.5, RaidMode, true, 0},
+    };
+    for (const Case& c : cases) {
+        skirmish::StartOver();
+        StageDataArchive::Instance()
+            ->GetStageData(BFR::Constants::UnlockHeroChoiceStage)
+            ->isClear.SetValue(c.pastSecondStage);
+        GameModeManager::Instance()->ChangeGameMode(c.mode);
+        Fortress& castle = EnemyFortress();
+        int falls = 0;
+        size_t championsAtFall = 99;
+        castle.OnExplosionFortress.Set(castle, [&] {
+            ++falls;
+            championsAtFall = castle.championUnit.size();
+        });
+        castle.SetDamage(castle.MaxHp * c.hitShare);
+        EXPECT_EQ(castle.championUnit.size(), c.champions) << c.story;
+        EXPECT_TRUE(castle.championUnit.empty() || castle.championUnit[0]->IsFirstChampion) << c.story;
+        EXPECT_TRUE(falls == 0 || championsAtFall == 0) << c.story << ": the champion came before the fall was told";
+        Wait(10.1);
+        castle.SetDamage(castle.MaxHp * 0.01);
+        EXPECT_EQ(castle.championUnit.size(), c.champions) << c.story << ", and a later hit";
+    }
+    GameModeManager::Instance()->ChangeGameMode(NormalMode);
+}
+
+// The castle of a stage that a great cannon defends has no towers of its own; any other stage's enemy castle fires
+// from both.
+TEST_F(Fortresses, TheEnemyCastleOfACannonStageStartsNoTowers) {
+    const Stage played = GameManager::Instance()->CurrentStage();
+    const auto firstOfItsKind = [](Enums::StageType type) {
+        for (const auto& [index, battle] : BattleConfig::StageIndexDict) {
+            if (battle.stage_type == type) return battle.ToStage();
+        }
+        throw std::runtime_error("no stage is of this kind");
+    };
+    Fortress& castle = EnemyFortress();
+    for (const auto& [type, isArmed] :
+         {std::pair{Enums::StageType::CannonFortress, false}, std::pair{Enums::StageType::Common, true}}) {
+        GameManager::Instance()->SetCurrentStage(firstOfItsKind(type));
+        castle.Initialized(true, 1000);
+        for (const auto& tower : {castle.tower_attack_module_1, castle.tower_attack_module_2}) {
+            EXPECT_EQ(tower->IsActiveSelf(), isArmed) << EnumName(type);
+        }
+    }
+    GameManager::Instance()->SetCurrentStage(played);
 }
 
 TEST_F(Fortresses, ACastleFallsOnceAndStandsAgainInTheNextBattle) {

@@ -143,6 +143,37 @@ TEST_F(GuideChain, ALevelUpIsAnnouncedOnlyWhenNoGuideIsDue) {
     }
 }
 
+// The lobby's guide leads only a player who came with the guides, and not one who has just read the defeat tips; a
+// level-up that the player has not seen yet is announced only when no guide starts, and any guide marks it seen.
+TEST_F(GuideChain, OnlyANewcomerNotBackFromTheDefeatTipsIsGuidedAndALevelUpWaitsForNoGuide) {
+    struct Case {
+        const char* story;
+        bool isNewcomer, isBackFromTips;
+        bool isTaught, isLevelUpShown, isLevelSeen;
+    };
+    const Case cases[] = {
+        {"back from the defeat tips", true, true, false, false, false},
+        {"a player from before the guides", false, false, false, true, true},
+        {"a newcomer", true, false, true, false, true},
+    };
+    StartWithout(4, {});
+    Wait(1);
+    auto& account = AccountDataArchive::Instance()->Account;
+    const int newcomersVersion = PlayerDataArchive::Instance()->DownloadVersion;
+    for (const Case& c : cases) {
+        account.noti_level = account.player_level - 1;
+        Flags().is_challenge_tutorial = false;
+        PlayerDataArchive::Instance()->DownloadVersion = c.isNewcomer ? newcomersVersion : 0;
+        GameManager::Instance()->SetFromDeathTip(c.isBackFromTips);
+        MainUIController::Instance()->PlayGuideOnMain();
+        EXPECT_EQ(IsTaught(), c.isTaught) << c.story;
+        EXPECT_EQ(IsOpen("AccountLevelUpUIController"), c.isLevelUpShown) << c.story;
+        EXPECT_EQ(account.noti_level == account.player_level, c.isLevelSeen) << c.story;
+        GameManager::Instance()->SetFromDeathTip(false);
+        Wait(5);
+    }
+}
+
 TEST_F(GuideChain, TheBoxTutorialWaitsForAKey) {
     StartWithout(1, {});
     Wait(1);

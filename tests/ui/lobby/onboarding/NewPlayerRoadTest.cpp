@@ -11,6 +11,7 @@
 #include "data/trait/NewTraitDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "drive/Hand.h"
+#include "engine/render/Screen.h"
 #include "engine/time/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -155,7 +156,7 @@ TEST_F(NewPlayerRoad, TheTraitGuidePointsAtTheUpgradeOfTheFirstTraitsCard) {
     EXPECT_EQ(NewTraitDataArchive::Instance()->CurrentTrait.normal_trait_grade, 1);
 }
 
-class HandInEveryLanguage : public NewPlayerRoad, public testing::WithParamInterface<int> {
+class HandWatch : public NewPlayerRoad {
 protected:
     /// What the hand points at and what its picture covers, on the screen; empty while no hand shows.
     static std::pair<Ref<Node>, Rect> PointedAt() {
@@ -207,29 +208,35 @@ protected:
     }
 
     static int NoAdsTickets() { return WalletDataArchive::Of(Enums::ItemIndex::Noads_Ticket).Value(); }
+
+    /// Starts a new player in the language and has every hand of the walk looked at, once per situation; `steps`
+    /// gathers the situations in which a hand showed.
+    void LaunchWatchingTheHand(int language, std::set<std::string>& steps) {
+        Launch();
+        LocalizationManager::Instance()->ChangeLanguage(static_cast<LocalizationManager::LanguageType>(language));
+        beforeActing = [this, &steps, followed = std::optional<std::string>(),
+                        tickets = 0](const std::string& situation) mutable {
+            if (followed) {
+                EXPECT_FALSE(IsOpen("HouseAdSheet")) << "following the hand at " << *followed << " played an ad";
+                EXPECT_GE(NoAdsTickets(), tickets) << "following the hand at " << *followed << " spent a no-ads ticket";
+            }
+            followed.reset();
+            const auto [target, hand] = PointedAt();
+            if (!target) return;
+            followed = situation;
+            tickets = NoAdsTickets();
+            if (!steps.insert(situation).second) return;
+            ExpectNoTextHidden(situation, *target, hand);
+            ExpectTakenWhole(situation, *target);
+        };
+    }
 };
 
+class HandInEveryLanguage : public HandWatch, public testing::WithParamInterface<int> {};
+
 TEST_P(HandInEveryLanguage, HidesNoTextOfWhatItPointsAtTakesItsTapAndLeadsToNoAd) {
-    using Language = LocalizationManager::LanguageType;
-    Launch();
-    LocalizationManager::Instance()->ChangeLanguage(static_cast<Language>(GetParam()));
     std::set<std::string> steps;
-    std::optional<std::string> followed;
-    int tickets = 0;
-    beforeActing = [&](const std::string& situation) {
-        if (followed) {
-            EXPECT_FALSE(IsOpen("HouseAdSheet")) << "following the hand at " << *followed << " played an ad";
-            EXPECT_GE(NoAdsTickets(), tickets) << "following the hand at " << *followed << " spent a no-ads ticket";
-        }
-        followed.reset();
-        const auto [target, hand] = PointedAt();
-        if (!target) return;
-        followed = situation;
-        tickets = NoAdsTickets();
-        if (!steps.insert(situation).second) return;
-        ExpectNoTextHidden(situation, *target, hand);
-        ExpectTakenWhole(situation, *target);
-    };
+    LaunchWatchingTheHand(GetParam(), steps);
     // The patrol is the last that the hand shows after the sixth stage.
     Walk([](auto&&...) {}, [] { return HasPlayed(6) && IsOpen("PatrolUIController") && !FindHand(); });
     EXPECT_GT(steps.size(), 10u);
@@ -237,6 +244,45 @@ TEST_P(HandInEveryLanguage, HidesNoTextOfWhatItPointsAtTakesItsTapAndLeadsToNoAd
 
 INSTANTIATE_TEST_SUITE_P(Languages, HandInEveryLanguage,
                          testing::Range(0, ToInt(LocalizationManager::LanguageType::Count)));
+
+/// A language on a window of a shape.
+using LanguageOnWindow = std::tuple<int, std::pair<int, int>>;
+
+class HandAlongTheWholeChain : public HandWatch, public testing::WithParamInterface<LanguageOnWindow> {
+protected:
+    void TearDown() override {
+        Screen::FitToWindow(DriverOptions{}.width, DriverOptions{}.height);
+        HandWatch::TearDown();
+    }
+};
+
+// Past the patrol the lobby's guide still points twice: at the chapter pass's rewards once the seventh stage has been
+// played, and at the collection once the eighth has been won. The walk goes on to the tenth stage, where the last of
+// the features is announced, on a short phone and on a window held sideways.
+TEST_P(HandAlongTheWholeChain, HidesNoTextOfWhatItPointsAtTakesItsTapAndLeadsToNoAd) {
+    const auto& [language, window] = GetParam();
+    Screen::FitToWindow(window.first, window.second);
+    std::set<std::string> steps;
+    LaunchWatchingTheHand(language, steps);
+    Walk(
+        [this](auto&&...) {
+            // The patrol has nothing more to teach, and its loot waits for hours.
+            while (!FindHand() && (IsOpen("PatrolClaimUIController") || IsOpen("PatrolUIController"))) {
+                Back();
+                Wait(kGlanceSeconds);
+            }
+        },
+        [] {
+            const auto player = PlayerDataArchive::Instance();
+            return player->Data_1_13.is_boss_dungeon_open && player->Data_1_14.is_collection_open && !FindHand();
+        });
+    EXPECT_TRUE(PlayerDataArchive::Instance()->Data_1_13.is_chapter_pass_guide);
+    EXPECT_GT(steps.size(), 12u);
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndWindows, HandAlongTheWholeChain,
+                         testing::Combine(testing::Range(0, ToInt(LocalizationManager::LanguageType::Count)),
+                                          testing::Values(std::pair{540, 960}, std::pair{1280, 720})));
 
 class QuickFingerRoad : public NewPlayerRoad, public testing::WithParamInterface<float> {};
 

@@ -53,10 +53,10 @@ TEST_F(Roster, ANewPlayerOwnsThreeUnitsAndNothingElse) {
         EXPECT_TRUE(unit.is_unlocked && !unit.is_new) << EnumName(starter);
     }
 
-    // The helpers that other units summon are owned with them and counted for nothing.
-    for (const UnitType helper : {UnitType::Mini_Golem, UnitType::King_Goblin, UnitType::Knight_Goblin}) {
-        UnitDataArchive::Instance()->UnitDict.at(helper).Unlock();
-        EXPECT_EQ(UnitDataArchive::Instance()->GetUnlockedUnitCount(), 3) << EnumName(helper);
+    // The troops that other units summon are owned with them and counted for nothing.
+    for (const UnitType summoned : {UnitType::Mini_Golem, UnitType::King_Goblin, UnitType::Knight_Goblin}) {
+        UnitDataArchive::Instance()->UnitDict.at(summoned).Unlock();
+        EXPECT_EQ(UnitDataArchive::Instance()->GetUnlockedUnitCount(), 3) << EnumName(summoned);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "config/shop/AutoPopupConfig.h"
 #include "data/FeatureTest.h"
 #include "data/shop/PurchaseDataArchive.h"
+#include "services/publisher/Tessaline.h"
 
 namespace bf {
 namespace {
@@ -78,6 +79,44 @@ TEST_F(AutomaticPopups, EachOfferWaitsForItsStageAndEndsWithWhatItSells) {
                       Kind::DestroyerPackage, Kind::ChapterPackage_Single, Kind::DragonPackage}) {
         EXPECT_FALSE(isOffered(kind)) << EnumName(kind);
     }
+}
+
+TEST_F(AutomaticPopups, ALaunchShowsNoMoreThanTheRemoteCapAndNothingThatIsSwitchedOff) {
+    auto& remote = const_cast<TessalineGameConfig&>(Tessaline::gameConfig());
+    const int cap = remote.pu_count_max;
+    ClearStagesUpTo(1, 8);
+    const std::vector rows{Row(Kind::Attendance, Place::Launch, 1, 1, 3),
+                           Row(Kind::EpicRoulette, Place::Launch, 2, 1, 3),
+                           Row(Kind::ThreeDaysPackage, Place::Launch, 3, 1, 3)};
+
+    remote.pu_count_max = 2;
+    UseTable(rows);
+    EXPECT_THAT(Ask(Place::Launch), ElementsAre(Kind::Attendance, Kind::EpicRoulette));
+    EXPECT_THAT(Ask(Place::Launch), ElementsAre(Kind::ThreeDaysPackage)) << "the third waited for its turn";
+
+    remote.pu_count_max = 0;
+    UseTable(rows);
+    EXPECT_THAT(Ask(Place::Launch), ElementsAre(Kind::Attendance));
+    EXPECT_THAT(Ask(Place::Launch), IsEmpty()) << "only the first group is tried";
+
+    remote.pu_count_max = 3;
+    auto switchedOff = Row(Kind::Attendance, Place::Launch, 1);
+    switchedOff.offStage = Stage{Enums::StageDifficulty::Normal, 1, 8};
+    UseTable({switchedOff, Row(Kind::UnitUpgradePackage, Place::Launch, 2),
+              Row(Kind::DailyUnitPackage, Place::Launch, 3), Row(Kind::HeroUpgradePackage, Place::Launch, 4)});
+    EXPECT_THAT(Ask(Place::Launch), IsEmpty())
+        << "a cleared stage ends a row, and upgrade and daily unit offers never open by themselves";
+
+    UseTable(rows);
+    Ask(Place::Launch);
+    auto stored = AutoPopupDataArchive::Instance()->GetResponseData();
+    AutoPopupDataArchive::Instance()->SetData(stored);
+    EXPECT_THAT(Ask(Place::Launch), IsEmpty()) << "a sound record keeps its timers";
+    stored.current_popup_group_defeat = 0;
+    AutoPopupDataArchive::Instance()->SetData(stored);
+    EXPECT_THAT(Ask(Place::Launch), ElementsAre(Kind::Attendance, Kind::EpicRoulette, Kind::ThreeDaysPackage))
+        << "a record without a defeat group starts over";
+    remote.pu_count_max = cap;
 }
 
 }  // namespace

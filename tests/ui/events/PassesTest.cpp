@@ -20,6 +20,8 @@
 #include "ui/events/season_pass/SeasonPassUIController.h"
 #include "ui/events/star_pass/AchievementScrollViewController.h"
 #include "ui/events/star_pass/AchievementUIController.h"
+#include "ui/events/star_pass/PremiumPackageUiController.h"
+#include "ui/shop/purchase/RewardRow.h"
 
 namespace bf {
 
@@ -186,6 +188,36 @@ TEST_F(PassScreens, TheStarPassSellsItsTrackOnceAndReachesItsLastRowWithFewViews
     EXPECT_LE(screen.GetAllInChildren<AchievementItem>(true).size(), 13u);
     Go("AchievementUIController/close");
     EXPECT_TRUE(IsTappable("menu/open"));
+}
+
+// The star pass's offer lists every premium reward of its track, units first and then each other kind summed, the
+// greater kind first; the Normal offer also lists what the player could claim at once, which stages that keep no stars
+// leave at the rows that need none.
+TEST_F(PassScreens, TheStarPassOfferSumsItsPremiumRewardsUnitsFirstAndShowsWhatNeedsNoStars) {
+    using enum Enums::ItemIndex;
+    using Enums::StageDifficulty;
+    Start({1, 8});
+    AchievementConfig::SetConfig(
+        {{1, 0, {}, {Gold, 100}}, {2, 0, {}, {Unit, 7}}, {3, 4, {}, {Gold, 200}}, {4, 8, {}, {Gold, 300}}},
+        {{1, 0, {}, {Gold, 50}}, {2, 3, {}, {Diamond, 5}}});
+    const auto shelves = [](StageDifficulty difficulty) {
+        std::vector<RewardList> shown;
+        const auto popup = AchievementUIController::Of(difficulty)->currentPremiumPackageUI;
+        for (const auto& row : popup->GetNode().GetAllInChildren<RewardRow>()) {
+            if (!row->IsActiveInHierarchy()) continue;
+            RewardList rewards;
+            for (const auto& cell : row->Cells()) rewards.push_back(cell->itemData);
+            shown.push_back(rewards);
+        }
+        return shown;
+    };
+    Open("PremiumPackageUiController");
+    EXPECT_THAT(shelves(StageDifficulty::Normal),
+                testing::ElementsAre(RewardList{{Unit, 7}, {Gold, 600}}, RewardList{{Unit, 7}, {Gold, 100}}));
+    Back();
+    Wait(2);
+    Open("PremiumPackageUiController:hard");
+    EXPECT_THAT(shelves(StageDifficulty::Hard), testing::ElementsAre(RewardList{{Diamond, 5}, {Gold, 50}}));
 }
 
 TEST_F(PassScreens, EveryTrackOfBothSeasonPassesIsBoughtOnceAndClaimedOnce) {

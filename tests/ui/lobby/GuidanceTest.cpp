@@ -270,6 +270,41 @@ TEST_F(Guidance, AnAttachedBubbleStaysOnScreenAndGoesAway) {
     EXPECT_FALSE(bubble->IsActiveSelf());
 }
 
+// The bubble over a target on the left edge of the sheet: its tail still points at the target. It counts its three
+// seconds on the real clock, paused game or not, from the latest play; a stop leaves it invisible until the next play.
+TEST_F(Guidance, AnAttachedBubbleCountsFromItsLatestPlayOnTheRealClockAndPointsAtItsTarget) {
+    auto sheet = Sheet();
+    Ref<AttachedBubbleText> bubble;
+    scene::BuildApart([&] { bubble = AttachedBubbleText::Build(sheet); });
+    const Ref<Node> target = sheet.Group().Over(kit::kLeft, {40, 0});
+    Node& shown = bubble->GetNode();
+    const auto play = [&] { bubble->PlayBubbleText(target, 50, "A rather long explanation"); };
+    Time::SetScale(0);
+
+    play();
+    Wait(1);
+    const Node& tail = *shown.ChildNodes().back();
+    EXPECT_NEAR(shown.WorldRect().min.x, sheet->WorldRect().min.x, 0.01);
+    EXPECT_NEAR(tail.WorldRect().Center().x, target->Position().x, 0.01);
+    play();
+    Wait(2.5);
+    EXPECT_TRUE(shown.IsActiveSelf());
+    EXPECT_EQ(shown.Scale().x, 1) << "the second play restarted the three seconds";
+    Wait(0.9);
+    EXPECT_FALSE(shown.IsActiveSelf());
+
+    play();
+    Wait(0.1);
+    bubble->StopBubbleText();
+    Wait(3.5);
+    EXPECT_TRUE(shown.IsActiveSelf());
+    EXPECT_EQ(shown.Scale().x, 0);
+    play();
+    Wait(0.5);
+    EXPECT_EQ(shown.Scale().x, 1);
+    Time::SetScale(1);
+}
+
 // A bubble wider than its room, over a target on the room's right, stands against the room's right edge.
 TEST_F(Guidance, ABubbleWiderThanItsRoomKeepsItsRightEdgeInside) {
     auto room = Sheet().Group().Size(400, 800);

@@ -2,10 +2,12 @@
 #include "battle/flow/GameManager.h"
 #include "core/Constants.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/widgets/SpriteChangeController.h"
 #include "data/cloud/BFNetworkManager.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/popups/AutoPopupDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
+#include "data/roster/UnitDataArchive.h"
 #include "data/time/Calendar.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
@@ -14,6 +16,7 @@
 #include "ui/shop/offers/card_offers/CardOfferPopup.h"
 #include "ui/shop/offers/shared/Offers.h"
 #include "ui/shop/offers/shared/PageControl.h"
+#include "ui/shop/offers/units/UnitPackageUIController.h"
 #include "ui/shop/offers/upgrade/UnitUpgradePackageUIController.h"
 
 namespace bf {
@@ -499,6 +502,63 @@ TEST_F(OffersTest, UnitOffersTurnBySwipeAndSurviveAPreview) {
     EXPECT_TRUE(UnitDataArchive::Instance()->IsUnlocked(Enums::UnitType::Dragon));
     Press("UnitPackageUIController/close");
     EXPECT_EQ(TopBar(), TopState::Main);
+}
+
+// A player past Normal 2-3 who already owns some of the three units: the popup pages through the others, lights the dot
+// of the page shown, and wraps round at either end.
+TEST_F(OffersTest, TheUnitOfferLightsTheDotOfItsPageAndSwipesRoundTheOffersStillOnSale) {
+    using Enums::UnitType;
+    const auto shown = [] { return Text("UnitPackageUIController/bgImage/Popup/text#2"); };
+    const auto litDot = [] {
+        const Node* pages = nullptr;
+        const std::function<void(const Node&)> find = [&](const Node& node) {
+            for (const auto& child : node.ChildNodes())
+                child->name == "pages" ? void(pages = child.get()) : find(*child);
+        };
+        find(UnitPackageUIController::Instance()->GetNode());
+        if (!pages || !pages->IsActiveInHierarchy()) return std::string("none");
+        std::string dots;
+        for (const auto& dot : pages->ChildNodes())
+            if (dot->IsActiveSelf()) dots += dot->Get<SpriteChangeController>()->SpriteIndex() ? "*" : ".";
+        return dots;
+    };
+    struct Case {
+        std::vector<UnitType> owned;
+        UnitType opensOn;
+        std::vector<std::pair<std::string, std::string>> pages;  // shown first, then after each swipe to the left
+    };
+    const Case cases[] = {
+        {{}, UnitType::Dragon, {{"Dragon", "..*"}, {"Destroyer", "*.."}, {"Samurai", ".*."}}},
+        {{UnitType::Destroyer}, UnitType::Samurai, {{"Samurai", "*."}, {"Dragon", ".*"}, {"Samurai", "*."}}},
+        {{UnitType::Samurai}, UnitType::Samurai, {{"Destroyer", "*."}, {"Dragon", ".*"}}},
+        {{UnitType::Samurai, UnitType::Destroyer}, UnitType::Dragon, {{"Dragon", "none"}, {"Dragon", "none"}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("opened on {} owning {}", EnumName(test.opensOn), test.owned.size()));
+        Start({.chapter = 2, .stage = 3, .prepare = [&] {
+                   for (UnitType unit : test.owned) UnitDataArchive::Instance()->UnitDict.at(unit).Unlock();
+               }});
+        UnitPackageUIController::Instance()->SetOnUI(test.opensOn);
+        Wait(0.6);
+        for (const auto& [title, dots] : test.pages) {
+            EXPECT_EQ(shown(), title);
+            EXPECT_EQ(litDot(), dots) << title;
+            Drag({440, 500}, {100, 500});
+            Wait(0.3);
+        }
+        Drag({100, 500}, {440, 500});
+        Wait(0.3);
+        EXPECT_EQ(shown(), test.pages.back().first) << "a swipe to the right turns back";
+    }
+    Start({.chapter = 2, .stage = 3, .prepare = [] {
+               for (UnitType unit : UnitPackageUIController::kPages)
+                   UnitDataArchive::Instance()->UnitDict.at(unit).Unlock();
+           }});
+    for (const UnitType unit : {UnitType::Destroyer, UnitType::Samurai, UnitType::Dragon, UnitType::None}) {
+        UnitPackageUIController::Instance()->SetOnUI(unit);
+        Wait(0.6);
+        EXPECT_FALSE(IsOpen("UnitPackageUIController")) << EnumName(unit);
+    }
 }
 
 TEST_F(OffersTest, ASixthCountedIconTurnsTheColumnIntoAFolder) {

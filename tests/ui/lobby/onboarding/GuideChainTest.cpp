@@ -1,4 +1,6 @@
+#include "battle/combat/skills/SkillAreaSpriteManager.h"
 #include "battle/combat/skills/SkillManager.h"
+#include "battle/flow/BrackenfellManager.h"
 #include "battle/flow/GameManager.h"
 #include "battle/units/roster/UnitManager.h"
 #include "battle/units/unit/BaseUnit.h"
@@ -8,6 +10,8 @@
 #include "drive/Hand.h"
 #include "drive/view/ScreenReader.h"
 #include "drive/view/ScreenView.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "harness/GameTest.h"
 #include "support/record/Json.h"
@@ -246,6 +250,31 @@ TEST_F(GuideChain, TheSkillLessonEndsOnceThoughBothTheDragAndTheEnemyEnd) {
     enemy->OnDeath({});
     WaitForSaves();
     EXPECT_EQ(TakeEvents("TrackTutorialStep").size(), 1u);
+}
+
+// A player who takes the meteor and casts it at once, before the lesson has shown how: no hand comes, and the lesson
+// is learnt and the battle goes on as soon as the save is through.
+TEST_F(GuideChain, AMeteorCastBeforeTheLessonShowsHowEndsItWithoutAHand) {
+    StartWithout(2, {&PlayerData_1_13::is_skill_use_tutorial});
+    TapWhenReady("MainMenuUIController/play");
+    ASSERT_TRUE(WaitUntil([] { return FindHand().has_value(); }));
+    FollowHand(*this);
+    ASSERT_TRUE(WaitUntil([] { return !IsOpen("ChoiceUIController_AB"); }));
+    TakeEvents();
+    ASSERT_TRUE(WaitUntil([] { return IsTappable("MainBattleUIController/skills/skill"); }, 4));
+    const Vec2 button = TapPixel("MainBattleUIController/skills/skill");
+    Drag(button, Screen::ToPixel(Camera::Main()->WorldToScreen(SkillAreaSpriteManager::AllowedArea().Center())));
+    Wait(0.5);
+    ASSERT_EQ(SkillManager::Instance()->GetSkillCont(Enums::Skill::Meteor)->SkillUseCount, 1);
+    Wait(6);
+    WaitForSaves();
+    EXPECT_FALSE(FindHand());
+    EXPECT_FALSE(IsTaught());
+    EXPECT_EQ(DbGet("user_data_live/$user/player/data_1_13/is_skill_use_tutorial"), true);
+    EXPECT_FALSE(BrackenfellManager::Instance()->isGamePause());
+    std::vector<std::string> steps;
+    for (const Json& event : TakeEvents("TrackTutorialStep")) steps.push_back(event.at("step"));
+    EXPECT_THAT(steps, testing::ElementsAre("050_skill_use_complete"));
 }
 
 // The battle stays touchable during the lesson; a popup over it hides the hand, which would point at a skill out of

@@ -4,6 +4,7 @@
 
 #include "config/quests/ChallengeSpecificConfig.h"
 #include "config/quests/ChallengeTypeConfig.h"
+#include "core/QuenUtility.h"
 #include "data/castle/CastleDataArchive.h"
 #include "data/cloud/BFNetworkManager.h"
 #include "data/dungeon/DungeonDataArchive.h"
@@ -129,6 +130,7 @@ void ChallengeDataArchive::SetData(const std::vector<Challenge>& res,
     challengeClearCount = res_clear_count.value_or(ChallengeClearCount{});
     if (!res_clear_count) {
         SetClearCount(isNewPlayer);
+        QuenUtility::LogFormat("clear Count : {}", Enums::EndPoint::QA, challengeClearCount.challenge_clear_count);
         MarkDirty();
     }
 }

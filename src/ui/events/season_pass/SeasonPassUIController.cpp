@@ -1,6 +1,7 @@
 #include "ui/events/season_pass/SeasonPassUIController.h"
 
 #include "config/passes/SeasonPassTypeConfig.h"
+#include "core/QuenUtility.h"
 #include "core/assets/ItemSpriteContainer.h"
 #include "data/passes/SeasonPassDataArchive.h"
 #include "data/player/PlayerDataArchive.h"
@@ -166,6 +167,8 @@ void SeasonPassUIController::RefreshCutLine() {
 void SeasonPassUIController::AskToUnlockStep() {
     if (const auto price = NextStepPrice())
         UnlockConfirmUIController::Instance()->SetOnUI(*price, [this] { UnlockStep(); });
+    else
+        QuenUtility::Log("Already max step reached.", Enums::EndPoint::QA);
 }
 
 void SeasonPassUIController::UnlockStep() {

@@ -258,7 +258,8 @@ protected:
 
 // Past the patrol the lobby's guide still points twice: at the chapter pass's rewards once the seventh stage has been
 // played, and at the collection once the eighth has been won. The walk goes on to the tenth stage, where the last of
-// the features is announced, on a short phone and on a window held sideways.
+// the features is announced, on a short phone and on a window held sideways; a battle that no lesson holds is won
+// once it has begun, as the road is about the hand and not about the fight.
 TEST_P(HandAlongTheWholeChain, HidesNoTextOfWhatItPointsAtTakesItsTapAndLeadsToNoAd) {
     const auto& [language, window] = GetParam();
     Screen::FitToWindow(window.first, window.second);
@@ -266,6 +267,7 @@ TEST_P(HandAlongTheWholeChain, HidesNoTextOfWhatItPointsAtTakesItsTapAndLeadsToN
     LaunchWatchingTheHand(language, steps);
     Walk(
         [this](auto&&...) {
+            CutBattleShort(true);
             // The patrol has nothing more to teach, and its loot waits for hours.
             while (!FindHand() && (IsOpen("PatrolClaimUIController") || IsOpen("PatrolUIController"))) {
                 Back();

@@ -60,27 +60,22 @@ TEST_F(Analytics, UpgradesTellTheirKindTheLevelsGainedAndWhereTheyStarted) {
         Json params;
         Json upgrade;
     };
+    // The Knight at level 4 and promotion 2, after an upgrade of this kind that took these cards.
+    const auto knightUpgrade = [](const char* kind, int unitCards, int masterCards, int gets) {
+        return Json{{"type", kind}, {"use_unit_card", unitCards}, {"use_master_card", masterCards}, {"gets", gets},
+                    {"level", 4},   {"ascension_level", 2}};
+    };
     const Case cases[] = {
         {[] { Events::WarriorUpgrade(Enums::UnitType::Knight, true, 0, 0, 1, 4, 2); },
          "warrior_upgrade",
          "Knight",
          {1, 0, 0},
-         {{"type", "ascension"},
-          {"use_unit_card", 0},
-          {"use_master_card", 0},
-          {"gets", 1},
-          {"level", 4},
-          {"ascension_level", 2}}},
+         knightUpgrade("ascension", 0, 0, 1)},
         {[] { Events::WarriorUpgrade(Enums::UnitType::Knight, false, 6, 3, 2, 4, 2); },
          "warrior_upgrade",
          "Knight",
          {2, 0, 0},
-         {{"type", "stats"},
-          {"use_unit_card", 6},
-          {"use_master_card", 3},
-          {"gets", 2},
-          {"level", 4},
-          {"ascension_level", 2}}},
+         knightUpgrade("stats", 6, 3, 2)},
         {[] { Events::HeroUpgrade(Enums::HeroType::Hero_Seraph, 1, 7); },
          "hero_upgrade",
          "Hero_Seraph",

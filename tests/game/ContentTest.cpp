@@ -187,6 +187,36 @@ TEST_F(Content, KeepsEveryNumberOnTheLineOfItsUnit) {
     }
 }
 
+// Each language names a stage, a level and a dungeon's level one way, and not with a word that it keeps for another
+// of them: a French stage is an "étape" beside a card's "niveau", a German level a "Level" beside a "Stufe" to win, a
+// Chinese level label "Lv." as on the hero's abilities. A text is taken as naming the thing when its English one does.
+TEST_F(Content, NamesEachStageAndLevelAsTheRestOfItsLanguageDoes) {
+    struct Rival {
+        const char* language;
+        const char* english;
+        const char* word;
+    };
+    const char* const kLevel = R"re(\blevels?\b|\bLv\b)re";
+    const Rival rivals[] = {
+        {"fr", R"re(\bstages?\b)re", "niveau"},
+        {"de", kLevel, R"re(stufe|\bSt\.|Ebene)re"},
+        {"ko", kLevel, "단계"},
+        {"tw", kLevel, "層"},
+        {"cn", kLevel, "层"},
+        {"tw", R"re(^Lv\. ?\*$)re", "級"},
+        {"cn", R"re(^Lv\. ?\*$)re", "级"},
+    };
+    const auto english = YAML::LoadFile(ContentPath("text/en.yaml"));
+    for (const Rival& rival : rivals) {
+        const std::regex names(rival.english, std::regex::icase), word(rival.word, std::regex::icase);
+        for (const auto& text : YAML::LoadFile(ContentPath(fmt::format("text/{}.yaml", rival.language)))) {
+            if (!std::regex_search(english[text.first.Scalar()].Scalar(), names)) continue;
+            EXPECT_FALSE(std::regex_search(text.second.Scalar(), word))
+                << text.first.Scalar() << " in " << rival.language << ": " << text.second.Scalar();
+        }
+    }
+}
+
 // Japanese and Chinese write "！" and "：" at the width of their letters, as almost every text here does; a half-width
 // "!" or ": " beside a kana or a hanzi stands out as a typing slip.
 TEST_F(Content, PunctuatesJapaneseAndChineseAtTheWidthOfTheirLetters) {

@@ -572,6 +572,20 @@ TEST_F(OffersTest, ASixthCountedIconTurnsTheColumnIntoAFolder) {
     EXPECT_TRUE(IsTappable("offers/unfold"));
 }
 
+// The promotion is one of six counted icons when its week ends in the open lobby. Its icon goes at once, and the
+// column keeps its folder until the next that lays it out: the no-ads icon, within the second.
+TEST_F(OffersTest, ThePromotionIconLeavesTheColumnToBeLaidOutByTheOthers) {
+    Start({.chapter = 1, .stage = 20, .cardLevel = 4, .prepare = StartUpgradeOffer});
+    ASSERT_TRUE(IsVisible("offers/promotionOffer"));
+    ASSERT_TRUE(IsVisible("offers/unfold"));
+    PlayerDataArchive::Instance()->PromotionPackageExpiredTime = calendar::Now();
+    offers::Icons()->promotionPackageIcon->RefreshUI();
+    EXPECT_FALSE(IsVisible("offers/promotionOffer"));
+    EXPECT_TRUE(IsVisible("offers/unfold"));
+    Wait(1.1);
+    EXPECT_FALSE(IsVisible("offers/unfold"));
+}
+
 TEST_F(OffersTest, TheUnfoldedColumnShowsItsCaptionsWholeAndCoversNoTextInEveryLanguageOnShortAndTallWindows) {
     using Language = LocalizationManager::LanguageType;
     const Action withTimedPackage = [] {

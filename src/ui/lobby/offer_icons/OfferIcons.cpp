@@ -56,9 +56,13 @@ void OfferIcon::OnCreate() {
 void OfferIcon::RefreshUI() { Show(false, false); }
 
 void OfferIcon::Show(bool isShown, bool isLit) {
+    ShowInPlace(isShown, isLit);
+    iconScrollView->SetOnOffLeftScrollView();
+}
+
+void OfferIcon::ShowInPlace(bool isShown, bool isLit) {
     SetActive(isShown);
     if (isShown) notiObject->SetActive(isLit);
-    iconScrollView->SetOnOffLeftScrollView();
 }
 
 void NoAdsIcon::OnCreate() {
@@ -126,7 +130,7 @@ void PromotionPackageIcon::OnCreate() {
 void PromotionPackageIcon::RefreshUI() {
     const DateTime expiry = Player()->PromotionPackageExpiredTime;
     const bool isRunning = expiry > calendar::Now() && !offers::IsOwned(Promotion_Package_Bonus);
-    Show(isRunning, Player()->promotionPackageNotiActiveTime <= calendar::Now());
+    ShowInPlace(isRunning, Player()->promotionPackageNotiActiveTime <= calendar::Now());
     if (isRunning && std::exchange(armedExpiry, expiry) != expiry)
         expiryTurn.Arm(this, expiry, [this] { RefreshUI(); });
 }

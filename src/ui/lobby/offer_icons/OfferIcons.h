@@ -29,7 +29,10 @@ public:
 protected:
     void OnCreate() override;
     virtual void OpenOffer() {}
+    /// Shows or hides the icon and lights its dot while shown, then lays the column out again.
     void Show(bool isShown, bool isLit);
+    /// The same, leaving the column's layout to the next one that lays it out.
+    void ShowInPlace(bool isShown, bool isLit);
 };
 
 /// Ad removal, until it is bought.
@@ -77,6 +80,7 @@ private:
 };
 
 /// The week of promotion packages. It hides as the week ends, also when a clock set back has brought that end nearer.
+/// It leaves the column's layout to the lobby's refresh and the no-ads icon's, which comes every second.
 class PromotionPackageIcon : public OfferIcon {
 public:
     void RefreshUI() override;

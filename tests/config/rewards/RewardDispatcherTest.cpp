@@ -2,6 +2,7 @@
 
 #include "config/heroes/HeroConfig.h"
 #include "config/rewards/CollectionConfig.h"
+#include "config/rewards/NewDropConfig.h"
 #include "config/units/NewCardConfig.h"
 #include "config/units/UnitConfig.h"
 #include "data/PlayerSession.h"
@@ -112,6 +113,68 @@ TEST_F(Rewards, RandomExperienceIsSharedWholeAmongWhatThePlayerOwns) {
         ASSERT_EQ(total, amount);
     }
     EXPECT_THAT(kindsSeen, testing::ElementsAre(ItemIndex::Card, ItemIndex::Skill_Exp));
+}
+
+// Only the first entry of random experience with no factor is shared out, at the end of the list; whatever else the
+// list holds comes back as it was.
+TEST_F(Rewards, RandomExperienceSharesOutItsFirstEntryAndLeavesTheRestAsItWas) {
+    const ItemCount gold{ItemIndex::Gold, 4};
+    const ItemCount namedCard{ItemIndex::Card, 2, 7};
+    const ItemCount second{ItemIndex::Random_EXP, 4};
+    const ItemCount aimed{ItemIndex::Random_EXP, 5, 3};
+    const struct {
+        RewardList list;
+        RewardList untouched;
+        int shared;
+    } cases[] = {
+        {{gold, aimed, namedCard}, {gold, aimed, namedCard}, 0},
+        {{{ItemIndex::Random_EXP, 1}, gold}, {gold}, 1},
+        {{gold, {ItemIndex::Random_EXP, 6}, second}, {gold, second}, 6},
+    };
+    for (const auto& [list, untouched, shared] : cases) {
+        const RewardList rewards = NewCardConfig::RepairsReward_ToUnitCard(list);
+        ASSERT_GE(rewards.size(), untouched.size());
+        EXPECT_EQ(RewardList(rewards.begin(), rewards.begin() + std::ssize(untouched)), untouched) << shared;
+        int total = 0;
+        for (auto share = rewards.begin() + std::ssize(untouched); share != rewards.end(); ++share) {
+            EXPECT_EQ(share->Kind(), ItemIndex::Card) << shared;
+            total += share->cnt;
+        }
+        EXPECT_EQ(total, shared);
+        const auto recipients = std::ssize(rewards) - std::ssize(untouched);
+        EXPECT_GE(recipients, std::min(shared, 1));
+        EXPECT_LE(recipients, std::min(shared, 3));
+    }
+}
+
+// A player who owns one unit of one tier and no skill gets all of the experience for it, however often it is drawn;
+// tiers that hold nothing the player owns are never drawn, and those that do come by their weights end to end.
+TEST_F(Rewards, RandomExperienceComesOnlyFromTiersWithSomethingOwnedAndARepeatedDrawTakesTheWhole) {
+    constexpr int kUnitTiers[] = {22, 23, 24};
+    constexpr int kSkills = 25;
+    const auto owns = [](const NewDropConfig::Drops& drop) {
+        return UnitDataArchive::Instance()->IsUnlocked(NewCardConfig::CardDict.at(drop.value.factor).unit_id);
+    };
+    for (const int tier : {23, 24}) ASSERT_TRUE(std::ranges::none_of(NewDropConfig::DropsOf(tier), owns)) << tier;
+
+    SkillDataArchive::Instance()->SkillDict.at(Skill::Freeze).Unlock();
+    std::map<int, int> tiers;
+    constexpr int kRolls = 4000;
+    for (int roll = 0; roll < kRolls; ++roll) ++tiers[NewDropConfig::GetRandomCardTier()];
+    EXPECT_THAT(tiers, testing::ElementsAre(testing::Key(22), testing::Key(kSkills)));
+    const double skillWeight = NewDropConfig::DropGroupDict.at(kSkills).group_weight;
+    const double share = skillWeight / (NewDropConfig::DropGroupDict.at(22).group_weight + skillWeight);
+    EXPECT_NEAR(static_cast<double>(tiers[kSkills]) / kRolls, share, 0.03);
+
+    SkillDataArchive::Instance()->SkillDict.at(Skill::Freeze).is_unlocked = false;
+    const auto ownedDrop = *std::ranges::find_if(NewDropConfig::DropsOf(22), owns);
+    for (const int tier : kUnitTiers) {
+        for (auto& drop : NewDropConfig::DropsByGroupDict.at(tier)) {
+            if (drop.idx != ownedDrop.idx) drop.weight = 0;
+        }
+    }
+    EXPECT_EQ(NewCardConfig::RepairsReward_ToUnitCard({{ItemIndex::Random_EXP, 10}}),
+              (RewardList{{ItemIndex::Card, 10, ownedDrop.value.factor}}));
 }
 
 TEST_F(Rewards, PooledCardsGoToAnOwnedUnitThatStillNeedsThem) {

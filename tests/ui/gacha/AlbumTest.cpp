@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <climits>
 
+#include "config/rewards/NewDropConfig.h"
+#include "core/localization/LocalizationManager.h"
 #include "data/time/Calendar.h"
 #include "data/time/ServerTimeManager.h"
 #include "engine/ui/ScrollView.h"
@@ -135,6 +137,55 @@ TEST_F(AlbumTest, TheResourcePacksDropRatesSayEachIsTheChanceOfOneOfItsTwoGifts)
     Wait(0.5);
     EXPECT_EQ(Text("CollectionProbabilityUIController/collection_boost_res_odds_body"),
               "These are the chances of one gift. A pack holds two, never the same one twice.");
+}
+
+// A new season's collection pack waits for a hundred coins: at 99 it says so, and from the hundredth on it stays open
+// for the season, also once they are spent on it. Its cards are new ones, so no duplicate popup follows.
+TEST_F(AlbumTest, TheCollectionPackOpensForTheSeasonAtAHundredCoinsAndItsNewCardsBringNoDuplicates) {
+    const auto lockShown = [] { return IsVisible("collection_pack/lock/collection_boost_res_locked"); };
+    Archive()->AddNormalCoin(CollectionDataArchive::kCoinsToUnlockBoost - 1);
+    Step("AlbumUIController/packs");
+    EXPECT_TRUE(lockShown());
+    EXPECT_EQ(Text("collection_pack/lock/collection_boost_res_locked"),
+              LocalizationManager::Instance()->Format("collection_boost_normal_locked",
+                                                      CollectionDataArchive::kCoinsToUnlockBoost));
+    Step("BoostPackEpicMissionUIController/close");
+
+    Archive()->AddNormalCoin(1);
+    Step("AlbumUIController/packs");
+    EXPECT_FALSE(lockShown());
+    Step("collection_pack/buy");
+    WaitForPanel("BoostPackResultUIController");
+    Step("BoostPackResultUIController/close");
+    EXPECT_FALSE(IsOpen("CollectionDuplicatedUIController"));
+    EXPECT_EQ(album::State().normal_coin, 0);
+    Step("BoostPackEpicMissionUIController/close");
+    Step("AlbumUIController/packs");
+    EXPECT_FALSE(lockShown());
+}
+
+// The resource pack's page gives each gift its share of the gifts' weights, by the gifts' numbers whatever order the
+// design lists them in.
+TEST_F(AlbumTest, TheResourcePacksOddsShareOutItsGiftsWeightsInTheOrderOfTheirNumbers) {
+    const struct {
+        std::vector<int> weights;  ///< as the design lists the gifts: the higher number first
+        std::vector<double> shown;
+    } cases[] = {
+        {{3, 1}, {25, 75}},
+        {{}, {}},
+    };
+    for (const auto& [weights, shown] : cases) {
+        StartAt({.stage = 9});
+        const int group = NewDropConfig::DropTypeDict.at(Enums::DropType::BoostPack_Resource).collection_group.at(0);
+        auto& gifts = NewDropConfig::DropsByGroupDict.at(group);
+        std::ranges::sort(gifts, std::greater{}, &NewDropConfig::Drops::idx);
+        gifts.resize(weights.size());
+        for (size_t gift = 0; gift < gifts.size(); ++gift) gifts[gift].weight = weights[gift];
+
+        OpenScreen("CollectionProbabilityUIController");
+        Wait(0.5);
+        EXPECT_EQ(ShownPercentages("CollectionProbabilityUIController/"), shown) << weights.size() << " gifts";
+    }
 }
 
 TEST_F(AlbumTest, APacksRepeatStandsAsItsOpeningLeftTheCoins) {

@@ -1,6 +1,7 @@
 #include <climits>
 #include <functional>
 #include <map>
+#include <numeric>
 
 #include "config/rewards/NewDropConfig.h"
 #include "config/units/NewCardConfig.h"
@@ -21,6 +22,7 @@
 #include "ui/gacha/boxes/DropBoxItem.h"
 #include "ui/gacha/boxes/DropBoxes.h"
 #include "ui/gacha/odds/GachaInfoUIController.h"
+#include "ui/gacha/odds/GachaInfo_DropRateItem.h"
 #include "ui/gacha/result/GachaResultUIController.h"
 #include "ui/gacha/result/GachaRewardItem.h"
 #include "ui/gacha/summon/DrawInfoUIController.h"
@@ -45,14 +47,6 @@ protected:
             Wait(2);
             if (!IsTappable("GachaResultUIController/close")) Back();
         }
-    }
-
-    static std::vector<double> ShownPercentages() {
-        std::vector<double> shown;
-        for (const UiItem& item : Items()) {
-            if (item.path.find("/percent") != std::string::npos) shown.push_back(std::stod(item.text));
-        }
-        return shown;
     }
 };
 
@@ -400,6 +394,46 @@ TEST_F(DropBoxTest, TheOddsShownAreTheOddsDrawn) {
         for (const auto& [order, picks] : picksByOrder) drawn.push_back(100.0 * picks / kPicks);
         EXPECT_THAT(shown, testing::Pointwise(testing::DoubleNear(0.8), drawn)) << EnumName(box);
     }
+}
+
+// Groups that every opening brings show as certain, without a share of the others' weight; groups that the design
+// ranks alike keep the box's own order; and a row writes a rate with two decimals, or four for a jackpot.
+TEST_F(DropBoxTest, TheOddsPageShowsSureGroupsWholeKeepsTiesInTheBoxsOrderAndWritesItsDecimals) {
+    StartAt({.stage = 5});
+    const auto& groups = dropbox::Row(DropType::EpicBox).drop_group;
+    std::vector<double> weights;
+    for (const int id : groups) weights.push_back(NewDropConfig::DropGroupDict.at(id).group_weight);
+    const double total = std::accumulate(weights.begin(), weights.end(), 0.0);
+    std::vector<double> inBoxOrder;
+    for (const double weight : weights) inBoxOrder.push_back(100 * weight / total);
+
+    const struct {
+        const char* story;
+        std::function<void(NewDropConfig::DropGroup&)> change;
+        std::vector<double> shown;
+    } cases[] = {
+        {"every group sure", [](auto& group) { group.drop_confirm = true; }, std::vector<double>(groups.size(), 100)},
+        {"every group ranked alike",
+         [](auto& group) {
+             group.drop_confirm = false;
+             group.display_order = 1;
+         },
+         inBoxOrder},
+    };
+    for (const auto& [story, change, shown] : cases) {
+        for (const int id : groups) change(NewDropConfig::DropGroupDict.at(id));
+        GachaInfoUIController::Instance()->SetOnUI(DropType::EpicBox);
+        Wait(0.5);
+        EXPECT_THAT(ShownPercentages(), testing::Pointwise(testing::DoubleNear(0.005), shown)) << story;
+    }
+
+    GachaInfoUIController::Instance()->SetOnUI(DropType::EpicBox);
+    const auto row = GachaInfoUIController::Instance()->GetNode().GetInChildren<GachaInfo_DropRateItem>();
+    const auto rate = [&] { return row->GetNode().Find("percent")->Get<Label>()->Text(); };
+    row->SetRateItem("item_detail_text_title_1", 0.125f);
+    EXPECT_EQ(rate(), "12.50%");
+    row->SetRateItem(true, "item_detail_text_title_1", "shop_special_pu_value_percent_text", 0.125f);
+    EXPECT_EQ(rate(), "12.5000%");
 }
 
 // A skip in the flips leaves no card to be heard later. A summon button beyond the gold does nothing; one within it

@@ -3,6 +3,8 @@
 #include "ui/gacha/boost_packs/BoostPackResultUIController.h"
 #include "ui/gacha/presentations/BoxOpeningController.h"
 #include "ui/gacha/presentations/GachaBoxOpeningController.h"
+#include "ui/gacha/result/GachaResultBackgroundColor.h"
+#include "ui/gacha/result/GachaResultUIController.h"
 #include "ui/gacha/result/GachaRewardItem.h"
 #include "ui/gacha/summon/SummonResultUIController.h"
 #include "ui/progression/units/CardItem.h"
@@ -141,6 +143,39 @@ TEST_F(PresentationTest, ABoostPackTearsOpenAndAnOwnedCardTurnsIntoItsCoins) {
     Wait(0.1);
     EXPECT_EQ(shownCards(), 4);
     EXPECT_EQ(shown(std::type_identity<RewardItem>{}), 1);
+}
+
+// The result's background flashes a rarity's bright colour and fades to its dark one: a rarity that comes mid-fade
+// starts again from its own bright colour, a fade of no length lands on the dark colour at once, and a screen that is
+// hidden mid-fade comes back neutral.
+TEST_F(PresentationTest, TheResultsBackgroundFlashesARaritysColourAndFadesOnlyWhileShown) {
+    using Rarity = GachaResultBackgroundColor::GachaRarity;
+    OpenScreen("GachaResultUIController");
+    Wait(3);
+    const auto background = GachaResultUIController::Instance()->GetNode().GetInChildren<GachaResultBackgroundColor>();
+    const auto shown = [&] { return background->targetImage->color; };
+
+    background->ChangeBackgroundColor(Rarity::Rare);
+    Wait(0.5);
+    EXPECT_NE(shown(), background->rareBrightColor);
+    EXPECT_NE(shown(), background->rareDarkColor);
+    background->ChangeBackgroundColor(Rarity::Epic);
+    EXPECT_EQ(shown(), background->epicBrightColor) << "a new rarity mid-fade";
+    Wait(background->transitionDuration + 0.1);
+    EXPECT_EQ(shown(), background->epicDarkColor);
+
+    background->transitionDuration = 0;
+    background->ChangeBackgroundColor(Rarity::Normal);
+    EXPECT_EQ(shown(), background->normalDarkColor) << "a fade of no length";
+
+    background->transitionDuration = 1;
+    background->ChangeBackgroundColor(Rarity::Rare);
+    Wait(0.3);
+    background->GetNode().SetActive(false);
+    EXPECT_EQ(shown(), background->defaultColor) << "hidden mid-fade";
+    Wait(1);
+    background->GetNode().SetActive(true);
+    EXPECT_EQ(shown(), background->defaultColor);
 }
 
 TEST_F(PresentationTest, ASummonFlipsItsCardsATenthOfASecondApart) {

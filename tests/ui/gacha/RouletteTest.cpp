@@ -250,6 +250,70 @@ TEST_F(RouletteTest, TheWheelsOddsListTheJackpotFirstWithItsGuaranteeAndAddUpToA
     EXPECT_NEAR(total, 100, 0.01);
 }
 
+// Without a token the wheel offers its ads until the day's are watched, and then a spin that waits for a token; with
+// tokens, each spin button is there to press once the tokens cover it.
+TEST_F(RouletteTest, TheWheelsButtonsFollowTheTokensHeldAndTheAdsLeft) {
+    const struct {
+        int tokens;
+        bool adsWatched;
+        bool ad, spin1, spin1Tappable, spin10Tappable;
+    } cases[] = {
+        {0, false, true, false, false, false},
+        {0, true, false, true, false, false},
+        {9, false, false, true, true, false},
+        {10, false, false, true, true, true},
+    };
+    for (const auto& [tokens, adsWatched, ad, spin1, spin1Tappable, spin10Tappable] : cases) {
+        SCOPED_TRACE(fmt::format("{} tokens, ads watched: {}", tokens, adsWatched));
+        const auto watchAds = [adsWatched] {
+            while (adsWatched && !purchase::IsBoughtOut(Enums::ProductType::Spin_Token_Ads))
+                purchase::Record(Enums::ProductType::Spin_Token_Ads).BuyPackage();
+        };
+        StartAt({.stage = 8, .balances = {{Item::Token, tokens}}, .prepare = watchAds});
+        OpenWheel();
+        EXPECT_EQ(IsTappable("RouletteUIController/ad"), ad);
+        EXPECT_EQ(IsVisible("spin1"), spin1);
+        EXPECT_EQ(IsTappable("spin1"), spin1Tappable);
+        EXPECT_TRUE(IsVisible("spin10"));
+        EXPECT_EQ(IsTappable("spin10"), spin10Tappable);
+    }
+}
+
+// The page of the wheel's odds lists its drops by number, its jackpot first; a wheel without a jackpot keeps them all
+// in their order, and opening the page again writes it afresh.
+TEST_F(RouletteTest, TheWheelsOddsComeInTheirDropsOrderWithTheJackpotFirstAndAreWrittenAfreshAtEachLook) {
+    StartAt({.stage = 8});
+    OpenWheel();
+    const auto shownPercentages = [this] {
+        Tap("RouletteUIController/info");
+        Wait(0.5);
+        const std::vector<double> shown = ShownPercentages("RouletteInformationUIController/");
+        Tap("RouletteInformationUIController/close");
+        Wait(0.5);
+        return shown;
+    };
+    const auto roulette = RouletteConfig::CurrentRouletteDropType;
+    const int jackpot = RouletteConfig::RouletteDict.at(roulette).roulette_best_id;
+    const auto wheel = NewDropConfig::DropsOf(NewDropConfig::DropTypeDict.at(roulette).drop_group.at(0));
+    std::vector<NewDropConfig::Drops> drops(wheel.begin(), wheel.end());
+    std::ranges::sort(drops, {}, &NewDropConfig::Drops::idx);
+    double total = 0;
+    for (const auto& drop : drops) total += drop.weight;
+    std::vector<double> inDropOrder, jackpotFirst;
+    for (const auto& drop : drops) {
+        const double percent = 100 * drop.weight / total;
+        inDropOrder.push_back(percent);
+        jackpotFirst.insert(drop.idx == jackpot ? jackpotFirst.begin() : jackpotFirst.end(), percent);
+    }
+    ASSERT_NE(jackpotFirst, inDropOrder);
+
+    const auto near = testing::Pointwise(testing::DoubleNear(0.005), jackpotFirst);
+    EXPECT_THAT(shownPercentages(), near);
+    EXPECT_THAT(shownPercentages(), near);
+    RouletteConfig::CurrentJackpotDropIndex_1 = RouletteConfig::CurrentJackpotDropIndex_2 = 0;
+    EXPECT_THAT(shownPercentages(), testing::Pointwise(testing::DoubleNear(0.005), inDropOrder));
+}
+
 TEST_F(RouletteTest, TheGuaranteeGivesTheUnitAndTheWheelThenOffersItsExperience) {
     StartAt({.stage = 8, .balances = {{Item::Token, 10}}});
     GuaranteedDataArchive::Instance()->UseDropBox(RouletteConfig::CurrentRouletteDropType, 59);

@@ -57,6 +57,15 @@ protected:
         }
         return nullptr;
     }
+    /// The rates that the rows of a list of odds show, from the top, in percent; of one panel, or of all that are open.
+    static std::vector<double> ShownPercentages(std::string_view panel = {}) {
+        std::vector<double> shown;
+        for (const UiItem& item : Items()) {
+            if (item.path.find(panel) != std::string::npos && item.path.find("/percent") != std::string::npos)
+                shown.push_back(std::stod(item.text));
+        }
+        return shown;
+    }
     static bool IsPaid(std::string_view path) {
         const auto* product = ProductAround(path);
         return product && product->pay_type == Enums::PayType::Paid;

@@ -557,6 +557,11 @@ TEST_F(Lobby, ThePlainClaimComesAfterTheAdOfferedOnlyOnceTheGameHasRunOnFromTheL
     Time::SetScale(1);
     Wait(2);
     EXPECT_TRUE(IsVisible("StagePlayRewardUIController/receive"));
+
+    GameManager::Instance()->IsDoubleStageRewardAds = false;
+    open();
+    EXPECT_FALSE(IsVisible("StagePlayRewardUIController/double"));
+    EXPECT_TRUE(IsVisible("StagePlayRewardUIController/receive")) << "with no ad to offer, the claim stands at once";
 }
 
 TEST_F(Lobby, ThePickerSelectsOnlyWhatHasBeenReached) {

@@ -281,10 +281,15 @@ TEST_F(Quests, TheFirstAttendanceCyclePaysFromTheNewTableAndLaterOnesFromTheOld)
         ItemConfig::ArrangeRewardList(ChallengeAttendanceConfig::ChallengeAttendanceDict.at(1).attendance_reward));
 }
 
-// A player who comes every day for a week: the seventh day is the last of seven steps and completes the week, and a
-// claim made then reports every day it pays with that day's count and that day's rewards, one pair of lines each.
+// A player who comes every day for a week: the first day opens cycle 1 and is done at once, the seventh day is the last
+// of seven steps and completes the week, and a claim made then reports every day it pays with that day's count and
+// that day's rewards, one pair of lines each.
 TEST_F(Quests, TheSeventhLoginDayCompletesTheWeekAndItsClaimsListTheDaysRewardsInOrder) {
     const auto attendance = AttendanceChallengeDataArchive::Instance();
+    const auto firstDay = QuestReports(ChallengeType::Login);
+    ASSERT_EQ(firstDay.size(), 8u) << "the cycle's seven days made available, then the first done";
+    for (int day = 0; day < 7; ++day) EXPECT_THAT(firstDay[day], testing::StartsWith("quest_available 1 "));
+    EXPECT_EQ(firstDay.back(), "quest_done 1 0 " + Payload("login_day_1", "login", 7, "quest_number", 1));
     for (int day = 2; day <= 6; ++day) PlayUntil(calendar::NextMidnight());
     ASSERT_EQ(attendance->AttendanceDays, 6);
     TakeAnalytics();

@@ -1,4 +1,5 @@
 #include "config/quests/ChallengeDailyWeeklyQuestConfig.h"
+#include "data/player/PlayerDataArchive.h"
 #include "data/quests/DailyChallengeDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "harness/GameTest.h"
@@ -113,6 +114,8 @@ TEST_F(Analytics, BattlesAreTaggedByStageOrDungeonAndHardStagesHaveOnlyActions) 
         "level_choices": [{"name": "a"}, {"name": "b"}], "trait": {"Normal": 0, "Special": 0}})"));
     EXPECT_THAT(Fields(won["extra2"]), ElementsAre("mode", "level_id", "cards", "account_level", "collection_count"));
     EXPECT_EQ(Payload(won["extra2"])["level_id"], "02-04");
+    Events::LevelCompleted({Enums::StageDifficulty::Normal, 2, 4}, true, play);
+    EXPECT_EQ(Payload(OnlyEvent()["extra1"])["clear_type"], "stage_clear_defense");
 
     Events::LevelFailed({Enums::StageDifficulty::Normal, 2, 4}, play);
     const Json failed = OnlyEvent();
@@ -120,10 +123,16 @@ TEST_F(Analytics, BattlesAreTaggedByStageOrDungeonAndHardStagesHaveOnlyActions) 
     EXPECT_EQ(Payload(failed["extra2"])["mode"], "Main");
     EXPECT_EQ(Payload(failed["extra2"])["level_id"], "");
 
+    // A dungeon counts its own levels.
+    auto& counts = PlayerDataArchive::Instance()->LevelCountDict;
+    counts[Enums::GameMode::NormalMode] = {Enums::GameMode::NormalMode, 9};
+    counts[Enums::GameMode::BossMode] = {Enums::GameMode::BossMode, 4};
     Events::LevelExtraFailed(Enums::Dungeon::Boss, 7, play);
     const Json lost = OnlyEvent();
     EXPECT_EQ(lost["tag"], "D-3-7");
+    EXPECT_EQ(lost["number"], 4);
     EXPECT_EQ(Payload(lost["extra2"])["mode"], "Dungeon_Boss");
+    EXPECT_EQ(Payload(lost["extra2"])["level_id"], "D-3-7");
 
     const Stage hard{Enums::StageDifficulty::Hard, 3, 7};
     Events::LevelStarted(hard);
@@ -141,6 +150,10 @@ TEST_F(Analytics, ARaidListsRewardsUnlessGivenUpOrEnteredWithGold) {
         EXPECT_EQ(Payload(result["extra1"])["milestone_count"], "4");
         EXPECT_EQ(result["extra2"].get<std::string>().find("reward_cnt") != std::string::npos, listed);
     }
+    Events::RaidLevel(Enums::RaidBossType::Boss_Tree, 4);
+    const Json milestone = OnlyEvent();
+    EXPECT_EQ(milestone["name"], "event_milestone");
+    EXPECT_EQ(Payload(milestone["extra1"])["mileston_name"], "wave_4");
 }
 
 TEST_F(Analytics, AQuestReportsProgressItsDurationAndItsRewardAsTrailingKeys) {

@@ -108,6 +108,21 @@ TEST_F(BattleFlow, LosingTheFirstStagePaysAndReplaysIt) {
     EXPECT_EQ(PlayerDataArchive::Instance()->DefeatCountBefore2Stage, 1);
 }
 
+// The first stage pays each of a new player's first three defeats on it; the retry after the third leaves the next
+// attempt without pay, and it replays all the same.
+TEST_F(BattleFlow, TheFirstStageStopsPayingItsDefeatsAfterTheThird) {
+    StartAt({1, 0});
+    for (const bool pays : {true, true, true, false}) {
+        SCOPED_TRACE(PlayerDataArchive::Instance()->DefeatCountBefore2Stage + 1);
+        const int gold = Gold();
+        EndBattle(false);
+        LeaveResult();
+        EXPECT_EQ(Gold() > gold, pays);
+        EXPECT_EQ(Flow().CurrentGameState(), State::Play);
+        EXPECT_EQ(Flow().CurrentStage(), Normal(1, 1));
+    }
+}
+
 TEST_F(BattleFlow, AnUndefendedCastleFallsAndTheDefeatStillBringsTheFirstHero) {
     StartAt({1, 1});
     StartBare(Normal(1, 2));
@@ -295,6 +310,37 @@ TEST_F(BattleFlow, GivingUpRecordsNothingAndTheNextBattleInheritsNothing) {
     EXPECT_EQ(Flow().timerBoostAdsCount(), 0);
     EXPECT_LT(Flow().InGameTImer.Value(), 0.1f);
     EXPECT_EQ(Mode().enemyFortress->Hp.Value(), Mode().enemyFortress->MaxHp);
+}
+
+// The end of a battle, won or lost, lists the options picked in that battle alone, in the order they were picked and in
+// the words of the stage action that each pick sent.
+TEST_F(BattleFlow, ABattlesEndListsTheOptionsPickedInItInTheirOrder) {
+    StartAt({.chapter = 1, .stage = 5, .ownsEverything = true});
+    for (const auto& [isVictory, ending] : {std::pair{true, "TrackLevelCompleted"}, {false, "TrackLevelFailed"}}) {
+        SCOPED_TRACE(ending);
+        StartBattle(Normal(1, 6));
+        WaitForChoice();
+        TakeEvents();
+        ASSERT_TRUE(WaitUntil([&] { return AnswerChoice(), IsTappable("MainBattleUIController/pause"); }));
+        for (const auto kind : {Enums::NewChoiceType::Hp_Up, Enums::NewChoiceType::Atk_Up})
+            Choices().GetChoice(ChoiceFor(1, kind));
+        std::vector<std::string> picked;
+        for (const Json& action : TakeEvents("stage_action")) {
+            const std::string tag = action.at("tag");
+            if (tag.find("factor1") != std::string::npos) picked.push_back(tag);
+        }
+        ASSERT_EQ(picked.size(), 3u);
+        EXPECT_THAT(picked[1], testing::StartsWith("Hp_Up, factor1 : "));
+
+        EndBattle(isVictory);
+        const Json ends = TakeEvents(ending);
+        ASSERT_EQ(ends.size(), 1u);
+        const Json payload = ParseJson(ends[0].at("extra1").get<std::string>());
+        std::vector<std::string> listed;
+        for (const Json& choice : payload.at("level_choices")) listed.push_back(choice.at("name"));
+        EXPECT_EQ(listed, picked);
+        LeaveResult();
+    }
 }
 
 TEST_F(BattleFlow, TheSameSeedAndTapsGiveTheSameBattle) {

@@ -10,6 +10,7 @@
 #include "data/quests/ChallengeDataArchive.h"
 #include "data/quests/DailyChallengeDataArchive.h"
 #include "data/quests/SevenDaysQuestDataArchive.h"
+#include "data/quests/WeeklyChallengeDataArchive.h"
 #include "data/time/Calendar.h"
 #include "support/text/Strings.h"
 
@@ -191,6 +192,51 @@ TEST_F(Quests, ClaimedQuestsEarnPointsAndOnlyDailyOnesFeedThePass) {
     EXPECT_TRUE(DbGet(UserPath("challenge_weekly/weekly_challenge_quest/0")).contains("receiveRewardTime"));
 }
 
+// A new player's first second starts the first day and the first week: each board is at period 1 and has counted the
+// day's attendance. The day's quests are then cleared while the switched-off crow quest is not, which does not hold
+// back the report that all are clear; a cleared quest counts no further and says nothing more. On the week's board the
+// crow quest clears, but lights nothing and earns no points.
+TEST_F(Quests, OnlySwitchedOnQuestsCountAndAClearQuestStaysAsItWas) {
+    using Kind = Enums::DailyChallengeType;
+    const auto reports = QuestReports(ChallengeType::Daily);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_THAT(reports.front(), testing::StartsWith("quest_available 1 "));
+    for (const ChallengeType family : {ChallengeType::Daily, ChallengeType::Weekly}) {
+        EXPECT_EQ(QuestBoard::Of(family).Level, 1);
+        EXPECT_EQ(QuestBoard::Of(family).Quests.at(ToInt(Kind::Attendance)).progress, 1);
+    }
+
+    const auto daily = DailyChallengeDataArchive::Instance();
+    QuestBoard& day = *daily;
+    const auto& table = ChallengeDailyWeeklyQuestConfig::DailyQuestDict;
+    const int crow = ToInt(Kind::GetMeatFromAdCrow);
+    ASSERT_EQ(table.at(crow).on_off, 0);
+    for (auto& [kind, quest] : day.Quests) {
+        if (table.at(kind).on_off) quest.progress = table.at(kind).quest_value - 1;
+    }
+    TakeAnalytics();
+    for (auto& [kind, quest] : day.Quests) {
+        if (table.at(kind).on_off) daily->RenewalDailyChallenge(static_cast<Kind>(kind), 1);
+    }
+    const auto completed = QuestReports(ChallengeType::Daily);
+    EXPECT_EQ(
+        std::ranges::count_if(completed, [](const auto& line) { return line.starts_with("all_quest_completed"); }), 1);
+    EXPECT_EQ(day.Quests.at(crow).progress, 0);
+
+    const int victories = day.Quests.at(ToInt(Kind::Victory)).progress;
+    daily->RenewalDailyChallenge(Kind::Victory, 3);
+    EXPECT_EQ(day.Quests.at(ToInt(Kind::Victory)).progress, victories);
+    EXPECT_THAT(QuestReports(ChallengeType::Daily), testing::IsEmpty());
+
+    QuestBoard& week = QuestBoard::Of(ChallengeType::Weekly);
+    WeeklyChallengeDataArchive::Instance()->RenewalWeeklyChallenge(Enums::WeeklyChallengeType::GetMeatFromAdCrow, 100);
+    EXPECT_TRUE(week.Quests.at(crow).isClear) << "a switched-off quest still counts";
+    EXPECT_FALSE(week.ReceivableReward());
+    week.Quests.at(crow).ReceiveReward();
+    EXPECT_EQ(week.Points(), 0);
+    EXPECT_FALSE(week.ReceivableReward());
+}
+
 TEST_F(Quests, AStoredBoardHoldsWhatItStoredAndCountsAMissingKindFromItsFirstAdvance) {
     DbSet(UserPath("challenge_daily"), Json::parse(R"({"last_reset_time": "2026-06-10T00:00:00Z",
         "daily_challenge_quest": [{"challengeType": 99, "progress": 5}, {"challengeType": 10, "progress": 1},
@@ -235,10 +281,15 @@ TEST_F(Quests, TheFirstAttendanceCyclePaysFromTheNewTableAndLaterOnesFromTheOld)
         ItemConfig::ArrangeRewardList(ChallengeAttendanceConfig::ChallengeAttendanceDict.at(1).attendance_reward));
 }
 
-// A player who comes every day for a week: the seventh day is the last of seven steps and completes the week, and a
-// claim made then reports every day it pays with that day's count and that day's rewards, one pair of lines each.
+// A player who comes every day for a week: the first day opens cycle 1 and is done at once, the seventh day is the last
+// of seven steps and completes the week, and a claim made then reports every day it pays with that day's count and
+// that day's rewards, one pair of lines each.
 TEST_F(Quests, TheSeventhLoginDayCompletesTheWeekAndItsClaimsListTheDaysRewardsInOrder) {
     const auto attendance = AttendanceChallengeDataArchive::Instance();
+    const auto firstDay = QuestReports(ChallengeType::Login);
+    ASSERT_EQ(firstDay.size(), 8u) << "the cycle's seven days made available, then the first done";
+    for (int day = 0; day < 7; ++day) EXPECT_THAT(firstDay[day], testing::StartsWith("quest_available 1 "));
+    EXPECT_EQ(firstDay.back(), "quest_done 1 0 " + Payload("login_day_1", "login", 7, "quest_number", 1));
     for (int day = 2; day <= 6; ++day) PlayUntil(calendar::NextMidnight());
     ASSERT_EQ(attendance->AttendanceDays, 6);
     TakeAnalytics();

@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollView.h"
 #include "ui/events/PassScreenTest.h"
 #include "ui/events/chapter_pass/ChapterInfoUIController.h"
+#include "ui/events/chapter_pass/ChapterPassIcon.h"
 #include "ui/events/chapter_pass/ChapterPassOffers.h"
 #include "ui/events/chapter_pass/ChapterPassSection.h"
 #include "ui/events/chapter_pass/ChapterPassUIController.h"
@@ -21,6 +22,7 @@
 #include "ui/events/star_pass/AchievementScrollViewController.h"
 #include "ui/events/star_pass/AchievementUIController.h"
 #include "ui/events/star_pass/PremiumPackageUiController.h"
+#include "ui/lobby/main_menu/MainMenuUIController.h"
 #include "ui/shop/purchase/RewardRow.h"
 
 namespace bf {
@@ -29,6 +31,13 @@ namespace {
 
 using Enums::ProductType;
 using PassScreens = PassScreenTest;
+
+/// Leaves chapter 1's free rewards to claim only below this stage.
+void TakeChapterOneRewardsFrom(int stage) {
+    for (auto& [number, row] : ChapterPassDataArchive::Instance()->ChapterPassDict.at(1)) {
+        if (number >= stage) row.normalReward = true;
+    }
+}
 
 TEST_F(PassScreens, AChapterRewardPaysOnceAndItsPremiumTwinOnlyAfterThePurchase) {
     Start({1, 8});
@@ -93,6 +102,89 @@ TEST_F(PassScreens, AtTheFootOfTheFirstChapterTheFirstTouchOnlyLiftsTheBlock) {
     Tap("stage_3/free");
     Settle();
     EXPECT_TRUE(taken());
+}
+
+// Of the three chapter views, the middle one shows the chapter in view, the one above the next chapter and the one
+// below the previous; below the first chapter there is none. Each chapter's gauge climbs to its best stage.
+TEST_F(PassScreens, ThePassShowsTheChapterInViewBetweenItsNeighboursAndEachGaugeReachesItsBestStage) {
+    Start({.chapter = 1, .stage = 8, .prepare = [] { TakeChapterOneRewardsFrom(4); }});
+    Go("chapterPass");
+    const auto screen = ChapterPassUIController::Instance();
+    const auto sections = screen->GetNode().GetAllInChildren<ChapterPassSection>(true);
+    const auto shown = [&] {
+        std::vector<int> chapters;
+        for (const auto& section : sections) chapters.push_back(section->IsActiveSelf() ? section->Chapter() : 0);
+        return chapters;
+    };
+    EXPECT_EQ(shown(), (std::vector<int>{2, 1, 0})) << "at the foot";
+    const auto content = screen->GetNode().GetInChildren<ScrollView>()->content;
+    // The second chapter is in view from the bottom space, half a chapter and a whole one up.
+    for (const auto& [climbed, view] : {std::pair{15300.f, std::vector<int>{4, 3, 2}},
+                                        {9290.f, std::vector<int>{2, 1, 0}},
+                                        {9310.f, std::vector<int>{3, 2, 1}}}) {
+        content->SetAnchoredPosition({0, -climbed});
+        Wait(0.05);
+        EXPECT_EQ(shown(), view) << climbed;
+    }
+
+    const std::pair<int, float> gauges[] = {{0, 35}, {1, 35}, {2, 215}, {19, 4465}, {20, 4720}};
+    for (const auto& [bestStage, height] : gauges) EXPECT_EQ(ChapterPassSection::GaugeHeight(bestStage), height);
+}
+
+// With its highest reward waiting on the fifth stage, the pass glides there for 0.3 x ln 6 seconds, and the block that
+// holds the player's touches lifts once it has arrived.
+TEST_F(PassScreens, ThePassGlidesToTheHighestWaitingRewardForLongerTheHigherItIs) {
+    Start({.chapter = 1, .stage = 8, .prepare = [] { TakeChapterOneRewardsFrom(6); }});
+    TapWhenReady("chapterPass", 5);
+    const auto content = ChapterPassUIController::Instance()->GetNode().GetInChildren<ScrollView>()->content;
+    const float stageFive = -(4 * 250.f + 450);
+    Wait(0.5);
+    EXPECT_GT(content->AnchoredPosition().y, stageFive + 1) << "still on its way";
+    EXPECT_FALSE(IsTappable("stage_5/free"));
+    Wait(0.1);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, stageFive);
+    EXPECT_TRUE(IsTappable("stage_5/free"));
+}
+
+// The lobby's chapter plate asks to claim while anything of the chapter waits, however far it has come; with nothing
+// waiting it tells the share of the chapter won, on a bar that never shrinks below its stub. The later chapters share
+// the last sceneries.
+TEST_F(PassScreens, TheLobbysChapterPlateAsksToClaimBeforeItTellsHowFarTheChapterHasCome) {
+    // What the player has won is claimed; what lies ahead waits.
+    Start({.chapter = 2, .stage = 5, .prepare = [] {
+               for (auto& [chapter, stages] : ChapterPassDataArchive::Instance()->ChapterPassDict) {
+                   for (auto& [stage, row] : stages) row.normalReward = chapter == 1 || stage <= 5;
+               }
+           }});
+    const auto icon = MainMenuUIController::Instance()->chapterPassIcon;
+    const auto plate = [&](std::string_view name) { return icon->GetNode().Find(fmt::format("chapterPass/{}", name)); };
+    const auto bar = [&] {
+        for (const auto& image : plate("progress")->GetAllInChildren<Image>()) {
+            if (image->GetNode().name == "fill") return image->GetNode().Size().x;
+        }
+        return -1.f;
+    };
+    const struct {
+        int chapter;
+        float width;
+        const char* percent;
+    } progress[] = {{2, 380 * 0.25f, "25%"}, {3, 56, "0%"}};
+    for (const auto& [chapter, width, percent] : progress) {
+        SCOPED_TRACE(chapter);
+        icon->RefreshUI(chapter);
+        EXPECT_TRUE(plate("progress")->IsActiveSelf());
+        EXPECT_FALSE(plate("receivable")->IsActiveSelf());
+        EXPECT_FLOAT_EQ(bar(), width);
+        EXPECT_TRUE(Shows(percent));
+    }
+
+    ChapterPassDataArchive::Instance()->ChapterPassDict.at(2).at(1).normalReward = false;
+    icon->RefreshUI(2);
+    EXPECT_TRUE(plate("receivable")->IsActiveSelf());
+    EXPECT_FALSE(plate("progress")->IsActiveSelf());
+
+    for (const auto& [chapter, clip] : {std::pair{3, "ch_03"}, {8, "ch_08"}, {9, "ch_07"}, {12, "ch_08"}})
+        EXPECT_EQ(MainMenuUIController::ArtworkClip(chapter), clip) << chapter;
 }
 
 TEST_F(PassScreens, AChaptersInfoButtonTellsHowMuchStrongerTheEnemiesOfItsNextStageAre) {

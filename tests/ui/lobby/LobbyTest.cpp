@@ -521,6 +521,11 @@ TEST_F(Lobby, TheAdDoublesAStagesRewardOnlyWhenWatched) {
     TapWhenReady("double");
     CloseAd();
     EXPECT_EQ(Balance(ItemIndex::Gold), gold);
+    // An ad left before its end is a failed one: the popup stays, its button usable again, and says why.
+    Wait(0.2);
+    EXPECT_TRUE(Shows("The ad did not play to its end: no reward. Try again soon."));
+    EXPECT_THAT(Panels(), testing::Not(testing::Contains("LoadingPopup")));
+    EXPECT_TRUE(IsOpen("StagePlayRewardUIController"));
 
     TapWhenReady("double");
     FinishAd();
@@ -552,6 +557,11 @@ TEST_F(Lobby, ThePlainClaimComesAfterTheAdOfferedOnlyOnceTheGameHasRunOnFromTheL
     Time::SetScale(1);
     Wait(2);
     EXPECT_TRUE(IsVisible("StagePlayRewardUIController/receive"));
+
+    GameManager::Instance()->IsDoubleStageRewardAds = false;
+    open();
+    EXPECT_FALSE(IsVisible("StagePlayRewardUIController/double"));
+    EXPECT_TRUE(IsVisible("StagePlayRewardUIController/receive")) << "with no ad to offer, the claim stands at once";
 }
 
 TEST_F(Lobby, ThePickerSelectsOnlyWhatHasBeenReached) {

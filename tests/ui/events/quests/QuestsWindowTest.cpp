@@ -22,6 +22,7 @@
 #include "ui/events/quests/QuestBoardTab.h"
 #include "ui/events/quests/QuestRoutes.h"
 #include "ui/events/seven_days/SevenDaysQuestPopupUIController.h"
+#include "ui/events/seven_days/SevenDaysViews.h"
 #include "ui/lobby/bars/BottomTabUIController.h"
 
 namespace bf {
@@ -321,6 +322,50 @@ TEST_F(QuestsWindow, TheSevenDayEventPaysQuestsChestsAndItsHero) {
     Tap("SevenDaysQuestPopupUIController/hero");
     TapWhenReady("UnitUnlockUIController/close");
     EXPECT_TRUE(HeroDataArchive::Instance()->IsUnlocked(Enums::HeroType::Hero_Kreek));
+}
+
+// On the event's third day the popup opens on the highest day with a quest left to claim, or on the third when all are
+// claimed; a day whose quests are all claimed is done, and its tab cannot be chosen. A stage quest's bar stays empty
+// until the stage is won, however far its count has come.
+TEST_F(QuestsWindow, TheSevenDayPopupOpensOnTheHighestDayLeftToClaimAndAStageQuestFillsOnlyWhenWon) {
+    OpenScreen("SevenDaysQuestPopupUIController");
+    const auto popup = SevenDaysQuestPopupUIController::Instance();
+    const auto event = SevenDaysQuestDataArchive::Instance();
+    constexpr int kQuestsADay = 3;
+    const struct {
+        std::vector<int> claimedDays;
+        int opensOn;
+    } openings[] = {{{1}, 3}, {{1, 3}, 2}, {{1, 2, 3}, 3}, {{}, 3}};
+    for (const auto& [claimedDays, opensOn] : openings) {
+        SCOPED_TRACE(fmt::format("days {} claimed", fmt::join(claimedDays, ", ")));
+        event->dailyQuestRewardDict.clear();
+        for (const int day : claimedDays) {
+            for (int index = kQuestsADay * (day - 1) + 1; index <= kQuestsADay * day; ++index)
+                event->dailyQuestRewardDict.Set(index, {index, true});
+        }
+        popup->CloseUI();
+        popup->SetOnUI();
+        Wait(0.5);
+        EXPECT_EQ(popup->CurrentDay(), opensOn);
+        EXPECT_EQ(Item(DayTab(3)).tappable, std::ranges::find(claimedDays, 3) == claimedDays.end())
+            << "a finished day is done";
+    }
+
+    // Day 3's stage quest asks for stage 1-6, with 4 of 6 counted; day 2's asks for 1-4, which is won.
+    const auto stageQuestBar = [&] {
+        const auto rows = popup->GetNode().GetAllInChildren<SevenDays_QuestUI>();
+        for (const auto& image : rows.at(1)->GetNode().GetAllInChildren<Image>()) {
+            if (image->GetNode().name == "fill") return image->GetNode().Size().x;
+        }
+        return -1.f;
+    };
+    EXPECT_EQ(stageQuestBar(), SevenDays_QuestUI::kEmptyGauge);
+    TapWhenReady(DayTab(2));
+    Wait(0.5);
+    EXPECT_EQ(stageQuestBar(), SevenDays_QuestUI::kFullGauge);
+    TapWhenReady(DayTab(2));
+    Wait(0.5);
+    EXPECT_EQ(popup->CurrentDay(), 2) << "the chosen day's tab again";
 }
 
 TEST_F(QuestsWindow, TheOpenSevenDayPopupUnlocksEachNewDayAtUtcMidnight) {

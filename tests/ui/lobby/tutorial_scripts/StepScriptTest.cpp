@@ -148,11 +148,12 @@ protected:
         return !IsVisible("TutorialUIController/anywhere") || IsTappable("TutorialUIController/anywhere");
     }
 
-    static bool IsBubbleOnFocus() {
+    /// The bubble or the hint lies over the part of the screen that the step shows.
+    static bool IsOnFocus(std::string_view part) {
         const Node& overlay = TutorialUIController::Instance()->GetNode();
-        const auto hole = overlay.Find("bgImage/focus"), bubble = overlay.Find("bgImage/speech");
-        return hole->IsActiveInHierarchy() && bubble->IsActiveInHierarchy() &&
-               !hole->WorldRect().Intersection(bubble->WorldRect()).IsEmpty();
+        const auto hole = overlay.Find("bgImage/focus"), shown = overlay.Find(part);
+        return hole->IsActiveInHierarchy() && shown->IsActiveInHierarchy() &&
+               !hole->WorldRect().Intersection(shown->WorldRect()).IsEmpty();
     }
 
     /// Touches where the script asks until it ends or asks for nothing more. Gives the phases that took a touch, and
@@ -168,7 +169,8 @@ protected:
             const int phase = script.Phase;
             waited[ClassName(script)].emplace(phase, since);
             EXPECT_EQ(OverflowingTexts(), std::vector<std::string>()) << phase;
-            EXPECT_FALSE(IsBubbleOnFocus()) << phase;
+            EXPECT_FALSE(IsOnFocus("bgImage/speech")) << phase;
+            EXPECT_FALSE(IsOnFocus("bgImage/text_tap_to_continue")) << phase;
             // A popup may take a few touches before it closes; a hand takes each.
             const bool isRetry = !tapped.empty() && tapped.back() == phase && !HasHand();
             if (HasHand()) {

@@ -242,12 +242,55 @@ TEST_F(StepScripts, TheUnitUpgradeScriptLevelsTheArcherAndReportsItsSteps) {
     ExpectRun<TutorialUnitUpgrade>({2701, 2702, 2704, 2705}, 2706);
     EXPECT_EQ(CardDataArchive::Instance()->FindByUnit(2)->level.Value(), 1);
     EXPECT_EQ(TakeEvents("TrackTutorialStep").size(), 4u);
+
+    // Started again while the army screen stands on its heroes, it first leads back to the units.
+    WaitForSaves();
+    while (IsOpen("UnitInfoUIController_New")) Back();
+    TapWhenReady("UnitHeroUIController/heroTab");
+    ExpectRun<TutorialUnitUpgrade>({2701, 2702, 2703, 2704, 2705}, 2706);
+    EXPECT_EQ(CardDataArchive::Instance()->FindByUnit(2)->level.Value(), 2);
 }
 
 TEST_F(StepScripts, TheCastleScriptGrantsTheStoneThatItSpends) {
     EnterLobby();
     OpenScreen("EnhanceUIController");
     ExpectRun<TutorialCastleUpgrade>({1601, 1602, 1603}, 1604);
+    EXPECT_EQ(CastleDataArchive::Instance()->CastleData.hp_lv, 1);
+    EXPECT_EQ(WalletDataArchive::Of(Stone).Value(), 90);
+    int grants = 0;
+    for (const Json& event : TakeEvents("TrackEvent")) {
+        if (event.at("name") == "stone_income") {
+            EXPECT_EQ(event.at("extra1"), "tutorial_reward");
+            ++grants;
+        }
+    }
+    EXPECT_EQ(grants, 1);
+}
+
+// Offline, the stone that the castle script grants waits in its step for the save; the retry saves it, the upgrade
+// step follows, and the stone has been granted once.
+TEST_F(StepScripts, TheCastleScriptShowsTheUpgradeOnlyOnceItsGrantIsSaved) {
+    EnterLobby();
+    OpenScreen("EnhanceUIController");
+    auto& castle = Find<TutorialCastleUpgrade>();
+    TakeEvents();
+    SetReachable(false);
+    castle.StartTutorial();
+    for (int phase = 1601; phase <= 1602; ++phase) {
+        ASSERT_TRUE(WaitUntil(HasHand)) << phase;
+        FollowHand(*this);
+    }
+    WaitForPanel("NetworkErrorUIController");
+    Wait(3);
+    EXPECT_EQ(castle.Phase, 1602);
+    EXPECT_FALSE(HasHand());
+
+    SetReachable(true);
+    TapWhenReady("NetworkErrorUIController/retry");
+    ASSERT_TRUE(WaitUntil(HasHand));
+    EXPECT_EQ(castle.Phase, 1603);
+    FollowHand(*this);
+    EXPECT_TRUE(WaitUntil([] { return !IsTaught(); }));
     EXPECT_EQ(CastleDataArchive::Instance()->CastleData.hp_lv, 1);
     EXPECT_EQ(WalletDataArchive::Of(Stone).Value(), 90);
 }

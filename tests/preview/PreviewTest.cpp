@@ -187,6 +187,41 @@ TEST_F(Previews, TheMeteorIsNotCountedAsACast) {
     EXPECT_EQ(casts.current_count, 0);
 }
 
+// The lowest share of its health that each figure of a hero's pass shows before it falls or the pass ends, at most
+// percents: Brita's whirlwind takes three tenths from each knight that closes in, three times, and cuts down the first
+// at once; the musketeers' exchange leaves both lines at 40; Kreek's shell leaves the giant at 60; the archers bring
+// Seraph's giants to 40 and 70 before her tree mends them.
+TEST_F(Previews, TheHeroesBlowsTakeTheirShareOfEachHealth) {
+    struct Row {
+        const char* hero;
+        int id;
+        std::vector<int> lowest;
+    };
+    const Row rows[] = {
+        {"Brita", 2, {10, 10, 10, 10, 100, 100}},
+        {"Sylph", 3, {40, 40, 40, 40, 100, 100}},
+        {"Kreek", 5, {60, 100, 100, 100, 100, 100, 100}},
+        {"Seraph", 8, {40, 70, 100, 100, 100, 100, 100, 100, 100}},
+    };
+    for (const auto& [hero, id, lowest] : rows) {
+        SCOPED_TRACE(hero);
+        Open(Kind::Hero, id);
+        const auto cast = Actors();
+        std::vector<double> least(cast.size(), 1);
+        for (double waited = 0; waited < 4.5; waited += kFrame) {
+            Frames(1);
+            for (size_t i = 0; i < cast.size(); ++i)
+                least[i] = std::min(least[i], cast[i]->stat->Hp.Value() / cast[i]->stat->MaxHp);
+        }
+        std::vector<int> percents;
+        for (const double share : least) percents.push_back(static_cast<int>(std::lround(share * 100)));
+        std::ranges::sort(percents);
+        EXPECT_EQ(percents, lowest);
+        Close();
+        Wait(0.5);
+    }
+}
+
 TEST_F(Previews, AnIdWithoutAScriptLeavesTheStageEmpty) {
     for (const auto& [kind, id] : {std::pair{Kind::Unit, 17}, {Kind::Hero, 0}, {Kind::Skill, 0}, {Kind::Skill, 5}}) {
         PreviewManager::Instance()->PlayPreview(kind, id);

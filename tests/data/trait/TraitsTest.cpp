@@ -5,6 +5,7 @@
 #include "config/traits/TraitTreeConfig.h"
 #include "data/PlayerSession.h"
 #include "data/castle/CastleDataArchive.h"
+#include "data/quests/ChallengeDataArchive.h"
 #include "data/trait/NewTraitDataArchive.h"
 #include "data/trait/TraitDataArchive.h"
 
@@ -150,6 +151,35 @@ TEST_F(Traits, CastleLevelsCostStoneAndGoldUpToTheirTop) {
     EXPECT_EQ(Balance(ItemIndex::Stone), 97);
     EXPECT_EQ(Balance(ItemIndex::Gold), 60);
     EXPECT_EQ(Balance(ItemIndex::Diamond), 100);
+}
+
+// The fortress challenge counts the levels of both tracks, whichever takes its turn; a track at its top takes no more
+// level, and pays, reports and marks nothing.
+TEST_F(Traits, TheFortressChallengeCountsBothTracksAndATrackAtItsTopTakesNothing) {
+    CastleUpgradeConfig::MaxHpLevel = 1;
+    for (const auto currency : {ItemIndex::Stone, ItemIndex::Gold}) SetBalance(currency, 10'000);
+    Save();
+    const auto castle = CastleDataArchive::Instance();
+    const auto& challenge =
+        ChallengeDataArchive::Instance()->CurrentChallengeDict.at(ChallengeClearType::FortressUpgradeCount);
+    std::vector<int> reported;
+    for (const auto upgrade :
+         {&CastleDataArchive::GetAtkLevelUp, &CastleDataArchive::GetHpLevelUp, &CastleDataArchive::GetAtkLevelUp}) {
+        ((*castle).*upgrade)();
+        reported.push_back(challenge.current_challenge_progress);
+    }
+    EXPECT_THAT(reported, testing::ElementsAre(1, 2, 3));
+    EXPECT_THAT(DirtyKeys(), testing::IsSupersetOf({"castle", "player"}));
+
+    Save();
+    const int stone = Balance(ItemIndex::Stone), gold = Balance(ItemIndex::Gold);
+    TakeAnalytics();
+    castle->GetHpLevelUp();
+    EXPECT_EQ(castle->CastleData.hp_lv, 1);
+    EXPECT_EQ(Balance(ItemIndex::Stone), stone);
+    EXPECT_EQ(Balance(ItemIndex::Gold), gold);
+    EXPECT_THAT(TakeAnalytics(), testing::IsEmpty());
+    EXPECT_THAT(DirtyKeys(), testing::IsEmpty());
 }
 
 }  // namespace

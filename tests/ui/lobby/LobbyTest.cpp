@@ -1,10 +1,14 @@
+#include "battle/combat/gimmicks/GimmickManager.h"
 #include "battle/flow/BrackenfellManager.h"
 #include "battle/flow/GameManager.h"
 #include "battle/flow/choices/ChoiceManager_AB.h"
+#include "battle/flow/modes/GameModeManager.h"
 #include "config/battle/BattleConfig.h"
 #include "config/battle/NeedXpLvConfig.h"
+#include "config/battle/NewChoiceConfig_AB.h"
 #include "config/units/UnitConfig.h"
 #include "core/Constants.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/rewards/RewardItem.h"
 #include "core/sound/SfxController.h"
 #include "data/dungeon/DungeonDataArchive.h"
@@ -18,6 +22,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "harness/ClocksTurnedBack.h"
 #include "harness/GameTest.h"
@@ -26,8 +31,11 @@
 #include "ui/lobby/bars/TopUIController.h"
 #include "ui/lobby/main_menu/ChapterSelectUIController.h"
 #include "ui/lobby/main_menu/MainMenuUIController.h"
+#include "ui/lobby/stage/PauseUIController.h"
 #include "ui/lobby/stage/StageInfoUIController.h"
 #include "ui/lobby/stage/StagePlayRewardUIController.h"
+#include "ui/lobby/widgets/AccountLevelUpUIController.h"
+#include "ui/lobby/widgets/SpGaugeController.h"
 #include "ui/progression/roster/UnitHeroUIController.h"
 #include "ui/progression/traits/UpgradeUIController.h"
 #include "ui/shop/window/ShopUIController.h"
@@ -346,6 +354,111 @@ TEST_F(Lobby, PauseHoldsTheBattleAndLeadsOut) {
     Back();
     TapWhenReady("ExitUIController/exit");
     EXPECT_TRUE(WaitUntil([] { return IsTappable("MainMenuUIController/play"); }));
+}
+
+// The pause names what is being played: a stage by its chapter and number, a dungeon by the level it offers, a raid by
+// its name alone.
+TEST_F(Lobby, ThePauseNamesTheStageOrTheDungeonLevelBeingPlayed) {
+    using enum Enums::GameMode;
+    using Enums::Dungeon;
+    StartAt({2, 4});
+    DungeonDataArchive::Of(Dungeon::GoldRush).last_level = 7;
+    DungeonDataArchive::Of(Dungeon::Conqueror).last_level = 4;
+    DungeonDataArchive::Of(Dungeon::Boss).last_level = 9;
+    struct Row {
+        Enums::GameMode mode;
+        const char* titleKey;
+        const char* stage;
+    };
+    for (const auto& [mode, titleKey, stage] : {Row{NormalMode, "text_stage", "2-5"},
+                                                {RaidMode, "raid_main_title", nullptr},
+                                                {GoldRushMode, "text_dungeon_gold_name", "7"},
+                                                {ConquerorMode, "text_dungeon_trait_name", "4"},
+                                                {BossMode, "text_dungeon_hero_name_ver2", "9"}}) {
+        SCOPED_TRACE(EnumName(mode));
+        GameModeManager::Instance()->ChangeGameMode(mode);
+        PauseUIController::Instance()->SetOnUI();
+        Wait(0.5);
+        EXPECT_EQ(Text("PauseUIController/text"), LocalizationManager::Instance()->GetText(titleKey));
+        if (stage) {
+            EXPECT_EQ(Text("PauseUIController/value"), stage);
+        } else {
+            EXPECT_FALSE(IsVisible("PauseUIController/value"));
+        }
+        TapWhenReady("PauseUIController/resume");
+        EXPECT_FALSE(BrackenfellManager::Instance()->isGamePause());
+    }
+}
+
+// A unit's row of bonuses adds what the armories gave the field to what its choices gave it in a stage, and only its
+// choices elsewhere; the sum is cut down to a whole percent.
+TEST_F(Lobby, APauseRowOfBonusesAddsTheArmoriesOnlyInAStage) {
+    using enum Enums::GameMode;
+    using Enums::StatType;
+    constexpr int kArcher = 2, kChoice = 90001;
+    StartAt({1, 4});
+    NewChoiceConfig_AB::ChoiceAllDict.Set(kChoice, {.choice_id = kChoice,
+                                                    .composition = NewChoiceConfig_AB::kUnitChoice,
+                                                    .choice_type = Enums::NewChoiceType::Atk_Up,
+                                                    .require_unit_id = kArcher,
+                                                    .factor_1 = {StatType::Atk, 0.125f},
+                                                    .factor_2 = {StatType::Hp, 0.3f}});
+    ChoiceManager_AB::Instance()->ChoiceDict.Set(kChoice, 1);
+    GimmickManager::Instance()->humanAttackBuffPercent = 0.1f;
+    GimmickManager::Instance()->humanHpBuffPercent = 0.05f;
+    Ref<PauseUnitItem> row;
+    scene::BuildApart([&] { row = PauseUnitItem::Build(scene::Root()); });
+    const auto bonuses = [&] {
+        std::vector<std::string> texts;
+        for (const auto& label : row->GetNode().GetAllInChildren<Label>(true)) texts.push_back(label->Text());
+        return texts;
+    };
+    for (const auto& [mode, attack, health] :
+         {std::tuple{NormalMode, "+22%", "+35%"}, {GoldRushMode, "+12%", "+30%"}}) {
+        GameModeManager::Instance()->ChangeGameMode(mode);
+        row->SetUnitInfo(kArcher);
+        EXPECT_THAT(bonuses(), testing::ElementsAre(attack, health)) << EnumName(mode);
+    }
+}
+
+// The account's level-up stands for a second and a half of real time, a paused game or not, and the back key leaves it
+// be meanwhile.
+TEST_F(Lobby, TheLevelUpPopupClosesByItselfInAPauseAndIgnoresTheBackKey) {
+    StartAt({1, 4});
+    BrackenfellManager::Instance()->IsGamePause(true);
+    AccountLevelUpUIController::Instance()->SetOnUI(4, 5);
+    Wait(0.5);
+    const auto panels = Panels();
+    Back();
+    Wait(0.8);
+    EXPECT_EQ(Panels(), panels);
+    EXPECT_TRUE(IsOpen("AccountLevelUpUIController"));
+    Wait(0.3);
+    EXPECT_FALSE(IsOpen("AccountLevelUpUIController"));
+}
+
+// A shield gauge gleams for two seconds of game time: another gleam meanwhile neither restarts nor lengthens it, and a
+// pause holds it.
+TEST_F(Lobby, TheShieldGaugeGleamsForTwoGameSecondsWhateverIsAskedMeanwhile) {
+    StartAt({1, 4});
+    Ref<SpGaugeController> gauge;
+    scene::BuildApart([&] { gauge = SpGaugeController::Build(scene::Root()); });
+    const auto gleams = [&] { return gauge->GetNode().Find("shine")->IsActiveSelf(); };
+    gauge->Shining();
+    Wait(1.5);
+    gauge->Shining();
+    Wait(0.4);
+    EXPECT_TRUE(gleams());
+    Wait(0.2);
+    EXPECT_FALSE(gleams());
+
+    gauge->Shining();
+    BrackenfellManager::Instance()->IsGamePause(true);
+    Wait(3);
+    EXPECT_TRUE(gleams());
+    BrackenfellManager::Instance()->IsGamePause(false);
+    Wait(2.1);
+    EXPECT_FALSE(gleams());
 }
 
 // A level-up while the finger rests on the pause button waits for the finger; the pause popup that the release opens

@@ -586,6 +586,55 @@ TEST_F(OffersTest, ThePromotionIconLeavesTheColumnToBeLaidOutByTheOthers) {
     EXPECT_FALSE(IsVisible("offers/unfold"));
 }
 
+// The unit and time offers stand in the column without counting toward its folder: five counted icons beside them
+// leave it plain, and a sixth one folds it, its dot lit with theirs.
+TEST_F(OffersTest, OnlyTheCountedIconsFoldTheColumn) {
+    Start({.chapter = 1, .stage = 19, .cardLevel = 4, .prepare = [] {
+               StartUpgradeOffer();
+               StartTimedPackage();
+           }});
+    ASSERT_TRUE(IsVisible("offers/unitOffer"));
+    ASSERT_TRUE(IsVisible("offers/timeOffer"));
+    EXPECT_FALSE(IsVisible("offers/unfold"));
+
+    Start({.chapter = 1, .stage = 20, .cardLevel = 4, .prepare = StartUpgradeOffer});
+    EXPECT_TRUE(IsVisible("offers/unfold"));
+    EXPECT_TRUE(offers::Icons()->GetNode().Find("folder/redDot")->IsActiveInHierarchy());
+}
+
+// Once lit, the chapter package's dot stays through the lobby's refreshes until a chapter popup puts it out; then it
+// lights again on the next day's notice or in a new chapter.
+TEST_F(OffersTest, TheChapterDotStaysLitUntilItsPopupPutsItOut) {
+    Start({.chapter = 1, .stage = 20});
+    const auto icon = offers::Icons()->chapterPackageIcon;
+    auto& notice = PlayerDataArchive::Instance()->ChapterPackageNotiActiveTime;
+    const DateTime tomorrow = calendar::Now().AddDays(1);
+    ASSERT_TRUE(icon->IsActiveSelf());
+    notice = calendar::Now();
+    icon->RefreshUI();
+    ASSERT_TRUE(icon->isNotiActive());
+
+    notice = tomorrow;
+    icon->RefreshUI();
+    EXPECT_TRUE(icon->isNotiActive()) << "a lit dot is not looked at again";
+    icon->NotiOnOff(false);
+    icon->RefreshUI();
+    EXPECT_FALSE(icon->isNotiActive());
+    GameManager::Instance()->SetCurrentStage({Enums::StageDifficulty::Normal, 3, 1});
+    icon->RefreshUI();
+    EXPECT_TRUE(icon->isNotiActive()) << "a new chapter";
+}
+
+// The growth offer's countdown gives whole hours past a day, then minutes and seconds.
+TEST_F(OffersTest, TheGrowthOffersCountdownCountsWholeHours) {
+    Start({.stage = 2, .prepare = StartUpgradeOffer});
+    auto& offer = PurchaseDataArchive::Instance()->UpgradePackageDict.at(Product::LvUp_Unit_13_1);
+    offer.expired_time = calendar::Now().AddHours(26).AddMinutes(5).AddSeconds(7);
+    const auto icon = offers::Icons()->upgradePackageIcon;
+    icon->RefreshUI();
+    EXPECT_EQ(icon->remainTimeText->Text(), "26:05:07");
+}
+
 TEST_F(OffersTest, TheUnfoldedColumnShowsItsCaptionsWholeAndCoversNoTextInEveryLanguageOnShortAndTallWindows) {
     using Language = LocalizationManager::LanguageType;
     const Action withTimedPackage = [] {

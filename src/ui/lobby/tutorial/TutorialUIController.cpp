@@ -33,6 +33,7 @@ void TutorialUIController::OnCreate() {
     touchPanel->OnClick.Add(this, [this] {
         if (const Action handler = onPanel) handler();
     });
+    hintPlace = touchGuideUI->AnchoredPosition();
     CloseUI();
 }
 
@@ -201,6 +202,25 @@ void TutorialUIController::KeepBubbleOffFocus() {
     speechBubble->SetPosition({speechBubble->Position().x, y});
 }
 
+// Nor may the hint to tap: it stands in its place above the bottom bar unless the hole reaches there, and then just
+// below the hole, or above it where there is no room below or the bubble is in the way.
+void TutorialUIController::KeepHintOffFocus() {
+    touchGuideUI->SetAnchoredPosition(hintPlace);
+    if (!focusGoal || !touchGuideUI->IsActiveSelf()) return;
+    const Rect hint = touchGuideUI->WorldRect();
+    if (hint.Intersection(*focusGoal).IsEmpty()) return;
+    const float gap = hint.Height() / 2;
+    const Rect screen = panel->WorldRect();
+    for (const float y : {focusGoal->min.y - gap - hint.Height() / 2, focusGoal->max.y + gap + hint.Height() / 2}) {
+        const Rect moved = Rect::Around({hint.Center().x, y}, hint.Size());
+        const bool isOnBubble =
+            speechBubble->IsActiveSelf() && !moved.Intersection(speechBubble->WorldRect()).IsEmpty();
+        if (moved.min.y < screen.min.y || moved.max.y > screen.max.y || isOnBubble) continue;
+        touchGuideUI->SetPosition({touchGuideUI->Position().x, y});
+        return;
+    }
+}
+
 Vec2 TutorialUIController::HandTurn(Vec2 tip) const {
     const Rect screen = panel->WorldRect();
     return {tip.x + kHandReach.max.x > screen.max.x ? -1.f : 1.f, tip.y + kHandReach.min.y < screen.min.y ? -1.f : 1.f};
@@ -236,6 +256,7 @@ void TutorialUIController::OnLateFrame() {
     }
     KeepFocusOnTarget();
     KeepBubbleOffFocus();
+    KeepHintOffFocus();
     if (handTarget && handObj->IsActiveSelf()) {
         PlaceHandOnTarget();
         ShowHandOnlyWhereItIsTapped();

@@ -82,6 +82,7 @@ private:
     void CoverTarget(const Node& target, Vec2 buttonSize);
     void KeepFocusOnTarget();
     void KeepBubbleOffFocus();
+    void KeepHintOffFocus();
 
     Ref<Node> panel;
     Ref<Node> screenPanel;
@@ -98,6 +99,8 @@ private:
     Ref<Node> speechBubble;
     Ref<LocalizedTMP> scriptLocalizedTMP;
     Ref<Node> touchGuideUI;
+    /// The hint's own place, above the bottom bar.
+    Vec2 hintPlace;
     Ref<Node> noadsTicketObj;
 
     Action onHand, onPanel;

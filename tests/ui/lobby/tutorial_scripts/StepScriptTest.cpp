@@ -148,11 +148,12 @@ protected:
         return !IsVisible("TutorialUIController/anywhere") || IsTappable("TutorialUIController/anywhere");
     }
 
-    static bool IsBubbleOnFocus() {
+    /// The bubble or the hint lies over the part of the screen that the step shows.
+    static bool IsOnFocus(std::string_view part) {
         const Node& overlay = TutorialUIController::Instance()->GetNode();
-        const auto hole = overlay.Find("bgImage/focus"), bubble = overlay.Find("bgImage/speech");
-        return hole->IsActiveInHierarchy() && bubble->IsActiveInHierarchy() &&
-               !hole->WorldRect().Intersection(bubble->WorldRect()).IsEmpty();
+        const auto hole = overlay.Find("bgImage/focus"), shown = overlay.Find(part);
+        return hole->IsActiveInHierarchy() && shown->IsActiveInHierarchy() &&
+               !hole->WorldRect().Intersection(shown->WorldRect()).IsEmpty();
     }
 
     /// Touches where the script asks until it ends or asks for nothing more. Gives the phases that took a touch, and
@@ -168,7 +169,8 @@ protected:
             const int phase = script.Phase;
             waited[ClassName(script)].emplace(phase, since);
             EXPECT_EQ(OverflowingTexts(), std::vector<std::string>()) << phase;
-            EXPECT_FALSE(IsBubbleOnFocus()) << phase;
+            EXPECT_FALSE(IsOnFocus("bgImage/speech")) << phase;
+            EXPECT_FALSE(IsOnFocus("bgImage/text_tap_to_continue")) << phase;
             // A popup may take a few touches before it closes; a hand takes each.
             const bool isRetry = !tapped.empty() && tapped.back() == phase && !HasHand();
             if (HasHand()) {
@@ -240,12 +242,55 @@ TEST_F(StepScripts, TheUnitUpgradeScriptLevelsTheArcherAndReportsItsSteps) {
     ExpectRun<TutorialUnitUpgrade>({2701, 2702, 2704, 2705}, 2706);
     EXPECT_EQ(CardDataArchive::Instance()->FindByUnit(2)->level.Value(), 1);
     EXPECT_EQ(TakeEvents("TrackTutorialStep").size(), 4u);
+
+    // Started again while the army screen stands on its heroes, it first leads back to the units.
+    WaitForSaves();
+    while (IsOpen("UnitInfoUIController_New")) Back();
+    TapWhenReady("UnitHeroUIController/heroTab");
+    ExpectRun<TutorialUnitUpgrade>({2701, 2702, 2703, 2704, 2705}, 2706);
+    EXPECT_EQ(CardDataArchive::Instance()->FindByUnit(2)->level.Value(), 2);
 }
 
 TEST_F(StepScripts, TheCastleScriptGrantsTheStoneThatItSpends) {
     EnterLobby();
     OpenScreen("EnhanceUIController");
     ExpectRun<TutorialCastleUpgrade>({1601, 1602, 1603}, 1604);
+    EXPECT_EQ(CastleDataArchive::Instance()->CastleData.hp_lv, 1);
+    EXPECT_EQ(WalletDataArchive::Of(Stone).Value(), 90);
+    int grants = 0;
+    for (const Json& event : TakeEvents("TrackEvent")) {
+        if (event.at("name") == "stone_income") {
+            EXPECT_EQ(event.at("extra1"), "tutorial_reward");
+            ++grants;
+        }
+    }
+    EXPECT_EQ(grants, 1);
+}
+
+// Offline, the stone that the castle script grants waits in its step for the save; the retry saves it, the upgrade
+// step follows, and the stone has been granted once.
+TEST_F(StepScripts, TheCastleScriptShowsTheUpgradeOnlyOnceItsGrantIsSaved) {
+    EnterLobby();
+    OpenScreen("EnhanceUIController");
+    auto& castle = Find<TutorialCastleUpgrade>();
+    TakeEvents();
+    SetReachable(false);
+    castle.StartTutorial();
+    for (int phase = 1601; phase <= 1602; ++phase) {
+        ASSERT_TRUE(WaitUntil(HasHand)) << phase;
+        FollowHand(*this);
+    }
+    WaitForPanel("NetworkErrorUIController");
+    Wait(3);
+    EXPECT_EQ(castle.Phase, 1602);
+    EXPECT_FALSE(HasHand());
+
+    SetReachable(true);
+    TapWhenReady("NetworkErrorUIController/retry");
+    ASSERT_TRUE(WaitUntil(HasHand));
+    EXPECT_EQ(castle.Phase, 1603);
+    FollowHand(*this);
+    EXPECT_TRUE(WaitUntil([] { return !IsTaught(); }));
     EXPECT_EQ(CastleDataArchive::Instance()->CastleData.hp_lv, 1);
     EXPECT_EQ(WalletDataArchive::Of(Stone).Value(), 90);
 }

@@ -1,5 +1,8 @@
 #include "config/castle/CastleUpgradeConfig.h"
+#include "config/traits/TraitTreeConfig.h"
+#include "core/sound/SfxController.h"
 #include "core/widgets/ColorChangeController.h"
+#include "core/widgets/CurrencyButtonItem.h"
 #include "data/castle/CastleDataArchive.h"
 #include "data/roster/CardDataArchive.h"
 #include "data/trait/TraitDataArchive.h"
@@ -9,6 +12,7 @@
 #include "harness/GameTest.h"
 #include "ui/progression/enhance/CastleUIController.h"
 #include "ui/progression/enhance/EnhanceUIController.h"
+#include "ui/progression/enhance/TraitItem.h"
 #include "ui/progression/enhance/TraitTabUIController.h"
 #include "ui/progression/units/UnitCard.h"
 
@@ -50,6 +54,153 @@ TEST_F(EnhanceScreen, TheOldTreeOpensNodeByNodeAndAResetRefundsIt) {
     EXPECT_EQ(Balance(TraitPoint), 5000);
     EXPECT_EQ(Balance(Gold), 1000);
     EXPECT_TRUE(IsTappable("traits/upgrade"));
+}
+
+// A tap on the tab already shown is no tap at all; the other one clicks and switches, and the screen opens again on
+// it.
+TEST_F(EnhanceScreen, TheTabShownTakesNoTapAndTheScreenReopensOnTheLastOne) {
+    Open("EnhanceUIController");
+    const auto screen = EnhanceUIController::Instance();
+    const auto click = SfxController::Instance()->Sfx_Button_Normal();
+    for (const auto& [tab, shownTab, clicks] : {std::tuple{"traitTab", "traits/upgrade", false},
+                                                {"castleTab", "hp/upgrade", true},
+                                                {"castleTab", "hp/upgrade", false}}) {
+        SCOPED_TRACE(tab);
+        click->Stop();
+        Tap(std::string("EnhanceUIController/") + tab);
+        EXPECT_EQ(click->IsPlaying(), clicks);
+        Wait(0.5);
+        EXPECT_TRUE(IsVisible(shownTab));
+    }
+    screen->CloseUI();
+    Wait(1);
+    screen->SetOnUI();
+    Wait(1);
+    EXPECT_TRUE(IsVisible("hp/upgrade"));
+    EXPECT_FALSE(IsVisible("traits/upgrade"));
+}
+
+// With the points for one level of the root and nothing else, the Trait tab's dot goes out with that purchase.
+TEST_F(EnhanceScreen, TheTraitDotGoesOutWithTheLastLevelThePointsCover) {
+    StartAt({.chapter = 1, .stage = 5, .balances = {{TraitPoint, 10}}});
+    Wait(1);
+    OpenScreen("EnhanceUIController");
+    Wait(0.5);
+    const auto screen = EnhanceUIController::Instance();
+    EXPECT_TRUE(screen->GetIsTraitTabNoti());
+    Tap("traits/upgrade");
+    WaitForSaves();
+    Wait(1);
+    EXPECT_EQ(LevelOf(1), 1);
+    EXPECT_FALSE(screen->GetIsTraitTabNoti());
+}
+
+// A row of four nodes stands 240 apart and a row of five 200 apart, each centred on the root's line.
+TEST_F(EnhanceScreen, TheTreesRowsSpreadByTheirNumberOfNodes) {
+    StartAt({1, 5});
+    Wait(1);
+    std::vector<TraitTreeConfig::ResponseTraitTree> rows;
+    for (const auto& [id, node] : TraitTreeConfig::TraitTreeDict) {
+        rows.push_back({.trait_id = id,
+                        .require_trait_id = id == 1 ? std::vector<int>{} : std::vector{1},
+                        .trait_tier = id == 1    ? 1
+                                      : id <= 5  ? 2
+                                      : id <= 10 ? 3
+                                                 : 4});
+    }
+    TraitTreeConfig::SetConfig(rows);
+    OpenScreen("EnhanceUIController");
+    Wait(0.5);
+    const auto tree = EnhanceUIController::Instance()->TraitUI;
+    const auto xs = [&](int first, int last) {
+        std::vector<float> row;
+        for (int id = first; id <= last; ++id) row.push_back(tree->GetTraitItem(id)->GetNode().AnchoredPosition().x);
+        return row;
+    };
+    EXPECT_THAT(xs(2, 5), testing::ElementsAre(-360, -120, 120, 360));
+    EXPECT_THAT(xs(6, 10), testing::ElementsAre(-400, -200, 0, 200, 400));
+    EXPECT_EQ(tree->GetTraitItem(1)->GetNode().AnchoredPosition().x, 0);
+}
+
+// A high trait costs both kinds of points: its button shows both prices, each in the colour of its own balance, and
+// takes no tap until both are covered. A trait of trait points alone shows the one price.
+TEST_F(EnhanceScreen, ATraitPricedInBothPointsColoursEachPriceByItsOwnBalance) {
+    constexpr int kHighTrait = 11;
+    StartAt({.chapter = 1, .stage = 5, .balances = {{TraitPoint, 5000}}, .prepare = [] {
+                 for (const int id : {9, 10}) TraitDataArchive::Instance()->TraitDict.at(id).level = 1;
+             }});
+    Wait(1);
+    OpenScreen("EnhanceUIController");
+    Wait(0.5);
+    const auto tree = EnhanceUIController::Instance()->TraitUI;
+    const auto& prices = *tree->GetNode().GetInChildren<MultiCurrencyButtonItem>(true);
+    const auto colours = [&] {
+        std::vector<int> affordable;
+        for (const auto& colour : prices.costTextColorContArray) affordable.push_back(colour->CurrentIndex());
+        return affordable;
+    };
+    tree->SetSelectedTrait(kHighTrait);
+    EXPECT_TRUE(IsVisible("traits/upgradeHigh"));
+    EXPECT_FALSE(IsVisible("traits/upgrade"));
+    EXPECT_FALSE(IsTappable("traits/upgradeHigh"));
+    EXPECT_THAT(colours(), testing::ElementsAre(1, 0));
+
+    WalletDataArchive::Of(High_TraitPoint).Add(5, "test");
+    WalletDataArchive::Of(High_TraitPoint).Refresh();
+    Wait(1);
+    EXPECT_TRUE(IsTappable("traits/upgradeHigh"));
+    EXPECT_THAT(colours(), testing::ElementsAre(1, 1));
+
+    tree->SetSelectedTrait(1);
+    EXPECT_TRUE(IsTappable("traits/upgrade"));
+    EXPECT_FALSE(IsVisible("traits/upgradeHigh"));
+}
+
+// The root's first level runs its lines out from nothing to their length in a second; its second leaves them full.
+TEST_F(EnhanceScreen, TheFirstLevelFillsTheNodesLinesAndTheNextDoesNotAgain) {
+    Open("EnhanceUIController");
+    const auto lines = EnhanceUIController::Instance()->TraitUI->GetNode().GetAllInChildren<TraitGaugeNode>(true);
+    const auto& line = *lines.at(0);
+    const auto filled = [&] {
+        const auto gauge = line.GetNode().Children().at(0);
+        return gauge->IsActiveSelf() ? gauge->Size().x / line.GetNode().Size().x : 0.f;
+    };
+    EXPECT_EQ(filled(), 0);
+    std::vector<float> seen;
+    for (int level = 1; level <= 2; ++level) {
+        Tap("traits/upgrade");
+        seen.clear();
+        for (int frame = 0; frame < 120; ++frame) {
+            Frames(1);
+            if (LevelOf(1) == level) seen.push_back(filled());
+        }
+        ASSERT_FALSE(seen.empty()) << level;
+        if (level == 1) {
+            EXPECT_LT(*std::ranges::min_element(seen), 0.2f);
+        } else {
+            EXPECT_FLOAT_EQ(*std::ranges::min_element(seen), 1);
+        }
+        EXPECT_FLOAT_EQ(seen.back(), 1) << level;
+    }
+}
+
+// Gold spent while the question stood open leaves the tree as it was; the popup only closes.
+TEST_F(EnhanceScreen, AResetThatTheGoldNoLongerCoversOnlyClosesThePopup) {
+    Open("EnhanceUIController");
+    Tap("traits/upgrade");
+    WaitForSaves();
+    Wait(1);
+    const int points = Balance(TraitPoint);
+    Tap("traits/reset");
+    WaitForPanel("TraitResetUIController");
+    Wait(0.5);
+    WalletDataArchive::Of(Gold).Add(-(Balance(Gold) - 4999), "test");
+    TapWhenReady("TraitResetUIController/reset");
+    Wait(1);
+    EXPECT_FALSE(IsOpen("TraitResetUIController"));
+    EXPECT_EQ(LevelOf(1), 1);
+    EXPECT_EQ(Balance(TraitPoint), points);
+    EXPECT_EQ(Balance(Gold), 4999);
 }
 
 TEST_F(EnhanceScreen, ACastleLevelSpendsAndShowsBothCurrencies) {

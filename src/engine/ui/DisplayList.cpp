@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutItem.h"
 
 namespace bf {
@@ -242,6 +243,7 @@ bool DisplayList::Enter(const Node& node, Context& context) {
 void DisplayList::AddEntries(Node& node, Context& context) {
     const size_t first = entries.size();
     std::optional<float> hitMargin;
+    bool bleeds = false;
     const Mask* mask = nullptr;
     const Button* button = nullptr;
     for (const auto& component : node.Components()) {
@@ -249,6 +251,7 @@ void DisplayList::AddEntries(Node& node, Context& context) {
         if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
             entries.push_back({&node, graphic, 0, context});
             if (graphic->blocksInput) hitMargin = hitMargin.value_or(0);
+            if (const auto* image = Exactly<Image>(*component)) bleeds |= image->bleed;
         } else if (const auto* handler = dynamic_cast<PointerHandler*>(component.get())) {
             hitMargin = std::max(hitMargin.value_or(0), handler->hitMargin);
             if (!button) button = dynamic_cast<const Button*>(handler);
@@ -264,7 +267,7 @@ void DisplayList::AddEntries(Node& node, Context& context) {
             if (button->greyWhenDisabled && !button->interactable) entry.context.grey = 1;
         }
     }
-    if (hitMargin && purpose == Purpose::Input) entries.push_back({&node, nullptr, *hitMargin, context});
+    if (hitMargin && purpose == Purpose::Input) entries.push_back({&node, nullptr, *hitMargin, context, bleeds});
     if (mask) {
         if (purpose == Purpose::Drawing) looks.push_back(Look::Of(*mask));
         masks.push_back({mask, node.LocalRect(), context.transform, context.mask});
@@ -274,7 +277,7 @@ void DisplayList::AddEntries(Node& node, Context& context) {
 
 void DisplayList::Draw(Painter& painter) const {
     int mask = -1;
-    for (const auto& [node, graphic, hitMargin, context] : entries) {
+    for (const auto& [node, graphic, hitMargin, context, bleeds] : entries) {
         const Paint paint{.color = graphic->color.WithAlpha(graphic->color.a * context.alpha),
                           .black = graphic->black,
                           .grey = std::max(graphic->grey, context.grey),
@@ -309,12 +312,19 @@ bool DisplayList::MasksAdmit(int mask, Vec2 point) const {
 }
 
 const DisplayList::Entry* DisplayList::HitTest(Vec2 point) const {
-    if (!Rect{{}, Screen::Size()}.Contains(point)) return nullptr;
+    const Rect screen{{}, Screen::Size()};
+    // In a margin beside or above the screen, only a backdrop drawn on to it is there to be tapped.
+    const bool isInMargin = !screen.Contains(point);
+    if (isInMargin && !Screen::Window().Contains(point)) return nullptr;
     // The last drawn is on top.
     for (auto last = entries.rbegin(); last != entries.rend(); ++last) {
         const Entry& entry = *last;
         if (entry.graphic || !entry.context.receivesInput) continue;
         const Rect rect = entry.node->LocalRect();
+        if (isInMargin) {
+            if (entry.bleeds && Image::BledArea(entry.context.transform.Bounds(rect)).Contains(point)) return &entry;
+            continue;
+        }
         const Vec2 margin{entry.hitMargin, entry.hitMargin};
         if (Covers({rect.min - margin, rect.max + margin}, entry.context.transform, point) &&
             MasksAdmit(entry.context.mask, point)) {

@@ -34,6 +34,8 @@ public:
         Graphic* graphic;
         float hitMargin;
         Context context;
+        /// A backdrop that bleeds into the window's margins takes the taps there too.
+        bool bleeds = false;
 
         int SortingOrder() const { return context.sortingOrder; }
     };

@@ -53,12 +53,14 @@ Rect Image::PictureRect() const {
     return Rect::Around(rect.Center(), native * std::min(rect.Width() / native.x, rect.Height() / native.y));
 }
 
+Rect Image::BledArea(const Rect& shown) {
+    constexpr float kReach = 0.5f;  // screen points short of the edge that still count as reaching it
+    return CarryToEdges(shown, {{}, Screen::Size()}, Screen::Window(), {kReach, kReach});
+}
+
 Rect Image::BledRect(const Rect& rect, const Affine& transform) const {
     if (rect.IsEmpty()) return rect;
-    constexpr float kReach = 0.5f;  // screen points short of the edge that still count as reaching it
-    const Rect screen{{}, Screen::Size()};
-    const Rect bled = CarryToEdges(transform.Bounds(rect), screen, Screen::Window(), {kReach, kReach});
-    return transform.Inverse().Bounds(bled);
+    return transform.Inverse().Bounds(BledArea(transform.Bounds(rect)));
 }
 
 float Image::BorderScale(const Rect& rect) const {

@@ -30,6 +30,8 @@ public:
 
     /// Gives the node the size that the sprite was drawn at.
     void SetNativeSize();
+    /// What a bleeding backdrop that shows on `shown` of the screen covers of the window.
+    static Rect BledArea(const Rect& shown);
 
     void Draw(Painter& painter, const Affine& transform, const Paint& paint) override;
 

@@ -66,6 +66,26 @@ TEST_F(Pointer, BlockersAndDisabledControlsSwallowTaps) {
     EXPECT_EQ(clicks, "backdrop ");
 }
 
+// In a window wider than the screen, a tap in the margin beside it reaches the backdrop drawn on to that margin, as
+// the tutorial's "tap to continue" asks, and never what stays on the screen, however near its edge.
+TEST_F(Pointer, AMarginBesideTheScreenTakesTapsOnlyForTheBackdropDrawnOnToIt) {
+    const Rect pixels = Screen::WindowPixels();
+    Screen::FitToWindow(1280, 720);
+    const float edge = Screen::Width() / 2, margin = (Screen::Window().Width() - Screen::Width()) / 2;
+    ASSERT_GT(margin, 100);
+    Button& backdrop = AddButton(canvas, "backdrop");
+    backdrop.GetNode().SetSize(Screen::Size());
+    Image& picture = backdrop.GetNode().Add<Image>();
+    picture.bleed = true;
+    AddButton(canvas, "edge", {edge - 100, 0});
+
+    for (const float x : {edge + margin / 2, -edge - margin / 2, edge - 50, edge + margin + 10}) Tap({x, 0});
+    EXPECT_EQ(clicks, "backdrop backdrop edge ");
+    picture.bleed = false;
+    EXPECT_EQ(HitAt({edge + margin / 2, 0}), "");
+    Screen::FitToWindow(static_cast<int>(pixels.Width()), static_cast<int>(pixels.Height()));
+}
+
 TEST_F(Pointer, MasksClipHitsAndCutOutsLetThemThrough) {
     Node& window = AddRect(canvas, "window", {100, 100});
     auto& mask = window.Add<Mask>();

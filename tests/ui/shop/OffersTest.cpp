@@ -16,6 +16,7 @@
 #include "ui/shop/offers/card_offers/CardOfferPopup.h"
 #include "ui/shop/offers/shared/Offers.h"
 #include "ui/shop/offers/shared/PageControl.h"
+#include "ui/shop/offers/three_days/Day3PackageUIController.h"
 #include "ui/shop/offers/units/UnitPackageUIController.h"
 #include "ui/shop/offers/upgrade/UnitUpgradePackageUIController.h"
 
@@ -325,6 +326,43 @@ TEST_F(OffersTest, AThreeDayPackageBoughtWhileTheClockRanAheadPaysItsNextDayADay
     Press("day2/claim");
     Settle();
     EXPECT_TRUE(offers::IsOwned(Product::New_Day3_Package_1_d2));
+}
+
+// A player who left packages unclaimed finds the older package of the epic tier shown first, the older ones coming
+// before the newer and the tiers in order, with its second day claimed on sight and its third waiting for its button;
+// once that is claimed the tier offers its newer package. A package bought 23 hours ago opens its second day in an
+// hour.
+TEST_F(OffersTest, AThreeDayPackageLeftUnclaimedIsShownFirstAndPaysItsSecondDayOnSight) {
+    Start({1, 5});
+    const auto bought = [](Product package, double hoursAgo) {
+        auto& record = purchase::Record(package);
+        record.curr_buy_cnt = 1;
+        record.purchase_date = calendar::Now().AddSeconds(-hoursAgo * kHour);
+    };
+    const Product olderEpic = BFR::Constants::GetProductByVersion(Product::Day3_Package_3_d1);
+    bought(Product::New_Day3_Package_1_d1, 23);
+    bought(Product::New_Day3_Package_2_d1, 80);
+    bought(olderEpic, 75);
+    const auto popup = Day3PackageUIController::Instance();
+
+    OpenScreen("Day3PackageUIController");
+    Settle();
+    EXPECT_EQ(popup->PackageType, olderEpic);
+    EXPECT_TRUE(offers::IsOwned(Product(ToInt(olderEpic) + 1)));
+    EXPECT_FALSE(offers::IsOwned(Product(ToInt(olderEpic) + 2)));
+    EXPECT_FALSE(offers::IsOwned(Product::New_Day3_Package_2_d2));
+
+    Press("day3/claim");
+    Settle();
+    EXPECT_TRUE(offers::IsOwned(Product(ToInt(olderEpic) + 2)));
+    EXPECT_EQ(popup->PackageType, Product::New_Day3_Package_3_d1);
+    EXPECT_TRUE(IsVisible("Day3PackageUIController/buy"));
+
+    Press("Day3PackageUIController/normal");
+    EXPECT_EQ(popup->PackageType, Product::New_Day3_Package_1_d1);
+    bought(Product::New_Day3_Package_1_d1, 23);
+    popup->RefreshUI();
+    EXPECT_EQ(Text("day2/locked/text"), "1:0:0");
 }
 
 TEST_F(OffersTest, ThePromotionBonusFollowsAllThreePackagesAndEndsTheOffer) {

@@ -12,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "services/publisher/Tessaline.h"
 #include "ui/lobby/offer_icons/IconScrollView.h"
 #include "ui/shop/offers/card_offers/CardOfferPopup.h"
 #include "ui/shop/offers/shared/Offers.h"
@@ -514,6 +515,54 @@ TEST_P(TheDiscountedCard, ShowsTheFullPriceWheneverTheSaleIsOn) {
 INSTANTIATE_TEST_SUITE_P(OffersTest, TheDiscountedCard,
                          testing::Values(SaleState{true, 1000, true}, SaleState{true, 0, true},
                                          SaleState{false, 1000, false}));
+
+// Every view of the interstitial offer sells the variant that the sale has come to, 59 while it is off, and only the
+// deepest discount shows the full price in the shop and hands the ad-removal card over to its own card.
+TEST_F(OffersTest, EveryViewOfTheInterstitialOfferSellsTheVariantThatTheSaleHasComeTo) {
+    const int sale = Tessaline::gameConfig().interstitial_ads_sale;
+    ASSERT_GT(sale, 0);
+    struct Case {
+        bool isOn;
+        int popupsSeen;
+        const char* sold;
+        bool isDeepest;
+    };
+    const Case cases[] = {
+        {false, sale, "Interstitial_NoAds", false},
+        {true, sale - 1, "Interstitial_NoAds_B", false},
+        {true, sale, "Interstitial_NoAds_C", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sold);
+        Start({1, 6});
+        BFR::Constants::interstitial_sale_control = c.isOn;
+        AutoPopupDataArchive::Instance()->interstitialNoAdsPopupCountAfterInterstitialAd = c.popupsSeen;
+        Open("ShopUIController:premium");
+        EXPECT_EQ(SoldBy("noAds/buy"), c.sold);
+        EXPECT_EQ(IsVisible("noAds/fullPrice"), c.isDeepest);
+
+        Open("AdRemovalCardUIController");
+        EXPECT_EQ(IsOpen("AdRemovalCardUIController"), !c.isDeepest);
+        EXPECT_EQ(IsOpen("AB_AdRemovalCardUIController"), c.isDeepest);
+        const char* card =
+            c.isDeepest ? "AB_AdRemovalCardUIController/noAds/buy" : "AdRemovalCardUIController/noAds/buy";
+        EXPECT_EQ(SoldBy(card), c.sold);
+    }
+}
+
+// A player whose ads have ended for good without this offer sees it as active in its card, while the discounted card,
+// which sells nothing else, closes.
+TEST_F(OffersTest, AnAdRemovalOwnedForGoodShowsTheOfferActiveAndClosesTheDiscountedCard) {
+    Start({1, 6});
+    purchase::Record(Product::Permanent_NoAds).curr_buy_cnt = 1;
+    Open("AdRemovalCardUIController");
+    EXPECT_TRUE(IsOpen("AdRemovalCardUIController"));
+    EXPECT_TRUE(IsVisible("AdRemovalCardUIController/activated/offer_active"));
+    EXPECT_FALSE(IsVisible("AdRemovalCardUIController/noAds/buy"));
+
+    Open("AB_AdRemovalCardUIController");
+    EXPECT_FALSE(IsOpen("AB_AdRemovalCardUIController"));
+}
 
 TEST_F(OffersTest, TheDiscountedCardHoldsItsCloseButtonBackAndRestoresTheTopBar) {
     Start({1, 6});

@@ -18,8 +18,11 @@
 #include "ui/shop/offers/shared/Offers.h"
 #include "ui/shop/offers/shared/PageControl.h"
 #include "ui/shop/offers/three_days/Day3PackageUIController.h"
+#include "ui/shop/offers/units/UnitDestroyerPackageUIController.h"
 #include "ui/shop/offers/units/UnitPackageUIController.h"
 #include "ui/shop/offers/upgrade/UnitUpgradePackageUIController.h"
+#include "ui/shop/window/ShopPackageTabUIController.h"
+#include "ui/shop/window/ShopUIController.h"
 
 namespace bf {
 
@@ -52,6 +55,13 @@ double CountdownSeconds(const std::string& text) {
     if (std::sscanf(text.c_str(), "%d:%d:%d", &hours, &minutes, &seconds) != 3)
         ADD_FAILURE() << "not a countdown: " << text;
     return hours * kHour + minutes * 60 + seconds;
+}
+
+/// What a list of rewards holds, whatever the order it is shown in.
+std::multiset<std::pair<int, int>> KindsAndCounts(const RewardList& items) {
+    std::multiset<std::pair<int, int>> held;
+    for (const ItemCount& item : items) held.emplace(item.idx, item.cnt);
+    return held;
 }
 
 float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Width() * rect.Height(); }
@@ -575,6 +585,58 @@ TEST_F(OffersTest, TheDiscountedCardHoldsItsCloseButtonBackAndRestoresTheTopBar)
     EXPECT_FALSE(IsOpen("AdRemovalCardUIController"));
     Press("AB_AdRemovalCardUIController/close");
     EXPECT_EQ(TopBar(), TopState::Main);
+}
+
+// The shop's unit cards come on sale at their stages, the Samurai's from 1-3, the Destroyer's from 1-15 and the
+// Dragon's from 2-3, and each leaves once its unit is unlocked, in whatever way.
+TEST_F(OffersTest, TheUnitCardsOfTheShopComeOnSaleAtTheirStagesWhileTheirUnitsAreLocked) {
+    const std::pair<Progress, std::string> cases[] = {
+        {{1, 3}, "Samurai"},
+        {{1, 14}, "Samurai"},
+        {{1, 15}, "Samurai Destroyer"},
+        {{2, 3}, "Samurai Destroyer Dragon"},
+    };
+    const auto onSale = [] {
+        std::string cards;
+        for (const auto& card :
+             ShopUIController::Instance()->PackageTabUI->GetNode().GetAllInChildren<UnitPackageItem>(true)) {
+            if (card->IsActiveSelf()) cards += (cards.empty() ? "" : " ") + card->GetNode().name;
+        }
+        return cards;
+    };
+    for (const auto& [player, cards] : cases) {
+        Start(player);
+        Open("ShopUIController:package");
+        EXPECT_EQ(onSale(), cards) << player.chapter << "-" << player.stage;
+    }
+    UnitDataArchive::Instance()->UnitDict.at(Enums::UnitType::Destroyer).is_unlocked = true;
+    ShopUIController::Instance()->RefreshUI();
+    EXPECT_EQ(onSale(), "Samurai Dragon");
+}
+
+// The Destroyer's popup shows its value until it is bought, and its reward leaves out the unit, which is announced
+// apart.
+TEST_F(OffersTest, TheDestroyerPopupShowsItsValueUntilOwnedAndItsRewardLeavesOutTheUnit) {
+    Start({1, 15});
+    Open("UnitDestroyerPackageUIController");
+    const auto* product = ProductAround("UnitDestroyerPackageUIController/buy");
+    ASSERT_TRUE(product);
+    EXPECT_TRUE(IsVisible("UnitDestroyerPackageUIController/value/text"));
+    const int value = product->value_tag;
+    PurchaseConfig::ProductDict.at(product->purchase_item).value_tag = 0;
+    UnitDestroyerPackageUIController::Instance()->RefreshUI();
+    EXPECT_FALSE(IsVisible("UnitDestroyerPackageUIController/value/text"));
+    PurchaseConfig::ProductDict.at(product->purchase_item).value_tag = value;
+
+    Press("UnitDestroyerPackageUIController/buy");
+    ConfirmPurchase();
+    WaitForPanel("InstantRewardUIController");
+    EXPECT_EQ(KindsAndCounts(ShownInRewardPopup()), KindsAndCounts(purchase::WithoutCharacters(product->items)));
+    Finish();
+    EXPECT_FALSE(IsOpen("UnitDestroyerPackageUIController"));
+    Open("UnitDestroyerPackageUIController");
+    EXPECT_FALSE(IsVisible("UnitDestroyerPackageUIController/value/text"));
+    EXPECT_FALSE(IsVisible("UnitDestroyerPackageUIController/buy"));
 }
 
 TEST_F(OffersTest, UnitOffersTurnBySwipeAndSurviveAPreview) {

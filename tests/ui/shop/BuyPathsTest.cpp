@@ -5,6 +5,7 @@
 #include "config/units/NewCardConfig.h"
 #include "config/units/UnitConfig.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/localization/LocalizedTMP.h"
 #include "core/rewards/RewardItem.h"
 #include "core/widgets/ColorChangeController.h"
 #include "data/cloud/BFNetworkManager.h"
@@ -15,6 +16,7 @@
 #include "data/wallet/WalletDataArchive.h"
 #include "drive/view/ScreenView.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "platform/Platform.h"
 #include "platform/store/FreeStore.h"
@@ -623,6 +625,36 @@ TEST_F(ShopTest, APackageCardMarksItsLimitByHowItsPurchasesCount) {
     purchase::Record(ProductType::UnitPromotion).curr_buy_cnt = 1;
     ShopUIController::Instance()->RefreshUI();
     EXPECT_FALSE(PackageCard(ProductType::UnitPromotion)->IsActiveSelf());
+}
+
+// A package card that sells again each day or each week counts down to then in hours, days included, minutes and
+// seconds, each of two digits at least.
+TEST_F(ShopTest, APackageCardCountsDownToItsNextPeriodInWholeHours) {
+    using Limit = Enums::PurchaseType;
+    const ProductType weekly = ProductType::UnitPromotion_Weekly;
+    StartAt({.chapter = 3, .stage = 5, .cardLevel = 5});
+    Open("ShopUIController:package");
+    const Ref<PackageItem> card = PackageCard(weekly);
+    const auto archive = PurchaseDataArchive::Instance();
+    const auto left = [](int days, int hours, int minutes, int seconds) {
+        return TimeSpan::FromDays(days) + TimeSpan::FromHours(hours) + TimeSpan::FromMinutes(minutes) +
+               TimeSpan::FromSeconds(seconds);
+    };
+    const struct {
+        Limit limit;
+        TimeSpan left;
+        const char* reads;
+    } cases[] = {
+        {Limit::Daily, left(0, 5, 4, 3), "05:04:03"},
+        {Limit::Weekly, left(3, 2, 5, 9), "74:05:09"},
+        {Limit::Weekly, left(0, 1, 59, 40), "01:59:40"},
+    };
+    for (const auto& c : cases) {
+        PurchaseConfig::ProductDict.at(weekly).purchase_type = c.limit;
+        card->Initialized(weekly);
+        (c.limit == Limit::Daily ? archive->OnTimeCountingTomorrow : archive->OnTimeCountingNextWeek)(c.left);
+        EXPECT_EQ(card->remainTimeText->Text()->Text(), c.reads);
+    }
 }
 
 // A card lists a unit that the package holds but no card that has not been released; the list of its contents lists

@@ -582,15 +582,24 @@ TEST_F(ShopTest, ASoldOutPackKeepsWhatItHeldInView) {
     }
 }
 
+/// A player far enough on to be sold the promotion packages, at the shop's package tab.
+class PackageCards : public ShopTest {
+protected:
+    static constexpr ProductType kWeekly = ProductType::UnitPromotion_Weekly;
+
+    Ref<PackageItem> OpenTheWeeklyCard() {
+        StartAt({.chapter = 3, .stage = 5, .cardLevel = 5});
+        Open("ShopUIController:package");
+        return PackageCard(kWeekly);
+    }
+};
+
 // A package card of the shop marks its limit by how its product's purchases count: one sold a set number of times in
 // all or in each period shows its limit and, once reached, its stamp, with no value mark and no press left; one sold
 // without end shows neither but cannot be pressed at its most; one that resets has no limit at all here.
-TEST_F(ShopTest, APackageCardMarksItsLimitByHowItsPurchasesCount) {
+TEST_F(PackageCards, APackageCardMarksItsLimitByHowItsPurchasesCount) {
     using Limit = Enums::PurchaseType;
-    const ProductType weekly = ProductType::UnitPromotion_Weekly;
-    StartAt({.chapter = 3, .stage = 5, .cardLevel = 5});
-    Open("ShopUIController:package");
-    const Ref<PackageItem> card = PackageCard(weekly);
+    const Ref<PackageItem> card = OpenTheWeeklyCard();
 
     struct Case {
         const char* story;
@@ -609,11 +618,11 @@ TEST_F(ShopTest, APackageCardMarksItsLimitByHowItsPurchasesCount) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.story);
-        auto& row = PurchaseConfig::ProductDict.at(weekly);
+        auto& row = PurchaseConfig::ProductDict.at(kWeekly);
         row.purchase_type = c.limit;
         row.purchase_max = 1;
         row.value_tag = c.value;
-        purchase::Record(weekly).curr_buy_cnt = c.bought;
+        purchase::Record(kWeekly).curr_buy_cnt = c.bought;
         ShopUIController::Instance()->RefreshUI();
         EXPECT_EQ(card->buyButton->interactable, c.pressable);
         EXPECT_EQ(card->soldOutObj->IsActiveSelf(), c.stamped);
@@ -629,12 +638,9 @@ TEST_F(ShopTest, APackageCardMarksItsLimitByHowItsPurchasesCount) {
 
 // A package card that sells again each day or each week counts down to then in hours, days included, minutes and
 // seconds, each of two digits at least.
-TEST_F(ShopTest, APackageCardCountsDownToItsNextPeriodInWholeHours) {
+TEST_F(PackageCards, APackageCardCountsDownToItsNextPeriodInWholeHours) {
     using Limit = Enums::PurchaseType;
-    const ProductType weekly = ProductType::UnitPromotion_Weekly;
-    StartAt({.chapter = 3, .stage = 5, .cardLevel = 5});
-    Open("ShopUIController:package");
-    const Ref<PackageItem> card = PackageCard(weekly);
+    const Ref<PackageItem> card = OpenTheWeeklyCard();
     const auto archive = PurchaseDataArchive::Instance();
     const auto left = [](int days, int hours, int minutes, int seconds) {
         return TimeSpan::FromDays(days) + TimeSpan::FromHours(hours) + TimeSpan::FromMinutes(minutes) +
@@ -650,8 +656,8 @@ TEST_F(ShopTest, APackageCardCountsDownToItsNextPeriodInWholeHours) {
         {Limit::Weekly, left(0, 1, 59, 40), "01:59:40"},
     };
     for (const auto& c : cases) {
-        PurchaseConfig::ProductDict.at(weekly).purchase_type = c.limit;
-        card->Initialized(weekly);
+        PurchaseConfig::ProductDict.at(kWeekly).purchase_type = c.limit;
+        card->Initialized(kWeekly);
         (c.limit == Limit::Daily ? archive->OnTimeCountingTomorrow : archive->OnTimeCountingNextWeek)(c.left);
         EXPECT_EQ(card->remainTimeText->Text()->Text(), c.reads);
     }
@@ -659,16 +665,13 @@ TEST_F(ShopTest, APackageCardCountsDownToItsNextPeriodInWholeHours) {
 
 // A card lists a unit that the package holds but no card that has not been released; the list of its contents lists
 // that card but leaves out the unit, which comes with an announcement of its own.
-TEST_F(ShopTest, APackageCardAndItsContentsListUnitsAndUnreleasedCardsInTurn) {
-    const ProductType weekly = ProductType::UnitPromotion_Weekly;
-    StartAt({.chapter = 3, .stage = 5, .cardLevel = 5});
-    Open("ShopUIController:package");
+TEST_F(PackageCards, APackageCardAndItsContentsListUnitsAndUnreleasedCardsInTurn) {
+    const Ref<PackageItem> view = OpenTheWeeklyCard();
     auto& hidden = NewCardConfig::CardDict.begin()->second;
     hidden.release = false;
     const ItemCount unit{Item::Unit, 11, 11}, card{Item::Card, 5, hidden.card_id}, gold{Item::Gold, 100};
-    PurchaseConfig::ProductDict.at(weekly).items = {unit, card, gold};
-    const Ref<PackageItem> view = PackageCard(weekly);
-    view->Initialized(weekly);
+    PurchaseConfig::ProductDict.at(kWeekly).items = {unit, card, gold};
+    view->Initialized(kWeekly);
 
     const auto shown = [](const std::vector<Ref<RewardItem>>& cells) {
         RewardList items;

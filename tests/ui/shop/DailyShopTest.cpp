@@ -1,9 +1,12 @@
 #include "config/shop/AdsControllerConfig.h"
 #include "config/shop/DailyShopConfig.h"
+#include "config/units/NewCardConfig.h"
+#include "core/assets/ItemSpriteContainer.h"
 #include "core/localization/LocalizationManager.h"
 #include "data/cloud/BFNetworkManager.h"
 #include "data/shop/DailyShopDataArchive.h"
 #include "data/time/Calendar.h"
+#include "engine/ui/Image.h"
 #include "ui/shop/ShopTest.h"
 #include "ui/shop/window/ShopUIController.h"
 
@@ -181,6 +184,31 @@ TEST_F(DailyShop, AShortWalletLeadsToTheGuideOfItsCurrencyOnlyForGoldOrDiamondsA
         Settle();
         EXPECT_FALSE(DailyShopDataArchive::Instance()->DailyShopDict.at(1).is_buy);
         EXPECT_THAT(ChangedSince(before), testing::IsEmpty());
+    }
+}
+
+// A slot that offers experience for a unit's card shows that unit's shard, and the first unit's for a card not yet
+// released, marked as experience either way.
+TEST_F(DailyShop, ASlotOfCardExperienceShowsItsUnitsShardOrTheFirstUnitsForAnUnreleasedCard) {
+    StartAt({.stage = 5});
+    OpenShop();
+    auto& card = NewCardConfig::CardDict.at(NewCardConfig::CardDict.back().first);
+    ASSERT_NE(card.unit_id, 1);
+    auto& row = DailyShopConfig::DailyShopDict.at(DailyShopDataArchive::Instance()->DailyShopDict.at(1).product_idx);
+    row.include_type = Item::Card;
+    row.include_item = {card.card_id, 10};
+    // The experience mark stands on the icon.
+    const auto icon = [] {
+        Ref<Node> icon = ScreenReader::Item("slot/icon/shop_exp_tag").node;
+        while (icon->name != "icon") icon = icon->Parent();
+        return icon->Get<Image>()->sprite;
+    };
+    for (const bool isReleased : {true, false}) {
+        SCOPED_TRACE(isReleased ? "released" : "not released");
+        card.release = isReleased;
+        ShopUIController::Instance()->RefreshUI();
+        EXPECT_EQ(icon(), ItemSpriteContainer::Instance()->GetUnitShard(isReleased ? card.unit_id : 1));
+        EXPECT_TRUE(IsVisible("slot/icon/shop_exp_tag"));
     }
 }
 

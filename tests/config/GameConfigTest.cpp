@@ -1,9 +1,14 @@
 #include "config/GameConfig.h"
 
+#include "config/account/ProfileCosmeticConfig.h"
+#include "config/account/VersionConfig.h"
+
 #include "config/battle/BattleConfig.h"
 #include "config/battle/BattleSpawnConfig.h"
 #include "config/battle/FieldMapConfig.h"
 #include "config/heroes/HeroConfig.h"
+#include "config/shop/PurchaseConfig.h"
+#include "config/shop/PurchasePackageConfig.h"
 #include "config/skills/SkillConfig.h"
 #include "config/units/NewCardConfig.h"
 #include "config/units/UnitConfig.h"
@@ -114,6 +119,39 @@ TEST_F(Loader, RowsAreFiledByTheirTablesRules) {
     EXPECT_EQ(FieldMapConfig::FieldMapDict.at(5).field_map_content, (std::vector<std::vector<int>>{{3}, {2}, {1}}));
     EXPECT_EQ(BattleConfig::FindStage(BattleConfig::StageIndexDict.at(900).ToStage()), nullptr);
     EXPECT_EQ(BattleConfig::NormalMaxStage.chapter_id, 10);
+}
+
+TEST_F(Loader, TheShopProfileVersionAndItemTablesFileTheirRowsByTheirRules) {
+    Json& cosmetics = document["profile_cosmetic"];
+    cosmetics[0]["expiration_date"] = "";
+    Json replacement = cosmetics[1];
+    replacement["idx"] = cosmetics[0]["idx"];
+    replacement["default_display"] = 7;
+    cosmetics.push_back(replacement);
+    document["purchase_package"].push_back({{"currency_package_id", 9}, {"purchase_ids", {1}}, {"time_limit", 24}});
+    Json& items = document["purchase"][0]["items"];
+    items = {{{"idx", 1}, {"cnt", 5}}, {{"idx", 50}, {"factor", 3}}};
+    Json repeatedKind = document["item"][0];
+    repeatedKind["item_type"] = 200;
+    document["item"].push_back(repeatedKind);
+    document["ver_check"] = {{{"config_ver", "first"}}, {{"config_ver", "second"}}};
+    Load();
+
+    const auto& firstCosmetic = ProfileCosmeticConfig::profileDict.front();
+    EXPECT_EQ(firstCosmetic.first, cosmetics[0]["idx"]);
+    EXPECT_EQ(firstCosmetic.second.expiration_date, DateTime::Max());
+    EXPECT_EQ(firstCosmetic.second.default_display, 7) << "a repeated idx replaces the earlier row in its place";
+    EXPECT_EQ(ProfileCosmeticConfig::profileDict.size(), cosmetics.size() - 1);
+    EXPECT_FALSE(PurchasePackageConfig::PackageDict.contains(Enums::PackageType(9)));
+    EXPECT_EQ(PurchaseConfig::ProductDict.front().second.items,
+              (RewardList{{Enums::ItemIndex::Gold, 5, 0}, {Enums::ItemIndex::Diamond, 0, 3}}));
+    EXPECT_EQ(ItemConfig::ItemDict.front().first, Enums::ItemIndex(repeatedKind["item_idx"].get<int>()));
+    EXPECT_EQ(ItemConfig::ItemDict.front().second.item_type, Enums::ItemType::Hero);
+    EXPECT_EQ(VersionConfig::versionConfigString, "first");
+
+    document["ver_check"] = Json::array();
+    Load();
+    EXPECT_EQ(VersionConfig::versionConfigString, "first");
 }
 
 TEST(GameConfig, ComparesDottedVersionsAndChecksJson) {

@@ -5,21 +5,28 @@
 #include "config/units/NewCardConfig.h"
 #include "config/units/UnitConfig.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/localization/LocalizedTMP.h"
 #include "core/rewards/RewardItem.h"
 #include "core/widgets/ColorChangeController.h"
 #include "data/cloud/BFNetworkManager.h"
+#include "data/quests/QuestBoard.h"
 #include "data/shop/DailyShopDataArchive.h"
 #include "data/shop/PurchaseDataArchive.h"
 #include "data/time/Calendar.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "drive/view/ScreenView.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "platform/Platform.h"
 #include "platform/store/FreeStore.h"
 #include "ui/kit/Theme.h"
 #include "ui/shop/ShopTest.h"
 #include "ui/shop/guide/CurrencyGuideUIController.h"
+#include "ui/shop/packages/PackageItem.h"
+#include "ui/shop/packages/RewardDetailInfoUIController.h"
+#include "ui/shop/purchase/RewardRow.h"
+#include "ui/shop/purchase/ValueMark.h"
 #include "ui/shop/window/ShopPackageTabUIController.h"
 #include "ui/shop/window/ShopUIController.h"
 
@@ -40,6 +47,14 @@ std::vector<std::string> AmountsOnTiles(std::string_view tile) {
         if (item.path.substr(0, item.path.rfind('#')).ends_with(label)) amounts.push_back(item.text);
     }
     return amounts;
+}
+
+/// The shop's package card that sells the product.
+Ref<PackageItem> PackageCard(ProductType product) {
+    for (const auto& card : ShopUIController::Instance()->PackageTabUI->GetNode().GetAllInChildren<PackageItem>(true)) {
+        if (card->ProductType == product) return card;
+    }
+    throw std::runtime_error(fmt::format("no package card sells {}", EnumName(product)));
 }
 
 TEST_F(ShopTest, EveryBuyPathGrantsOnceForADoubleTapAndSurvivesARestart) {
@@ -564,6 +579,162 @@ TEST_F(ShopTest, ASoldOutPackKeepsWhatItHeldInView) {
             EXPECT_FALSE(stamp.bounds.Overlaps(item.bounds))
                 << EnumName(language) << ": the stamp covers " << item.path;
         }
+    }
+}
+
+/// A player far enough on to be sold the promotion packages, at the shop's package tab.
+class PackageCards : public ShopTest {
+protected:
+    static constexpr ProductType kWeekly = ProductType::UnitPromotion_Weekly;
+
+    Ref<PackageItem> OpenTheWeeklyCard() {
+        StartAt({.chapter = 3, .stage = 5, .cardLevel = 5});
+        Open("ShopUIController:package");
+        return PackageCard(kWeekly);
+    }
+};
+
+// A package card of the shop marks its limit by how its product's purchases count: one sold a set number of times in
+// all or in each period shows its limit and, once reached, its stamp, with no value mark and no press left; one sold
+// without end shows neither but cannot be pressed at its most; one that resets has no limit at all here.
+TEST_F(PackageCards, APackageCardMarksItsLimitByHowItsPurchasesCount) {
+    using Limit = Enums::PurchaseType;
+    const Ref<PackageItem> card = OpenTheWeeklyCard();
+
+    struct Case {
+        const char* story;
+        Limit limit;
+        int bought, value;
+        bool pressable, stamped, limitShown, valueShown;
+    };
+    const Case cases[] = {
+        {"sold once, bought", Limit::Limit, 1, 300, false, true, true, false},
+        {"sold once, not yet bought", Limit::Limit, 0, 300, true, false, true, true},
+        {"sold once a day, bought today", Limit::Daily, 1, 300, false, true, true, false},
+        {"sold once a week, bought this week", Limit::Weekly, 1, 300, false, true, true, false},
+        {"sold without end, at its most", Limit::Unlimit, 1, 300, false, false, false, true},
+        {"sold again after each reset, at its most", Limit::Resettable, 1, 300, true, false, false, true},
+        {"of no extra value", Limit::Weekly, 0, 0, true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.story);
+        auto& row = PurchaseConfig::ProductDict.at(kWeekly);
+        row.purchase_type = c.limit;
+        row.purchase_max = 1;
+        row.value_tag = c.value;
+        purchase::Record(kWeekly).curr_buy_cnt = c.bought;
+        ShopUIController::Instance()->RefreshUI();
+        EXPECT_EQ(card->buyButton->interactable, c.pressable);
+        EXPECT_EQ(card->soldOutObj->IsActiveSelf(), c.stamped);
+        EXPECT_EQ(card->limitObj->IsActiveSelf(), c.limitShown);
+        EXPECT_EQ(card->valueMarkObj->IsActiveSelf(), c.valueShown);
+    }
+
+    // The promotion package bought out leaves the tab altogether.
+    purchase::Record(ProductType::UnitPromotion).curr_buy_cnt = 1;
+    ShopUIController::Instance()->RefreshUI();
+    EXPECT_FALSE(PackageCard(ProductType::UnitPromotion)->IsActiveSelf());
+}
+
+// A package card that sells again each day or each week counts down to then in hours, days included, minutes and
+// seconds, each of two digits at least.
+TEST_F(PackageCards, APackageCardCountsDownToItsNextPeriodInWholeHours) {
+    using Limit = Enums::PurchaseType;
+    const Ref<PackageItem> card = OpenTheWeeklyCard();
+    const auto archive = PurchaseDataArchive::Instance();
+    const auto left = [](int days, int hours, int minutes, int seconds) {
+        return TimeSpan::FromDays(days) + TimeSpan::FromHours(hours) + TimeSpan::FromMinutes(minutes) +
+               TimeSpan::FromSeconds(seconds);
+    };
+    const struct {
+        Limit limit;
+        TimeSpan left;
+        const char* reads;
+    } cases[] = {
+        {Limit::Daily, left(0, 5, 4, 3), "05:04:03"},
+        {Limit::Weekly, left(3, 2, 5, 9), "74:05:09"},
+        {Limit::Weekly, left(0, 1, 59, 40), "01:59:40"},
+    };
+    for (const auto& c : cases) {
+        PurchaseConfig::ProductDict.at(kWeekly).purchase_type = c.limit;
+        card->Initialized(kWeekly);
+        (c.limit == Limit::Daily ? archive->OnTimeCountingTomorrow : archive->OnTimeCountingNextWeek)(c.left);
+        EXPECT_EQ(card->remainTimeText->Text()->Text(), c.reads);
+    }
+}
+
+// A card lists a unit that the package holds but no card that has not been released; the list of its contents lists
+// that card but leaves out the unit, which comes with an announcement of its own.
+TEST_F(PackageCards, APackageCardAndItsContentsListUnitsAndUnreleasedCardsInTurn) {
+    const Ref<PackageItem> view = OpenTheWeeklyCard();
+    auto& hidden = NewCardConfig::CardDict.begin()->second;
+    hidden.release = false;
+    const ItemCount unit{Item::Unit, 11, 11}, card{Item::Card, 5, hidden.card_id}, gold{Item::Gold, 100};
+    PurchaseConfig::ProductDict.at(kWeekly).items = {unit, card, gold};
+    view->Initialized(kWeekly);
+
+    const auto shown = [](const std::vector<Ref<RewardItem>>& cells) {
+        RewardList items;
+        for (const auto& cell : cells) items.push_back(cell->itemData);
+        return items;
+    };
+    EXPECT_EQ(shown(view->rewardRow->Cells()), (RewardList{unit, gold}));
+    view->infoButton->OnClick();
+    Wait(0.5);
+    ASSERT_TRUE(IsOpen("RewardDetailInfoUIController"));
+    EXPECT_EQ(shown(RewardDetailInfoUIController::Instance()->GetNode().GetAllInChildren<RewardItem>()),
+              (RewardList{card, gold}));
+}
+
+// Every diamond product, given, watched for or bought, counts for the day's and the week's diamond quests by the
+// diamonds it holds, and no gold does; a watched diamond ad is offered again while another is left, a gold one not.
+TEST_F(ShopTest, DiamondsFromTheShopCountForTheDiamondQuestsAndAWatchedDiamondAdIsOfferedAgain) {
+    StartAt(AskedToLink({.stage = 5, .balances = {{Item::Diamond, 1000}}}));
+    enum class Way { Gift, Ad, Diamonds, Store };
+    struct Case {
+        const char* section;
+        const char* button;
+        Way way;
+        ProductType product;
+        int counted;
+    };
+    const Case cases[] = {
+        {"ShopUIController:gold", "gold_gift/free", Way::Gift, ProductType::Free_Gold, 0},
+        {"ShopUIController:gold", "gold_gift/ad", Way::Ad, ProductType::Gold_Ads, 0},
+        {"ShopUIController:gold", "gold/buy", Way::Diamonds, ProductType::Gold_1, 0},
+        {"ShopUIController:diamonds", "diamond_gift/free", Way::Gift, ProductType::Dia_Free,
+         Amount(ProductType::Dia_Free)},
+        {"ShopUIController:diamonds", "diamond_gift/ad", Way::Ad, ProductType::Dia_Ads, Amount(ProductType::Dia_Ads)},
+        {"ShopUIController:diamonds", "diamonds/buy#3", Way::Store, ProductType::Dia_3, Amount(ProductType::Dia_3)},
+    };
+    const int kind = ToInt(Enums::DailyChallengeType::GetDiamondFromShop);
+    const auto families = {Enums::ChallengeType::Daily, Enums::ChallengeType::Weekly};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        for (const auto family : families) {
+            auto& quest = QuestBoard::Of(family).Quests[kind];
+            quest.progress = 0;
+            quest.isClear = false;
+        }
+        Open(c.section);
+        // Opening the shop offers its ads again at the next refresh.
+        ShopUIController::Instance()->RefreshUI();
+        TakeEvents();
+        Tap(c.button);
+        if (c.way == Way::Ad) FinishAd();
+        if (c.way == Way::Diamonds) TapWhenReady("ConfirmPurchaseUIController/buy");
+        if (c.way == Way::Store) ConfirmPurchase();
+        Settle();
+
+        EXPECT_EQ(purchase::Record(c.product).curr_buy_cnt, 1);
+        for (const auto family : families)
+            EXPECT_EQ(QuestBoard::Of(family).Quests.at(kind).progress, c.counted) << EnumName(family);
+        if (c.way != Way::Ad) continue;
+        std::vector<std::string> reported;
+        for (const Json& offer : TakeEvents("trackRewardedOffer")) reported.push_back(offer.at("placement"));
+        const bool isDiamond = c.product == ProductType::Dia_Ads;
+        EXPECT_EQ(std::ranges::count(reported, isDiamond ? "ad_rewarded_get_diamond" : "ad_rewarded_get_gold"),
+                  isDiamond ? 1 : 0);
     }
 }
 

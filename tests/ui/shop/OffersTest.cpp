@@ -12,12 +12,17 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "services/publisher/Tessaline.h"
 #include "ui/lobby/offer_icons/IconScrollView.h"
 #include "ui/shop/offers/card_offers/CardOfferPopup.h"
 #include "ui/shop/offers/shared/Offers.h"
 #include "ui/shop/offers/shared/PageControl.h"
+#include "ui/shop/offers/three_days/Day3PackageUIController.h"
+#include "ui/shop/offers/units/UnitDestroyerPackageUIController.h"
 #include "ui/shop/offers/units/UnitPackageUIController.h"
 #include "ui/shop/offers/upgrade/UnitUpgradePackageUIController.h"
+#include "ui/shop/window/ShopPackageTabUIController.h"
+#include "ui/shop/window/ShopUIController.h"
 
 namespace bf {
 
@@ -50,6 +55,13 @@ double CountdownSeconds(const std::string& text) {
     if (std::sscanf(text.c_str(), "%d:%d:%d", &hours, &minutes, &seconds) != 3)
         ADD_FAILURE() << "not a countdown: " << text;
     return hours * kHour + minutes * 60 + seconds;
+}
+
+/// What a list of rewards holds, whatever the order it is shown in.
+std::multiset<std::pair<int, int>> KindsAndCounts(const RewardList& items) {
+    std::multiset<std::pair<int, int>> held;
+    for (const ItemCount& item : items) held.emplace(item.idx, item.cnt);
+    return held;
 }
 
 float Area(const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Width() * rect.Height(); }
@@ -327,6 +339,43 @@ TEST_F(OffersTest, AThreeDayPackageBoughtWhileTheClockRanAheadPaysItsNextDayADay
     EXPECT_TRUE(offers::IsOwned(Product::New_Day3_Package_1_d2));
 }
 
+// A player who left packages unclaimed finds the older package of the epic tier shown first, the older ones coming
+// before the newer and the tiers in order, with its second day claimed on sight and its third waiting for its button;
+// once that is claimed the tier offers its newer package. A package bought 23 hours ago opens its second day in an
+// hour.
+TEST_F(OffersTest, AThreeDayPackageLeftUnclaimedIsShownFirstAndPaysItsSecondDayOnSight) {
+    Start({1, 5});
+    const auto bought = [](Product package, double hoursAgo) {
+        auto& record = purchase::Record(package);
+        record.curr_buy_cnt = 1;
+        record.purchase_date = calendar::Now().AddSeconds(-hoursAgo * kHour);
+    };
+    const Product olderEpic = BFR::Constants::GetProductByVersion(Product::Day3_Package_3_d1);
+    bought(Product::New_Day3_Package_1_d1, 23);
+    bought(Product::New_Day3_Package_2_d1, 80);
+    bought(olderEpic, 75);
+    const auto popup = Day3PackageUIController::Instance();
+
+    OpenScreen("Day3PackageUIController");
+    Settle();
+    EXPECT_EQ(popup->PackageType, olderEpic);
+    EXPECT_TRUE(offers::IsOwned(Product(ToInt(olderEpic) + 1)));
+    EXPECT_FALSE(offers::IsOwned(Product(ToInt(olderEpic) + 2)));
+    EXPECT_FALSE(offers::IsOwned(Product::New_Day3_Package_2_d2));
+
+    Press("day3/claim");
+    Settle();
+    EXPECT_TRUE(offers::IsOwned(Product(ToInt(olderEpic) + 2)));
+    EXPECT_EQ(popup->PackageType, Product::New_Day3_Package_3_d1);
+    EXPECT_TRUE(IsVisible("Day3PackageUIController/buy"));
+
+    Press("Day3PackageUIController/normal");
+    EXPECT_EQ(popup->PackageType, Product::New_Day3_Package_1_d1);
+    bought(Product::New_Day3_Package_1_d1, 23);
+    popup->RefreshUI();
+    EXPECT_EQ(Text("day2/locked/text"), "1:0:0");
+}
+
 TEST_F(OffersTest, ThePromotionBonusFollowsAllThreePackagesAndEndsTheOffer) {
     Start({.stage = 6, .cardLevel = 4});
     Press("offers/promotionOffer");
@@ -477,6 +526,54 @@ INSTANTIATE_TEST_SUITE_P(OffersTest, TheDiscountedCard,
                          testing::Values(SaleState{true, 1000, true}, SaleState{true, 0, true},
                                          SaleState{false, 1000, false}));
 
+// Every view of the interstitial offer sells the variant that the sale has come to, 59 while it is off, and only the
+// deepest discount shows the full price in the shop and hands the ad-removal card over to its own card.
+TEST_F(OffersTest, EveryViewOfTheInterstitialOfferSellsTheVariantThatTheSaleHasComeTo) {
+    const int sale = Tessaline::gameConfig().interstitial_ads_sale;
+    ASSERT_GT(sale, 0);
+    struct Case {
+        bool isOn;
+        int popupsSeen;
+        const char* sold;
+        bool isDeepest;
+    };
+    const Case cases[] = {
+        {false, sale, "Interstitial_NoAds", false},
+        {true, sale - 1, "Interstitial_NoAds_B", false},
+        {true, sale, "Interstitial_NoAds_C", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sold);
+        Start({1, 6});
+        BFR::Constants::interstitial_sale_control = c.isOn;
+        AutoPopupDataArchive::Instance()->interstitialNoAdsPopupCountAfterInterstitialAd = c.popupsSeen;
+        Open("ShopUIController:premium");
+        EXPECT_EQ(SoldBy("noAds/buy"), c.sold);
+        EXPECT_EQ(IsVisible("noAds/fullPrice"), c.isDeepest);
+
+        Open("AdRemovalCardUIController");
+        EXPECT_EQ(IsOpen("AdRemovalCardUIController"), !c.isDeepest);
+        EXPECT_EQ(IsOpen("AB_AdRemovalCardUIController"), c.isDeepest);
+        const char* card =
+            c.isDeepest ? "AB_AdRemovalCardUIController/noAds/buy" : "AdRemovalCardUIController/noAds/buy";
+        EXPECT_EQ(SoldBy(card), c.sold);
+    }
+}
+
+// A player whose ads have ended for good without this offer sees it as active in its card, while the discounted card,
+// which sells nothing else, closes.
+TEST_F(OffersTest, AnAdRemovalOwnedForGoodShowsTheOfferActiveAndClosesTheDiscountedCard) {
+    Start({1, 6});
+    purchase::Record(Product::Permanent_NoAds).curr_buy_cnt = 1;
+    Open("AdRemovalCardUIController");
+    EXPECT_TRUE(IsOpen("AdRemovalCardUIController"));
+    EXPECT_TRUE(IsVisible("AdRemovalCardUIController/activated/offer_active"));
+    EXPECT_FALSE(IsVisible("AdRemovalCardUIController/noAds/buy"));
+
+    Open("AB_AdRemovalCardUIController");
+    EXPECT_FALSE(IsOpen("AB_AdRemovalCardUIController"));
+}
+
 TEST_F(OffersTest, TheDiscountedCardHoldsItsCloseButtonBackAndRestoresTheTopBar) {
     Start({1, 6});
     BFR::Constants::interstitial_sale_control = true;
@@ -488,6 +585,58 @@ TEST_F(OffersTest, TheDiscountedCardHoldsItsCloseButtonBackAndRestoresTheTopBar)
     EXPECT_FALSE(IsOpen("AdRemovalCardUIController"));
     Press("AB_AdRemovalCardUIController/close");
     EXPECT_EQ(TopBar(), TopState::Main);
+}
+
+// The shop's unit cards come on sale at their stages, the Samurai's from 1-3, the Destroyer's from 1-15 and the
+// Dragon's from 2-3, and each leaves once its unit is unlocked, in whatever way.
+TEST_F(OffersTest, TheUnitCardsOfTheShopComeOnSaleAtTheirStagesWhileTheirUnitsAreLocked) {
+    const std::pair<Progress, std::string> cases[] = {
+        {{1, 3}, "Samurai"},
+        {{1, 14}, "Samurai"},
+        {{1, 15}, "Samurai Destroyer"},
+        {{2, 3}, "Samurai Destroyer Dragon"},
+    };
+    const auto onSale = [] {
+        std::string cards;
+        for (const auto& card :
+             ShopUIController::Instance()->PackageTabUI->GetNode().GetAllInChildren<UnitPackageItem>(true)) {
+            if (card->IsActiveSelf()) cards += (cards.empty() ? "" : " ") + card->GetNode().name;
+        }
+        return cards;
+    };
+    for (const auto& [player, cards] : cases) {
+        Start(player);
+        Open("ShopUIController:package");
+        EXPECT_EQ(onSale(), cards) << player.chapter << "-" << player.stage;
+    }
+    UnitDataArchive::Instance()->UnitDict.at(Enums::UnitType::Destroyer).is_unlocked = true;
+    ShopUIController::Instance()->RefreshUI();
+    EXPECT_EQ(onSale(), "Samurai Dragon");
+}
+
+// The Destroyer's popup shows its value until it is bought, and its reward leaves out the unit, which is announced
+// apart.
+TEST_F(OffersTest, TheDestroyerPopupShowsItsValueUntilOwnedAndItsRewardLeavesOutTheUnit) {
+    Start({1, 15});
+    Open("UnitDestroyerPackageUIController");
+    const auto* product = ProductAround("UnitDestroyerPackageUIController/buy");
+    ASSERT_TRUE(product);
+    EXPECT_TRUE(IsVisible("UnitDestroyerPackageUIController/value/text"));
+    const int value = product->value_tag;
+    PurchaseConfig::ProductDict.at(product->purchase_item).value_tag = 0;
+    UnitDestroyerPackageUIController::Instance()->RefreshUI();
+    EXPECT_FALSE(IsVisible("UnitDestroyerPackageUIController/value/text"));
+    PurchaseConfig::ProductDict.at(product->purchase_item).value_tag = value;
+
+    Press("UnitDestroyerPackageUIController/buy");
+    ConfirmPurchase();
+    WaitForPanel("InstantRewardUIController");
+    EXPECT_EQ(KindsAndCounts(ShownInRewardPopup()), KindsAndCounts(purchase::WithoutCharacters(product->items)));
+    Finish();
+    EXPECT_FALSE(IsOpen("UnitDestroyerPackageUIController"));
+    Open("UnitDestroyerPackageUIController");
+    EXPECT_FALSE(IsVisible("UnitDestroyerPackageUIController/value/text"));
+    EXPECT_FALSE(IsVisible("UnitDestroyerPackageUIController/buy"));
 }
 
 TEST_F(OffersTest, UnitOffersTurnBySwipeAndSurviveAPreview) {

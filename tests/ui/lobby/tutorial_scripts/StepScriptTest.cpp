@@ -13,6 +13,7 @@
 #include "data/shop/PurchaseDataArchive.h"
 #include "data/stage/AchievementDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
+#include "drive/Driver.h"
 #include "drive/Hand.h"
 #include "drive/openers/Openers.h"
 #include "engine/render/Screen.h"
@@ -159,8 +160,10 @@ protected:
     /// Touches where the script asks until it ends or asks for nothing more. Gives the phases that took a touch, and
     /// notes how long each of them took to ask.
     Phases Follow(StepScript& script) {
+        constexpr int kMostRetries = 10;
         Phases tapped;
         double since = 0;
+        int retries = 0;
         while (IsTaught() && since < 8) {
             Frames(1);
             since += kFrame;
@@ -173,16 +176,24 @@ protected:
             EXPECT_FALSE(IsOnFocus("bgImage/text_tap_to_continue")) << phase;
             // A popup may take a few touches before it closes; a hand takes each.
             const bool isRetry = !tapped.empty() && tapped.back() == phase && !HasHand();
+            retries = isRetry ? retries + 1 : 0;
+            if (retries > kMostRetries) {
+                ADD_FAILURE() << "phase " << phase << " takes no touch";
+                break;
+            }
             if (HasHand()) {
                 FollowHand(*this);
             } else {
-                Tap(Vec2{270, 60});
+                Tap(anywhere);
             }
             if (!isRetry) tapped.push_back(phase);
             since = 0;
         }
         return tapped;
     }
+
+    /// Where a step that takes a touch anywhere is touched, in the window's pixels.
+    Vec2 anywhere{270, 60};
 
     template <class Script>
     Phases Run() {
@@ -233,6 +244,16 @@ TEST_F(StepScripts, LobbyScriptsLeadThroughTheirScreens) {
     EXPECT_TRUE(IsVisible("details/effect"));
     ExpectRun<TutorialHeroExplain>({1301, 1302, 1303, 1304, 1305, 1306, 1307}, 1308);
     EXPECT_TRUE(IsOpen("HeroInfoUIController_New"));
+}
+
+// In a window wider than the screen, the dimmed margins beside it are the lesson's too: a touch there goes on.
+TEST_F(StepScripts, ATouchOnTheMarginBesideTheScreenGoesOn) {
+    Screen::FitToWindow(1280, 720);
+    anywhere = {40, 360};
+    ASSERT_LT(Screen::FromPixel(anywhere).x, 0);
+    EnterLobby();
+    ExpectRun<TutorialHeroExplain>({1301, 1302, 1303, 1304, 1305, 1306, 1307}, 1308);
+    Screen::FitToWindow(DriverOptions{}.width, DriverOptions{}.height);
 }
 
 TEST_F(StepScripts, TheUnitUpgradeScriptLevelsTheArcherAndReportsItsSteps) {

@@ -136,6 +136,25 @@ TEST_F(BattleHud, ASlotSummonsOnItsCooldownAndSoonerUnderTheBoost) {
                 cooldown / AdsControllerConfig::TimerBoost().factor_1, 0.15);
 }
 
+// The cooldown counts game time, which runs half as fast again at the higher speed; the boost speeds the count and
+// shows the time its cooldown takes then, whatever the game's speed.
+TEST_F(BattleHud, AThreeSecondCooldownTakesTwoSecondsAtTheHigherSpeedAndOneUnderADoublingBoost) {
+    UnitConfig::UnitDict.at(kKnight).unit_cooltime =
+        3 / (1 - NewTraitDataArchive::Instance()->Special_DecreaseUnitCoolTime());
+    AdsControllerConfig::AdsControllerDict.at(Enums::AdsType::TimerBoost).factor_1 = 2;
+    Tap("speedOff");
+    ASSERT_EQ(Time::Scale(), 1.5f);
+    constexpr std::string_view kShown = "MainBattleUIController/army/slot/active/face/value";
+    UnlockUnit(kKnight);
+    Frames(1);
+    EXPECT_EQ(Text(kShown), "3.0s");
+    EXPECT_NEAR(SecondsUntil([] { return Roster().unitList.size() == 1; }), 2, 0.1);
+    Flow().GrantTimerBoost();
+    Frames(1);
+    EXPECT_EQ(Text(kShown), "1.5s");
+    EXPECT_NEAR(SecondsUntil([] { return Roster().unitList.size() == 2; }), 1, 0.1);
+}
+
 /// The cooldowns that the slots and skill buttons show, such as "7.0s".
 std::vector<std::string> CooldownTexts() {
     std::vector<std::string> texts;
@@ -517,6 +536,29 @@ TEST_F(BattleHud, ASummonCooldownTakesOffTheTraitAndTheChoicesAndEachFallenGiant
     for (auto [deaths, seconds] : {std::pair{0, 7.2f}, {2, 6.3f}, {8, 4.5f}}) {
         choices.giantDeathCount = deaths;
         EXPECT_FLOAT_EQ(SummonCooldownOf(kGiant), seconds) << deaths << " giants fallen";
+    }
+}
+
+// A slot's bubble shows its unit's bonuses as whole percents, a half going to the even neighbour; only a gain has a
+// plus.
+TEST_F(BattleHud, ASlotsBubbleShowsItsBonusesAsWholePercentsWithHalvesToTheEven) {
+    constexpr int kBonus = 90001;
+    const std::pair<float, const char*> cases[] = {{0.125f, "+12%"}, {0.375f, "+38%"}, {0, "0%"}, {-0.05f, "-5%"}};
+    UnlockUnit(kKnight);
+    for (const auto& [bonus, shown] : cases) {
+        NewChoiceConfig_AB::ChoiceAllDict.Set(kBonus, {.choice_id = kBonus,
+                                                       .composition = NewChoiceConfig_AB::kUnitChoice,
+                                                       .choice_type = Enums::NewChoiceType::Atk_Up,
+                                                       .require_unit_id = kKnight,
+                                                       .factor_1 = {Enums::StatType::Atk, bonus},
+                                                       .factor_2 = {Enums::StatType::Hp, bonus}});
+        Choices().ChoiceDict = {};
+        Choices().GetChoice(kBonus);
+        TapWhenReady("MainBattleUIController/army/slot");
+        Wait(0.3);
+        EXPECT_EQ(Text("MainBattleUIController/army/slot/bonus/value"), shown) << bonus;
+        EXPECT_EQ(Text("MainBattleUIController/army/slot/bonus/value#2"), shown) << bonus;
+        Wait(2);
     }
 }
 

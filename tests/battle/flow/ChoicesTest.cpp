@@ -22,6 +22,7 @@ using Kind = Enums::NewChoiceType;
 using Table = NewChoiceConfig_AB;
 
 constexpr int kHalfling = 1;
+constexpr int kArcher = 2;
 constexpr int kGrunt = 1001;
 
 class BattleChoices : public BattleTest {
@@ -139,6 +140,78 @@ TEST_F(BattleChoices, DrawsKeepToTheDeckNeverRepeatAndOfferOneRareInTheFirstSlot
         }
     }
     EXPECT_EQ(rares, 1);
+}
+
+// A composition with a skill slot that nothing fills gives way to units only, for the whole draw; with too few units'
+// options the list is short rather than repeated.
+TEST_F(BattleChoices, ADrawThatCannotFillASkillSlotOffersUnitsOnlyAndFewerWhenFewQualify) {
+    UnlockUnit(kHalfling);
+    for (auto& [id, row] : Table::ChoiceAllDict) {
+        if (!row.IsForUnit()) row.weight = 0;
+    }
+    ASSERT_TRUE(std::ranges::any_of(Table::CompositionDict, [](const auto& entry) {
+        return entry.second.weight > 0 && Contains(entry.second.composition, Table::kSkillChoice);
+    }));
+    for (int draw = 0; draw < 50; ++draw) {
+        const std::vector<int> options = Table::GetRandomChoice(5, 3);
+        EXPECT_EQ(options.size(), 3u);
+        for (const int id : options) EXPECT_TRUE(Table::Get(id).IsForUnit()) << id;
+    }
+
+    const int attack = ChoiceFor(kHalfling, Kind::Atk_Up);
+    for (auto& [id, row] : Table::ChoiceAllDict) {
+        if (id != attack) row.weight = 0;
+    }
+    EXPECT_THAT(Table::GetRandomChoice(5, 3), testing::ElementsAre(attack));
+}
+
+// A skill's taken upgrades are counted under its plain number, which its options never look up: they never wait for an
+// Epic one as a unit's do after three.
+TEST_F(BattleChoices, ASkillsUpgradesStayOfferedWhereAUnitsWouldWaitForAnEpicOne) {
+    UnlockUnit(kHalfling);
+    UnlockSkill(Enums::Skill::Meteor);
+    const int upgrade = ChoiceFor(static_cast<int>(Enums::Skill::Meteor), Kind::Skill_Upgrade, Table::kSkillChoice);
+    for (int taken = 0; taken < 3; ++taken) Choices().GetChoice(upgrade);
+    ASSERT_LT(3, Table::Get(upgrade).max_count);
+    bool isOffered = false;
+    for (int draw = 0; draw < 200 && !isOffered; ++draw) isOffered = Contains(Table::GetRandomChoice(5, 3), upgrade);
+    EXPECT_TRUE(isOffered);
+}
+
+// Once a unit's Epic options are due, one of them drawn takes the others out of the rest of that draw.
+TEST_F(BattleChoices, OneDrawHoldsOneEpicOptionOfAUnitAtMost) {
+    UnlockUnit(kHalfling);
+    for (int upgrade = 0; upgrade < 3; ++upgrade) Choices().GetChoice(ChoiceFor(kHalfling, Kind::Atk_Up));
+    int epicDraws = 0;
+    for (int draw = 0; draw < 100; ++draw) {
+        const auto options = Table::GetRandomChoice(5, 3);
+        const auto epics = std::ranges::count_if(options, [](int id) {
+            return Table::Get(id).require_unit_id == kHalfling && Table::Get(id).choice_tier == ChoiceTier::Epic;
+        });
+        EXPECT_LE(epics, 1);
+        epicDraws += epics;
+    }
+    EXPECT_GT(epicDraws, 0);
+}
+
+TEST_F(BattleChoices, TheGoldRushOffersNoHpAndTheFavouredUnitWeighsFourHundredMore) {
+    UnlockUnit(kHalfling);
+    GameModeManager::Instance()->ChangeGameMode(Enums::GameMode::GoldRushMode);
+    for (int draw = 0; draw < 100; ++draw) {
+        for (const int id : Table::GetRandomChoice(5, 3)) EXPECT_NE(Table::Get(id).choice_type, Kind::Hp_Up) << id;
+    }
+
+    // Weights of 2 and 402: an added 400 makes the two even, a factor of 400 would not.
+    GameModeManager::Instance()->ChangeGameMode(Enums::GameMode::NormalMode);
+    UnlockUnit(kArcher);
+    const int favoured = ChoiceFor(kHalfling, Kind::Atk_Up), other = ChoiceFor(kArcher, Kind::Atk_Up);
+    for (auto& [id, row] : Table::ChoiceAllDict) row.weight = id == favoured ? 2 : id == other ? 402 : 0;
+    Choices().IsBonusWeight = true;
+    Choices().BonusWeightUnitId = kHalfling;
+    int favouredDraws = 0;
+    constexpr int kDraws = 2000;
+    for (int draw = 0; draw < kDraws; ++draw) favouredDraws += Table::GetRandomChoice(5, 1).front() == favoured;
+    EXPECT_NEAR(favouredDraws, kDraws / 2, kDraws * 0.05);
 }
 
 TEST_F(BattleChoices, WithEveryOptionUsedUpTheBattleGoesOn) {
@@ -273,6 +346,7 @@ TEST_F(BattleChoices, ARareOptionWithoutAnOrdinaryTwinIsShownAsItIs) {
 }
 
 TEST_F(BattleChoices, TheBossPopupGivesOneCardForFreeAndOneForAnAd) {
+    TakeEvents();
     Choices().GetBossChoice();
     WaitForPanel("ChoiceUIController_AB_Boss");
     Wait(1);
@@ -282,6 +356,7 @@ TEST_F(BattleChoices, TheBossPopupGivesOneCardForFreeAndOneForAnAd) {
     TapIfReachable("ChoiceUIController_AB_Boss/card#2");
     EXPECT_EQ(Choices().ChoiceList.size(), 1u);
 
+    EXPECT_EQ(TakeEvents("trackRewardedOffer").size(), 1u) << "one offer for the two cards left";
     Tap("ChoiceUIController_AB_Boss/card#3");
     // The ad's buttons click; once it has been watched, the back key closes it without a sound of its own.
     const AudioSource& click = *SfxController::Instance()->Sfx_Button_Normal();
@@ -294,6 +369,39 @@ TEST_F(BattleChoices, TheBossPopupGivesOneCardForFreeAndOneForAnAd) {
     TapWhenReady("ChoiceUIController_AB_Boss/ok");
     EXPECT_FALSE(IsPaused());
     EXPECT_EQ(Choices().ChoiceLevel.Value(), 1);
+}
+
+// Without the remote switch for a bonus card the free one is all; a Rare option turned up asks for an interstitial ad
+// as the popup closes.
+TEST_F(BattleChoices, WithoutTheBonusSwitchTheBossPopupGivesOneCardAndARareOneEndsInAnInterstitial) {
+    StartAt({1, 12});
+    StartBare(Normal(1, 13));
+    Flow().IsBonusChoiceAds = false;
+    UnlockUnit(PlayerDataArchive::Instance()->Data_1_13.stage_deck.front());
+    for (auto& [id, row] : Table::ChoiceAllDict) {
+        if (row.choice_tier != ChoiceTier::Rare) row.weight = 0;
+    }
+    Table::ChoiceTierWeightDict.at(ChoiceTier::Rare).min_level = 0;
+    Choices().rareDefinitelyLevel = 0;
+    TakeEvents();
+
+    Choices().GetBossChoice();
+    WaitForPanel("ChoiceUIController_AB_Boss");
+    Wait(1);
+    Tap("ChoiceUIController_AB_Boss/card#2");
+    Wait(0.5);
+    ASSERT_EQ(Choices().ChoiceList.size(), 2u);
+    EXPECT_EQ(Table::Get(Choices().ChoiceList.back()).choice_tier, ChoiceTier::Rare);
+    for (const auto& card : scene::Root().GetAllInChildren<BossChoiceItem>()) {
+        EXPECT_FALSE(card->isAdsOn());
+    }
+    EXPECT_FALSE(IsTappable("ChoiceUIController_AB_Boss/card#1"));
+    EXPECT_FALSE(IsTappable("ChoiceUIController_AB_Boss/card#3"));
+    EXPECT_TRUE(TakeEvents("trackRewardedOffer").empty());
+
+    TapWhenReady("ChoiceUIController_AB_Boss/ok");
+    Wait(0.5);
+    EXPECT_EQ(TakeEvents("TrackInterstitialOffer").size(), 1u);
 }
 
 TEST_F(BattleChoices, TheOverviewListsUpgradesAndNarrowsThemToTheTappedUnit) {
@@ -311,6 +419,39 @@ TEST_F(BattleChoices, TheOverviewListsUpgradesAndNarrowsThemToTheTappedUnit) {
     EXPECT_EQ(cardsAfterTapping("SelectedChoiceOverviewUIController/unit#3"), 1u);
     EXPECT_EQ(cardsAfterTapping("SelectedChoiceOverviewUIController/unit#2"), 3u);
     EXPECT_FALSE(IsTappable("SelectedChoiceOverviewUIController/card"));
+}
+
+// The archer's unit id is the Freeze's number, so only the kind of the choice keeps his upgrade out of the Freeze's
+// list. A battle that the player had paused before looking stays paused after.
+TEST_F(BattleChoices, TheOverviewListsEveryTakingButNoUnlockAndASkillsListHoldsNoUnitChoice) {
+    constexpr int kFreeze = static_cast<int>(Enums::Skill::Freeze);
+    ASSERT_EQ(kFreeze, kArcher);
+    UnlockUnit(kHalfling);
+    UnlockUnit(kArcher);
+    UnlockSkill(Enums::Skill::Freeze);
+    const int halflingAttack = ChoiceFor(kHalfling, Kind::Atk_Up);
+    const int archerAttack = ChoiceFor(kArcher, Kind::Atk_Up);
+    const int freezeUpgrade = ChoiceFor(kFreeze, Kind::Skill_Upgrade, Table::kSkillChoice);
+    for (const int id : {halflingAttack, archerAttack, halflingAttack, freezeUpgrade}) Choices().GetChoice(id);
+    const auto listed = [] {
+        std::vector<int> ids;
+        for (const auto& card : scene::Root().GetAllInChildren<ChoiceItem>()) ids.push_back(card->choice_id());
+        return ids;
+    };
+
+    BrackenfellManager::Instance()->IsGamePause(true);
+    TapWhenReady("MainBattleUIController/overview");
+    Wait(0.5);
+    EXPECT_THAT(listed(), testing::ElementsAre(halflingAttack, archerAttack, halflingAttack, freezeUpgrade));
+    Tap("SelectedChoiceOverviewUIController/skill");
+    Wait(0.5);
+    EXPECT_THAT(listed(), testing::ElementsAre(freezeUpgrade));
+    Tap("SelectedChoiceOverviewUIController/unit#2");
+    Wait(0.5);
+    EXPECT_THAT(listed(), testing::ElementsAre(archerAttack)) << "the filter moves to the archer at once";
+    Tap("SelectedChoiceOverviewUIController/close");
+    Wait(0.5);
+    EXPECT_TRUE(IsPaused());
 }
 
 TEST_F(BattleChoices, AnEpicStarStandsForThreeNormalOnes) {

@@ -184,6 +184,21 @@ TEST_F(BaseUnitTest, AnAllysStatsFollowItsCardAndBuffs) {
     EXPECT_EQ(Hp(pebble), raisedHp);
 }
 
+// A buff of 0 is no buff: the attack multiplier is then left out, not applied as nought. HP stays whole under a buff.
+TEST_F(BaseUnitTest, AnAllysBuffsOfNoughtChangeNothingAndOthersMultiply) {
+    BaseUnit& knight = Dummy(kKnight, At(0));
+    const float attack = knight.stat->AttackPower, interval = knight.stat->AtkSpd;
+    const std::tuple<float, float, float, float> cases[] = {{0, 0, 1, 1}, {1.5f, 0.2f, 1.5f, 1.2f}, {0, 0.2f, 1, 1.2f}};
+    for (const auto& [attackBuff, paceBuff, attackFactor, paceFactor] : cases) {
+        knight.Buff_ATK = knight.Buff_HP = attackBuff;
+        knight.Buff_AtkSpd = paceBuff;
+        knight.stat->UpdateSpec();
+        EXPECT_NEAR(knight.stat->AttackPower, attack * attackFactor, 0.002) << attackBuff;
+        EXPECT_FLOAT_EQ(knight.stat->AtkSpd, interval / paceFactor) << paceBuff;
+        EXPECT_EQ(knight.stat->MaxHp, std::floor(knight.stat->MaxHp)) << attackBuff;
+    }
+}
+
 TEST_F(BaseUnitTest, AnEnemysStatsFollowStageWaveAndChampionAura) {
     const float stage = BattleConfig::GetStage(GameManager::Instance()->CurrentStage()).state_multiple;
     const auto orc = Roster().GetUnit(kOrc, 2.f);

@@ -15,10 +15,12 @@
 #include "battle/units/classes/Priest.h"
 #include "battle/units/classes/Shielder.h"
 #include "battle/units/classes/TemplePriest.h"
+#include "battle/units/classes/Wizard.h"
 #include "config/battle/NewChoiceConfig_AB.h"
 #include "config/units/GetBonusConfig.h"
 #include "config/units/NewCardConfig.h"
 #include "config/units/PromotionConfig.h"
+#include "core/QuenUtility.h"
 #include "data/roster/CardDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
 #include "engine/time/Time.h"
@@ -65,6 +67,33 @@ TEST_F(UnitClassesTest, WardsAndShieldsAbsorbWholeHits) {
         unit.SetDamage(7.0);
         EXPECT_EQ(Lost(unit), 7);
     }
+}
+
+// The wards' choice taken again in the battle sets their number afresh, and their glow goes with the first hit that one
+// absorbs. Only the player's wizard lights his aura, from his first attack on.
+TEST_F(UnitClassesTest, AWizardsWardsAreSetAfreshAndOnlyThePlayersWizardLightsHisAura) {
+    auto& wizard = Spawn<Wizard>(kWizard, At(-1));
+    const int wards = QuenUtility::RoundToInt(Take(kWizard, 2).factor_1.factor);
+    ASSERT_GE(wards, 2);
+    EXPECT_TRUE(wizard.specialDefence_shieldFx->IsActiveSelf());
+    wizard.SetDamage(9999.0);
+    EXPECT_EQ(wizard.shieldCount, wards - 1);
+    EXPECT_FALSE(wizard.specialDefence_shieldFx->IsActiveSelf());
+    Take(kWizard, 2);
+    EXPECT_EQ(wizard.shieldCount, wards);
+    EXPECT_TRUE(wizard.specialDefence_shieldFx->IsActiveSelf());
+
+    auto row = UnitConfig::UnitDict.at(kWizard);
+    row.unit_id += 2000;
+    UnitConfig::UnitDict.Set(row.unit_id, row);
+    auto& rival = Spawn<Wizard>(row.unit_id, At(1));
+    EXPECT_FALSE(wizard.attackFx->IsActiveSelf());
+    int attacks[2] = {};
+    wizard.OnAttack.Add(wizard, [&] { ++attacks[0]; });
+    rival.OnAttack.Add(rival, [&] { ++attacks[1]; });
+    ASSERT_TRUE(WaitUntil([&] { return attacks[0] > 0 && attacks[1] > 0; }, 20));
+    EXPECT_TRUE(wizard.attackFx->IsActiveSelf());
+    EXPECT_FALSE(rival.attackFx->IsActiveSelf());
 }
 
 TEST_F(UnitClassesTest, ADiamondGolemLosesOnePointPerHit) {

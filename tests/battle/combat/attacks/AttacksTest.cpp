@@ -1,5 +1,7 @@
 #include "battle/combat/CombatTest.h"
 #include "battle/combat/attacks/Strike.h"
+#include "battle/combat/gimmicks/GimmickManager.h"
+#include "battle/combat/gimmicks/Gimmick_NeutralTower.h"
 #include "battle/flow/BrackenfellManager.h"
 #include "battle/units/classes/DragonFighter.h"
 #include "battle/units/classes/Giant.h"
@@ -125,6 +127,39 @@ TEST_F(Attacks, ADragonFightersBlowLandsAfterTheKnockBackAndNeverExecutesAChampi
     auto& grunt = Pose(kGrunt, -1.7f);
     Strike(fighter);
     EXPECT_TRUE(grunt.IsDead());
+}
+
+// The blow that follows the knock-back belongs to its target: one that falls to another hit meanwhile takes it nowhere,
+// and the orc that the pool sends out next in its place is not struck either.
+TEST_F(Attacks, ADragonFightersLateBlowDiesWithItsTarget) {
+    auto& fighter = Pose<DragonFighter>(kDragonFighter, -2);
+    auto& orc = Pose(kOrc, -1.5f);
+    Frames(2);
+    fighter.attackModule->Attack();
+    Wait(0.2);
+    orc.SetDamage(1e9);
+    Frames(2);
+    ASSERT_TRUE(orc.IsDead());
+    auto& next = Pose(kOrc, -0.9f);
+    Wait(0.6);
+    EXPECT_EQ(Lost(next), 0);
+}
+
+TEST_F(Attacks, ADragonFighterStrikesAUnitAsNearAsABuilding) {
+    auto& tower = *GimmickManager::Instance()
+                       ->GetObstacle(Enums::GimmickType::Neutral_Tower, {0, kY})
+                       ->Get<Gimmick_NeutralTower>();
+    tower.Initialized({2, 2}, 10, 1000, 1, 2, 0, 0);
+    auto& fighter = Pose<DragonFighter>(kDragonFighter, -0.6f);
+    const Vec2 anchor = GimmickManager::GetNearestAnchor(fighter.CenterAnchor(), tower);
+    auto& orc = Pose(kOrc, 0);
+    orc.GetNode().SetPosition(anchor - (orc.CenterAnchor() - orc.Position()));
+    ASSERT_EQ(Distance(fighter.CenterAnchor(), orc.CenterAnchor()), Distance(fighter.CenterAnchor(), anchor));
+    ASSERT_LT(Distance(fighter.CenterAnchor(), anchor), fighter.stat->AttackDistance);
+    const double towerHp = tower.enemyHp;
+    Strike(fighter);
+    EXPECT_GT(Lost(orc), 0);
+    EXPECT_EQ(tower.enemyHp, towerHp);
 }
 
 TEST_F(Attacks, TheBeamWeakensWithDistance) {

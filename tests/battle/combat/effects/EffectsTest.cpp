@@ -242,6 +242,25 @@ TEST_F(BattleEffects, ATreesHealsShowOnFreePairsOnly) {
     EXPECT_TRUE(knight.fxController->GetWorldTreeHealFx().empty());
 }
 
+// Effects are fitted to the figure's size once: the Kreek as a unit of the middle size, the other heroes as the large
+// ones. A second fitting of the same unit leaves what has been moved since where it is.
+TEST_F(BattleEffects, AUnitsEffectsAreFittedOnceAndAHeroByItsKind) {
+    using Placement = std::pair<Vec2, Vec2>;
+    const auto stun = [](const BaseUnit& unit) -> Placement {
+        const Node& fx = unit.fxController->stunFx->GetNode();
+        return {fx.LocalPosition(), fx.Scale()};
+    };
+    const Placement middle = stun(Dummy(kSamurai, At(-2))), large = stun(Dummy(kGiant, At(-1)));
+    ASSERT_NE(middle, large);
+    EXPECT_EQ(stun(*Roster().GetHero(Enums::HeroType::Hero_Kreek, At(0))), middle);
+    EXPECT_EQ(stun(*Roster().GetHero(Enums::HeroType::Hero_Knight, At(1))), large);
+
+    BaseUnit& giant = Dummy(kGiant, At(2));
+    giant.fxController->stunFx->GetNode().SetLocalPosition({5, 5});
+    giant.fxController->Initialized();
+    EXPECT_EQ(giant.fxController->stunFx->GetNode().LocalPosition(), (Vec2{5, 5}));
+}
+
 TEST_F(BattleEffects, AttackAreasShowForASecondAndOnlyWhenSwitchedOn) {
     const auto areas = AreaAttackSpriteManager::Instance();
     areas->DrawAttackArea_Circle(true, At(0), 1.5f);

@@ -160,7 +160,7 @@ protected:
     /// Touches where the script asks until it ends or asks for nothing more. Gives the phases that took a touch, and
     /// notes how long each of them took to ask.
     Phases Follow(StepScript& script) {
-        constexpr int kMostRetries = 10;
+        constexpr int kMostRetries = 30;
         Phases tapped;
         double since = 0;
         int retries = 0;

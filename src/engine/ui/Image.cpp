@@ -57,7 +57,14 @@ Rect Image::BledRect(const Rect& rect, const Affine& transform) const {
     if (rect.IsEmpty()) return rect;
     constexpr float kReach = 0.5f;  // screen points short of the edge that still count as reaching it
     const Rect screen{{}, Screen::Size()};
-    const Rect bled = CarryToEdges(transform.Bounds(rect), screen, Screen::Window(), {kReach, kReach});
+    const Rect shown = transform.Bounds(rect);
+    // What lies wholly beyond the screen, such as a line of a list scrolled past its top, shows in the margin at its
+    // own place, as the world goes on there: carried to the window's edge, it would stand there as a band of its own.
+    if (!shown.Overlaps(screen)) return rect;
+    Rect bled = CarryToEdges(shown, screen, Screen::Window(), {kReach, kReach});
+    // A strip along the screen's top or bottom goes on beside the screen, and the margins above and below show what
+    // lies behind it: its mirror image there would be a second strip.
+    if (!bleedAboveAndBelow) bled = {{bled.min.x, shown.min.y}, {bled.max.x, shown.max.y}};
     return transform.Inverse().Bounds(bled);
 }
 

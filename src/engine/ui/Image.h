@@ -27,6 +27,8 @@ public:
     /// another shape has beside or above the screen: colour, slices and tiles stretch, a picture goes on in mirror
     /// images. For backdrops.
     bool bleed = false;
+    /// With `bleed`, whether the margins above and below the screen are drawn on too, and not only those beside it.
+    bool bleedAboveAndBelow = true;
 
     /// Gives the node the size that the sprite was drawn at.
     void SetNativeSize();

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "battle/flow/BattleTest.h"
 #include "drive/openers/Openers.h"
 #include "engine/render/Camera.h"
@@ -5,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "ui/lobby/main_menu/MainMenuUIController.h"
 #include "ui/lobby/tutorial/TutorialUIController.h"
+#include "ui/progression/traits/UpgradeUIController.h"
 
 namespace bf {
 namespace {
@@ -63,6 +66,30 @@ protected:
         const Rect screen = Screen::Viewport();
         const int left = static_cast<int>(screen.min.x), right = static_cast<int>(screen.max.x) - 1;
         return {(added(left + kStep) + added(right - kStep)) / 2, (added(left - kStep) + added(right + kStep)) / 2};
+    }
+
+    /// Where this picture changes what the window shows over its margins: the rows above and below the screen, and the
+    /// columns beside it.
+    std::pair<int, int> MarginsDrawnBy(Graphic& picture) {
+        const Bitmap drawn = Picture();
+        const float alpha = std::exchange(picture.color.a, 0.f);
+        const Bitmap undrawn = Picture();
+        picture.color.a = alpha;
+        const auto changed = [&](int x, int y) {
+            for (int channel = 0; channel < 3; ++channel)
+                if (std::abs(drawn.At(x, y)[channel] - undrawn.At(x, y)[channel]) > 2) return true;
+            return false;
+        };
+        const Rect screen = Screen::Viewport();
+        std::set<int> rows, columns;
+        for (int y = 0; y < drawn.height; ++y) {
+            for (int x = 0; x < drawn.width; ++x) {
+                if (!changed(x, y)) continue;
+                if (y + 0.5f < screen.min.y || y + 0.5f > screen.max.y) rows.insert(y);
+                if (x + 0.5f < screen.min.x || x + 0.5f > screen.max.x) columns.insert(x);
+            }
+        }
+        return {static_cast<int>(rows.size()), static_cast<int>(columns.size())};
     }
 };
 
@@ -141,6 +168,47 @@ TEST_P(WindowMargins, ThePagesBarsShadesAndBackdropsCarryOnIntoTheMarginsBeside)
         EXPECT_LT(ShareOfRowsBrokenAtTheSides(Picture(), Screen::Viewport(), each.from, each.to), 0.02)
             << each.screen << " at " << width << "x" << height;
     }
+}
+
+// The shop's awning hangs once along the top of the screen, whichever tab's it is: beside the screen it goes on, and
+// above and below it the margins show the shop's wall, where its mirror image read as a second awning.
+TEST_P(WindowMargins, TheShopsAwningHangsOnceAlongTheTopOfTheScreen) {
+    const auto [width, height] = GetParam();
+    const Rect screen = Screen::Viewport();
+    const bool above = screen.min.y >= 8, beside = screen.min.x >= 8;
+    StartAt({.chapter = 3, .stage = 5, .ownsEverything = true});
+    for (const char* tab : {"ShopUIController:package", "ShopUIController", "ShopUIController:premium"}) {
+        OpenScreen(tab);
+        Wait(1);
+        int awnings = 0;
+        for (const Ref<Image> image : scene::Root().GetAllInChildren<Image>()) {
+            if (!image->sprite.Name().starts_with("shop/awning_")) continue;
+            ++awnings;
+            const auto [rows, columns] = MarginsDrawnBy(*image);
+            if (above) {
+                EXPECT_EQ(rows, 0) << tab << " at " << width << "x" << height;
+            }
+            if (beside) {
+                EXPECT_GE(columns, 2 * static_cast<int>(screen.min.x)) << tab << " at " << width << "x" << height;
+            }
+        }
+        EXPECT_EQ(awnings, 1) << tab;
+    }
+}
+
+// The trait tree's line of the level limit, scrolled past the top of the screen, shows in the margin as the line it
+// is, at its own place, where it stood over the whole margin above it as a red band.
+TEST_P(WindowMargins, ALineBeyondTheScreensEdgeShowsInTheMarginAtItsOwnPlace) {
+    const auto [width, height] = GetParam();
+    if (Screen::Viewport().min.y < 8) GTEST_SKIP() << "no margins above the screen";
+    StartAt({.chapter = 5, .stage = 5, .likeTheBot = true});
+    OpenScreen("UpgradeUIController");
+    Wait(1);
+    Graphic& line = *UpgradeUIController::Instance()->GetNode().Find("bgImage/tree/content/limit")->Get<Graphic>();
+    const float linePixels = line.GetNode().Size().y * Screen::Viewport().Width() / Screen::Size().x;
+    const int rows = MarginsDrawnBy(line).first;
+    EXPECT_GT(rows, 0) << "the line lies in the margin";
+    EXPECT_LE(rows, std::ceil(linePixels) + 1) << width << "x" << height;
 }
 
 // Rays and glows wider than the screen reach over the margins as they are, lighting the margin beside the screen's edge

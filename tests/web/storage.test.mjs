@@ -133,6 +133,61 @@ describe("A player who plays alone, whose browser empties the storage of sites t
   });
 });
 
+/// Lengthens the analytics file of the game on this phone to near its 2 MB, as some 75 battles do.
+const nearTheLimit = 1_900_000;
+const growAnalytics = (phone) => phone.page.evaluate((bytes) => {
+  // Whole lines, which the game keeps: it cuts what follows the last one.
+  const lines = new Uint8Array(bytes).fill(0x20).map((space, at) => (at % 100 === 99 ? 0x0a : space));
+  const stream = FS.open("/data/brackenfell/analytics.jsonl", "a");
+  FS.write(stream, lines, 0, bytes);
+  FS.close(stream);
+}, nearTheLimit);
+
+/// The bytes of the game's file of this name that the browser's storage holds, or 0 while it holds none.
+const storedBytes = (phone, name) => phone.page.evaluate((file) => new Promise((answer) => {
+  const opening = indexedDB.open("/data");
+  opening.onerror = () => answer(0);
+  opening.onsuccess = () => {
+    const reading = opening.result.transaction(["FILE_DATA"]).objectStore("FILE_DATA").get(file);
+    reading.onsuccess = () => {
+      opening.result.close();
+      answer(reading.result?.contents?.length ?? 0);
+    };
+    reading.onerror = () => answer(0);
+  };
+}), `/data/brackenfell/${name}`);
+
+describe("A player whose analytics file has grown near its limit", () => {
+  let phone;
+
+  after(() => phone?.close());
+
+  test("has each save stored at once without it, finds a save that the game told done after closing the tab right " +
+       "after it, and has the analytics stored as the page is put away", async () => {
+    phone = await Phone.open(opened.browser, opened.server.address, { onePixel: true });
+    const { context } = phone;
+    await phone.tap("ConsentSheet/accept");
+    await phone.waitFor("IntroAnimationUIController/skip");
+    assert.equal(await storedOrRefused(phone), false, "the consent is kept");
+    await growAnalytics(phone);
+    // The intro closes once the save that ends it has been stored.
+    await phone.skipIntro();
+    assert.equal(await phone.stored("database.sqlite"), true, "the save is stored whole");
+    assert.ok(await storedBytes(phone, "analytics.jsonl") < nearTheLimit, "and the analytics file is left for later");
+    await phone.page.close();
+    assert.deepEqual(phone.problems, []);
+
+    phone = await Phone.open(null, opened.server.address, { onePixel: true, context });
+    await phone.until(async () => (await phone.panels()).length > 0 || (await phone.item("army/slot")));
+    assert.equal((await phone.panels()).join() || "battle", "battle", "the same player, who saw the intro");
+    await growAnalytics(phone);
+    await phone.putAway(true);
+    await phone.until(async () => (await storedBytes(phone, "analytics.jsonl")) > nearTheLimit);
+    await phone.putAway(false);
+    assert.deepEqual(phone.problems, []);
+  });
+});
+
 describe("A player who played before, whose browser's storage has filled up since", () => {
   let phone;
 

@@ -98,6 +98,27 @@ function answerEveryCopy(files) {
 }
 // The game keeps its data in the browser's storage, under this folder of its file system.
 const dataFolder = "/data";
+// The analytics files, which most of the game's calls lengthen by a line and which reach 2 MB each: each copy writes a
+// file that changed whole, and one of that size holds the page through a frame or more. A save leaves them out, and
+// they are copied on their own, at most this often while the game plays, and as the page is put away or closed.
+const trackingFiles = /\/analytics\.jsonl(\.\d+)?$/;
+const trackingCopySeconds = 30;
+// Copies the file system's files that changed to the browser's storage, as the file system's own copy does, then
+// calls back with the error, if any; without `withTracking`, the analytics files stay in the storage as they were,
+// neither written nor removed.
+function copyFiles(withTracking, done) {
+  const { mount } = FS.lookupPath(dataFolder).node;
+  IDBFS.getLocalSet(mount, (error, local) => {
+    if (error) return done(error);
+    IDBFS.getRemoteSet(mount, (error, remote) => {
+      if (error) return done(error);
+      for (const set of withTracking ? [] : [local, remote]) {
+        for (const file of Object.keys(set.entries)) if (trackingFiles.test(file)) delete set.entries[file];
+      }
+      IDBFS.reconcile(local, remote, done);
+    });
+  });
+}
 // Copies what the browser's storage holds into the file system, then calls back with the error, if any: one that the
 // browser answers, or throws as the copy begins.
 function readStoredData(done) {
@@ -146,10 +167,11 @@ var Module = {
     console.warn("the stored data could not be read", error);
     answer(String(error.message || error));
   }),
-  // Copies the file system to the browser's storage, then calls back with the error, if any. A call made while a copy
-  // is on its way waits for the next one, which also holds what was written since.
+  // Copies the file system to the browser's storage, then calls back with the error, if any: at each save, all but the
+  // analytics files (`trackingFiles`), which go too while the page is hidden and when asked with `withTracking`. A
+  // call made while a copy is on its way waits for the next one, which also holds what was written since.
   storeFiles: (() => {
-    let copying = false, waiting = [];
+    let copying = false, waiting = [], trackingAsked = false;
     const copy = () => {
       const refusal = Module.storedDataUnread ? "the stored data has not been read"
         : Module.holdsData && !Module.holdsData() ? "the game plays in another tab, on the stored data" : null;
@@ -160,15 +182,31 @@ var Module = {
       }
       copying = true;
       const answered = waiting;
+      const withTracking = trackingAsked || document.visibilityState === "hidden";
       waiting = [];
-      FS.syncfs(false, (error) => {
+      trackingAsked = false;
+      const copied = (error) => {
         copying = false;
         if (!error) keepStorage();
         answered.forEach((answer) => answer(error));
         if (waiting.length) copy();
-      });
+      };
+      try {
+        copyFiles(withTracking, copied);
+      } catch (error) {
+        copied(error);
+      }
     };
-    return (answer) => { waiting.push(answer); if (!copying) copy(); };
+    const store = (answer, { withTracking = false } = {}) => {
+      waiting.push(answer);
+      trackingAsked ||= withTracking;
+      if (!copying) copy();
+    };
+    // Only a game that runs has read what the storage holds, and writes over it.
+    const storeTracking = () => { if (Module.calledRun) store(() => {}, { withTracking: true }); };
+    setInterval(storeTracking, trackingCopySeconds * 1000);
+    addEventListener("pagehide", storeTracking);
+    return store;
   })(),
   // The data file's download, as the bytes that have come over the network of all that it takes.
   setStatus: (text) => {

@@ -36,6 +36,12 @@ bool MayPartWhereTooWide(char32_t before, char32_t code, char32_t next) {
     if (code == 0xa0 || code == 0x202f) return !IsDigit(before) || !IsDigit(next);
     return (IsCurrencySign(code) && IsDigit(next)) || (IsDigit(code) && IsCurrencySign(next));
 }
+/// After the mark that groups the digits of one number ("200\u202f|000\u202f|000,00", "400.|000.|000,00"): where a
+/// number parts only when even at its least size it is too wide for its line.
+bool GroupsDigits(char32_t before, char32_t code, char32_t next) {
+    constexpr std::u32string_view kGroupMarks = U"\u00a0\u202f.,'";
+    return IsDigit(before) && IsDigit(next) && kGroupMarks.find(code) != std::u32string_view::npos;
+}
 bool IsKoreanWordPart(char32_t code) { return IsHangul(code) || (code > ' ' && code < 0x7f); }
 /// The small kana, the prolonged sound mark and their half-width forms, which never start a line in Japanese.
 bool IsJapaneseNonStarter(char32_t code) {
@@ -88,7 +94,7 @@ public:
     void BreakLines(float fontSize, float width) {
         size = fontSize;
         lines.clear();
-        splitAWord = false;
+        splitAWord = partedANumber = false;
         const float limit = format.wrap ? (width + kFitTolerance) / size : TextLayout::kUnbounded;
         for (size_t begin = 0; begin < glyphs.size(); begin = lines.back().end) AddLine(begin, LineEnd(begin, limit));
     }
@@ -222,22 +228,40 @@ private:
     }
 
     size_t LineEnd(size_t begin, float limit) {
-        size_t lastBreak = begin, lastParting = begin;
+        size_t lastBreak = begin, lastParting = begin, lastGroup = begin;
         float width = 0;
         for (size_t i = begin; i < glyphs.size(); ++i) {
             width += glyphs[i].advance;
             if (width > limit && i > begin && !IsBlank(i)) {
                 if (lastBreak > begin) return lastBreak;
+                // A number that its line cannot hold whole parts after one of its groups, as far along as it can.
+                if (lastGroup > lastParting && WordWidthFrom(lastParting) > limit) {
+                    partedANumber = true;
+                    return lastGroup;
+                }
                 if (lastParting > begin) return lastParting;
                 splitAWord = true;
                 return i;
             }
             if (breaks[i] == line_breaks::After::MustBreak) return i + 1;
             if (breaks[i] == line_breaks::After::MayBreak) lastBreak = i + 1;
-            if (i + 1 < glyphs.size() && MayPartWhereTooWide(i > 0 ? Code(i - 1) : 0, Code(i), Code(i + 1)))
-                lastParting = i + 1;
+            if (i + 1 < glyphs.size()) {
+                const char32_t before = i > 0 ? Code(i - 1) : 0;
+                if (MayPartWhereTooWide(before, Code(i), Code(i + 1))) lastParting = i + 1;
+                if (GroupsDigits(before, Code(i), Code(i + 1))) lastGroup = i + 1;
+            }
         }
         return glyphs.size();
+    }
+
+    /// Ems from this letter to the next place where a line may break, or to the end, the spaces that hold on included.
+    float WordWidthFrom(size_t from) const {
+        float width = 0;
+        for (size_t i = from; i < glyphs.size(); ++i) {
+            width += glyphs[i].advance;
+            if (breaks[i] != line_breaks::After::NoBreak) break;
+        }
+        return width;
     }
 
     void AddLine(size_t begin, size_t end) {
@@ -274,12 +298,14 @@ private:
         return markup.letters[line.end > line.begin ? line.end - 1 : line.begin];
     }
 
-    /// The gap above the first line and below the last may reach outside the box.
+    /// The gap above the first line and below the last may reach outside the box. A number parted between its groups
+    /// fits only at the least size, so that a text shrinks before it parts one.
     bool Fits(Vec2 box) const {
         const Vec2 extent = Extent();
         const float inkHeight = extent.y - (kLineHeight * format.lineSpacing - 1) * size;
-        return lines.empty() ||
-               (!splitAWord && extent.x <= box.x + kFitTolerance && inkHeight <= box.y + kFitTolerance);
+        const bool atLeastSize = format.minSize <= 0 || size <= format.minSize;
+        return lines.empty() || (!splitAWord && (!partedANumber || atLeastSize) && extent.x <= box.x + kFitTolerance &&
+                                 inkHeight <= box.y + kFitTolerance);
     }
 
     /// A line cut short ends in its ellipsis, and a caret after its last letter stands, where its paragraph's
@@ -386,6 +412,7 @@ private:
     font_faces::Glyph ellipsis;
     float size = 0;
     bool splitAWord = false;
+    bool partedANumber = false;
     bool isCut = false;
 };
 

@@ -243,7 +243,7 @@ bool DisplayList::Enter(const Node& node, Context& context) {
 void DisplayList::AddEntries(Node& node, Context& context) {
     const size_t first = entries.size();
     std::optional<float> hitMargin;
-    bool bleeds = false;
+    const Image* backdrop = nullptr;
     const Mask* mask = nullptr;
     const Button* button = nullptr;
     for (const auto& component : node.Components()) {
@@ -251,7 +251,7 @@ void DisplayList::AddEntries(Node& node, Context& context) {
         if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
             entries.push_back({&node, graphic, 0, context});
             if (graphic->blocksInput) hitMargin = hitMargin.value_or(0);
-            if (const auto* image = Exactly<Image>(*component)) bleeds |= image->bleed;
+            if (const auto* image = Exactly<Image>(*component); image && image->bleed) backdrop = image;
         } else if (const auto* handler = dynamic_cast<PointerHandler*>(component.get())) {
             hitMargin = std::max(hitMargin.value_or(0), handler->hitMargin);
             if (!button) button = dynamic_cast<const Button*>(handler);
@@ -267,7 +267,7 @@ void DisplayList::AddEntries(Node& node, Context& context) {
             if (button->greyWhenDisabled && !button->interactable) entry.context.grey = 1;
         }
     }
-    if (hitMargin && purpose == Purpose::Input) entries.push_back({&node, nullptr, *hitMargin, context, bleeds});
+    if (hitMargin && purpose == Purpose::Input) entries.push_back({&node, nullptr, *hitMargin, context, backdrop});
     if (mask) {
         if (purpose == Purpose::Drawing) looks.push_back(Look::Of(*mask));
         masks.push_back({mask, node.LocalRect(), context.transform, context.mask});
@@ -277,7 +277,7 @@ void DisplayList::AddEntries(Node& node, Context& context) {
 
 void DisplayList::Draw(Painter& painter) const {
     int mask = -1;
-    for (const auto& [node, graphic, hitMargin, context, bleeds] : entries) {
+    for (const auto& [node, graphic, hitMargin, context, backdrop] : entries) {
         const Paint paint{.color = graphic->color.WithAlpha(graphic->color.a * context.alpha),
                           .black = graphic->black,
                           .grey = std::max(graphic->grey, context.grey),
@@ -322,7 +322,9 @@ const DisplayList::Entry* DisplayList::HitTest(Vec2 point) const {
         if (entry.graphic || !entry.context.receivesInput) continue;
         const Rect rect = entry.node->LocalRect();
         if (isInMargin) {
-            if (entry.bleeds && Image::BledArea(entry.context.transform.Bounds(rect)).Contains(point)) return &entry;
+            if (entry.backdrop && entry.backdrop->BledArea(entry.context.transform.Bounds(rect)).Contains(point)) {
+                return &entry;
+            }
             continue;
         }
         const Vec2 margin{entry.hitMargin, entry.hitMargin};

@@ -10,6 +10,7 @@ namespace bf {
 
 class Button;
 class Graphic;
+class Image;
 class Painter;
 
 /// The shown UI at one moment, flattened and sorted back to front: the one walk that drawing, hit testing and listing
@@ -34,8 +35,8 @@ public:
         Graphic* graphic;
         float hitMargin;
         Context context;
-        /// A backdrop that bleeds into the window's margins takes the taps there too.
-        bool bleeds = false;
+        /// A backdrop that bleeds into the window's margins, which takes the taps there too.
+        const Image* backdrop = nullptr;
 
         int SortingOrder() const { return context.sortingOrder; }
     };

@@ -53,14 +53,22 @@ Rect Image::PictureRect() const {
     return Rect::Around(rect.Center(), native * std::min(rect.Width() / native.x, rect.Height() / native.y));
 }
 
-Rect Image::BledArea(const Rect& shown) {
+Rect Image::BledArea(const Rect& shown) const {
     constexpr float kReach = 0.5f;  // screen points short of the edge that still count as reaching it
-    return CarryToEdges(shown, {{}, Screen::Size()}, Screen::Window(), {kReach, kReach});
+    const Rect screen{{}, Screen::Size()};
+    // What lies wholly beyond the screen, such as a line of a list scrolled past its top, shows in the margin at its
+    // own place, as the world goes on there: carried to the window's edge, it would stand there as a band of its own.
+    if (!shown.Overlaps(screen)) return shown;
+    const Rect bled = CarryToEdges(shown, screen, Screen::Window(), {kReach, kReach});
+    // A strip along the screen's top or bottom goes on beside the screen, and the margins above and below show what
+    // lies behind it: its mirror image there would be a second strip.
+    return bleedAboveAndBelow ? bled : Rect{{bled.min.x, shown.min.y}, {bled.max.x, shown.max.y}};
 }
 
 Rect Image::BledRect(const Rect& rect, const Affine& transform) const {
     if (rect.IsEmpty()) return rect;
-    return transform.Inverse().Bounds(BledArea(transform.Bounds(rect)));
+    const Rect shown = transform.Bounds(rect), bled = BledArea(shown);
+    return bled == shown ? rect : transform.Inverse().Bounds(bled);
 }
 
 float Image::BorderScale(const Rect& rect) const {

@@ -27,11 +27,13 @@ public:
     /// another shape has beside or above the screen: colour, slices and tiles stretch, a picture goes on in mirror
     /// images. For backdrops.
     bool bleed = false;
+    /// With `bleed`, whether the margins above and below the screen are drawn on too, and not only those beside it.
+    bool bleedAboveAndBelow = true;
 
     /// Gives the node the size that the sprite was drawn at.
     void SetNativeSize();
-    /// What a bleeding backdrop that shows on `shown` of the screen covers of the window.
-    static Rect BledArea(const Rect& shown);
+    /// What the picture covers of the window, with `bleed`, where it shows on `shown` of the screen.
+    Rect BledArea(const Rect& shown) const;
 
     void Draw(Painter& painter, const Affine& transform, const Paint& paint) override;
 

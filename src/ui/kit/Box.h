@@ -214,6 +214,9 @@ public:
     /// The node's picture goes on over the window's margins wherever it reaches the screen's edge: for what stands
     /// behind a whole screen.
     Self Bleed() const;
+    /// The same, beside the screen only: for a strip along its top or bottom, above or below which the margins show
+    /// what stands behind it.
+    Self BleedBeside() const;
     /// What the node and those below it draw reaches over the window's margins as it is, where the screen's edge would
     /// cut it: for rays and confetti wider than the screen.
     Self Overhang() const;

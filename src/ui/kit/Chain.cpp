@@ -202,6 +202,13 @@ Self Chain<Self>::Bleed() const {
 }
 
 template <class Self>
+Self Chain<Self>::BleedBeside() const {
+    Bleed();
+    node->Get<bf::Image>()->bleedAboveAndBelow = false;
+    return Me();
+}
+
+template <class Self>
 Self Chain<Self>::Overhang() const {
     for (const Ref<Graphic> graphic : node->GetAllInChildren<Graphic>(true)) graphic->overhang = true;
     return Me();

@@ -79,6 +79,22 @@ TEST(TextLayoutTest, ShrinksAPriceWhoseNumberIsTooWideForItsLineRatherThanPartIt
     }
 }
 
+// A number too wide for its line even at the least size parts after one of its groups, as far along as the line
+// allows, where it split between two letters and ran out of its box.
+TEST(TextLayoutTest, PartsANumberTooWideEvenAtTheLeastSizeAfterOneOfItsGroups) {
+    const std::pair<const char*, const char*> cases[] = {{"200\u202F000\u202F000,00", "200 000 "},
+                                                         {"400.000.000,00", "400.000."},
+                                                         {"12\u00A0345\u00A0678,00", "12 345 "}};
+    for (const auto& [number, firstLine] : cases) {
+        const float width = WidthOf(std::string(firstLine) + "00") * 0.5f;
+        const TextLayout layout(number, {.minSize = 20}, {{}, {width, 500}});
+        EXPECT_EQ(layout.LineCount(), 2) << number;
+        EXPECT_EQ(layout.FontSize(), 20) << number;
+        EXPECT_LE(layout.Bounds().Width(), width + 0.5f) << number;
+        EXPECT_FALSE(layout.Overflows()) << number;
+    }
+}
+
 TEST(TextLayoutTest, EndsALineTooWideForItsBoxInAnEllipsisWithinItWhenAsked) {
     const char* title = "Compensation for the long maintenance";
     const Rect box{{}, {WidthOf("Compensation for the"), 60}};

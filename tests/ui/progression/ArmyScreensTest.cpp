@@ -1102,5 +1102,50 @@ TEST_F(ArmyScreens, ASummonInfoSummonsWhenItsCooldownEndsAndOnlyInBattle) {
     EXPECT_EQ(slot->CurrentCoolTime(), 0);
 }
 
+/// On the shortest screen, where the promotion's figures and their stars stand nearest to its button.
+class ArmyScreensOnAShortPhone : public BattleTest {
+protected:
+    ArmyScreensOnAShortPhone() : BattleTest({.width = 540, .height = 960}) {}
+
+    /// The rectangles of what is shown under the screen's node with these pictures.
+    static std::vector<Rect> Shown(const Node& screen, std::initializer_list<const char*> sprites) {
+        std::vector<Rect> rects;
+        for (const Ref<Image> image : screen.GetAllInChildren<Image>()) {
+            for (const char* sprite : sprites)
+                if (image->sprite == Sprite(sprite)) rects.push_back(image->GetNode().WorldRect());
+        }
+        return rects;
+    }
+};
+
+// The bubble that tells a card's level too low for its next promotion stands clear of the stars beneath it, on both
+// unit screens and in every language.
+TEST_F(ArmyScreensOnAShortPhone, TheLevelTooLowForAPromotionIsToldClearOfTheStars) {
+    struct Case {
+        const char* opener;
+        const char* tab;
+        std::function<Node&()> node;
+    };
+    const Case screens[] = {{"UnitInfoUIController_New:promotion", nullptr,
+                             []() -> Node& { return UnitInfoUIController_New::Instance()->GetNode(); }},
+                            {"UnitInfoUIController", "promotionTab",
+                             []() -> Node& { return UnitInfoUIController::Instance()->GetNode(); }}};
+    StartAt({.chapter = 5, .stage = 5, .likeTheBot = true});
+    ASSERT_LT(UnitCard(kKnight).Level(), UnitCard(kKnight).NextPromotion()->need_level);
+    for (int language = 0; language < ToInt(LocalizationManager::LanguageType::Count); ++language) {
+        LocalizationManager::Instance()->ChangeLanguage(LocalizationManager::LanguageType{language});
+        for (const Case& screen : screens) {
+            SCOPED_TRACE(fmt::format("{} in language {}", screen.opener, language));
+            OpenScreen(screen.opener);
+            if (screen.tab) TapWhenReady(screen.tab);
+            Wait(0.4);
+            const std::vector<Rect> bubbles = Shown(screen.node(), {"kit/bubble"});
+            ASSERT_EQ(bubbles.size(), 1u);
+            for (const Rect& star : Shown(screen.node(), {"kit/star", "kit/star_empty"}))
+                EXPECT_FALSE(star.Overlaps(bubbles[0]));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace bf

@@ -171,9 +171,9 @@ constexpr std::pair<const char*, const char*> kPaidPassTracks[] = {
     {"SeasonPassUIController", "legendary/buy_legendary"},
 };
 
-// A player's own store writes a price in their currency, in up to seventeen letters where the US store writes five
-// ("1 099,99 €", "Rp 1.099.000", "₹1,23,456.00", and for the dearest prices a store sets "COP 40.000.000,00" or in
-// French "20 000 000,00 IDR", whose amount alone has thirteen), and each stands whole on its button, in letters no
+// A player's own store writes a price in their currency, in up to eighteen letters where the US store writes five
+// ("1 099,99 €", "Rp 1.099.000", "₹1,23,456.00", and for the dearest prices a store sets "COP 400.000.000,00" or in
+// French "200 000 000,00 IDR", whose amount alone has fourteen), and each stands whole on its button, in letters no
 // smaller than any text's: on one line, or on two parted between its currency and its amount.
 TEST_F(ShopTest, EveryPriceThatThePlayersStoreWritesStandsWholeOnItsButton) {
     std::vector<std::pair<const char*, const char*>> buttons(std::begin(kPaidOffers), std::end(kPaidOffers));
@@ -181,7 +181,8 @@ TEST_F(ShopTest, EveryPriceThatThePlayersStoreWritesStandsWholeOnItsButton) {
     for (const auto& [screen, button] : buttons) {
         for (const std::string price :
              {"1\u00A0099,99\u00A0\u20AC", "Rp\u00A01.099.000", "\u20B91,23,456.00", "1\u202F699\u202F000,00\u00A0IDR",
-              "COP\u00A040.000.000,00", "20\u202F000\u202F000,00\u00A0IDR"}) {
+              "COP\u00A040.000.000,00", "20\u202F000\u202F000,00\u00A0IDR", "COP\u00A0400.000.000,00",
+              "200\u202F000\u202F000,00\u00A0IDR"}) {
             SCOPED_TRACE(fmt::format("{} at {}", price, button));
             StartAt(AskedToLink({1, 20}));
             auto& platform = platform::Platform::Current();

@@ -53,7 +53,7 @@ UpgradeUIController& UpgradeUIController::Build(Node& parent) {
     self.gauge_column_special = Rail(content, "trait_tree/rail", special_posX, kRailWidth);
     self.gauge_column_special_full = Rail(content, "trait_tree/sap", special_posX, kFillWidth).Tint(kGold);
 
-    auto limit = content.Image().Size(1080, 8).Over(kBottom).Tint(kBad).Bleed();
+    auto limit = content.Image().Name("limit").Size(1080, 8).Over(kBottom).Tint(kBad).Bleed();
     auto sign = limit.Row(10).Over(kCenter).On("kit/pill", {26, 8});
     sign.Icon("kit/lock", 48);
     sign.Text("trait_level_limit", kSmall);

@@ -28,7 +28,10 @@ void PromotionSteps::Figure::Show(int unitId, int promotionLevel) const {
 }
 
 PromotionSteps& PromotionSteps::Build(Node& parent) {
-    auto root = Box(parent).Column().Name("steps").Grow();
+    // The foot of the steps stays clear for the bubble that stands over the button below them and tells of a level too
+    // low for the promotion, so that it covers no star.
+    constexpr float kBubbleRoom = 110;
+    auto root = Box(parent).Column().Name("steps").Grow().Pad({0, 0, 0, kBubbleRoom});
     auto& self = root.Add<PromotionSteps>();
 
     auto pair = root.Row(4).Name("beforeAndAfter");

@@ -31,7 +31,7 @@ ShopUIController& ShopUIController::Build(Node& parent) {
         self.tabs.push_back({.type = type,
                              .content = content,
                              .button = tab,
-                             .topObj = page.backdrop.Image(awning).Dock(kTop, kAwningHeight).Bleed().Hidden(),
+                             .topObj = page.backdrop.Image(awning).Dock(kTop, kAwningHeight).BleedBeside().Hidden(),
                              .activeObj = tab.on,
                              .lockObj = tab.CornerCover("kit/lock")});
     };

@@ -17,8 +17,8 @@ try {
   const phone = await Phone.open(browser, server.address, { onePixel: true });
   await phone.tap("ConsentSheet/accept");
   await phone.skipIntro();
-  const session = await phone.context.newCDPSession(phone.page);
-  if (cpuSlowdown > 1) await session.send("Emulation.setCPUThrottlingRate", { rate: cpuSlowdown });
+  const devtools = await phone.context.newCDPSession(phone.page);
+  if (cpuSlowdown > 1) await devtools.send("Emulation.setCPUThrottlingRate", { rate: cpuSlowdown });
   const figures = await phone.page.evaluate((bytes) => new Promise((answer) => {
     const folder = "/data/brackenfell";
     const line = new TextEncoder().encode('{"call":"bench_store"}\n');

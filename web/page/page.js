@@ -244,7 +244,7 @@ var Module = {
     return () => {
       if (asked) return;
       asked = true;
-      Module.storeFiles(() => location.reload());
+      Module.storeFiles(() => location.reload(), { withTracking: true });
     };
   })(),
   // The browser's language as the game reads it (see `browserLocale`).
@@ -646,7 +646,7 @@ function startAgainWhenDrawingComesBack(module) {
   module.canvas.addEventListener("webglcontextlost", (event) => event.preventDefault());
   module.canvas.addEventListener("webglcontextrestored", () => {
     if (!module.calledRun) return location.reload();
-    module.storeFiles(() => location.reload());
+    module.storeFiles(() => location.reload(), { withTracking: true });
   });
 }
 showPageTexts();

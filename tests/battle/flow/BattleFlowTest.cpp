@@ -6,10 +6,14 @@
 #include "battle/units/walkers/InjuredSoldier.h"
 #include "config/battle/BattleConfig.h"
 #include "config/units/PromotionConfig.h"
+#include "config/units/UnitConfig.h"
+#include "core/Constants.h"
 #include "core/sound/SfxController.h"
 #include "data/player/PlayerDataArchive.h"
 #include "data/roster/CardDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
+#include "data/roster/UnitDataArchive.h"
+#include "data/shop/PurchaseDataArchive.h"
 #include "data/stage/StageDataArchive.h"
 #include "data/wallet/WalletDataArchive.h"
 #include "engine/render/Camera.h"
@@ -435,6 +439,77 @@ TEST_F(BattleFlow, MalformedRemoteSwitchesAreIgnored) {
     EXPECT_THAT(Flow().RaidBanUnitIdList, ElementsAre(3, 7));
     EXPECT_FALSE(Flow().IsGetAllAds);
     EXPECT_TRUE(Flow().IsRerollAds);
+}
+
+// A returning player whose stage deck has thinned to two units finds the first three units they own in it, even if they
+// chose those two; a deck of three stays as it was. Of the retired purchases the no-ads one turns into the membership,
+// to the day it would have ended, and permanent no-ads; only without it does the speed-up turn into the membership and
+// switch the speed-up on.
+TEST_F(BattleFlow, TheStartUpRefillsAThinDeckAndTurnsTheRetiredPurchasesIntoTheirSuccessors) {
+    using Enums::ProductType;
+    const auto product = [](ProductType type) -> auto& {
+        return PurchaseDataArchive::Instance()->PurchaseDict.at(type);
+    };
+    const DateTime noAdsEnd{2026, 3, 20, 0, 0, 0, DateTime::Zone::Utc};
+    const DateTime speedEnd{2026, 3, 25, 0, 0, 0, DateTime::Zone::Utc};
+    const struct {
+        const char* name;
+        std::vector<int> deck;
+        bool ownsNoAds;
+    } cases[] = {{"two units and both purchases", {7, 5}, true}, {"three units and the speed-up", {7, 5, 2}, false}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        StartAt({.chapter = 1, .stage = 8, .ownsEverything = true, .prepare = [&] {
+                     PlayerDataArchive::Instance()->Data_1_13.stage_deck = row.deck;
+                     if (row.ownsNoAds)
+                         product(ProductType::No_Ads) = {ProductType::No_Ads, {}, {}, {}, noAdsEnd, {}, 1};
+                     product(ProductType::Speed) = {ProductType::Speed, {}, {}, {}, speedEnd, {}, 1};
+                 }});
+        std::vector<int> firstOwned;
+        for (const auto& [type, unit] : UnitDataArchive::Instance()->UnitDict) {
+            if (unit.is_unlocked && firstOwned.size() < 3) firstOwned.push_back(unit.unit_id);
+        }
+        EXPECT_EQ(PlayerDataArchive::Instance()->Data_1_13.stage_deck, row.deck.size() < 3 ? firstOwned : row.deck);
+
+        const auto& membership = product(ProductType::Monthly_Vip);
+        EXPECT_EQ(membership.curr_buy_cnt, 1);
+        EXPECT_EQ(membership.purchase_end_date, row.ownsNoAds ? noAdsEnd : speedEnd);
+        EXPECT_EQ(product(ProductType::Permanent_NoAds).curr_buy_cnt, row.ownsNoAds ? 1 : 0);
+        EXPECT_EQ(product(ProductType::No_Ads).curr_buy_cnt, 0);
+        EXPECT_EQ(product(ProductType::Speed).curr_buy_cnt, row.ownsNoAds ? 1 : 0);
+        EXPECT_EQ(PlayerDataArchive::Instance()->IsSpeedUpOn, !row.ownsNoAds);
+    }
+}
+
+// A unit's first level-up offer waiting to pop up stays queued when another unit's first level-up offer comes, unless
+// that unit's type ranks higher; any other offer takes its place.
+TEST_F(BattleFlow, AQueuedFirstLevelUpOfferGivesWayOnlyToAHigherUnitsOrToAnotherKind) {
+    namespace Constants = BFR::Constants;
+    StartAt({.chapter = 1, .stage = 8});
+    std::vector<int> units{7, 28};
+    std::ranges::sort(units, {}, UnitConfig::GetUnitType);
+    ASSERT_LT(UnitConfig::GetUnitType(units[0]), UnitConfig::GetUnitType(units[1]));
+    const auto lower = Constants::GetLevelUpPackage(units[0], true);
+    const auto higher = Constants::GetLevelUpPackage(units[1], true);
+    const auto secondOfHigher = Constants::GetLevelUpPackage(units[1], false);
+    const auto promotion = Constants::GetPromotionPackage(units[1], true);
+    const struct {
+        Enums::ProductType queued, offered, kept;
+    } cases[] = {
+        {higher, lower, higher},
+        {higher, higher, higher},
+        {lower, higher, higher},
+        {higher, secondOfHigher, secondOfHigher},
+        {secondOfHigher, lower, lower},
+        {higher, promotion, promotion},
+        {Enums::ProductType::None, lower, lower},
+    };
+    for (const auto& row : cases) {
+        Flow().AutoPopupUpgradePackage = row.queued;
+        Flow().SetAutoPopupUpgradePackage(row.offered);
+        EXPECT_EQ(Flow().AutoPopupUpgradePackage, row.kept)
+            << EnumName(row.queued) << " then " << EnumName(row.offered);
+    }
 }
 
 TEST_F(BattleFlow, TheCameraZoomsInOnBothFortressesAndComesBackFromAShake) {

@@ -335,6 +335,71 @@ TEST_F(Roster, OnlyAnOldPlayerPastTheSkillStageGetsAllSkillsAtOnce) {
     }
 }
 
+// A player without a stored skill list either owns none of the skills or, having played before the list was stored and
+// cleared the skill stage, owns all four, each marked new and for notice. A stored skill whose new mark was cleared
+// loads with it cleared.
+TEST_F(Roster, TheSkillsLoadWithTheMarksTheirOwnerHasSeen) {
+    const struct {
+        const char* name;
+        Json record;
+        bool isOwned, isNew, isNoticed;
+    } cases[] = {
+        {"onboarding player", {{"player", {{"download_version", "1.13.0"}}}}, false, false, false},
+        {"player of an old version past the skill stage",
+         {{"player", {{"download_version", "1.12.0"}}},
+          {"stage", {{{"chapter_idx", 1}, {"stage_idx", 3}, {"isClear", true}}}}},
+         true,
+         true,
+         true},
+        {"stored meteor seen",
+         {{"skill",
+           {{{"skill_id", static_cast<int>(Skill::Meteor)},
+             {"is_unlocked", true},
+             {"is_new", false},
+             {"is_noti", true}}}}},
+         true,
+         false,
+         true},
+    };
+    for (const auto& row : cases) {
+        StartWith(row.record);
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(std::tuple(Meteor().is_unlocked, Meteor().is_new, Meteor().is_noti),
+                  std::tuple(row.isOwned, row.isNew, row.isNoticed));
+        EXPECT_EQ(Meteor().level, 0);
+        // What the load settled is written back, so that the marks hold until the player sees them.
+        SaveEveryKey();
+        const Json stored = Stored()["skill"][0];
+        EXPECT_EQ(
+            std::tuple(stored.value("skill_id", 0), stored.value("is_new", false), stored.value("is_noti", false)),
+            std::tuple(static_cast<int>(Skill::Meteor), row.isNew, row.isNoticed));
+    }
+}
+
+// Pieces that reach a skill's price exactly unlock it with none left, marked for notice and not as new, since its own
+// popup announces it. At its last level a level-up takes nothing and marks nothing. The attack skill summons its
+// table's troop count rounded half up.
+TEST_F(Roster, PiecesAtASkillsPriceUnlockItAndItsLastLevelIsItsLast) {
+    const auto& row = SkillConfig::SkillDict.at(Skill::Meteor);
+    Meteor().AddPiece(row.unlock_price - 1);
+    EXPECT_FALSE(Meteor().is_unlocked);
+    Meteor().AddPiece(1);
+    EXPECT_TRUE(Meteor().is_unlocked && Meteor().is_noti && !Meteor().is_new);
+    EXPECT_EQ(Meteor().piece, 0);
+
+    Meteor().level = row.skill_max_level;
+    Meteor().AddExp(1'000);
+    Save();
+    Meteor().Upgrade();
+    EXPECT_EQ(std::tuple(Meteor().level, Meteor().exp), std::tuple(row.skill_max_level, 1'000));
+    EXPECT_THAT(DirtyKeys(), testing::IsEmpty());
+
+    for (const auto& [troops, summoned] : {std::pair{2.5f, 3}, {2.49f, 2}, {3.f, 3}, {0.5f, 1}}) {
+        SkillConfig::SkillDict.at(Skill::Attack).factor_3 = troops;
+        EXPECT_EQ(SkillDataArchive::Instance()->GetAttackSummonUnitCount(), summoned) << troops;
+    }
+}
+
 TEST_F(Roster, ASkillGrowsWithItsLevelAndTheBestUpgradeItHasReached) {
     auto& row = SkillConfig::SkillDict.at(Skill::Meteor);
     row.factor_1 = 100;

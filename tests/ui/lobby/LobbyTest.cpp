@@ -2,6 +2,7 @@
 #include "battle/flow/BrackenfellManager.h"
 #include "battle/flow/GameManager.h"
 #include "battle/flow/choices/ChoiceManager_AB.h"
+#include "battle/flow/debug/CheatManager.h"
 #include "battle/flow/modes/GameModeManager.h"
 #include "config/battle/BattleConfig.h"
 #include "config/battle/NeedXpLvConfig.h"
@@ -18,6 +19,7 @@
 #include "data/time/Calendar.h"
 #include "data/time/ServerTimeManager.h"
 #include "data/wallet/WalletDataArchive.h"
+#include "drive/openers/Openers.h"
 #include "drive/view/ScreenView.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
@@ -104,6 +106,30 @@ TEST_F(Lobby, TenStagesLoopByTapsAndSurviveARestart) {
     EXPECT_EQ(Text("TopUIController/gold/value"), std::to_string(gold));
     EXPECT_EQ(Balance(ItemIndex::Energy), energy);
     EXPECT_EQ(PlayerDataArchive::Instance()->Data_1_13.stage_deck, deck);
+}
+
+// The settings' developer buttons show only while developer functions are allowed and shown, and the top bar's button
+// that hides the screen for captures only while marketing is allowed as well; each change shows at once.
+TEST_F(Lobby, DeveloperAndMarketingButtonsShowOnlyWhileTheirSwitchesAllow) {
+    const struct {
+        bool isCheatable, isMarketingCheat, isCheatShow, showsDeveloper, showsMarketing;
+    } cases[] = {
+        {false, false, true, false, false}, {true, false, true, true, false},  {true, true, true, true, true},
+        {true, true, false, false, false},  {false, true, true, false, false},
+    };
+    StartAt({.chapter = 1, .stage = 4});
+    OpenScreen("SettingPopupUIController");
+    Wait(1);
+    const auto cheats = CheatManager::Instance();
+    for (const auto& row : cases) {
+        SCOPED_TRACE(
+            fmt::format("allowed {}, marketing {}, shown {}", row.isCheatable, row.isMarketingCheat, row.isCheatShow));
+        cheats->IsCheatable.SetValue(row.isCheatable);
+        cheats->IsMarketingCheat.SetValue(row.isMarketingCheat);
+        cheats->IsCheatShow.SetValue(row.isCheatShow);
+        EXPECT_EQ(IsVisible("SettingPopupUIController/Gold"), row.showsDeveloper);
+        EXPECT_EQ(IsVisible("TopUIController/hideUI"), row.showsMarketing);
+    }
 }
 
 TEST_F(Lobby, PlayNeedsEnergyAndStartsOnlyOnceItsCostIsSaved) {

@@ -32,6 +32,7 @@
 #include "support/record/Json.h"
 #include "support/text/NumberFormat.h"
 #include "support/text/Strings.h"
+#include "ui/events/raid/PVE_TopUIController.h"
 #include "ui/events/raid/RaidRotation.h"
 #include "ui/events/raid/RankEntry.h"
 #include "ui/shop/purchase/Purchase.h"
@@ -731,6 +732,100 @@ TEST_F(Raid, TheBattlesScoreTakesTheMarksOfALanguageChosenDuringIt) {
     LocalizationManager::Instance()->ChangeLanguage(LocalizationManager::LanguageType::German);
     EXPECT_EQ(score(), FormatGrouped(std::trunc(Mode().TotalDamage())));
     EXPECT_NE(score().find('.'), std::string::npos) << score();
+}
+
+/// The first node of this name under the raid's bar.
+Node& InBar(std::string_view name) {
+    const auto find = [name](const auto& self, Node& node) -> Node* {
+        if (node.name == name) return &node;
+        for (const auto& child : node.ChildNodes()) {
+            if (Node* found = self(self, *child)) return found;
+        }
+        return nullptr;
+    };
+    Node* found = find(find, PVE_TopUIController::Instance()->GetNode());
+    if (!found) throw std::runtime_error(fmt::format("the raid's bar has no {}", name));
+    return *found;
+}
+
+// Over a raid battle the bar reads the time left in minutes and seconds, the score in whole points, a row of waves that
+// fills as they come with the boss's at its end, and the boss's HP, the shield over it and a shake at each hit.
+TEST_F(Raid, TheBattlesBarShowsTheTimeTheScoreTheWavesAndTheBossesGauges) {
+    StartAt({1, 15});
+    Open();
+    Enter("ticket");
+    auto& bar = *PVE_TopUIController::Instance();
+
+    for (const auto& [seconds, shown] : {std::pair{125.9f, "02:05"}, {59.99f, "00:59"}, {-0.5f, "00:00"}}) {
+        bar.SetRemainTimer(seconds);
+        EXPECT_EQ(Text("PVE_TopUIController/time/value"), shown) << seconds;
+    }
+    for (const auto& [score, shown] : {std::pair{0.0, "0"}, {1234567.8, "1,234,567"}}) {
+        bar.SetTotalScoreText(score);
+        EXPECT_EQ(Text("PVE_TopUIController/score/value"), shown) << score;
+    }
+
+    // Each marker shows one of empty, playing, cleared and the boss, in the order that it holds them.
+    const auto markers = [] {
+        std::vector<Node*> row;
+        for (const auto& child : InBar("waves").ChildNodes()) {
+            if (child->name == "wave" && child->IsActiveSelf()) row.push_back(child.get());
+        }
+        std::ranges::sort(row, {}, [](const Node* marker) { return marker->AnchoredPosition().x; });
+        std::string looks;
+        for (const Node* marker : row) {
+            const auto& shown = marker->ChildNodes();
+            const auto on = std::ranges::find_if(shown, [](const auto& look) { return look->IsActiveSelf(); });
+            looks += "EPCB"[on - shown.begin()];
+        }
+        return looks;
+    };
+    const struct {
+        int totalWave, currentWave;
+        float lineWidth;
+        const char* looks;
+    } rows[] = {{4, 1, 210, "CPEE"}, {4, 3, 210, "CCCB"}, {12, 0, 1100, "PEEEEEEEEEEE"}};
+    for (const auto& [totalWave, currentWave, lineWidth, looks] : rows) {
+        bar.SettingWave(Mode().CurrentBoss().boss_type, totalWave);
+        bar.SetWave(currentWave);
+        EXPECT_EQ(markers(), looks) << totalWave << " " << currentWave;
+        EXPECT_FLOAT_EQ(InBar("line").Size().x, lineWidth) << totalWave;
+    }
+
+    // The fills stand from the gauge's start, which is 300 long.
+    Node &hp = InBar("hp"), &shield = InBar("shield"), &gauge = InBar("boss");
+    const struct {
+        double hp, shield;
+        float hpWidth, shieldStart, shieldWidth;
+        bool shakes;
+    } gauges[] = {{1000, 0, 300, 0, 0, false},
+                  {500, 0, 167.5f, 0, 0, true},
+                  {-100, 0, 35, 0, 0, true},
+                  {900, 200, 273.5f, 235, 65, true},
+                  {500, 50, 167.5f, 162.5f, 20, true}};
+    for (const auto& [hpLeft, shieldLeft, hpWidth, shieldStart, shieldWidth, shakes] : gauges) {
+        gauge.SetRotation(0);
+        bar.SetHpGauge(1, hpLeft, 1000);
+        bar.SetSpGauge(1, hpLeft, 1000, shieldLeft);
+        EXPECT_FLOAT_EQ(hp.Size().x, hpWidth) << hpLeft;
+        EXPECT_EQ(gauge.Rotation() != 0, shakes) << hpLeft;
+        EXPECT_EQ(shield.IsActiveSelf(), shieldLeft > 0) << hpLeft;
+        if (shieldLeft <= 0) continue;
+        EXPECT_FLOAT_EQ(shield.Size().x, shieldWidth) << hpLeft;
+        EXPECT_FLOAT_EQ(shield.AnchoredPosition().x, shieldStart) << hpLeft;
+    }
+
+    // From the highest level on, the flames burn wherever the shield, measured against 51000, leaves room.
+    Node& flames = InBar("flames");
+    for (const auto& [shieldLeft, flameWidth] : {std::pair{25500.0, 145.f}, {0.0, 300.f}}) {
+        bar.SetHpGauge(RaidConfig::RaidBossMaxLevel, 1, 1000);
+        bar.SetSpGauge(RaidConfig::RaidBossMaxLevel, 1, 1000, shieldLeft);
+        EXPECT_FLOAT_EQ(flames.Size().x, flameWidth) << shieldLeft;
+        EXPECT_EQ(shield.IsActiveSelf(), shieldLeft > 0) << shieldLeft;
+        if (shieldLeft > 0) {
+            EXPECT_FLOAT_EQ(shield.AnchoredPosition().x, flameWidth) << shieldLeft;
+        }
+    }
 }
 
 // A stranger's name of one letter under a pile of marks, written into the board by other means, stands within its own

@@ -15,6 +15,7 @@
 #include "data/ranking/RankingDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
 #include "data/time/Calendar.h"
+#include "data/wallet/WalletDataArchive.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "harness/Command.h"
@@ -32,9 +33,11 @@
 #include "support/record/Json.h"
 #include "support/text/NumberFormat.h"
 #include "support/text/Strings.h"
+#include "ui/events/raid/PVE_DungeonEnterPopupUIController.h"
 #include "ui/events/raid/PVE_TopUIController.h"
 #include "ui/events/raid/RaidRotation.h"
 #include "ui/events/raid/RankEntry.h"
+#include "ui/kit/Theme.h"
 #include "ui/shop/purchase/Purchase.h"
 
 namespace bf {
@@ -147,6 +150,37 @@ TEST_F(Raid, IsEnteredByTicketAdAndGold) {
     EXPECT_EQ(purchase::Balance(ItemIndex::Gold), gold - 5000);
     EXPECT_EQ(Text(InHub("best")), "1,200");
     EXPECT_FALSE(IsTappable(InHub("gold")));
+}
+
+// A player out of free tickets is offered an ad for one, told once per opening of the hub however often it redraws;
+// out of ads too, the player enters with gold from the full price on, and the price reads red below it.
+TEST_F(Raid, OutOfTicketsAnAdIsOfferedOnceAnOpeningAndThenGoldFromItsFullPrice) {
+    StartAt({.chapter = 1, .stage = 15, .balances = {{ItemIndex::Gold, 4999}}});
+    RaidRecord().free_ticket = 0;
+    RaidRecord().ads_ticket = 2;
+    const auto offersReported = [this] { return Count(TakeEvents("trackRewardedOffer")); };
+    Open();
+    ASSERT_TRUE(WaitUntil([this] { return IsTappable(InHub("ad")); }));
+    EXPECT_TRUE(Shows("(2/2)"));
+    auto& hub = *PVE_DungeonEnterPopupUIController::Instance();
+    hub.RefreshUI();
+    hub.RefreshUI();
+    EXPECT_EQ(offersReported(), 1);
+    TapWhenReady(InHub("close"));
+    Open();
+    EXPECT_EQ(offersReported(), 1);
+
+    RaidRecord().ads_ticket = 0;
+    const auto cost = [] { return Item(InHub("gold/value")).node->Get<Label>(); };
+    for (const auto& [gold, usable] : {std::pair{4999, false}, {5000, true}}) {
+        auto& wallet = *WalletDataArchive::Instance()->WalletDict.at(ItemIndex::Gold);
+        wallet.Add(gold - purchase::Balance(ItemIndex::Gold), "test");
+        hub.RefreshUI();
+        Wait(0.1);
+        EXPECT_TRUE(IsVisible(InHub("gold"))) << gold;
+        EXPECT_EQ(IsTappable(InHub("gold")), usable) << gold;
+        EXPECT_EQ(cost()->color == kit::kBad, !usable) << gold;
+    }
 }
 
 /// A team at the top of its tables reads on the board at the levels that the hero's and the units' own screens give:

@@ -34,6 +34,7 @@
 #include "support/text/NumberFormat.h"
 #include "support/text/Strings.h"
 #include "ui/events/raid/PVE_DungeonEnterPopupUIController.h"
+#include "ui/events/raid/PVE_RankBoardUIController.h"
 #include "ui/events/raid/PVE_TopUIController.h"
 #include "ui/events/raid/RaidRotation.h"
 #include "ui/events/raid/RankEntry.h"
@@ -108,6 +109,30 @@ protected:
         return DateTime::FromUnixSeconds(sinceEpoch.count());
     }
 };
+
+/// The first node of this name at or under this one, depth first.
+Node* Named(const Node& under, std::string_view name) {
+    if (under.name == name) return const_cast<Node*>(&under);
+    for (const auto& child : under.ChildNodes()) {
+        if (Node* found = Named(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+Node& InBar(std::string_view name) {
+    Node* found = Named(PVE_TopUIController::Instance()->GetNode(), name);
+    if (!found) throw std::runtime_error(fmt::format("the raid's bar has no {}", name));
+    return *found;
+}
+
+/// How a row of the board reads: its card, then its medal, its place or "free" when nobody holds it.
+std::string RowLook(const Node& row) {
+    const std::string card = row.Get<Image>() ? row.Get<Image>()->sprite.Name() + " " : "";
+    if (!row.ChildNodes().at(1)->IsActiveSelf()) return card + "free";
+    const Node& place = *Named(row, "place");
+    const Node& medal = *place.Parent()->ChildNodes().front();
+    return card + (medal.IsActiveSelf() ? medal.Get<Image>()->sprite.Name() : place.Get<Label>()->Text());
+}
 
 TEST(RaidRotation, StepsOneStageAWeekAroundItsStart) {
     const DateTime start{2026, 3, 2, 0, 0, 0, DateTime::Zone::Utc};
@@ -357,6 +382,64 @@ TEST_F(Raid, TheRewardTableNamesEachBandByItsRanksOrItsShare) {
             fmt::format("PVE_RankRewardInfoPopupUIController/band{}", line++ ? fmt::format("#{}", line) : "");
         EXPECT_EQ(Text(path), band);
     }
+}
+
+// A board of three scores shows them on the three medal rows and leaves every other row free, a player who joined but
+// has not scored among them; the player second holds the second medal and the band of second place. Once the channel
+// fills to a hundred, rows past the third alternate their cards, and the player 57th reads the place and, past the
+// share of the half, the band for everyone.
+TEST_F(Raid, TheBoardShowsItsMedalsItsFreePlacesAndTheBandThatThePlayersPlaceEarns) {
+    using enum Enums::RaidBossRewardType;
+    StartAt({1, 15});
+    RaidConfig::RewardDict.clear();
+    const RaidConfig::RaidRankReward bands[] = {{1, Fixed, 1, 1, {}},
+                                                {2, Fixed, 2, 3, {}},
+                                                {3, Fixed, 4, 10, {}},
+                                                {4, Percent, 0, 0.5f, {}},
+                                                {5, All, 0, 1, {}}};
+    for (const auto& band : bands) RaidConfig::RewardDict[band.reward_id] = band;
+    Open();
+    SetRival("first", {.nickname = "First", .score = 900});
+    SetRival("third", {.nickname = "Third", .score = 800});
+    SetRival("joined", {.nickname = "Joined", .score = -1});
+    DbSet(OwnEntry(), ToJson(RankingDataArchive::ResponseData{.nickname = "Me", .score = 850}));
+    const auto reload = [this] {
+        Skip(15 * 60);
+        Wait(2);
+        TapWhenReady(InHub("ranking"));
+        WaitForPanel("PVE_RankBoardUIController");
+        Wait(1);
+        std::vector<std::string> rows;
+        const Node& board = PVE_RankBoardUIController::Instance()->GetNode();
+        const auto collect = [&rows](const auto& self, const Node& node) -> void {
+            if (node.name == "row" || node.name == "own") return rows.push_back(RowLook(node));
+            for (const auto& child : node.ChildNodes()) self(self, *child);
+        };
+        collect(collect, board);
+        TapWhenReady("PVE_RankBoardUIController/close");
+        return rows;
+    };
+
+    std::vector<std::string> rows = reload();
+    ASSERT_EQ(Count(rows), 21);
+    EXPECT_THAT(
+        std::vector(rows.begin(), rows.begin() + 5),
+        testing::ElementsAre("dungeons/line_1 dungeons/medal_1", "dungeons/line_2 dungeons/medal_2",
+                             "dungeons/line_3 dungeons/medal_3", "dungeons/line_odd free", "dungeons/line_even free"));
+    EXPECT_EQ(std::ranges::count(rows.begin() + 3, rows.begin() + 20, true,
+                                 [](const std::string& row) { return row.ends_with(" free"); }),
+              17);
+    EXPECT_EQ(rows.back(), "dungeons/line_own dungeons/medal_2");
+    EXPECT_EQ(Text("PVE_RankBoardUIController/band"), "Ranks 2-3");
+
+    for (int above = 0; above < 55; ++above) SetRival(fmt::format("above{}", above), {.score = 1000.0 + above});
+    for (int below = 0; below < 41; ++below) SetRival(fmt::format("below{}", below), {.score = 10});
+    rows = reload();
+    EXPECT_THAT(std::vector(rows.begin() + 3, rows.begin() + 8),
+                testing::ElementsAre("dungeons/line_odd 4", "dungeons/line_even 5", "dungeons/line_odd 6",
+                                     "dungeons/line_even 7", "dungeons/line_odd 8"));
+    EXPECT_EQ(rows.back(), "dungeons/line_own 57");
+    EXPECT_EQ(Text("PVE_RankBoardUIController/band"), "Top 100%");
 }
 
 /// The table shows each band in its order on its card: the three medal cards, then odd and even by turns; its ranks,
@@ -766,20 +849,6 @@ TEST_F(Raid, TheBattlesScoreTakesTheMarksOfALanguageChosenDuringIt) {
     LocalizationManager::Instance()->ChangeLanguage(LocalizationManager::LanguageType::German);
     EXPECT_EQ(score(), FormatGrouped(std::trunc(Mode().TotalDamage())));
     EXPECT_NE(score().find('.'), std::string::npos) << score();
-}
-
-/// The first node of this name under the raid's bar.
-Node& InBar(std::string_view name) {
-    const auto find = [name](const auto& self, Node& node) -> Node* {
-        if (node.name == name) return &node;
-        for (const auto& child : node.ChildNodes()) {
-            if (Node* found = self(self, *child)) return found;
-        }
-        return nullptr;
-    };
-    Node* found = find(find, PVE_TopUIController::Instance()->GetNode());
-    if (!found) throw std::runtime_error(fmt::format("the raid's bar has no {}", name));
-    return *found;
 }
 
 // Over a raid battle the bar reads the time left in minutes and seconds, the score in whole points, a row of waves that

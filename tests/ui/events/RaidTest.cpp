@@ -957,6 +957,32 @@ TEST_F(Raid, ARivalsNameOfPiledMarksStaysInItsRow) {
     EXPECT_EQ(names, 2) << "the two rivals";
 }
 
+// A rival's team stored with heroes and units that this game does not have shows, in their places, the highest that the
+// team lacks, a unit banned from the raid never among them, and reads in order of type and of id.
+TEST_F(Raid, ATeamMemberThatTheGameLacksShowsAsTheHighestThatTheTeamLacks) {
+    StartAt({1, 15});
+    using Hero = RankingDataArchive::ResponseHeroData;
+    using Unit = RankingDataArchive::ResponseUnitData;
+    const auto typesOf = [](const RankEntry& entry) {
+        std::vector<int> types;
+        for (const Hero& hero : entry.heroes) types.push_back(hero.idx);
+        return types;
+    };
+    EXPECT_THAT(typesOf(RankEntry({.score = 1, .hero = {{.idx = 7, .lv = 1}}, .hero_2 = {{6, 1}, {5, 1}}})),
+                testing::ElementsAre(4, 5, 8));
+    EXPECT_THAT(typesOf(RankEntry({.score = 1, .hero = {{.idx = 3, .lv = 1}}, .hero_2 = {{1, 1}}})),
+                testing::ElementsAre(1, 3));
+
+    std::vector<int> cardUnits;
+    for (const auto& [id, card] : NewCardConfig::CardDict) cardUnits.push_back(card.unit_id);
+    std::ranges::sort(cardUnits, std::greater{});
+    GameManager::Instance()->RaidBanUnitIdList = {cardUnits[1]};
+    const RankEntry entry({.score = 1, .unit = {{.idx = 99999}, {.idx = cardUnits[0]}}, .unit_2 = {{.idx = -3}}});
+    std::vector<int> ids;
+    for (const Unit& unit : entry.units) ids.push_back(unit.idx);
+    EXPECT_THAT(ids, testing::ElementsAre(cardUnits[3], cardUnits[2], cardUnits[0]));
+}
+
 TEST_F(Raid, ShowsAHostileEntryHarmlessly) {
     StartAt({1, 15});
     Open();

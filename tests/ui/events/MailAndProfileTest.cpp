@@ -4,7 +4,10 @@
 
 #include "config/account/AccountConfig.h"
 #include "config/account/ProfileCosmeticConfig.h"
+#include "config/units/NewCardConfig.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/rewards/InstantRewardUIController.h"
+#include "core/rewards/RewardItem.h"
 #include "data/account/AccountDataArchive.h"
 #include "data/mail/MailDataArchive.h"
 #include "data/profile/ProfileDataArchive.h"
@@ -153,6 +156,50 @@ TEST_F(MailScreen, AllAreClaimedAtOnceAndOneWithoutRewardsIsReallyDeleted) {
     Settle();
     EXPECT_EQ(Balance(Item::Gold), gold + 150);
     EXPECT_FALSE(IsTappable("receiveAll"));
+}
+
+// An operator's notice can be neither claimed nor deleted. A claimed mail shows its rewards as received, but never a
+// card that is not out yet; and claiming all shows the gold of several mails as one reward.
+TEST_F(MailScreen, ANoticeStaysAClaimedMailsRewardsReadReceivedAndAllClaimedShowOneSum) {
+    OpenMailbox();
+    DbSet("user_data_live/mail_data/notice", {{"id", "notice"},
+                                              {"title", "Maintenance tonight"},
+                                              {"created_at", "2026-02-28T00:00:00Z"},
+                                              {"send_at", "2026-02-28T00:00:00Z"},
+                                              {"expired_at", "2026-03-03T21:30:00Z"},
+                                              {"operation_mail", true}});
+    Wait(1);
+    Go("MailPopupUIController/mail");
+    EXPECT_FALSE(IsTappable("MailContentsPopupUIController/delete"));
+    EXPECT_FALSE(IsTappable("MailContentsPopupUIController/receive"));
+    Go("MailContentsPopupUIController/close");
+
+    auto& unreleased = NewCardConfig::CardDict.begin()->second;
+    unreleased.release = false;
+    Send("gift", "Gift", {{Item::Card, 1, unreleased.card_id}, {Item::Gold, 10}, {Item::Diamond, 5}});
+    Go("MailPopupUIController/mail#2");
+    Go("MailContentsPopupUIController/receive");
+    Settle();
+    const auto cells = MailContentsPopupUIController::Instance()->GetNode().GetAllInChildren<RewardItem>();
+    std::vector<Item> shown;
+    for (const auto& cell : cells) {
+        shown.push_back(cell->itemData.Kind());
+        EXPECT_TRUE(cell->IsReceived()) << EnumName(cell->itemData.Kind());
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(Item::Gold, Item::Diamond));
+    Go("MailContentsPopupUIController/close");
+
+    Send("first", "First", {{Item::Gold, 100}});
+    Send("second", "Second", {{Item::Gold, 50}});
+    TapWhenReady("receiveAll");
+    WaitForPanel("InstantRewardUIController");
+    std::vector<ItemCount> paid;
+    for (const auto& cell : InstantRewardUIController::Instance()->GetNode().GetAllInChildren<RewardItem>()) {
+        paid.push_back(cell->itemData);
+    }
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(paid.front().Kind(), Item::Gold);
+    EXPECT_EQ(paid.front().cnt, 150);
 }
 
 // An operator's amends of billions read short in their cells and fill a hoard to its top, never past it.

@@ -15,6 +15,7 @@
 #include "data/ranking/RankingDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
 #include "data/time/Calendar.h"
+#include "data/wallet/WalletDataArchive.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "harness/Command.h"
@@ -32,8 +33,12 @@
 #include "support/record/Json.h"
 #include "support/text/NumberFormat.h"
 #include "support/text/Strings.h"
+#include "ui/events/raid/PVE_DungeonEnterPopupUIController.h"
+#include "ui/events/raid/PVE_RankBoardUIController.h"
+#include "ui/events/raid/PVE_TopUIController.h"
 #include "ui/events/raid/RaidRotation.h"
 #include "ui/events/raid/RankEntry.h"
+#include "ui/kit/Theme.h"
 #include "ui/shop/purchase/Purchase.h"
 
 namespace bf {
@@ -105,6 +110,30 @@ protected:
     }
 };
 
+/// The first node of this name at or under this one, depth first.
+Node* Named(const Node& under, std::string_view name) {
+    if (under.name == name) return const_cast<Node*>(&under);
+    for (const auto& child : under.ChildNodes()) {
+        if (Node* found = Named(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+Node& InBar(std::string_view name) {
+    Node* found = Named(PVE_TopUIController::Instance()->GetNode(), name);
+    if (!found) throw std::runtime_error(fmt::format("the raid's bar has no {}", name));
+    return *found;
+}
+
+/// How a row of the board reads: its card, then its medal, its place or "free" when nobody holds it.
+std::string RowLook(const Node& row) {
+    const std::string card = row.Get<Image>() ? row.Get<Image>()->sprite.Name() + " " : "";
+    if (!row.ChildNodes().at(1)->IsActiveSelf()) return card + "free";
+    const Node& place = *Named(row, "place");
+    const Node& medal = *place.Parent()->ChildNodes().front();
+    return card + (medal.IsActiveSelf() ? medal.Get<Image>()->sprite.Name() : place.Get<Label>()->Text());
+}
+
 TEST(RaidRotation, StepsOneStageAWeekAroundItsStart) {
     const DateTime start{2026, 3, 2, 0, 0, 0, DateTime::Zone::Utc};
     const struct {
@@ -146,6 +175,37 @@ TEST_F(Raid, IsEnteredByTicketAdAndGold) {
     EXPECT_EQ(purchase::Balance(ItemIndex::Gold), gold - 5000);
     EXPECT_EQ(Text(InHub("best")), "1,200");
     EXPECT_FALSE(IsTappable(InHub("gold")));
+}
+
+// A player out of free tickets is offered an ad for one, told once per opening of the hub however often it redraws;
+// out of ads too, the player enters with gold from the full price on, and the price reads red below it.
+TEST_F(Raid, OutOfTicketsAnAdIsOfferedOnceAnOpeningAndThenGoldFromItsFullPrice) {
+    StartAt({.chapter = 1, .stage = 15, .balances = {{ItemIndex::Gold, 4999}}});
+    RaidRecord().free_ticket = 0;
+    RaidRecord().ads_ticket = 2;
+    const auto offersReported = [this] { return Count(TakeEvents("trackRewardedOffer")); };
+    Open();
+    ASSERT_TRUE(WaitUntil([this] { return IsTappable(InHub("ad")); }));
+    EXPECT_TRUE(Shows("(2/2)"));
+    auto& hub = *PVE_DungeonEnterPopupUIController::Instance();
+    hub.RefreshUI();
+    hub.RefreshUI();
+    EXPECT_EQ(offersReported(), 1);
+    TapWhenReady(InHub("close"));
+    Open();
+    EXPECT_EQ(offersReported(), 1);
+
+    RaidRecord().ads_ticket = 0;
+    const auto cost = [] { return Item(InHub("gold/value")).node->Get<Label>(); };
+    for (const auto& [gold, usable] : {std::pair{4999, false}, {5000, true}}) {
+        auto& wallet = *WalletDataArchive::Instance()->WalletDict.at(ItemIndex::Gold);
+        wallet.Add(gold - purchase::Balance(ItemIndex::Gold), "test");
+        hub.RefreshUI();
+        Wait(0.1);
+        EXPECT_TRUE(IsVisible(InHub("gold"))) << gold;
+        EXPECT_EQ(IsTappable(InHub("gold")), usable) << gold;
+        EXPECT_EQ(cost()->color == kit::kBad, !usable) << gold;
+    }
 }
 
 /// A team at the top of its tables reads on the board at the levels that the hero's and the units' own screens give:
@@ -322,6 +382,64 @@ TEST_F(Raid, TheRewardTableNamesEachBandByItsRanksOrItsShare) {
             fmt::format("PVE_RankRewardInfoPopupUIController/band{}", line++ ? fmt::format("#{}", line) : "");
         EXPECT_EQ(Text(path), band);
     }
+}
+
+// A board of three scores shows them on the three medal rows and leaves every other row free, a player who joined but
+// has not scored among them; the player second holds the second medal and the band of second place. Once the channel
+// fills to a hundred, rows past the third alternate their cards, and the player 57th reads the place and, past the
+// share of the half, the band for everyone.
+TEST_F(Raid, TheBoardShowsItsMedalsItsFreePlacesAndTheBandThatThePlayersPlaceEarns) {
+    using enum Enums::RaidBossRewardType;
+    StartAt({1, 15});
+    RaidConfig::RewardDict.clear();
+    const RaidConfig::RaidRankReward bands[] = {{1, Fixed, 1, 1, {}},
+                                                {2, Fixed, 2, 3, {}},
+                                                {3, Fixed, 4, 10, {}},
+                                                {4, Percent, 0, 0.5f, {}},
+                                                {5, All, 0, 1, {}}};
+    for (const auto& band : bands) RaidConfig::RewardDict[band.reward_id] = band;
+    Open();
+    SetRival("first", {.nickname = "First", .score = 900});
+    SetRival("third", {.nickname = "Third", .score = 800});
+    SetRival("joined", {.nickname = "Joined", .score = -1});
+    DbSet(OwnEntry(), ToJson(RankingDataArchive::ResponseData{.nickname = "Me", .score = 850}));
+    const auto reload = [this] {
+        Skip(15 * 60);
+        Wait(2);
+        TapWhenReady(InHub("ranking"));
+        WaitForPanel("PVE_RankBoardUIController");
+        Wait(1);
+        std::vector<std::string> rows;
+        const Node& board = PVE_RankBoardUIController::Instance()->GetNode();
+        const auto collect = [&rows](const auto& self, const Node& node) -> void {
+            if (node.name == "row" || node.name == "own") return rows.push_back(RowLook(node));
+            for (const auto& child : node.ChildNodes()) self(self, *child);
+        };
+        collect(collect, board);
+        TapWhenReady("PVE_RankBoardUIController/close");
+        return rows;
+    };
+
+    std::vector<std::string> rows = reload();
+    ASSERT_EQ(Count(rows), 21);
+    EXPECT_THAT(
+        std::vector(rows.begin(), rows.begin() + 5),
+        testing::ElementsAre("dungeons/line_1 dungeons/medal_1", "dungeons/line_2 dungeons/medal_2",
+                             "dungeons/line_3 dungeons/medal_3", "dungeons/line_odd free", "dungeons/line_even free"));
+    EXPECT_EQ(std::ranges::count(rows.begin() + 3, rows.begin() + 20, true,
+                                 [](const std::string& row) { return row.ends_with(" free"); }),
+              17);
+    EXPECT_EQ(rows.back(), "dungeons/line_own dungeons/medal_2");
+    EXPECT_EQ(Text("PVE_RankBoardUIController/band"), "Ranks 2-3");
+
+    for (int above = 0; above < 55; ++above) SetRival(fmt::format("above{}", above), {.score = 1000.0 + above});
+    for (int below = 0; below < 41; ++below) SetRival(fmt::format("below{}", below), {.score = 10});
+    rows = reload();
+    EXPECT_THAT(std::vector(rows.begin() + 3, rows.begin() + 8),
+                testing::ElementsAre("dungeons/line_odd 4", "dungeons/line_even 5", "dungeons/line_odd 6",
+                                     "dungeons/line_even 7", "dungeons/line_odd 8"));
+    EXPECT_EQ(rows.back(), "dungeons/line_own 57");
+    EXPECT_EQ(Text("PVE_RankBoardUIController/band"), "Top 100%");
 }
 
 /// The table shows each band in its order on its card: the three medal cards, then odd and even by turns; its ranks,
@@ -733,6 +851,86 @@ TEST_F(Raid, TheBattlesScoreTakesTheMarksOfALanguageChosenDuringIt) {
     EXPECT_NE(score().find('.'), std::string::npos) << score();
 }
 
+// Over a raid battle the bar reads the time left in minutes and seconds, the score in whole points, a row of waves that
+// fills as they come with the boss's at its end, and the boss's HP, the shield over it and a shake at each hit.
+TEST_F(Raid, TheBattlesBarShowsTheTimeTheScoreTheWavesAndTheBossesGauges) {
+    StartAt({1, 15});
+    Open();
+    Enter("ticket");
+    auto& bar = *PVE_TopUIController::Instance();
+
+    for (const auto& [seconds, shown] : {std::pair{125.9f, "02:05"}, {59.99f, "00:59"}, {-0.5f, "00:00"}}) {
+        bar.SetRemainTimer(seconds);
+        EXPECT_EQ(Text("PVE_TopUIController/time/value"), shown) << seconds;
+    }
+    for (const auto& [score, shown] : {std::pair{0.0, "0"}, {1234567.8, "1,234,567"}}) {
+        bar.SetTotalScoreText(score);
+        EXPECT_EQ(Text("PVE_TopUIController/score/value"), shown) << score;
+    }
+
+    // Each marker shows one of empty, playing, cleared and the boss, in the order that it holds them.
+    const auto markers = [] {
+        std::vector<Node*> row;
+        for (const auto& child : InBar("waves").ChildNodes()) {
+            if (child->name == "wave" && child->IsActiveSelf()) row.push_back(child.get());
+        }
+        std::ranges::sort(row, {}, [](const Node* marker) { return marker->AnchoredPosition().x; });
+        std::string looks;
+        for (const Node* marker : row) {
+            const auto& shown = marker->ChildNodes();
+            const auto on = std::ranges::find_if(shown, [](const auto& look) { return look->IsActiveSelf(); });
+            looks += "EPCB"[on - shown.begin()];
+        }
+        return looks;
+    };
+    const struct {
+        int totalWave, currentWave;
+        float lineWidth;
+        const char* looks;
+    } rows[] = {{4, 1, 210, "CPEE"}, {4, 3, 210, "CCCB"}, {12, 0, 1100, "PEEEEEEEEEEE"}};
+    for (const auto& [totalWave, currentWave, lineWidth, looks] : rows) {
+        bar.SettingWave(Mode().CurrentBoss().boss_type, totalWave);
+        bar.SetWave(currentWave);
+        EXPECT_EQ(markers(), looks) << totalWave << " " << currentWave;
+        EXPECT_FLOAT_EQ(InBar("line").Size().x, lineWidth) << totalWave;
+    }
+
+    // The fills stand from the gauge's start, which is 300 long.
+    Node &hp = InBar("hp"), &shield = InBar("shield"), &gauge = InBar("boss");
+    const struct {
+        double hp, shield;
+        float hpWidth, shieldStart, shieldWidth;
+        bool shakes;
+    } gauges[] = {{1000, 0, 300, 0, 0, false},
+                  {500, 0, 167.5f, 0, 0, true},
+                  {-100, 0, 35, 0, 0, true},
+                  {900, 200, 273.5f, 235, 65, true},
+                  {500, 50, 167.5f, 162.5f, 20, true}};
+    for (const auto& [hpLeft, shieldLeft, hpWidth, shieldStart, shieldWidth, shakes] : gauges) {
+        gauge.SetRotation(0);
+        bar.SetHpGauge(1, hpLeft, 1000);
+        bar.SetSpGauge(1, hpLeft, 1000, shieldLeft);
+        EXPECT_FLOAT_EQ(hp.Size().x, hpWidth) << hpLeft;
+        EXPECT_EQ(gauge.Rotation() != 0, shakes) << hpLeft;
+        EXPECT_EQ(shield.IsActiveSelf(), shieldLeft > 0) << hpLeft;
+        if (shieldLeft <= 0) continue;
+        EXPECT_FLOAT_EQ(shield.Size().x, shieldWidth) << hpLeft;
+        EXPECT_FLOAT_EQ(shield.AnchoredPosition().x, shieldStart) << hpLeft;
+    }
+
+    // From the highest level on, the flames burn wherever the shield, measured against 51000, leaves room.
+    Node& flames = InBar("flames");
+    for (const auto& [shieldLeft, flameWidth] : {std::pair{25500.0, 145.f}, {0.0, 300.f}}) {
+        bar.SetHpGauge(RaidConfig::RaidBossMaxLevel, 1, 1000);
+        bar.SetSpGauge(RaidConfig::RaidBossMaxLevel, 1, 1000, shieldLeft);
+        EXPECT_FLOAT_EQ(flames.Size().x, flameWidth) << shieldLeft;
+        EXPECT_EQ(shield.IsActiveSelf(), shieldLeft > 0) << shieldLeft;
+        if (shieldLeft > 0) {
+            EXPECT_FLOAT_EQ(shield.AnchoredPosition().x, flameWidth) << shieldLeft;
+        }
+    }
+}
+
 // A stranger's name of one letter under a pile of marks, written into the board by other means, stands within its own
 // row as a name in writing does, not up over the rows above it.
 TEST_F(Raid, ARivalsNameOfPiledMarksStaysInItsRow) {
@@ -757,6 +955,32 @@ TEST_F(Raid, ARivalsNameOfPiledMarksStaysInItsRow) {
         ++names;
     }
     EXPECT_EQ(names, 2) << "the two rivals";
+}
+
+// A rival's team stored with heroes and units that this game does not have shows, in their places, the highest that the
+// team lacks, a unit banned from the raid never among them, and reads in order of type and of id.
+TEST_F(Raid, ATeamMemberThatTheGameLacksShowsAsTheHighestThatTheTeamLacks) {
+    StartAt({1, 15});
+    using Hero = RankingDataArchive::ResponseHeroData;
+    using Unit = RankingDataArchive::ResponseUnitData;
+    const auto typesOf = [](const RankEntry& entry) {
+        std::vector<int> types;
+        for (const Hero& hero : entry.heroes) types.push_back(hero.idx);
+        return types;
+    };
+    EXPECT_THAT(typesOf(RankEntry({.score = 1, .hero = {{.idx = 7, .lv = 1}}, .hero_2 = {{6, 1}, {5, 1}}})),
+                testing::ElementsAre(4, 5, 8));
+    EXPECT_THAT(typesOf(RankEntry({.score = 1, .hero = {{.idx = 3, .lv = 1}}, .hero_2 = {{1, 1}}})),
+                testing::ElementsAre(1, 3));
+
+    std::vector<int> cardUnits;
+    for (const auto& [id, card] : NewCardConfig::CardDict) cardUnits.push_back(card.unit_id);
+    std::ranges::sort(cardUnits, std::greater{});
+    GameManager::Instance()->RaidBanUnitIdList = {cardUnits[1]};
+    const RankEntry entry({.score = 1, .unit = {{.idx = 99999}, {.idx = cardUnits[0]}}, .unit_2 = {{.idx = -3}}});
+    std::vector<int> ids;
+    for (const Unit& unit : entry.units) ids.push_back(unit.idx);
+    EXPECT_THAT(ids, testing::ElementsAre(cardUnits[3], cardUnits[2], cardUnits[0]));
 }
 
 TEST_F(Raid, ShowsAHostileEntryHarmlessly) {

@@ -951,10 +951,36 @@ TEST_F(ArmyScreens, TwoAdsADayGiveHeroPieces) {
         Wait(3);
     }
     EXPECT_FALSE(IsTappable("FreeShardUIController/ad"));
+    EXPECT_THAT(Text("FreeShardUIController/remaining"), EndsWith("0/2"));
     EXPECT_FALSE(IsVisible("freePieces"));
     int pieces = 0;
     for (const auto& [type, hero] : HeroDataArchive::Instance()->HeroDict) pieces += hero.piece;
     EXPECT_EQ(pieces, 10);
+
+    // The next day, UTC, brings both back.
+    Skip((calendar::Now().Date().AddDays(1) - calendar::Now()).TotalSeconds() + 1);
+    Wait(1);
+    EXPECT_TRUE(IsTappable("FreeShardUIController/ad"));
+    EXPECT_THAT(Text("FreeShardUIController/remaining"), EndsWith("2/2"));
+}
+
+// The hero list shows a player's five gems in their order, each tap explaining that gem with its balance.
+TEST_F(ArmyScreens, TheHeroListShowsEachGemAndExplainsItAtATap) {
+    using enum ItemIndex;
+    const std::pair<ItemIndex, int> gems[] = {
+        {Gem_Red, 11}, {Gem_Yellow, 12}, {Gem_Green, 13}, {Gem_Blue, 14}, {Gem_Purple, 15}};
+    OpenArmy({.stage = 6});
+    // Gems held at the start are exchanged for what replaced them; these came since.
+    for (const auto& [gem, held] : gems) WalletDataArchive::Of(gem).Add(held, "test");
+    Press("heroTab");
+    for (int index = 0; const auto& [gem, held] : gems) {
+        SCOPED_TRACE(EnumName(gem));
+        const std::string nth = index++ ? fmt::format("#{}", index) : "";
+        EXPECT_EQ(Text("gem/value" + nth), ToText(held));
+        TapWhenReady("gem" + nth);
+        Wait(0.3);
+        EXPECT_THAT(Text("bubble/held"), EndsWith(ToText(held)));
+    }
 }
 
 // A player who holds as many pieces of one hero as the record can watches no ad for random pieces, which could all be

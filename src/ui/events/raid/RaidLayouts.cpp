@@ -51,7 +51,7 @@ Box BossFill(Box parent, Sprite sprite) { return parent.Image(sprite).Dock(kLeft
 /// The fill of the boss that cannot be beaten. Answers its flames.
 Box EndlessFill(Box parent) {
     BossFill(parent, FillSprite(Hue::Purple));
-    Box flames = BossFill(parent, "dungeons/flames");
+    Box flames = BossFill(parent, "dungeons/flames").Name("flames");
     flames.As<Image>().scrollSpeed = {0.8f, 0};
     parent.Icon("dungeons/endless", 56).Over(kCenter);
     return flames;
@@ -81,11 +81,11 @@ PVE_TopUIController& PVE_TopUIController::Build(Node& parent) {
     Box track = BossTrack(boss).Over(kCenter, {56, 0});
     Box normal = track.Group("normal"), endless = track.Group("endless");
     self.hp_normal = normal;
-    self.hp_gauge_normal_white = BossFill(normal, "kit/capsule");
-    self.hp_gauge_normal = BossFill(normal, FillSprite(Hue::Red));
+    self.hp_gauge_normal_white = BossFill(normal, "kit/capsule").Name("trail");
+    self.hp_gauge_normal = BossFill(normal, FillSprite(Hue::Red)).Name("hp");
     self.hp_unlimit = endless;
     self.flameFx = EndlessFill(endless);
-    self.sp_gauge = BossFill(track, FillSprite(Hue::Teal)).Hidden();
+    self.sp_gauge = BossFill(track, FillSprite(Hue::Teal)).Name("shield").Hidden();
     Box disc = boss.Image(RoundSprite(Hue::Red)).Name("portrait").Size(136, 136).At(kLeft, {-4, 0});
     self.bossIcon = disc.Icon({}, 130).Over(kCenter, {0, 10});
     self.levelText = disc.Text().Name("level").Size(160, 52).Over(kBottom, {0, 14});
@@ -95,7 +95,7 @@ PVE_TopUIController& PVE_TopUIController::Build(Node& parent) {
     self.totalScoreText = counters.Pill("hud/sword").Name("score").Width(360).value.Tint(kGold);
 
     Box waves = bar.Group("waves").Size(800, PVE_WaveItem::kSize).At(kTop, {0, -384});
-    self.waveLine = waves.Image("kit/capsule").Tint(kInk).Size(100, 14).Over(kCenter);
+    self.waveLine = waves.Image("kit/capsule").Name("line").Tint(kInk).Size(100, 14).Over(kCenter);
     self.waveItemPool = {PVE_WaveItem::Build, waves, 1};
     return self;
 }

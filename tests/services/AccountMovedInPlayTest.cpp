@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <functional>
 #include <thread>
 
 #include "data/cloud/BFNetworkManager.h"
@@ -83,12 +84,16 @@ protected:
             fmt::format("SELECT api.update(NULL, NULL, 'user_data_live/{}/mail_data/mail_list', '{}')", account,
                         Json::array({Json::array({id, mail})}).dump()));
     }
-    /// The world tells of a change in its own time, not in the game's frames.
-    bool Arrives(const std::string& id) {
+    /// The world tells of a change in its own time, not in the game's frames: each frame waits a little of it.
+    bool InTheWorldsTime(const std::function<bool()>& condition) {
         return WaitUntil([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            return MailDataArchive::Instance() && MailDataArchive::Instance()->GetMail(id) != nullptr;
+            return condition();
         });
+    }
+    bool Arrives(const std::string& id) {
+        return InTheWorldsTime(
+            [&] { return MailDataArchive::Instance() && MailDataArchive::Instance()->GetMail(id) != nullptr; });
     }
 
     test::TestGameServer server;
@@ -131,7 +136,8 @@ TEST_F(AccountMovedInPlay, TheGameSaysSoAndSignsInAgainWithWhatTheOtherDeviceSav
 TEST_F(AccountMovedInPlay, AMailToTheDeviceThatTheAccountLeftSaysSoAndArrivesOnceSignedInAgain) {
     PlayOnTheSecondDevice(7777);
     MailThePlayer("gift");
-    ASSERT_TRUE(WaitUntil([] { return Shows("Played on Another Device"); })) << testing::PrintToString(Panels());
+    // The refusal of the mail's watch comes from the world, in its own time.
+    ASSERT_TRUE(InTheWorldsTime([] { return Shows("Played on Another Device"); })) << testing::PrintToString(Panels());
 
     TapWhenReady("DefaultPopup/ok");
     ProveAlder();

@@ -277,7 +277,9 @@ void DisplayList::AddEntries(Node& node, Context& context) {
 
 void DisplayList::Draw(Painter& painter) const {
     int mask = -1;
-    for (const auto& [node, graphic, hitMargin, context, backdrop] : entries) {
+    for (const Entry& entry : entries) {
+        Graphic* graphic = entry.graphic;
+        const Context& context = entry.context;
         const Paint paint{.color = graphic->color.WithAlpha(graphic->color.a * context.alpha),
                           .black = graphic->black,
                           .grey = std::max(graphic->grey, context.grey),

@@ -1,5 +1,6 @@
 #include "ServicesTest.h"
 #include "pollenbrook_services/gameserver/GameServerMethodExecutor.h"
+#include "pollenbrook_services/requests/Configuration.h"
 #include "pollenbrook_services/requests/Users.h"
 #include "support/record/Json.h"
 #include "support/text/Strings.h"
@@ -382,6 +383,27 @@ TEST_F(Catalogue, ACustomRequestEncodesItsQueryNamesAndMarksItself) {
     EXPECT_EQ(seen.GetCustomHeader("A"), "1");
     EXPECT_EQ(seen.GetCustomHeader("Authorization"), "Bearer");
     EXPECT_EQ(seen.GetCustomHeader("Request-Type"), "customDev");
+}
+
+// A method that the caller names wins over the one that its record declares, and a developer's call is marked after
+// every header of its own.
+TEST_F(Catalogue, ACallersOwnMethodWinsAndADevelopersCallIsMarkedLast) {
+    server.Answer({Ok("{}")});
+    GetServerInfoRequest declared;
+    declared.SetServerInfo("https", "127.0.0.1", server.Port(), "SECRET-key");
+    declared.CustomMethod = "PATCH";
+    services.ExecuteRequestAsync(declared).Get();
+    CustomRequestAsync(client, {"GET", "x", {{"A", "1"}, {"B", "2"}}}).Get();
+
+    const auto seen = server.TakeRequests();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].Method + " " + seen[0].Target, "PATCH /api/SECRETa/v1/version");
+    Strings marked;
+    for (const auto& [name, value] : seen[1].Headers) {
+        if (name.size() == 1 || name.starts_with("Request-Type")) marked.push_back(name + "=" + value);
+    }
+    EXPECT_THAT(marked, ElementsAre("A=1", "B=2", "Request-Type=customDev", "Request-Type2=customDev",
+                                    "Request-Type3=customDev"));
 }
 
 TEST_F(Catalogue, ARequestThatMustNotBeSentIsRefused) {

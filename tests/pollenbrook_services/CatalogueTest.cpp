@@ -1,6 +1,8 @@
 #include "ServicesTest.h"
 #include "pollenbrook_services/gameserver/GameServerMethodExecutor.h"
+#include "pollenbrook_services/requests/Channels.h"
 #include "pollenbrook_services/requests/Configuration.h"
+#include "pollenbrook_services/requests/LiveContent.h"
 #include "pollenbrook_services/requests/Users.h"
 #include "support/record/Json.h"
 #include "support/text/Strings.h"
@@ -417,6 +419,14 @@ TEST_F(Catalogue, ARequestThatMustNotBeSentIsRefused) {
         {SENDS(client.ListUsersStorageObjectsAsync(session, "", "", 1, {})), "Collection is missing."},
         {SENDS(client.ListStorageObjectsAsync(session, "", 1, {})), "Collection is missing."},
         {SENDS(ForceLinkAsync(client, session, "", "")), "ServiceName"},
+        {SENDS(Send(client, {}, GetMailRequest{session}).response), "Versions is missing."},
+        {SENDS(Send(client, {}, ReadLettersRequest{session}).response), "IDs is missing."},
+        {SENDS(Send(client, {}, ClaimLettersRequest{session}).response), "IDs is missing."},
+        {SENDS(Send(client, {}, DeleteLettersRequest{session}).response), "IDs is missing."},
+        {SENDS(Send(client, {}, BuildChannelRequest{session, {{}, 3}}).response), "Target is missing."},
+        {SENDS(Send(client, {}, BuildChannelRequest{session, {"", 3}}).response), "Target is missing."},
+        {SENDS(Send(client, {}, GetChannelMessagesRequest{session}).response), "ChannelId is missing."},
+        {SENDS(RemoveChannelMessageAsync(client, session, "", "m", {})), "ChannelId is missing."},
         {SENDS(SendRequestedResourceAsync(client, session, "c", "i", 1, "")), "RecipientUserId"},
         {SENDS(services.ExecuteRequestAsync(GetServerInfoRequest{})), "ServerInfo is not set in request!"},
         {SENDS(CustomRequestAsync(client, {"GET / HTTP/1.1\r\nX:", "x"})), "method"},

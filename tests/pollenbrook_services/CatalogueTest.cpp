@@ -1,5 +1,8 @@
 #include "ServicesTest.h"
 #include "pollenbrook_services/gameserver/GameServerMethodExecutor.h"
+#include "pollenbrook_services/requests/Channels.h"
+#include "pollenbrook_services/requests/Configuration.h"
+#include "pollenbrook_services/requests/LiveContent.h"
 #include "pollenbrook_services/requests/Users.h"
 #include "support/record/Json.h"
 #include "support/text/Strings.h"
@@ -384,6 +387,27 @@ TEST_F(Catalogue, ACustomRequestEncodesItsQueryNamesAndMarksItself) {
     EXPECT_EQ(seen.GetCustomHeader("Request-Type"), "customDev");
 }
 
+// A method that the caller names wins over the one that its record declares, and a developer's call is marked after
+// every header of its own.
+TEST_F(Catalogue, ACallersOwnMethodWinsAndADevelopersCallIsMarkedLast) {
+    server.Answer({Ok("{}")});
+    GetServerInfoRequest declared;
+    declared.SetServerInfo("https", "127.0.0.1", server.Port(), "SECRET-key");
+    declared.CustomMethod = "PATCH";
+    services.ExecuteRequestAsync(declared).Get();
+    CustomRequestAsync(client, {"GET", "x", {{"A", "1"}, {"B", "2"}}}).Get();
+
+    const auto seen = server.TakeRequests();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].Method + " " + seen[0].Target, "PATCH /api/SECRETa/v1/version");
+    Strings marked;
+    for (const auto& [name, value] : seen[1].Headers) {
+        if (name.size() == 1 || name.starts_with("Request-Type")) marked.push_back(name + "=" + value);
+    }
+    EXPECT_THAT(marked, ElementsAre("A=1", "B=2", "Request-Type=customDev", "Request-Type2=customDev",
+                                    "Request-Type3=customDev"));
+}
+
 TEST_F(Catalogue, ARequestThatMustNotBeSentIsRefused) {
     const std::pair<Act, const char*> cases[] = {
         {SENDS(client.JoinGroupAsync(session, "")), "Id is missing."},
@@ -395,6 +419,14 @@ TEST_F(Catalogue, ARequestThatMustNotBeSentIsRefused) {
         {SENDS(client.ListUsersStorageObjectsAsync(session, "", "", 1, {})), "Collection is missing."},
         {SENDS(client.ListStorageObjectsAsync(session, "", 1, {})), "Collection is missing."},
         {SENDS(ForceLinkAsync(client, session, "", "")), "ServiceName"},
+        {SENDS(Send(client, {}, GetMailRequest{session}).response), "Versions is missing."},
+        {SENDS(Send(client, {}, ReadLettersRequest{session}).response), "IDs is missing."},
+        {SENDS(Send(client, {}, ClaimLettersRequest{session}).response), "IDs is missing."},
+        {SENDS(Send(client, {}, DeleteLettersRequest{session}).response), "IDs is missing."},
+        {SENDS(Send(client, {}, BuildChannelRequest{session, {{}, 3}}).response), "Target is missing."},
+        {SENDS(Send(client, {}, BuildChannelRequest{session, {"", 3}}).response), "Target is missing."},
+        {SENDS(Send(client, {}, GetChannelMessagesRequest{session}).response), "ChannelId is missing."},
+        {SENDS(RemoveChannelMessageAsync(client, session, "", "m", {})), "ChannelId is missing."},
         {SENDS(SendRequestedResourceAsync(client, session, "c", "i", 1, "")), "RecipientUserId"},
         {SENDS(services.ExecuteRequestAsync(GetServerInfoRequest{})), "ServerInfo is not set in request!"},
         {SENDS(CustomRequestAsync(client, {"GET / HTTP/1.1\r\nX:", "x"})), "method"},

@@ -1,8 +1,11 @@
+#include <unistd.h>
+
 #include <fstream>
 #include <thread>
 
 #include "ServicesTest.h"
 #include "engine/scene/Scene.h"
+#include "pollenbrook_services/PollenbrookAppInfo.h"
 #include "pollenbrook_services/errors/Errors.h"
 #include "pollenbrook_services/middleware/Stages.h"
 #include "pollenbrook_services/models/Groups.h"
@@ -232,10 +235,47 @@ TEST(Responses, AnEmptyBodyLeavesNoResultAndAResultOfTextIsTheBodyItself) {
 }
 
 TEST(Services, NothingRunsBeforeInitialisation) {
+    int reported = 0;
+    PollenbrookServices::Instance().OnRequestException.Add([&](auto) { ++reported; });
     EXPECT_THROW(PollenbrookServices::Instance().Initialize({}), ArgumentMissingException);
     EXPECT_THAT([] { GetServerInfoAsync({}).Get(); },
                 ThrowsMessage<InvalidOperationException>("PollenbrookServices are not initialized!"));
     EXPECT_THROW(Client{}.DeleteAccountAsync(nullptr).Get(), InvalidOperationException);
+    EXPECT_EQ(reported, 0) << "a call that never ran is no failed request";
+}
+
+// A host without an advertising id says so with zeros, which is no cause for a warning; a second initialisation, as
+// from a scene loaded again, keeps the first one's identity.
+TEST_F(Pipeline, TheFirstInitialisationSetsTheIdentityForGood) {
+    EXPECT_THAT(log->All(), HasSubstr("Idfa not specified."));
+    EXPECT_EQ(services.GetPlayingTime(), 0) << "no playing-time callback was given";
+
+    const auto other = std::make_shared<Log>();
+    services.Initialize({.AppKey = "other", .Idfa = "00000000-0000-0000-0000-000000000000", .Logger = other});
+    EXPECT_EQ(services.AppKey(), "SECRETa");
+    EXPECT_EQ(services.GetLevel(), 7);
+    EXPECT_EQ(PollenbrookAppInfo::Instance().AppKey, "SECRETa");
+    EXPECT_EQ(other->All(), "");
+}
+
+TEST(Services, AnAllZeroAdvertisingIdIsNoneAndNeedsNoWarning) {
+    struct Warnings : NullLogger {
+        void LogWarning(const std::string& text) override { lines += text; }
+        std::string lines;
+    };
+    const auto warnings = std::make_shared<Warnings>();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("pollenbrook-zero-idfa-{}", getpid());
+    auto& services = PollenbrookServices::Instance();
+    services.Initialize({.AppKey = "key",
+                         .DeviceId = "dev",
+                         .Idfa = "00000000-0000-0000-0000-000000000000",
+                         .Logger = warnings,
+                         .DataFolder = folder});
+    EXPECT_EQ(services.Idfa(), "");
+    EXPECT_EQ(warnings->lines, "");
+    EXPECT_EQ(services.GetLevel(), 0) << "no level callback was given";
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Session, ARefreshReplacesAllOrNothing) {

@@ -1,3 +1,5 @@
+#include <future>
+
 #include "ServicesTest.h"
 #include "pollenbrook_services/gameserver/WebSocketChannelAdapter.h"
 
@@ -129,8 +131,111 @@ TEST_F(Sockets, AFailedConnectLeavesTheClientAbleToTryAgain) {
     std::stop_source source;
     socket->ConnectAsync(*session, source.get_token()).Get();
     EXPECT_EQ(socket->SocketState(), WebSocketState::Open);
+    TaskCompleter<> reported;
+    socket->ReceivedError.Add([reported](auto error) { reported.SetException(error); });
     source.request_stop();
+    EXPECT_THROW(reported.Task().Get(), CancelledException);
     EXPECT_EQ(closed.Task().Get(), "0");
+}
+
+// Before its first connection a socket sends nothing and has nothing to close; a second connect while the first
+// connection is open opens no other.
+TEST_F(Sockets, ASocketDoesNothingBeforeItsFirstConnectAndConnectsOnce) {
+    EXPECT_EQ(socket->SocketState(), WebSocketState::None);
+    socket->DisconnectAsync().Get();
+    EXPECT_THAT([&] { socket->SendRequestAsync(LeaveChatRequest{"c1"}).Get(); },
+                ThrowsMessage<InvalidOperationException>("Socket is not connected."));
+    EXPECT_FALSE(closed.Task().IsDone());
+
+    server.OnSocket([](Peer& peer) { peer.Receive(); });
+    socket->ConnectAsync(*session).Get();
+    socket->ConnectAsync(*session).Get();
+    EXPECT_EQ(server.TakeRequests().size(), 1u);
+    socket->DisconnectAsync().Get();
+    EXPECT_EQ(closed.Task().Get(), "1000");
+}
+
+// A server that never answers the upgrade, or never answers the close, leaves neither wait hanging.
+TEST_F(Sockets, ASilentServerEndsEachWaitWithItsOwnWords) {
+    server.Answer({{0}});
+    socket->RequestTimeout = 50ms;
+    EXPECT_THAT([&] { socket->ConnectAsync(*session).Get(); },
+                ThrowsMessage<TimeoutException>("Connection failed due to timeout."));
+    EXPECT_EQ(socket->SocketState(), WebSocketState::Connecting) << "the connect goes on behind the time-out";
+    socket->ConnectAsync(*session).Get();
+
+    std::promise<void> release;
+    server.OnSocket([released = release.get_future().share()](Peer&) { released.wait(); });
+    const auto other = NewSocket("127.0.0.1", server.Certificate());
+    other->ConnectAsync(*session).Get();
+    other->RequestTimeout = 50ms;
+    EXPECT_THAT([&] { other->DisconnectAsync().Get(); },
+                ThrowsMessage<TimeoutException>("Disconnect failed due to timeout."));
+    release.set_value();
+    EXPECT_EQ(closed.Task().Get(), "0");
+}
+
+// Two letters are on their way when the server goes: both fail, and only then does the socket tell of its end. A reply
+// that comes after its request gave up is dropped without a word.
+TEST_F(Sockets, TheEndOfAConnectionFailsEveryWaitingRequestFirst) {
+    const auto channel = Join([](Peer& peer) {
+        for (int message = 0; message < 2; ++message) peer.Receive();
+        peer.Send({R"({"cid":"2","channel_message_ack":{"message_id":"late"}})"});
+        for (int message = 0; message < 2; ++message) peer.Receive();
+        peer.Close("bye");
+    });
+    Strings heard;
+    socket->ReceivedError.Add([&](auto error) { heard.push_back(MessageOf(error)); });
+    socket->ReceivedUnknownMessage.Add([&](auto& text) { heard.push_back(text); });
+    socket->RequestTimeout = 50ms;
+    EXPECT_THROW(channel->WriteMessageAsync("given up").Get(), TimeoutException);
+    socket->RequestTimeout = 1h;
+
+    std::mutex mutex;
+    std::vector<Task<Channel::Acknowledgement>> waiting;
+    TaskCompleter<bool> failedFirst;
+    socket->Closed.Add([&, failedFirst](auto, auto&) {
+        std::lock_guard lock(mutex);
+        failedFirst.SetResult(std::ranges::all_of(waiting, [](auto& task) { return task.IsDone(); }));
+    });
+    {
+        std::lock_guard lock(mutex);
+        waiting = {channel->WriteMessageAsync("first"), channel->WriteMessageAsync("second")};
+    }
+    channel->LeaveAsync().Get();
+    EXPECT_EQ(closed.Task().Get(), "1000bye");
+    EXPECT_TRUE(failedFirst.Task().Get());
+    for (const auto& task : waiting) {
+        EXPECT_THAT([&] { task.Get(); },
+                    ThrowsMessage<WebSocketException>("Connection closed while waiting for response"));
+    }
+    EXPECT_THAT(heard, IsEmpty());
+}
+
+// A channel joined again replaces the first one, which hears no more; a channel left hears nothing at all.
+TEST_F(Sockets, OnlyTheLatestJoinOfAChannelHearsItsMessages) {
+    const auto first = Join([](Peer& peer) {
+        EXPECT_EQ(peer.Receive(),
+                  R"({"cid":"2","channel_join":{"hidden":true,"persistence":false,"target":"global","type":1}})");
+        peer.Send({R"({"cid":"2","channel":{"id":"c1"}})"});
+        EXPECT_EQ(peer.Receive(), R"({"cid":"3","channel_message_send":{"channel_id":"c1","content":"ready"}})");
+        peer.Send({R"({"channel_message":{"channel_id":"c1","content":"while joined"}})"});
+        peer.Send({R"({"cid":"3","channel_message_ack":{"message_id":"m"}})"});
+        EXPECT_EQ(peer.Receive(), R"({"channel_leave":{"channel_id":"c1"}})");
+        peer.Send({R"({"channel_message":{"channel_id":"c1","content":"after leaving"}})"});
+        peer.Close("bye");
+    });
+    Strings heard;
+    first->ReceivedChannelMessage.Add([&](auto& message) { heard.push_back("first: " + *message.Content); });
+    const auto second = socket->JoinChatAsync("global", ChannelType::Room, false, true).Get();
+    second->ReceivedChannelMessage.Add([&](auto& message) { heard.push_back("second: " + *message.Content); });
+    EXPECT_THAT(socket->OpenChannels(), ElementsAre(second));
+
+    second->WriteMessageAsync("ready").Get();
+    second->LeaveAsync().Get();
+    EXPECT_THAT(socket->OpenChannels(), IsEmpty());
+    EXPECT_EQ(closed.Task().Get(), "1000bye");
+    EXPECT_THAT(heard, ElementsAre("second: while joined"));
 }
 
 TEST(ChannelUpdates, EachCodeReachesItsEventWithItsContentRead) {

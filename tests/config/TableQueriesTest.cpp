@@ -1,7 +1,11 @@
 // The questions that the tables answer, on small rows of the tests' own.
 
+#include <limits>
+
+#include "config/account/AccountConfig.h"
 #include "config/battle/BattleConfig.h"
 #include "config/battle/BattleSpawnConfig.h"
+#include "config/battle/ChapterMultipleConfig.h"
 #include "config/battle/FieldMapConfig.h"
 #include "config/battle/GimmickConfig.h"
 #include "config/battle/NeedXpLvConfig.h"
@@ -16,12 +20,18 @@
 #include "config/heroes/HeroUpgradeConfig.h"
 #include "config/passes/ChapterPassConfig.h"
 #include "config/quests/AchievementConfig.h"
+#include "config/quests/AttendantSevenDaysQuestConfig.h"
 #include "config/quests/ChallengeAttendanceConfig.h"
 #include "config/quests/ChallengeDailyWeeklyQuestConfig.h"
 #include "config/quests/ChallengeTypeConfig.h"
 #include "config/rewards/CollectionConfig.h"
+#include "config/shop/AutoPopupConfig.h"
 #include "config/shop/DailyShopConfig.h"
+#include "config/skills/SkillConfig.h"
+#include "config/traits/NewTraitConfig.h"
 #include "config/traits/TraitConfig.h"
+#include "config/traits/TraitTreeConfig.h"
+#include "config/units/CardConfig.h"
 #include "config/units/GetBonusConfig.h"
 #include "config/units/NewCardConfig.h"
 #include "config/units/PromotionConfig.h"
@@ -249,6 +259,107 @@ TEST(TableCurves, StatsAndPricesFollowTheirLevels) {
         {{.trait_id = 1, .get_cost_value = {10, 0}, .upgrade_cost_value = {20, 1}, .upgrade_cost_value_plus = {5, 1}}});
     EXPECT_THAT(TraitConfig::GetNextLevelUpgradeCost(1, 0), ElementsAre(10, 0));
     EXPECT_THAT(TraitConfig::GetNextLevelUpgradeCost(1, 3), ElementsAre(30, 3));
+}
+
+// A kind's own unit is found before an enemy of that kind listed earlier; the golems' and goblins' lesser kinds level
+// with the card of their elders; a unit comes from a stage only when it says so.
+TEST_F(TableQueries, UnitsAndCardsAreFoundByKindAndTheLesserKindsShareTheirEldersCard) {
+    using enum Enums::UnitType;
+    const auto unit = [](int id, Enums::UnitType type, int getType = 0, std::vector<int> getValue = {}) {
+        return UnitConfig::Unit{
+            .unit_id = id, .unit_type = type, .get_type = getType, .get_value = std::move(getValue)};
+    };
+    UnitConfig::SetConfig({unit(1016, Golem), unit(16, Golem), unit(17, Mini_Golem), unit(8, Goblin),
+                           unit(34, King_Goblin), unit(36, Knight_Goblin), unit(1019, Dragon),
+                           unit(2, Elf_Archer, 1, {1, 2, 3}), unit(3, Knight, 2, {1, 2, 3})});
+    NewCardConfig::SetConfig({{.card_id = 7, .unit_id = 16}, {.card_id = 9, .unit_id = 8}});
+
+    const struct {
+        Enums::UnitType kind;
+        bool isEnemy;
+        int id;
+    } searches[] = {{Golem, false, 16}, {Golem, true, 1016}, {Dragon, false, 0}, {Dragon, true, 1019}};
+    for (const auto& [kind, isEnemy, id] : searches)
+        EXPECT_EQ(UnitConfig::GetUnitId(kind, isEnemy), id) << EnumName(kind);
+    EXPECT_EQ(UnitConfig::GetUnitType(4242), Knight);
+
+    for (const auto& [unitId, cardId] : {std::pair{16, 7}, {17, 7}, {34, 9}, {36, 9}, {1019, 0}})
+        EXPECT_EQ(NewCardConfig::GetCardId(unitId), cardId) << "unit " << unitId;
+
+    EXPECT_EQ(UnitConfig::UnitDict.at(2).unlock_stage, (Stage{Enums::StageDifficulty::Normal, 2, 3}));
+    EXPECT_EQ(UnitConfig::UnitDict.at(3).unlock_stage, std::nullopt) << "not a stage's unit, whatever it lists";
+    EXPECT_THROW(UnitConfig::SetConfig({unit(5, Wizard), unit(5, Giant)}), std::runtime_error);
+    EXPECT_THROW(UnitConfig::SetConfig({unit(5, Wizard, 1, {1, 2})}), std::runtime_error);
+
+    NeedXpLvConfig::SetConfig({{.battle_lv = 2, .need_xp = 10}, {.battle_lv = 3, .need_xp = 20}});
+    EXPECT_THAT((std::vector{NeedXpLvConfig::TotalXp(1), NeedXpLvConfig::TotalXp(2), NeedXpLvConfig::TotalXp(9)}),
+                ElementsAre(0, 10, 30));
+
+    PromotionConfig::SetConfig({{Enums::Tier::Rare, 0, 0, {}, 0, 0.125f},
+                                {Enums::Tier::Rare, 1, 0, {}, 0, 0.25f},
+                                {Enums::Tier::Epic, -1, 0, {}, 0, 0.5f}});
+    EXPECT_EQ(PromotionConfig::GetPromotionHp(Enums::Tier::Rare, 0), 0.125f);
+    EXPECT_EQ(PromotionConfig::PromotionMaxLevel.at(Enums::Tier::Epic), 0);
+}
+
+// A skill stops growing at its highest level; a tree node requiring two traits follows both, in its own order, and each
+// leads on to it; the special grades count only the special traits, while a grade lists both tiers together.
+TEST_F(TableQueries, SkillsStopAtTheirTopLevelAndTheTraitTreeLinksBothWays) {
+    SkillConfig::SetConfig({{.skill_id = 1, .factor_1 = 10, .factor_1_level_value = 2, .skill_max_level = 5}});
+    const auto& meteor = SkillConfig::SkillDict.at(Enums::Skill::Meteor);
+    EXPECT_THAT((std::vector{meteor.GetStat(0), meteor.GetStat(1), meteor.GetStat(5), meteor.GetStat(8)}),
+                ElementsAre(0, 12, 20, 20));
+
+    TraitConfig::SetConfig({{.trait_id = 1, .factor_1_base_value = 0.5f, .factor_1_per_level_value = 0.25f}});
+    EXPECT_THAT((std::vector{TraitConfig::GetTraitStat(1, 1), TraitConfig::GetTraitStat(1, 3)}), ElementsAre(0.5f, 1));
+
+    TraitTreeConfig::SetConfig({{1, {}, 1}, {2, {}, 1}, {3, {2, 1}, 2}});
+    const auto ids = [](const std::vector<const TraitTreeConfig::TraitTree*>& nodes) {
+        std::vector<int> found;
+        for (const auto* node : nodes) found.push_back(node->trait_id);
+        return found;
+    };
+    const auto& tree = TraitTreeConfig::TraitTreeDict;
+    EXPECT_THAT(ids(tree.at(3).prevTraits), ElementsAre(2, 1));
+    EXPECT_THAT(ids(tree.at(1).nextTraits), ElementsAre(3));
+    EXPECT_THAT(ids(tree.at(2).nextTraits), ElementsAre(3));
+    EXPECT_THAT(ids(TraitTreeConfig::GetTraitsInLevel(1)), ElementsAre(1, 2));
+    EXPECT_EQ(TraitTreeConfig::MaxTraitLevel, 2);
+    EXPECT_THROW(TraitTreeConfig::SetConfig({{1, {9}, 1}}), std::runtime_error);
+
+    NewTraitConfig::SetConfig({{.trait_id = 1, .trait_tier = 1, .trait_grade = 5},
+                               {.trait_id = 2, .trait_tier = 2, .trait_grade = 3},
+                               {.trait_id = 3, .trait_tier = 1, .trait_grade = 3}});
+    EXPECT_EQ(std::pair(NewTraitConfig::MaxTraitGrade, NewTraitConfig::MaxSpecialTraitGrade), std::pair(5, 3));
+    EXPECT_THAT(NewTraitConfig::GetTraitIdList(3), ElementsAre(2, 3));
+    EXPECT_EQ(NewTraitConfig::TraitGradeDict.at(3).size(), 2u);
+}
+
+// An account level listed twice keeps its first row; the popups after a defeat span the groups that they name, and
+// with none they span nothing. The tables that the design data never fills answer as empty ones.
+TEST_F(TableQueries, AccountLevelsKeepTheirFirstRowAndDefeatPopupsSpanTheirGroups) {
+    std::vector<AccountConfig::ResponseAccountLevel> levels;
+    for (int lv = 1; lv <= 30; ++lv) levels.push_back({lv, lv * 100, 1});
+    levels.insert(levels.begin() + 20, {12, 5, 9});
+    AccountConfig::SetConfig({}, levels);
+    EXPECT_EQ(AccountConfig::LevelDict.at(12).need_xp, 1200);
+    EXPECT_EQ(AccountConfig::MaxLevel, 30);
+
+    using Place = Enums::AutoPopupPlace;
+    const auto popup = [](int idx, Place place, int group) {
+        return AutoPopupConfig::AutoPopup{.popup_idx = idx, .popup_place = place, .popup_group = group};
+    };
+    AutoPopupConfig::SetConfig({popup(1, Place::Main_Defeat, 3), popup(2, Place::Main_Victory, 99),
+                                popup(3, Place::Main_Defeat, 1), popup(4, Place::Main_Defeat, 7)});
+    EXPECT_EQ(std::pair(AutoPopupConfig::lowestGroup_Defeat, AutoPopupConfig::highestGroup_Defeat), std::pair(1, 7));
+    AutoPopupConfig::SetConfig({popup(2, Place::Main_Victory, 99)});
+    EXPECT_EQ(std::pair(AutoPopupConfig::lowestGroup_Defeat, AutoPopupConfig::highestGroup_Defeat),
+              std::pair(std::numeric_limits<int>::max(), std::numeric_limits<int>::min()));
+
+    EXPECT_EQ(CardConfig::GetCardId(Enums::UnitType::Knight, Enums::CardType::Atk), 0);
+    EXPECT_TRUE(AttendantSevenDaysQuestConfig::GetDayQuest(1).empty());
+    EXPECT_EQ(AttendantSevenDaysQuestConfig::GetDayQuest(1, Enums::AttendantQuestType::Attendance), nullptr);
+    EXPECT_TRUE(ChapterMultipleConfig::MultipleDict.empty());
 }
 
 // The Kreek's intensity starts at 1 and takes only the skill traits its level has reached; another hero has none. A

@@ -207,6 +207,24 @@ TEST_F(Popups, MessageRunsEachActionOnceAndForgetsItsButtonsOnClosing) {
     EXPECT_FALSE(popup->IsOpen());
 }
 
+// A price on the popup makes it a purchase: the OK button then closes it as the price does, even when it had been told
+// to keep the popup open.
+TEST_F(Popups, APriceMakesEveryAnswerCloseThePopup) {
+    const auto popup = DefaultPopup::Instance();
+    std::string answers;
+    for (const char* tapped : {"DefaultPopup/ok", "DefaultPopup/currency"}) {
+        popup->SetTitle("text_ok")
+            .SetOkButton("text_ok", false, [&] { answers += "ok "; })
+            .SetCurrencyButton("text_ok", "120", [&] { answers += "buy "; })
+            .SetOnUI(1001);
+        Wait(0.3);
+        Tap(tapped);
+        Wait(0.3);
+        EXPECT_FALSE(popup->IsOpen()) << tapped;
+    }
+    EXPECT_EQ(answers, "ok buy ");
+}
+
 // An answer may put the next question on the same popup; whether a tap closes it is then up to that question.
 TEST_F(Popups, AnAnswerThatAsksAgainKeepsOrClosesThePopupByItsNewQuestion) {
     const auto popup = DefaultPopup::Instance();

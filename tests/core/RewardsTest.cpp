@@ -10,6 +10,7 @@
 #include "data/wallet/WalletDataArchive.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/time/Time.h"
 
 namespace bf {
 namespace {
@@ -158,6 +159,26 @@ TEST_F(RewardPopup, BurstsAreReusedAndUnknownKindsAreSkipped) {
     Wait(1.3);
     EXPECT_TRUE(IsTappable("below"));
     EXPECT_EQ(completions, 2);
+}
+
+// In a paused game a reward still flies home and says so, on the clock of the world; an unlocked feature's icon waits
+// for the game to go on, and the screen stays closed to taps until it has landed.
+TEST_F(RewardPopup, APauseHoldsAFeaturesIconButNoReward) {
+    const auto effects = RewardFxManager::Instance();
+    kit::Box(canvas).Button("below", "text_ok");
+    bool isRewardHome = false, isIconHome = false;
+    Time::SetScale(0);
+    effects->PlayCoinFx(Gold, 0, [&] { isRewardHome = true; });
+    effects->PlayContentOpenFx({}, RewardFxManager::Contents::Shop, [&] { isIconHome = true; });
+    Wait(1.3);
+    EXPECT_TRUE(isRewardHome);
+    EXPECT_FALSE(isIconHome);
+    EXPECT_FALSE(IsTappable("below"));
+
+    Time::SetScale(1);
+    Wait(0.7);
+    EXPECT_TRUE(isIconHome);
+    EXPECT_TRUE(IsTappable("below"));
 }
 
 TEST(ItemSpriteContainer, FallsBackToAMoreGeneralPicture) {

@@ -3,6 +3,7 @@
 #include "config/rewards/NewDropConfig.h"
 #include "config/rewards/RouletteConfig.h"
 #include "config/units/NewCardConfig.h"
+#include "config/units/UnitConfig.h"
 #include "core/assets/ItemSpriteContainer.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/rewards/InstantRewardUIController.h"
@@ -12,7 +13,10 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "ui/gacha/grand_roulette/GrandRoulette.h"
+#include "ui/gacha/odds/ProbabilityPopups.h"
 #include "ui/gacha/unit_roulette/RouletteIcon.h"
 #include "ui/gacha/unit_roulette/RouletteUIController.h"
 #include "ui/lobby/main_menu/MainMenuUIController.h"
@@ -102,6 +106,47 @@ TEST_F(RouletteTest, TheStripIsSpunFreeThenForAdsThenForDiamondsAndStopsOnWhatIt
 
 /// The free spin stops its racing bundle, the list's last, left of the strip's origin; the others follow it in the
 /// list's order, each of which would fall behind the left threshold and so comes right after the bundle before it.
+// The strip's odds name every drop of its group in the order of the drops' numbers, each as its share of the whole
+// group: a piece of a unit already owned, which the strip leaves out, and a drop that can never come, too. A card is
+// named as a card, and the list opens at its top however far it was scrolled.
+TEST_F(RouletteTest, TheStripsOddsListEveryDropOfItsGroupByNumberAndOpenAtTheTop) {
+    StartAt({.stage = 8});
+    const int ownedUnit = UnitConfig::GetUnitId(Enums::UnitType::Hobbit_Warrior);
+    ASSERT_TRUE(UnitDataArchive::Instance()->IsUnlocked(ownedUnit));
+    const int card = NewCardConfig::GetCardId(ownedUnit);
+    const int strip = NewDropConfig::DropTypeDict.at(Enums::DropType::GrandRoulette).drop_group.at(0);
+    std::vector<NewDropConfig::Drops> drops = {{9001, strip, {Item::Gold, 100}, 1},
+                                               {9002, strip, {Item::Unit_Piece, 10, ownedUnit}, 5},
+                                               {9003, strip, {Item::Card, 1, card}, 1},
+                                               {9004, strip, {Item::Diamond, 20}, 1}};
+    for (int idx = 9005; idx <= 9012; ++idx) drops.push_back({idx, strip, {Item::Gold, 1}, 0});
+    std::ranges::reverse(drops);
+    NewDropConfig::DropsByGroupDict.at(strip) = drops;
+
+    OpenStrip();
+    Tap("GrandRoulette/info");
+    Wait(0.5);
+    const auto popup = GrandRoulleteProbabilityUIController::Instance();
+    const auto rows = popup->GetNode().GetAllInChildren<GrandRoulleteProbabilityItem>();
+    const auto shown = [&](size_t row, const char* part) {
+        return rows.at(row)->GetNode().Find(part)->Get<Label>()->Text();
+    };
+    std::vector<std::string> percents;
+    for (size_t row = 0; row < rows.size(); ++row) percents.push_back(shown(row, "percent"));
+    std::vector<std::string> expected = {"12.50%", "62.50%", "12.50%", "12.50%"};
+    expected.resize(12, "0.00%");
+    EXPECT_EQ(percents, expected);
+    EXPECT_EQ(shown(2, "title"), LocalizationManager::Instance()->GetText("item_detail_text_title_card"));
+
+    const auto list = popup->GetNode().GetInChildren<ScrollView>();
+    list->SetVerticalPosition(0);
+    Tap("GrandRoulleteProbabilityUIController/close");
+    Wait(0.5);
+    Tap("GrandRoulette/info");
+    Wait(0.5);
+    EXPECT_EQ(list->VerticalPosition(), 1) << "the top of the list";
+}
+
 TEST_F(RouletteTest, TheBundlesFollowTheRacingOneInTheListsOrder) {
     StartAt({.stage = 8});
     OpenStrip();

@@ -10,6 +10,7 @@
 #include "config/units/UnitConfig.h"
 #include "core/Constants.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/popups/ExitUIController.h"
 #include "core/rewards/RewardItem.h"
 #include "core/sound/SfxController.h"
 #include "data/dungeon/DungeonDataArchive.h"
@@ -380,6 +381,44 @@ TEST_F(Lobby, PauseHoldsTheBattleAndLeadsOut) {
     Back();
     TapWhenReady("ExitUIController/exit");
     EXPECT_TRUE(WaitUntil([] { return IsTappable("MainMenuUIController/play"); }));
+}
+
+// The question whether to give up holds the battle still while it is asked and gives the battle back as it found it:
+// running when asked by the back key or from the pause screen, which lets the battle go before it asks; still paused
+// when the battle was paused already.
+TEST_F(Lobby, TheGiveUpQuestionHoldsTheBattleAndLeavesItAsItWas) {
+    StartAt({1, 3});
+    PressPlay();
+    const auto isPaused = [] { return BrackenfellManager::Instance()->isGamePause(); };
+    ASSERT_TRUE(WaitUntil([&] { return !AnswerChoice() && !isPaused(); }));
+
+    const struct {
+        const char* story;
+        std::function<void()> ask;
+        bool pausedAfter;
+    } cases[] = {
+        {"by the back key", [this] { Back(); }, false},
+        {"from the pause screen",
+         [this] {
+             TapWhenReady("pause");
+             TapWhenReady("PauseUIController/exit");
+         },
+         false},
+        {"while paused",
+         [] {
+             BrackenfellManager::Instance()->IsGamePause(true);
+             ExitUIController::Instance()->SetOnUI();
+         },
+         true},
+    };
+    for (const auto& [story, ask, pausedAfter] : cases) {
+        ask();
+        WaitForPanel("ExitUIController");
+        EXPECT_TRUE(isPaused()) << story;
+        TapWhenReady("ExitUIController/close");
+        EXPECT_EQ(isPaused(), pausedAfter) << story;
+        BrackenfellManager::Instance()->IsGamePause(false);
+    }
 }
 
 // The pause names what is being played: a stage by its chapter and number, a dungeon by the level it offers, a raid by

@@ -253,5 +253,28 @@ TEST(Session, ARefreshReplacesAllOrNothing) {
     EXPECT_EQ(session.RefreshExpireTime, PBSConstants::Epoch);
 }
 
+// A token that runs out an hour after 1970 began is still good at the hour itself and expired a second later; with no
+// refresh token, the refresh ran out when 1970 began.
+TEST(Session, ExpiresOnlyAfterTheMomentThatItsTokenNames) {
+    const Session session(Token(), "", false);
+    EXPECT_EQ(session.ExpireTime, DateTime(1970, 1, 1, 1));
+    for (const auto& [at, isExpired] : {std::pair{DateTime(1970, 1, 1, 0, 59, 59), false},
+                                        {DateTime(1970, 1, 1, 1), false},
+                                        {DateTime(1970, 1, 1, 1, 0, 1), true}}) {
+        EXPECT_EQ(session.WillExpire(at), isExpired) << at.ToIso();
+    }
+    EXPECT_EQ(session.RefreshExpireTime, PBSConstants::Epoch);
+    EXPECT_TRUE(session.HasRefreshExpired());
+    EXPECT_TRUE(session.HasExpired());
+}
+
+/// The claims are written in the web's own base 64, whose padding the token leaves out.
+TEST(Session, ReadsAPayloadOfAnyLengthInTheWebsAlphabet) {
+    for (const auto& [token, claims] : std::vector<std::pair<std::string, std::string>>{
+             {"a.YWJjZA.b", "abcd"}, {"a.YWJjZGVm.b", "abcdef"}, {"a.YWJjZGU.b", "abcde"}, {"a.-_8.b", "\xfb\xff"}}) {
+        EXPECT_EQ(Session::DecodeJwt(token), claims) << token;
+    }
+}
+
 }  // namespace
 }  // namespace pollenbrook

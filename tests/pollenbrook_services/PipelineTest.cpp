@@ -163,6 +163,21 @@ TEST_F(Pipeline, TheCacheAnswersA304AfterARestartAndDropsDamagedFiles) {
                 ElementsAre(cache / "127.0.0.1+%2Fapi%2FSECRETa%2Fv1%2Fstatic%2Fleaderboards"));
 }
 
+// A newer answer replaces the kept one, tag and body; an answer without a tag is used as it came, logged, and leaves
+// the kept one for the next "not modified".
+TEST_F(Pipeline, TheCacheKeepsTheLastTaggedAnswerAndPassesOverAnUntaggedOne) {
+    server.Answer({Ok(R"({"leaderboards":[{"id":"b"}]})", {{"ETag", "\"v1\""}}),
+                   Ok(R"({"leaderboards":[{"id":"c"}]})", {{"etag", "\"v2\""}}),
+                   Ok(R"({"leaderboards":[{"id":"d"}]})"),
+                   {304}});
+    std::vector<Text> ids;
+    for (int call = 0; call < 4; ++call) ids.push_back(ListLeaderboardsAsync(client, session).Get().at(0).Id);
+    EXPECT_THAT(ids, ElementsAre("b", "c", "d", "c"));
+    EXPECT_THAT(Mapped(server.TakeRequests(), [](auto& seen) { return seen.GetCustomHeader("If-None-Match"); }),
+                ElementsAre(std::nullopt, "\"v1\"", "\"v2\"", "\"v2\""));
+    EXPECT_THAT(log->All(), HasSubstr("pollenbrook::StaticCachingMiddleware: GetLeaderboardsResponse: No ETag\n"));
+}
+
 TEST_F(Pipeline, TheHandshakeRecordWantsAnUpgradeWithTheRightAcceptValue) {
     WebSocketsHandshakeRequest request(*session, "de", true);
     const std::string drawn = request.SecWebSocketKey;

@@ -2,6 +2,7 @@
 #include "config/quests/ChallengeDailyWeeklyQuestConfig.h"
 #include "config/quests/ChallengeSpecificConfig.h"
 #include "core/rewards/InstantRewardUIController.h"
+#include "core/sound/SfxController.h"
 #include "data/quests/AttendanceChallengeDataArchive.h"
 #include "data/quests/ChallengeDataArchive.h"
 #include "data/quests/DailyChallengeDataArchive.h"
@@ -98,6 +99,29 @@ TEST_F(QuestsWindow, OpensOnWhatIsDueAndClaimsTheLoginRewardByItself) {
     Wait(2);
     EXPECT_EQ(Window().currentTab, Tab::Login) << "the new day reopens it";
     EXPECT_TRUE(AttendanceChallengeDataArchive::Instance()->AttendanceChallengeDict.at(2).isReceived);
+}
+
+// A tab clicks and reports its screen when it is chosen, the achievements' without a report; the tab already shown
+// does neither.
+TEST_F(QuestsWindow, ATabClicksAndReportsItsScreenOnlyWhenItIsNotShownAlready) {
+    Open();
+    const auto click = SfxController::Instance()->Sfx_Button_Normal();
+    struct Choice {
+        const char* tab;
+        std::vector<std::string> reported;
+        bool clicks;
+    };
+    for (const auto& [tab, screen, clicks] :
+         {Choice{"daily", {"quests_daily"}, true}, Choice{"daily", {}, false},
+          Choice{"weekly", {"quests_weekly"}, true}, Choice{"achievement", {}, true}}) {
+        TakeEvents();
+        click->Stop();
+        Tap(fmt::format("ChallengeUIController/{}", tab));
+        EXPECT_EQ(click->IsPlaying(), clicks) << tab;
+        std::vector<std::string> reported;
+        for (const Json& event : TakeEvents("TrackScreen")) reported.push_back(event.at("screen"));
+        EXPECT_EQ(reported, screen) << tab;
+    }
 }
 
 // A player away for two days comes back on the third of the cycle: the Login tab claims days 1 to 3 at once and shows

@@ -166,6 +166,21 @@ TEST_F(Pipeline, TheCacheAnswersA304AfterARestartAndDropsDamagedFiles) {
                 ElementsAre(cache / "127.0.0.1+%2Fapi%2FSECRETa%2Fv1%2Fstatic%2Fleaderboards"));
 }
 
+// A newer answer replaces the kept one, tag and body; an answer without a tag is used as it came, logged, and leaves
+// the kept one for the next "not modified".
+TEST_F(Pipeline, TheCacheKeepsTheLastTaggedAnswerAndPassesOverAnUntaggedOne) {
+    server.Answer({Ok(R"({"leaderboards":[{"id":"b"}]})", {{"ETag", "\"v1\""}}),
+                   Ok(R"({"leaderboards":[{"id":"c"}]})", {{"etag", "\"v2\""}}),
+                   Ok(R"({"leaderboards":[{"id":"d"}]})"),
+                   {304}});
+    std::vector<Text> ids;
+    for (int call = 0; call < 4; ++call) ids.push_back(ListLeaderboardsAsync(client, session).Get().at(0).Id);
+    EXPECT_THAT(ids, ElementsAre("b", "c", "d", "c"));
+    EXPECT_THAT(Mapped(server.TakeRequests(), [](auto& seen) { return seen.GetCustomHeader("If-None-Match"); }),
+                ElementsAre(std::nullopt, "\"v1\"", "\"v2\"", "\"v2\""));
+    EXPECT_THAT(log->All(), HasSubstr("pollenbrook::StaticCachingMiddleware: GetLeaderboardsResponse: No ETag\n"));
+}
+
 TEST_F(Pipeline, TheHandshakeRecordWantsAnUpgradeWithTheRightAcceptValue) {
     WebSocketsHandshakeRequest request(*session, "de", true);
     const std::string drawn = request.SecWebSocketKey;
@@ -291,6 +306,29 @@ TEST(Session, ARefreshReplacesAllOrNothing) {
     session.Refresh(other, "");
     EXPECT_EQ(session.ExpireTime, DateTime(1970, 1, 1, 2));
     EXPECT_EQ(session.RefreshExpireTime, PBSConstants::Epoch);
+}
+
+// A token that runs out an hour after 1970 began is still good at the hour itself and expired a second later; with no
+// refresh token, the refresh ran out when 1970 began.
+TEST(Session, ExpiresOnlyAfterTheMomentThatItsTokenNames) {
+    const Session session(Token(), "", false);
+    EXPECT_EQ(session.ExpireTime, DateTime(1970, 1, 1, 1));
+    for (const auto& [at, isExpired] : {std::pair{DateTime(1970, 1, 1, 0, 59, 59), false},
+                                        {DateTime(1970, 1, 1, 1), false},
+                                        {DateTime(1970, 1, 1, 1, 0, 1), true}}) {
+        EXPECT_EQ(session.WillExpire(at), isExpired) << at.ToIso();
+    }
+    EXPECT_EQ(session.RefreshExpireTime, PBSConstants::Epoch);
+    EXPECT_TRUE(session.HasRefreshExpired());
+    EXPECT_TRUE(session.HasExpired());
+}
+
+/// The claims are written in the web's own base 64, whose padding the token leaves out.
+TEST(Session, ReadsAPayloadOfAnyLengthInTheWebsAlphabet) {
+    for (const auto& [token, claims] : std::vector<std::pair<std::string, std::string>>{
+             {"a.YWJjZA.b", "abcd"}, {"a.YWJjZGVm.b", "abcdef"}, {"a.YWJjZGU.b", "abcde"}, {"a.-_8.b", "\xfb\xff"}}) {
+        EXPECT_EQ(Session::DecodeJwt(token), claims) << token;
+    }
 }
 
 }  // namespace

@@ -41,5 +41,29 @@ TEST_F(RouletteRecord, TheUnitOnOfferLoadsAsItWasAndAnotherStartsTheNewOneAfresh
     }
 }
 
+/// A new player begins in the unit on offer with the free token to take, which the first start writes down, and a turn
+/// of the rotation to the same unit takes nothing back.
+TEST_F(RouletteRecord, ANewPlayerBeginsInTheUnitOnOfferWhichARotationToItselfLeavesAsItWas) {
+    const auto archive = RouletteDataArchive::Instance();
+    EXPECT_EQ(archive->RouletteData.CurrentRouletteType, Configured());
+    EXPECT_EQ(archive->RouletteData.GetFreeTokenCount, 0);
+    Save();
+    const Json written = Stored().at("roulette");
+    EXPECT_EQ(written.at("current_roulette_type"), ToInt(Configured())) << "written at the first start";
+    EXPECT_EQ(written.at("get_free_token_count"), 0);
+
+    const auto roulette = RouletteConfig::CurrentRouletteDropType;
+    archive->GetFreeToken();
+    GuaranteedDataArchive::Instance()->GuaranteedDict[NewDropConfig::GetGuaranteedIndex(roulette, 1)] = 5;
+    Save();
+    int changes = 0;
+    archive->OnChangeRouletteType.Add(Owner::Process(), [&] { ++changes; });
+    archive->SetCurrentRouletteType(Configured());
+    EXPECT_EQ(archive->RouletteData.GetFreeTokenCount, 1);
+    EXPECT_EQ(PityOf(roulette), 5);
+    EXPECT_EQ(changes, 0);
+    EXPECT_THAT(DirtyKeys(), Not(Contains("roulette")));
+}
+
 }  // namespace
 }  // namespace bf::test

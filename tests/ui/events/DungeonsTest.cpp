@@ -91,10 +91,21 @@ TEST_P(EachDungeon, IsGivenUpLostWonAndSwept) {
     EXPECT_EQ(RecordOf(dungeon).free_ticket, 3);
     EXPECT_EQ(Wealth(dungeon), wealth);
 
+    // A defeat pays too, and offers to double it with the ad of a won battle; a sweep has an ad of its own.
+    const std::string adKind = dungeon == Dungeon::GoldRush    ? "gold"
+                               : dungeon == Dungeon::Conqueror ? "trait"
+                                                               : "heroshard";
+    const auto offeredAds = [this] {
+        std::vector<std::string> placements;
+        for (const Json& offer : TakeEvents("trackRewardedOffer")) placements.push_back(offer.at("placement"));
+        return placements;
+    };
     Enter(dungeon);
+    offeredAds();
     Mode().myFortress->SetDamage(1e9);
     WaitForPanel("DungeonResultUIController");
     EXPECT_TRUE(Shows("Defeat"));
+    EXPECT_THAT(offeredAds(), testing::ElementsAre(fmt::format("ad_rewarded_{}_dungeon_double", adKind)));
     Receive();
     EXPECT_EQ(RecordOf(dungeon).free_ticket, 2);
     EXPECT_EQ(RecordOf(dungeon).best_level, 0);
@@ -113,7 +124,10 @@ TEST_P(EachDungeon, IsGivenUpLostWonAndSwept) {
     EXPECT_EQ(Wealth(dungeon), wealth + FullReward(dungeon, 1));
 
     OpenEntry(dungeon);
+    offeredAds();
     TapWhenReady("DungeonEnterUIController/sweep");
+    WaitForPanel("DungeonResultUIController");
+    EXPECT_THAT(offeredAds(), testing::ElementsAre(fmt::format("ad_rewarded_{}_dungeon_sweep", adKind)));
     TapWhenReady("DungeonResultUIController/double");
     FinishAd();
     Wait(4);

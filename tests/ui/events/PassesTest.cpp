@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "ui/events/PassScreenTest.h"
+#include "ui/events/chapter_packages/ChapterPackageScroll.h"
 #include "ui/events/chapter_pass/ChapterInfoUIController.h"
 #include "ui/events/chapter_pass/ChapterPassIcon.h"
 #include "ui/events/chapter_pass/ChapterPassOffers.h"
@@ -23,6 +24,7 @@
 #include "ui/events/star_pass/AchievementUIController.h"
 #include "ui/events/star_pass/PremiumPackageUiController.h"
 #include "ui/lobby/main_menu/MainMenuUIController.h"
+#include "ui/lobby/stage/DeathTipBanner.h"
 #include "ui/shop/purchase/RewardRow.h"
 
 namespace bf {
@@ -436,6 +438,45 @@ TEST_F(PassScreens, AChapterPackageLeavesEveryPlaceOnceItIsBought) {
     Purchase("ChapterPackageScroll/buy");
     EXPECT_EQ(Bought(ProductType::Chapter_Package_2_B), 1);
     EXPECT_FALSE(IsVisible("ChapterPackageScroll/buy"));
+}
+
+// The shop's strip of chapter packages turns a card at a time, and of its three dots lights the first on the first
+// page, the last on the last and the middle one on any page between; two cards light a dot each.
+TEST_F(PassScreens, TheChapterStripsDotsTellTheFirstPageTheLastAndThoseBetween) {
+    struct Case {
+        Progress progress;
+        size_t dots;
+        std::vector<int> litOnEachPage;
+    };
+    const auto withChapterTwoBought = [] { purchase::Record(ProductType::Chapter_Package_2_B).BuyPackage(); };
+    for (const auto& [progress, dotsShown, litOnEachPage] :
+         {Case{{6, 1}, 3, {0, 1, 1, 1, 2}},
+          Case{{.chapter = 4, .stage = 1, .prepare = withChapterTwoBought}, 2, {0, 1}}}) {
+        SCOPED_TRACE(fmt::format("{} chapters won", progress.chapter - 1));
+        Start(progress);
+        Open("ShopUIController:package");
+        for (int pulls = 0; pulls < 10 && !IsTappable("ChapterPackageScroll/buy"); ++pulls) {
+            Drag({270, 900}, {270, 600}, 1);
+            Wait(1);
+        }
+        const Node& strip = scene::Find<ChapterPackageScroll>()->GetNode();
+        std::vector<Ref<BannerDot>> dots;
+        for (const auto& dot : strip.GetAllInChildren<BannerDot>()) {
+            if (dot->GetNode().IsActiveInHierarchy()) dots.push_back(dot);
+        }
+        EXPECT_EQ(dots.size(), dotsShown);
+        const auto lit = [&] {
+            const auto on = std::ranges::find_if(
+                dots, [](const auto& dot) { return dot->GetNode().Children().back()->IsActiveSelf(); });
+            return static_cast<int>(on - dots.begin());
+        };
+        for (size_t page = 0; page < litOnEachPage.size(); ++page) {
+            EXPECT_EQ(lit(), litOnEachPage[page]) << "on page " << page + 1;
+            EXPECT_TRUE(IsVisible("ChapterPackageScroll/previous") && IsVisible("ChapterPackageScroll/next"));
+            Go("ChapterPackageScroll/next");
+        }
+        EXPECT_EQ(lit(), litOnEachPage.back()) << "past the last page";
+    }
 }
 
 }  // namespace

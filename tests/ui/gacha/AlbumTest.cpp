@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <climits>
+#include <set>
 
 #include "config/rewards/NewDropConfig.h"
 #include "core/localization/LocalizationManager.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/ScrollView.h"
 #include "ui/gacha/album/AlbumRules.h"
 #include "ui/gacha/album/AlbumUIController.h"
+#include "ui/gacha/album/CollectionPopups.h"
 #include "ui/gacha/boost_packs/BoostPackEpicMissionUIController.h"
 #include "ui/gacha/boost_packs/CollectionMissionTabUI.h"
 #include "ui/shop/ShopTest.h"
@@ -196,6 +198,40 @@ TEST_F(AlbumTest, APacksRepeatStandsAsItsOpeningLeftTheCoins) {
     Archive()->AddEpicCoin(100);
     ASSERT_TRUE(WaitUntil([] { return IsVisible("repeat"); }));
     EXPECT_FALSE(IsTappable("repeat"));
+}
+
+// Of seven owned cards that a draw turned into coins, the popup shows five, each drawn card at most once, so that a
+// card drawn twice may show twice; opened again before it was closed, it shows the new draw's cards, and its close
+// pays out only the coins of that one.
+TEST_F(AlbumTest, TheDuplicatePopupShowsFiveOfTheOwnedCardsAndOnClosingTheCoinsOfItsLastOpening) {
+    using enum Enums::ItemIndex;
+    const auto popup = CollectionDuplicatedUIController::Instance();
+    const auto shownCards = [&] {
+        std::multiset<int> shown;
+        for (const auto& card : popup->GetNode().GetAllInChildren<AlbumCardItem>()) {
+            if (card->GetNode().IsActiveInHierarchy()) shown.insert(card->CollectionId);
+        }
+        return shown;
+    };
+    const std::multiset<int> drawn{101, 101, 102, 103, 104, 105, 106};
+    RewardList granted;
+    DuplicateRewards coins;
+    for (const int card : drawn) {
+        coins[Count(granted)] = {Collection_Coin_Normal, 8};
+        granted.push_back({Collection_Card, 1, card});
+    }
+    popup->SetOnUI(granted, coins);
+    Wait(0.5);
+    const std::multiset<int> shown = shownCards();
+    EXPECT_EQ(shown.size(), 5u);
+    EXPECT_TRUE(std::ranges::includes(drawn, shown)) << testing::PrintToString(shown);
+    EXPECT_FALSE(IsOpen("InstantRewardUIController"));
+
+    popup->SetOnUI({{Collection_Card, 1, 104}}, {{0, {Collection_Coin_Normal, 3}}});
+    Wait(0.5);
+    EXPECT_EQ(shownCards(), std::multiset<int>{104});
+    Step("CollectionDuplicatedUIController/close");
+    EXPECT_EQ(Text("InstantRewardUIController/reward"), "3");
 }
 
 TEST_F(AlbumTest, DuplicatesTurnIntoTheCoinsThatAreShown) {

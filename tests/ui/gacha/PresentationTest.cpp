@@ -106,6 +106,34 @@ TEST_F(PresentationTest, AGachaBoxDropsInThenOpensOnceAndFliesItsRewardToTheMidd
     EXPECT_TRUE(show->GetNode().Find("stage/rewards")->Children().empty());
 }
 
+// A sample without its picture still opens the box and plays an effect; a box whose effects go by other names opens
+// with none, says so, and still hands back its button for the next box.
+TEST_F(PresentationTest, AGachaBoxOpensWithoutTheRewardOrTheEffectThatItLacks) {
+    Open("GachaBoxOpeningController");
+    const auto show = scene::Find<GachaBoxOpeningController>();
+    const Node& stage = *show->GetNode().Find("stage");
+    const auto count = [](const Node& parent) {
+        return std::ranges::count_if(parent.Children(), [](const Ref<Node>& child) { return child->IsActiveSelf(); });
+    };
+    const struct { bool hasPicture, hasKnownEffects; } cases[] = {{false, true}, {true, false}};
+    const auto picture = show->testRewards.front().build;
+    for (const auto& [hasPicture, hasKnownEffects] : cases) {
+        SCOPED_TRACE(hasPicture ? "effects under other names" : "a sample without its picture");
+        show->testRewards.front().build = hasPicture ? picture : nullptr;
+        if (!hasKnownEffects) show->normalEffectName = show->rareEffectName = show->epicEffectName = "Sparkles";
+        Tap("GachaBoxOpeningController/spawn");
+        Wait(0.5 + kMargin);
+        testing::internal::CaptureStderr();
+        Tap("GachaBoxOpeningController/open");
+        Wait(1);
+        const std::string logged = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(count(*stage.Find("rewards")), hasPicture ? 1 : 0);
+        EXPECT_EQ(count(*stage.Find("effects")), hasKnownEffects ? 1 : 0);
+        EXPECT_EQ(logged.find("No valid effects found. Available children: 3") != std::string::npos, !hasKnownEffects);
+        EXPECT_TRUE(IsTappable("GachaBoxOpeningController/spawn"));
+    }
+}
+
 TEST_F(PresentationTest, ABoostPackTearsOpenAndAnOwnedCardTurnsIntoItsCoins) {
     // Four cards, of which the second was owned: the first shows at 1.1 s, the rest 0.1 s apart, and the buttons
     // after the last.

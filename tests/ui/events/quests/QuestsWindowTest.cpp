@@ -2,6 +2,7 @@
 #include "config/quests/ChallengeDailyWeeklyQuestConfig.h"
 #include "config/quests/ChallengeSpecificConfig.h"
 #include "core/rewards/InstantRewardUIController.h"
+#include "core/sound/SfxController.h"
 #include "data/quests/AttendanceChallengeDataArchive.h"
 #include "data/quests/ChallengeDataArchive.h"
 #include "data/quests/DailyChallengeDataArchive.h"
@@ -14,6 +15,7 @@
 #include "drive/openers/Openers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "harness/GameTest.h"
 #include "support/record/Json.h"
 #include "ui/events/quests/ChallengeClearNotificationUIController.h"
@@ -54,6 +56,24 @@ protected:
                            SevenDaysQuestDataArchive::Instance()->maxDay + 1 - day);
     }
     static int Balance(Enums::ItemIndex currency) { return WalletDataArchive::Of(currency).Value(); }
+    /// What a quest row says of its progress, and the width of its bar.
+    using RowLook = std::pair<std::string, float>;
+    /// The look of the shown quest row of this title.
+    static RowLook RowTitled(std::string_view title) {
+        const auto items = Items();
+        const auto titled = std::ranges::find_if(items, [&](const UiItem& item) { return item.text == title; });
+        if (titled == items.end()) return {"no such row", -1};
+        Node* row = titled->node.Get();
+        while (!row->Get<ChallengeItem>()) row = row->Parent();
+        RowLook look;
+        for (const auto& label : row->GetAllInChildren<Label>()) {
+            if (label->GetNode().name == "progress") look.first = label->Text();
+        }
+        for (const auto& image : row->GetAllInChildren<Image>()) {
+            if (image->GetNode().name == "fill") look.second = image->GetNode().SizeDelta().x;
+        }
+        return look;
+    }
     /// The amounts that the reward popup shows.
     static std::vector<std::string> ShownRewards() {
         std::vector<std::string> shown;
@@ -79,6 +99,29 @@ TEST_F(QuestsWindow, OpensOnWhatIsDueAndClaimsTheLoginRewardByItself) {
     Wait(2);
     EXPECT_EQ(Window().currentTab, Tab::Login) << "the new day reopens it";
     EXPECT_TRUE(AttendanceChallengeDataArchive::Instance()->AttendanceChallengeDict.at(2).isReceived);
+}
+
+// A tab clicks and reports its screen when it is chosen, the achievements' without a report; the tab already shown
+// does neither.
+TEST_F(QuestsWindow, ATabClicksAndReportsItsScreenOnlyWhenItIsNotShownAlready) {
+    Open();
+    const auto click = SfxController::Instance()->Sfx_Button_Normal();
+    struct Choice {
+        const char* tab;
+        std::vector<std::string> reported;
+        bool clicks;
+    };
+    for (const auto& [tab, screen, clicks] :
+         {Choice{"daily", {"quests_daily"}, true}, Choice{"daily", {}, false},
+          Choice{"weekly", {"quests_weekly"}, true}, Choice{"achievement", {}, true}}) {
+        TakeEvents();
+        click->Stop();
+        Tap(fmt::format("ChallengeUIController/{}", tab));
+        EXPECT_EQ(click->IsPlaying(), clicks) << tab;
+        std::vector<std::string> reported;
+        for (const Json& event : TakeEvents("TrackScreen")) reported.push_back(event.at("screen"));
+        EXPECT_EQ(reported, screen) << tab;
+    }
 }
 
 // A player away for two days comes back on the third of the cycle: the Login tab claims days 1 to 3 at once and shows
@@ -228,11 +271,59 @@ TEST_F(QuestsWindow, ClaimAllTakesEveryReachedStepAndKeepsEachUnitsPiecesApart) 
     EXPECT_FALSE(ChallengeDataArchive::Instance()->HasReceivableChallengeReward());
 }
 
+// A quest done past its target counts no further than the target, with a full bar, while the skills' quest names in
+// its title every skill used.
+TEST_F(QuestsWindow, AQuestDonePastItsTargetShowsTheTargetAndItsTitleTheSkillsUsed) {
+    const auto daily = DailyChallengeDataArchive::Instance();
+    daily->RenewalDailyChallenge(Kind::UseSkill, 8);
+    daily->RenewalDailyChallenge(Kind::Victory, 7);
+    Open();
+    Tap("ChallengeUIController/daily");
+    Wait(0.1);
+    EXPECT_EQ(RowTitled("Use skills (8/5)"), RowLook("5/5", 400));
+    EXPECT_EQ(RowTitled("Win stages"), RowLook("2/2", 400));
+}
+
+// An achievement's row counts Hard stages on from the last Normal one, and its bar fills from where the step before
+// ended: a player who has won Normal stages only has none of the Hard ones to show.
+TEST_F(QuestsWindow, AStageAchievementsRowCountsFromWhereItsStepBegins) {
+    const int normal = NormalStageCount();
+    struct Case {
+        Goal goal;
+        int step, progress;
+        const char *title, *shown;
+        float width;
+    };
+    for (const auto& [goal, step, progress, title, shown, width] :
+         {Case{Goal::HardStageClear, 1, normal + 5, "Clear Hard stage 1-10", "5/10", 35 + 365 * 0.5f},
+          Case{Goal::HardStageClear, 1, 3, "Clear Hard stage 1-10", "3/10", 35},
+          Case{Goal::NormalStageClear, 2, 8, "Clear stage 1-10", "8/10", 35 + 365 * 0.6f}}) {
+        SCOPED_TRACE(fmt::format("{} on step {}", title, step));
+        auto& counter = ChallengeDataArchive::Instance()->CurrentChallengeDict.at(goal);
+        counter.current_step = step;
+        counter.current_challenge_progress = progress;
+        Open();
+        Tap("ChallengeUIController/achievement");
+        Wait(0.1);
+        const auto [progressShown, fillWidth] = RowTitled(title);
+        EXPECT_EQ(progressShown, shown);
+        EXPECT_FLOAT_EQ(fillWidth, width);
+        Back();
+    }
+}
+
 TEST_F(QuestsWindow, AGoButtonLeadsThereOnlyFromItsStageOn) {
     Open();
     GoToQuest(Enums::ChallengeType::Daily, Kind::UpgradeUnit, {Enums::StageDifficulty::Normal, 1, 9});
     Wait(0.3);
     EXPECT_TRUE(Window().IsOpen() && Shows("1-9"));
+
+    // The daily visit's quest leads to the visits, in the window itself.
+    Tap("ChallengeUIController/daily");
+    GoToQuest(Enums::ChallengeType::Daily, Kind::Attendance, {Enums::StageDifficulty::Normal, 1, 1});
+    Wait(0.3);
+    EXPECT_TRUE(Window().IsOpen());
+    EXPECT_EQ(Window().currentTab, Tab::Login);
 
     using LobbyTab = BottomTabUIController::Tab;
     for (const auto& [goal, tab] : {std::pair{Goal::UnlockedWarriorCount, LobbyTab::UnitHero},

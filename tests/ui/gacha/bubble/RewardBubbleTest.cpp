@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "harness/GameTest.h"
 #include "ui/gacha/bubble/BubbleTextManager.h"
 #include "ui/lobby/main_menu/MainMenuUIController.h"
@@ -57,6 +58,29 @@ TEST_F(RewardBubble, ReportsATouchButNotItsNaturalEnd) {
     Wait(5);
     Tap(Vec2{270, 600});
     EXPECT_EQ(stops, 1);
+}
+
+// The tail stands over the icon, and the body leans 100 units from it towards the middle of the screen, so that an
+// icon near either edge keeps its words on the screen.
+TEST_F(RewardBubble, LeansItsBodyFromTheIconTowardsTheMiddleOfTheScreen) {
+    Node& middle = MainMenuUIController::Instance()->playButton->GetNode();
+    const auto across = [](const Node& node) { return Canvas::WorldToScreen(node.WorldRect().Center()).x; };
+    ASSERT_FLOAT_EQ(across(middle), Screen::kWidth / 2);
+    for (const auto& [fromMiddle, lean] : {std::pair{-300.f, 100.f}, {300.f, -100.f}, {0.f, 0.f}}) {
+        Node& icon = middle.AddChild("icon");
+        icon.SetSize({100, 100});
+        icon.SetAnchoredPosition({fromMiddle, 0});
+        Frames(1);
+        BubbleTextManager::Instance()->Play({ItemIndex::Gold, 1}, icon);
+        Wait(0.3);
+        const auto items = Items();
+        const auto title =
+            std::ranges::find_if(items, [](const UiItem& item) { return item.path.ends_with("bubble/title"); });
+        ASSERT_NE(title, items.end());
+        EXPECT_NEAR(across(*title->node->Parent()) - across(icon), lean, 0.5f)
+            << "an icon " << fromMiddle << " from the middle";
+        icon.Destroy();
+    }
 }
 
 TEST_F(RewardBubble, AQuickTapOnARewardOpensItsBubbleUntilTheNextTouch) {

@@ -24,6 +24,7 @@
 #include "ui/events/mail/MailPopupUIController.h"
 #include "ui/events/profile/ProfileTab.h"
 #include "ui/events/profile/ProfileUIController.h"
+#include "ui/events/profile/TrophyInfoUIController.h"
 
 namespace bf {
 
@@ -553,6 +554,52 @@ TEST_F(ProfileScreen, AnExpiredTrophyIsListedOnlyWhileShownToAllAndThenAfterTheV
     EXPECT_LT(place(ProfileDataArchive::DefaultTrophyIndex), place(held));
     EXPECT_LT(place(held), place(expired));
     EXPECT_LT(place(expired), place(inSeason));
+}
+
+// The trophy popup tells when a held trophy was earned and until when it holds, and offers to wear it only while it
+// holds and is not worn already; one not held tells no dates. Its name and how it is earned follow the language.
+TEST_F(ProfileScreen, TheTrophyPopupOffersOnlyAHeldTrophyThatHoldsAndIsNotWorn) {
+    constexpr int kValid = 1003, kExpired = 1005, kWorn = 1007, kNotHeld = 1009;
+    Start({.chapter = 1, .stage = 8, .prepare = [] {
+               for (const int trophy : {kValid, kExpired, kWorn})
+                   ProfileDataArchive::Instance()->AddCosmetic(Item::Cosmetic_Trophy, trophy);
+               ProfileDataArchive::Instance()->profileData.ChangeCosmetic(Item::Cosmetic_Trophy, kWorn);
+           }});
+    // New trophies alone light the portrait's dot in the lobby.
+    EXPECT_TRUE(ScreenReader::Item("userProfile/portrait").node->Find("redDot")->IsActiveInHierarchy());
+    const DateTime lapsed = calendar::Now() - TimeSpan::FromDays(1);
+    ProfileCosmeticConfig::profileDict.at(kExpired).expiration_date = lapsed;
+    const auto earned = [](int trophy) {
+        const auto* held = ProfileDataArchive::Instance()->GetCosmetic(Item::Cosmetic_Trophy, trophy);
+        return "Earned: " + held->acquire_date.Format("yyyy.MM.dd");
+    };
+    const struct {
+        int trophy;
+        std::string earned, until;
+        bool isWearable;
+    } cases[] = {{kValid, earned(kValid), "Valid until: 9999.12.31", true},
+                 {kExpired, earned(kExpired), "Valid until: " + lapsed.Format("yyyy.MM.dd"), false},
+                 {kWorn, earned(kWorn), "Valid until: 9999.12.31", false},
+                 {kNotHeld, "", "", false}};
+    const auto popup = TrophyInfoUIController::Instance();
+    for (const auto& [trophy, earnedText, untilText, isWearable] : cases) {
+        SCOPED_TRACE(trophy);
+        popup->SetOnUI(trophy);
+        Wait(0.5);
+        EXPECT_TRUE(earnedText.empty() ? !Shows("Earned: ") : Shows(earnedText));
+        EXPECT_TRUE(untilText.empty() ? !Shows("Valid until: ") : Shows(untilText));
+        EXPECT_EQ(IsTappable("TrophyInfoUIController/equip"), isWearable);
+        popup->CloseUI();
+        Wait(0.5);
+    }
+
+    popup->SetOnUI(kValid);
+    Wait(0.5);
+    LocalizationManager::Instance()->ChangeLanguage(LocalizationManager::LanguageType::German);
+    Frames(2);
+    EXPECT_TRUE(Shows("März-Pokal"));
+    EXPECT_TRUE(Shows("Vervollständige das Album von Saison 3."));
+    LocalizationManager::Instance()->ChangeLanguage(LocalizationManager::LanguageType::English);
 }
 
 // Under the portrait the level gauge grows from a stub of 19 to its full 130 on the way to the next level, and stays

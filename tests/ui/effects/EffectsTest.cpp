@@ -312,6 +312,50 @@ TEST_F(Effects, OrbsCircleTheKnightThenGiveHimWings) {
     EXPECT_EQ(Shown({orb, wing}), "#.");
 }
 
+// Given no wait of its own, a knight that loops evolves after the pause between loops, 0.35 s, and one that does not
+// loop never evolves by itself.
+TEST_F(Effects, AKnightWithoutAWaitOfItsOwnEvolvesAfterTheLoopPauseOnlyWhenItLoops) {
+    std::vector<Ref<Node>> orbs;
+    for (const bool loops : {true, false}) {
+        Node& group = kids[loops ? 0 : 1]->AddChild();
+        const Ref<Node> knight = group.AddChild();
+        scene::Build([&] {
+            auto& effect = group.Add<KnightIconEvolutionEffect>();
+            effect.knightIcon = knight;
+            effect.yellowOrbTemplate = effect.purpleOrbTemplate = Orb;
+            effect.autoEvolutionAfterSeconds = 0;
+            effect.loopEvolution = loops;
+        });
+        orbs.push_back(group.Find("OrbRuntime_0_Y"));
+    }
+    for (const auto& [time, shown] : {std::pair{0.3f, "##"}, {0.9f, ".#"}, {1.7f, "##"}, {2.4f, ".#"}, {3.3f, "##"}}) {
+        At(time);
+        EXPECT_EQ(Shown(orbs), shown) << time;
+    }
+}
+
+// Hidden while its wings unfold, the knight keeps them half unfolded; shown again, it starts over with its orbs and
+// without wings.
+TEST_F(Effects, AKnightHiddenMidEvolutionStaysAsItWasAndStartsOverWhenShown) {
+    const auto knight = kids[0], wing = kids[1];
+    Add<KnightIconEvolutionEffect>([&](auto& self) {
+        self.knightIcon = knight;
+        self.leftWing = wing;
+        self.yellowOrbTemplate = self.purpleOrbTemplate = Orb;
+    });
+    const auto orb = stage.Find("OrbRuntime_0_Y");
+    At(3.15f);
+    const float unfolding = wing->Rotation();
+    EXPECT_GT(unfolding, 5);
+    stage.SetActive(false);
+    At(3.6f);
+    EXPECT_EQ(wing->Rotation(), unfolding);
+    EXPECT_EQ(Shown({orb, wing}), ".#");
+    stage.SetActive(true);
+    EXPECT_EQ(Shown({orb, wing}), "#.");
+    EXPECT_EQ(wing->Rotation(), 0);
+}
+
 TEST_F(Effects, TheGiftBoxRunsOnItsFirstShowingAndAStopCancelsWaitingHops) {
     auto& gift = Add<BugFixedGiftBoxAndGemsAnimator>([&](auto& self) {
         self.giftBox = kids[0];

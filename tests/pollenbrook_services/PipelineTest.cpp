@@ -5,6 +5,7 @@
 
 #include "ServicesTest.h"
 #include "engine/scene/Scene.h"
+#include "pollenbrook_services/EngineEventsHandler.h"
 #include "pollenbrook_services/PollenbrookAppInfo.h"
 #include "pollenbrook_services/errors/Errors.h"
 #include "pollenbrook_services/middleware/Stages.h"
@@ -44,6 +45,66 @@ TEST_F(Pipeline, AnAcceptedReplyIsLoggedBeforeItsBodyFailsAndANotModifiedWithout
         std::pair(services.Diagnostics().HttpResponsesCount.load(), services.Diagnostics().HttpErrorsCount.load()),
         std::pair(1, 0));
     EXPECT_EQ(GetServerInfoAsync(client).Get(), nullptr);
+}
+
+// A host's debugging screen sees traffic only once it switches the counting on: then a call answered 200 counts a
+// request and a response, and one answered 404 an error besides, which reaches the screen as the refusal that the
+// caller gets.
+TEST_F(Pipeline, TrafficIsCountedAndToldOnlyWhileDiagnosticsAreOn) {
+    auto& diagnostics = services.Diagnostics();
+    const auto counts = [&] {
+        return std::tuple(diagnostics.HttpRequestsCount.load(), diagnostics.HttpResponsesCount.load(),
+                          diagnostics.HttpErrorsCount.load());
+    };
+    int told = 0;
+    std::vector<int> refusals;
+    const int sent = diagnostics.HttpRequestSent.Add([&](auto, auto) { ++told; });
+    const int refused = diagnostics.HttpErrorReceived.Add([&](auto, std::exception_ptr error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const ApiResponseException& refusal) {
+            refusals.push_back(refusal.StatusCode);
+        } catch (...) {
+            refusals.push_back(-1);
+        }
+    });
+    const struct {
+        bool enabled;
+        int status;
+        std::tuple<int, int, int> added;
+    } cases[] = {{false, 200, {0, 0, 0}}, {false, 404, {0, 0, 0}}, {true, 200, {1, 1, 0}}, {true, 404, {1, 1, 1}}};
+    for (const auto& [enabled, status, added] : cases) {
+        SCOPED_TRACE(fmt::format("{} while {}", status, enabled ? "on" : "off"));
+        diagnostics.Enabled = enabled;
+        const auto [requests, responses, errors] = counts();
+        const int toldBefore = told;
+        server.Answer({{status, {}, {}, R"({"go":"1"})"}});
+        const auto call = [&] { GetServerInfoAsync(client).Get(); };
+        if (status == 200)
+            EXPECT_NO_THROW(call());
+        else
+            EXPECT_ANY_THROW(call());
+        const auto [addedRequests, addedResponses, addedErrors] = added;
+        EXPECT_EQ(counts(), std::tuple(requests + addedRequests, responses + addedResponses, errors + addedErrors));
+        EXPECT_EQ(told - toldBefore, addedRequests);
+    }
+    EXPECT_THAT(refusals, ElementsAre(404));
+    diagnostics.HttpRequestSent.Remove(sent);
+    diagnostics.HttpErrorReceived.Remove(refused);
+    diagnostics.Enabled = false;
+}
+
+// Before the library is set up there is no app key to send, and without a level callback the records send level 0; a
+// second set-up keeps the one handler of the application's pauses.
+TEST_F(Pipeline, TheIdentityWantsItsKeyAndASecondSetUpKeepsOneEventsHandler) {
+    PollenbrookAppInfo unset;
+    EXPECT_THAT([&] { unset.GetRequiredAppKey(); }, ThrowsMessage<PBSException>("AppKey is null or empty."));
+    EXPECT_EQ(unset.GetLevel(), 0);
+
+    EngineEventsHandler::CreateIfRequired();
+    PollenbrookServices again;
+    again.Initialize(Config());
+    EXPECT_EQ(bf::scene::Kept().GetAllInChildren<EngineEventsHandler>(true).size(), 1u);
 }
 
 TEST_F(Pipeline, RetriesBackOffUntilSuccessOrTheLastAttempt) {

@@ -312,6 +312,50 @@ TEST_F(Effects, OrbsCircleTheKnightThenGiveHimWings) {
     EXPECT_EQ(Shown({orb, wing}), "#.");
 }
 
+// Given no wait of its own, a knight that loops evolves after the pause between loops, 0.35 s, and one that does not
+// loop never evolves by itself.
+TEST_F(Effects, AKnightWithoutAWaitOfItsOwnEvolvesAfterTheLoopPauseOnlyWhenItLoops) {
+    std::vector<Ref<Node>> orbs;
+    for (const bool loops : {true, false}) {
+        Node& group = kids[loops ? 0 : 1]->AddChild();
+        const Ref<Node> knight = group.AddChild();
+        scene::Build([&] {
+            auto& effect = group.Add<KnightIconEvolutionEffect>();
+            effect.knightIcon = knight;
+            effect.yellowOrbTemplate = effect.purpleOrbTemplate = Orb;
+            effect.autoEvolutionAfterSeconds = 0;
+            effect.loopEvolution = loops;
+        });
+        orbs.push_back(group.Find("OrbRuntime_0_Y"));
+    }
+    for (const auto& [time, shown] : {std::pair{0.3f, "##"}, {0.9f, ".#"}, {1.7f, "##"}, {2.4f, ".#"}, {3.3f, "##"}}) {
+        At(time);
+        EXPECT_EQ(Shown(orbs), shown) << time;
+    }
+}
+
+// Hidden while its wings unfold, the knight keeps them half unfolded; shown again, it starts over with its orbs and
+// without wings.
+TEST_F(Effects, AKnightHiddenMidEvolutionStaysAsItWasAndStartsOverWhenShown) {
+    const auto knight = kids[0], wing = kids[1];
+    Add<KnightIconEvolutionEffect>([&](auto& self) {
+        self.knightIcon = knight;
+        self.leftWing = wing;
+        self.yellowOrbTemplate = self.purpleOrbTemplate = Orb;
+    });
+    const auto orb = stage.Find("OrbRuntime_0_Y");
+    At(3.15f);
+    const float unfolding = wing->Rotation();
+    EXPECT_GT(unfolding, 5);
+    stage.SetActive(false);
+    At(3.6f);
+    EXPECT_EQ(wing->Rotation(), unfolding);
+    EXPECT_EQ(Shown({orb, wing}), ".#");
+    stage.SetActive(true);
+    EXPECT_EQ(Shown({orb, wing}), "#.");
+    EXPECT_EQ(wing->Rotation(), 0);
+}
+
 TEST_F(Effects, TheGiftBoxRunsOnItsFirstShowingAndAStopCancelsWaitingHops) {
     auto& gift = Add<BugFixedGiftBoxAndGemsAnimator>([&](auto& self) {
         self.giftBox = kids[0];
@@ -344,6 +388,30 @@ TEST_F(Effects, MagicOrbsTakeEachSlotOnceOnEitherSideOfTheIcon) {
     EXPECT_THAT(Xs(back), testing::UnorderedElementsAre(-56, 0, 56));
     EXPECT_LT(back[2]->SiblingIndex(), kids[0]->SiblingIndex());
     EXPECT_GT(stage.Find("OrbFront_0")->SiblingIndex(), kids[0]->SiblingIndex());
+}
+
+// With one orb to a group, the orb behind the icon and the one in front of it stand at its x, 14 below and 14 above.
+TEST_F(Effects, ALoneMagicOrbOnEachSideStandsAtTheIconsXBelowAndAbove) {
+    kids[0]->SetAnchoredPosition({30, 40});
+    Add<UIIconOrbMagicFloat>([&](auto& self) {
+        self.icon = kids[0];
+        self.orbs = {Orb};
+        self.instancesPerOrbTemplate = 1;
+    });
+    EXPECT_EQ(stage.Find("OrbBack_0")->AnchoredPosition(), (Vec2{30, 26}));
+    EXPECT_EQ(stage.Find("OrbFront_0")->AnchoredPosition(), (Vec2{30, 54}));
+    EXPECT_FALSE(stage.Find("OrbBack_1"));
+}
+
+TEST_F(Effects, AFloatingItemWithoutTiltKeepsItsRotationExactly) {
+    kids[0]->SetRotation(7);
+    Add<RetentionPackageIconFloatEffect>([&](auto& self) {
+        self.itemIcons = {kids[0]};
+        self.tiltAmplitudeDegrees = 0;
+    });
+    At(2);
+    EXPECT_NE(kids[0]->AnchoredPosition(), Vec2{});
+    EXPECT_EQ(kids[0]->Rotation(), 7);
 }
 
 TEST_F(Effects, AGlowIgnoresASecondPressWhileAnUnlockRestartsOnIt) {
@@ -446,12 +514,38 @@ TEST_F(Effects, StampsPlayInAPauseAndARestartKeepsTheirSizes) {
     EXPECT_EQ(Scale(0), 2);
 }
 
+// A wait of 0 or less before a stamp, or none given for it, lets it follow the one before at the usual interval.
+TEST_F(Effects, AStampWaitsOnlyForAPositiveDelayOfItsOwn) {
+    const std::pair<std::vector<float>, const char*> cases[] = {
+        {{}, "##.."}, {{-1, 0}, "##.."}, {{0, 0.5f}, "#..."}, {{0.2f}, "#..."}};
+    auto& stamps = Add<AccountLevelUpPresentation>([&](auto& self) { self.levelUpObjects = kids; });
+    for (const auto& [delays, shown] : cases) {
+        SCOPED_TRACE(testing::PrintToString(delays));
+        stamps.delayBeforeEachStep = delays;
+        const float start = static_cast<float>(Time::RealElapsed());
+        stamps.PlayPresentation();
+        At(start + 0.25f);
+        EXPECT_EQ(Shown(kids), shown);
+    }
+}
+
 TEST_F(Effects, TheTypewriterCountsCharactersNotBytes) {
     auto& label = stage.Add<Label>("가나다라마바사아자차");
     Add<AnimatedTextDisplay>();
     At(0.78f);
     EXPECT_EQ(label.visibleCharacters, 5);
     At(1.05f);
+    EXPECT_EQ(label.visibleCharacters, -1);
+}
+
+// Its tags are typed too, though they show nothing: after the last letter the text waits an interval for each of them.
+TEST_F(Effects, TheTypewriterSpendsAnIntervalOnEachCharacterOfItsTags) {
+    auto& label = stage.Add<Label>("<b>ab</b>cd");
+    label.SetRich(true);
+    Add<AnimatedTextDisplay>();
+    At(0.83f);
+    EXPECT_EQ(label.visibleCharacters, 6);
+    At(1.08f);
     EXPECT_EQ(label.visibleCharacters, -1);
 }
 

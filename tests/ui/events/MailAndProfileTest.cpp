@@ -9,9 +9,11 @@
 #include "core/rewards/InstantRewardUIController.h"
 #include "core/rewards/RewardItem.h"
 #include "data/account/AccountDataArchive.h"
+#include "data/collection/CollectionDataArchive.h"
 #include "data/mail/MailDataArchive.h"
 #include "data/profile/ProfileDataArchive.h"
 #include "data/time/Calendar.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "platform/Files.h"
 #include "platform/database/ServerProtocol.h"
@@ -20,6 +22,9 @@
 #include "support/math/Counts.h"
 #include "ui/events/PassScreenTest.h"
 #include "ui/events/mail/MailPopupUIController.h"
+#include "ui/events/profile/ProfileTab.h"
+#include "ui/events/profile/ProfileUIController.h"
+#include "ui/events/profile/TrophyInfoUIController.h"
 
 namespace bf {
 
@@ -488,6 +493,167 @@ TEST_F(ProfileScreen, WhatIsOwnedIsWornAndSavedUntilItExpires) {
     Wait(8);
     EXPECT_EQ(worn(Item::Cosmetic_Frame), 201);
     EXPECT_TRUE(Shows("Expired"));
+}
+
+// A frame that is kept for a while counts its time down on its slot, and says how long it is kept when it is put on: in
+// days from one day on, in hours and minutes from one hour, and below that in minutes and seconds.
+TEST_F(ProfileScreen, AFramesTimeLeftReadsInDaysHoursOrMinutes) {
+    Start({.chapter = 1, .stage = 8, .prepare = [] {
+               ProfileDataArchive::Instance()->AddCosmetic(Item::Cosmetic_Frame, 203);
+           }});
+    Go("userProfile/portrait");
+    Go("userProfile/edit");
+    Go("ProfileUIController/frame");
+    const struct {
+        TimeSpan left;
+        const char *countdown, *bubble;
+    } cases[] = {{TimeSpan::FromHours(27), "1d", "Days left: 1"},
+                 {TimeSpan::FromMinutes(3 * 60 + 7), "3h 7m", "3h 7m left"},
+                 {TimeSpan::FromSeconds(59 * 60 + 5), "59m 5s", "59m 5s left"}};
+    for (const auto& [left, countdown, bubble] : cases) {
+        SCOPED_TRACE(countdown);
+        ProfileCosmeticConfig::profileDict.at(203).expiration_date =
+            calendar::Now() + left + TimeSpan::FromSeconds(0.8);
+        TapWhenReady("slot_201");
+        TapWhenReady("slot_203");
+        Wait(0.3);
+        EXPECT_TRUE(Shows(countdown));
+        EXPECT_TRUE(Shows(bubble));
+    }
+}
+
+// The trophy tab lists the trophy of the album's season and those the player holds; one held past its date is listed
+// only while it is in season or shown to all, and then after those that can be worn and before those not held.
+TEST_F(ProfileScreen, AnExpiredTrophyIsListedOnlyWhileShownToAllAndThenAfterTheValidOnes) {
+    const auto trophyOf = [](int season) { return ProfileDataArchive::DefaultTrophyIndex + (season + 11) % 12 + 1; };
+    int season = 0;
+    Start({.chapter = 1, .stage = 8, .prepare = [&] {
+               season = CollectionDataArchive::Instance()->Collection.current_season;
+               ProfileDataArchive::Instance()->AddCosmetic(Item::Cosmetic_Trophy, trophyOf(season + 1));
+               ProfileDataArchive::Instance()->AddCosmetic(Item::Cosmetic_Trophy, trophyOf(season + 2));
+           }});
+    const int inSeason = trophyOf(season), held = trophyOf(season + 1), expired = trophyOf(season + 2);
+    ProfileCosmeticConfig::profileDict.at(expired).expiration_date = calendar::Now() - TimeSpan::FromDays(1);
+    const auto slot = [](int trophy) { return fmt::format("slot_{}", trophy); };
+    const auto place = [&](int trophy) {
+        for (const auto& shown : ProfileUIController::Instance()->GetNode().GetAllInChildren<ProfileSlot>(true))
+            if (shown->GetNode().name == slot(trophy)) return shown->GetNode().SiblingIndex();
+        return -1;
+    };
+    Go("userProfile/portrait");
+    Go("userProfile/edit");
+    Go("ProfileUIController/trophy");
+    EXPECT_TRUE(IsVisible(slot(inSeason)));
+    EXPECT_TRUE(IsVisible(slot(held)));
+    EXPECT_FALSE(IsVisible(slot(expired)));
+    EXPECT_FALSE(IsVisible(slot(trophyOf(season + 3))));
+
+    ProfileCosmeticConfig::profileDict.at(expired).default_display = 1;
+    Go("ProfileUIController/trophy");
+    EXPECT_TRUE(IsVisible(slot(expired)));
+    EXPECT_LT(place(ProfileDataArchive::DefaultTrophyIndex), place(held));
+    EXPECT_LT(place(held), place(expired));
+    EXPECT_LT(place(expired), place(inSeason));
+}
+
+// The trophy popup tells when a held trophy was earned and until when it holds, and offers to wear it only while it
+// holds and is not worn already; one not held tells no dates. Its name and how it is earned follow the language.
+TEST_F(ProfileScreen, TheTrophyPopupOffersOnlyAHeldTrophyThatHoldsAndIsNotWorn) {
+    constexpr int kValid = 1003, kExpired = 1005, kWorn = 1007, kNotHeld = 1009;
+    Start({.chapter = 1, .stage = 8, .prepare = [] {
+               for (const int trophy : {kValid, kExpired, kWorn})
+                   ProfileDataArchive::Instance()->AddCosmetic(Item::Cosmetic_Trophy, trophy);
+               ProfileDataArchive::Instance()->profileData.ChangeCosmetic(Item::Cosmetic_Trophy, kWorn);
+           }});
+    // New trophies alone light the portrait's dot in the lobby.
+    EXPECT_TRUE(ScreenReader::Item("userProfile/portrait").node->Find("redDot")->IsActiveInHierarchy());
+    const DateTime lapsed = calendar::Now() - TimeSpan::FromDays(1);
+    ProfileCosmeticConfig::profileDict.at(kExpired).expiration_date = lapsed;
+    const auto earned = [](int trophy) {
+        const auto* held = ProfileDataArchive::Instance()->GetCosmetic(Item::Cosmetic_Trophy, trophy);
+        return "Earned: " + held->acquire_date.Format("yyyy.MM.dd");
+    };
+    const struct {
+        int trophy;
+        std::string earned, until;
+        bool isWearable;
+    } cases[] = {{kValid, earned(kValid), "Valid until: 9999.12.31", true},
+                 {kExpired, earned(kExpired), "Valid until: " + lapsed.Format("yyyy.MM.dd"), false},
+                 {kWorn, earned(kWorn), "Valid until: 9999.12.31", false},
+                 {kNotHeld, "", "", false}};
+    const auto popup = TrophyInfoUIController::Instance();
+    for (const auto& [trophy, earnedText, untilText, isWearable] : cases) {
+        SCOPED_TRACE(trophy);
+        popup->SetOnUI(trophy);
+        Wait(0.5);
+        EXPECT_TRUE(earnedText.empty() ? !Shows("Earned: ") : Shows(earnedText));
+        EXPECT_TRUE(untilText.empty() ? !Shows("Valid until: ") : Shows(untilText));
+        EXPECT_EQ(IsTappable("TrophyInfoUIController/equip"), isWearable);
+        popup->CloseUI();
+        Wait(0.5);
+    }
+
+    popup->SetOnUI(kValid);
+    Wait(0.5);
+    LocalizationManager::Instance()->ChangeLanguage(LocalizationManager::LanguageType::German);
+    Frames(2);
+    EXPECT_TRUE(Shows("März-Pokal"));
+    EXPECT_TRUE(Shows("Vervollständige das Album von Saison 3."));
+    LocalizationManager::Instance()->ChangeLanguage(LocalizationManager::LanguageType::English);
+}
+
+// Under the portrait the level gauge grows from a stub of 19 to its full 130 on the way to the next level, and stays
+// full at the last one.
+TEST_F(ProfileScreen, TheLevelGaugeGrowsFromItsStubAndIsFullAtTheLastLevel) {
+    Start({.chapter = 1, .stage = 8});
+    Go("userProfile/portrait");
+    Go("userProfile/edit");
+    const auto screen = ProfileUIController::Instance();
+    const auto gaugeWidth = [&] {
+        std::vector<float> widths;
+        for (const auto& image : screen->GetNode().GetAllInChildren<Image>())
+            if (image->GetNode().name == "fill") widths.push_back(image->GetNode().SizeDelta().x);
+        EXPECT_EQ(widths.size(), 1u);
+        return widths.empty() ? -1.f : widths.front();
+    };
+    const auto& levels = AccountConfig::LevelDict;
+    const int from = levels.at(10).need_xp, to = levels.at(11).need_xp;
+    const struct {
+        int level, xp;
+        float width;
+    } cases[] = {{10, from - 50, 19},
+                 {10, from, 19},
+                 {10, from + (to - from) / 2, 19 + 111 * 0.5f},
+                 {10, to + 50, 130},
+                 {AccountConfig::MaxLevel, levels.at(AccountConfig::MaxLevel).need_xp, 130}};
+    for (const auto& [level, xp, width] : cases) {
+        SCOPED_TRACE(fmt::format("level {} with {} xp", level, xp));
+        AccountDataArchive::Instance()->Account.player_level = level;
+        AccountDataArchive::Instance()->Account.player_xp = xp;
+        screen->RefreshUI();
+        EXPECT_NEAR(gaugeWidth(), width, 0.6f);
+    }
+}
+
+// The profile is saved as it closes only when something else was put on: offline, the screen then waits for the
+// network, while one where nothing changed closes at once, the worn portrait tapped again too.
+TEST_F(ProfileScreen, ClosingSavesOnlyWhenSomethingElseWasPutOn) {
+    Start({.chapter = 1, .stage = 8});
+    for (const auto& [slot, isSaved] : {std::pair{"slot_101", false}, std::pair{"slot_102", true}}) {
+        SCOPED_TRACE(slot);
+        Go("userProfile/portrait");
+        Go("userProfile/edit");
+        Go(slot);
+        SetReachable(false);
+        Go("ProfileUIController/close");
+        Wait(3);
+        EXPECT_EQ(IsOpen("ProfileUIController"), isSaved);
+        SetReachable(true);
+        if (isSaved) TapWhenReady("NetworkErrorUIController/retry");
+        Wait(2);
+        EXPECT_FALSE(IsOpen("ProfileUIController"));
+    }
+    EXPECT_EQ(DbGet("user_data_live/$user/profile/equipped_profile_image_idx"), 102);
 }
 
 // A record whose account level lies outside the table, damaged or edited, still opens the profile and the trait tree.

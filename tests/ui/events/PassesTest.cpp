@@ -1,3 +1,5 @@
+#include <map>
+
 #include "battle/flow/GameManager.h"
 #include "config/battle/BattleConfig.h"
 #include "config/passes/ChapterPassConfig.h"
@@ -10,6 +12,7 @@
 #include "data/roster/UnitDataArchive.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "ui/events/PassScreenTest.h"
 #include "ui/events/chapter_packages/ChapterPackageScroll.h"
@@ -282,6 +285,45 @@ TEST_F(PassScreens, TheStarPassSellsItsTrackOnceAndReachesItsLastRowWithFewViews
     EXPECT_LE(screen.GetAllInChildren<AchievementItem>(true).size(), 13u);
     Go("AchievementUIController/close");
     EXPECT_TRUE(IsTappable("menu/open"));
+}
+
+// Wherever the star pass is scrolled, each of its few row views shows the row at its own place, its stars and its free
+// reward, and every row in sight has its view.
+TEST_F(PassScreens, EachStarPassRowViewShowsTheRowAtItsPlaceWhereverTheListIsScrolled) {
+    using Enums::StageDifficulty;
+    Start({1, 8});
+    Open("AchievementUIController");
+    Node& screen = AchievementUIController::Of(StageDifficulty::Normal)->GetNode();
+    const auto list = screen.GetInChildren<ScrollView>();
+    const auto& table = AchievementConfig::AchievementDict.at(StageDifficulty::Normal);
+    for (const float position : {1.f, 0.63f, 0.f, 0.3f, 1.f}) {
+        SCOPED_TRACE(position);
+        list->SetVerticalPosition(position);
+        Wait(0.2);
+        std::map<int, Rect> views;
+        for (const auto& view : screen.GetAllInChildren<AchievementItem>()) {
+            const int row =
+                static_cast<int>(std::lround(-view->GetNode().AnchoredPosition().y / AchievementItem::kHeight));
+            std::vector<std::string> texts;
+            for (const auto& label : view->GetNode().GetAllInChildren<Label>()) texts.push_back(label->Text());
+            const auto& shown = table.at(row + 1);
+            EXPECT_THAT(texts,
+                        testing::IsSupersetOf({std::to_string(shown.need_stars), std::to_string(shown.rewards.cnt)}))
+                << "row " << row;
+            views[row] = view->GetNode().WorldRect();
+        }
+        ASSERT_GE(views.size(), 2u);
+        // Where any row would stand, from the places of the first two views.
+        const auto& [first, firstRect] = *views.begin();
+        const auto& [second, secondRect] = *std::next(views.begin());
+        const float step = (firstRect.min.y - secondRect.min.y) / static_cast<float>(second - first);
+        const Rect window = list->GetNode().WorldRect();
+        for (int row = 0; row < static_cast<int>(table.size()); ++row) {
+            const float top = firstRect.max.y - step * static_cast<float>(row - first);
+            const bool isInSight = top > window.min.y && top - step < window.max.y;
+            EXPECT_TRUE(!isInSight || views.contains(row)) << "row " << row << " in sight without its view";
+        }
+    }
 }
 
 // The star pass's offer lists every premium reward of its track, units first and then each other kind summed, the

@@ -15,7 +15,7 @@ public:
     /// Marks kept on one letter: a Thai vowel and its tone, or a Hebrew letter's dot, dagesh and vowel.
     static constexpr int MaxMarksPerLetter = 3;
 
-    /// The forbidden words, parted by commas. Empty entries are skipped.
+    /// The forbidden words, parted by commas, each as it stands: an empty one is in every text.
     explicit NicknameRules(std::string_view badWordsText);
     /// With the packaged list.
     static NicknameRules Load();

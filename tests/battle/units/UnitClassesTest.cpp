@@ -74,7 +74,7 @@ TEST_F(UnitClassesTest, WardsAndShieldsAbsorbWholeHits) {
 }
 
 // A shield of two or three hits takes each whole and breaks on the last; while it holds, no stun, web or knock-back
-// reaches the halfling. From the next hit on he bleeds, and crowd control holds him like anyone.
+// reaches the halfling. From the next hit on he bleeds, and crowd control holds him like anyone, until his next life.
 TEST_F(UnitClassesTest, AHalflingsShieldHoldsOffHitsAndCrowdControlUntilItBreaks) {
     const int hits = QuenUtility::RoundToInt(Take(kHalfling, 3).factor_1.factor);
     ASSERT_GE(hits, 2);
@@ -100,6 +100,10 @@ TEST_F(UnitClassesTest, AHalflingsShieldHoldsOffHitsAndCrowdControlUntilItBreaks
     halfling.SetDamage(7.0);
     EXPECT_EQ(Lost(halfling), 7);
     EXPECT_EQ(isHeld(), std::tuple(true, true, true));
+    // A sword picked after the break brings back no shield that would no longer hold.
+    Take(kHalfling, 1);
+    EXPECT_TRUE(halfling.redSword->IsActiveSelf());
+    EXPECT_FALSE(halfling.shield->IsActiveSelf());
 }
 
 // With the red sword a halfling rushes at an enemy unit within the rush's range, faster than he walks and past any

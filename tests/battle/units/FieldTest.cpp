@@ -1,4 +1,5 @@
 #include <optional>
+#include <set>
 
 #include "battle/flow/BrackenfellManager.h"
 #include "battle/units/SkirmishTest.h"
@@ -9,6 +10,7 @@
 #include "battle/units/walkers/InjuredSoldier.h"
 #include "config/battle/BattleSpawnConfig.h"
 #include "config/battle/FieldMapConfig.h"
+#include "config/battle/GimmickConfig.h"
 #include "config/dungeons/DungeonBossConfig.h"
 #include "core/Constants.h"
 #include "data/player/PlayerDataArchive.h"
@@ -82,6 +84,40 @@ TEST_F(FieldTest, PathsTakeTheGapInAWallAndCrossAWallWithoutOne) {
     EXPECT_EQ(west.PathTo(west).size(), 1);
     BuildWall({});
     EXPECT_EQ(RocksOn(west.PathTo(east)), 1);
+}
+
+// A rock covers its cells rightward and upward from its own, as far as the grid goes. From inside a wall of rock the
+// way out is sought cell by cell through the rock, and the first free cells met are the ones to choose from, though
+// another free cell on the wall's far side be nearer.
+TEST_F(FieldTest, ARockCoversItsCellsWithinTheGridAndTheWayOutOfOneIsTheFirstFreeCellMet) {
+    constexpr int kField = 9998, kBoulder = 9001, kWall = 9002;
+    GimmickConfig::GimmickDict[kBoulder] = {.gimmick_idx = kBoulder,
+                                            .gimmick_type = Enums::GimmickType::Rock,
+                                            .collision_size = {2, 3},
+                                            .resource_id = kBoulder};
+    GimmickConfig::GimmickDict[kWall] = {
+        .gimmick_idx = kWall, .gimmick_type = Enums::GimmickType::Rock, .collision_size = {3, 5}, .resource_id = kWall};
+    auto& rows = FieldMapConfig::FieldMapDict[kField].field_map_content;
+    rows.assign(PathFindingManager::Count_Y, std::vector(PathFindingManager::Count_X, 0));
+    rows[1][5] = rows[3][PathFindingManager::Count_X - 1] = kBoulder;
+    rows[0][12] = kWall;
+    Grid().PathSetting(kField, 0);
+
+    std::set<std::pair<int, int>> covered;
+    for (const auto& column : Grid().nodeList) {
+        for (const PathNode* cell : column) {
+            if (Grid().IsObstacle(*cell)) covered.emplace(cell->X, cell->Y);
+        }
+    }
+    std::set<std::pair<int, int>> expected = {{5, 1}, {5, 2}, {5, 3}, {6, 1}, {6, 2}, {6, 3}, {21, 3}, {21, 4}};
+    for (int x = 12; x <= 14; ++x) {
+        for (int y = 0; y < PathFindingManager::Count_Y; ++y) expected.emplace(x, y);
+    }
+    EXPECT_EQ(covered, expected);
+
+    const PathNode* way = Grid().GetNearestSafeNode(*Grid().nodeList[13][2], Grid().GetNodePosition(16, 2));
+    ASSERT_NE(way, nullptr);
+    EXPECT_EQ(std::pair(way->X, way->Y), std::pair(11, 2));
 }
 
 TEST_F(FieldTest, OnEveryMapFollowingTheNextStepsLeadsToTheGoal) {

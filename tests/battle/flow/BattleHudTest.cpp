@@ -2,6 +2,7 @@
 
 #include "battle/combat/skills/SkillDrag.h"
 #include "battle/flow/BattleTest.h"
+#include "battle/flow/BrackenfellManager.h"
 #include "battle/flow/choices/ChoiceManager_AB.h"
 #include "battle/flow/debug/CheatManager.h"
 #include "battle/flow/hud/SkillButton.h"
@@ -16,7 +17,9 @@
 #include "config/units/UnitConfig.h"
 #include "core/Constants.h"
 #include "core/localization/LocalizationManager.h"
+#include "core/popups/LoadingPopup.h"
 #include "data/quests/DailyChallengeDataArchive.h"
+#include "data/quests/QuestBoard.h"
 #include "data/roster/HeroDataArchive.h"
 #include "data/roster/SkillDataArchive.h"
 #include "data/trait/NewTraitDataArchive.h"
@@ -663,6 +666,44 @@ TEST_F(BattleHud, TheCrowPaysForAnAdAndOtherwiseFallsAtTheCastle) {
     FinishAd();
     EXPECT_LT(SecondsUntil([&] { return !crow->IsActiveSelf(); }), 1.4);
     EXPECT_THAT(TakeEvents().dump(), testing::HasSubstr("used_ads"));
+}
+
+// An ad that is not watched closes the loading popup and leaves the crow flying on, beyond the reach of another tap;
+// one that is watched counts the week's crow quest. A pause holds the crow's flight and its bobbing, but not its fall
+// once dead.
+TEST_F(BattleHud, ACrowWhoseAdGoesUnwatchedFliesOnUntappableAndAPauseHoldsItsFlightButNotItsFall) {
+    const auto crow = AdCrow::Instance();
+    crow->Fly(20);
+    Wait(1);
+    Tap("crow");
+    CloseAd();
+    EXPECT_EQ(LoadingPopup::Instance()->OpenCount(), 0);
+    const float x = crow->Bird()->Position().x;
+    Wait(1);
+    EXPECT_NE(crow->Bird()->Position().x, x);
+    EXPECT_TRUE(crow->IsActiveSelf());
+    EXPECT_FALSE(crow->adButton->interactable || crow->IsCrowAppear());
+
+    auto& crowQuest = QuestBoard::Of(Enums::ChallengeType::Weekly)
+                          .Quests.at(static_cast<int>(Enums::WeeklyChallengeType::GetMeatFromAdCrow));
+    const int counted = crowQuest.progress;
+    crow->Fly(20);
+    Wait(1);
+    Tap("crow");
+    FinishAd();
+    EXPECT_EQ(crowQuest.progress, counted + 1);
+
+    crow->Fly(2);
+    Wait(0.5);
+    const Vec2 flying = crow->Bird()->Position();
+    BrackenfellManager::Instance()->IsGamePause(true);
+    Wait(2);
+    EXPECT_EQ(crow->Bird()->Position(), flying);
+    BrackenfellManager::Instance()->IsGamePause(false);
+    ASSERT_TRUE(WaitUntil([&] { return !crow->IsCrowAppear(); }, 2));
+    BrackenfellManager::Instance()->IsGamePause(true);
+    Wait(1.4);
+    EXPECT_FALSE(crow->IsActiveSelf());
 }
 
 /// In battle the top bar's gold and tickets keep a strip along the top of the screen. The HUD stands below it, in a

@@ -1,4 +1,5 @@
 #include <optional>
+#include <set>
 
 #include "battle/flow/BrackenfellManager.h"
 #include "battle/units/SkirmishTest.h"
@@ -9,8 +10,12 @@
 #include "battle/units/walkers/InjuredSoldier.h"
 #include "config/battle/BattleSpawnConfig.h"
 #include "config/battle/FieldMapConfig.h"
+#include "config/battle/GimmickConfig.h"
 #include "config/dungeons/DungeonBossConfig.h"
+#include "core/Constants.h"
+#include "data/player/PlayerDataArchive.h"
 #include "engine/time/Random.h"
+#include "engine/time/Time.h"
 
 namespace bf {
 namespace {
@@ -19,6 +24,13 @@ class FieldTest : public SkirmishTest {
 protected:
     static PathFindingManager& Grid() { return *PathFindingManager::Instance(); }
     static WaveManager& Waves() { return *BrackenfellManager::Instance()->WaveMgr; }
+
+    /// Starts the stage's waves with these rows in place of its own.
+    static void PlayRows(std::vector<BattleSpawnConfig::BattleSpawn> rows,
+                         Stage stage = GameManager::Instance()->CurrentStage()) {
+        BattleSpawnConfig::WaveDict[stage.difficulty][stage.chapter_id][stage.stage_id] = std::move(rows);
+        Waves().PlayWave(stage);
+    }
 
     /// A column of pebbles across the middle of the lane, open in these rows.
     static void BuildWall(const std::vector<int>& gaps) {
@@ -72,6 +84,40 @@ TEST_F(FieldTest, PathsTakeTheGapInAWallAndCrossAWallWithoutOne) {
     EXPECT_EQ(west.PathTo(west).size(), 1);
     BuildWall({});
     EXPECT_EQ(RocksOn(west.PathTo(east)), 1);
+}
+
+// A rock covers its cells rightward and upward from its own, as far as the grid goes. From inside a wall of rock the
+// way out is sought cell by cell through the rock, and the first free cells met are the ones to choose from, though
+// another free cell on the wall's far side be nearer.
+TEST_F(FieldTest, ARockCoversItsCellsWithinTheGridAndTheWayOutOfOneIsTheFirstFreeCellMet) {
+    constexpr int kField = 9998, kBoulder = 9001, kWall = 9002;
+    GimmickConfig::GimmickDict[kBoulder] = {.gimmick_idx = kBoulder,
+                                            .gimmick_type = Enums::GimmickType::Rock,
+                                            .collision_size = {2, 3},
+                                            .resource_id = kBoulder};
+    GimmickConfig::GimmickDict[kWall] = {
+        .gimmick_idx = kWall, .gimmick_type = Enums::GimmickType::Rock, .collision_size = {3, 5}, .resource_id = kWall};
+    auto& rows = FieldMapConfig::FieldMapDict[kField].field_map_content;
+    rows.assign(PathFindingManager::Count_Y, std::vector(PathFindingManager::Count_X, 0));
+    rows[1][5] = rows[3][PathFindingManager::Count_X - 1] = kBoulder;
+    rows[0][12] = kWall;
+    Grid().PathSetting(kField, 0);
+
+    std::set<std::pair<int, int>> covered;
+    for (const auto& column : Grid().nodeList) {
+        for (const PathNode* cell : column) {
+            if (Grid().IsObstacle(*cell)) covered.emplace(cell->X, cell->Y);
+        }
+    }
+    std::set<std::pair<int, int>> expected = {{5, 1}, {5, 2}, {5, 3}, {6, 1}, {6, 2}, {6, 3}, {21, 3}, {21, 4}};
+    for (int x = 12; x <= 14; ++x) {
+        for (int y = 0; y < PathFindingManager::Count_Y; ++y) expected.emplace(x, y);
+    }
+    EXPECT_EQ(covered, expected);
+
+    const PathNode* way = Grid().GetNearestSafeNode(*Grid().nodeList[13][2], Grid().GetNodePosition(16, 2));
+    ASSERT_NE(way, nullptr);
+    EXPECT_EQ(std::pair(way->X, way->Y), std::pair(11, 2));
 }
 
 TEST_F(FieldTest, OnEveryMapFollowingTheNextStepsLeadsToTheGoal) {
@@ -248,6 +294,57 @@ TEST_F(FieldTest, WavesFollowTheirRowsAndTheLastRepeatsUntilStopped) {
     Waves().StopWave();
     Wait(16);
     EXPECT_EQ(Roster().enemyList.size(), 7);
+}
+
+// Where skills are taught, each row opens with a tight group, 0.01 s apart and close to the spawn point, so that a
+// skill can be cast on it; the endless repeat of the last row sends its units 0.1 s apart as anywhere else.
+TEST_F(FieldTest, TheSkillStagesRowsOpenWithATightGroupButItsEndlessWaveDoesNot) {
+    const double start = Time::Elapsed();
+    PlayRows({{.time = 0, .unit_idx = {{kGrunt, 3}, {kOrc, 1}}, .wave_multiple = 1},
+              {.time = 5, .unit_idx = {{kGrunt, 3}}, .wave_multiple = 1}},
+             BFR::Constants::UnlockSkillStage);
+    // Where each stood in the frame that it came.
+    std::vector<float> arrivals;
+    while (Time::Elapsed() - start < 0.15) {
+        Frames(1);
+        for (size_t i = arrivals.size(); i < Roster().enemyList.size(); ++i) {
+            arrivals.push_back(Roster().enemyList[i]->Position().y - Roster().GetSpawnPoint(true).y);
+        }
+    }
+    ASSERT_EQ(arrivals.size(), 3);
+    for (const float y : arrivals) EXPECT_LE(std::abs(y), 0.3f);
+    Wait(0.1);
+    EXPECT_EQ(Roster().enemyList.size(), 4);
+    Wait(5.1 - 0.25 + 0.15);
+    EXPECT_EQ(Roster().enemyList.size(), 5);
+}
+
+// A row that is still sending its units when the last row fires sends no more: the endless wave takes over.
+TEST_F(FieldTest, TheLastRowCutsOffTheUnitsThatAnEarlierRowHasStillToSend) {
+    PlayRows({{.time = 0, .unit_idx = {{kGrunt, 10}}, .wave_multiple = 1},
+              {.time = 0.55f, .unit_idx = {{kOrc, 1}}, .wave_multiple = 1}});
+    Wait(5);
+    const auto grunts = std::ranges::count_if(Roster().enemyList, [](auto unit) { return unit->UnitId == kGrunt; });
+    EXPECT_EQ(grunts, 5);
+    EXPECT_EQ(Roster().enemyList.size(), 6);
+}
+
+// The schedule runs on the battle's clock: it stands still in a pause and runs half as fast again when sped up.
+TEST_F(FieldTest, WavesStandStillInAPauseAndComeSoonerWhenSpedUp) {
+    const auto battle = BrackenfellManager::Instance();
+    PlayRows({{.time = 1, .unit_idx = {{kGrunt, 1}}, .wave_multiple = 1},
+              {.time = 60, .unit_idx = {{kOrc, 1}}, .wave_multiple = 1}});
+    battle->IsGamePause(true);
+    Wait(3);
+    EXPECT_TRUE(Roster().enemyList.empty());
+    PlayerDataArchive::Instance()->IsSpeedUpOn = true;
+    battle->SetGameSpeed();
+    battle->IsGamePause(false);
+    // The grunt comes at 1.2 s of the battle's clock, 0.8 s from now.
+    Wait(0.75);
+    EXPECT_TRUE(Roster().enemyList.empty());
+    Wait(0.1);
+    EXPECT_EQ(Roster().enemyList.size(), 1);
 }
 
 TEST_F(FieldTest, AnExtraBossWaveComesBesideTheRepeatingOne) {

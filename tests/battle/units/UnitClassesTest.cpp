@@ -1,3 +1,6 @@
+#include "battle/combat/attacks/AttackModule.h"
+#include "battle/combat/gimmicks/GimmickManager.h"
+#include "battle/combat/gimmicks/Gimmick_NeutralArmory.h"
 #include "battle/combat/missiles/Missile.h"
 #include "battle/flow/BrackenfellManager.h"
 #include "battle/flow/choices/ChoiceManager_AB.h"
@@ -8,6 +11,7 @@
 #include "battle/units/classes/Giant.h"
 #include "battle/units/classes/Golem.h"
 #include "battle/units/classes/GuardianKnight.h"
+#include "battle/units/classes/Hawk.h"
 #include "battle/units/classes/HobbitWarrior.h"
 #include "battle/units/classes/HorseRiding.h"
 #include "battle/units/classes/Lancer.h"
@@ -67,6 +71,86 @@ TEST_F(UnitClassesTest, WardsAndShieldsAbsorbWholeHits) {
         unit.SetDamage(7.0);
         EXPECT_EQ(Lost(unit), 7);
     }
+}
+
+// A shield of two or three hits takes each whole and breaks on the last; while it holds, no stun, web or knock-back
+// reaches the halfling. From the next hit on he bleeds, and crowd control holds him like anyone, until his next life.
+TEST_F(UnitClassesTest, AHalflingsShieldHoldsOffHitsAndCrowdControlUntilItBreaks) {
+    const int hits = QuenUtility::RoundToInt(Take(kHalfling, 3).factor_1.factor);
+    ASSERT_GE(hits, 2);
+    auto& halfling = Dummy<HobbitWarrior>(kHalfling, At(0));
+    ASSERT_TRUE(halfling.shield->IsActiveSelf());
+    const auto isHeld = [&] {
+        halfling.SetStun(5);
+        halfling.GetSpiderWeb(5);
+        halfling.SetKnockBack(1, 0.5f, true);
+        return std::tuple(halfling.IsStun, halfling.IsWeb, halfling.IsKnockBack);
+    };
+    for (int hit = 1; hit <= hits; ++hit) {
+        EXPECT_EQ(isHeld(), std::tuple(false, false, false)) << "before hit " << hit;
+        halfling.SetDamage(9999.0);
+        EXPECT_EQ(halfling.shield->IsPlaying("FX_shield"), hit == hits) << "hit " << hit;
+    }
+    EXPECT_EQ(Lost(halfling), 0);
+    // The break plays out in real time.
+    BrackenfellManager::Instance()->IsGamePause(true);
+    Wait(0.7);
+    EXPECT_FALSE(halfling.shield->IsActiveSelf());
+    BrackenfellManager::Instance()->IsGamePause(false);
+    halfling.SetDamage(7.0);
+    EXPECT_EQ(Lost(halfling), 7);
+    EXPECT_EQ(isHeld(), std::tuple(true, true, true));
+    // A sword picked after the break brings back no shield that would no longer hold.
+    Take(kHalfling, 1);
+    EXPECT_TRUE(halfling.redSword->IsActiveSelf());
+    EXPECT_FALSE(halfling.shield->IsActiveSelf());
+}
+
+// With the red sword a halfling rushes at an enemy unit within the rush's range, faster than he walks and past any
+// slow; never at a building or the enemy's fortress, however near.
+TEST_F(UnitClassesTest, AHalflingRushesOnlyAtAnEnemyUnitNearby) {
+    enum class Target { Unit, Building, Fortress };
+    for (const auto& [target, rushes] :
+         {std::pair(Target::Unit, true), {Target::Building, false}, {Target::Fortress, false}}) {
+        SCOPED_TRACE(static_cast<int>(target));
+        skirmish::StartOver();
+        const auto& sword = Take(kHalfling, 1);
+        const float range = sword.factor_1.factor, rushSpeed = sword.factor_2.factor;
+        // Beyond his reach, within the rush's.
+        const float gap = range - 0.3f;
+        const float x = target == Target::Fortress ? field::kBarricadeX - gap : 0;
+        if (target == Target::Unit) Dummy(kOrc, At(x + gap));
+        if (target == Target::Building) {
+            GimmickManager::Instance()
+                ->GetObstacle(Enums::GimmickType::Neutral_Armory, At(x + gap))
+                ->Get<Gimmick_NeutralArmory>()
+                ->Initialized(Gimmick_NeutralArmory::kWeapons, {1, 1}, 1000, 0.1f);
+        }
+        auto& halfling = Spawn<HobbitWarrior>(kHalfling, At(x));
+        halfling.GetSpiderWeb(5);
+        Frames(3);
+        ASSERT_EQ(halfling.CurrentState, State::Move);
+        const float before = halfling.Position().x;
+        Wait(0.1);
+        EXPECT_EQ(halfling.isRush, rushes);
+        EXPECT_EQ(halfling.rushFx->IsActiveSelf(), rushes);
+        if (rushes) {
+            EXPECT_NEAR(halfling.Position().x - before, 0.1 * rushSpeed, 0.02);
+        }
+    }
+}
+
+// The hawk's lightning look comes with its next life: one that spawns after the third choice flies and strikes with
+// its lightning clips, one alive at the pick keeps its own, though its shots chain from then on.
+TEST_F(UnitClassesTest, AHawksLightningLookComesWithItsNextSpawn) {
+    using Clips = std::tuple<std::string, std::string, std::string>;
+    auto& living = Spawn<Hawk>(kHawk, At(-2));
+    const auto& lightning = Take(kHawk, 3);
+    EXPECT_EQ(living.chainLightningCount, std::lrint(lightning.factor_2.factor));
+    EXPECT_EQ(Clips(living.atkAnimName, living.idleAnimName, living.walkAnimName), Clips("attack", "idle", "walk"));
+    auto& later = Spawn<Hawk>(kHawk, At(-1));
+    EXPECT_EQ(Clips(later.atkAnimName, later.idleAnimName, later.walkAnimName), Clips("attack_l", "idle_l", "walk_l"));
+    EXPECT_FLOAT_EQ(later.chainLightningRange, lightning.factor_1.factor);
 }
 
 // The wards' choice taken again in the battle sets their number afresh, and their glow goes with the first hit that one
@@ -400,6 +484,35 @@ TEST_F(UnitClassesTest, AFlytrapBurrowsPastTheFrontToBiteAShooter) {
     EXPECT_EQ(knight.Position(), At(0));
 }
 
+// A flytrap digs in and out whole: asked to walk while it surfaces, it surfaces all the same and stands. On the surface
+// and ready it bites at once; underground it bites once "idle_start" has played out.
+TEST_F(UnitClassesTest, AFlytrapFinishesItsDigBeforeAnythingElseAndBitesAtOnceFromTheSurface) {
+    auto& flytrap = Dummy<Flytrap>(kFlytrap, At(0));
+    const double surfacing = flytrap.skeleton->Duration("idle_start"),
+                 burrowing = flytrap.skeleton->Duration("idle_end");
+    ASSERT_TRUE(flytrap.isAnimating && flytrap.skeleton->IsPlaying("idle_start"));
+    flytrap.SetState(State::Move);
+    Wait(surfacing + 0.05);
+    EXPECT_EQ(flytrap.flytrapState, Flytrap::FlytrapState::Surface);
+    EXPECT_EQ(flytrap.CurrentState, State::Idle);
+
+    flytrap.isAttackable = true;
+    flytrap.SetState(State::Attack);
+    EXPECT_EQ(flytrap.CurrentState, State::Attack);
+    ASSERT_TRUE(WaitUntil([&] { return flytrap.CurrentState == State::Idle; }));
+
+    flytrap.SetState(State::Move);
+    Wait(burrowing + 0.05);
+    ASSERT_EQ(flytrap.flytrapState, Flytrap::FlytrapState::Underground);
+    flytrap.isAttackable = true;
+    flytrap.SetState(State::Attack);
+    EXPECT_TRUE(flytrap.skeleton->IsPlaying("idle_start"));
+    Wait(surfacing - 0.05);
+    EXPECT_NE(flytrap.CurrentState, State::Attack);
+    Wait(0.1);
+    EXPECT_EQ(flytrap.CurrentState, State::Attack);
+}
+
 TEST_F(UnitClassesTest, AFreischutzFollowsThreeShotsWithABurstOfThree) {
     auto& marksman = Spawn(kFreischutz, At(-1));
     marksman.stat->CriticalRate = -1;
@@ -427,6 +540,34 @@ TEST_F(UnitClassesTest, AFreischutzStepsBackOnceAndCanDieDoingSo) {
     orc.GetNode().SetPosition(survivor.Position() + Vec2{0.6f, 0});
     Frames(3);
     EXPECT_FALSE(survivor.backstepping);
+}
+
+// A marksman keeps his back step while enemies stay beyond its range, and takes it at the first that comes within:
+// deaf to every order on the way, he lands ready to shoot at once. A stun taken in the step holds him once he has
+// landed.
+TEST_F(UnitClassesTest, AFreischutzKeepsHisBackStepForTheFirstEnemyNearAndLandsReadyToShoot) {
+    for (const bool stunned : {false, true}) {
+        SCOPED_TRACE(stunned ? "stunned in the step" : "free");
+        skirmish::StartOver();
+        const float range = Take(kFreischutz, 2).factor_1.factor;
+        auto& marksman = Spawn<Freischutz>(kFreischutz, At(-2));
+        auto& orc = Dummy(kOrc, At(-2 + range + 0.5f));
+        Wait(1);
+        EXPECT_EQ(marksman.backstepCount, 1);
+
+        orc.GetNode().SetPosition(marksman.Position() + Vec2{range - 0.2f, 0});
+        ASSERT_TRUE(WaitUntil([&] { return marksman.backstepping; }, 0.1));
+        marksman.isAttackable = true;
+        for (const auto order : {State::Move, State::Attack, State::Idle}) marksman.SetState(order);
+        EXPECT_EQ(marksman.CurrentState, State::Idle);
+        if (stunned) marksman.SetStun(5);
+        int shots = 0;
+        marksman.OnAttack.Add(marksman, [&] { ++shots; });
+        ASSERT_TRUE(WaitUntil([&] { return !marksman.backstepping; }, 3));
+        Frames(3);
+        EXPECT_EQ(shots, stunned ? 0 : 1);
+        EXPECT_EQ(marksman.backstepCount, 0);
+    }
 }
 
 TEST_F(UnitClassesTest, AWebOnAFreischutzRunsOutWhileHeStepsBack) {
@@ -620,16 +761,72 @@ TEST_F(UnitClassesTest, AnEnemyWhoStrikesANumbingShieldIsSlowedForAWhile) {
     EXPECT_FLOAT_EQ(orc.stat->AtkSpd, interval);
 }
 
-TEST_F(UnitClassesTest, ALancerEarnsHisKillBonusByThrustAndByThrow) {
-    for (const bool throws : {false, true}) {
+// A lancer measures from his spear and stops only for what stands on the line ahead of it within three quarters of
+// his reach, the barricade too. Further off he walks on, though the enemy be within his reach, and a flier on that line
+// does not stop him.
+TEST_F(UnitClassesTest, ALancerStopsOnlyForWhatStandsOnTheLineAheadWithinThreeQuartersOfHisReach) {
+    struct Foe {
+        int unitId;
+        /// From his spear, in shares of his reach.
+        float ahead;
+        float across = 0;
+    };
+    const struct {
+        const char* story;
+        std::vector<Foe> foes;
+        /// Where the barricade stands when there are no foes, in shares of his reach.
+        float barricade;
+        bool stops;
+    } cases[] = {
+        {"the barricade at 0.8 of his reach", {}, 0.8f, false},
+        {"the barricade at 0.7 of his reach", {}, 0.7f, true},
+        {"an orc within his reach whose body begins past three quarters of it", {{kOrc, 0.96f}}, 0, false},
+        {"an orc half his reach away", {{kOrc, 0.5f}}, 0, true},
+        {"a bat low over the line before that far orc", {{kOrc, 0.96f}, {kBat, 0.4f, -0.5f}}, 0, false},
+    };
+    for (const auto& [story, foes, barricade, stops] : cases) {
+        SCOPED_TRACE(story);
         skirmish::StartOver();
-        Take(kLancer, 2);
+        auto& lancer = Spawn<Lancer>(kLancer, At(-1));
+        const float reach = lancer.stat->AttackDistance;
+        const Vec2 spear = lancer.attackModule->GetNode().Position() - lancer.Position();
+        if (foes.empty()) {
+            lancer.GetNode().SetPosition(
+                {EnemyFortress().GetBarricadePoint().x - barricade * reach - spear.x, At(0).y});
+        }
+        for (const auto& [unitId, ahead, across] : foes) {
+            Dummy(unitId, At(lancer.Position().x + spear.x + ahead * reach, across));
+        }
+        Frames(2);
+        EXPECT_EQ(lancer.CurrentState != State::Move, stops);
+    }
+}
+
+// The thrown spears count from the frame after the pick: a lancer walking at an orc beyond his thrust stops to throw.
+TEST_F(UnitClassesTest, ALancerWhoTakesHisSpearsOnTheWayThrowsFromTheirRange) {
+    auto& lancer = Spawn<Lancer>(kLancer, At(-2));
+    const float thrust = lancer.stat->AttackDistance;
+    Dummy(kOrc, At(lancer.Position().x + thrust + 0.6f));
+    Frames(2);
+    ASSERT_EQ(lancer.CurrentState, State::Move);
+    Take(kLancer, 3);
+    EXPECT_GT(lancer.stat->AttackDistance, thrust + 0.8f);
+    Frames(1);
+    EXPECT_NE(lancer.CurrentState, State::Move);
+    EXPECT_EQ(lancer.attackModule, lancer.rangeModule);
+}
+
+// Only with his second choice does a kill give him a bonus.
+TEST_F(UnitClassesTest, ALancerEarnsHisKillBonusByThrustAndByThrow) {
+    for (const auto& [hasBonus, throws] : {std::pair(true, false), {true, true}, {false, false}}) {
+        skirmish::StartOver();
+        if (hasBonus) Take(kLancer, 2);
         if (throws) Take(kLancer, 3);
         auto& lancer = Spawn<Lancer>(kLancer, At(-1));
         auto& grunt = Dummy(kGrunt, At(0.5f), 1);
         EXPECT_FALSE(lancer.isKill);
         ASSERT_TRUE(WaitUntil([&] { return grunt.IsDead(); }, 10));
-        EXPECT_TRUE(lancer.isKill) << "throws: " << throws;
+        EXPECT_EQ(lancer.isKill, hasBonus) << "throws: " << throws;
     }
 }
 

@@ -3,9 +3,13 @@
 #include <ranges>
 
 #include "battle/combat/fortress/Fortress.h"
+#include "battle/flow/BrackenfellManager.h"
 #include "battle/flow/GameManager.h"
 #include "battle/flow/modes/GameModeManager.h"
 #include "battle/flow/modes/RaidMode.h"
+#include "battle/units/roster/UnitManager.h"
+#include "battle/units/roster/WaveManager.h"
+#include "config/dungeons/RaidConfig.h"
 #include "config/heroes/HeroUpgradeConfig.h"
 #include "config/units/NewCardConfig.h"
 #include "core/localization/LocalizationManager.h"
@@ -16,6 +20,7 @@
 #include "data/roster/HeroDataArchive.h"
 #include "data/time/Calendar.h"
 #include "data/wallet/WalletDataArchive.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "harness/Command.h"
@@ -291,6 +296,29 @@ TEST_F(Raid, ChainsItsBossesUpToAnEndlessOneUntilTheTimeIsUp) {
     WaitForPanel("PVE_ResultPopupUIController");
     EXPECT_EQ(Text("PVE_ResultPopupUIController/score"), FormatGrouped(std::trunc(Mode().TotalDamage())));
     EXPECT_DOUBLE_EQ(RankingDataArchive::Instance()->MyRank()->score, Mode().TotalDamage());
+}
+
+// A raid row's time counts tenths of a second: one of 50 sends its pack 5.01 s into the battle, and an entry of none
+// sends nobody.
+TEST_F(Raid, ARowsTimeCountsTenthsOfASecond) {
+    StartAt({1, 15});
+    Open();
+    Enter("ticket");
+    auto& [stage, rows] = *RaidConfig::SpawnDict.begin();
+    const int monster = rows.front().unit_id.front().idx;
+    rows = {{.stage_idx = stage, .time = 50, .unit_id = {{monster, 0}, {monster, 2}}}};
+    const auto battle = BrackenfellManager::Instance();
+    battle->WaveMgr->StopWave();
+    // The opening choices come one after another.
+    for (int quiet = 0; quiet < 120; Frames(1)) quiet = AnswerChoice() ? 0 : quiet + 1;
+    ASSERT_GT(Time::Scale(), 0);
+    const auto& enemies = UnitManager::Instance()->enemyList;
+    const size_t before = enemies.size();
+    battle->WaveMgr->PlayRaidWave(stage);
+    Wait(4.98);
+    EXPECT_EQ(enemies.size(), before);
+    Wait(0.05);
+    EXPECT_EQ(enemies.size(), before + 2);
 }
 
 TEST_F(Raid, ClosesBeforeTheWeekTurnsAndThenPaysTheRankOnce) {

@@ -77,6 +77,7 @@ void HobbitWarrior::GetAttackAnim(float attackSpeed) {
 
 void HobbitWarrior::AnimationSettingForSpecialChoice() {
     SyncOverlay(*redSword, isSpecialChoice_1, "_epic_FX");
+    // By the hits left, not the choice: a shield that has broken would only seem to hold.
     SyncOverlay(*shield, IsShielded(), "_shield");
 }
 

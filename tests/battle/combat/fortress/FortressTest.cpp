@@ -1,4 +1,5 @@
 #include "battle/combat/CombatTest.h"
+#include "battle/combat/effects/DefenceCoinDrop.h"
 #include "battle/combat/fortress/CannonFortress.h"
 #include "battle/combat/fortress/EnemyFortressVitalGaugeController.h"
 #include "battle/combat/fortress/GoldMine.h"
@@ -317,9 +318,17 @@ TEST_F(Fortresses, FourShellsOfTheGreatCannonFellThePlayersCastle) {
     MyFortress().OnExplosionFortress.Clear();
     auto& bystander = Pose(kKnight, -2.9f, 2.6f);
     const int interval = DungeonConquerorConfig::ConquerorDict.at(1).fire_time;
+    // The cannon's gauge fills towards each shot and stands at nought in the frame of it.
+    std::vector<float> gauge;
+    cannon.OnChangeAttackCooltime.Add(cannon, [&](float progress) { gauge.push_back(progress); });
 
     Wait(interval + 2);
     EXPECT_EQ(Lost(MyFortress()), MyFortress().MaxHp / 4);
+    const auto shot = std::ranges::find(gauge, 0.f);
+    ASSERT_NE(shot, gauge.end());
+    EXPECT_TRUE(std::is_sorted(gauge.begin(), shot));
+    EXPECT_GT(*std::prev(shot), 0.99f);
+    EXPECT_EQ(std::count(gauge.begin(), gauge.end(), 0.f), 1);
     Wait(3 * interval);
     EXPECT_TRUE(MyFortress().isRuined);
     EXPECT_EQ(Lost(bystander), 0);
@@ -340,6 +349,28 @@ TEST_F(Fortresses, TheGoldMineGivesOneChoicePerHitThatPassesABreakpoint) {
     EXPECT_EQ(segment, std::pair(pastTwo, 10.f * static_cast<float>(percents[0] - percents[1])));
     mine.SetDamage(1);
     EXPECT_EQ(level(), before + 2);
+}
+
+// A blow that takes the mine from above half its HP to nothing breaks its art one stage only; the ruin shows with the
+// next blow, which the fallen mine still takes. However fast the blows come, coins fly from it at most once in 0.3 s.
+TEST_F(Fortresses, TheGoldMineBreaksOneStageABlowAndShedsCoinsAtMostEveryThirdOfASecond) {
+    auto& mine = Show<GoldMine>();
+    mine.Initialized(true, 1000);
+    // Each shedding throws a coin and a drop of experience.
+    const auto sheddings = [] { return scene::Root().GetAllInChildren<DefenceCoinDrop>().size() / 2; };
+    const size_t before = sheddings();
+    const std::pair<double, size_t> blows[] = {{0.35, 1}, {0, 1}, {0.2, 1}, {0.15, 2}};
+    for (const auto& [wait, shed] : blows) {
+        Wait(wait);
+        mine.SetDamage(1);
+        EXPECT_EQ(sheddings() - before, shed) << "after " << wait;
+    }
+
+    mine.SetDamage(5000);
+    EXPECT_TRUE(mine.isRuined);
+    EXPECT_TRUE(mine.goldMine_B->IsPlaying("gold_dungeon_B2") && mine.goldMine_F->IsPlaying("gold_dungeon_F2"));
+    mine.SetDamage(1);
+    EXPECT_TRUE(mine.goldMine_B->IsPlaying("gold_dungeon_B3") && mine.goldMine_F->IsPlaying("gold_dungeon_F3"));
 }
 
 TEST_F(Fortresses, TheRaidBossShieldsItselfAndIsEndlessAtItsLastLevel) {

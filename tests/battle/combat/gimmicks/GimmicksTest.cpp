@@ -98,6 +98,39 @@ TEST_F(Gimmicks, ATowerChangesHandsAndBack) {
     EXPECT_TRUE(WaitUntil([&] { return orc.Position().x < -1; }));
 }
 
+// A neutral tower crumbles as its weaker half runs low, below 0.7, 0.5 and 0.3 of it, and is rebuilt in the colours of
+// the side that takes it, its cannon mirrored for the enemy. Then its cannon follows an opponent within its range, and
+// turns back to rest when none is left there.
+TEST_F(Gimmicks, ATowerCrumblesInStagesAndItsTakersCannonFollowsTheirOpponents) {
+    auto& tower = Tower(300);
+    const std::pair<double, const char*> blows[] = {
+        {40, "castle_00"}, {10, "castle_01"}, {30, "castle_02"}, {30, "castle_03"}};
+    for (const auto& [damage, look] : blows) {
+        tower.SetDamage(true, damage);
+        EXPECT_TRUE(tower.neutralTowerSkeleton->IsPlaying(look)) << look;
+    }
+    tower.SetDamage(true, 40);
+    Wait(1.1);
+    ASSERT_EQ(tower.organizationType, OrganizationType::Enemy);
+    EXPECT_TRUE(tower.towerFrontSkeleton->IsPlaying("castle_undead_front"));
+    EXPECT_LT(tower.cannonTransform->Scale().x, 0);
+
+    tower.SetDamage(false, 300);
+    Wait(1.1);
+    ASSERT_EQ(tower.organizationType, OrganizationType::Human);
+    EXPECT_TRUE(tower.towerCannonSkeleton->IsPlaying("castle_human_cannon_idle"));
+    EXPECT_GT(tower.cannonTransform->Scale().x, 0);
+    auto& orc = Pose(kOrc, tower.CenterAnchor().x + 1.2f, tower.CenterAnchor().y + 0.5f);
+    Wait(1.1);
+    const Vec2 towardOrc = (orc.RealCenter() - tower.cannonTransform->Position()).Normalized();
+    EXPECT_NEAR(tower.cannonTransform->Right().x, towardOrc.x, 0.01);
+    EXPECT_NEAR(tower.cannonTransform->Right().y, towardOrc.y, 0.01);
+    orc.GetNode().SetPosition({tower.CenterAnchor().x + 2.5f, kY});
+    Wait(1.1);
+    EXPECT_EQ(tower.cannonTransform->Rotation(), 0);
+    EXPECT_EQ(Lost(orc), 0);
+}
+
 TEST_F(Gimmicks, AFighterMakesForTheNearestSideOfABuildingAndOverlooksOneOffTheField) {
     auto& tower = Tower(300);
     tower.leftAnchor->SetPosition({-1, kY});

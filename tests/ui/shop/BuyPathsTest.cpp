@@ -8,7 +8,9 @@
 #include "core/localization/LocalizedTMP.h"
 #include "core/rewards/RewardItem.h"
 #include "core/widgets/ColorChangeController.h"
+#include "core/widgets/NotiObject.h"
 #include "data/cloud/BFNetworkManager.h"
+#include "data/player/PlayerDataArchive.h"
 #include "data/quests/QuestBoard.h"
 #include "data/shop/DailyShopDataArchive.h"
 #include "data/shop/PurchaseDataArchive.h"
@@ -198,6 +200,52 @@ TEST_F(ShopTest, EveryPriceThatThePlayersStoreWritesStandsWholeOnItsButton) {
             }
             EXPECT_GT(shown, 0);
         }
+    }
+}
+
+// A tab's dot is red while something waits there for nothing, a free product or a key, and the ad mark while only an
+// ad would give something: the roulette's ad spin, or the gold, diamonds and boxes for ads.
+TEST_F(ShopTest, AShopTabShowsARedDotForAGiftTheAdMarkForWhatOnlyAnAdGivesAndNothingOnceAllIsTaken) {
+    enum Badge { kNone, kRedDot, kAdMark };
+    const auto badgeOn = [](std::string_view tab) {
+        const auto badge = ScreenReader::Item(fmt::format("ShopUIController/{}", tab)).node->Find("noti");
+        if (!badge->IsActiveSelf()) return kNone;
+        return badge->Get<NotiObject>()->exclamationMarkObject->IsActiveSelf() ? kAdMark : kRedDot;
+    };
+    const std::vector<ProductType> gifts{ProductType::Free_Gold, ProductType::Dia_Free};
+    const std::vector<ProductType> giftsAndAds{ProductType::Free_Gold, ProductType::Dia_Free, ProductType::Gold_Ads,
+                                               ProductType::Dia_Ads};
+    const struct {
+        const char* tab;
+        std::vector<ProductType> taken;
+        bool areBoxAdsTaken;
+        int keys;
+        Badge badge;
+    } cases[] = {
+        {"package", {}, false, 0, kRedDot},
+        {"package", {ProductType::Grand_Roulette_free}, false, 0, kAdMark},
+        {"package", {ProductType::Grand_Roulette_free, ProductType::Grand_Roulette_Ads}, false, 0, kNone},
+        {"normal", {}, false, 0, kRedDot},
+        {"normal", gifts, false, 0, kAdMark},
+        {"normal", giftsAndAds, false, 0, kAdMark},
+        {"normal", giftsAndAds, true, 0, kNone},
+        {"normal", giftsAndAds, true, 1, kRedDot},
+    };
+    for (const auto& [tab, taken, areBoxAdsTaken, keys, badge] : cases) {
+        SCOPED_TRACE(fmt::format("{}: {} taken, box ads taken {}, {} keys", tab, taken.size(), areBoxAdsTaken, keys));
+        const auto takeAll = [&taken, areBoxAdsTaken] {
+            for (const ProductType product : taken) {
+                purchase::Record(product).curr_buy_cnt = purchase::Row(product).purchase_max;
+            }
+            if (!areBoxAdsTaken) return;
+            auto& player = *PlayerDataArchive::Instance();
+            player.normalDropBoxAdsCount = player.epicDropBoxAdsCount = INT_MAX;
+        };
+        StartAt(AskedToLink({.stage = 8,
+                             .balances = {{Item::Silver_key, keys}, {Item::Gold_Key, 0}, {Item::Diamond_Key, 0}},
+                             .prepare = takeAll}));
+        Open("ShopUIController");
+        EXPECT_EQ(badgeOn(tab), badge);
     }
 }
 

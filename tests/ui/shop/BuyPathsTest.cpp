@@ -479,6 +479,41 @@ TEST_F(ShopTest, EnergyIsExchangedOnlyWhileTheDiamondsLastAndThePackageSellsOnce
     EXPECT_EQ(Balance(Item::Energy), 60 + Amount(ProductType::Daily_Energy_Package));
 }
 
+// The day's free energy gives way to the energy for ads, which stays in view once its ads are used up too, and the
+// package is offered from stage 1-3 until it is bought.
+TEST_F(ShopTest, TheEnergyForAdsTakesThePlaceOfTheFreeEnergyAndStaysInViewOnceUsedUp) {
+    constexpr int kAll = -1;
+    /// Leaves that many purchases of the product, or all of them.
+    const auto leave = [](ProductType product, int left) {
+        const int most = purchase::Row(product).purchase_max;
+        purchase::Record(product).curr_buy_cnt = left == kAll ? 0 : most - left;
+    };
+    const struct {
+        int stage, freeLeft, adsLeft;
+        bool isFreeShown, isAdShown, isAdTappable, isPackageShown;
+    } cases[] = {
+        {2, 1, kAll, true, false, false, false},
+        {3, 0, kAll, false, true, true, true},
+        {5, 0, 0, false, true, false, true},
+    };
+    for (const auto& [stage, freeLeft, adsLeft, isFreeShown, isAdShown, isAdTappable, isPackageShown] : cases) {
+        SCOPED_TRACE(fmt::format("stage {} with {} free and {} ads left", stage, freeLeft, adsLeft));
+        StartAt(AskedToLink({.stage = stage, .prepare = [&leave, freeLeft, adsLeft] {
+                                 leave(ProductType::Energy_Free, freeLeft);
+                                 leave(ProductType::Energy_Ads, adsLeft);
+                             }}));
+        Open("EnergyRefillUIController");
+        EXPECT_EQ(IsVisible("EnergyRefillUIController/free"), isFreeShown);
+        EXPECT_EQ(IsVisible("EnergyRefillUIController/ad"), isAdShown);
+        EXPECT_EQ(IsTappable("EnergyRefillUIController/ad"), isAdTappable);
+        const int ads = purchase::Row(ProductType::Energy_Ads).purchase_max;
+        if (isAdShown) {
+            EXPECT_EQ(Text("EnergyRefillUIController/ad"), fmt::format("({}/{})", adsLeft == kAll ? ads : 0, ads));
+        }
+        EXPECT_EQ(IsVisible("shop_package_energy"), isPackageShown);
+    }
+}
+
 // Whatever pays for it, a purchase of what the player already holds as much of as the record can is refused before
 // its price: the diamonds and the gold, the day's gift, the daily shop's slot and the store's sheet stay as they were.
 TEST_F(ShopTest, NoPriceIsTakenForAGainThatThePlayerCannotHoldAnyMoreOf) {

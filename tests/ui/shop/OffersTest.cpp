@@ -381,6 +381,7 @@ TEST_F(OffersTest, ThePromotionBonusFollowsAllThreePackagesAndEndsTheOffer) {
     Press("offers/promotionOffer");
     for (const char* package : {"epic", "normal", "rare"}) {
         EXPECT_FALSE(offers::IsOwned(Product::Promotion_Package_Bonus));
+        EXPECT_FALSE(IsTappable("bonus/claim")) << "before " << package;
         ExpectToGrantWhatItShows(fmt::format("ui_bm_promotion_packge_{}_title/buy", package));
     }
     Press("PromotionPackageUIController/close");
@@ -388,6 +389,51 @@ TEST_F(OffersTest, ThePromotionBonusFollowsAllThreePackagesAndEndsTheOffer) {
     ExpectToGrantWhatItShows("bonus/claim");
     EXPECT_FALSE(IsOpen("PromotionPackageUIController"));
     EXPECT_FALSE(IsVisible("offers/promotionOffer"));
+}
+
+// A week of promotion counts down in hours alone, as a timed package and a unit's growth offer do, each in its own way.
+TEST_F(OffersTest, TheOffersCountTheirTimeInWholeHoursWhateverTheDays) {
+    const struct {
+        const char* icon;
+        Action prepare;
+        std::function<void(DateTime)> endAt;
+        const char* shown;
+    } cases[] = {
+        {"offers/promotionOffer", StartPromotion,
+         [](DateTime end) { PlayerDataArchive::Instance()->PromotionPackageExpiredTime = end; }, "149:03:"},
+        {"offers/timeOffer", StartTimedPackage,
+         [](DateTime end) {
+             PurchaseDataArchive::Instance()->PackageDict.at(PackageType::Brita_LvUp_1).expired_time = end;
+         },
+         "149h 03m "},
+        {"offers/upgradeOffer", StartUpgradeOffer,
+         [](DateTime end) {
+             PurchaseDataArchive::Instance()->UpgradePackageDict.at(Product::LvUp_Unit_13_1).expired_time = end;
+         },
+         "149h 3m"},
+    };
+    for (const auto& [icon, prepare, endAt, shown] : cases) {
+        SCOPED_TRACE(icon);
+        Start({.stage = 6, .cardLevel = 4, .prepare = prepare});
+        endAt(calendar::Now().AddDays(6).AddHours(5).AddMinutes(3).AddSeconds(30));
+        Press(icon);
+        Wait(1);
+        const auto texts = ScreenReader::Items();
+        EXPECT_TRUE(std::ranges::any_of(texts, [&](const UiItem& item) { return item.text.starts_with(shown); }));
+    }
+}
+
+// The list opens on what is left to buy: at the top, or at the bonus once the first package is bought.
+TEST_F(OffersTest, ThePromotionListOpensAtTheBonusOnceTheFirstPackageIsBought) {
+    for (const bool isFirstBought : {false, true}) {
+        SCOPED_TRACE(isFirstBought);
+        Start({.stage = 6, .cardLevel = 4, .prepare = [isFirstBought] {
+                   if (isFirstBought) purchase::Record(Product::Promotion_Package_1).BuyPackage();
+               }});
+        Press("offers/promotionOffer");
+        EXPECT_EQ(IsVisible("ui_bm_promotion_packge_normal_title/ui_bm_promotion_packge_normal_title"), !isFirstBought);
+        EXPECT_EQ(IsVisible("bonus/claim"), isFirstBought);
+    }
 }
 
 TEST_F(OffersTest, ThePromotionHintLiesClearOfTheCardsItPointsTo) {

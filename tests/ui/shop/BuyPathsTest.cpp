@@ -281,6 +281,39 @@ TEST_F(ShopTest, ATabReportsTheAdOffersThatItShowsAndNoneThatItKeepsHidden) {
     EXPECT_THAT(reported, testing::Contains("ad_rewarded_get_gold"));
 }
 
+// The energy for ads waits behind the day's free energy, and is reported as offered when it takes its place: once an
+// opening, and not while the popup is shut.
+TEST_F(ShopTest, TheEnergyPopupReportsTheAdEnergyOnlyOnceItShows) {
+    const auto energyOffers = [] {
+        int offers = 0;
+        for (const Json& offer : TakeEvents("trackRewardedOffer"))
+            offers += offer.at("placement") == "ad_rewarded_get_energy";
+        return offers;
+    };
+    StartAt(AskedToLink({.stage = 5, .balances = {{Item::Energy, 0}}}));
+    TakeEvents();
+    Open("EnergyRefillUIController");
+    Wait(1);
+    EXPECT_EQ(energyOffers(), 0) << "hidden behind the free energy";
+
+    Tap("EnergyRefillUIController/free");
+    Settle();
+    EXPECT_EQ(energyOffers(), 1) << "in its place";
+    Back();
+    Settle();
+    EXPECT_FALSE(IsOpen("EnergyRefillUIController"));
+
+    Open("ShopUIController:package");
+    Tap("shop_section_special/buy");
+    ConfirmPurchase();
+    Settle();
+    EXPECT_EQ(energyOffers(), 0) << "the shut popup redrawn for the package bought in the shop";
+
+    Open("EnergyRefillUIController");
+    Wait(1);
+    EXPECT_EQ(energyOffers(), 1) << "at the next opening";
+}
+
 TEST_F(ShopTest, AFailedAdCostsNothingAndATicketStandsInForTheNext) {
     StartAt({.stage = 5, .balances = {{Item::Gold, 0}, {Item::Noads_Ticket, 0}}});
     Open("CurrencyGuideUIController");

@@ -1,5 +1,6 @@
 #include "ui/shop/OffersTest.h"
 #include "battle/flow/GameManager.h"
+#include "config/shop/PurchasePackageConfig.h"
 #include "core/Constants.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/widgets/SpriteChangeController.h"
@@ -13,11 +14,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "services/publisher/Tessaline.h"
+#include "ui/lobby/main_menu/MainMenuUIController.h"
 #include "ui/lobby/offer_icons/IconScrollView.h"
 #include "ui/shop/offers/card_offers/CardOfferPopup.h"
 #include "ui/shop/offers/shared/Offers.h"
 #include "ui/shop/offers/shared/PageControl.h"
 #include "ui/shop/offers/three_days/Day3PackageUIController.h"
+#include "ui/shop/offers/timed/PackagePopupUIController.h"
 #include "ui/shop/offers/units/UnitDestroyerPackageUIController.h"
 #include "ui/shop/offers/units/UnitPackageUIController.h"
 #include "ui/shop/offers/upgrade/UnitUpgradePackageUIController.h"
@@ -424,6 +427,18 @@ TEST_F(OffersTest, TheOffersCountTheirTimeInWholeHoursWhateverTheDays) {
 }
 
 // The list opens on what is left to buy: at the top, or at the bonus once the first package is bought.
+// The week of promotion begins with the first card that can be promoted, and not before.
+TEST_F(OffersTest, ThePromotionWeekWaitsForACardThatCanBePromoted) {
+    Start({.stage = 6, .cardLevel = 0});
+    EXPECT_FALSE(IsVisible("offers/promotionOffer"));
+    EXPECT_FALSE(PlayerDataArchive::Instance()->IsSetPromotionPackageExpiredTime);
+
+    CardDataArchive::Instance()->CardDict.begin()->second.level.SetValue(4);
+    MainMenuUIController::Instance()->RefreshUI();
+    Wait(1);
+    EXPECT_TRUE(IsVisible("offers/promotionOffer"));
+}
+
 TEST_F(OffersTest, ThePromotionListOpensAtTheBonusOnceTheFirstPackageIsBought) {
     for (const bool isFirstBought : {false, true}) {
         SCOPED_TRACE(isFirstBought);
@@ -443,6 +458,33 @@ TEST_F(OffersTest, ThePromotionHintLiesClearOfTheCardsItPointsTo) {
     const Rect list = ScreenReader::Item("PromotionPackageUIController/list").rect;
     EXPECT_GT(Area(hint), 0);
     EXPECT_FALSE(hint.Overlaps(list));
+}
+
+// A package of three steps shown after one of four, on the same layout, leaves none of the fourth step behind.
+TEST_F(OffersTest, APackageShowsItsOwnStepsWithAnArrowBetweenEachTwo) {
+    Start({.stage = 2, .prepare = [] {
+               StartTimedPackage();
+               auto& package = PurchaseDataArchive::Instance()->PackageDict.at(PackageType::Sylph_LvUp_1);
+               package.is_showed = true;
+               package.expired_time = calendar::Now().AddDays(1);
+           }});
+    const std::function<int(const Node&, std::string_view)> countShown = [&](const Node& node, std::string_view name) {
+        int count = 0;
+        for (int index = 0; index < node.ChildCount(); ++index) {
+            const Node& child = node.Child(index);
+            if (child.IsActiveSelf()) count += (child.name == name) + countShown(child, name);
+        }
+        return count;
+    };
+    const auto shown = [&](std::string_view name) {
+        return countShown(PackagePopupUIController::Instance()->GetNode(), name);
+    };
+    PurchasePackageConfig::PackageDict.at(PackageType::Sylph_LvUp_1).purchase_ids.resize(3);
+    PackagePopupUIController::Instance()->SetOnUI(PackageType::Brita_LvUp_1, false);
+    Wait(0.6);
+    EXPECT_EQ(std::pair(shown("step"), shown("arrow")), std::pair(4, 3));
+    Press("Sylph_LvUp_1");
+    EXPECT_EQ(std::pair(shown("step"), shown("arrow")), std::pair(3, 2));
 }
 
 TEST_F(OffersTest, AFreeStepLeftInAnEndedPackageIsHandedOutOnce) {

@@ -1,4 +1,5 @@
 #include <climits>
+#include <numeric>
 
 #include "battle/flow/BattleTest.h"
 #include "battle/flow/choices/ChoiceManager_AB.h"
@@ -176,6 +177,40 @@ TEST_F(ArmyScreens, AnAbilityLevelIsAnnouncedEvenFromThePreviewTabAndItsCardTake
     EXPECT_THAT(Choices().ChoiceList, IsEmpty());
 }
 
+// The Knight's level abilities stand in its table as those of levels 2, 8, 11, 14 and then 5: the popup numbers them
+// by level, as the Abilities tab lists them, and calls new only the one that is its own predecessor.
+TEST_F(ArmyScreens, EachAbilityLevelIsAnnouncedAsNewOrImprovedWithTheTextThatTheAbilitiesTabListsForIt) {
+    const struct {
+        int level;
+        const char* titleKey;
+        int listed;
+    } abilities[] = {
+        {2, "buff_upgrade_text", 0},  {5, "buff_unlock_text", 1},   {8, "buff_upgrade_text", 2},
+        {11, "buff_upgrade_text", 3}, {14, "buff_upgrade_text", 4},
+    };
+    for (const auto& [level, titleKey, listed] : abilities) {
+        SCOPED_TRACE(level);
+        OpenArmy({.stage = 6, .balances = {{ItemIndex::Gold, kRich}}, .prepare = [level] {
+                      const UnitCard knight(kKnight);
+                      knight.state.level.SetValue(level - 1);
+                      knight.state.promotion_level.SetValue(knight.MaxPromotion());
+                      CardDataArchive::Instance()->AddCard(kKnight, 1000);
+                  }});
+        UnitInfo::Instance()->SetOnUI(kKnight, false, UnitInfo::Tab::Card);
+        Frames(2);
+        const std::string text = AbilityTexts(*UnitInfo::Instance()).at(listed);
+        Press("upgrade");
+        ASSERT_TRUE(IsOpen("AbilityUpgradeUIController"));
+        EXPECT_EQ(Text("AbilityUpgradeUIController/text"), LocalizationManager::Instance()->GetText(titleKey));
+        EXPECT_EQ(Text("AbilityUpgradeUIController/effect"), text);
+        Back();
+        EXPECT_FALSE(IsVisible("AbilityUpgradeUIController/outside")) << "the way out waits for the reveal";
+        Wait(0.7);
+        EXPECT_TRUE(IsOpen("AbilityUpgradeUIController")) << "the back key does nothing";
+        EXPECT_TRUE(IsVisible("AbilityUpgradeUIController/outside"));
+    }
+}
+
 TEST_F(ArmyScreens, AHeroAndASkillAreLevelledAtTheirPricesAndStaySo) {
     OpenArmy({.stage = 6, .balances = {{ItemIndex::Gold, kRich}}, .prepare = [] {
                   Elian().piece = HeroUpgradeConfig::UpgradeDict.at(2).need_count;
@@ -201,6 +236,42 @@ TEST_F(ArmyScreens, AHeroAndASkillAreLevelledAtTheirPricesAndStaySo) {
     EXPECT_THAT(std::tuple(Elian().level, Elian().piece, Meteor().level, Meteor().exp), FieldsAre(2, 0, 1, 1));
     EXPECT_FLOAT_EQ(SkillDataArchive::Instance()->GetMeteorDamage(), damage);
     EXPECT_FLOAT_EQ(HeroConfig::HeroDict.at(HeroType::Hero_Knight).GetHp(Elian().level), promised);
+}
+
+// Elian's abilities open at levels 1, 3, 6 and so on to 30; a level-up lights the one that it opens, if any.
+TEST_F(ArmyScreens, AHerosAbilitiesOpenAtTheirLevelsAndALevelUpLightsOnlyTheOneThatItOpens) {
+    const auto rowsShowing = [](std::string_view name) {
+        std::vector<int> rows;
+        const auto abilities = HeroInfoUIController_New::Instance()->GetNode().GetAllInChildren<AbilityRow>();
+        for (int row = 0; row < Count(abilities); ++row) {
+            if (abilities[row]->GetNode().Find(name)->IsActiveSelf()) rows.push_back(row + 1);
+        }
+        return rows;
+    };
+    const auto upTo = [](int last) {
+        std::vector<int> abilities(last);
+        std::iota(abilities.begin(), abilities.end(), 1);
+        return abilities;
+    };
+    for (const auto& [level, open] : {std::pair{1, 1}, {2, 1}, {3, 2}, {29, 10}, {30, 11}}) {
+        SCOPED_TRACE(level);
+        OpenArmy({.stage = 6, .prepare = [level] { Elian().level = level; }});
+        HeroInfoUIController_New::Instance()->SetOnUI(HeroType::Hero_Knight);
+        Frames(2);
+        EXPECT_EQ(rowsShowing("check"), upTo(open));
+        EXPECT_EQ(Count(rowsShowing("lock")), 11 - open);
+    }
+    for (const auto& [from, lit] : {std::pair{8, std::vector{4}}, {9, std::vector<int>{}}}) {
+        SCOPED_TRACE(from);
+        OpenArmy({.stage = 6, .balances = {{ItemIndex::Gold, kRich}}, .prepare = [from] {
+                      Elian().level = from;
+                      Elian().piece = HeroUpgradeConfig::UpgradeDict.at(from + 1).need_count;
+                  }});
+        HeroInfoUIController_New::Instance()->SetOnUI(HeroType::Hero_Knight);
+        Press("upgrade");
+        ASSERT_EQ(Elian().level, from + 1);
+        EXPECT_EQ(rowsShowing("glow"), lit);
+    }
 }
 
 TEST_F(ArmyScreens, StoredPiecesThatCoverAPriceUnlockAtTheNextStartAndTheRecordSaysWhatTheScreenShows) {

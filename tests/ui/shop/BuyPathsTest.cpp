@@ -8,7 +8,9 @@
 #include "core/localization/LocalizedTMP.h"
 #include "core/rewards/RewardItem.h"
 #include "core/widgets/ColorChangeController.h"
+#include "core/widgets/NotiObject.h"
 #include "data/cloud/BFNetworkManager.h"
+#include "data/player/PlayerDataArchive.h"
 #include "data/quests/QuestBoard.h"
 #include "data/shop/DailyShopDataArchive.h"
 #include "data/shop/PurchaseDataArchive.h"
@@ -201,6 +203,52 @@ TEST_F(ShopTest, EveryPriceThatThePlayersStoreWritesStandsWholeOnItsButton) {
     }
 }
 
+// A tab's dot is red while something waits there for nothing, a free product or a key, and the ad mark while only an
+// ad would give something: the roulette's ad spin, or the gold, diamonds and boxes for ads.
+TEST_F(ShopTest, AShopTabShowsARedDotForAGiftTheAdMarkForWhatOnlyAnAdGivesAndNothingOnceAllIsTaken) {
+    enum Badge { kNone, kRedDot, kAdMark };
+    const auto badgeOn = [](std::string_view tab) {
+        const auto badge = ScreenReader::Item(fmt::format("ShopUIController/{}", tab)).node->Find("noti");
+        if (!badge->IsActiveSelf()) return kNone;
+        return badge->Get<NotiObject>()->exclamationMarkObject->IsActiveSelf() ? kAdMark : kRedDot;
+    };
+    const std::vector<ProductType> gifts{ProductType::Free_Gold, ProductType::Dia_Free};
+    const std::vector<ProductType> giftsAndAds{ProductType::Free_Gold, ProductType::Dia_Free, ProductType::Gold_Ads,
+                                               ProductType::Dia_Ads};
+    const struct {
+        const char* tab;
+        std::vector<ProductType> taken;
+        bool areBoxAdsTaken;
+        int keys;
+        Badge badge;
+    } cases[] = {
+        {"package", {}, false, 0, kRedDot},
+        {"package", {ProductType::Grand_Roulette_free}, false, 0, kAdMark},
+        {"package", {ProductType::Grand_Roulette_free, ProductType::Grand_Roulette_Ads}, false, 0, kNone},
+        {"normal", {}, false, 0, kRedDot},
+        {"normal", gifts, false, 0, kAdMark},
+        {"normal", giftsAndAds, false, 0, kAdMark},
+        {"normal", giftsAndAds, true, 0, kNone},
+        {"normal", giftsAndAds, true, 1, kRedDot},
+    };
+    for (const auto& [tab, taken, areBoxAdsTaken, keys, badge] : cases) {
+        SCOPED_TRACE(fmt::format("{}: {} taken, box ads taken {}, {} keys", tab, taken.size(), areBoxAdsTaken, keys));
+        const auto takeAll = [&taken, areBoxAdsTaken] {
+            for (const ProductType product : taken) {
+                purchase::Record(product).curr_buy_cnt = purchase::Row(product).purchase_max;
+            }
+            if (!areBoxAdsTaken) return;
+            auto& player = *PlayerDataArchive::Instance();
+            player.normalDropBoxAdsCount = player.epicDropBoxAdsCount = INT_MAX;
+        };
+        StartAt(AskedToLink({.stage = 8,
+                             .balances = {{Item::Silver_key, keys}, {Item::Gold_Key, 0}, {Item::Diamond_Key, 0}},
+                             .prepare = takeAll}));
+        Open("ShopUIController");
+        EXPECT_EQ(badgeOn(tab), badge);
+    }
+}
+
 TEST_F(ShopTest, ATabReportsTheAdOffersThatItShowsAndNoneThatItKeepsHidden) {
     // The gold and diamond ads wait behind the day's gifts, and the package tab keeps the die hidden.
     const std::pair<const char*, std::vector<std::string>> tabs[] = {
@@ -231,6 +279,39 @@ TEST_F(ShopTest, ATabReportsTheAdOffersThatItShowsAndNoneThatItKeepsHidden) {
     std::vector<std::string> reported;
     for (const Json& offer : TakeEvents("trackRewardedOffer")) reported.push_back(offer.at("placement"));
     EXPECT_THAT(reported, testing::Contains("ad_rewarded_get_gold"));
+}
+
+// The energy for ads waits behind the day's free energy, and is reported as offered when it takes its place: once an
+// opening, and not while the popup is shut.
+TEST_F(ShopTest, TheEnergyPopupReportsTheAdEnergyOnlyOnceItShows) {
+    const auto energyOffers = [] {
+        int offers = 0;
+        for (const Json& offer : TakeEvents("trackRewardedOffer"))
+            offers += offer.at("placement") == "ad_rewarded_get_energy";
+        return offers;
+    };
+    StartAt(AskedToLink({.stage = 5, .balances = {{Item::Energy, 0}}}));
+    TakeEvents();
+    Open("EnergyRefillUIController");
+    Wait(1);
+    EXPECT_EQ(energyOffers(), 0) << "hidden behind the free energy";
+
+    Tap("EnergyRefillUIController/free");
+    Settle();
+    EXPECT_EQ(energyOffers(), 1) << "in its place";
+    Back();
+    Settle();
+    EXPECT_FALSE(IsOpen("EnergyRefillUIController"));
+
+    Open("ShopUIController:package");
+    Tap("shop_section_special/buy");
+    ConfirmPurchase();
+    Settle();
+    EXPECT_EQ(energyOffers(), 0) << "the shut popup redrawn for the package bought in the shop";
+
+    Open("EnergyRefillUIController");
+    Wait(1);
+    EXPECT_EQ(energyOffers(), 1) << "at the next opening";
 }
 
 TEST_F(ShopTest, AFailedAdCostsNothingAndATicketStandsInForTheNext) {
@@ -429,6 +510,41 @@ TEST_F(ShopTest, EnergyIsExchangedOnlyWhileTheDiamondsLastAndThePackageSellsOnce
     EXPECT_FALSE(IsOpen("StoreSheet"));
     EXPECT_FALSE(IsVisible("EnergyRefillUIController/buy"));
     EXPECT_EQ(Balance(Item::Energy), 60 + Amount(ProductType::Daily_Energy_Package));
+}
+
+// The day's free energy gives way to the energy for ads, which stays in view once its ads are used up too, and the
+// package is offered from stage 1-3 until it is bought.
+TEST_F(ShopTest, TheEnergyForAdsTakesThePlaceOfTheFreeEnergyAndStaysInViewOnceUsedUp) {
+    constexpr int kAll = -1;
+    /// Leaves that many purchases of the product, or all of them.
+    const auto leave = [](ProductType product, int left) {
+        const int most = purchase::Row(product).purchase_max;
+        purchase::Record(product).curr_buy_cnt = left == kAll ? 0 : most - left;
+    };
+    const struct {
+        int stage, freeLeft, adsLeft;
+        bool isFreeShown, isAdShown, isAdTappable, isPackageShown;
+    } cases[] = {
+        {2, 1, kAll, true, false, false, false},
+        {3, 0, kAll, false, true, true, true},
+        {5, 0, 0, false, true, false, true},
+    };
+    for (const auto& [stage, freeLeft, adsLeft, isFreeShown, isAdShown, isAdTappable, isPackageShown] : cases) {
+        SCOPED_TRACE(fmt::format("stage {} with {} free and {} ads left", stage, freeLeft, adsLeft));
+        StartAt(AskedToLink({.stage = stage, .prepare = [&leave, freeLeft, adsLeft] {
+                                 leave(ProductType::Energy_Free, freeLeft);
+                                 leave(ProductType::Energy_Ads, adsLeft);
+                             }}));
+        Open("EnergyRefillUIController");
+        EXPECT_EQ(IsVisible("EnergyRefillUIController/free"), isFreeShown);
+        EXPECT_EQ(IsVisible("EnergyRefillUIController/ad"), isAdShown);
+        EXPECT_EQ(IsTappable("EnergyRefillUIController/ad"), isAdTappable);
+        const int ads = purchase::Row(ProductType::Energy_Ads).purchase_max;
+        if (isAdShown) {
+            EXPECT_EQ(Text("EnergyRefillUIController/ad"), fmt::format("({}/{})", adsLeft == kAll ? ads : 0, ads));
+        }
+        EXPECT_EQ(IsVisible("shop_package_energy"), isPackageShown);
+    }
 }
 
 // Whatever pays for it, a purchase of what the player already holds as much of as the record can is refused before

@@ -1,5 +1,6 @@
 #include "ui/shop/OffersTest.h"
 #include "battle/flow/GameManager.h"
+#include "config/shop/PurchasePackageConfig.h"
 #include "core/Constants.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/widgets/SpriteChangeController.h"
@@ -13,11 +14,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "services/publisher/Tessaline.h"
+#include "ui/lobby/main_menu/MainMenuUIController.h"
 #include "ui/lobby/offer_icons/IconScrollView.h"
 #include "ui/shop/offers/card_offers/CardOfferPopup.h"
 #include "ui/shop/offers/shared/Offers.h"
 #include "ui/shop/offers/shared/PageControl.h"
 #include "ui/shop/offers/three_days/Day3PackageUIController.h"
+#include "ui/shop/offers/timed/PackagePopupUIController.h"
 #include "ui/shop/offers/units/UnitDestroyerPackageUIController.h"
 #include "ui/shop/offers/units/UnitPackageUIController.h"
 #include "ui/shop/offers/upgrade/UnitUpgradePackageUIController.h"
@@ -381,6 +384,7 @@ TEST_F(OffersTest, ThePromotionBonusFollowsAllThreePackagesAndEndsTheOffer) {
     Press("offers/promotionOffer");
     for (const char* package : {"epic", "normal", "rare"}) {
         EXPECT_FALSE(offers::IsOwned(Product::Promotion_Package_Bonus));
+        EXPECT_FALSE(IsTappable("bonus/claim")) << "before " << package;
         ExpectToGrantWhatItShows(fmt::format("ui_bm_promotion_packge_{}_title/buy", package));
     }
     Press("PromotionPackageUIController/close");
@@ -390,6 +394,63 @@ TEST_F(OffersTest, ThePromotionBonusFollowsAllThreePackagesAndEndsTheOffer) {
     EXPECT_FALSE(IsVisible("offers/promotionOffer"));
 }
 
+// A week of promotion counts down in hours alone, as a timed package and a unit's growth offer do, each in its own way.
+TEST_F(OffersTest, TheOffersCountTheirTimeInWholeHoursWhateverTheDays) {
+    const struct {
+        const char* icon;
+        Action prepare;
+        std::function<void(DateTime)> endAt;
+        const char* shown;
+    } cases[] = {
+        {"offers/promotionOffer", StartPromotion,
+         [](DateTime end) { PlayerDataArchive::Instance()->PromotionPackageExpiredTime = end; }, "149:03:"},
+        {"offers/timeOffer", StartTimedPackage,
+         [](DateTime end) {
+             PurchaseDataArchive::Instance()->PackageDict.at(PackageType::Brita_LvUp_1).expired_time = end;
+         },
+         "149h 03m "},
+        {"offers/upgradeOffer", StartUpgradeOffer,
+         [](DateTime end) {
+             PurchaseDataArchive::Instance()->UpgradePackageDict.at(Product::LvUp_Unit_13_1).expired_time = end;
+         },
+         "149h 3m"},
+    };
+    for (const auto& [icon, prepare, endAt, shown] : cases) {
+        SCOPED_TRACE(icon);
+        Start({.stage = 6, .cardLevel = 4, .prepare = prepare});
+        endAt(calendar::Now().AddDays(6).AddHours(5).AddMinutes(3).AddSeconds(30));
+        Press(icon);
+        Wait(1);
+        const auto texts = ScreenReader::Items();
+        EXPECT_TRUE(std::ranges::any_of(texts, [&](const UiItem& item) { return item.text.starts_with(shown); }));
+    }
+}
+
+// The list opens on what is left to buy: at the top, or at the bonus once the first package is bought.
+// The week of promotion begins with the first card that can be promoted, and not before.
+TEST_F(OffersTest, ThePromotionWeekWaitsForACardThatCanBePromoted) {
+    Start({.stage = 6, .cardLevel = 0});
+    EXPECT_FALSE(IsVisible("offers/promotionOffer"));
+    EXPECT_FALSE(PlayerDataArchive::Instance()->IsSetPromotionPackageExpiredTime);
+
+    CardDataArchive::Instance()->CardDict.begin()->second.level.SetValue(4);
+    MainMenuUIController::Instance()->RefreshUI();
+    Wait(1);
+    EXPECT_TRUE(IsVisible("offers/promotionOffer"));
+}
+
+TEST_F(OffersTest, ThePromotionListOpensAtTheBonusOnceTheFirstPackageIsBought) {
+    for (const bool isFirstBought : {false, true}) {
+        SCOPED_TRACE(isFirstBought);
+        Start({.stage = 6, .cardLevel = 4, .prepare = [isFirstBought] {
+                   if (isFirstBought) purchase::Record(Product::Promotion_Package_1).BuyPackage();
+               }});
+        Press("offers/promotionOffer");
+        EXPECT_EQ(IsVisible("ui_bm_promotion_packge_normal_title/ui_bm_promotion_packge_normal_title"), !isFirstBought);
+        EXPECT_EQ(IsVisible("bonus/claim"), isFirstBought);
+    }
+}
+
 TEST_F(OffersTest, ThePromotionHintLiesClearOfTheCardsItPointsTo) {
     Start({.stage = 6, .cardLevel = 4});
     Press("offers/promotionOffer");
@@ -397,6 +458,33 @@ TEST_F(OffersTest, ThePromotionHintLiesClearOfTheCardsItPointsTo) {
     const Rect list = ScreenReader::Item("PromotionPackageUIController/list").rect;
     EXPECT_GT(Area(hint), 0);
     EXPECT_FALSE(hint.Overlaps(list));
+}
+
+// A package of three steps shown after one of four, on the same layout, leaves none of the fourth step behind.
+TEST_F(OffersTest, APackageShowsItsOwnStepsWithAnArrowBetweenEachTwo) {
+    Start({.stage = 2, .prepare = [] {
+               StartTimedPackage();
+               auto& package = PurchaseDataArchive::Instance()->PackageDict.at(PackageType::Sylph_LvUp_1);
+               package.is_showed = true;
+               package.expired_time = calendar::Now().AddDays(1);
+           }});
+    const std::function<int(const Node&, std::string_view)> countShown = [&](const Node& node, std::string_view name) {
+        int count = 0;
+        for (int index = 0; index < node.ChildCount(); ++index) {
+            const Node& child = node.Child(index);
+            if (child.IsActiveSelf()) count += (child.name == name) + countShown(child, name);
+        }
+        return count;
+    };
+    const auto shown = [&](std::string_view name) {
+        return countShown(PackagePopupUIController::Instance()->GetNode(), name);
+    };
+    PurchasePackageConfig::PackageDict.at(PackageType::Sylph_LvUp_1).purchase_ids.resize(3);
+    PackagePopupUIController::Instance()->SetOnUI(PackageType::Brita_LvUp_1, false);
+    Wait(0.6);
+    EXPECT_EQ(std::pair(shown("step"), shown("arrow")), std::pair(4, 3));
+    Press("Sylph_LvUp_1");
+    EXPECT_EQ(std::pair(shown("step"), shown("arrow")), std::pair(3, 2));
 }
 
 TEST_F(OffersTest, AFreeStepLeftInAnEndedPackageIsHandedOutOnce) {

@@ -20,7 +20,7 @@ void EnergyPackageItem::RefreshUI() {
     noti->SetNoti(IsForAd());
     if (!IsForAd()) return;
     remainText->SetText(fmt::format("({}/{})", purchase::Remaining(ProductType), Product().purchase_max));
-    if (CanBuy()) purchase::ReportOfferOnce(isGetEnergyAdOffer, kPlacement);
+    if (CanBuy()) purchase::ReportShownOfferOnce(*this, isGetEnergyAdOffer, kPlacement);
 }
 
 void EnergyPackageItem::Press() {

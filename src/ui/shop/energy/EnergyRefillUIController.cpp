@@ -43,15 +43,16 @@ void EnergyRefillUIController::SetOnUI() {
 }
 
 void EnergyRefillUIController::RefreshUI() {
-    freeEnergy->RefreshUI();
-    adsEnergy->RefreshUI();
-    dailyEnergyPackage->RefreshUI();
-
+    // Placed first, so that the energy for ads is reported as offered only when the player sees it.
     const bool isFreeLeft = !purchase::IsBoughtOut(ProductType::Energy_Free);
     freeEnergy->SetActive(isFreeLeft);
     adsEnergy->SetActive(!isFreeLeft);
     dailyEnergyPackage->SetActive(purchase::IsReached(BFR::Constants::UnlockEnergyPackageStage) &&
                                   !purchase::IsBoughtOut(ProductType::Daily_Energy_Package));
+
+    freeEnergy->RefreshUI();
+    adsEnergy->RefreshUI();
+    dailyEnergyPackage->RefreshUI();
 
     buyButton_diamond->interactable = purchase::CanPay(kExchangePrice);
     priceText_colorController->SetColor(purchase::CanPay(kExchangePrice));

@@ -29,6 +29,8 @@ void ShowIfItOffersAnything(Node& category) {
 void ShopPackageTabUIController::Initialized() {
     ShopTabUIController::Initialized();
     grandRoulette->Initialized();
+    // The shop opens on its Normal tab: the day's free spin is told of before this tab is ever shown.
+    NotiRefresh();
 }
 
 void ShopPackageTabUIController::SetOnUI() {

@@ -23,6 +23,7 @@
 #include "engine/ui/Button.h"
 #include "services/publisher/Tessaline.h"
 #include "support/record/Json.h"
+#include "ui/lobby/bars/TopUIController.h"
 
 namespace bf {
 namespace {
@@ -538,6 +539,36 @@ TEST_F(BattleFlow, TheCameraZoomsInOnBothFortressesAndComesBackFromAShake) {
     Wait(5);
     EXPECT_NEAR(camera->orthographicSize, tablet, 0.01f);
     Screen::FitToWindow(DriverOptions{}.width, DriverOptions{}.height);
+}
+
+/// The first three stages open on the field already close; later ones and the other difficulty zoom in as they start.
+/// Every battle but the very first ends under the result's top bar.
+TEST_F(BattleFlow, TheFirstThreeStagesOpenClosedInAndOnlyTheFirstEndsWithoutTheResultsTopBar) {
+    struct Case {
+        Stage stage;
+        bool isZoomedAtOnce;
+        bool hasResultBar;
+    };
+    const Case cases[] = {
+        {Normal(1, 1), true, false},
+        {Normal(1, 3), true, true},
+        {Normal(1, 4), false, true},
+        {{Enums::StageDifficulty::Hard, 1, 2}, false, true},
+    };
+    StartAt({.chapter = 2, .stage = 5, .ownsEverything = true});
+    const auto camera = Camera::Main();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(fmt::format("{}-{}", row.stage.chapter_id, row.stage.stage_id));
+        StartBare(row.stage);
+        const float opening = camera->orthographicSize;
+        Wait(5);
+        EXPECT_NEAR(opening, (row.isZoomedAtOnce ? 1 : 1.3f) * camera->orthographicSize, 0.01f);
+        EndBattle(false);
+        ASSERT_TRUE(WaitUntil([] { return Flow().CurrentGameState() == Enums::GameState::End; }));
+        EXPECT_EQ(TopUIController::Instance()->CurrentState() == TopUIController::TopState::StageResult,
+                  row.hasResultBar);
+        LeaveResult();
+    }
 }
 
 TEST_F(BattleFlow, AChaptersLandscapeFallsToNightAndADayShownAtOnceEndsAChangeUnderWay) {

@@ -6,6 +6,7 @@
 #include "data/PlayerSession.h"
 #include "data/player/TutorialDataArchive.h"
 #include "data/roster/CardDataArchive.h"
+#include "data/shop/PurchaseDataArchive.h"
 #include "data/time/Calendar.h"
 #include "data/time/ServerTimeManager.h"
 #include "engine/time/Time.h"
@@ -227,6 +228,41 @@ TEST_F(PlayerArchive, TemporaryNoAdsLastsADayFromItsLatestGrant) {
     EXPECT_TRUE(Player()->IsTemporaryNoAds);
     Pass(TimeSpan::FromSeconds(1));
     EXPECT_FALSE(Player()->IsTemporaryNoAds);
+}
+
+/// The second hero-gem ad of a day is offered at once after the first, and none is offered after it; a drop that is no
+/// box counts no opening but is saved all the same; a player from before the total was kept never starts one; and the
+/// permanent removal of ads leaves a day without ads won later nothing to end and no speed-up to switch on.
+TEST_F(PlayerArchive, AdsAndBoxesAreCountedByTheirOwnRules) {
+    Player()->GetAdsHeroGem();
+    EXPECT_EQ(Player()->GetHeroGemAdsCoolTime, calendar::Now());
+    Pass(TimeSpan::FromMinutes(5));
+    Player()->GetAdsHeroGem();
+    EXPECT_EQ(Player()->GetHeroGemAdsCount, 2);
+    EXPECT_LT(Player()->GetHeroGemAdsCoolTime, calendar::Now());
+
+    Save();
+    const std::array opened{Player()->OpenCountNormalDropBox, Player()->OpenCountEpicDropBox,
+                            Player()->OpenCountPremiumDropBox};
+    Player()->OpenDropBox(DropType::RandomDice);
+    EXPECT_EQ(opened, (std::array{Player()->OpenCountNormalDropBox, Player()->OpenCountEpicDropBox,
+                                  Player()->OpenCountPremiumDropBox}));
+    EXPECT_THAT(DirtyKeys(), ElementsAre("player"));
+
+    Player()->IsIndicatorUser = false;
+    Save();
+    Player()->AddTotalAdsViewCount();
+    EXPECT_EQ(Player()->TotalAdsViewCount, 0);
+    EXPECT_THAT(DirtyKeys(), IsEmpty());
+
+    PurchaseDataArchive::Instance()->PurchaseDict.at(ProductType::Permanent_NoAds).BuyPackage();
+    Player()->SetOnOffSpeedUp(false);
+    Player()->SetTemporaryNoAds();
+    EXPECT_TRUE(Player()->IsTemporaryNoAds);
+    EXPECT_EQ(Player()->TemporaryNoAdsEndTime, DateTime::Min());
+    EXPECT_FALSE(Player()->IsSpeedUpOn);
+    Pass(TimeSpan::FromDays(2));
+    EXPECT_TRUE(Player()->IsTemporaryNoAds);
 }
 
 TEST_F(PlayerArchive, OpeningAnOfferSilencesItsNoticeForTheDay) {

@@ -13,7 +13,9 @@
 #include "battle/units/roster/UnitManager.h"
 #include "config/dungeons/DungeonBossConfig.h"
 #include "config/dungeons/DungeonGoldConfig.h"
+#include "core/rewards/RewardItem.h"
 #include "data/dungeon/DungeonDataArchive.h"
+#include "data/player/PlayerDataArchive.h"
 #include "data/roster/HeroDataArchive.h"
 #include "data/shop/PurchaseDataArchive.h"
 #include "data/time/Calendar.h"
@@ -22,6 +24,7 @@
 #include "harness/GameTest.h"
 #include "ui/events/dungeons/DungeonEnterUIController.h"
 #include "ui/events/dungeons/DungeonOffer.h"
+#include "ui/events/dungeons/DungeonResultUIController.h"
 #include "ui/lobby/bars/BottomTabUIController.h"
 #include "ui/lobby/main_menu/MainMenuUIController.h"
 #include "ui/shop/purchase/Purchase.h"
@@ -169,6 +172,32 @@ TEST_P(EachDungeon, ALaterLevelIsWonAndSweptForItsOwnReward) {
     Receive();
     EXPECT_EQ(Wealth(dungeon), wealth + 2 * FullReward(dungeon, kLevel));
     EXPECT_EQ(RecordOf(dungeon).free_ticket, 0);
+}
+
+/// The dungeon's own play count rises with a victory beyond the best level won, and not with a defeat, nor with a
+/// victory on a level already won, as the last level of a finished dungeon is.
+TEST_P(EachDungeon, OnlyAVictoryBeyondTheBestLevelCountsALevelOfItsMode) {
+    const Dungeon dungeon = GetParam();
+    StartAt({.chapter = 1, .stage = 10, .ownsEverything = true});
+    RecordOf(dungeon).AddFreeTicket(3, "test");
+    const auto mode = static_cast<Enums::GameMode>(ToInt(dungeon) + 1);
+    const auto levelCount = [&] { return PlayerDataArchive::Instance()->LevelCountDict.at(mode).level_count; };
+    const int counted = levelCount();
+    const auto play = [&](bool isVictory, int bestLevelMeanwhile) {
+        Enter(dungeon);
+        if (bestLevelMeanwhile) RecordOf(dungeon).best_level = bestLevelMeanwhile;
+        EndBattle(isVictory);
+        Receive();
+    };
+
+    play(false, 0);
+    EXPECT_EQ(levelCount(), counted);
+    play(true, 0);
+    EXPECT_EQ(levelCount(), counted + 1);
+    EXPECT_EQ(RecordOf(dungeon).best_level, 1);
+    play(true, 2);
+    EXPECT_EQ(levelCount(), counted + 1);
+    EXPECT_EQ(RecordOf(dungeon).best_level, 2);
 }
 
 /// A player who has won the last level enters it again and sweeps the one below it, as the entry below any other level
@@ -394,6 +423,58 @@ TEST_F(DungeonPlay, OneBlowPastTwoThresholdsCallsTwoWavesAndTheFortressEndsNothi
     Wait(1.2);
     EXPECT_EQ(Count(UnitManager::Instance()->enemyList), enemies + 2 * waveSize);
     EXPECT_TRUE(GameManager::IsPlaying());
+}
+
+/// The boss's strength is left whole: each share of the level's pieces still pays one, each to another hero, and the
+/// result shows the very pieces that were granted, not a second draw.
+TEST_F(DungeonPlay, ABossLeftUntouchedPaysAPieceForEachShareToAnotherHeroAsTheResultShows) {
+    StartAt({.chapter = 1, .stage = 10, .ownsEverything = true});
+    std::map<int, int> piecesBefore;
+    for (const auto& [type, hero] : HeroDataArchive::Instance()->HeroDict) piecesBefore[ToInt(type)] = hero.piece;
+
+    Enter(Dungeon::Boss);
+    Mode().myFortress->SetDamage(1e9);
+    WaitForPanel("DungeonResultUIController");
+    std::map<int, int> granted;
+    for (const auto& [type, hero] : HeroDataArchive::Instance()->HeroDict) {
+        if (const int gained = hero.piece - piecesBefore[ToInt(type)]) granted[ToInt(type)] = gained;
+    }
+    std::map<int, int> shown;
+    for (const auto& cell : DungeonResultUIController::Instance()->GetNode().GetAllInChildren<RewardItem>()) {
+        EXPECT_EQ(cell->itemData.Kind(), ItemIndex::Hero_Piece);
+        shown[cell->itemData.factor] += cell->itemData.cnt;
+    }
+    const size_t shares = DungeonBossConfig::BossDict.at(1).reward_distribute.size();
+    EXPECT_EQ(granted.size(), shares);
+    EXPECT_THAT(granted, testing::Each(testing::Pair(testing::_, 1)));
+    EXPECT_EQ(shown, granted);
+}
+
+/// The boss's HP crosses its thresholds down, up again and down once more: each crossing down calls its wave.
+TEST_F(DungeonPlay, ABossHealedAboveAThresholdCallsItsWaveAgainWhenItFallsPastIt) {
+    StartAt({1, 10});
+    Enter(Dungeon::Boss);
+    PlayBattle(4);
+    const auto& level = DungeonBossConfig::BossDict.at(1);
+    ASSERT_GE(level.additional_wave_per_hp.size(), 2u);
+    const double upper = level.additional_wave_per_hp.at(0), lower = level.additional_wave_per_hp.at(1);
+    int waveSize = 0;
+    for (const ItemCount& pack : level.wave_unit) waveSize += pack.cnt;
+    const auto boss = GameModeManager::Instance()->GetBossModeController()->boss;
+    const auto healthAt = [&](double ratio) { boss->stat->Hp.SetValue(boss->stat->MaxHp * ratio); };
+    const auto wavesCalledBy = [&](double ratio) {
+        UnitManager::Instance()->ClearUnits(false);
+        Wait(0.1);
+        const int before = Count(UnitManager::Instance()->enemyList);
+        healthAt(ratio);
+        Wait(1.2);
+        return (Count(UnitManager::Instance()->enemyList) - before) / waveSize;
+    };
+    healthAt(upper + 0.05);
+    EXPECT_EQ(wavesCalledBy(upper - 0.05), 1);
+    EXPECT_EQ(wavesCalledBy(upper + 0.05), 0);
+    EXPECT_EQ(wavesCalledBy(upper - 0.05), 1);
+    EXPECT_GT(upper - 0.05, lower);
 }
 
 }  // namespace

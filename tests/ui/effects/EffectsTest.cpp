@@ -707,6 +707,24 @@ TEST_F(Effects, CrossFadesWithNoTimeToDisplayFollowOnTheNextFrame) {
     EXPECT_LT(Alpha(1), 0.1f);
 }
 
+// Once revealed, a figure switches between its animations by weight, each looping until the next pick. Weights that
+// come to nothing draw the first of them.
+TEST_F(Effects, ARevealedFigureWhoseWeightsComeToNothingTakesTheFirstAnimation) {
+    static const SkeletonData rig{.name = "rig",
+                                  .clips = {{.name = "idle", .length = 1}, {.name = "cheer", .length = 1}}};
+    const Ref<SkeletonGraphic> figure = kids[0]->AddChild().Add<SkeletonGraphic>();
+    figure->SetData(&rig);
+    Add<FadeInEffect>([&](auto& self) {
+        self.itemsToFadeIn = {{kids[0]}};
+        self.animationProbabilities = {{"cheer", 0}, {"idle", 0}};
+    });
+    for (const float time : {1.2f, 3.5f}) {
+        At(time);
+        EXPECT_TRUE(figure->IsPlaying("cheer")) << time;
+        EXPECT_TRUE(figure->IsLooping()) << time;
+    }
+}
+
 TEST_F(Effects, StagedRevealsTakeTheirItemsInTurn) {
     Add<FadeInEffect>([&](auto& self) { self.itemsToFadeIn = {{kids[0], 0.5f, 1, 0.5f}, {kids[1]}}; });
     Add<UIElementDirector>([&](auto& self) { self.itemsToFadeIn = {{kids[2], 2, 0, false}, {kids[3]}}; });

@@ -980,6 +980,27 @@ TEST_F(EffectsInGame, TheLevelUpPopupStampsItsPartsInTurnAndClosesByItself) {
     EXPECT_FALSE(IsOpen("AccountLevelUpUIController"));
 }
 
+// The hero package stays built between visits. Each time it is opened, the four heroes on its bundle step apart and
+// back again and go on doing so, however the last visit left them.
+TEST_F(EffectsInGame, TheHeroBundlesSquadStepsApartOnEveryVisit) {
+    StartAt({1, 4});
+    Wait(1);
+    OpenScreen("HeroPackageUIController");
+    const Nodes squad = scene::Find<DisplaySquadSetup>()->GetNode().Children();
+    Wait(1.2);
+    EXPECT_THAT(Xs(squad), ElementsAre(-84, -20, 44, 108)) << "apart on the first visit";
+    Back();
+    Wait(1);
+    OpenScreen("HeroPackageUIController");
+    double now = 0;
+    for (auto [time, xs, story] : {std::tuple{0.65, std::vector{-84, -20, 44, 108}, "apart again"},
+                                   {3.0, {-84, -28, 28, 84}, "back for a rest"},
+                                   {4.8, {-84, -20, 44, 108}, "and apart once more"}}) {
+        Wait(time - std::exchange(now, time));
+        EXPECT_EQ(Xs(squad), xs) << story;
+    }
+}
+
 TEST_F(EffectsInGame, ThePackageIconStepsItsUnitsAlongTheLine) {
     Launch();
     auto& icon = scene::Root().AddChild().Add<UnitPackageIconRevolvingAnimation>();

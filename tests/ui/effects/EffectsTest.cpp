@@ -5,6 +5,8 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/time/Time.h"
 #include "harness/GameTest.h"
+#include "ui/effects/backgrounds/BackgroundPatternScrollController.h"
+#include "ui/effects/backgrounds/UIBackgroundSwitcher.h"
 #include "ui/effects/choices/CardFlipSelectionController.h"
 #include "ui/effects/choices/ChoiceSelectionController.h"
 #include "ui/effects/emphasis/GlowParticleEffectController.h"
@@ -69,19 +71,25 @@ struct Effects : testing::Test {
     Button& button = scene::Root().AddChild().Add<Button>();
 };
 
+/// A face-down card with its back and its extra-pick button, that `made` keeps.
+scene::Template<CardFlipSelectionController::CardItem> CardTemplate(
+    std::vector<Ref<CardFlipSelectionController::CardItem>>& made) {
+    return [&made](Node& parent) {
+        Node& node = parent.AddChild("card");
+        node.Add<Button>();
+        auto& card = node.Add<CardFlipSelectionController::CardItem>();
+        card.backSideImage = node.AddChild();
+        card.adButton = node.AddChild().Add<Button>();
+        return made.emplace_back(card);
+    };
+}
+
 TEST_F(Effects, FlippedCardsAllowOnePickAndOneMoreAfterAnAd) {
     std::vector<Ref<CardFlipSelectionController::CardItem>> cards;
     auto& flip = Add<CardFlipSelectionController>([&](auto& self) {
         self.startButton = button;
         self.cardParent = scene::Root().AddChild();
-        self.templateCardItem = [&](Node& parent) {
-            Node& node = parent.AddChild("card");
-            node.Add<Button>();
-            auto& card = node.Add<CardFlipSelectionController::CardItem>();
-            card.backSideImage = node.AddChild();
-            card.adButton = node.AddChild().Add<Button>();
-            return cards.emplace_back(card);
-        };
+        self.templateCardItem = CardTemplate(cards);
     });
     auto tap = [&](int index) { cards[index]->GetNode().Get<Button>()->OnClick(); };
     button.OnClick();
@@ -113,19 +121,52 @@ TEST_F(Effects, FlippedCardsAllowOnePickAndOneMoreAfterAnAd) {
     EXPECT_TRUE(button.interactable);
 }
 
+/// A choice with its normal, rare and epic backgrounds and its flash, in that order, that `made` keeps.
+scene::Template<ChoiceSelectionController::ChoiceItem> ChoiceTemplate(
+    std::vector<Ref<ChoiceSelectionController::ChoiceItem>>& made) {
+    return [&made](Node& parent) {
+        Node& node = parent.AddChild("choice");
+        node.Add<Button>();
+        auto& choice = node.Add<ChoiceSelectionController::ChoiceItem>();
+        for (auto* part : {&choice.normalBackground, &choice.rareBackground, &choice.epicBackground,
+                           &choice.rarityTransitionFlashFX})
+            *part = node.AddChild();
+        return made.emplace_back(choice);
+    };
+}
+
+// A card turns once however often it is tapped. Of two cards turning together, the first to land offers the extra
+// pick on the cards still face down, and not on the other one already turning.
+TEST_F(Effects, TwoQuickFlipsBothTurnAndOnlyTheFirstToLandOffersExtraPicks) {
+    std::vector<Ref<CardFlipSelectionController::CardItem>> cards;
+    Add<CardFlipSelectionController>([&](auto& self) {
+        self.cardParent = scene::Root().AddChild();
+        self.templateCardItem = CardTemplate(cards);
+    }).StartChoiceSequence();
+    auto tap = [&](int index) { cards[index]->GetNode().Get<Button>()->OnClick(); };
+    auto offers = [&] {
+        std::string marks;
+        for (const auto& card : cards) marks += card->adButton->IsActiveSelf() ? '+' : '.';
+        return marks;
+    };
+    At(1);
+    tap(0);
+    At(1.2f);
+    tap(0);
+    tap(2);
+    At(1.35f);
+    EXPECT_FALSE(cards[0]->backSideImage->IsActiveSelf()) << "the second tap did not start the turn over";
+    At(1.62f);
+    EXPECT_EQ(cards[0]->GetNode().RotationY(), 0) << "turned once, and done";
+    EXPECT_EQ(offers(), ".+.+++");
+    At(2);
+    EXPECT_FALSE(cards[2]->backSideImage->IsActiveSelf());
+    EXPECT_EQ(offers(), ".+.+++");
+}
+
 TEST_F(Effects, TheSecondChoiceTurnsRareAfterArrivingAndAPickEndsTheRound) {
     std::vector<Ref<ChoiceSelectionController::ChoiceItem>> choices;
-    auto& row = Add<ChoiceSelectionController>([&](auto& self) {
-        self.templateChoiceItem = [&](Node& parent) {
-            Node& node = parent.AddChild("choice");
-            node.Add<Button>();
-            auto& choice = node.Add<ChoiceSelectionController::ChoiceItem>();
-            for (auto* part : {&choice.normalBackground, &choice.rareBackground, &choice.epicBackground,
-                               &choice.rarityTransitionFlashFX})
-                *part = node.AddChild();
-            return choices.emplace_back(choice);
-        };
-    });
+    auto& row = Add<ChoiceSelectionController>([&](auto& self) { self.templateChoiceItem = ChoiceTemplate(choices); });
     row.StartChoiceSequence();
     At(0.8f);
     EXPECT_EQ(Shown(choices[1]->GetNode().Children()), "#...");
@@ -141,6 +182,163 @@ TEST_F(Effects, TheSecondChoiceTurnsRareAfterArrivingAndAPickEndsTheRound) {
     EXPECT_FALSE(choices[0]->IsActiveSelf());
     At(3.5f);
     EXPECT_FALSE(choices[2]);
+}
+
+// The promotion screen's backdrop: its pattern drifts along the angle, clockwise from the right, and its colour runs
+// through the gradient, starting over past the end of a cycle without carrying the overrun into the next.
+TEST_F(Effects, TheBackdropScrollsAlongItsAngleAndItsColourStartsOverEachCycle) {
+    using BackgroundSystem::BackgroundPatternScrollController;
+    auto& backdrop = Add<BackgroundPatternScrollController>([&](auto& self) {
+        self.patternImage = kids[0]->Add<Image>();
+        self.colorImage = kids[1]->Add<Image>();
+        self.gradient = {Color::Black(), Color::White()};
+    });
+    for (auto [angle, speed, expected] : {std::tuple{0.f, 2.f, Vec2{2, 0}},
+                                          {90.f, 2.f, Vec2{0, -2}},
+                                          {180.f, 1.f, Vec2{-1, 0}},
+                                          {-90.f, 0.5f, Vec2{0, 0.5f}}}) {
+        backdrop.SetMoveSpeed(speed);
+        backdrop.SetMoveAngle(angle);
+        EXPECT_NEAR(backdrop.patternImage->scrollSpeed.x, expected.x, 1e-5f) << angle;
+        EXPECT_NEAR(backdrop.patternImage->scrollSpeed.y, expected.y, 1e-5f) << angle;
+    }
+
+    // Frames of 0.4 cycles: the third passes 1.2 and starts the cycle over at its first colour.
+    constexpr float kFrameSeconds = 1 / 60.f;
+    backdrop.colorChangeDuration = kFrameSeconds / 0.4f;
+    backdrop.SetSolidColor(Color::Hex(0xff0000));
+    std::vector<float> shades;
+    for (int frame = 0; frame < 4; ++frame) {
+        scene::RunFrame(kFrameSeconds);
+        shades.push_back(backdrop.colorImage->color.g);
+    }
+    EXPECT_THAT(shades, testing::Pointwise(testing::FloatNear(1e-4f), {0.4f, 0.8f, 0.f, 0.4f}));
+    backdrop.SetUseGradient(false);
+    EXPECT_EQ(backdrop.colorImage->color, Color::Hex(0xff0000));
+    RunFrames();
+    EXPECT_EQ(backdrop.colorImage->color, Color::Hex(0xff0000));
+}
+
+// The hero screens' wash takes the sprite of the first menu that is switched on itself, whatever its parents do; a
+// pair without a sprite still ends the search.
+TEST_F(Effects, TheBackgroundFollowsTheFirstMenuSwitchedOn) {
+    const Sprite heroes("kit/lock"), skills("kit/check"), units("items/card");
+    Ref<Node> hidden = kids[0], empty = kids[1], behindClosedParent = kids[2]->AddChild(), later = kids[3];
+    auto& switcher = Add<UIBackgroundSwitcher>([&](auto& self) { self.backgroundImage = stage.Add<Image>(units); });
+    struct Case {
+        const char* story;
+        std::vector<UIBackgroundSwitcher::MenuBackgroundPair> pairs;
+        Sprite shown;
+    };
+    hidden->SetActive(false);
+    kids[2]->SetActive(false);
+    for (const auto& [story, pairs, shown] :
+         {Case{"a menu off is passed over", {{hidden, heroes}, {later, skills}}, skills},
+          Case{"an empty pair stops the search", {{empty, {}}, {later, heroes}}, skills},
+          Case{"a menu on under a parent off still counts", {{hidden, skills}, {behindClosedParent, heroes}}, heroes},
+          Case{"with no menu on the image keeps its sprite", {{hidden, skills}}, heroes}}) {
+        switcher.menuBackgroundPairs = pairs;
+        RunFrames();
+        EXPECT_EQ(switcher.backgroundImage->sprite, shown) << story;
+    }
+}
+
+// Past three the row runs on to the right of the middle, and the rarities go round again by place. Only the second
+// choice is upgraded: the rare one at the end arrives rare and shakes, at half an epic's strength.
+TEST_F(Effects, FiveChoicesRunOnToTheRightAndOnlyTheSecondIsUpgraded) {
+    std::vector<Ref<ChoiceSelectionController::ChoiceItem>> choices;
+    Add<ChoiceSelectionController>([&](auto& self) {
+        self.numberOfChoices = 5;
+        self.templateChoiceItem = ChoiceTemplate(choices);
+    }).StartChoiceSequence();
+    At(0.75f);
+    std::vector<std::string> looks;
+    for (const auto& choice : choices) looks.push_back(Shown(choice->GetNode().Children()));
+    EXPECT_THAT(looks, ElementsAre("#...", "#...", "..#.", "#...", ".#.."));
+
+    float furthest = 0, smallest = 1;
+    while (Time::RealElapsed() < 1.5) {
+        RunFrames();
+        furthest = std::max(furthest, Distance(choices[4]->GetNode().AnchoredPosition(), {780, 0}));
+        smallest = std::min(smallest, choices[4]->GetNode().Scale().x);
+    }
+    EXPECT_GT(furthest, 1);
+    EXPECT_LE(furthest, 15.01f);
+    EXPECT_EQ(smallest, 1) << "no pop";
+    Nodes nodes;
+    for (const auto& choice : choices) nodes.push_back(choice->GetNode());
+    EXPECT_THAT(Xs(nodes), ElementsAre(-260, 0, 260, 520, 780));
+    EXPECT_EQ(Shown(choices[1]->GetNode().Children()), ".#..");
+}
+
+// A fan set by hand is not filled from the children, and two cards take the first two places of a fan of four,
+// each from where it stands.
+TEST_F(Effects, TwoCardsSetByHandFanFromTheirOwnPlacesWithoutRecentring) {
+    kids[0]->SetAnchoredPosition({50, 0});
+    Add<CardSpreadAnimation>([&](auto& self) {
+        self.childObjects = {kids[0], kids[1]};
+        self.playOnStart = true;
+    });
+    At(0.5f);
+    EXPECT_THAT(Xs(kids), ElementsAre(-250, -100, 0, 0));
+    EXPECT_EQ(Scale(2), 1);
+}
+
+// A fan shown again while it spreads goes on with that spread. Hidden, a looping fan ends its loop at the next
+// completion, and shown again it fans out afresh.
+TEST_F(Effects, AFanShownAgainKeepsItsSpreadAndAfterAnEndedLoopStartsAfresh) {
+    Add<CardSpreadAnimation>([](auto& self) { self.playOnStart = self.loopAnimation = true; });
+    At(0.25f);
+    stage.SetActive(false);
+    At(0.3f);
+    stage.SetActive(true);
+    At(0.5f);
+    EXPECT_THAT(Xs(kids), ElementsAre(-300, -100, 100, 300)) << "the spread went on";
+    At(1.6f);
+    stage.SetActive(false);
+    At(3.5f);
+    stage.SetActive(true);
+    At(4);
+    EXPECT_THAT(Xs(kids), ElementsAre(-300, -100, 100, 300)) << "a fresh spread, not a third turn of the loop";
+}
+
+// Hidden, a looping squad stops at once and keeps its places; shown again it waits for a new request, and then goes
+// on looping. A fifth child is never in the row.
+TEST_F(Effects, AHiddenSquadStopsItsLoopUntilAskedAgain) {
+    const Ref<Node> fifth = stage.AddChild();
+    fifth->SetAnchoredPosition({999, 0});
+    auto& squad = Add<DisplaySquadSetup>([](auto& self) {
+        self.SetPlayOnWake(true);
+        self.SetLoop(true);
+    });
+    At(1);
+    stage.SetActive(false);
+    EXPECT_EQ(Scale(1), 1);
+    At(1.2f);
+    stage.SetActive(true);
+    At(3.2f);
+    EXPECT_THAT(Xs(kids), ElementsAre(-30, 40, 110, 180));
+    EXPECT_EQ(Scale(3), 1);
+    squad.PlaySpreadAnimation();
+    At(5.3f);
+    EXPECT_THAT(Xs(kids), ElementsAre(-30, -10, 10, 30));
+    At(6.2f);
+    EXPECT_THAT(Xs(kids), ElementsAre(-30, 40, 110, 180)) << "looping again";
+    EXPECT_EQ(fifth->AnchoredPosition().x, 999);
+    EXPECT_EQ(squad.GetActiveObjectCount(), 4);
+}
+
+TEST_F(Effects, ASquadWithNobodyShownDoesNotSpreadButIsReadyOnceSomeoneIs) {
+    for (const auto& kid : kids) kid->SetActive(false);
+    auto& squad = Add<DisplaySquadSetup>([](auto& self) { self.SetPlayOnWake(true); });
+    At(0.5f);
+    EXPECT_EQ(squad.GetActiveObjectCount(), 0);
+    kids[1]->SetActive(true);
+    kids[2]->SetActive(true);
+    squad.RefreshLayout();
+    squad.PlaySpreadAnimation();
+    At(1.1f);
+    EXPECT_THAT(Xs({kids[1], kids[2]}), ElementsAre(-10, 60));
 }
 
 TEST_F(Effects, CardsFanOutAndLoopAfterARest) {
@@ -465,6 +663,26 @@ TEST_F(Effects, ABubblePopsSettlesAndSaysSoOnce) {
     EXPECT_EQ(completions, 1);
 }
 
+// A second press starts the pop over from the resting pose; a stop puts the bubble back and never counts as an end.
+TEST_F(Effects, ABubblePressedAgainPopsAfreshAndAStopIsNoEnd) {
+    int completions = 0;
+    auto& bubble = Add<SpeechBubbleEmphasis>();
+    bubble.OnEmphasisComplete.Add(stage, [&] { ++completions; });
+    bubble.PlayEmphasis();
+    At(0.45f);
+    EXPECT_FLOAT_EQ(stage.Scale().x, 1.2f);
+    bubble.PlayEmphasis();
+    RunFrames();
+    EXPECT_LT(stage.Scale().x, 1.15f);
+    EXPECT_LT(stage.AnchoredPosition().y, 8);
+    At(0.7f);
+    bubble.StopEmphasis();
+    EXPECT_EQ(stage.Scale().x, 1);
+    EXPECT_EQ(stage.AnchoredPosition(), Vec2{});
+    At(3);
+    EXPECT_EQ(completions, 0);
+}
+
 TEST_F(Effects, TheValueBadgeGoesOnFromWhereItWasHidden) {
     Add<ValuePercentageAnimator>([&](auto& self) {
         self.percentText = kids[0];
@@ -557,6 +775,48 @@ TEST_F(Effects, TheCrossFadeStartsWithTheSecondObjectAndSkipsEmptyEntries) {
     EXPECT_NEAR(Alpha(0), 0.5f, 0.05);
     At(5);
     EXPECT_EQ(Shown({kids[0], kids[1]}), "#.");
+}
+
+// A lone object is both the one that leaves and the one that comes: it shows while it fades in and is hidden for the
+// rest of each round. With no time to display, the next cross-fade follows on the next frame.
+TEST_F(Effects, ALoneCrossFadedObjectShowsOnlyWhileItFadesIn) {
+    Add<SequentialObjectFader>([&](auto& self) { self.fadeObjects = {kids[0]}; });
+    for (auto [time, shown] : {std::pair{0.5f, "#"}, {1.5f, "."}, {2.9f, "."}, {3.5f, "#"}, {4.5f, "."}}) {
+        At(time);
+        EXPECT_EQ(Shown({kids[0]}), shown) << time;
+    }
+}
+
+TEST_F(Effects, CrossFadesWithNoTimeToDisplayFollowOnTheNextFrame) {
+    Add<SequentialObjectFader>([&](auto& self) {
+        self.fadeObjects = {kids[0], kids[1]};
+        self.displayDuration = 0.5f;
+    });
+    At(1.06f);
+    EXPECT_EQ(Shown({kids[0], kids[1]}), "##") << "entry 0 comes in as entry 1 leaves";
+    EXPECT_LT(Alpha(0), 0.1f);
+    At(2.05f);
+    EXPECT_EQ(Shown({kids[0], kids[1]}), "##");
+    EXPECT_GT(Alpha(0), 0.9f);
+    EXPECT_LT(Alpha(1), 0.1f);
+}
+
+// Once revealed, a figure switches between its animations by weight, each looping until the next pick. Weights that
+// come to nothing draw the first of them.
+TEST_F(Effects, ARevealedFigureWhoseWeightsComeToNothingTakesTheFirstAnimation) {
+    static const SkeletonData rig{.name = "rig",
+                                  .clips = {{.name = "idle", .length = 1}, {.name = "cheer", .length = 1}}};
+    const Ref<SkeletonGraphic> figure = kids[0]->AddChild().Add<SkeletonGraphic>();
+    figure->SetData(&rig);
+    Add<FadeInEffect>([&](auto& self) {
+        self.itemsToFadeIn = {{kids[0]}};
+        self.animationProbabilities = {{"cheer", 0}, {"idle", 0}};
+    });
+    for (const float time : {1.2f, 3.5f}) {
+        At(time);
+        EXPECT_TRUE(figure->IsPlaying("cheer")) << time;
+        EXPECT_TRUE(figure->IsLooping()) << time;
+    }
 }
 
 TEST_F(Effects, StagedRevealsTakeTheirItemsInTurn) {
@@ -812,6 +1072,27 @@ TEST_F(EffectsInGame, TheLevelUpPopupStampsItsPartsInTurnAndClosesByItself) {
     EXPECT_EQ(Text("AccountLevelUpUIController/value#2"), "8");
     Wait(0.7);
     EXPECT_FALSE(IsOpen("AccountLevelUpUIController"));
+}
+
+// The hero package stays built between visits. Each time it is opened, the four heroes on its bundle step apart and
+// back again and go on doing so, however the last visit left them.
+TEST_F(EffectsInGame, TheHeroBundlesSquadStepsApartOnEveryVisit) {
+    StartAt({1, 4});
+    Wait(1);
+    OpenScreen("HeroPackageUIController");
+    const Nodes squad = scene::Find<DisplaySquadSetup>()->GetNode().Children();
+    Wait(1.2);
+    EXPECT_THAT(Xs(squad), ElementsAre(-84, -20, 44, 108)) << "apart on the first visit";
+    Back();
+    Wait(1);
+    OpenScreen("HeroPackageUIController");
+    double now = 0;
+    for (auto [time, xs, story] : {std::tuple{0.65, std::vector{-84, -20, 44, 108}, "apart again"},
+                                   {3.0, {-84, -28, 28, 84}, "back for a rest"},
+                                   {4.8, {-84, -20, 44, 108}, "and apart once more"}}) {
+        Wait(time - std::exchange(now, time));
+        EXPECT_EQ(Xs(squad), xs) << story;
+    }
 }
 
 TEST_F(EffectsInGame, ThePackageIconStepsItsUnitsAlongTheLine) {

@@ -31,7 +31,7 @@ void AddUnlockLabel(Box stage) {
 }
 
 /// Four heroes shoulder to shoulder, who step apart now and then.
-void AddSquad(Box parent) {
+Ref<DisplaySquadSetup> AddSquad(Box parent) {
     auto row = parent.Group().Size(290, 120);
     for (const auto hero : std::span(kHeroes).first(4))
         row.Icon(ItemSpriteContainer::Instance()->heroImageIconDict[hero], 136).Over(kCenter);
@@ -41,6 +41,7 @@ void AddSquad(Box parent) {
     squad.SetPlayOnWake(true);
     squad.SetLoop(true);
     squad.SetLoopInterval(2);
+    return squad;
 }
 
 }  // namespace
@@ -82,7 +83,7 @@ HeroPackageUIController& HeroPackageUIController::Build(Node& parent) {
 
     auto bundle = body.Row(8).Height(160).OnCard(Hue::Orange).Pad({16, 6, 150, 18}).Tappable("bundle");
     self.specialOfferButton = bundle;
-    AddSquad(bundle);
+    self.bundleSquad = AddSquad(bundle);
     auto lines = bundle.Column(0).Grow();
     lines.Text("ui_hero_all_buy_title", kHeading).FontSize(48);
     lines.Text("ui_hero_all_buy_sub_discription", kSmall);

@@ -7,6 +7,7 @@
 #include "data/roster/HeroDataArchive.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "support/collections/Lists.h"
+#include "ui/effects/showcase/DisplaySquadSetup.h"
 #include "ui/lobby/offer_icons/IconScrollView.h"
 #include "ui/progression/heroes/HeroInfoUIController_New.h"
 #include "ui/progression/roster/UnitHeroUIController.h"
@@ -139,6 +140,8 @@ void HeroPackageUIController::SetOnUI(bool, Action onClosed) {
     OnClosed = std::move(onClosed);
     PlayerDataArchive::Instance()->ResetHeroPackageNotiTime();
     offers::Icons()->heroPackageIcon->RefreshUI();
+    bundleSquad->StopAnimation();
+    bundleSquad->PlaySpreadAnimation();
 
     const auto* onSale = FindIf(tabs, [](const auto& tab) { return !IsSoldOut(tab->heroType); });
     Select((onSale ? *onSale : tabs.front())->heroType);

@@ -6,6 +6,7 @@
 namespace bf {
 
 class ColorChangeController;
+class DisplaySquadSetup;
 class RewardRow;
 class SkeletonGraphic;
 class ValueMark;
@@ -90,6 +91,8 @@ private:
     Ref<RewardRow> rewardRow;
     Ref<Node> soldOutObject;
     Ref<Button> previewButton, buyButton, specialOfferButton;
+    /// Its loop ends whenever the package is closed, so each visit starts it again.
+    Ref<DisplaySquadSetup> bundleSquad;
 };
 
 }  // namespace bf

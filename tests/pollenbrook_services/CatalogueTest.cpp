@@ -462,6 +462,24 @@ TEST_F(Catalogue, AnActivityRequestWithAnEmptyIdIsRefusedForItsFirstEmptyIdAlone
     EXPECT_THAT(server.TakeRequests(), IsEmpty());
 }
 
+// The owner's states arrive keyed by board name: a board that the server lists without a state stays among them, in no
+// known phase, and an answer without boards, or with none, gives none.
+TEST_F(Catalogue, EveryBoardThatTheOwnersStatesNameStaysAmongThem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"a":{"state":2,"participate":true,"name":"a"},"b":null})",
+         R"({"a":{"state":2,"participate":true,"name":"a"},"b":{"state":0}})"},
+        {"{}", "{}"},
+        {"null", "{}"},
+        {"", "{}"},
+    };
+    for (const auto& [answer, states] : cases) {
+        server.Answer({Ok(answer)});
+        EXPECT_EQ(Serialize(ListLeaderboardStatesAsync(client, session).Get()->States, {.LeaveOutAbsent = true}),
+                  states)
+            << answer;
+    }
+}
+
 TEST_F(Catalogue, AChangedLetterChangesOnlyItsOwnHashAndTheLists) {
     server.Answer({Ok(R"([{"id":"1"},{"id":"2"}])"), Ok(R"([{"id":"1"},{"id":"2","read":true}])"), Ok("[]")});
     const auto before = FetchLettersAsync(client, session, 1, {}).Get(),

@@ -1,8 +1,12 @@
+#include <span>
+
 #include "ServicesTest.h"
 #include "pollenbrook_services/gameserver/GameServerMethodExecutor.h"
+#include "pollenbrook_services/requests/Authentication.h"
 #include "pollenbrook_services/requests/Channels.h"
 #include "pollenbrook_services/requests/Configuration.h"
 #include "pollenbrook_services/requests/LiveContent.h"
+#include "pollenbrook_services/requests/Resources.h"
 #include "pollenbrook_services/requests/Users.h"
 #include "support/record/Json.h"
 #include "support/text/Strings.h"
@@ -71,6 +75,20 @@ const std::string kCenter =
 
 class Catalogue : public ServicesTest {
 protected:
+    /// Each call is refused with its message, naming its value, and nothing is sent.
+    void ExpectRefused(std::span<const std::tuple<Act, const char*, const char*>> cases) {
+        for (const auto& [act, message, property] : cases) {
+            try {
+                act();
+                ADD_FAILURE() << message;
+            } catch (const ArgumentException& refusal) {
+                EXPECT_STREQ(refusal.what(), message);
+                EXPECT_EQ(refusal.Parameter, property) << message;
+            }
+        }
+        EXPECT_THAT(server.TakeRequests(), IsEmpty());
+    }
+
     void Check(const std::vector<Row>& rows, const std::string& authorization) {
         for (const Row& row : rows) {
             SCOPED_TRACE(row.request);
@@ -298,6 +316,16 @@ TEST_F(Catalogue, EveryRequestGoesOutAsDeclaredAndItsReplyIsRead) {
              R"({"b":{"state":"Pause","participate":true,"name":"b"}})",
              R"({"b":{"state":5,"participate":true,"name":"b"}})"},
             {SENDS(JoinLeaderboardAsync(c, s, "b", R"({"x": 1})")), "POST ~/leaderboards/b/join", R"({"x": 1})"},
+            {SENDS(JoinLeaderboardAsync(c, s, "a/b", {})), "POST ~/leaderboards/a%2Fb/join"},
+            {SENDS(
+                 GameServerMethodExecutor::Instance().ListLeaderboardRecordsAsync(c, s, "b", Strings{}, 5, 0, {}, {})),
+             "GET /v2/leaderboard/b?expiry=5&limit=0"},
+            {SENDS(GameServerMethodExecutor::Instance().ListLeaderboardRecordsAsync(c, s, "b", Strings{"c", "a", "b"},
+                                                                                    {}, 1, {}, {})),
+             "GET /v2/leaderboard/b?owner_ids=c&owner_ids=a&owner_ids=b&limit=1"},
+            {SENDS(c.WriteLeaderboardRecordAsync(s, "b", 980, 0, R"({"m":1})", LeaderboardRecordUpdateType::SET)),
+             "POST /v2/leaderboard/b", R"({"operator":"SET","metadata":"{\"m\":1}","score":"980","subscore":"0"})",
+             kRecord},
 
             {GIVES(FetchLettersAsync(c, s, std::vector{1, 2}, true), r->Letters.at(0).TrackingPayload()),
              "GET ~/mails/list?versions=1&versions=2&force_locale=true", "", R"([{"extra":{"id":"i","uid":"u"}}])",
@@ -311,6 +339,10 @@ TEST_F(Catalogue, EveryRequestGoesOutAsDeclaredAndItsReplyIsRead) {
              R"("1970-01-01T01:00:00Z")"},
             {GIVES(FetchOffersAsync(c, s, 3, "A"), r->Offers.at(0).Duration().TotalMinutes()),
              "GET ~/offers/generate?version=3&deviceId=dev&abGroup=A", "", R"([{"duration":90}])", "1.5"},
+            {GIVES(FetchEventsAsync(c, s, {}, {}), r->Hash), "GET ~/events/generate", "", "[]",
+             R"("d751713988987e9331980363e24189ce")"},
+            {SENDS(FetchOffersAsync(c, s, std::vector{3, 4}, "A")),
+             "GET ~/offers/generate?version=3&version=4&deviceId=dev&abGroup=A", "", "[]"},
             {SENDS(ResetUserEventsAsync(c, s)), "DELETE ~/user_events"},
             {SENDS(ResetDevOffersAsync(c, s)), "GET ~/offers/reset"},
 
@@ -450,16 +482,134 @@ TEST_F(Catalogue, AnActivityRequestWithAnEmptyIdIsRefusedForItsFirstEmptyIdAlone
         {SENDS(GetActivityQuestsAsync(client, session, "")), "ActivityId cannot be null or empty.", "ActivityId"},
         {SENDS(ResetActivityQuestsAsync(client, session, "")), "ActivityId cannot be null or empty.", "ActivityId"},
     };
-    for (const auto& [act, message, property] : cases) {
-        try {
-            act();
-            ADD_FAILURE() << message;
-        } catch (const ArgumentException& refusal) {
-            EXPECT_STREQ(refusal.what(), message);
-            EXPECT_EQ(refusal.Parameter, property) << message;
-        }
+    ExpectRefused(cases);
+}
+
+// The owner's states arrive keyed by board name: a board that the server lists without a state stays among them, in no
+// known phase, and an answer without boards, or with none, gives none.
+TEST_F(Catalogue, EveryBoardThatTheOwnersStatesNameStaysAmongThem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"a":{"state":2,"participate":true,"name":"a"},"b":null})",
+         R"({"a":{"state":2,"participate":true,"name":"a"},"b":{"state":0}})"},
+        {"{}", "{}"},
+        {"null", "{}"},
+        {"", "{}"},
+    };
+    for (const auto& [answer, states] : cases) {
+        server.Answer({Ok(answer)});
+        EXPECT_EQ(Serialize(ListLeaderboardStatesAsync(client, session).Get()->States, {.LeaveOutAbsent = true}),
+                  states)
+            << answer;
     }
-    EXPECT_THAT(server.TakeRequests(), IsEmpty());
+}
+
+// Each refusal names the first value missing, in the order that the request checks them; a fulfilment's amount is
+// checked only once its ids are there, and the state of a board without a name names no value at all.
+TEST_F(Catalogue, ABoardGiveawayOrFulfilmentRequestIsRefusedForItsFirstMissingValue) {
+    auto& executor = GameServerMethodExecutor::Instance();
+    const std::tuple<Act, const char*, const char*> cases[] = {
+        {SENDS(GetLeaderboardStateAsync(client, session, "")), "LeaderboardName", ""},
+        {SENDS(JoinLeaderboardAsync(client, session, "", "{}")), "LeaderboardName is missing.", "LeaderboardName"},
+        {SENDS(client.ListLeaderboardRecordsAroundOwnerAsync(session, "", "", 0, 1, {})), "LeaderboardId is missing.",
+         "LeaderboardId"},
+        {SENDS(client.ListLeaderboardRecordsAroundOwnerAsync(session, "b", "", 0, 1, {})), "UserId is missing.",
+         "UserId"},
+        {SENDS(executor.ListLeaderboardRecordsAsync(client, session, "", {}, {}, 1, {}, {})),
+         "LeaderboardId is missing.", "LeaderboardId"},
+        {SENDS(ListLeaderboardLastRotationRecordsAsync(client, session, "", 1, {})), "LeaderboardId is missing.",
+         "LeaderboardId"},
+        {SENDS(client.WriteLeaderboardRecordAsync(session, "", 1, 0, {}, LeaderboardRecordUpdateType::BEST)),
+         "LeaderboardId is missing.", "LeaderboardId"},
+        {SENDS(ClaimGiveawayAsync(client, session, "g", "", "")), "MessageId is missing.", "MessageId"},
+        {SENDS(ClaimGiveawayAsync(client, session, "g", "m", {})), "UserId is missing.", "UserId"},
+        {SENDS(CreateResourceRequestAsync(client, session, Text{}, "")), "ChannelId is missing.", "ChannelId"},
+        {SENDS(CreateResourceRequestAsync(client, session, "c", "")), "ItemKey is missing.", "ItemKey"},
+        {SENDS(Send(client, {}, FulfillResourceReqRequest{session, {"", "", 0, ""}}).response), "ChannelId is missing.",
+         "ChannelId"},
+        {SENDS(Send(client, {}, FulfillResourceReqRequest{session, {"c", {}, 0, ""}}).response), "ItemKey is missing.",
+         "ItemKey"},
+        {SENDS(Send(client, {}, FulfillResourceReqRequest{session, {"c", "i", 0, ""}}).response),
+         "RecipientUserId is missing.", "RecipientUserId"},
+        {SENDS(Send(client, {}, FulfillResourceReqRequest{session, {"c", "i", 0, "u"}}).response), "Amount", ""},
+        {SENDS(Send(client, {}, GenerateEventsRequest{session}).response), "Versions is missing.", "Versions"},
+        {SENDS(Send(client, {}, GenerateOffersRequest{session}).response), "Versions is missing.", "Versions"},
+        {SENDS(ForceLinkAsync(client, session, "n", "")), "ServiceID is missing.", "ServiceID"},
+    };
+    ExpectRefused(cases);
+}
+
+// A sign-in through Facebook Instant Games has no call of the client's own, so its records are sent as they stand; a
+// logout without its token still says that it bears one.
+TEST_F(Catalogue, SignInRecordsWithoutAClientCallGoOutAsDeclared) {
+    const FacebookInstantGameAuthInfo instant{"SECRET", TextMap{{"k", "v"}}};
+    Send(client, {}, AuthenticateRequest{{}, instant, {}, false}).response.Get();
+    Send(client, {}, LinkRequest{session, instant}).response.Get();
+    Send(client, {}, UnlinkRequest{session, FacebookInstantGameAuthInfo{"SECRET"}}).response.Get();
+    Send(client, {}, LogoutRequest{{}, {"", "SECRET"}}).response.Get();
+    EXPECT_THAT(Mapped(server.TakeRequests(),
+                       [](const TestServer::Request& seen) {
+                           return seen.Method + " " + seen.Target + " " + seen.Content + " " +
+                                  seen.GetCustomHeader("Authorization").value_or("");
+                       }),
+                ElementsAre("POST /v2/account/authenticate/facebookinstantgame?create=false "
+                            R"({"signed_player_info":"SECRET","vars":{"k":"v"}} Basic U0VDUkVULWtleTo=)",
+                            "POST /v2/account/link/facebookinstantgame "
+                            R"({"signed_player_info":"SECRET","vars":{"k":"v"}} Bearer )" +
+                                Token(),
+                            "POST /v2/account/unlink/facebookinstantgame "
+                            R"({"signed_player_info":"SECRET"} Bearer )" +
+                                Token(),
+                            R"(POST /v2/session/logout {"refresh_token":"SECRET","token":""} Bearer)"));
+}
+
+// The fingerprint of a listing is that of its entries written with every member, in their order, absent ones as null
+// and times as seconds since 1970, each entry still holding the fingerprint that the answer gave it; the entries then
+// get fingerprints of their own.
+TEST_F(Catalogue, AnEventOrOfferListingIsFingerprintedWhole) {
+    const std::string event =
+        R"({"Hash":null,"id":"e","event_id":null,"started_at":0,"expire_at":null,"event_type":null,"version":0,"custom_data":{"a":1},"ab_group":null})";
+    const std::string offer =
+        R"({"Hash":"old","id":"o","uniqueId":null,"start":null,"expireAt":null,"duration":90,"priority":null,"offerType":null,"version":0,"productId":null,"discountProductId":null,"discountValue":null,"extra":null,"loot":null,"customData":null,"abGroup":null,"tags":["t"]})";
+    server.Answer({Ok(R"([{"id":"e","started_at":"0","custom_data":{"a":1}}])"),
+                   Ok(R"([{"id":"o","hash":"old","duration":90,"tags":["t"]}])")});
+
+    const auto events = FetchEventsAsync(client, session, {1}, {}).Get();
+    EXPECT_EQ(events->Hash, PBSUtil::CalculateHash("[" + event + "]"));
+    EXPECT_EQ(events->Events.at(0).Hash, PBSUtil::CalculateHash(event));
+    EXPECT_EQ(events->Events.at(0).StartAt, DateTime(1970, 1, 1, 0, 0, 0, DateTime::Zone::Utc));
+    const auto offers = FetchOffersAsync(client, session, 1, {}).Get();
+    EXPECT_EQ(offers->Hash, PBSUtil::CalculateHash("[" + offer + "]"));
+    EXPECT_EQ(offers->Offers.at(0).Hash, PBSUtil::CalculateHash(offer));
+    EXPECT_THAT(*offers->Offers.at(0).Hash, testing::MatchesRegex("[0-9a-f]{32}"));
+}
+
+// A time that is not whole seconds since 1970 fails the whole listing, rather than leaving one entry without it.
+TEST_F(Catalogue, AnEventOrOfferTimeBeforeTheEpochOrOfPartSecondsFailsItsListing) {
+    for (const char* time : {"-1", R"("-5")", "1.5", "1e3", R"("soon")", "true", "[]"}) {
+        server.Answer(
+            {Ok(std::string(R"([{"started_at":)") + time + "}]"), Ok(std::string(R"([{"expireAt":)") + time + "}]")});
+        EXPECT_THROW(FetchEventsAsync(client, session, {1}, {}).Get(), JsonException) << time;
+        EXPECT_THROW(FetchOffersAsync(client, session, 1, {}).Get(), JsonException) << time;
+    }
+}
+
+// The parts of a group's listing that lack their details are dropped, and the rest keep their order; the player's
+// own request without details, or none at all, is no request.
+TEST_F(Catalogue, ListingsKeepOnlyWhatHasItsDetails) {
+    server.Answer({Ok(R"([{"message_id":"1","metadata":{}},{"message_id":"2"},{"message_id":"3","metadata":{}}])"),
+                   Ok(R"([{"userId":"1","metadata":{}},{"userId":"2"},{"userId":"3","metadata":{}}])")});
+    EXPECT_THAT(Mapped(GetGroupGiveawaysAsync(client, session, "g").Get()->Giveaways,
+                       [](const GiveawayData& giveaway) { return *giveaway.MessageId; }),
+                ElementsAre("1", "3"));
+    EXPECT_THAT(Mapped(GetGroupResourceRequestsAsync(client, session, "g").Get()->RequestList,
+                       [](const ResourceRequestData& request) { return *request.UserId; }),
+                ElementsAre("1", "3"));
+    for (const char* answer : {R"({"messageId":"m","userId":"u"})", "null", ""}) {
+        server.Answer({Ok(answer)});
+        EXPECT_TRUE(CreateResourceRequestAsync(client, session, "c", "i").Get()->IsEmpty) << answer;
+    }
+    server.Answer({Ok("null")});
+    EXPECT_THROW(GetGroupGiveawaysAsync(client, session, "g").Get(), JsonException);
 }
 
 TEST_F(Catalogue, AChangedLetterChangesOnlyItsOwnHashAndTheLists) {

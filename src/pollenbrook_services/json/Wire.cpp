@@ -115,5 +115,14 @@ JsonValue Build(const std::function<void(Json&)>& write) {
     return JsonValue(json);
 }
 
+Strings NullMembers(const Json& json) {
+    Strings names;
+    if (!json.is_object()) return names;
+    for (const auto& [name, member] : json.get_ref<const Json::object_t&>()) {
+        if (member.is_null()) names.push_back(name);
+    }
+    return names;
+}
+
 }  // namespace wire
 }  // namespace pollenbrook

@@ -85,6 +85,8 @@ std::vector<WireField> Named(std::vector<WireField> fields, const Strings& names
 void ReadRecord(const Json& json, const std::vector<WireField>& fields, const JsonSerializerSettings& settings);
 void WriteRecord(Json& json, const std::vector<WireField>& fields, const JsonSerializerSettings& settings);
 JsonValue Build(const std::function<void(Json&)>& write);
+/// The names of an object's members that are null.
+Strings NullMembers(const Json& json);
 
 template <class T>
 void Read(const Json& json, T& value, const JsonSerializerSettings& settings) {
@@ -101,6 +103,10 @@ void Read(const Json& json, T& value, const JsonSerializerSettings& settings) {
         ForEachElement(json, [&](const Json& element) { Read(element, value.emplace_back(), settings); });
     } else if constexpr (Map<T>) {
         ForEachEntry(json, [&](const std::string& key, const Json& entry) { Read(entry, value[key], settings); });
+        // A record that the server left null keeps its key, holding nothing.
+        if constexpr (Record<typename T::mapped_type>) {
+            for (const std::string& key : NullMembers(json)) value[key];
+        }
     } else {
         bf::ReadJson(json, value);
     }

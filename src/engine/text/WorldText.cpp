@@ -2,7 +2,16 @@
 
 namespace bf {
 
+Rect WorldText::Bounds() {
+    const Rect& art = LaidOut().Bounds();
+    return {art.min / kArtUnitsPerWorldUnit, art.max / kArtUnitsPerWorldUnit};
+}
+
 void WorldText::Draw(Painter& painter, const Affine& world) {
+    LaidOut().Draw(painter, world * Affine::From({}, 0, Vec2{1, 1} / kArtUnitsPerWorldUnit), look);
+}
+
+const TextLayout& WorldText::LaidOut() {
     TextFormat wanted = format;
     wanted.wrap = false;
     wanted.minSize = 0;
@@ -13,7 +22,7 @@ void WorldText::Draw(Painter& painter, const Affine& world) {
         laidOutFormat = wanted;
         laidOutFonts = Fonts::Generation();
     }
-    layout.Draw(painter, world * Affine::From({}, 0, Vec2{1, 1} / kArtUnitsPerWorldUnit), look);
+    return layout;
 }
 
 }  // namespace bf

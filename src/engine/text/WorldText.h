@@ -13,9 +13,13 @@ public:
     TextFormat format;
     TextLook look{.outline = TextLook::kOutline, .shadow = TextLook::kShadow};
 
+    /// What its lines take, in the node's space, in world units.
+    Rect Bounds();
     void Draw(Painter& painter, const Affine& world) override;
 
 private:
+    const TextLayout& LaidOut();
+
     TextLayout layout;
     std::string laidOutText;
     TextFormat laidOutFormat;

@@ -1,26 +1,51 @@
+#include "battle/combat/effects/FxManager.h"
 #include "battle/flow/BattleTest.h"
 #include "battle/units/field/Battlefield.h"
+#include "core/gauges/VitalGaugeController.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonRenderer.h"
+#include "engine/text/WorldText.h"
+#include "engine/ui/Canvas.h"
 
 namespace bf {
 namespace {
 
+Rect Enclosing(const Rect& a, const Rect& b) {
+    return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+            {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
 /// Where the pictures of a fortress lie in the world, as far as they are shown.
 Rect PictureOf(const Fortress& fortress) {
-    Rect picture;
-    bool first = true;
+    std::optional<Rect> picture;
     for (const auto& art : fortress.GetNode().GetAllInChildren<SkeletonRenderer>()) {
         if (!art->Data()) continue;
         const Rect bounds = art->GetNode().WorldTransform().Bounds(art->Data()->Bounds());
-        picture = first ? bounds
-                        : Rect{{std::min(picture.min.x, bounds.min.x), std::min(picture.min.y, bounds.min.y)},
-                               {std::max(picture.max.x, bounds.max.x), std::max(picture.max.y, bounds.max.y)}};
-        first = false;
+        picture = picture ? Enclosing(*picture, bounds) : bounds;
     }
-    return picture;
+    return picture.value_or(Rect{});
+}
+
+/// In screen points.
+Rect WorldOnScreen(const Rect& world) {
+    return {Camera::Main()->WorldToScreen(world.min), Camera::Main()->WorldToScreen(world.max)};
+}
+
+/// What the pictures and texts shown under this node take on the screen, in screen points.
+std::optional<Rect> MarksOf(const Node& node) {
+    std::optional<Rect> marks;
+    const auto add = [&](const Node& at, const Rect& bounds) {
+        const Rect shown = WorldOnScreen(at.WorldTransform().Bounds(bounds));
+        marks = marks ? Enclosing(*marks, shown) : shown;
+    };
+    for (const auto& sprite : node.GetAllInChildren<SpriteRenderer>()) add(sprite->GetNode(), sprite->Bounds());
+    for (const auto& text : node.GetAllInChildren<WorldText>()) {
+        if (!text->text.empty()) add(text->GetNode(), text->Bounds());
+    }
+    return marks;
 }
 
 bool Holds(const Rect& outer, const Rect& inner) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
@@ -44,6 +69,68 @@ TEST_F(BattlefieldView, BothFortressesAndTheLaneStayWholeAtEveryShapeOfWindow) {
         }
         EXPECT_TRUE(Holds(seen, lane)) << where;
     }
+}
+
+/// The HUD's bands along the top and the bottom of the screen, whose widgets stay clear of the field.
+constexpr const char* kTopBand[] = {"pause", "title", "speed", "experience", "experience/icon", "experience/gains"};
+constexpr const char* kBottomBand[] = {"army", "hero", "skills"};
+
+// In a window of any shape, the fortresses' bars with their numbers and marks, and the numbers that hits raise over
+// them, stay below the widgets along the top of the screen, and the lane above those along its bottom; a portrait
+// window shows the field as it always has.
+TEST_F(BattlefieldView, TheFortressesBarsAndTheLaneStandClearOfTheHudAtEveryShapeOfWindow) {
+    StartAt({.chapter = 2, .stage = 10, .ownsEverything = true});
+    StartBare(Normal(2, 10));
+    Wait(6);  // past the opening zoom
+    const auto band = [](const char* name) {
+        const Ref<Node> widget = Hud().GetNode().Find(fmt::format("bgImage/{}", name));
+        EXPECT_TRUE(widget) << name;
+        return widget && widget->IsActiveInHierarchy()
+                   ? std::optional<Rect>{{Canvas::WorldToScreen(widget->WorldRect().min),
+                                          Canvas::WorldToScreen(widget->WorldRect().max)}}
+                   : std::nullopt;
+    };
+    const Rect lane = Rect::Around(field::kLaneCenter, {2 * field::kBarricadeX, 2 * field::kLaneHalfHeight});
+    std::vector<std::pair<int, int>> shapes(std::begin(kWindowShapes), std::end(kWindowShapes));
+    shapes.insert(shapes.end(), {{400, 1400}, {1024, 768}, {1280, 720}, {1600, 600}, {2560, 1080}});
+    for (const auto& [width, height] : shapes) {
+        Screen::FitToWindow(width, height);
+        Frames(2);
+        const std::string where = fmt::format("at {}x{}", width, height);
+        std::vector<std::pair<std::string, Rect>> marks;
+        for (const Ref<Fortress> fortress : {Mode().myFortress, Mode().enemyFortress}) {
+            const std::string& name = fortress->GetNode().name;
+            marks.emplace_back(name + "'s bar", *MarksOf(fortress->HpCont->GetNode()));
+            // A hit's number, at every height that it rises through.
+            fortress->PlayDamageFx(123456, Enums::DamageColor::Red);
+            std::optional<Rect> number;
+            for (int frame = 0; frame < 30; ++frame) {
+                Frames(1);
+                if (const auto now = MarksOf(FxManager::Instance()->GetNode()))
+                    number = number ? Enclosing(*number, *now) : *now;
+            }
+            marks.emplace_back(name + "'s hit", *number);
+        }
+        for (const auto& [mark, rect] : marks) {
+            for (const char* name : kTopBand) {
+                if (const auto widget = band(name)) {
+                    EXPECT_FALSE(rect.Overlaps(*widget))
+                        << where << ": " << mark << " reaches " << rect.max.y << ", " << name << " " << widget->min.y;
+                }
+            }
+        }
+        if (width * 16 <= height * 9) {
+            EXPECT_NEAR(Camera::Main()->DrawnView().max.x, field::kFieldHalfWidth, 0.01f)
+                << where << ": a phone's window shows the field from wall to wall";
+        }
+        const Rect laneShown = WorldOnScreen(lane);
+        for (const char* name : kBottomBand) {
+            if (const auto widget = band(name)) {
+                EXPECT_FALSE(laneShown.Overlaps(*widget)) << where << ": the lane and " << name;
+            }
+        }
+    }
+    Screen::FitToWindow(DriverOptions{}.width, DriverOptions{}.height);
 }
 
 }  // namespace

@@ -29,6 +29,12 @@ constexpr float kArmyBarHeight = kBannerRoom + 262;
 constexpr float kActionsY = kArmyBarHeight + 44;
 constexpr float kActionSize = 132;
 constexpr float kHeroSize = 196;
+constexpr float kExpBarTop = 196 + kUnderCounters;
+constexpr float kExpBarHeight = 56;
+constexpr float kLevelStarSize = 128;
+constexpr float kLevelStarLift = 4;
+static_assert(kExpBarTop + (kExpBarHeight - kLevelStarSize) / 2 - kLevelStarLift + kLevelStarSize ==
+              MainBattleUIController::kTopBandDepth);
 constexpr Color kCooldownShade = kInk.WithAlpha(0.55f);
 
 /// Darkens a button, less and less as its cooldown runs.
@@ -74,12 +80,12 @@ struct BattleHudLayout {
     }
 
     void ExperienceBar() const {
-        GaugeBox bar = screen.Gauge(Hue::Green, MainBattleUIController::kExpBarWidth, 56)
+        GaugeBox bar = screen.Gauge(Hue::Green, MainBattleUIController::kExpBarWidth, kExpBarHeight)
                            .Name("experience")
-                           .At(kTop, {20, -196 - kUnderCounters});
+                           .At(kTop, {20, -kExpBarTop});
         self.needPointGauge = bar.fill;
         self.gaugeText = bar.value;
-        Box star = bar.Icon("kit/star", 128).Over(kLeft, {-22, 4});
+        Box star = bar.Icon("kit/star", kLevelStarSize).Over(kLeft, {-22, kLevelStarLift});
         self.choiceLevelText = star.Value("0", kHeading).Name("level").Over(kCenter, {0, -4});
         Box gains = bar.Group("gains").Size(120, 56).Over(kRight, {80, -16});
         for (int i = 0; i < 3; ++i) self.gainedExpFxList.push_back(GainFxController::Build(gains));

@@ -28,6 +28,9 @@ public:
     /// The widths of the bars when they are full.
     static constexpr float kExpBarWidth = 700;
     static constexpr float kBoostBarWidth = 70;
+    /// How far down from the screen's top the widgets along it reach, in canvas units: the experience bar's star is the
+    /// lowest of them, and the field's bars stand below it.
+    static constexpr float kTopBandDepth = 316;
 
     /// Builds the HUD and the popups that it opens.
     static MainBattleUIController& Build(Node& parent);

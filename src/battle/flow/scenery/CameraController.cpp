@@ -1,5 +1,8 @@
 #include "battle/flow/scenery/CameraController.h"
 
+#include <algorithm>
+
+#include "battle/flow/hud/MainBattleUIController.h"
 #include "battle/units/field/Battlefield.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -59,7 +62,11 @@ void CameraSizeToResolution::ChangeScreenRatio() {
     const float wideness = (window.Width() / window.Height() - MIN_RATIO) / (MAX_RATIO - MIN_RATIO);
     // Both fortresses stay whole at any shape: the size is half the screen's height, seen across the window's width.
     const float wholeField = field::kFieldHalfWidth * Screen::Height() / window.Width();
-    mainCam->orthographicSize = std::max(Lerp(MAX_SIZE, MIN_SIZE, Clamp01(wideness)), wholeField);
+    // The HUD's widgets along the top of the screen take the same share of its height at any shape; the view reaches
+    // far enough above the fortresses' bars to hold them, which takes more than the least size in a wide window.
+    const float topBand = 2 * MainBattleUIController::kTopBandDepth / Screen::Height();
+    const float clearOfTheHud = (field::kFortressMarksTop - field::kCameraPosition.y) / (1 - topBand);
+    mainCam->orthographicSize = std::max({Lerp(MAX_SIZE, MIN_SIZE, Clamp01(wideness)), wholeField, clearOfTheHud});
     CameraController::Instance()->SetOrthographicSize(mainCam->orthographicSize);
 }
 

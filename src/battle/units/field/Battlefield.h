@@ -14,6 +14,8 @@ inline constexpr Vec2 kLaneCenter{0, 2.2f};
 inline constexpr float kLaneHalfHeight = 1.3f;
 /// From the middle to a little beyond the outer wall of either fortress: the battle camera always shows this much.
 inline constexpr float kFieldHalfWidth = 5.05f;
+/// The highest that a fortress's bar and the numbers that hits raise over it reach.
+inline constexpr float kFortressMarksTop = 6.3f;
 /// The enemy's barricade; the player's is at its negative.
 inline constexpr float kBarricadeX = 3.3f;
 /// Where pooled units wait.

@@ -400,6 +400,15 @@ TEST_F(Catalogue, AddingOneUserToAGroupFailsWithTheServersWordsForThatUser) {
                             R"(/api/SECRETa/v1/groups/g/add {"user_ids":["b"]})"));
 }
 
+// A user whom the answer names with null in place of the server's words was not added either.
+TEST_F(Catalogue, AUserWhomTheAnswerNamesWithoutWordsWasNotAdded) {
+    server.Answer({Ok(R"({"b":null})")});
+    const auto added = AddGroupUsersExclusivelyAsync(client, session, "g", {"a", "b"}).Get();
+    EXPECT_TRUE(added->IsUserAdded("a"));
+    EXPECT_FALSE(added->IsUserAdded("b"));
+    EXPECT_THROW(AddGroupUserExclusivelyAsync(client, session, "g", "b").Get(), PBSException);
+}
+
 TEST_F(Catalogue, ClosingAResourceRequestRemovesItAndReadsWhatIsLeft) {
     EXPECT_TRUE(CloseResourceRequestAsync(client, session).Get()->IsEmpty);
     const auto seen = server.TakeRequests();

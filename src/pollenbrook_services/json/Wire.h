@@ -103,8 +103,10 @@ void Read(const Json& json, T& value, const JsonSerializerSettings& settings) {
         ForEachElement(json, [&](const Json& element) { Read(element, value.emplace_back(), settings); });
     } else if constexpr (Map<T>) {
         ForEachEntry(json, [&](const std::string& key, const Json& entry) { Read(entry, value[key], settings); });
-        // A record that the server left null keeps its key, holding nothing.
-        if constexpr (Record<typename T::mapped_type>) {
+        // A value that the server left null keeps its key, holding nothing; a number, flag or enumeration has no
+        // nothing to hold.
+        using Mapped = typename T::mapped_type;
+        if constexpr (!std::is_arithmetic_v<Mapped> && !std::is_enum_v<Mapped>) {
             for (const std::string& key : NullMembers(json)) value[key];
         }
     } else {

@@ -195,8 +195,11 @@ TEST_F(Sockets, TheEndOfAConnectionFailsEveryWaitingRequestFirst) {
     std::vector<Task<Channel::Acknowledgement>> waiting;
     TaskCompleter<bool> failedFirst;
     socket->Closed.Add([&, failedFirst](auto, auto&) {
-        std::lock_guard lock(mutex);
-        failedFirst.SetResult(std::ranges::all_of(waiting, [](auto& task) { return task.IsDone(); }));
+        std::unique_lock lock(mutex);
+        const bool allDone = std::ranges::all_of(waiting, [](auto& task) { return task.IsDone(); });
+        // The test may end, and its mutex with it, as soon as it has the answer.
+        lock.unlock();
+        failedFirst.SetResult(allDone);
     });
     {
         std::lock_guard lock(mutex);

@@ -215,6 +215,26 @@ TEST_F(Sockets, TheEndOfAConnectionFailsEveryWaitingRequestFirst) {
     EXPECT_THAT(heard, IsEmpty());
 }
 
+// However the server closes, the socket answers with a normal closure and no words of its own, and tells its
+// subscribers the server's code and words.
+TEST_F(Sockets, TheServersCloseIsAnsweredWithANormalClosure) {
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {1000, "bye", "1000bye"}, {1001, "going away", "1001going away"}, {4000, "", "4000"}, {0, "", "0"}};
+    for (const auto& [code, reason, told] : cases) {
+        std::promise<std::string> answered;
+        server.OnSocket(
+            [&, code = code, reason = reason](Peer& peer) { answered.set_value(peer.Close(reason, code)); });
+        closed = {};
+        const auto closing = NewSocket("127.0.0.1", server.Certificate());
+        Strings heard;
+        closing->ReceivedError.Add([&](auto error) { heard.push_back(MessageOf(error)); });
+        closing->ConnectAsync(*session).Get();
+        EXPECT_EQ(closed.Task().Get(), told);
+        EXPECT_EQ(answered.get_future().get(), "1000") << told;
+        EXPECT_THAT(heard, IsEmpty()) << told;
+    }
+}
+
 // A channel joined again replaces the first one, which hears no more; a channel left hears nothing at all.
 TEST_F(Sockets, OnlyTheLatestJoinOfAChannelHearsItsMessages) {
     const auto first = Join([](Peer& peer) {

@@ -400,6 +400,32 @@ TEST_F(Catalogue, AddingOneUserToAGroupFailsWithTheServersWordsForThatUser) {
                             R"(/api/SECRETa/v1/groups/g/add {"user_ids":["b"]})"));
 }
 
+// A user whom the answer names with null in place of the server's words was not added either.
+TEST_F(Catalogue, AUserWhomTheAnswerNamesWithoutWordsWasNotAdded) {
+    server.Answer({Ok(R"({"b":null})")});
+    const auto added = AddGroupUsersExclusivelyAsync(client, session, "g", {"a", "b"}).Get();
+    EXPECT_TRUE(added->IsUserAdded("a"));
+    EXPECT_FALSE(added->IsUserAdded("b"));
+    EXPECT_THROW(AddGroupUserExclusivelyAsync(client, session, "g", "b").Get(), PBSException);
+}
+
+// A list that arrives as an object, or a map as an array, is an answer of the wrong shape: the call fails with the
+// reader's error, and no object's members are taken for a list's elements.
+TEST_F(Catalogue, AListOrAMapOfTheWrongShapeFailsTheCall) {
+    const std::pair<Act, const char*> cases[] = {
+        {SENDS(GetBlockedUserIdsAsync(client, session)), R"({"0":"a"})"},
+        {SENDS(ListGroupsExAsync(client, session, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {})),
+         R"({"groups":{"0":{"id":"g"}}})"},
+        {SENDS(ListGroupUsersExAsync(client, session, "g", false, {}, 1, {})), R"({"group_users":{}})"},
+        {SENDS(ListLeaderboardStatesAsync(client, session)), R"([{"state":2}])"},
+        {SENDS(AddGroupUsersExclusivelyAsync(client, session, "g", {"a"})), R"(["full"])"},
+    };
+    for (const auto& [act, answer] : cases) {
+        server.Answer({Ok(answer)});
+        EXPECT_THAT(act, ThrowsMessage<JsonException>(HasSubstr("expected a"))) << answer;
+    }
+}
+
 TEST_F(Catalogue, ClosingAResourceRequestRemovesItAndReadsWhatIsLeft) {
     EXPECT_TRUE(CloseResourceRequestAsync(client, session).Get()->IsEmpty);
     const auto seen = server.TakeRequests();

@@ -195,8 +195,11 @@ TEST_F(Sockets, TheEndOfAConnectionFailsEveryWaitingRequestFirst) {
     std::vector<Task<Channel::Acknowledgement>> waiting;
     TaskCompleter<bool> failedFirst;
     socket->Closed.Add([&, failedFirst](auto, auto&) {
-        std::lock_guard lock(mutex);
-        failedFirst.SetResult(std::ranges::all_of(waiting, [](auto& task) { return task.IsDone(); }));
+        std::unique_lock lock(mutex);
+        const bool allDone = std::ranges::all_of(waiting, [](auto& task) { return task.IsDone(); });
+        // The test may end, and its mutex with it, as soon as it has the answer.
+        lock.unlock();
+        failedFirst.SetResult(allDone);
     });
     {
         std::lock_guard lock(mutex);
@@ -210,6 +213,26 @@ TEST_F(Sockets, TheEndOfAConnectionFailsEveryWaitingRequestFirst) {
                     ThrowsMessage<WebSocketException>("Connection closed while waiting for response"));
     }
     EXPECT_THAT(heard, IsEmpty());
+}
+
+// However the server closes, the socket answers with a normal closure and no words of its own, and tells its
+// subscribers the server's code and words.
+TEST_F(Sockets, TheServersCloseIsAnsweredWithANormalClosure) {
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {1000, "bye", "1000bye"}, {1001, "going away", "1001going away"}, {4000, "", "4000"}, {0, "", "0"}};
+    for (const auto& [code, reason, told] : cases) {
+        std::promise<std::string> answered;
+        server.OnSocket(
+            [&, code = code, reason = reason](Peer& peer) { answered.set_value(peer.Close(reason, code)); });
+        closed = {};
+        const auto closing = NewSocket("127.0.0.1", server.Certificate());
+        Strings heard;
+        closing->ReceivedError.Add([&](auto error) { heard.push_back(MessageOf(error)); });
+        closing->ConnectAsync(*session).Get();
+        EXPECT_EQ(closed.Task().Get(), told);
+        EXPECT_EQ(answered.get_future().get(), "1000") << told;
+        EXPECT_THAT(heard, IsEmpty()) << told;
+    }
 }
 
 // A channel joined again replaces the first one, which hears no more; a channel left hears nothing at all.

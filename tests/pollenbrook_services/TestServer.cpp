@@ -69,7 +69,11 @@ struct SocketPeer : Peer {
         for (const auto& fragment : fragments)
             stream.write_some(&fragment == &fragments.back(), asio::buffer(fragment));
     }
-    void Close(const std::string& reason) override { stream.close({beast::websocket::close_code::normal, reason}); }
+    std::string Close(const std::string& reason, int code) override {
+        stream.close({static_cast<beast::websocket::close_code>(code), reason});
+        const auto& answer = stream.reason();
+        return std::to_string(answer.code) + std::string(answer.reason.data(), answer.reason.size());
+    }
 
     beast::websocket::stream<TlsStream&> stream;
 };

@@ -14,7 +14,8 @@ public:
     /// Throws once the client has closed.
     virtual std::string Receive() = 0;
     virtual void Send(const Strings& fragments) = 0;
-    virtual void Close(const std::string& reason) = 0;
+    /// Closes with the code and reason, and gives the code and reason of the client's answer, as one text.
+    virtual std::string Close(const std::string& reason, int code = 1000) = 0;
 };
 
 /// A real HTTPS and WebSocket server on loopback, under a certificate made for the occasion.

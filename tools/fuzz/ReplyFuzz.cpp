@@ -55,6 +55,7 @@ const std::map<std::string, Kind> kKinds = {
     {"giveaway_update", kReply<pb::gameserver::ResourceGiveawayUpdate>},
     {"group_rating", kReply<pb::gameserver::GroupRatingUpdate>},
     {"group_users", kReply<pb::GetGroupUsersResult>},
+    {"group_users_not_added", kReply<pb::TextMap>},
     {"groups", kReply<pb::GetGroupsResult>},
     {"leaderboard", kReply<pb::Leaderboard>},
     {"leaderboard_records", kReply<pb::GetLeaderboardRecordsResult>},

@@ -124,5 +124,10 @@ Strings NullMembers(const Json& json) {
     return names;
 }
 
+void ExpectShape(const Json& json, bool list) {
+    if (list ? json.is_array() : json.is_object()) return;
+    throw JsonException(std::string("expected ") + (list ? "a list" : "a map") + ", found " + json.type_name());
+}
+
 }  // namespace wire
 }  // namespace pollenbrook

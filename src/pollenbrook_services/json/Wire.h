@@ -87,6 +87,8 @@ void WriteRecord(Json& json, const std::vector<WireField>& fields, const JsonSer
 JsonValue Build(const std::function<void(Json&)>& write);
 /// The names of an object's members that are null.
 Strings NullMembers(const Json& json);
+/// Throws `JsonException` unless the value is a JSON array (`list`) or object.
+void ExpectShape(const Json& json, bool list);
 
 template <class T>
 void Read(const Json& json, T& value, const JsonSerializerSettings& settings) {
@@ -100,11 +102,16 @@ void Read(const Json& json, T& value, const JsonSerializerSettings& settings) {
     } else if constexpr (Optional<T>) {
         Read(json, value.emplace(typename T::value_type{}), settings);
     } else if constexpr (bf::record_detail::List<T>) {
+        // A server's list is an array: an object in its place is a wrong answer, not the game's map of indices.
+        ExpectShape(json, true);
         ForEachElement(json, [&](const Json& element) { Read(element, value.emplace_back(), settings); });
     } else if constexpr (Map<T>) {
+        ExpectShape(json, false);
         ForEachEntry(json, [&](const std::string& key, const Json& entry) { Read(entry, value[key], settings); });
-        // A record that the server left null keeps its key, holding nothing.
-        if constexpr (Record<typename T::mapped_type>) {
+        // A value that the server left null keeps its key, holding nothing; a number, flag or enumeration has no
+        // nothing to hold.
+        using Mapped = typename T::mapped_type;
+        if constexpr (!std::is_arithmetic_v<Mapped> && !std::is_enum_v<Mapped>) {
             for (const std::string& key : NullMembers(json)) value[key];
         }
     } else {

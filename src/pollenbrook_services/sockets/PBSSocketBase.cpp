@@ -58,6 +58,9 @@ public:
         stream.set_option(websocket::stream_base::timeout{kHandshakeLimit, 2 * options.KeepAliveInterval, true});
         stream.read_message_max(0);  // bounded as it is received
         stream.auto_fragment(false);
+        stream.control_callback([this](websocket::frame_type kind, beast::string_view) {
+            if (kind == websocket::frame_type::close) AnswerClose();
+        });
         stream.next_layer().set_verify_callback(asio::ssl::host_name_verification(server.Host));
         SSL_ctrl(stream.next_layer().native_handle(), SSL_CTRL_SET_TLSEXT_HOSTNAME, TLSEXT_NAMETYPE_host_name,
                  this->server.Host.data());
@@ -183,12 +186,26 @@ private:
     }
 
     void EndReceiving(beast::error_code error) {
-        // Our own close handshake interrupts the receive, and finishes the connection when it is through.
+        // A close handshake, ours or the answer to the server's, ends the receive and finishes the connection when it
+        // is through.
         if (state != WebSocketState::Open) return;
-        const bool closedByServer =
-            error == websocket::error::closed || stream.reason().code != websocket::close_code::none;
-        if (!closedByServer) Report(Translate(error));
-        Finish(closedByServer ? WebSocketState::Closed : WebSocketState::Aborted);
+        Report(Translate(error));
+        Finish(WebSocketState::Aborted);
+    }
+
+    /// The server started the close: it is answered with a normal closure and no words, whatever its own code was,
+    /// and the connection finishes once the answer is through. Called as its close frame arrives, before the stream
+    /// would answer with the server's code itself.
+    void AnswerClose() {
+        // During our own close handshake the server's close frame is its answer.
+        if (state != WebSocketState::Open) return;
+        state = WebSocketState::CloseReceived;
+        stream.async_close(websocket::close_code::normal, [this, self = shared_from_this()](beast::error_code error) {
+            // The server may end the connection as soon as its close frame is out.
+            const bool failed = error && !IsCutOff(error);
+            if (failed) Report(Translate(error));
+            Finish(failed ? WebSocketState::Aborted : WebSocketState::Closed);
+        });
     }
 
     /// A subscriber that throws hears of that too, once; false when it throws again.

@@ -15,6 +15,7 @@
 #include <functional>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -1260,25 +1261,36 @@ TEST_F(HostilePlayer, ReadingALargeBoardAgainAndAgainIsLimitedByItsBytes) {
     const size_t boardBytes = watching.Send(read).dump().size();
     ASSERT_GT(boardBytes, 100'000u);
 
-    std::atomic<bool> reading = true;
-    std::atomic<size_t> answered = 0;
-    std::vector<std::thread> strangers;
-    const auto start = std::chrono::steady_clock::now();
-    for (int connection = 0; connection < 6; ++connection)
-        strangers.emplace_back([&] {
-            Socket stranger(narrow.Port(), "198.51.100.80");
-            while (reading) {
-                const json answer = stranger.Send(read);
-                if (answer.value("ok", false)) answered += answer.dump().size();
-            }
-        });
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    EXPECT_EQ(watching.Outcome({{"op", "read"}, {"path", "maintenance_live"}}), "ok");
-    reading = false;
-    for (std::thread& stranger : strangers) stranger.join();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    // Each connection's last answer may go beyond the share, which its next message then waits for.
-    EXPECT_LE(answered, kAddressBytes * (2 + seconds) + 6 * boardBytes) << "in " << seconds << " s";
+    // A stranger's connections each read it again and again, or each connects again before every read, which finds
+    // a fresh connection's share of answers but not a fresh address's.
+    const struct {
+        const char* reading;
+        const char* from;
+        bool connectingAgain;
+    } strangers[] = {{"on its connections", "198.51.100.80", false},
+                     {"connecting again for each read", "198.51.100.81", true}};
+    for (const auto& [reading, from, connectingAgain] : strangers) {
+        std::atomic<bool> going = true;
+        std::atomic<size_t> answered = 0;
+        std::vector<std::thread> connections;
+        const auto start = std::chrono::steady_clock::now();
+        for (int connection = 0; connection < 6; ++connection)
+            connections.emplace_back([&] {
+                std::optional<Socket> stranger;
+                while (going) {
+                    if (!stranger || connectingAgain) stranger.emplace(narrow.Port(), from);
+                    const json answer = stranger->Send(read);
+                    if (answer.value("ok", false)) answered += answer.dump().size();
+                }
+            });
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        EXPECT_EQ(watching.Outcome({{"op", "read"}, {"path", "maintenance_live"}}), "ok");
+        going = false;
+        for (std::thread& connection : connections) connection.join();
+        const double seconds = SecondsSince(start);
+        // Each connection's last answer may go beyond the share, which its next message then waits for.
+        EXPECT_LE(answered, kAddressBytes * (2 + seconds) + 6 * boardBytes) << reading << " in " << seconds << " s";
+    }
 }
 
 /// The most that the system lets a socket keep unread, as net.ipv4.tcp_rmem's last number says.

@@ -639,6 +639,37 @@ TEST_F(HostilePlayer, ABoardEntryIsNoLargerThanAGamesLargest) {
     EXPECT_EQ(kept.at("unit_2").size(), units.size()) << "the largest entry is kept";
 }
 
+/// A record is as large as what its rows hold, their names too: a player who wrote a tiny value under each of
+/// thousands of long paths would otherwise fill the database's disk under a record that counts a few kilobytes, and
+/// every player's saves would fail once it was full.
+TEST_F(HostilePlayer, ARecordOfLongNamesIsCountedByThem) {
+    constexpr size_t kRecordBytes = 2 * 1024 * 1024;
+    const std::string name(120, 'n');
+    std::vector<std::string> outcomes;
+    for (int request = 0; request < 6; ++request) {
+        json changes = json::array();
+        // 250 changes of 20 steps of 124 bytes each: about 620 KB of names a request.
+        for (int change = 0; change < 250; ++change) {
+            std::string path = fmt::format("{:04}{:04}", request, change);
+            for (int step = 1; step < 20; ++step)
+                path += "/" + name.substr(0, 116) + fmt::format("{:04}", step) + "aaaa";
+            changes.push_back(json::array({path, 1}));
+        }
+        outcomes.push_back(
+            mallory.socket.Outcome({{"op", "update"}, {"path", mallory.Record()}, {"changes", changes}}));
+    }
+    EXPECT_EQ(outcomes.front(), "ok");
+    EXPECT_NE(outcomes.back(), "ok") << "each request of long names was stored";
+    const std::string record = "/" + mallory.Record();
+    const size_t stored =
+        std::stoull(Admin("SELECT coalesce(sum(octet_length(path) + bytes), 0) FROM tree.nodes "
+                          "WHERE path = '" +
+                          record + "' OR path LIKE '" + record + "/%'"));
+    EXPECT_LE(stored, kRecordBytes);
+    // What was stored before the record was full reads as it was written.
+    EXPECT_EQ(mallory.socket.Outcome({{"op", "read"}, {"path", mallory.Record()}}), "ok");
+}
+
 TEST_F(HostilePlayer, OneAddressCannotTakeTheServersConnectionsOrMakeAccountsWithoutEnd) {
     std::vector<std::unique_ptr<Socket>> held;
     std::vector<std::string> outcomes;

@@ -89,8 +89,8 @@ bool Exchange::TakeToken(double burst) {
 }
 
 Clock::duration Exchange::Pace(size_t size) {
-    return std::max(
-        {bytes.Spend(static_cast<double>(size)), shared.hub.SpendBytes(address, size), answersPaidAt - Clock::now()});
+    return std::max({bytes.Spend(static_cast<double>(size)), shared.hub.SpendBytes(address, size),
+                     answersPaidAt - Clock::now(), shared.hub.AnswersOwed(address)});
 }
 
 void Exchange::Changed(const std::vector<std::string>& paths) {

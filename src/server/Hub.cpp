@@ -23,6 +23,11 @@ void Allowance::Refill() {
 std::chrono::steady_clock::duration Allowance::Spend(double bytes) {
     Refill();
     left -= bytes;
+    return Owed();
+}
+
+std::chrono::steady_clock::duration Allowance::Owed() {
+    Refill();
     if (left >= 0) return std::chrono::steady_clock::duration::zero();
     return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(-left / perSecond));
@@ -150,6 +155,12 @@ std::chrono::steady_clock::duration Hub::SpendBytes(const std::string& address, 
 std::chrono::steady_clock::duration Hub::SpendAnswerBytes(const std::string& address, size_t bytes) {
     std::lock_guard lock(mutex);
     return Spend(addressAnswerBytes, address, limits.addressAnswerBytesPerSecond, bytes);
+}
+
+std::chrono::steady_clock::duration Hub::AnswersOwed(const std::string& address) {
+    std::lock_guard lock(mutex);
+    const auto owed = addressAnswerBytes.find(address);
+    return owed == addressAnswerBytes.end() ? std::chrono::steady_clock::duration::zero() : owed->second.Owed();
 }
 
 bool Hub::EnterDevice(const std::string& user, std::weak_ptr<Member> member) {

@@ -23,6 +23,8 @@ public:
 
     /// Spends the bytes and answers how long the spender waits for them.
     std::chrono::steady_clock::duration Spend(double bytes);
+    /// How long until what was spent beyond the share is paid.
+    std::chrono::steady_clock::duration Owed();
     /// Spends one where one is left, and answers whether it was.
     bool Take();
     /// Whether one is left to spend.
@@ -109,6 +111,9 @@ public:
     std::chrono::steady_clock::duration SpendBytes(const std::string& address, size_t bytes);
     /// The same for the bytes of an answer, which the connection's next message waits for.
     std::chrono::steady_clock::duration SpendAnswerBytes(const std::string& address, size_t bytes);
+    /// How long the address's answers are not yet paid for: the next message of each of its connections waits so
+    /// long, also the first of a connection made since, so that connecting again for each large answer gains nothing.
+    std::chrono::steady_clock::duration AnswersOwed(const std::string& address);
     /// Takes one request of the address's share, which its connections spend together: as many at once and a second
     /// as its most connections may each ask, whether they are there at once or connect again one after another.
     /// Answers false when it is spent.

@@ -15,6 +15,7 @@
 #include <functional>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -636,6 +637,37 @@ TEST_F(HostilePlayer, ABoardEntryIsNoLargerThanAGamesLargest) {
     const json kept = alice.socket.Send({{"op", "read"}, {"path", entry}}).at("value");
     EXPECT_EQ(kept.at("nickname"), largest.at("nickname"));
     EXPECT_EQ(kept.at("unit_2").size(), units.size()) << "the largest entry is kept";
+}
+
+/// A record is as large as what its rows hold, their names too: a player who wrote a tiny value under each of
+/// thousands of long paths would otherwise fill the database's disk under a record that counts a few kilobytes, and
+/// every player's saves would fail once it was full.
+TEST_F(HostilePlayer, ARecordOfLongNamesIsCountedByThem) {
+    constexpr size_t kRecordBytes = 2 * 1024 * 1024;
+    const std::string name(120, 'n');
+    std::vector<std::string> outcomes;
+    for (int request = 0; request < 6; ++request) {
+        json changes = json::array();
+        // 250 changes of 20 steps of 124 bytes each: about 620 KB of names a request.
+        for (int change = 0; change < 250; ++change) {
+            std::string path = fmt::format("{:04}{:04}", request, change);
+            for (int step = 1; step < 20; ++step)
+                path += "/" + name.substr(0, 116) + fmt::format("{:04}", step) + "aaaa";
+            changes.push_back(json::array({path, 1}));
+        }
+        outcomes.push_back(
+            mallory.socket.Outcome({{"op", "update"}, {"path", mallory.Record()}, {"changes", changes}}));
+    }
+    EXPECT_EQ(outcomes.front(), "ok");
+    EXPECT_NE(outcomes.back(), "ok") << "each request of long names was stored";
+    const std::string record = "/" + mallory.Record();
+    const size_t stored =
+        std::stoull(Admin("SELECT coalesce(sum(octet_length(path) + bytes), 0) FROM tree.nodes "
+                          "WHERE path = '" +
+                          record + "' OR path LIKE '" + record + "/%'"));
+    EXPECT_LE(stored, kRecordBytes);
+    // What was stored before the record was full reads as it was written.
+    EXPECT_EQ(mallory.socket.Outcome({{"op", "read"}, {"path", mallory.Record()}}), "ok");
 }
 
 TEST_F(HostilePlayer, OneAddressCannotTakeTheServersConnectionsOrMakeAccountsWithoutEnd) {
@@ -1260,25 +1292,36 @@ TEST_F(HostilePlayer, ReadingALargeBoardAgainAndAgainIsLimitedByItsBytes) {
     const size_t boardBytes = watching.Send(read).dump().size();
     ASSERT_GT(boardBytes, 100'000u);
 
-    std::atomic<bool> reading = true;
-    std::atomic<size_t> answered = 0;
-    std::vector<std::thread> strangers;
-    const auto start = std::chrono::steady_clock::now();
-    for (int connection = 0; connection < 6; ++connection)
-        strangers.emplace_back([&] {
-            Socket stranger(narrow.Port(), "198.51.100.80");
-            while (reading) {
-                const json answer = stranger.Send(read);
-                if (answer.value("ok", false)) answered += answer.dump().size();
-            }
-        });
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    EXPECT_EQ(watching.Outcome({{"op", "read"}, {"path", "maintenance_live"}}), "ok");
-    reading = false;
-    for (std::thread& stranger : strangers) stranger.join();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    // Each connection's last answer may go beyond the share, which its next message then waits for.
-    EXPECT_LE(answered, kAddressBytes * (2 + seconds) + 6 * boardBytes) << "in " << seconds << " s";
+    // A stranger's connections each read it again and again, or each connects again before every read, which finds
+    // a fresh connection's share of answers but not a fresh address's.
+    const struct {
+        const char* reading;
+        const char* from;
+        bool connectingAgain;
+    } strangers[] = {{"on its connections", "198.51.100.80", false},
+                     {"connecting again for each read", "198.51.100.81", true}};
+    for (const auto& [reading, from, connectingAgain] : strangers) {
+        std::atomic<bool> going = true;
+        std::atomic<size_t> answered = 0;
+        std::vector<std::thread> connections;
+        const auto start = std::chrono::steady_clock::now();
+        for (int connection = 0; connection < 6; ++connection)
+            connections.emplace_back([&] {
+                std::optional<Socket> stranger;
+                while (going) {
+                    if (!stranger || connectingAgain) stranger.emplace(narrow.Port(), from);
+                    const json answer = stranger->Send(read);
+                    if (answer.value("ok", false)) answered += answer.dump().size();
+                }
+            });
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        EXPECT_EQ(watching.Outcome({{"op", "read"}, {"path", "maintenance_live"}}), "ok");
+        going = false;
+        for (std::thread& connection : connections) connection.join();
+        const double seconds = SecondsSince(start);
+        // Each connection's last answer may go beyond the share, which its next message then waits for.
+        EXPECT_LE(answered, kAddressBytes * (2 + seconds) + 6 * boardBytes) << reading << " in " << seconds << " s";
+    }
 }
 
 /// The most that the system lets a socket keep unread, as net.ipv4.tcp_rmem's last number says.

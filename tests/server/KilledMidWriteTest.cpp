@@ -247,5 +247,18 @@ TEST(KilledMidWrite, TheGameServerKilledAtRandomMomentsAmidWritesLosesNothingAck
     });
 }
 
+/// Both at once, as when their machine loses its power: a save that a game was told of is there once both are back.
+TEST(KilledMidWrite, TheGameServerAndTheDatabaseKilledTogetherLoseNothingAcknowledged) {
+    const auto cluster = test::TestServer::Own();
+    const test::TestServer::Database database = cluster->NewDatabase();
+    test::TestGameServer server(database, kManyPlayers);
+    PlayThroughCrashes(*cluster, database, server, 20, [&] {
+        server.Stop(SIGKILL);
+        cluster->Kill();
+        cluster->Start();
+        server.Start();
+    });
+}
+
 }  // namespace
 }  // namespace bf::platform

@@ -328,6 +328,72 @@ BENCHMARK(SavesAtFullSpeed)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
 
+/// Games (the first argument) saving one small key each at full speed, as `SavesAtFullSpeed`, on a disk whose every
+/// flush of the log takes so many milliseconds more (the second; PostgreSQL's `commit_delay` holds the log's flush
+/// that long with its lock, one at a time, as a slow disk does: at 20 ms, 50 flushes a second, the slowest of
+/// `pg_test_fsync`'s figures from a busy network disk), and beside them one game reading its own record every 20 ms:
+/// how long a read waits while the saves queue for the disk, against the same reads with nobody saving.
+void ReadsBesideSavesOnASlowDisk(benchmark::State& state) {
+    const int kGames = static_cast<int>(state.range(0));
+    const int flushMs = static_cast<int>(state.range(1));
+    constexpr auto kDuration = std::chrono::seconds(10);
+    for (auto _ : state) {
+        World world(1);
+        world.Query(fmt::format("ALTER DATABASE {} SET commit_delay = {}", world.database.name, flushMs * 1000));
+        world.Query(fmt::format("ALTER DATABASE {} SET commit_siblings = 0", world.database.name));
+        // Its pool's sessions take the database's settings as they connect.
+        world.servers[0]->Stop();
+        world.servers[0]->Start();
+        SignedUp reader(world.Url());
+        reader.Save({{"player", Json{{"saves", 0}}.dump()}}, 0);
+        const auto readFor = [&](Clock::time_point until) {
+            std::vector<double> reads;
+            while (Clock::now() < until) {
+                const auto start = Clock::now();
+                const auto read = Await([&](auto done) { reader.database.Read(reader.Record(), done); });
+                if (read.error) throw std::runtime_error("a read: " + *read.error);
+                reads.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+            std::ranges::sort(reads);
+            return reads;
+        };
+        const std::vector<double> alone = readFor(Clock::now() + std::chrono::seconds(3));
+        bench::GamesOnOneLoop games(world.Url(), kGames);
+        if (const auto failed = games.SignUpFailure()) return state.SkipWithError(failed->c_str());
+        const auto end = Clock::now() + kDuration;
+        std::vector<double> beside;
+        std::thread reading([&] {
+            // The saves are under way by then.
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            beside = readFor(end - std::chrono::seconds(1));
+        });
+        const Played played = Played(games.Play([&](int, int, Clock::time_point answered) {
+            return answered < end ? std::optional(answered) : std::nullopt;
+        }));
+        reading.join();
+        if (!played.Succeeded(state)) return;
+        const std::vector<double> saves = played.AllSorted();
+        state.counters["saves_per_second"] =
+            static_cast<double>(saves.size()) / std::chrono::duration<double>(kDuration).count();
+        state.counters["save_p50_ms"] = saves[saves.size() / 2];
+        state.counters["save_p99_ms"] = saves[saves.size() * 99 / 100];
+        state.counters["read_alone_p50_ms"] = alone[alone.size() / 2];
+        state.counters["read_alone_p99_ms"] = alone[alone.size() * 99 / 100];
+        state.counters["read_p50_ms"] = beside[beside.size() / 2];
+        state.counters["read_p99_ms"] = beside[beside.size() * 99 / 100];
+        state.counters["read_max_ms"] = beside.back();
+    }
+}
+BENCHMARK(ReadsBesideSavesOnASlowDisk)
+    ->ArgNames({"games", "flush_ms"})
+    ->Args({400, 0})
+    ->Args({400, 20})
+    ->Args({2000, 20})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+
 /// Games (the first argument) all connected to one game server at once, with a pool of so many connections (the
 /// second), each saving one small key every ten seconds from a moment of its own, three times.
 void ConnectedGames(benchmark::State& state) {

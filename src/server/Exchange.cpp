@@ -201,11 +201,13 @@ void Exchange::Take(const std::string& text) {
     // Every game of a week joins through the one node of its counts, which its join holds only while the database
     // runs it; the joins go before the saves, so that none waits behind them with the node free. So does the
     // transaction that ends the connection's turn, which the player's other games wait for; whatever else comes in a
-    // turn waits its place among the others' requests.
+    // turn waits its place among the others' requests. A read waits for no flush of the log, so it does not wait
+    // behind the saves that do.
     const bool endsTurn = op == "transact" && !turn.empty() && request.value("path", json()) == turn;
     Dispatch(step, op, std::move(request), acting,
              endsTurn       ? Precedence::Turn
              : op == "join" ? Precedence::Join
+             : op == "read" ? Precedence::Read
                             : Precedence::Normal);
 }
 
@@ -287,7 +289,10 @@ void Exchange::Dispatch(uint64_t step, const std::string& op, json request, cons
                   [self, held, acting](platform::PgConnection& database) {
                       return self->shared.requests.Run(database, *held, acting, self->address);
                   },
-                  std::move(answered), precedence != Precedence::Normal);
+                  std::move(answered),
+                  precedence == Precedence::Read     ? Pool::Lane::Read
+                  : precedence != Precedence::Normal ? Pool::Lane::Urgent
+                                                     : Pool::Lane::Normal);
     if (!posted) throw Refusal(protocol::kUnavailable, "the server is busy: try again");
 }
 

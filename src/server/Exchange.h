@@ -71,8 +71,9 @@ private:
     void Take(const std::string& text);
     void AwaitTurn(uint64_t step, const Json& request);
     /// What other games wait for goes before the saves in the database's pool: a week's join, and the requests of a
-    /// node's turn, which the address's share of the pool does not hold back.
-    enum class Precedence { Normal, Join, Turn };
+    /// node's turn, which the address's share of the pool does not hold back. A read goes before them too, since it
+    /// waits for no flush of the log.
+    enum class Precedence { Normal, Read, Join, Turn };
     /// Passes the request to the database's pool.
     void Dispatch(uint64_t step, const std::string& op, Json request, const Caller& acting,
                   Precedence precedence = Precedence::Normal);

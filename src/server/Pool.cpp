@@ -161,8 +161,9 @@ Pool::Pool(std::string databaseAddress, int connections, size_t waitingLimit, co
       requests(requests),
       savesTogether(static_cast<size_t>(std::max(1, savesTogether))),
       share(std::clamp(share, 1, std::max(1, connections - 1))) {
-    for (int index = 0; index <= connections; ++index)
-        threads.emplace_back([this, urgentOnly = index == connections] { Serve(urgentOnly); });
+    for (int index = 0; index < connections; ++index) threads.emplace_back([this] { Serve(Lane::Normal); });
+    threads.emplace_back([this] { Serve(Lane::Urgent); });
+    threads.emplace_back([this] { Serve(Lane::Read); });
     watching = std::thread([this] { Watch(); });
 }
 
@@ -173,6 +174,7 @@ Pool::~Pool() {
     }
     ready.notify_all();
     urgentReady.notify_all();
+    readReady.notify_all();
     for (std::thread& thread : threads) thread.join();
     {
         std::lock_guard lock(asking);
@@ -182,19 +184,19 @@ Pool::~Pool() {
     watching.join();
 }
 
-bool Pool::Post(const void* owner, std::optional<Holder> holder, Run run, Done done, bool urgent) {
-    return Queue({owner, std::move(holder), std::move(run), std::move(done), {}}, urgent);
+bool Pool::Post(const void* owner, std::optional<Holder> holder, Run run, Done done, Lane lane) {
+    return Queue({owner, std::move(holder), std::move(run), std::move(done), {}}, lane);
 }
 
 bool Pool::PostSave(const void* owner, Holder holder, Check check, Done done) {
-    return Queue({owner, std::move(holder), {}, std::move(done), std::move(check)}, false);
+    return Queue({owner, std::move(holder), {}, std::move(done), std::move(check)}, Lane::Normal);
 }
 
 void Pool::Withdraw(const void* owner) {
     // Let go of once the lock is given back: the last of a connection's requests may end the connection.
     std::vector<Work> dropped;
     std::lock_guard lock(mutex);
-    for (std::deque<Work>* from : {&urgentWaiting, &waiting})
+    for (std::deque<Work>* from : LanesFor(Lane::Normal))
         for (auto at = from->begin(); at != from->end();)
             if (at->owner == owner) {
                 dropped.push_back(std::move(*at));
@@ -204,14 +206,15 @@ void Pool::Withdraw(const void* owner) {
             }
 }
 
-bool Pool::Queue(Work work, bool urgent) {
+bool Pool::Queue(Work work, Lane lane) {
     {
         std::lock_guard lock(mutex);
-        if (waiting.size() + urgentWaiting.size() >= maxWaiting) return false;
-        (urgent ? urgentWaiting : waiting).push_back(std::move(work));
+        if (waiting.size() + urgentWaiting.size() + readsWaiting.size() >= maxWaiting) return false;
+        (lane == Lane::Urgent ? urgentWaiting : lane == Lane::Read ? readsWaiting : waiting).push_back(std::move(work));
     }
     ready.notify_one();
-    if (urgent) urgentReady.notify_one();
+    if (lane == Lane::Urgent) urgentReady.notify_one();
+    if (lane == Lane::Read) readReady.notify_one();
     return true;
 }
 
@@ -245,9 +248,14 @@ void Pool::Hold(const std::vector<Work>& taken, int connections) {
     hold(playersHolding, &Holder::user);
 }
 
-auto Pool::Next(bool onlyUrgent) -> std::optional<std::pair<std::deque<Work>*, Queued>> {
-    for (std::deque<Work>* from : {&urgentWaiting, &waiting}) {
-        if (onlyUrgent && from == &waiting) break;
+auto Pool::LanesFor(Lane only) -> std::vector<std::deque<Work>*> {
+    if (only == Lane::Urgent) return {&urgentWaiting};
+    if (only == Lane::Read) return {&readsWaiting};
+    return {&urgentWaiting, &readsWaiting, &waiting};
+}
+
+auto Pool::Next(Lane only) -> std::optional<std::pair<std::deque<Work>*, Queued>> {
+    for (std::deque<Work>* from : LanesFor(only)) {
         // Finishing, every request is served as it comes, so that none is left unanswered.
         const auto found =
             std::ranges::find_if(*from, [&](const Work& work) { return finishing || HasRoom(work, {}); });
@@ -270,15 +278,16 @@ void Pool::TakeSavesBeside(std::vector<Work>& taken) {
         }
 }
 
-void Pool::Serve(bool onlyUrgent) {
+void Pool::Serve(Lane only) {
     Connection connection;
     std::vector<Work> taken;
+    std::condition_variable& woken = only == Lane::Urgent ? urgentReady : only == Lane::Read ? readReady : ready;
     while (true) {
         taken.clear();
         {
             std::unique_lock lock(mutex);
             std::optional<std::pair<std::deque<Work>*, Queued>> next;
-            (onlyUrgent ? urgentReady : ready).wait(lock, [&] { return (next = Next(onlyUrgent)) || finishing; });
+            woken.wait(lock, [&] { return (next = Next(only)) || finishing; });
             if (!next) return;
             taken.push_back(std::move(*next->second));
             next->first->erase(next->second);
@@ -293,12 +302,13 @@ void Pool::Serve(bool onlyUrgent) {
         {
             std::lock_guard lock(mutex);
             Hold(taken, -1);
-            othersWait = !waiting.empty() || !urgentWaiting.empty();
+            othersWait = !waiting.empty() || !urgentWaiting.empty() || !readsWaiting.empty();
         }
         // What waited for this connection's holders to give it back may be another thread's to take.
         if (othersWait) {
             ready.notify_one();
             urgentReady.notify_one();
+            readReady.notify_one();
         }
     }
 }

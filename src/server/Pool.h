@@ -48,11 +48,14 @@ public:
          int share);
     ~Pool();
 
-    /// False, running nothing, when too many requests already wait. An urgent request goes before the others: one
-    /// that other games wait for, in a node's turn or a week's join. One connection more than asked for serves only
-    /// those, so that a week's joins never wait behind large saves. `owner` names the connection that asks, for
+    /// Where a request waits. An urgent one goes before the others: one that other games wait for, in a node's turn
+    /// or a week's join. A read goes next: it writes nothing, so it waits for no flush of the log, and on a disk slow
+    /// to flush the saves ahead of it would hold every connection for as long as their commits take. Two connections
+    /// more than asked for each serve only one of these, so that neither ever waits behind saves.
+    enum class Lane { Normal, Urgent, Read };
+    /// False, running nothing, when too many requests already wait. `owner` names the connection that asks, for
     /// `Withdraw`; none, for a request that must run whether or not its connection lasts.
-    bool Post(const void* owner, std::optional<Holder> holder, Run run, Done done, bool urgent = false);
+    bool Post(const void* owner, std::optional<Holder> holder, Run run, Done done, Lane lane = Lane::Normal);
     /// The same for a save, answered once it is on disk, like any other request; a save refused by the database fails
     /// alone, whatever other saves shared its transaction.
     bool PostSave(const void* owner, Holder holder, Check check, Done done);
@@ -73,10 +76,13 @@ private:
         Check check;
     };
     using Queued = std::deque<Work>::iterator;
-    void Serve(bool onlyUrgent);
-    bool Queue(Work work, bool urgent);
-    /// The first request waiting whose holders have room, urgent ones first, or none.
-    std::optional<std::pair<std::deque<Work>*, Queued>> Next(bool onlyUrgent);
+    /// Serves the requests of every lane where `only` is `Lane::Normal`, else of that lane alone.
+    void Serve(Lane only);
+    bool Queue(Work work, Lane lane);
+    /// The first request waiting whose holders have room, in the order of the lanes served, or none.
+    std::optional<std::pair<std::deque<Work>*, Queued>> Next(Lane only);
+    /// The waiting requests of each lane, in the order that a connection of the whole pool takes them.
+    std::vector<std::deque<Work>*> LanesFor(Lane only);
     /// Whether the work's holders may take a connection, besides the one that `taken` holds already for some of them.
     bool HasRoom(const Work& work, const std::vector<Work>& taken) const;
     /// Counts the connection that serves `taken` for each of its holders once, or gives it back.
@@ -106,12 +112,14 @@ private:
     const size_t savesTogether;
     const int share;
     std::mutex mutex;
-    /// Each request wakes one thread that may take it, rather than every thread of the pool: the thread that serves
-    /// only urgent requests waits apart.
+    /// Each request wakes one thread that may take it, rather than every thread of the pool: the threads that serve
+    /// only urgent requests, or only reads, wait apart.
     std::condition_variable ready;
     std::condition_variable urgentReady;
+    std::condition_variable readReady;
     std::deque<Work> waiting;
     std::deque<Work> urgentWaiting;
+    std::deque<Work> readsWaiting;
     /// The connections that requests of each address and each player hold; one that holds none is left out.
     std::map<std::string, int> addressesHolding;
     std::map<std::string, int> playersHolding;

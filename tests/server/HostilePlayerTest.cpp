@@ -1507,6 +1507,44 @@ TEST_F(HostilePlayer, OneAddressOrPlayerHoldsOnlyItsShareOfTheDatabase) {
     }
 }
 
+/// Saves that wait for the database, as on a disk slow to flush its log, hold every connection of the pool. A read
+/// waits for no flush: carol's, and her board's, are answered meanwhile, not after the saves. Before, they waited in
+/// the game server's queue until a save was done (at 50 flushes a second and 2,000 games saving, 360 ms for a read that
+/// took 1 ms alone).
+TEST_F(HostilePlayer, AReadIsAnsweredWhileSavesHoldEveryConnection) {
+    // Two connections of the pool, besides the one kept for turns and joins; each address holds one at most.
+    test::TestGameServer narrow{database, R"({"trusted_proxies": ["127.0.0.1"], "database_connections": 2})"};
+    Player carol{narrow.Port(), "203.0.113.7"};
+    ASSERT_EQ(carol.Write(carol.Record() + "/coins", 5), "ok");
+    std::vector<std::unique_ptr<Player>> savers;
+    for (int made = 0; made < 2; ++made)
+        savers.push_back(std::make_unique<Player>(narrow.Port(), fmt::format("198.51.100.{}", 30 + made)));
+    // Another write holds each saver's record, so that their saves hold the pool's connections.
+    platform::PgConnection writer(cluster.AdminAddress(database.name));
+    for (const auto& saver : savers) {
+        writer.Run("SELECT pg_advisory_lock(hashtextextended($1, 1967))", {saver->Record() + "/coins"});
+        saver->socket.Post(
+            {{"op", "update"}, {"path", saver->Record() + "/coins"}, {"changes", json::array({json::array({"", 1})})}});
+    }
+    ASSERT_EQ(AwaitLockWaits(2), 2) << "both saves wait in the database";
+
+    for (const std::string& path : {carol.Record() + "/coins", week + "/c_1"}) {
+        carol.socket.Post({{"op", "read"}, {"path", path}});
+        bool answered = false;
+        for (int tries = 0; tries < 500 && !(answered = carol.socket.HasArrived()); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(answered) << "the read of " << path << " waited for the saves";
+        if (answered) {
+            EXPECT_TRUE(carol.socket.Receive().value("ok", false)) << path;
+        }
+    }
+    EXPECT_EQ(LockWaits(), 2) << "a save was done meanwhile";
+
+    for (const auto& saver : savers)
+        writer.Run("SELECT pg_advisory_unlock(hashtextextended($1, 1967))", {saver->Record() + "/coins"});
+    for (const auto& saver : savers) EXPECT_TRUE(saver->socket.Receive().value("ok", false));
+}
+
 /// What a player's data folder holds opens no connection to the database, whatever role it is tried as.
 TEST_F(HostilePlayer, APlayersCredentialsOpenNoDatabaseConnection) {
     const std::string admin = cluster.AdminAddress(database.name);

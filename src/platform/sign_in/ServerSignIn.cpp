@@ -201,8 +201,11 @@ void ServerSignIn::DeleteUser(Callback done) {
         // The server's answer is whatever it sent; a failure's is the game's own note of how the call failed.
         if (!error) return Keep({}, done);
         // Refused as this user after the deletion had gone out on a connection lost before its answer, the deletion
-        // has gone through. Refused before that, the account has moved to another device, which plays it on.
-        if (answer.is_object() && answer.value("signed_out", false) && answer.value("answer_lost", false))
+        // has gone through; so it has where the world holds no such user at all, as after a deletion told as failed
+        // because the game server lost its database's connection as the deletion committed. Refused otherwise, the
+        // account has moved to another device, which plays it on.
+        if (answer.is_object() && answer.value("signed_out", false) &&
+            (answer.value("answer_lost", false) || server.UserUnknown()))
             return Keep({}, done);
         done(AuthFailure(AuthErrorCode::Network, *error));
     });

@@ -292,6 +292,48 @@ TEST(HostileServerSignIn, ADeletionIsTakenForDoneOnlyWhenTheServerRefusesTheDevi
     }
 }
 
+/// Makes the data folder's game one of the server's, signed in as a player without a linked account.
+void SignInAt(const ScratchFolder& folder, const test::ScriptedGameServer& server) {
+    WriteFileAtomically(folder / "settings.json", json{{"server_url", server.Url()}}.dump());
+    WriteFileAtomically(folder / "sign_in.json",
+                        json{{"user_id", "u_kept"}, {"providers", json::array()}, {"device_secret", "s"}}.dump());
+}
+
+/// The player deletes their account, and the game server answers that its database could not be reached: it lost the
+/// connection as the deletion committed, and the deletion has gone through all the same. The game tells of a failure,
+/// and the player asks again: the world now holds no such user, which tells that the deletion is done, and the device
+/// keeps no sign-in. Before, each try after failed as a network error, for good.
+TEST(HostileServerSignIn, ADeletionAskedAgainOfAUserThatTheWorldNoLongerHoldsIsDone) {
+    std::atomic<bool> deleted = false;
+    test::ScriptedGameServer server([&](const std::string& text) {
+        const json request = json::parse(text);
+        const auto refusal = [&](const char* error, const char* kind) {
+            return json{{"id", request.at("id")}, {"error", error}, {"kind", kind}};
+        };
+        if (request.at("op") == "delete_user")
+            return Reply{{(deleted.exchange(true) ? refusal("the device is not signed in as this user", "refused")
+                                                  : refusal("the database cannot be reached", "unavailable"))
+                              .dump()}};
+        if (request.at("op") == "hello" && request.contains("user") && deleted) {
+            json unknown = refusal("the world holds no such user", "refused");
+            unknown[server_protocol::kUnknownUser] = true;
+            return Reply{{unknown.dump()}};
+        }
+        return Honest(request);
+    });
+    ScratchFolder folder;
+    SignInAt(folder, server);
+    Platform platform({folder.path});
+    test::Answers<AuthResult> done;
+    platform.signIn->DeleteUser(done.Callback());
+    const AuthResult told = done.Next(kPatience);
+    ASSERT_FALSE(told.Succeeded()) << "as the server said";
+    platform.signIn->DeleteUser(done.Callback());
+    const AuthResult again = done.Next(kPatience);
+    EXPECT_TRUE(again.Succeeded()) << (again.errors.empty() ? "" : again.errors[0].message);
+    EXPECT_FALSE(platform.signIn->CurrentUser());
+}
+
 /// The player deletes their account, and the game server answers that it is done with fields of its own beside it,
 /// named as the game's own notes of a refused device are but of other types: the deletion is done, as the server
 /// said, and the device keeps no sign-in.
@@ -304,9 +346,7 @@ TEST(HostileServerSignIn, ADeletionAnsweredDoneWithStrangeFieldsBesideIsDone) {
     for (const json& fields : answers) {
         test::ScriptedGameServer server(AnsweringWith("delete_user", fields));
         ScratchFolder folder;
-        WriteFileAtomically(folder / "settings.json", json{{"server_url", server.Url()}}.dump());
-        WriteFileAtomically(folder / "sign_in.json",
-                            json{{"user_id", "u_kept"}, {"providers", json::array()}, {"device_secret", "s"}}.dump());
+        SignInAt(folder, server);
         Platform platform({folder.path});
         test::Answers<AuthResult> done;
         platform.signIn->DeleteUser(done.Callback());

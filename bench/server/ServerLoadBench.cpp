@@ -341,7 +341,7 @@ void ReadsBesideSavesOnASlowDisk(benchmark::State& state) {
         World world(1);
         world.Query(fmt::format("ALTER DATABASE {} SET commit_delay = {}", world.database.name, flushMs * 1000));
         world.Query(fmt::format("ALTER DATABASE {} SET commit_siblings = 0", world.database.name));
-        // Its pool's sessions take the database's settings as they connect.
+        // Its pool's connections take the database's settings as they connect.
         world.servers[0]->Stop();
         world.servers[0]->Start();
         SignedUp reader(world.Url());

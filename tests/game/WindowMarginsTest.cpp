@@ -1,9 +1,11 @@
 #include <set>
 
 #include "battle/flow/BattleTest.h"
+#include "core/popups/IntroAnimationUIController.h"
 #include "drive/openers/Openers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
 #include "ui/lobby/main_menu/MainMenuUIController.h"
 #include "ui/lobby/tutorial/TutorialUIController.h"
@@ -70,11 +72,13 @@ protected:
 
     /// Where this picture changes what the window shows over its margins: the rows above and below the screen, and the
     /// columns beside it.
-    std::pair<int, int> MarginsDrawnBy(Graphic& picture) {
+    std::pair<int, int> MarginsDrawnBy(Graphic& picture) { return MarginsDrawnBy(std::vector<Graphic*>{&picture}); }
+    std::pair<int, int> MarginsDrawnBy(const std::vector<Graphic*>& pictures) {
         const Bitmap drawn = Picture();
-        const float alpha = std::exchange(picture.color.a, 0.f);
+        std::vector<float> alphas;
+        for (Graphic* picture : pictures) alphas.push_back(std::exchange(picture->color.a, 0.f));
         const Bitmap undrawn = Picture();
-        picture.color.a = alpha;
+        for (size_t i = 0; i < pictures.size(); ++i) pictures[i]->color.a = alphas[i];
         const auto changed = [&](int x, int y) {
             for (int channel = 0; channel < 3; ++channel)
                 if (std::abs(drawn.At(x, y)[channel] - undrawn.At(x, y)[channel]) > 2) return true;
@@ -108,6 +112,41 @@ TEST_P(WindowMargins, AreFilledByTheIntrosTheLobbysAndTheBattlesScenery) {
     StartBattle(Normal(1, 6));
     PlayBattle(12);
     EXPECT_LT(PlainShareOfTheMargins(), 0.01) << "the battle at " << width << "x" << height;
+}
+
+// The black that the intro rises from and its two white flashes, the lightning's and the title's, fall on the whole
+// window, and not on a column or a band of the screen's size between bright margins; the title's logo, as it bounces in
+// from twice its size, stays once on the screen.
+TEST_P(WindowMargins, TheIntrosFadeAndFlashesCoverTheMarginsAndItsTitleStaysOnTheScreen) {
+    const auto [width, height] = GetParam();
+    const Rect screen = Screen::Viewport();
+    TapWhenReady("ConsentSheet/accept");
+    WaitForPanel("IntroAnimationUIController");
+    // All that the intro draws in front of its backdrop: the armies, the title and whatever veils them.
+    std::vector<Graphic*> front;
+    Graphic* title = nullptr;
+    for (const Ref<SkeletonGraphic> skeleton :
+         IntroAnimationUIController::Instance()->GetNode().GetAllInChildren<SkeletonGraphic>()) {
+        if (skeleton->GetNode().name == "intro") continue;
+        front.push_back(&*skeleton);
+        if (skeleton->GetNode().name == "intro_title") title = &*skeleton;
+    }
+    ASSERT_TRUE(title);
+    auto at = [&, played = 0.0](double moment) mutable {
+        Wait(moment - std::exchange(played, moment));
+        return fmt::format("{} s in, at {}x{}", moment, width, height);
+    };
+    // Its first fade, and each flash at its height.
+    for (const double moment : {0.1, 2.56, 7.12}) {
+        const std::string when = at(moment);
+        const auto [rows, columns] = MarginsDrawnBy(front);
+        EXPECT_GE(rows, 2 * static_cast<int>(screen.min.y)) << when;
+        EXPECT_GE(columns, 2 * static_cast<int>(screen.min.x)) << when;
+    }
+    for (const double moment : {7.3, 7.5}) {
+        const std::string when = at(moment);
+        EXPECT_EQ(MarginsDrawnBy(*title), std::pair(0, 0)) << when;
+    }
 }
 
 TEST_P(WindowMargins, TheArmysBackdropsCarryOnIntoTheMargins) {

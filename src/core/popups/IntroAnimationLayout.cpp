@@ -47,6 +47,9 @@ IntroAnimationUIController& IntroAnimationUIController::Build(Node& parent) {
         Animated(screen, cue.skeleton).Scale(kFigureScale).Add<IntroActor>(self.introSkeleton, cue.place);
     }
     Animated(screen, "intro_title").Add<IntroLayer>(self.introSkeleton);
+    auto veil = Animated(screen, "intro_veil");
+    veil.As<SkeletonGraphic>().bleed = true;
+    veil.Add<IntroLayer>(self.introSkeleton);
 
     auto skip = screen.Text("text_skip", kit::kHeading).Size(320, 130).At(kit::kBottomRight, {-kit::kMargin, 40});
     self.skipButton = skip.Tappable("skip");

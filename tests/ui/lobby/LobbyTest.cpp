@@ -670,20 +670,42 @@ TEST_F(Lobby, LeavingADefeatByADoubleTapStartsNoBattle) {
 class DefeatTipsAfterTheClockTurnedBack : public Lobby, public testing::WithParamInterface<ClockTurnedBack> {
 protected:
     DefeatTipsAfterTheClockTurnedBack() : Lobby({.now = GetParam().leaves}) {}
+
+    /// Loses a first time, which shows the tips, and leaves them.
+    void SeeTheTips() {
+        UseTimeZone(GetParam().zone);
+        StartAt({.chapter = 1, .stage = 4, .balances = {{ItemIndex::Energy, 100}}});
+        Lose();
+        TapWhenReady("DeathTipUIcontroller/exit");
+        ASSERT_TRUE(WaitUntil([] { return State() == GameState::Main; }));
+    }
+
+    static void TurnTheClockBack() {
+        if (GetParam().setBackHours > 0)
+            ServerTimeManager::Instance()->SetClock(calendar::Now().AddHours(-GetParam().setBackHours));
+    }
 };
 
 TEST_P(DefeatTipsAfterTheClockTurnedBack, ComeAgainSixMinutesOn) {
-    UseTimeZone(GetParam().zone);
-    StartAt({.chapter = 1, .stage = 4, .balances = {{ItemIndex::Energy, 100}}});
-    Lose();
-    TapWhenReady("DeathTipUIcontroller/exit");
-    ASSERT_TRUE(WaitUntil([] { return State() == GameState::Main; }));
-
+    SeeTheTips();
     Skip(7 * 60);
-    if (GetParam().setBackHours > 0)
-        ServerTimeManager::Instance()->SetClock(calendar::Now().AddHours(-GetParam().setBackHours));
+    TurnTheClockBack();
     Lose();
     EXPECT_TRUE(IsOpen("DeathTipUIcontroller"));
+}
+
+// Turned back between two defeats, the clock has not yet come to the last tips: they wait the six minutes that pass.
+TEST_P(DefeatTipsAfterTheClockTurnedBack, ComeNoSoonerAndNoLaterThanSixMinutesOn) {
+    SeeTheTips();
+    Skip(60);
+    TurnTheClockBack();
+    Lose();
+    EXPECT_FALSE(IsOpen("DeathTipUIcontroller")) << "a minute after the last tips";
+    ASSERT_TRUE(WaitUntil([] { return State() == GameState::Main; }));
+
+    Skip(5 * 60);
+    Lose();
+    EXPECT_TRUE(IsOpen("DeathTipUIcontroller")) << "six minutes after the last tips";
 }
 
 INSTANTIATE_TEST_SUITE_P(, DefeatTipsAfterTheClockTurnedBack, testing::ValuesIn(kClocksTurnedBack),

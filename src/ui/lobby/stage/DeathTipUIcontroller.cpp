@@ -1,5 +1,6 @@
 #include "ui/lobby/stage/DeathTipUIcontroller.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "battle/flow/GameManager.h"
@@ -15,6 +16,7 @@
 #include "data/stage/StageDataArchive.h"
 #include "data/time/Calendar.h"
 #include "data/trait/TraitDataArchive.h"
+#include "engine/time/Time.h"
 #include "ui/events/dungeons/DungeonOffer.h"
 #include "ui/lobby/bars/BottomTabUIController.h"
 #include "ui/lobby/bars/TopUIController.h"
@@ -79,15 +81,22 @@ void DeathTipUIcontroller::OnCreate() {
 
 bool DeathTipUIcontroller::SetOnUI(MainCallback onMain) {
     if (GameModeManager::Instance()->CurrentGameMode() != Enums::GameMode::NormalMode) return false;
-    if (calendar::IsWithin(LastTipShowTime, kGapBetweenTips)) return false;
+    if (!HasGapPassed()) return false;
     if (!StageDataArchive::Instance()->IsStageClear(DeathTipStage)) return false;
 
     TopUIController::Instance()->SetTopUI(TopUIController::TopState::AllOff);
     LastTipShowTime = calendar::Now();
+    lastTipRealSeconds = Time::RealElapsed();
     OnMain = std::move(onMain);
     PanelController::SetOnUI();
     RefreshBanner();
     return true;
+}
+
+bool DeathTipUIcontroller::HasGapPassed() const {
+    const double byTheClock = (calendar::Now() - LastTipShowTime).TotalSeconds();
+    const double inRealTime = Time::RealElapsed() - lastTipRealSeconds;
+    return std::max(byTheClock, inRealTime) >= kGapBetweenTips.TotalSeconds();
 }
 
 void DeathTipUIcontroller::CloseUI(bool isSkippedMain) {

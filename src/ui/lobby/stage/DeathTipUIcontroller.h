@@ -33,12 +33,16 @@ private:
     void FollowTip(void (*goToScreen)());
     void Retry();
     void PreviewSamurai();
+    /// Whether six minutes have passed since the last tips: by the clock, or by the real time that passed where the
+    /// clock was turned back since and has not yet come to them again.
+    bool HasGapPassed() const;
 
     Ref<DeathTipBanner> deathTipBanner;
     Ref<Button> unitTipButton, traitTipButton, heroTipButton;
     Ref<Button> retryButton, previewButton, exitButton;
 
-    DateTime LastTipShowTime;  ///< On the UTC clock.
+    DateTime LastTipShowTime;       ///< On the UTC clock.
+    double lastTipRealSeconds = 0;  ///< The engine's real time then.
     MainCallback OnMain;
 };
 

@@ -392,5 +392,15 @@ TEST(Session, ReadsAPayloadOfAnyLengthInTheWebsAlphabet) {
     }
 }
 
+// A payload that no base 64 text can be (a character too many for any byte, padding amid the text, a sign outside the
+// alphabet) is refused as such, rather than read as bytes that were never sent.
+TEST(Session, RefusesAPayloadThatIsNoBase64) {
+    for (const std::string payload : {"YWJjZ", "Y", "YW=j", "YW==YQ", "YWJj*A", "YW$J"}) {
+        const std::string token = "a." + payload + ".b";
+        EXPECT_THROW(Session::DecodeJwt(token), FormatException) << token;
+        EXPECT_THROW(Session(token, "", false), FormatException) << token;
+    }
+}
+
 }  // namespace
 }  // namespace pollenbrook

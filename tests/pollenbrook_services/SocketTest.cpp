@@ -261,6 +261,30 @@ TEST_F(Sockets, OnlyTheLatestJoinOfAChannelHearsItsMessages) {
     EXPECT_THAT(heard, ElementsAre("second: while joined"));
 }
 
+// A host that sets no keep-alive interval (zero, or the platform's infinite -1 ms) switches the pings off: the
+// connection stays open however quiet it is, and ends only when the server closes it.
+TEST_F(Sockets, WithoutAKeepAliveIntervalTheConnectionSendsNoPingsAndStaysOpen) {
+    for (const Duration interval : {0ms, -1ms}) {
+        server.OnSocket([](Peer& peer) {
+            EXPECT_EQ(peer.Receive(), R"({"channel_leave":{"channel_id":"c1"}})");
+            peer.Close("bye");
+        });
+        closed = {};
+        const auto quiet = std::make_shared<Socket>(
+            ServerCredentials{"http", "127.0.0.1", server.Port(), "SECRET-key"},
+            SocketAdapterOptions{.KeepAliveInterval = interval, .TrustedCertificates = server.Certificate()});
+        quiet->Closed.Add([closed = closed](std::optional<int> code, const Text& why) {
+            closed.SetResult(std::to_string(code.value_or(0)) + why.value_or(""));
+        });
+        Strings heard;
+        quiet->ReceivedError.Add([&](auto error) { heard.push_back(MessageOf(error)); });
+        quiet->ConnectAsync(*session).Get();
+        EXPECT_NO_THROW(quiet->SendRequestAsync(LeaveChatRequest{"c1"}).Get()) << interval.count();
+        EXPECT_EQ(closed.Task().Get(), "1000bye") << interval.count();
+        EXPECT_THAT(heard, IsEmpty()) << interval.count();
+    }
+}
+
 TEST(ChannelUpdates, EachCodeReachesItsEventWithItsContentRead) {
     gameserver::WebSocketChannelAdapter updates;
     Strings heard;

@@ -318,5 +318,25 @@ TEST(ChannelUpdates, EachCodeReachesItsEventWithItsContentRead) {
     EXPECT_THAT(heard, ElementsAre("Ann u7 2", "Ann u7 -", "Ann - -", "-5 1200", "false false", "10 ten", "12 twelve",
                                    "21 twenty-one", "-1 minus one"));
 }
+// A chat message reads its content when first asked, and keeps what it read: asked again it gives the same object,
+// asked for another type nothing. Content that does not read fails each time, as nothing was kept.
+TEST(ChannelUpdates, AChatMessageReadsItsContentOnceAndForOneTypeAlone) {
+    gameserver::WebSocketChannelAdapter updates;
+    std::vector<gameserver::ChatMessage> chats;
+    const auto keep = [&](const gameserver::ChatMessage& chat) { chats.push_back(chat); };
+    updates.ReceivedMessage.Add(keep);
+    updates.ReceivedMessageUpdate.Add(keep);
+    updates.ChannelMessageHandler({.Code = 0, .Content = R"({"a":"b"})"});
+    updates.ChannelMessageHandler({.Code = 1, .Content = "[1"});
+    ASSERT_EQ(chats.size(), 2u);
+
+    const auto read = chats[0].GetDeserializedMessage<TextMap>();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->at("a"), "b");
+    EXPECT_EQ(chats[0].GetDeserializedMessage<TextMap>(), read);
+    EXPECT_EQ(chats[0].GetDeserializedMessage<std::vector<int>>(), nullptr);
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_THROW(chats[1].GetDeserializedMessage<TextMap>(), JsonException) << attempt;
+}
 }  // namespace
 }  // namespace pollenbrook

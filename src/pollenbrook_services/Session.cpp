@@ -48,8 +48,9 @@ void Session::Refresh(std::string authToken, std::string refreshToken) {
     Username = *claims.Usn;
     UserId = *claims.Uid;
     if (!claims.Vrs || !(*claims.Vrs).is_object()) return;
+    // A null variable holds no text, as a null text does in any map that the server sends.
     for (const auto& [name, value] : (*claims.Vrs).items())
-        Vars[name] = value.is_string() ? value.get<std::string>() : value.dump();
+        Vars[name] = value.is_string() ? value.get<std::string>() : value.is_null() ? "" : value.dump();
 }
 
 std::string Session::DecodeJwt(std::string_view token) {

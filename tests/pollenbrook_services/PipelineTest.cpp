@@ -354,9 +354,12 @@ TEST(Services, AnAllZeroAdvertisingIdIsNoneAndNeedsNoWarning) {
     std::filesystem::remove_all(folder);
 }
 
+// A variable that the token leaves null holds no text, as a null text in any map of the server's; a refresh whose
+// token lacks a variable keeps the one from before.
 TEST(Session, ARefreshReplacesAllOrNothing) {
-    Session session(Token(R"({"exp":3600,"usn":"ann","uid":"u1","vrs":{"a":1,"b":"x"}})"), Token(), false);
-    EXPECT_EQ(session.Vars, (TextMap{{"a", "1"}, {"b", "x"}}));
+    Session session(Token(R"({"exp":3600,"usn":"ann","uid":"u1","vrs":{"a":1,"b":"x","n":null}})"), Token(), false);
+    const TextMap vars{{"a", "1"}, {"b", "x"}, {"n", ""}};
+    EXPECT_EQ(session.Vars, vars);
     const std::string other = Token(R"({"exp":7200,"usn":"bob","uid":"u2"})");
     for (const auto& [auth, refresh] :
          HeaderList{{"nodots", ""}, {"a.!!!!.c", ""}, {Token(R"({"exp":1})"), ""}, {other, Token("{}")}}) {
@@ -367,6 +370,7 @@ TEST(Session, ARefreshReplacesAllOrNothing) {
     session.Refresh(other, "");
     EXPECT_EQ(session.ExpireTime, DateTime(1970, 1, 1, 2));
     EXPECT_EQ(session.RefreshExpireTime, PBSConstants::Epoch);
+    EXPECT_EQ(session.Vars, vars);
 }
 
 // A token that runs out an hour after 1970 began is still good at the hour itself and expired a second later; with no
@@ -389,6 +393,16 @@ TEST(Session, ReadsAPayloadOfAnyLengthInTheWebsAlphabet) {
     for (const auto& [token, claims] : std::vector<std::pair<std::string, std::string>>{
              {"a.YWJjZA.b", "abcd"}, {"a.YWJjZGVm.b", "abcdef"}, {"a.YWJjZGU.b", "abcde"}, {"a.-_8.b", "\xfb\xff"}}) {
         EXPECT_EQ(Session::DecodeJwt(token), claims) << token;
+    }
+}
+
+// A payload that no base 64 text can be (a character too many for any byte, padding amid the text, a sign outside the
+// alphabet) is refused as such, rather than read as bytes that were never sent.
+TEST(Session, RefusesAPayloadThatIsNoBase64) {
+    for (const std::string payload : {"YWJjZ", "Y", "YW=j", "YW==YQ", "YWJj*A", "YW$J"}) {
+        const std::string token = "a." + payload + ".b";
+        EXPECT_THROW(Session::DecodeJwt(token), FormatException) << token;
+        EXPECT_THROW(Session(token, "", false), FormatException) << token;
     }
 }
 

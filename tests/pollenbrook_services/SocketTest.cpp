@@ -261,6 +261,30 @@ TEST_F(Sockets, OnlyTheLatestJoinOfAChannelHearsItsMessages) {
     EXPECT_THAT(heard, ElementsAre("second: while joined"));
 }
 
+// A host that sets no keep-alive interval (zero, or the platform's infinite -1 ms) switches the pings off: the
+// connection stays open however quiet it is, and ends only when the server closes it.
+TEST_F(Sockets, WithoutAKeepAliveIntervalTheConnectionSendsNoPingsAndStaysOpen) {
+    for (const Duration interval : {0ms, -1ms}) {
+        server.OnSocket([](Peer& peer) {
+            EXPECT_EQ(peer.Receive(), R"({"channel_leave":{"channel_id":"c1"}})");
+            peer.Close("bye");
+        });
+        closed = {};
+        const auto quiet = std::make_shared<Socket>(
+            ServerCredentials{"http", "127.0.0.1", server.Port(), "SECRET-key"},
+            SocketAdapterOptions{.KeepAliveInterval = interval, .TrustedCertificates = server.Certificate()});
+        quiet->Closed.Add([closed = closed](std::optional<int> code, const Text& why) {
+            closed.SetResult(std::to_string(code.value_or(0)) + why.value_or(""));
+        });
+        Strings heard;
+        quiet->ReceivedError.Add([&](auto error) { heard.push_back(MessageOf(error)); });
+        quiet->ConnectAsync(*session).Get();
+        EXPECT_NO_THROW(quiet->SendRequestAsync(LeaveChatRequest{"c1"}).Get()) << interval.count();
+        EXPECT_EQ(closed.Task().Get(), "1000bye") << interval.count();
+        EXPECT_THAT(heard, IsEmpty()) << interval.count();
+    }
+}
+
 TEST(ChannelUpdates, EachCodeReachesItsEventWithItsContentRead) {
     gameserver::WebSocketChannelAdapter updates;
     Strings heard;
@@ -293,6 +317,26 @@ TEST(ChannelUpdates, EachCodeReachesItsEventWithItsContentRead) {
     for (const auto& [code, content] : messages) updates.ChannelMessageHandler({.Code = code, .Content = content});
     EXPECT_THAT(heard, ElementsAre("Ann u7 2", "Ann u7 -", "Ann - -", "-5 1200", "false false", "10 ten", "12 twelve",
                                    "21 twenty-one", "-1 minus one"));
+}
+// A chat message reads its content when first asked, and keeps what it read: asked again it gives the same object,
+// asked for another type nothing. Content that does not read fails each time, as nothing was kept.
+TEST(ChannelUpdates, AChatMessageReadsItsContentOnceAndForOneTypeAlone) {
+    gameserver::WebSocketChannelAdapter updates;
+    std::vector<gameserver::ChatMessage> chats;
+    const auto keep = [&](const gameserver::ChatMessage& chat) { chats.push_back(chat); };
+    updates.ReceivedMessage.Add(keep);
+    updates.ReceivedMessageUpdate.Add(keep);
+    updates.ChannelMessageHandler({.Code = 0, .Content = R"({"a":"b"})"});
+    updates.ChannelMessageHandler({.Code = 1, .Content = "[1"});
+    ASSERT_EQ(chats.size(), 2u);
+
+    const auto read = chats[0].GetDeserializedMessage<TextMap>();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->at("a"), "b");
+    EXPECT_EQ(chats[0].GetDeserializedMessage<TextMap>(), read);
+    EXPECT_EQ(chats[0].GetDeserializedMessage<std::vector<int>>(), nullptr);
+    for (int attempt = 0; attempt < 2; ++attempt)
+        EXPECT_THROW(chats[1].GetDeserializedMessage<TextMap>(), JsonException) << attempt;
 }
 }  // namespace
 }  // namespace pollenbrook

@@ -36,6 +36,13 @@ bool IsCutOff(beast::error_code error) {
            error == asio::error::connection_reset || error == asio::error::broken_pipe;
 }
 
+/// A ping goes out after half the idle limit. An interval of zero or less, as the platform's infinite one, sends no
+/// pings and lets a quiet connection stay open.
+websocket::stream_base::timeout KeepAlive(Duration interval) {
+    const bool pings = interval > Duration::zero();
+    return {kHandshakeLimit, pings ? 2 * interval : websocket::stream_base::none(), pings};
+}
+
 }  // namespace
 
 /// One transport, from its first packet to its last. All but `state` belongs to the background thread.
@@ -54,8 +61,7 @@ public:
         stream.set_option(websocket::stream_base::decorator([headers](websocket::request_type& upgrade) {
             for (const auto& [name, value] : headers) upgrade.set(name, value);
         }));
-        // A ping goes out after half the idle limit.
-        stream.set_option(websocket::stream_base::timeout{kHandshakeLimit, 2 * options.KeepAliveInterval, true});
+        stream.set_option(KeepAlive(options.KeepAliveInterval));
         stream.read_message_max(0);  // bounded as it is received
         stream.auto_fragment(false);
         stream.control_callback([this](websocket::frame_type kind, beast::string_view) {

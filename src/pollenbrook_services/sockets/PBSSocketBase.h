@@ -9,6 +9,7 @@ enum class WebSocketState { None, Connecting, Open, CloseSent, CloseReceived, Cl
 enum class WebSocketMessageType { Text, Binary };
 
 struct SocketAdapterOptions {
+    /// Between pings; zero or less sends none.
     Duration KeepAliveInterval = std::chrono::seconds(20);
     /// A PEM file to trust in place of the system's authorities.
     std::string TrustedCertificates;

@@ -71,11 +71,16 @@ std::string EncodeBase64(std::string_view bytes) {
 }
 
 std::string DecodeBase64(std::string_view text) {
+    // Whole groups of four, padded at the end alone: anything else would be decoded into bytes that were never sent.
+    constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    const size_t padding = text.size() - (text.find_last_not_of('=') + 1);
+    const std::string_view digits = text.substr(0, text.size() - padding);
+    if (text.size() % 4 != 0 || padding > 2 || digits.find_first_not_of(kAlphabet) != std::string_view::npos)
+        throw FormatException("The text is not valid base 64.");
     std::string bytes(text.size(), '\0');
     const int length = EVP_DecodeBlock(Out(bytes), In(text), static_cast<int>(text.size()));
-    const int padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
-    if (length < padding) throw FormatException("The text is not valid base 64.");
-    bytes.resize(length - padding);
+    if (length < static_cast<int>(padding)) throw FormatException("The text is not valid base 64.");
+    bytes.resize(length - static_cast<int>(padding));
     return bytes;
 }
 

@@ -638,6 +638,27 @@ TEST_F(Catalogue, ListingsKeepOnlyWhatHasItsDetails) {
     EXPECT_THROW(GetGroupGiveawaysAsync(client, session, "g").Get(), JsonException);
 }
 
+// A value that the server leaves null in a map keeps its key whatever the map holds: a count reads as 0, a flag as
+// false, a text or record as none, as absent members do.
+TEST_F(Catalogue, ANullInAnyMapOfAnAnswerKeepsItsKey) {
+    server.Answer({Ok(R"({"users":[{"id":"u2","resource_request_help":{"x":null,"y":3}}]})")});
+    const auto users = client.GetUsersAsync(session, Strings{"u2"}, {}, {}).Get();
+    EXPECT_EQ(Serialize(users->Users->at(0).ResorceRequestHelpCount), R"({"x":0,"y":3})");
+
+    const auto read = [](const std::string& reply, auto kind) {
+        return Serialize(Deserialize<decltype(kind)>(reply), {.LeaveOutAbsent = true});
+    };
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {read(R"({"a":null,"b":-2})", std::map<std::string, int>()), R"({"a":0,"b":-2})", "counts"},
+        {read(R"({"a":null,"b":5000000000})", std::map<std::string, int64_t>()), R"({"a":0,"b":5000000000})", "longs"},
+        {read(R"({"a":null,"b":true})", std::map<std::string, bool>()), R"({"a":false,"b":true})", "flags"},
+        {read(R"({"a":null,"b":"x"})", TextMap()), R"({"a":"","b":"x"})", "texts"},
+        {read(R"({"a":null,"b":{"id":"c"}})", std::map<std::string, ChannelInfo>()), R"({"a":{},"b":{"id":"c"}})",
+         "records"},
+    };
+    for (const auto& [got, expected, kind] : cases) EXPECT_EQ(got, expected) << kind;
+}
+
 TEST_F(Catalogue, AChangedLetterChangesOnlyItsOwnHashAndTheLists) {
     server.Answer({Ok(R"([{"id":"1"},{"id":"2"}])"), Ok(R"([{"id":"1"},{"id":"2","read":true}])"), Ok("[]")});
     const auto before = FetchLettersAsync(client, session, 1, {}).Get(),

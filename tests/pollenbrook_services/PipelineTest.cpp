@@ -167,6 +167,17 @@ TEST_F(Pipeline, AnAttemptThatTimesOutIsRetried) {
     EXPECT_TRUE(GetServerInfoAsync(client, {RetryConfiguration{.BaseDelayMs = 1}}).Get());
 }
 
+// A client that sets no time limit (zero, or less as the platform's infinite one) waits for a slow reply, where each
+// attempt timed out at once.
+TEST_F(Pipeline, WithoutATimeLimitACallWaitsForASlowReply) {
+    server.Answer({Ok(R"({"version":"v"})")});
+    server.AnswerAfter(100ms);
+    for (const std::chrono::seconds limit : {0s, -1s}) {
+        client.Timeout = limit;
+        EXPECT_NO_THROW(GetServerInfoAsync(client).Get()) << limit.count();
+    }
+}
+
 // A call cancelled during its transfer or after a failed attempt sends nothing more: it waits out each backoff whole,
 // each attempt left fails at once with the cancellation, and the call ends once its attempts are used up.
 TEST_F(Pipeline, ACancelledCallSendsNothingMoreAndEndsOnceItsAttemptsAreUsedUp) {

@@ -285,6 +285,27 @@ TEST_F(Sockets, WithoutAKeepAliveIntervalTheConnectionSendsNoPingsAndStaysOpen) 
     }
 }
 
+// A host that sets no time limit (zero, or the platform's infinite -1 ms) waits as long as the server takes to open, to
+// answer and to close, where each of them failed at once for a timeout.
+TEST_F(Sockets, WithoutATimeLimitTheClientWaitsForASlowServer) {
+    socket->RequestTimeout = 0ms;
+    const auto channel = Join([](Peer& peer) {
+        for (const char* id : {"2", "3"}) {
+            peer.Receive();
+            std::this_thread::sleep_for(100ms);
+            peer.Send({fmt::format(R"({{"cid":"{}","channel_message_ack":{{"message_id":"m{}"}}}})", id, id)});
+        }
+        EXPECT_EQ(peer.Receive(), R"({"channel_leave":{"channel_id":"c1"}})");
+        peer.Receive();
+    });
+    EXPECT_EQ(channel->WriteMessageAsync("a").Get()->MessageId, "m2");
+    socket->RequestTimeout = -1ms;
+    EXPECT_EQ(channel->WriteMessageAsync("b").Get()->MessageId, "m3");
+    channel->LeaveAsync().Get();
+    socket->DisconnectAsync().Get();
+    EXPECT_EQ(closed.Task().Get(), "1000");
+}
+
 TEST(ChannelUpdates, EachCodeReachesItsEventWithItsContentRead) {
     gameserver::WebSocketChannelAdapter updates;
     Strings heard;

@@ -106,13 +106,14 @@ struct TestServer::Machinery {
         for (beast::flat_buffer buffer;;) {
             http::request<http::string_body> request;
             http::read(stream, buffer, request);
-            const auto [reply, script] = Note(request);
+            const auto [reply, script, pause] = Note(request);
             if (beast::websocket::is_upgrade(request) && script) {
                 SocketPeer peer(stream);
                 peer.stream.accept(request);
                 return script(peer);
             }
             if (reply.StatusCode == 0) continue;
+            std::this_thread::sleep_for(pause);
             http::response<http::string_body> response(http::int_to_status(reply.StatusCode), 11, reply.Content);
             for (const auto& [name, value] : reply.Headers) response.set(name, value);
             if (reply.StatusCode >= 200) response.prepare_payload();
@@ -120,14 +121,15 @@ struct TestServer::Machinery {
         }
     }
 
-    std::pair<HttpReply, std::function<void(Peer&)>> Note(const http::request<http::string_body>& request) {
+    std::tuple<HttpReply, std::function<void(Peer&)>, std::chrono::milliseconds> Note(
+        const http::request<http::string_body>& request) {
         std::lock_guard lock(mutex);
         Request& seen = requests.emplace_back(
             Request{{.Content = Gunzip(request.body())}, request.method_string(), request.target()});
         for (const auto& field : request) seen.Headers.emplace_back(field.name_string(), field.value());
         const HttpReply reply = replies.front();
         if (replies.size() > 1) replies.erase(replies.begin());
-        return {reply, socketScript};
+        return {reply, socketScript, pause};
     }
 
     asio::io_context context;
@@ -138,6 +140,7 @@ struct TestServer::Machinery {
     std::mutex mutex;
     std::vector<HttpReply> replies{{200}};
     std::function<void(Peer&)> socketScript;
+    std::chrono::milliseconds pause{};
     std::vector<Request> requests;
 
     std::vector<int> connections;
@@ -165,6 +168,11 @@ std::string TestServer::Certificate() const { return machinery->certificate; }
 void TestServer::Answer(std::vector<HttpReply> replies) {
     std::lock_guard lock(machinery->mutex);
     machinery->replies = std::move(replies);
+}
+
+void TestServer::AnswerAfter(std::chrono::milliseconds pause) {
+    std::lock_guard lock(machinery->mutex);
+    machinery->pause = pause;
 }
 
 void TestServer::OnSocket(std::function<void(Peer&)> script) {

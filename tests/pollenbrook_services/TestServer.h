@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 
 #include "pollenbrook_services/async/Task.h"
@@ -35,6 +36,8 @@ public:
 
     /// The replies to the next requests; the last one repeats. Status 0 never answers.
     void Answer(std::vector<HttpReply> replies);
+    /// How long each later reply keeps its client waiting.
+    void AnswerAfter(std::chrono::milliseconds pause);
     /// The script of each WebSocket connection, which is cut off when the script ends.
     void OnSocket(std::function<void(Peer&)> script);
     /// What has arrived since the last call.

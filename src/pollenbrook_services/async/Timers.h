@@ -18,12 +18,17 @@ using CancellationToken = std::stop_token;
 /// The library's background thread, which runs its timers and sockets.
 boost::asio::io_context& Background();
 
+/// A span of zero or less stands for the platform's infinite one (-1 ms): it sets no time limit and no interval.
+constexpr bool IsInfinite(Duration time) { return time <= Duration::zero(); }
+
 /// Completes after the time, or fails as cancelled as soon as the token is.
 Task<> Delay(Duration time, CancellationToken cancellation = {});
 
-/// Ends as the task does, or fails with a `TimeoutException` if the time passes first. The task itself goes on.
+/// Ends as the task does, or fails with a `TimeoutException` if the time passes first. The task itself goes on. An
+/// infinite time never passes.
 template <class T>
 Task<T> TimeoutAfter(const Task<T>& task, Duration time, std::string message = "The operation has timed out.") {
+    if (IsInfinite(time)) return task;
     TaskCompleter<T> first;
     std::stop_source timer;
     Delay(time, timer.get_token()).WhenDone([first, message](const Task<>&) {

@@ -38,7 +38,7 @@ public:
     pollenbrook::CancellationToken CancellationToken;
     /// None: one attempt.
     std::shared_ptr<IRetrySettings> RetrySettings;
-    /// Of one attempt.
+    /// Of one attempt; an infinite one sets no limit.
     Duration Timeout = std::chrono::seconds(15);
     std::shared_ptr<ISessionRefreshProvider> SessionRefreshProvider;
     HeaderList CustomHeaders;

@@ -23,7 +23,7 @@ public:
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
         Set(CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
-        Set(CURLOPT_TIMEOUT_MS, std::max<long>(timeout.count(), 1));
+        Set(CURLOPT_TIMEOUT_MS, IsInfinite(timeout) ? 0L : static_cast<long>(timeout.count()));  // 0: none
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_HEADERFUNCTION, &Transfer::OnHeaderLine);
         Set(CURLOPT_HEADERDATA, this);

@@ -108,12 +108,9 @@ void Read(const Json& json, T& value, const JsonSerializerSettings& settings) {
     } else if constexpr (Map<T>) {
         ExpectShape(json, false);
         ForEachEntry(json, [&](const std::string& key, const Json& entry) { Read(entry, value[key], settings); });
-        // A value that the server left null keeps its key, holding nothing; a number, flag or enumeration has no
-        // nothing to hold.
-        using Mapped = typename T::mapped_type;
-        if constexpr (!std::is_arithmetic_v<Mapped> && !std::is_enum_v<Mapped>) {
-            for (const std::string& key : NullMembers(json)) value[key];
-        }
+        // A value that the server left null keeps its key, holding what an absent member holds: nothing, or 0 or
+        // false.
+        for (const std::string& key : NullMembers(json)) value[key];
     } else {
         bf::ReadJson(json, value);
     }

@@ -29,7 +29,7 @@ public:
         }
     }
 
-    /// Bounds connecting, disconnecting, a send without a reply and the wait for a reply.
+    /// Bounds connecting, disconnecting, a send without a reply and the wait for a reply; an infinite one bounds none.
     std::atomic<Duration> RequestTimeout = Duration(std::chrono::seconds(10));
 
     Signal<> Connected;

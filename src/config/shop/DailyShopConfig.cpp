@@ -51,7 +51,7 @@ int DailyShopConfig::GetSlotItem(int slot_idx, int best_stage_index) {
         if (fallback == 0) fallback = id;
         if (IsUseful(product) && IsOfferedAt(product, best_stage_index)) draw.Add(id, product.weight);
     }
-    const int drawn = draw.Pick();
+    const int drawn = draw.Pick(Random::Game());
     return drawn != 0 ? drawn : fallback;
 }
 

@@ -4,6 +4,7 @@
 
 #include "config/rewards/NewDropConfig.h"
 #include "config/rewards/RouletteConfig.h"
+#include "config/shop/DailyShopConfig.h"
 #include "data/PlayerSession.h"
 #include "data/collection/CollectionDataArchive.h"
 #include "data/drop/GuaranteedDataArchive.h"
@@ -117,6 +118,28 @@ TEST_F(BoxDraws, TheSameSeedOpensTheSameBoxes) {
     const auto first = openSome(7);
     EXPECT_EQ(openSome(7), first);
     EXPECT_NE(openSome(8), first);
+}
+
+TEST_F(BoxDraws, TheSameSeedOpensTheSameBoxesWhateverTheDailyShopDrewBetween) {
+    std::set<int> slots;
+    for (const auto& [id, product] : DailyShopConfig::DailyShopDict) slots.insert(product.slot_idx);
+    ASSERT_FALSE(slots.empty());
+    const auto openSome = [&](int shopRerolls) {
+        Restart();
+        Random::Seed(7);
+        std::vector<RewardList> boxes;
+        for (int i = 0; i < 20; ++i) {
+            for (int reroll = 0; reroll < shopRerolls; ++reroll) {
+                for (const int slot : slots) DailyShopConfig::GetSlotItem(slot, 0);
+            }
+            boxes.push_back(Open(DropType::PremiumBox));
+        }
+        return boxes;
+    };
+    const auto untouched = openSome(0);
+    for (const int rerolls : {1, 3}) {
+        EXPECT_TRUE(openSome(rerolls) == untouched) << "other boxes after " << rerolls << " rerolls before each";
+    }
 }
 
 TEST_F(BoxDraws, EveryGuaranteeFiresOnItsExactDraw) {

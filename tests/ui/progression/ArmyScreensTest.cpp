@@ -1227,7 +1227,11 @@ TEST_F(ArmyScreensOnAShortPhone, TheLevelTooLowForAPromotionIsToldClearOfTheStar
                              []() -> Node& { return UnitInfoUIController_New::Instance()->GetNode(); }},
                             {"UnitInfoUIController", "promotionTab",
                              []() -> Node& { return UnitInfoUIController::Instance()->GetNode(); }}};
-    StartAt({.chapter = 5, .stage = 5, .likeTheBot = true});
+    // The bot's knight of chapter 5, a level short of his next promotion whatever his road gave him.
+    StartAt({.chapter = 5, .stage = 5, .likeTheBot = true, .prepare = [] {
+                 const UnitCard knight(kKnight);
+                 knight.state.level.SetValue(knight.NextPromotion()->need_level - 1);
+             }});
     ASSERT_LT(UnitCard(kKnight).Level(), UnitCard(kKnight).NextPromotion()->need_level);
     for (int language = 0; language < ToInt(LocalizationManager::LanguageType::Count); ++language) {
         LocalizationManager::Instance()->ChangeLanguage(LocalizationManager::LanguageType{language});

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "battle/flow/BattleTest.h"
+#include "core/popups/IntroActor.h"
 #include "core/popups/IntroAnimationUIController.h"
 #include "drive/openers/Openers.h"
 #include "engine/render/Camera.h"
@@ -146,6 +147,27 @@ TEST_P(WindowMargins, TheIntrosFadeAndFlashesCoverTheMarginsAndItsTitleStaysOnTh
     for (const double moment : {7.3, 7.5}) {
         const std::string when = at(moment);
         EXPECT_EQ(MarginsDrawnBy(*title), std::pair(0, 0)) << when;
+    }
+}
+
+// In a window wider than the screen the intro's armies march in across the margins beside it, each figure whole, where
+// they came into sight cut at the screen's edges as they set out.
+TEST_P(WindowMargins, TheIntrosArmiesMarchInWholeAcrossTheMarginsBeside) {
+    const auto [width, height] = GetParam();
+    if (Screen::Viewport().min.x < 8) GTEST_SKIP() << "no margins beside the screen";
+    TapWhenReady("ConsentSheet/accept");
+    WaitForPanel("IntroAnimationUIController");
+    std::vector<Graphic*> armies;
+    for (const Ref<SkeletonGraphic> figure :
+         IntroAnimationUIController::Instance()->GetNode().GetAllInChildren<SkeletonGraphic>()) {
+        if (figure->GetNode().Get<IntroActor>()) armies.push_back(&*figure);
+    }
+    ASSERT_FALSE(armies.empty());
+    double played = 0;
+    // As the monsters set out, and as the soldiers do.
+    for (const double moment : {4.0, 5.2}) {
+        Wait(moment - std::exchange(played, moment));
+        EXPECT_GT(MarginsDrawnBy(armies).second, 0) << moment << " s in, at " << width << "x" << height;
     }
 }
 

@@ -44,7 +44,10 @@ IntroAnimationUIController& IntroAnimationUIController::Build(Node& parent) {
     // Its clock is the controller's.
     self.introSkeleton->timeScale = 0;
     for (const Cue& cue : kCast) {
-        Animated(screen, cue.skeleton).Scale(kFigureScale).Add<IntroActor>(self.introSkeleton, cue.place);
+        auto figure = Animated(screen, cue.skeleton).Scale(kFigureScale);
+        // Marching in across a wide window's margins, a figure is drawn whole there, not cut at the screen's edge.
+        figure.As<SkeletonGraphic>().overhang = true;
+        figure.Add<IntroActor>(self.introSkeleton, cue.place);
     }
     Animated(screen, "intro_title").Add<IntroLayer>(self.introSkeleton);
     auto veil = Animated(screen, "intro_veil");

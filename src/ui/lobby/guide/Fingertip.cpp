@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -48,6 +49,25 @@ const Node* Backing(const Node& target) {
     return nullptr;
 }
 
+/// The words of the target's layer, a popup's or the tab bar's, not those of the screens that a popup covers; and the
+/// captions of the controls beside it in the same window, such as the Deck's above the tab bar, for which a hand that
+/// hides them could be taken to point.
+void AddTextsOfItsScreen(const Node& target, std::vector<Rect>& texts) {
+    const Ref<Canvas> layer = target.GetInParents<Canvas>();
+    if (!layer) return;
+    AddTexts(layer->GetNode(), texts);
+    Ref<Canvas> window = layer;
+    while (window->GetNode().Parent()) {
+        const Ref<Canvas> above = window->GetNode().Parent()->GetInParents<Canvas>();
+        if (!above) break;
+        window = above;
+    }
+    if (window == layer) return;
+    for (const auto& control : window->GetNode().GetAllInChildren<Button>()) {
+        if (!control->GetNode().IsWithin(layer->GetNode())) AddTexts(control->GetNode(), texts);
+    }
+}
+
 int CountHidden(const std::vector<Rect>& texts, const Rect& cover) {
     return static_cast<int>(std::ranges::count_if(texts, [&](const Rect& text) { return text.Overlaps(cover); }));
 }
@@ -61,9 +81,10 @@ void AddTexts(const Node& node, std::vector<Rect>& texts) {
 }
 
 Rect Covered(const Rect& reach, const HandPlace& place) {
-    const Vec2 a = place.tip + Vec2{reach.min.x * place.turn.x, reach.min.y * place.turn.y};
-    const Vec2 b = place.tip + Vec2{reach.max.x * place.turn.x, reach.max.y * place.turn.y};
-    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    Vec2 a = reach.min * place.turn, b = reach.max * place.turn;
+    if (place.degrees != 0) a = {-a.y, a.x}, b = {-b.y, b.x};
+    return {place.tip + Vec2{std::min(a.x, b.x), std::min(a.y, b.y)},
+            place.tip + Vec2{std::max(a.x, b.x), std::max(a.y, b.y)}};
 }
 
 HandPlace PlaceHand(const Node& target, const Rect& reach, Vec2 preferred, const Rect& screen,
@@ -71,8 +92,7 @@ HandPlace PlaceHand(const Node& target, const Rect& reach, Vec2 preferred, const
     std::vector<Rect> own;
     AddTexts(target, own);
     std::vector<Rect> around = alsoClear;
-    // The screen's own layer: a popup's texts, or the lobby's, not those of the screens that it covers.
-    if (const auto layer = target.GetInParents<Canvas>()) AddTexts(layer->GetNode(), around);
+    AddTextsOfItsScreen(target, around);
     // The words of what the target stands on are those of what the hand points at too.
     std::vector<Rect> cell;
     if (const Node* backing = Backing(target)) AddTexts(*backing, cell);
@@ -94,8 +114,10 @@ HandPlace PlaceHand(const Node& target, const Rect& reach, Vec2 preferred, const
     for (const Vec2 turn : turns) {
         for (const float side : {-1.f, 1.f}) places.push_back({corner(turn, side), turn});
     }
+    // Sideways, the hand points at the target's middle from beside it.
+    for (const Vec2 turn : turns) places.push_back({whole.Center(), turn, 90});
     // Of the places that hide none of the target's texts, the first that hides the fewest of what it stands on's, and
-    // then of the others.
+    // then of the others; an upright hand before a sideways one that hides as many.
     for (const bool fits : {true, false}) {
         std::optional<HandPlace> best;
         std::pair<int, int> fewest;

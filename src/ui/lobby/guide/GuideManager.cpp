@@ -79,6 +79,7 @@ void GuideUIController::ShowHand(const HandPlace& place) {
     handObj->SetActive(true);
     handObj->SetPosition(place.tip);
     handObj->SetScale(place.turn);
+    handObj->SetRotation(place.degrees);
 }
 
 void ButtonTouchedEvent::OnPointerDown(const PointerEvent&) {

@@ -146,6 +146,7 @@ void TutorialUIController::PlaceHandOnTarget() {
         PlaceHand(*handTarget, kHandReach, HandTurn(handTarget->WorldRect().Center()), panel->WorldRect(), bubble);
     handObj->SetPosition(place.tip);
     handAnimator->GetNode().SetScale(place.turn);
+    handAnimator->GetNode().SetRotation(place.degrees);
     CoverTarget(*handTarget, handButtonSize);
 }
 
@@ -227,7 +228,8 @@ Vec2 TutorialUIController::HandTurn(Vec2 tip) const {
 }
 
 Rect TutorialUIController::HandCover() const {
-    return Covered(kHandReach, {handObj->Position(), handAnimator->GetNode().Scale()});
+    const Node& picture = handAnimator->GetNode();
+    return Covered(kHandReach, {handObj->Position(), picture.Scale(), picture.Rotation()});
 }
 
 TutorialUIController& TutorialUIController::SetHandMove(Ref<Node> target1, Ref<Node> target2,
@@ -241,6 +243,7 @@ TutorialUIController& TutorialUIController::SetHandMove(Ref<Node> target1, Ref<N
     handObj->SetActive(true);
     handObj->SetPosition(target1->WorldRect().Center());
     handAnimator->GetNode().SetScale(1);
+    handAnimator->GetNode().SetRotation(0);
     handAnimator->GetNode().SetActive(true);
     fromTarget = target1;
     toTarget = target2;

@@ -82,6 +82,40 @@ TEST_F(HandPlace, FollowsItsTargetOnEveryShapeOfWindowAndHidesNoTextOfItsScreen)
     }
 }
 
+// The lessons' targets sit at the lobby's foot: the shop's tab in the corner below the Deck's caption, the Deck above
+// the tab bar. In every language and on a phone, a tall one and a window held sideways, the hand hides no letter of the
+// lobby, its tab bar's and its buttons' alike, where it hung over the Deck's caption as it pointed at the shop.
+TEST_F(HandPlace, TheLessonsHandHidesNoLetterOfTheLobbyInAnyLanguageOnAnyWindow) {
+    for (const Lesson& lesson : kLessons) {
+        Screen::FitToWindow(DriverOptions{}.width, DriverOptions{}.height);
+        BeginLesson(lesson);
+        for (const auto& [width, height] : {std::pair{540, 960}, std::pair{400, 1400}, std::pair{1280, 720}}) {
+            Screen::FitToWindow(width, height);
+            for (int language = 0; language < ToInt(LocalizationManager::LanguageType::Count); ++language) {
+                LocalizationManager::Instance()->ChangeLanguage(LocalizationManager::LanguageType{language});
+                Frames(2);
+                const std::string what =
+                    fmt::format("{} at {}x{} in language {}", lesson.target, width, height, language);
+                ASSERT_TRUE(FindHand()) << what;
+                EXPECT_TRUE(Item(lesson.target).rect.Contains(Screen::FromPixel(FindHand()->at))) << what;
+                const Rect hand = HandCover();
+                EXPECT_EQ(Rect({}, Screen::Size()).Intersection(hand), hand) << what << ": the hand is cut off";
+                const Node* scene = Item(lesson.target).node.Get();
+                while (scene->Parent()) scene = scene->Parent();
+                for (const auto& label : scene->GetAllInChildren<Label>()) {
+                    if (!label->IsActiveInHierarchy() || label->Text().empty()) continue;
+                    const Rect letters = OnScreen(label->GetNode().WorldTransform().Bounds(label->Lines().Bounds()));
+                    EXPECT_FALSE(letters.Overlaps(hand))
+                        << what << ": the hand hides \"" << label->Text() << "\" of " << label->GetNode().Path();
+                }
+            }
+        }
+        LocalizationManager::Instance()->ChangeLanguage(LocalizationManager::LanguageType{0});
+        FollowHand(*this);
+        WaitForPanel(lesson.opens);
+    }
+}
+
 // The chapter pass's rewards stand close in a column, each with its Claim mark over its top edge. The first visit's
 // hand points at the gold key of the fifth stage: one hanging into the cell below would hide that cell's mark and
 // reward, and its finger would seem to touch the fourth stage's Claim.

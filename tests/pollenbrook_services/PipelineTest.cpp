@@ -167,15 +167,16 @@ TEST_F(Pipeline, AnAttemptThatTimesOutIsRetried) {
     EXPECT_TRUE(GetServerInfoAsync(client, {RetryConfiguration{.BaseDelayMs = 1}}).Get());
 }
 
-// A client that sets no time limit (zero, or less as the platform's infinite one) waits for a slow reply, where each
-// attempt timed out at once.
+// A client that sets no time limit (the platform's infinite span, -1) waits for a slow reply, where each attempt timed
+// out at once; a limit of zero still times out.
 TEST_F(Pipeline, WithoutATimeLimitACallWaitsForASlowReply) {
     server.Answer({Ok(R"({"version":"v"})")});
     server.AnswerAfter(100ms);
-    for (const std::chrono::seconds limit : {0s, -1s}) {
-        client.Timeout = limit;
-        EXPECT_NO_THROW(GetServerInfoAsync(client).Get()) << limit.count();
-    }
+    client.Timeout = -1s;
+    EXPECT_NO_THROW(GetServerInfoAsync(client).Get());
+    server.AnswerAfter(100ms);
+    client.Timeout = 0s;
+    EXPECT_THROW(GetServerInfoAsync(client).Get(), CancelledException);
 }
 
 // A call cancelled during its transfer or after a failed attempt sends nothing more: it waits out each backoff whole,

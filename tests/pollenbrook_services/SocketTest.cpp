@@ -285,10 +285,10 @@ TEST_F(Sockets, WithoutAKeepAliveIntervalTheConnectionSendsNoPingsAndStaysOpen) 
     }
 }
 
-// A host that sets no time limit (zero, or the platform's infinite -1 ms) waits as long as the server takes to open, to
-// answer and to close, where each of them failed at once for a timeout.
+// A host that sets no time limit (the platform's infinite -1 ms) waits as long as the server takes to open, to answer
+// and to close, where each of them failed at once for a timeout.
 TEST_F(Sockets, WithoutATimeLimitTheClientWaitsForASlowServer) {
-    socket->RequestTimeout = 0ms;
+    socket->RequestTimeout = -1ms;
     const auto channel = Join([](Peer& peer) {
         for (const char* id : {"2", "3"}) {
             peer.Receive();
@@ -299,7 +299,6 @@ TEST_F(Sockets, WithoutATimeLimitTheClientWaitsForASlowServer) {
         peer.Receive();
     });
     EXPECT_EQ(channel->WriteMessageAsync("a").Get()->MessageId, "m2");
-    socket->RequestTimeout = -1ms;
     EXPECT_EQ(channel->WriteMessageAsync("b").Get()->MessageId, "m3");
     channel->LeaveAsync().Get();
     socket->DisconnectAsync().Get();

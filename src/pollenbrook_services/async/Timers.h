@@ -18,8 +18,8 @@ using CancellationToken = std::stop_token;
 /// The library's background thread, which runs its timers and sockets.
 boost::asio::io_context& Background();
 
-/// A span of zero or less stands for the platform's infinite one (-1 ms): it sets no time limit and no interval.
-constexpr bool IsInfinite(Duration time) { return time <= Duration::zero(); }
+/// A negative span stands for the platform's infinite one (-1 ms): it sets no time limit. A zero limit passes at once.
+constexpr bool IsInfinite(Duration time) { return time < Duration::zero(); }
 
 /// Completes after the time, or fails as cancelled as soon as the token is.
 Task<> Delay(Duration time, CancellationToken cancellation = {});

@@ -21,7 +21,7 @@ public:
     std::string Host;
     int Port = 443;
     std::string ServerKey;
-    /// Of one attempt; zero or less sets no limit.
+    /// Of one attempt; a negative one sets no limit.
     std::chrono::seconds Timeout{15};
 };
 

@@ -23,7 +23,8 @@ public:
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
         Set(CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
-        Set(CURLOPT_TIMEOUT_MS, IsInfinite(timeout) ? 0L : static_cast<long>(timeout.count()));  // 0: none
+        // The transfer's 0 is none, so a zero limit takes the least it has.
+        Set(CURLOPT_TIMEOUT_MS, IsInfinite(timeout) ? 0L : std::max<long>(timeout.count(), 1));
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_HEADERFUNCTION, &Transfer::OnHeaderLine);
         Set(CURLOPT_HEADERDATA, this);

@@ -36,10 +36,10 @@ bool IsCutOff(beast::error_code error) {
            error == asio::error::connection_reset || error == asio::error::broken_pipe;
 }
 
-/// A ping goes out after half the idle limit. An infinite interval sends no pings and lets a quiet connection stay
-/// open.
+/// A ping goes out after half the idle limit. An interval of zero or less, as the platform's infinite one, sends no
+/// pings and lets a quiet connection stay open.
 websocket::stream_base::timeout KeepAlive(Duration interval) {
-    const bool pings = !IsInfinite(interval);
+    const bool pings = interval > Duration::zero();
     return {kHandshakeLimit, pings ? 2 * interval : websocket::stream_base::none(), pings};
 }
 

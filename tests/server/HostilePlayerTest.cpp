@@ -1290,6 +1290,95 @@ TEST_F(HostilePlayer, SilentConnectionsAreCountedAndEndSoon) {
     close(beyond);
 }
 
+/// A masked text frame of a client, as a game sends it, in its bytes on the wire.
+std::string ClientFrame(const std::string& text) {
+    std::string frame = "\x81";
+    if (text.size() < 126) {
+        frame += static_cast<char>(0x80 | text.size());
+    } else {
+        frame += static_cast<char>(0x80 | 126);
+        frame += static_cast<char>(text.size() >> 8);
+        frame += static_cast<char>(text.size() & 0xff);
+    }
+    const std::string mask = "\x12\x34\x56\x78";
+    frame += mask;
+    for (size_t at = 0; at < text.size(); ++at) frame += static_cast<char>(text[at] ^ mask[at % 4]);
+    return frame;
+}
+
+/// Sends the bytes in parts of `part` bytes, one each `every`, while the connection lasts; answers whether it lasted.
+bool SendSlowly(int fd, const std::string& bytes, size_t part, std::chrono::milliseconds every) {
+    for (size_t at = 0; at < bytes.size(); at += part) {
+        if (Ended(fd) || send(fd, bytes.data() + at, std::min(part, bytes.size() - at), MSG_NOSIGNAL) <= 0)
+            return false;
+        std::this_thread::sleep_for(every);
+    }
+    return true;
+}
+
+/// A stranger who trickles a handshake or a message a byte at a time, or says nothing once connected, holds the
+/// connection and its place among the address's no longer than the handshake's time, or the idle time since it last
+/// said something whole; a phone on a slow line that sends each of its messages whole at a modest rate, for longer in
+/// all than that idle time, is answered each.
+TEST_F(HostilePlayer, ATricklingConnectionEndsInTimeAndASlowPhoneDoesNot) {
+    constexpr int kHandshakeSeconds = 2, kIdleSeconds = 3;
+    test::TestGameServer slow{database, fmt::format(R"({{"trusted_proxies": ["127.0.0.1"], "limits":
+        {{"handshake_seconds": {}, "idle_seconds": {}}}}})",
+                                                    kHandshakeSeconds, kIdleSeconds)};
+    const std::string upgrade =
+        "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\nX-Forwarded-For: 203.0.113.96"
+        "\r\nX-Forwarded-Proto: https\r\n\r\n";
+    // At a byte each tenth of a second it would come whole only after 20 s.
+    const std::string read =
+        json{{"id", 1}, {"op", "read"}, {"path", "maintenance_live"}, {"pad", std::string(150, ' ')}}.dump();
+    std::vector<std::unique_ptr<Socket>> upgraded;
+    const auto upgradedFrom = [&](const char* address) {
+        upgraded.push_back(std::make_unique<Socket>(slow.Port(), address));
+        return upgraded.back()->Descriptor();
+    };
+    const struct {
+        const char* how;
+        std::function<int()> connect;
+        std::string trickled;
+        int seconds;
+    } trickles[] = {
+        {"the upgrade a byte at a time", [&] { return SilentConnection(slow.Port(), "127.0.0.3"); }, upgrade,
+         kHandshakeSeconds},
+        {"a message a byte at a time", [&] { return upgradedFrom("203.0.113.97"); }, ClientFrame(read), kIdleSeconds},
+        {"nothing, nor an answer to the server's ping", [&] { return upgradedFrom("203.0.113.98"); }, "", kIdleSeconds},
+    };
+    for (const auto& [how, connect, trickled, seconds] : trickles) {
+        const auto connected = std::chrono::steady_clock::now();
+        const int fd = connect();
+        std::thread trickling([&, fd] { SendSlowly(fd, trickled, 1, std::chrono::milliseconds(100)); });
+        pollfd wait = {fd, POLLIN | POLLRDHUP, 0};
+        std::array<char, 4096> part;
+        bool ended = false;
+        while (!ended && SecondsSince(connected) < 3 * seconds + 2 && poll(&wait, 1, 100) >= 0)
+            if (wait.revents)
+                ended = recv(fd, part.data(), part.size(), MSG_DONTWAIT) == 0 ||
+                        (wait.revents & (POLLRDHUP | POLLHUP | POLLERR));
+        EXPECT_TRUE(ended) << how << ": open after " << SecondsSince(connected) << " s";
+        EXPECT_GE(SecondsSince(connected), seconds - 0.2) << how;
+        EXPECT_LT(SecondsSince(connected), seconds + 2) << how;
+        trickling.join();
+        if (upgraded.empty() || fd != upgraded.back()->Descriptor()) close(fd);
+    }
+
+    Player phone(slow.Port(), "203.0.113.99");
+    const std::string padded =
+        json{{"id", 7}, {"op", "read"}, {"path", "maintenance_live"}, {"pad", std::string(30'000, ' ')}}.dump();
+    const auto started = std::chrono::steady_clock::now();
+    for (int message = 0; message < 3; ++message) {
+        // 30 kB in two seconds: 15 kB a second.
+        ASSERT_TRUE(SendSlowly(phone.socket.Descriptor(), ClientFrame(padded), 1'500, std::chrono::milliseconds(100)))
+            << "message " << message;
+        EXPECT_EQ(phone.socket.Receive().value("ok", false), true) << "message " << message;
+    }
+    EXPECT_GT(SecondsSince(started), 2 * kIdleSeconds);
+}
+
 /// A connection that holds the turn to change a node and fails a transaction on purpose loses the turn at once: the
 /// game that waited for it goes ahead, and the address, which may hold or wait for two turns of the node, holds one,
 /// so that a third game of it waits in line rather than being turned away.

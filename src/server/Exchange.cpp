@@ -81,7 +81,7 @@ void Exchange::Refill(double burst) {
 }
 
 size_t Exchange::MessageLimit() const {
-    return caller.user.empty() ? shared.settings.limits.bytesBeforeSignIn : protocol::kMaxRequestBytes;
+    return caller.user.empty() ? shared.settings.limits.bytesBeforeSignIn : protocol::kMaxUpdateBytes;
 }
 
 bool Exchange::TakeToken(double burst) {
@@ -174,6 +174,9 @@ void Exchange::Take(const std::string& text) {
     if (!shared.hub.TakeRequest(address))
         throw Refusal(protocol::kSlowDown, "too many requests from this address: slow down");
     const std::string op = TextField(request, "op", kMaxOpBytes);
+    // Only a save may carry a whole record; its share of bytes was spent before the parse, as every request's is.
+    if (text.size() > protocol::kMaxRequestBytes && op != "update")
+        throw Refusal(protocol::kInvalid, "a request larger than 1 MiB that is no update");
     if (op == "subscribe" || op == "unsubscribe") {
         const std::string path = shared.requests.SubscriptionPath(request, caller);
         std::lock_guard lock(watching);

@@ -1180,7 +1180,8 @@ TEST_F(HostilePlayer, AHelloOfAnotherVersionIsToldTheServersVersion) {
 }
 
 /// A compressed message counts as it inflates: a few kilobytes on the wire that inflate past a message's limit end the
-/// connection unread, before sign-in and after, and what a game sends compressed within the limits is answered.
+/// connection unread, before sign-in and after, one that inflates past 1 MiB and is no update is refused, and what a
+/// game sends compressed within the limits is answered.
 TEST_F(HostilePlayer, ACompressedMessageIsMeasuredAsItInflates) {
     const auto padded = [](size_t bytes) {
         return json{{"id", 5}, {"op", "read"}, {"path", "maintenance_live"}, {"pad", std::string(bytes, ' ')}}.dump();
@@ -1198,6 +1199,9 @@ TEST_F(HostilePlayer, ACompressedMessageIsMeasuredAsItInflates) {
                                 {"secret", made.at("secret")}}),
               "ok");
     EXPECT_EQ(signedIn.SendText(padded(200'000)).value("ok", false), true) << "a record's size, signed in";
+    // Only an update may be as large as a whole record.
+    EXPECT_EQ(signedIn.SendText(padded(1'500'000)).value("kind", "?"), "invalid") << "1.5 MiB of no update";
+    EXPECT_EQ(signedIn.SendText(padded(1'000)).value("ok", false), true) << "the connection goes on";
     EXPECT_EQ(signedIn.SendText(padded(8 << 20)).value("kind", "?"), "closed") << "8 MiB, signed in";
     EXPECT_EQ(alice.socket.Outcome({{"op", "read"}, {"path", "user_data_live/" + alice.id}}), "ok");
 }

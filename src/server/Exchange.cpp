@@ -49,6 +49,12 @@ void Exchange::Overtake() {
     });
 }
 
+void Exchange::Revoked() {
+    asio::post(strand, [self = shared_from_this()] {
+        if (!self->ended && !self->deleting) self->Close();
+    });
+}
+
 Exchange::~Exchange() {
     for (const std::string& path : subscriptions) shared.hub.Unwatch(this, path);
     // Each connection leaves by itself, rather than the next one to join looking through all the others for those
@@ -75,7 +81,7 @@ void Exchange::Refill(double burst) {
 }
 
 size_t Exchange::MessageLimit() const {
-    return caller.user.empty() ? shared.settings.limits.bytesBeforeSignIn : protocol::kMaxRequestBytes;
+    return caller.user.empty() ? shared.settings.limits.bytesBeforeSignIn : protocol::kMaxUpdateBytes;
 }
 
 bool Exchange::TakeToken(double burst) {
@@ -168,6 +174,9 @@ void Exchange::Take(const std::string& text) {
     if (!shared.hub.TakeRequest(address))
         throw Refusal(protocol::kSlowDown, "too many requests from this address: slow down");
     const std::string op = TextField(request, "op", kMaxOpBytes);
+    // Only a save may carry a whole record; its share of bytes was spent before the parse, as every request's is.
+    if (text.size() > protocol::kMaxRequestBytes && op != "update")
+        throw Refusal(protocol::kInvalid, "a request larger than 1 MiB that is no update");
     if (op == "subscribe" || op == "unsubscribe") {
         const std::string path = shared.requests.SubscriptionPath(request, caller);
         std::lock_guard lock(watching);
@@ -198,6 +207,7 @@ void Exchange::Take(const std::string& text) {
         account && !shared.hub.TakeSignIn(address, *account))
         throw Refusal(protocol::kSlowDown, "too many sign-ins with an account: slow down");
     if (op == "begin_transact") return AwaitTurn(step, request);
+    deleting = op == "delete_user";
     // Every game of a week joins through the one node of its counts, which its join holds only while the database
     // runs it; the joins go before the saves, so that none waits behind them with the node free. So does the
     // transaction that ends the connection's turn, which the player's other games wait for; whatever else comes in a
@@ -305,6 +315,8 @@ void Exchange::Answered(uint64_t step, const std::string& op, const json& reques
         return Close();
     }
     if (op == "hello" && !answer.contains("error")) SignIn(acting, answer);
+    // A player deleted is nobody: the connection hears of nothing of theirs again, and asks as nobody.
+    if (std::exchange(deleting, false) && !answer.contains("error")) SignIn(Caller{}, answer);
     // A transaction ends the turn, written or not: a game that tries again waits its turn again.
     if (op == "transact") EndTurn();
     if (answer.value("joined", false)) {
@@ -339,7 +351,7 @@ void Exchange::AnswerOnceJoined(uint64_t step, const std::string& path, json joi
 void Exchange::SignIn(const Caller& next, json& answer) {
     if (next.user != caller.user) {
         // A connection that has ended takes no place.
-        if (!next.user.empty() && (ended || !shared.hub.EnterDevice(next.user, weak_from_this()))) {
+        if (!next.user.empty() && (ended || !shared.hub.EnterDevice(next.user, next.secret, weak_from_this()))) {
             answer = {{"error", "too many connections of this player"}, {"kind", protocol::kLimit}};
             return;
         }

@@ -163,7 +163,7 @@ std::chrono::steady_clock::duration Hub::AnswersOwed(const std::string& address)
     return owed == addressAnswerBytes.end() ? std::chrono::steady_clock::duration::zero() : owed->second.Owed();
 }
 
-bool Hub::EnterDevice(const std::string& user, std::weak_ptr<Member> member) {
+bool Hub::EnterDevice(const std::string& user, const std::string& secret, std::weak_ptr<Member> member) {
     std::shared_ptr<Member> left;
     {
         std::lock_guard lock(mutex);
@@ -177,10 +177,12 @@ bool Hub::EnterDevice(const std::string& user, std::weak_ptr<Member> member) {
             const auto quietest = std::ranges::max_element(held, {}, quiet);
             if (quiet(*quietest) < kLeftAfter) return false;
             left = quietest->second.lock();
+            signedIn.erase(quietest->first);
             held.erase(quietest);
         }
         const Member* const entering = member.lock().get();
         held.emplace_back(entering, std::move(member));
+        signedIn[entering] = {user, secret};
     }
     if (left) left->Overtake();
     return true;
@@ -191,6 +193,9 @@ void Hub::LeaveDevice(const std::string& user, const Member* member) {
     const auto found = devices.find(user);
     if (found == devices.end()) return;
     std::erase_if(found->second, [&](const auto& each) { return each.first == member; });
+    // A connection signing in as another user is counted among that one's already.
+    if (const auto device = signedIn.find(member); device != signedIn.end() && device->second.first == user)
+        signedIn.erase(device);
     if (found->second.empty()) devices.erase(found);
 }
 
@@ -220,9 +225,16 @@ void Hub::Unwatch(const Member* member, const std::string& path) {
 void Hub::Broadcast(const std::vector<std::string>& paths) {
     std::map<const Member*, std::vector<std::string>> touching;
     std::vector<std::pair<std::shared_ptr<Member>, std::vector<std::string>>> listening;
+    std::vector<std::shared_ptr<Member>> revoked;
     {
         std::lock_guard lock(mutex);
         for (const std::string& path : paths) {
+            if (path.starts_with(kDevicesEnded)) {
+                if (const auto found = devices.find(path.substr(1)); found != devices.end())
+                    for (const auto& [member, held] : found->second)
+                        if (auto alive = held.lock()) revoked.push_back(std::move(alive));
+                continue;
+            }
             const auto tell = [&](const std::set<const Member*>& watching) {
                 for (const Member* member : watching)
                     if (auto& told = touching[member]; told.empty() || told.back() != path) told.push_back(path);
@@ -243,7 +255,28 @@ void Hub::Broadcast(const std::vector<std::string>& paths) {
             if (const auto found = members.find(member); found != members.end())
                 if (auto alive = found->second.lock()) listening.emplace_back(std::move(alive), std::move(told));
     }
+    for (const auto& member : revoked) member->Revoked();
     for (const auto& [member, told] : listening) member->Changed(told);
+}
+
+std::vector<std::pair<std::string, std::string>> Hub::SignedIn() {
+    std::lock_guard lock(mutex);
+    std::set<std::pair<std::string, std::string>> each;
+    for (const auto& [member, device] : signedIn) each.insert(device);
+    return {each.begin(), each.end()};
+}
+
+void Hub::EndSignedIn(const std::vector<std::pair<std::string, std::string>>& ended) {
+    const std::set<std::pair<std::string, std::string>> gone(ended.begin(), ended.end());
+    std::vector<std::shared_ptr<Member>> ending;
+    {
+        std::lock_guard lock(mutex);
+        for (const auto& [member, device] : signedIn)
+            if (gone.contains(device))
+                if (const auto found = members.find(member); found != members.end())
+                    if (auto alive = found->second.lock()) ending.push_back(std::move(alive));
+    }
+    for (const auto& member : ending) member->Revoked();
 }
 
 }  // namespace bf::server

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "server/ServerSettings.h"
@@ -84,7 +85,13 @@ public:
         virtual std::chrono::steady_clock::duration Quiet() const = 0;
         /// Ends the connection, from any thread, for a later one of its device that takes its place.
         virtual void Overtake() = 0;
+        /// Ends the connection, from any thread, for its player's devices were revoked or the player deleted.
+        virtual void Revoked() = 0;
     };
+
+    /// Begins a line of a notice that names a player whose devices' secrets have ended, rather than a changed path:
+    /// no name of a path holds it.
+    static constexpr char kDevicesEnded = '\x01';
 
     /// A connection of a device that has heard nothing from its game for this long is one that the game has left,
     /// as on a line gone silent, whose end the server never hears: a later connection of the device takes its place.
@@ -102,8 +109,9 @@ public:
     bool EnterAddress(const std::string& address);
     void LeaveAddress(const std::string& address);
     /// Counts the connection in among its device's, or answers false when the device has too many that its game
-    /// still speaks on. One that it has left (see `kLeftAfter`) gives its place to the new one, and is ended.
-    bool EnterDevice(const std::string& user, std::weak_ptr<Member> member);
+    /// still speaks on. One that it has left (see `kLeftAfter`) gives its place to the new one, and is ended. The
+    /// secret that it signed in with is kept for `SignedIn`.
+    bool EnterDevice(const std::string& user, const std::string& secret, std::weak_ptr<Member> member);
     /// Gives back the place that the connection holds among its device's, if it still holds one.
     void LeaveDevice(const std::string& user, const Member* member);
 
@@ -136,8 +144,13 @@ public:
     void Watch(const Member* member, const std::string& path);
     void Unwatch(const Member* member, const std::string& path);
     /// Tells each member of the changed paths that touch what it watches, found among the watched paths at, above and
-    /// below each changed one: as cheap however many paths the members watch.
+    /// below each changed one: as cheap however many paths the members watch. Ends the connections of each player
+    /// whose devices' secrets a line names as ended, before any of the changes is told.
     void Broadcast(const std::vector<std::string>& paths);
+    /// Each user and secret that a counted connection signed in with, once.
+    std::vector<std::pair<std::string, std::string>> SignedIn();
+    /// Ends the connections that signed in with any of these users and secrets, whose devices are gone.
+    void EndSignedIn(const std::vector<std::pair<std::string, std::string>>& ended);
 
 private:
     /// Spends bytes of the address's share among `shares`, each of `perSecond`, made where the address has none.
@@ -156,6 +169,8 @@ private:
     KeptShares accountSignIns;
     /// By user, the connections counted in, oldest first.
     std::map<std::string, std::vector<std::pair<const Member*, std::weak_ptr<Member>>>> devices;
+    /// Of each connection counted in `devices`, the user and the secret that it signed in with.
+    std::map<const Member*, std::pair<std::string, std::string>> signedIn;
     std::map<const Member*, std::weak_ptr<Member>> members;
     /// By watched path, the members that watch it.
     std::map<std::string, std::set<const Member*>> watchers;

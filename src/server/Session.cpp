@@ -85,7 +85,7 @@ class Session final : public Exchange {
 public:
     template <class... Args>
     explicit Session(const Shared& shared, asio::any_io_executor strand, Args&&... args)
-        : Exchange(shared, strand), ws(std::forward<Args>(args)...), lookAgain(strand) {}
+        : Exchange(shared, strand), ws(std::forward<Args>(args)...), lookAgain(strand), quietTimer(strand) {}
 
     /// A connection straight from a player counts toward its address from the start; one through a trusted proxy
     /// once its headers name the player's.
@@ -282,6 +282,25 @@ private:
             }
             self->Refill(self->shared.settings.limits.requestBurst);
             self->Read();
+            self->WatchQuiet();
+        });
+    }
+
+    /// The stream's own idle time runs again at every byte that comes, so a frame sent a byte at a time would hold the
+    /// connection for good. So while the connection waits for its game, the game says something whole (a message, a
+    /// ping or a pong) within `idle_seconds` of the last it said, or of when the last answer let it speak again; one
+    /// that has not is closed.
+    void WatchQuiet() {
+        auto& socket = beast::get_lowest_layer(ws).socket();
+        if (!ws.is_open() || !socket.is_open()) return;
+        const auto now = Clock::now();
+        const auto idle = std::chrono::seconds(shared.settings.limits.idleSeconds);
+        const auto since = std::max(now - Quiet(), readSince);
+        if (!Answering() && now - since >= idle) return Close();
+        quietTimer.expires_at(Answering() ? now + idle : since + idle);
+        // Weakly held, so that a connection that has ended is not kept for the timer's sake.
+        quietTimer.async_wait([weak = weak_from_this()](beast::error_code error) {
+            if (const auto self = weak.lock(); self && !error) std::static_pointer_cast<Session>(self)->WatchQuiet();
         });
     }
 
@@ -299,6 +318,7 @@ private:
 
     /// The frame's limit is the connection's of the moment: a message beyond it ends the connection unread.
     void Read() {
+        readSince = Clock::now();
         ws.read_message_max(MessageLimit());
         ws.async_read(buffer, [self = Self()](beast::error_code error, size_t) {
             if (error) return self->Ended();
@@ -363,6 +383,9 @@ private:
     http::request<http::string_body> upgrade;
     bool servedPage = false;
     boost::asio::steady_timer lookAgain;
+    /// When the connection last began to read, and the timer that closes it once its game has said nothing for long.
+    Clock::time_point readSince = Clock::now();
+    boost::asio::steady_timer quietTimer;
     std::deque<std::string> outbox;
     size_t outboxBytes = 0;
 };

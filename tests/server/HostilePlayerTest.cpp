@@ -113,6 +113,26 @@ public:
         }
         return false;
     }
+    /// Sends a request and answers whether a notice of a change came before its answer, which `answer` takes; a
+    /// connection that has ended, or that says nothing for five seconds, answers "closed".
+    bool HearsOfAChangeBefore(json request, json& answer) {
+        const timeval patience{5, 0};
+        setsockopt(Descriptor(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        beast::error_code error;
+        request["id"] = next++;
+        ws.write(asio::buffer(request.dump()), error);
+        bool heard = false;
+        while (!error) {
+            beast::flat_buffer buffer;
+            ws.read(buffer, error);
+            if (error) break;
+            answer = json::parse(beast::buffers_to_string(buffer.data()));
+            if (!answer.contains("changed")) return heard;
+            heard = true;
+        }
+        answer = {{"kind", "closed"}};
+        return heard;
+    }
     /// The socket beneath, for bytes of the attacker's own making.
     int Descriptor() { return beast::get_lowest_layer(ws).socket().native_handle(); }
     /// Whether anything has come from the server that is not yet read.
@@ -176,6 +196,30 @@ struct HostilePlayer : testing::Test {
     /// The path of a player's entry on the board of the week's channel.
     std::string Entry(int channel, const Player& player) const {
         return fmt::format("{}/c_{}/{}", week, channel, player.id);
+    }
+    /// Ends the game server's feed of notices from outside, as a failover or an operator does, runs `meanwhile` as the
+    /// operator, and waits until the server has begun its feed again. A feed begins only once the transactions that
+    /// run as it begins have ended: the operator's is begun first, so that the new feed begins after it, however long
+    /// the feed takes to come back.
+    void CutTheNoticesAround(const std::function<void(platform::PgConnection&)>& meanwhile) {
+        const std::string feeds =
+            "SELECT coalesce(string_agg(active_pid::text, ','), '') FROM pg_replication_slots "
+            "WHERE database = current_database() AND slot_name LIKE 'tree\\_feed\\_%'";
+        const std::string cut = Admin(feeds);
+        ASSERT_NE(cut, "");
+        platform::PgConnection operating(database.operatorAddress);
+        operating.Run("BEGIN");
+        operating.Run("SELECT txid_current()");
+        Admin(fmt::format("SELECT pg_terminate_backend(pid) FROM unnest('{{{}}}'::int[]) AS pid", cut));
+        meanwhile(operating);
+        operating.Run("COMMIT");
+        for (int tries = 0; tries < 1000; ++tries) {
+            if (const std::string now = Admin(feeds);
+                !now.empty() && ("," + now + ",").find("," + cut + ",") == std::string::npos)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        FAIL() << "the game server began no feed again";
     }
     /// How many of the database's sessions wait for a lock.
     int LockWaits() { return cluster.LockWaits(database); }
@@ -1136,7 +1180,8 @@ TEST_F(HostilePlayer, AHelloOfAnotherVersionIsToldTheServersVersion) {
 }
 
 /// A compressed message counts as it inflates: a few kilobytes on the wire that inflate past a message's limit end the
-/// connection unread, before sign-in and after, and what a game sends compressed within the limits is answered.
+/// connection unread, before sign-in and after, one that inflates past 1 MiB and is no update is refused, and what a
+/// game sends compressed within the limits is answered.
 TEST_F(HostilePlayer, ACompressedMessageIsMeasuredAsItInflates) {
     const auto padded = [](size_t bytes) {
         return json{{"id", 5}, {"op", "read"}, {"path", "maintenance_live"}, {"pad", std::string(bytes, ' ')}}.dump();
@@ -1154,6 +1199,9 @@ TEST_F(HostilePlayer, ACompressedMessageIsMeasuredAsItInflates) {
                                 {"secret", made.at("secret")}}),
               "ok");
     EXPECT_EQ(signedIn.SendText(padded(200'000)).value("ok", false), true) << "a record's size, signed in";
+    // Only an update may be as large as a whole record.
+    EXPECT_EQ(signedIn.SendText(padded(1'500'000)).value("kind", "?"), "invalid") << "1.5 MiB of no update";
+    EXPECT_EQ(signedIn.SendText(padded(1'000)).value("ok", false), true) << "the connection goes on";
     EXPECT_EQ(signedIn.SendText(padded(8 << 20)).value("kind", "?"), "closed") << "8 MiB, signed in";
     EXPECT_EQ(alice.socket.Outcome({{"op", "read"}, {"path", "user_data_live/" + alice.id}}), "ok");
 }
@@ -1244,6 +1292,95 @@ TEST_F(HostilePlayer, SilentConnectionsAreCountedAndEndSoon) {
     for (const int fd : silent) EXPECT_EQ(UntilEnded(fd), "") << "a silent one, once its handshake's time is up";
     for (const int fd : silent) close(fd);
     close(beyond);
+}
+
+/// A masked text frame of a client, as a game sends it, in its bytes on the wire.
+std::string ClientFrame(const std::string& text) {
+    std::string frame = "\x81";
+    if (text.size() < 126) {
+        frame += static_cast<char>(0x80 | text.size());
+    } else {
+        frame += static_cast<char>(0x80 | 126);
+        frame += static_cast<char>(text.size() >> 8);
+        frame += static_cast<char>(text.size() & 0xff);
+    }
+    const std::string mask = "\x12\x34\x56\x78";
+    frame += mask;
+    for (size_t at = 0; at < text.size(); ++at) frame += static_cast<char>(text[at] ^ mask[at % 4]);
+    return frame;
+}
+
+/// Sends the bytes in parts of `part` bytes, one each `every`, while the connection lasts; answers whether it lasted.
+bool SendSlowly(int fd, const std::string& bytes, size_t part, std::chrono::milliseconds every) {
+    for (size_t at = 0; at < bytes.size(); at += part) {
+        if (Ended(fd) || send(fd, bytes.data() + at, std::min(part, bytes.size() - at), MSG_NOSIGNAL) <= 0)
+            return false;
+        std::this_thread::sleep_for(every);
+    }
+    return true;
+}
+
+/// A stranger who trickles a handshake or a message a byte at a time, or says nothing once connected, holds the
+/// connection and its place among the address's no longer than the handshake's time, or the idle time since it last
+/// said something whole; a phone on a slow line that sends each of its messages whole at a modest rate, for longer in
+/// all than that idle time, is answered each.
+TEST_F(HostilePlayer, ATricklingConnectionEndsInTimeAndASlowPhoneDoesNot) {
+    constexpr int kHandshakeSeconds = 2, kIdleSeconds = 3;
+    test::TestGameServer slow{database, fmt::format(R"({{"trusted_proxies": ["127.0.0.1"], "limits":
+        {{"handshake_seconds": {}, "idle_seconds": {}}}}})",
+                                                    kHandshakeSeconds, kIdleSeconds)};
+    const std::string upgrade =
+        "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\nX-Forwarded-For: 203.0.113.96"
+        "\r\nX-Forwarded-Proto: https\r\n\r\n";
+    // At a byte each tenth of a second it would come whole only after 20 s.
+    const std::string read =
+        json{{"id", 1}, {"op", "read"}, {"path", "maintenance_live"}, {"pad", std::string(150, ' ')}}.dump();
+    std::vector<std::unique_ptr<Socket>> upgraded;
+    const auto upgradedFrom = [&](const char* address) {
+        upgraded.push_back(std::make_unique<Socket>(slow.Port(), address));
+        return upgraded.back()->Descriptor();
+    };
+    const struct {
+        const char* how;
+        std::function<int()> connect;
+        std::string trickled;
+        int seconds;
+    } trickles[] = {
+        {"the upgrade a byte at a time", [&] { return SilentConnection(slow.Port(), "127.0.0.3"); }, upgrade,
+         kHandshakeSeconds},
+        {"a message a byte at a time", [&] { return upgradedFrom("203.0.113.97"); }, ClientFrame(read), kIdleSeconds},
+        {"nothing, nor an answer to the server's ping", [&] { return upgradedFrom("203.0.113.98"); }, "", kIdleSeconds},
+    };
+    for (const auto& [how, connect, trickled, seconds] : trickles) {
+        const auto connected = std::chrono::steady_clock::now();
+        const int fd = connect();
+        std::thread trickling([&, fd] { SendSlowly(fd, trickled, 1, std::chrono::milliseconds(100)); });
+        pollfd wait = {fd, POLLIN | POLLRDHUP, 0};
+        std::array<char, 4096> part;
+        bool ended = false;
+        while (!ended && SecondsSince(connected) < 3 * seconds + 2 && poll(&wait, 1, 100) >= 0)
+            if (wait.revents)
+                ended = recv(fd, part.data(), part.size(), MSG_DONTWAIT) == 0 ||
+                        (wait.revents & (POLLRDHUP | POLLHUP | POLLERR));
+        EXPECT_TRUE(ended) << how << ": open after " << SecondsSince(connected) << " s";
+        EXPECT_GE(SecondsSince(connected), seconds - 0.2) << how;
+        EXPECT_LT(SecondsSince(connected), seconds + 2) << how;
+        trickling.join();
+        if (upgraded.empty() || fd != upgraded.back()->Descriptor()) close(fd);
+    }
+
+    Player phone(slow.Port(), "203.0.113.99");
+    const std::string padded =
+        json{{"id", 7}, {"op", "read"}, {"path", "maintenance_live"}, {"pad", std::string(30'000, ' ')}}.dump();
+    const auto started = std::chrono::steady_clock::now();
+    for (int message = 0; message < 3; ++message) {
+        // 30 kB in two seconds: 15 kB a second.
+        ASSERT_TRUE(SendSlowly(phone.socket.Descriptor(), ClientFrame(padded), 1'500, std::chrono::milliseconds(100)))
+            << "message " << message;
+        EXPECT_EQ(phone.socket.Receive().value("ok", false), true) << "message " << message;
+    }
+    EXPECT_GT(SecondsSince(started), 2 * kIdleSeconds);
 }
 
 /// A connection that holds the turn to change a node and fails a transaction on purpose loses the turn at once: the
@@ -1543,6 +1680,57 @@ TEST_F(HostilePlayer, AReadIsAnsweredWhileSavesHoldEveryConnection) {
     for (const auto& saver : savers)
         writer.Run("SELECT pg_advisory_unlock(hashtextextended($1, 1967))", {saver->Record() + "/coins"});
     for (const auto& saver : savers) EXPECT_TRUE(saver->socket.Receive().value("ok", false));
+}
+
+/// A player whose devices the operator revokes, or who deletes themself from one of their connections, hears of no
+/// change on any connection of theirs from then on: each is closed, or its next request refused, as a stranger's
+/// would be; so too when the game server's feed of notices was cut off as it happened. Another game watching the same
+/// board hears of the change.
+TEST_F(HostilePlayer, ARevokedOrDeletedPlayerHearsNothingMore) {
+    ASSERT_EQ(alice.Join(week, 1), 1);
+    const std::string board = week + "/c_1";
+    const struct {
+        const char* how;
+        std::function<void(const Player&, Socket&)> end;
+    } endings[] = {
+        {"revoked by the operator",
+         [&](const Player& player, Socket&) {
+             platform::PgConnection(database.operatorAddress).Run("SELECT api.revoke_devices($1, NULL)", {player.id});
+         }},
+        {"deleted on another of its connections",
+         [&](const Player&, Socket& other) {
+             EXPECT_EQ(other.Outcome({{"op", "delete_user"}}), "ok");
+         }},
+        {"revoked while the notices were cut off",
+         [&](const Player& player, Socket&) {
+             CutTheNoticesAround([&](platform::PgConnection& operating) {
+                 operating.Run("SELECT api.revoke_devices($1, NULL)", {player.id});
+             });
+         }},
+        {"removed by the operator while the notices were cut off", [&](const Player& player, Socket&) {
+             CutTheNoticesAround(
+                 [&](platform::PgConnection& operating) { operating.Run("SELECT api.remove_user($1)", {player.id}); });
+         }}};
+    int score = 0;
+    for (const auto& [how, end] : endings) {
+        Player ending(port, "203.0.113.90");
+        Socket other(port, "203.0.113.90");
+        ASSERT_EQ(
+            other.Outcome(
+                {{"op", "hello"}, {"version", protocol::kVersion}, {"user", ending.id}, {"secret", ending.secret}}),
+            "ok");
+        Socket watching(port, "203.0.113.91");
+        for (Socket* socket : {&ending.socket, &other, &watching})
+            ASSERT_EQ(socket->Outcome({{"op", "subscribe"}, {"path", board}}), "ok") << how;
+        end(ending, other);
+        ASSERT_EQ(alice.Write(board + "/" + alice.id, {{"score", ++score}}), "ok");
+        ASSERT_TRUE(watching.AwaitChange()) << how;
+        for (Socket* socket : {&ending.socket, &other}) {
+            json answer;
+            EXPECT_FALSE(socket->HearsOfAChangeBefore({{"op", "read"}, {"path", ending.Record()}}, answer)) << how;
+            EXPECT_FALSE(answer.value("ok", false)) << how << ": " << answer.dump();
+        }
+    }
 }
 
 /// What a player's data folder holds opens no connection to the database, whatever role it is tried as.

@@ -260,5 +260,54 @@ TEST(KilledMidWrite, TheGameServerAndTheDatabaseKilledTogetherLoseNothingAcknowl
     });
 }
 
+/// A save of several keys, together larger than any other request may be, goes as one update that the game server
+/// commits whole: killed as soon as any of it is in the database, it leaves the record all of the new save, never
+/// half of it, and the game's next save lands whole.
+TEST(KilledMidWrite, ALargeSaveOfSeveralKeysLandsWholeOrNotAtAll) {
+    test::TestServer& cluster = test::TestServer::Shared();
+    const test::TestServer::Database database = cluster.NewDatabase();
+    // A connection's bytes come at 400 KiB a second, so that a save sent as several updates lands a second apart.
+    test::TestGameServer server(database, R"({"limits": {"bytes_per_second": 409600}})");
+    TestGame game(server.Url());
+    // The same player, reading through a game server of its own while the other one is down.
+    test::TestGameServer other(database);
+    TestGame reading(other.Url(), game.caller);
+    const std::vector<std::string> keys = {"hero", "item", "mail_data", "quest"};
+    // About 1.5 MiB in all, each key within what one change may carry.
+    const auto save = [&](char fill) {
+        std::vector<DatabaseChange> changes;
+        for (const std::string& key : keys) changes.emplace_back(key, json(std::string(400'000, fill)).dump());
+        return test::Await<DatabaseResult>(game.database, &Database::Update, game.Record(), changes).error;
+    };
+    // Which save each key holds, read as the game reads it.
+    const auto held = [&] {
+        const json record = reading.Read(game.Record());
+        std::string fills;
+        for (const std::string& key : keys)
+            fills += record.is_object() && record.contains(key) ? record[key].get<std::string>().front() : '?';
+        return fills;
+    };
+    ASSERT_EQ(save('a'), std::nullopt);
+    ASSERT_EQ(held(), "aaaa");
+
+    const std::string landed = fmt::format(
+        "SELECT count(*) FROM tree.nodes WHERE path LIKE '/user_data_live/{}%' AND value::text LIKE '%bbbbbbbb%'",
+        game.caller.userId);
+    std::thread saving([&] { save('b'); });
+    bool seen = false;
+    for (int tries = 0; !seen && tries < 3000; ++tries) {
+        seen = cluster.AdminQuery(database.name, landed) != "0";
+        if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    server.Stop(SIGKILL);
+    EXPECT_TRUE(seen) << "the save never reached the database";
+    // Before the game can send anything more.
+    EXPECT_EQ(held(), "bbbb") << "the record holds half of a save";
+    server.Start();
+    saving.join();
+    ASSERT_EQ(save('c'), std::nullopt);
+    EXPECT_EQ(held(), "cccc");
+}
+
 }  // namespace
 }  // namespace bf::platform

@@ -97,29 +97,6 @@ bool IsSignUp(const Tree& request) {
     return op == "create_user" || op == "sign_in_with";
 }
 
-/// The updates that carry the changes, each within the largest request that the server takes: one, unless the changes
-/// together pass it. Each change replaces the whole value of its path, so that those of a later update land as they
-/// would have in the first; a change too large for any request goes alone, for the server to refuse.
-std::vector<Tree> UpdatesCarrying(const std::string& path, Tree changes) {
-    // The request's number, which the exchange adds, in its longest form.
-    constexpr size_t kIdBytes = std::string_view(R"("id":18446744073709551615,)").size();
-    const Tree empty = {{"op", "update"}, {"path", path}, {"changes", Tree::array()}};
-    const size_t emptyBytes = empty.dump().size() + kIdBytes;
-    std::vector<Tree> updates;
-    size_t bytes = 0;
-    for (Tree& change : changes) {
-        // A comma before each change but the first.
-        const size_t changeBytes = change.dump().size() + 1;
-        if (updates.empty() || bytes + changeBytes > server_protocol::kMaxRequestBytes) {
-            updates.push_back(empty);
-            bytes = emptyBytes;
-        }
-        updates.back()["changes"].push_back(std::move(change));
-        bytes += changeBytes;
-    }
-    return updates;
-}
-
 }  // namespace
 
 // The coroutines below await only in a statement of its own, `co_await X;` or `T x = co_await X;`, with every lambda
@@ -164,10 +141,10 @@ Pending<std::string> ServerDatabase::WriteChanges(std::string path, std::vector<
         tree_shape::Names(change.path);
         list.push_back({change.path, tree_shape::ToStored(ParseValue(JoinPath(path, change.path), change.json()))});
     }
-    std::vector<Tree> updates = UpdatesCarrying(path, std::move(list));
-    for (Tree& update : updates) {
-        co_await Request(std::move(update), deadline);
-    }
+    // One update, which the server commits whole or not at all: a save split in several would leave a record half
+    // new where the server or its database stopped between them.
+    Tree update = {{"op", "update"}, {"path", path}, {"changes", std::move(list)}};
+    co_await Request(std::move(update), deadline);
     co_return std::string("null");
 }
 

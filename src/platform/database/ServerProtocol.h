@@ -13,6 +13,11 @@ constexpr int kVersion = 2;
 /// The largest request that the server accepts, and the largest answer that a game accepts: a week's board of a
 /// full channel is a few megabytes.
 constexpr size_t kMaxRequestBytes = 1 << 20;
+/// The largest record that the server stores, each of its rows counted with its path, and the largest `update` that
+/// it takes beside the other requests' limit: a save is one update, committed whole or not at all, and may carry the
+/// whole record with the request's own bytes around it.
+constexpr size_t kMaxRecordBytes = 2 << 20;
+constexpr size_t kMaxUpdateBytes = kMaxRecordBytes + (64 << 10);
 constexpr size_t kMaxAnswerBytes = 64 << 20;
 
 /// Messages of this many bytes or more go compressed (permessage-deflate), each by itself, where both sides offer it:

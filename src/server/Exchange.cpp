@@ -116,6 +116,9 @@ void Exchange::Changed(const std::vector<std::string>& paths) {
 }
 
 void Exchange::Handle(std::string text) {
+    // A message read once the connection has ended, as one read while the answer before it was being cut off, is
+    // dropped: a request in hand would keep the connection watching for its game's close, and so open, for good.
+    if (ended) return;
     Heard();
     const uint64_t step = ++serial;
     answering = true;

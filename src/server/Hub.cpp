@@ -173,7 +173,9 @@ void Hub::HoldMemory(size_t bytes, std::function<void(std::shared_ptr<Memory>)> 
     bytes = std::min(bytes, limits.requestMemoryBytes);
     {
         std::lock_guard lock(mutex);
-        if (memoryHeld + bytes > limits.requestMemoryBytes)
+        // None goes before one that waits, however little it asks: small requests coming without end would keep a
+        // large one waiting for good.
+        if (!memoryWaiting.empty() || memoryHeld + bytes > limits.requestMemoryBytes)
             return memoryWaiting.emplace_back(bytes, std::move(granted)), void();
         memoryHeld += bytes;
     }

@@ -144,8 +144,8 @@ public:
         const size_t bytes;
     };
     /// Holds so many bytes of the memory for requests, all of it at most, that every connection and address share,
-    /// and hands them to `granted`: at once, on this thread, where they are left; otherwise once they are given back,
-    /// on the thread that gives them back, the waiting requests in the order they came.
+    /// and hands them to `granted`: at once, on this thread, where they are left and no request waits; otherwise once
+    /// they are given back, on the thread that gives them back, the waiting requests in the order they came.
     void HoldMemory(size_t bytes, std::function<void(std::shared_ptr<Memory>)> granted);
 
     /// The member hears of changes from now on, until it leaves as it ends.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 
 #include "platform/database/ServerProtocol.h"
@@ -27,6 +28,10 @@ constexpr auto kLongestTurnWait = std::chrono::seconds(8);
 /// Lists and maps within one another in a request: as many as in an answer, since a transaction sends back the node
 /// that it read, whose rows' paths may nest it deeper than an update's three levels around a value's deepest.
 constexpr int kMaxRequestLevels = protocol::kMaxAnswerDepth;
+/// What a request in hand holds of the memory for requests for each byte of its text: the text, and its parsed form
+/// at most, whose every value takes one or two bytes of the text. A megabyte of nested lists of empty maps, the
+/// largest shape, parsed into 30 MB; one of empty maps into 21 MB, of empty texts into 24 MB.
+constexpr size_t kHeldPerByte = 40;
 
 bool Contains(const std::string& ancestor, const std::string& path) {
     return ancestor.empty() || path == ancestor || path.starts_with(ancestor + "/");
@@ -117,16 +122,31 @@ void Exchange::Changed(const std::vector<std::string>& paths) {
 }
 
 void Exchange::Handle(std::string text) {
+    // A message read once the connection has ended, as one read while the answer before it was being cut off, is
+    // dropped: a request in hand would keep the connection watching for its game's close, and so open, for good.
+    if (ended) return;
     Heard();
     const uint64_t step = ++serial;
     answering = true;
     id = nullptr;
     const auto wait = Pace(text.size());
-    if (wait <= Clock::duration::zero()) return Guarded(step, [&] { Take(text); });
+    if (wait <= Clock::duration::zero()) return Hold(step, std::move(text));
     // The message waits, unread, and the connection reads no other meanwhile: its sender waits with it.
     paceTimer.expires_after(wait);
     paceTimer.async_wait([self = shared_from_this(), step, text = std::move(text)](boost::system::error_code error) {
-        if (!error) self->Guarded(step, [&] { self->Take(text); });
+        if (!error) self->Hold(step, std::move(text));
+    });
+}
+
+void Exchange::Hold(uint64_t step, std::string text) {
+    const size_t bytes = text.size() * kHeldPerByte;
+    // Shared, so that the text goes along with its call however often the call is moved or copied.
+    auto held = std::make_shared<const std::string>(std::move(text));
+    shared.hub.HoldMemory(bytes, [self = shared_from_this(), step, held](std::shared_ptr<Hub::Memory> memory) {
+        asio::dispatch(self->strand, [self, step, held, memory = std::move(memory)]() mutable {
+            // The connection has ended meanwhile: the memory goes on to the next request at once.
+            if (!self->ended) self->Guarded(step, [&] { self->Take(*held, std::move(memory)); });
+        });
     });
 }
 
@@ -160,7 +180,7 @@ void Exchange::Finish(uint64_t step, json fields) {
     Next();
 }
 
-void Exchange::Take(const std::string& text) {
+void Exchange::Take(const std::string& text, std::shared_ptr<Hub::Memory> memory) {
     const uint64_t step = serial;
     // A deep text is refused for the cost of one look at it, before the parser and whatever walks the parsed value.
     if (!platform::tree_shape::NestsWithin(text, kMaxRequestLevels))
@@ -214,7 +234,7 @@ void Exchange::Take(const std::string& text) {
     // turn waits its place among the others' requests. A read waits for no flush of the log, so it does not wait
     // behind the saves that do.
     const bool endsTurn = op == "transact" && !turn.empty() && request.value("path", json()) == turn;
-    Dispatch(step, op, std::move(request), acting,
+    Dispatch(step, op, {std::move(memory), std::move(request)}, acting,
              endsTurn       ? Precedence::Turn
              : op == "join" ? Precedence::Join
              : op == "read" ? Precedence::Read
@@ -243,7 +263,8 @@ void Exchange::AwaitTurn(uint64_t step, const json& request) {
                 self->turnTimer.async_wait([self, path](boost::system::error_code error) {
                     if (!error && self->turn == path) self->EndTurn();
                 });
-                self->Dispatch(step, "read", {{"op", "read"}, {"path", path}}, self->caller, Precedence::Turn);
+                self->Dispatch(step, "read", {nullptr, {{"op", "read"}, {"path", path}}}, self->caller,
+                               Precedence::Turn);
             });
         });
     };
@@ -278,10 +299,11 @@ void Exchange::LeavePlayer() {
 /// The player is the one the connection has signed in as: a hello that only names one holds nothing of theirs.
 Holder Exchange::HeldFor() const { return {address, caller.user}; }
 
-void Exchange::Dispatch(uint64_t step, const std::string& op, json request, const Caller& acting,
+void Exchange::Dispatch(uint64_t step, const std::string& op, InHand request, const Caller& acting,
                         Precedence precedence) {
     // Shared, not copied: a copy of a parsed value is as deep a recursion as the value.
-    const auto held = std::make_shared<const json>(std::move(request));
+    const auto inHand = std::make_shared<const InHand>(std::move(request));
+    const auto held = std::shared_ptr<const json>(inHand, &inHand->request);
     auto self = shared_from_this();
     auto answered = [self, step, op, held, acting](json answer) {
         asio::post(self->strand, [self, step, op, held, acting, answer = std::move(answer)]() mutable {

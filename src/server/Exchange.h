@@ -70,14 +70,21 @@ private:
     /// Runs a step of request `step`; whatever it throws answers that request.
     template <class Step>
     void Guarded(uint64_t step, Step&& run) noexcept;
-    void Take(const std::string& text);
+    /// Holds the memory for request `step` and takes it once it is held.
+    void Hold(uint64_t step, std::string text);
+    void Take(const std::string& text, std::shared_ptr<Hub::Memory> memory);
     void AwaitTurn(uint64_t step, const Json& request);
     /// What other games wait for goes before the saves in the database's pool: a week's join, and the requests of a
     /// node's turn, which the address's share of the pool does not hold back. A read goes before them too, since it
     /// waits for no flush of the log.
     enum class Precedence { Normal, Read, Join, Turn };
+    /// A parsed request and the memory it holds, which it gives back once the request has gone.
+    struct InHand {
+        std::shared_ptr<Hub::Memory> memory;
+        Json request;
+    };
     /// Passes the request to the database's pool.
-    void Dispatch(uint64_t step, const std::string& op, Json request, const Caller& acting,
+    void Dispatch(uint64_t step, const std::string& op, InHand request, const Caller& acting,
                   Precedence precedence = Precedence::Normal);
     void Answered(uint64_t step, const std::string& op, const Json& request, const Caller& acting, Json answer);
     void AnswerOnceJoined(uint64_t step, const std::string& path, Json joined);

@@ -1,5 +1,7 @@
 #include "server/Hub.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <boost/asio/ip/address.hpp>
 
@@ -11,6 +13,10 @@ std::chrono::steady_clock::duration WholeAgain(double perSecond, double most) {
     return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(std::clamp(seconds, 0.0, 3600.0)));
 }
+
+/// Once so much of the memory for requests has been given back and none is held, the allocator gives what it keeps
+/// unused back to the system: after a flood of large requests had gone, it kept 66 MB where the server then held 18.
+constexpr size_t kGiveBackToTheSystemAfter = 64 * 1024 * 1024;
 
 }  // namespace
 
@@ -161,6 +167,40 @@ std::chrono::steady_clock::duration Hub::AnswersOwed(const std::string& address)
     std::lock_guard lock(mutex);
     const auto owed = addressAnswerBytes.find(address);
     return owed == addressAnswerBytes.end() ? std::chrono::steady_clock::duration::zero() : owed->second.Owed();
+}
+
+void Hub::HoldMemory(size_t bytes, std::function<void(std::shared_ptr<Memory>)> granted) {
+    bytes = std::min(bytes, limits.requestMemoryBytes);
+    {
+        std::lock_guard lock(mutex);
+        // None goes before one that waits, however little it asks: small requests coming without end would keep a
+        // large one waiting for good.
+        if (!memoryWaiting.empty() || memoryHeld + bytes > limits.requestMemoryBytes)
+            return memoryWaiting.emplace_back(bytes, std::move(granted)), void();
+        memoryHeld += bytes;
+    }
+    granted(std::make_shared<Memory>(*this, bytes));
+}
+
+void Hub::GiveBackMemory(size_t bytes) {
+    std::vector<std::pair<size_t, std::function<void(std::shared_ptr<Memory>)>>> granted;
+    bool toTheSystem = false;
+    {
+        std::lock_guard lock(mutex);
+        memoryHeld -= bytes;
+        memoryFreed += bytes;
+        while (!memoryWaiting.empty() && memoryHeld + memoryWaiting.front().first <= limits.requestMemoryBytes) {
+            memoryHeld += memoryWaiting.front().first;
+            granted.push_back(std::move(memoryWaiting.front()));
+            memoryWaiting.pop_front();
+        }
+        if (memoryHeld == 0 && memoryFreed >= kGiveBackToTheSystemAfter) {
+            toTheSystem = true;
+            memoryFreed = 0;
+        }
+    }
+    if (toTheSystem) malloc_trim(0);
+    for (auto& [held, call] : granted) call(std::make_shared<Memory>(*this, held));
 }
 
 bool Hub::EnterDevice(const std::string& user, const std::string& secret, std::weak_ptr<Member> member) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -137,6 +138,24 @@ public:
     /// Answers false, and spends neither, when either is spent.
     bool TakeSignIn(const std::string& address, const std::string& account);
 
+    /// What one request in hand holds of the server's memory for requests, given back as it is destroyed: after its
+    /// parsed form, which goes before it wherever the two are held together.
+    class Memory {
+    public:
+        Memory(Hub& hub, size_t bytes) : hub(hub), bytes(bytes) {}
+        ~Memory() { hub.GiveBackMemory(bytes); }
+        Memory(const Memory&) = delete;
+        Memory& operator=(const Memory&) = delete;
+
+    private:
+        Hub& hub;
+        const size_t bytes;
+    };
+    /// Holds so many bytes of the memory for requests, all of it at most, that every connection and address share,
+    /// and hands them to `granted`: at once, on this thread, where they are left and no request waits; otherwise once
+    /// they are given back, on the thread that gives them back, the waiting requests in the order they came.
+    void HoldMemory(size_t bytes, std::function<void(std::shared_ptr<Memory>)> granted);
+
     /// The member hears of changes from now on, until it leaves as it ends.
     void Join(const std::shared_ptr<Member>& member);
     void Leave(const Member* member);
@@ -157,6 +176,8 @@ private:
     static std::chrono::steady_clock::duration Spend(std::map<std::string, Allowance>& shares,
                                                      const std::string& address, size_t perSecond, size_t bytes);
 
+    void GiveBackMemory(size_t bytes);
+
     const Limits limits;
     const double pageBurst;
     std::mutex mutex;
@@ -167,6 +188,11 @@ private:
     KeptShares addressPageRequests;
     KeptShares addressSignIns;
     KeptShares accountSignIns;
+    /// Of the memory for requests: what is held, the requests that wait for theirs, and what was given back since the
+    /// allocator was last asked to give its unused memory back to the system.
+    size_t memoryHeld = 0;
+    std::deque<std::pair<size_t, std::function<void(std::shared_ptr<Memory>)>>> memoryWaiting;
+    size_t memoryFreed = 0;
     /// By user, the connections counted in, oldest first.
     std::map<std::string, std::vector<std::pair<const Member*, std::weak_ptr<Member>>>> devices;
     /// Of each connection counted in `devices`, the user and the secret that it signed in with.

@@ -130,7 +130,8 @@ ServerSettings ServerSettings::Load(const std::filesystem::path& file) {
             {"address_bytes_per_second", &limits.addressBytesPerSecond},
             {"answer_bytes_per_second", &limits.answerBytesPerSecond},
             {"address_answer_bytes_per_second", &limits.addressAnswerBytesPerSecond},
-            {"outbox_bytes", &limits.outboxBytes}};
+            {"outbox_bytes", &limits.outboxBytes},
+            {"request_memory_bytes", &limits.requestMemoryBytes}};
         std::vector<std::string> known;
         for (const auto& [name, into] : rates) TakeRate(given, name, *into, file), known.emplace_back(name);
         for (const auto& [name, into, least] : counts)

@@ -47,6 +47,9 @@ struct Limits {
     size_t addressAnswerBytesPerSecond = 16 * 1024 * 1024;
     /// What a connection may leave unread before it is cut off; one answer is taken whatever its size.
     size_t outboxBytes = 4 * 1024 * 1024;
+    /// The memory of all the requests in hand together, from every connection and address: each is counted from its
+    /// size before it is parsed, as its parsed form would be at most, and one beyond what is left waits, unread.
+    size_t requestMemoryBytes = 256 * 1024 * 1024;
 };
 
 /// The game server's settings file, a JSON object; docs/server.md describes each entry.

@@ -39,6 +39,8 @@ constexpr uint32_t kMaxHeaderBytes = 8 * 1024;
 /// takes the largest in a minute or two.
 constexpr auto kPageTime = std::chrono::seconds(15);
 constexpr uintmax_t kPageBytesPerSecond = 256 * 1024;
+/// The room for messages that a connection keeps between them: a game's usual ones are a few kilobytes.
+constexpr size_t kKeptReadBytes = 64 * 1024;
 /// How often a connection whose game sent a message before its last was answered looks whether the game has gone.
 constexpr auto kLookAgain = std::chrono::milliseconds(200);
 
@@ -324,6 +326,8 @@ private:
             if (error) return self->Ended();
             std::string text = beast::buffers_to_string(self->buffer.data());
             self->buffer.consume(self->buffer.size());
+            // A large message's room is not kept for the connection's next, mostly small ones.
+            if (self->buffer.capacity() > kKeptReadBytes) self->buffer.shrink_to_fit();
             self->Handle(std::move(text));
             if (self->Answering()) self->AwaitClosing();
         });

@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include "server/GameServer.h"
@@ -28,6 +29,10 @@ void WarnIfOthersMayReadSettings(const std::string& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // One heap for all the threads, so that what a request parsed on one thread gave back serves the next on another:
+    // with one heap for each, as the allocator makes them, each kept as much as the most it ever held, and a flood of
+    // large requests from twelve addresses took 164 MB against 86 MB with one.
+    mallopt(M_ARENA_MAX, 1);
     bf::log::OpenClosedStandardStreams();
     std::string settingsFile, portFile;
     for (int index = 1; index + 1 < argc; index += 2) {

@@ -1733,6 +1733,80 @@ TEST_F(HostilePlayer, ARevokedOrDeletedPlayerHearsNothingMore) {
     }
 }
 
+/// The server's resident size, in MiB, as the system counts it.
+double ResidentMib(int pid) {
+    std::ifstream status(fmt::format("/proc/{}/status", pid));
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+/// Strangers on many addresses send the largest requests that parse into the most values, empty maps, each read
+/// while the ones before it wait for the database: the server holds no more of them at once than its memory for
+/// requests, gives that memory back once they have gone, and answers a game elsewhere all the while.
+TEST_F(HostilePlayer, AFloodOfLargeRequestsFromManyAddressesStaysWithinTheServersMemory) {
+    constexpr double kBudgetMib = 64;
+    // What the server holds beside the requests: its threads, pools and buffers, and what the allocator keeps apart.
+    constexpr double kBaseMib = 48;
+    test::TestGameServer guarded{database, fmt::format(R"({{"trusted_proxies": ["127.0.0.1"], "limits": {{
+        "connections_per_address": 4, "request_memory_bytes": {}}}}})",
+                                                       static_cast<size_t>(kBudgetMib * 1024 * 1024))};
+    Player honest(guarded.Port(), "203.0.113.2");
+    std::vector<std::unique_ptr<Player>> strangers;
+    std::vector<std::unique_ptr<Socket>> second;
+    for (int address = 0; address < 12; ++address) {
+        const std::string from = fmt::format("198.51.100.{}", 100 + address);
+        strangers.push_back(std::make_unique<Player>(guarded.Port(), from));
+        second.push_back(std::make_unique<Socket>(guarded.Port(), from));
+        ASSERT_EQ(second.back()->Outcome({{"op", "hello"},
+                                          {"version", protocol::kVersion},
+                                          {"user", strangers.back()->id},
+                                          {"secret", strangers.back()->secret}}),
+                  "ok");
+    }
+    const double before = ResidentMib(guarded.Pid());
+    std::atomic<bool> flooding = true;
+    std::vector<std::thread> threads;
+    const auto floodFrom = [&](Socket* socket, const std::string& record) {
+        threads.emplace_back([&, socket, record] {
+            std::string text = fmt::format(R"({{"op":"read","path":"{}","pad":[)", record);
+            while (text.size() + 16 < protocol::kMaxRequestBytes) text += "{},";
+            text += "{}]";
+            for (uint64_t id = 1; flooding; ++id)
+                if (socket->SendText(fmt::format("{},\"id\":{}}}", text, id)).value("kind", "") == "closed") break;
+        });
+    };
+    for (size_t each = 0; each < strangers.size(); ++each) {
+        floodFrom(&strangers[each]->socket, strangers[each]->Record());
+        floodFrom(second[each].get(), strangers[each]->Record());
+    }
+    double most = before;
+    std::vector<double> answerTimes;
+    const auto start = std::chrono::steady_clock::now();
+    while (SecondsSince(start) < 4) {
+        const auto asked = std::chrono::steady_clock::now();
+        EXPECT_EQ(honest.Write(honest.Record() + "/gold", static_cast<int>(answerTimes.size())), "ok");
+        answerTimes.push_back(SecondsSince(asked));
+        for (int sample = 0; sample < 5; ++sample) {
+            most = std::max(most, ResidentMib(guarded.Pid()));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    flooding = false;
+    for (std::thread& thread : threads) thread.join();
+    strangers.clear();
+    second.clear();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const double after = ResidentMib(guarded.Pid());
+    std::ranges::sort(answerTimes);
+    RecordProperty("resident_mib", fmt::format("{:.0f} before, {:.0f} at most, {:.0f} after", before, most, after));
+    RecordProperty("honest_answer_seconds", fmt::format("median {:.3f}, slowest {:.3f}",
+                                                        answerTimes[answerTimes.size() / 2], answerTimes.back()));
+    EXPECT_LT(most, before + kBudgetMib + kBaseMib) << "before " << before;
+    EXPECT_LT(after, before + kBaseMib) << "the memory of the flood was kept";
+    EXPECT_EQ(honest.Write(honest.Record() + "/gold", 1), "ok");
+}
+
 /// What a player's data folder holds opens no connection to the database, whatever role it is tried as.
 TEST_F(HostilePlayer, APlayersCredentialsOpenNoDatabaseConnection) {
     const std::string admin = cluster.AdminAddress(database.name);

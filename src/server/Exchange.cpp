@@ -373,7 +373,7 @@ void Exchange::AnswerOnceJoined(uint64_t step, const std::string& path, json joi
 void Exchange::SignIn(const Caller& next, json& answer) {
     if (next.user != caller.user) {
         // A connection that has ended takes no place.
-        if (!next.user.empty() && (ended || !shared.hub.EnterDevice(next.user, next.secret, weak_from_this()))) {
+        if (!next.user.empty() && (ended || !shared.hub.EnterDevice(next.user, weak_from_this()))) {
             answer = {{"error", "too many connections of this player"}, {"kind", protocol::kLimit}};
             return;
         }

@@ -203,7 +203,7 @@ void Hub::GiveBackMemory(size_t bytes) {
     for (auto& [held, call] : granted) call(std::make_shared<Memory>(*this, held));
 }
 
-bool Hub::EnterDevice(const std::string& user, const std::string& secret, std::weak_ptr<Member> member) {
+bool Hub::EnterDevice(const std::string& user, std::weak_ptr<Member> member) {
     std::shared_ptr<Member> left;
     {
         std::lock_guard lock(mutex);
@@ -217,12 +217,10 @@ bool Hub::EnterDevice(const std::string& user, const std::string& secret, std::w
             const auto quietest = std::ranges::max_element(held, {}, quiet);
             if (quiet(*quietest) < kLeftAfter) return false;
             left = quietest->second.lock();
-            signedIn.erase(quietest->first);
             held.erase(quietest);
         }
         const Member* const entering = member.lock().get();
         held.emplace_back(entering, std::move(member));
-        signedIn[entering] = {user, secret};
     }
     if (left) left->Overtake();
     return true;
@@ -233,9 +231,6 @@ void Hub::LeaveDevice(const std::string& user, const Member* member) {
     const auto found = devices.find(user);
     if (found == devices.end()) return;
     std::erase_if(found->second, [&](const auto& each) { return each.first == member; });
-    // A connection signing in as another user is counted among that one's already.
-    if (const auto device = signedIn.find(member); device != signedIn.end() && device->second.first == user)
-        signedIn.erase(device);
     if (found->second.empty()) devices.erase(found);
 }
 
@@ -297,26 +292,6 @@ void Hub::Broadcast(const std::vector<std::string>& paths) {
     }
     for (const auto& member : revoked) member->Revoked();
     for (const auto& [member, told] : listening) member->Changed(told);
-}
-
-std::vector<std::pair<std::string, std::string>> Hub::SignedIn() {
-    std::lock_guard lock(mutex);
-    std::set<std::pair<std::string, std::string>> each;
-    for (const auto& [member, device] : signedIn) each.insert(device);
-    return {each.begin(), each.end()};
-}
-
-void Hub::EndSignedIn(const std::vector<std::pair<std::string, std::string>>& ended) {
-    const std::set<std::pair<std::string, std::string>> gone(ended.begin(), ended.end());
-    std::vector<std::shared_ptr<Member>> ending;
-    {
-        std::lock_guard lock(mutex);
-        for (const auto& [member, device] : signedIn)
-            if (gone.contains(device))
-                if (const auto found = members.find(member); found != members.end())
-                    if (auto alive = found->second.lock()) ending.push_back(std::move(alive));
-    }
-    for (const auto& member : ending) member->Revoked();
 }
 
 }  // namespace bf::server

@@ -8,7 +8,6 @@
 #include <mutex>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "server/ServerSettings.h"
@@ -110,9 +109,8 @@ public:
     bool EnterAddress(const std::string& address);
     void LeaveAddress(const std::string& address);
     /// Counts the connection in among its device's, or answers false when the device has too many that its game
-    /// still speaks on. One that it has left (see `kLeftAfter`) gives its place to the new one, and is ended. The
-    /// secret that it signed in with is kept for `SignedIn`.
-    bool EnterDevice(const std::string& user, const std::string& secret, std::weak_ptr<Member> member);
+    /// still speaks on. One that it has left (see `kLeftAfter`) gives its place to the new one, and is ended.
+    bool EnterDevice(const std::string& user, std::weak_ptr<Member> member);
     /// Gives back the place that the connection holds among its device's, if it still holds one.
     void LeaveDevice(const std::string& user, const Member* member);
 
@@ -166,10 +164,6 @@ public:
     /// below each changed one: as cheap however many paths the members watch. Ends the connections of each player
     /// whose devices' secrets a line names as ended, before any of the changes is told.
     void Broadcast(const std::vector<std::string>& paths);
-    /// Each user and secret that a counted connection signed in with, once.
-    std::vector<std::pair<std::string, std::string>> SignedIn();
-    /// Ends the connections that signed in with any of these users and secrets, whose devices are gone.
-    void EndSignedIn(const std::vector<std::pair<std::string, std::string>>& ended);
 
 private:
     /// Spends bytes of the address's share among `shares`, each of `perSecond`, made where the address has none.
@@ -195,8 +189,6 @@ private:
     size_t memoryFreed = 0;
     /// By user, the connections counted in, oldest first.
     std::map<std::string, std::vector<std::pair<const Member*, std::weak_ptr<Member>>>> devices;
-    /// Of each connection counted in `devices`, the user and the secret that it signed in with.
-    std::map<const Member*, std::pair<std::string, std::string>> signedIn;
     std::map<const Member*, std::weak_ptr<Member>> members;
     /// By watched path, the members that watch it.
     std::map<std::string, std::set<const Member*>> watchers;

@@ -49,9 +49,20 @@ const Node* Backing(const Node& target) {
     return nullptr;
 }
 
+/// A layer whose backdrop takes every tap, a popup's dimming or a page's own background, shuts off the layers drawn
+/// beneath it: a control dimmed beneath a popup is not beside what the popup shows.
+bool ShutsOff(const Canvas& layer, const Node& control) {
+    const Ref<Canvas> its = control.GetInParents<Canvas>();
+    if (!its || its->sortingOrder >= layer.sortingOrder) return false;
+    return std::ranges::any_of(layer.GetNode().Children(), [](const Ref<Node>& child) {
+        const Ref<Image> backdrop = child->Get<Image>();
+        return backdrop && backdrop->blocksInput && backdrop->bleed && child->IsActiveInHierarchy();
+    });
+}
+
 /// The words of the target's layer, a popup's or the tab bar's, not those of the screens that a popup covers; and the
 /// captions of the controls beside it in the same window, such as the Deck's above the tab bar, for which a hand that
-/// hides them could be taken to point.
+/// hides them could be taken to point, but not those that a popup dims.
 void AddTextsOfItsScreen(const Node& target, std::vector<Rect>& texts) {
     const Ref<Canvas> layer = target.GetInParents<Canvas>();
     if (!layer) return;
@@ -64,7 +75,8 @@ void AddTextsOfItsScreen(const Node& target, std::vector<Rect>& texts) {
     }
     if (window == layer) return;
     for (const auto& control : window->GetNode().GetAllInChildren<Button>()) {
-        if (!control->GetNode().IsWithin(layer->GetNode())) AddTexts(control->GetNode(), texts);
+        const Node& node = control->GetNode();
+        if (!node.IsWithin(layer->GetNode()) && !ShutsOff(*layer, node)) AddTexts(node, texts);
     }
 }
 
@@ -114,8 +126,17 @@ HandPlace PlaceHand(const Node& target, const Rect& reach, Vec2 preferred, const
     for (const Vec2 turn : turns) {
         for (const float side : {-1.f, 1.f}) places.push_back({corner(turn, side), turn});
     }
-    // Sideways, the hand points at the target's middle from beside it.
+    // Sideways, the hand points at the target's middle from beside it or, as upright, from just inside the edge from
+    // which it lies outward, at its middle or at one of its ends: beside a card in a grid whose words stand at the
+    // cards' tops and feet, or above the caption of a small icon.
     for (const Vec2 turn : turns) places.push_back({whole.Center(), turn, 90});
+    for (const Vec2 turn : turns) {
+        const bool liesRight = Covered(reach, {{}, turn, 90}).Center().x > 0;
+        const float x = liesRight ? whole.max.x - kOnEdge : whole.min.x + kOnEdge;
+        for (const float y : {whole.Center().y, whole.max.y - kOnEdge, whole.min.y + kOnEdge}) {
+            places.push_back({{x, y}, turn, 90});
+        }
+    }
     // Of the places that hide none of the target's texts, the first that hides the fewest of what it stands on's, and
     // then of the others; an upright hand before a sideways one that hides as many.
     for (const bool fits : {true, false}) {

@@ -168,9 +168,38 @@ protected:
         return {target, {Canvas::WorldToScreen(cover.min), Canvas::WorldToScreen(cover.max)}};
     }
 
-    static void ExpectNoTextHidden(const std::string& situation, const Node& target, const Rect& hand) {
+    /// The outermost canvas that the node is drawn in: the window of its screen.
+    static const Node* Window(const Node& node) {
+        const Node* window = nullptr;
+        for (Ref<Canvas> canvas = node.GetInParents<Canvas>(); canvas;
+             canvas = canvas->GetNode().Parent() ? canvas->GetNode().Parent()->GetInParents<Canvas>() : Ref<Canvas>()) {
+            window = &canvas->GetNode();
+        }
+        return window;
+    }
+
+    /// In the target's window, and not dimmed beneath the popup that the target is on.
+    static bool IsBesideIt(const Node& control, const Node& target) {
+        const Ref<Canvas> layer = target.GetInParents<Canvas>();
+        if (control.IsWithin(layer->GetNode())) return true;
+        const Ref<PanelController> panel = target.GetInParents<PanelController>();
+        const bool isOnAPopup = panel && panel->PopupType == Enums::PopupType::PopupUI;
+        return !isOnAPopup && Window(control) == Window(target);
+    }
+
+    /// The captions of the controls beside the target in its window, for which a hand that hid them could be taken to
+    /// point: a control dimmed beneath the target's popup is not one of them.
+    static bool IsNeighboursCaption(const UiItem& item, const Node& target) {
+        if (item.node->IsWithin(target)) return false;
+        const Ref<Button> control = item.node->GetInParents<Button>();
+        return control && !target.IsWithin(control->GetNode()) && IsBesideIt(control->GetNode(), target);
+    }
+
+    static void ExpectNoTextHidden(const std::string& situation, const Node& target, const Rect& hand,
+                                   bool andNeighbours) {
         for (const UiItem& item : Items()) {
-            if (!item.node->IsWithin(target) || !item.node->Get<Label>() || item.text.empty()) continue;
+            if (!item.node->Get<Label>() || item.text.empty()) continue;
+            if (!item.node->IsWithin(target) && !(andNeighbours && IsNeighboursCaption(item, target))) continue;
             EXPECT_FALSE(item.rect.Overlaps(hand)) << situation << ": the hand hides " << item.path;
         }
     }
@@ -211,6 +240,9 @@ protected:
 
     /// Starts a new player in the language and has every hand of the walk looked at, once per situation; `steps`
     /// gathers the situations in which a hand showed.
+    /// Whether the captions of the controls beside the target are looked at too.
+    bool areNeighboursWatched = true;
+
     void LaunchWatchingTheHand(int language, std::set<std::string>& steps) {
         Launch();
         LocalizationManager::Instance()->ChangeLanguage(static_cast<LocalizationManager::LanguageType>(language));
@@ -226,7 +258,7 @@ protected:
             followed = situation;
             tickets = NoAdsTickets();
             if (!steps.insert(situation).second) return;
-            ExpectNoTextHidden(situation, *target, hand);
+            ExpectNoTextHidden(situation, *target, hand, areNeighboursWatched);
             ExpectTakenWhole(situation, *target);
         };
     }
@@ -264,6 +296,9 @@ TEST_P(HandAlongTheWholeChain, HidesNoTextOfWhatItPointsAtTakesItsTapAndLeadsToN
     const auto& [language, window] = GetParam();
     Screen::FitToWindow(window.first, window.second);
     std::set<std::string> steps;
+    // The collection's icon, between the quests' caption and the wheel's timer with the chapter's title beside it,
+    // has as yet no place for the hand that leaves every neighbour's caption readable.
+    areNeighboursWatched = false;
     LaunchWatchingTheHand(language, steps);
     Walk(
         [this](auto&&...) {

@@ -54,12 +54,6 @@ void Exchange::Overtake() {
     });
 }
 
-void Exchange::Revoked() {
-    asio::post(strand, [self = shared_from_this()] {
-        if (!self->ended && !self->deleting) self->Close();
-    });
-}
-
 Exchange::~Exchange() {
     for (const std::string& path : subscriptions) shared.hub.Unwatch(this, path);
     // Each connection leaves by itself, rather than the next one to join looking through all the others for those
@@ -227,7 +221,6 @@ void Exchange::Take(const std::string& text, std::shared_ptr<Hub::Memory> memory
         account && !shared.hub.TakeSignIn(address, *account))
         throw Refusal(protocol::kSlowDown, "too many sign-ins with an account: slow down");
     if (op == "begin_transact") return AwaitTurn(step, request);
-    deleting = op == "delete_user";
     // Every game of a week joins through the one node of its counts, which its join holds only while the database
     // runs it; the joins go before the saves, so that none waits behind them with the node free. So does the
     // transaction that ends the connection's turn, which the player's other games wait for; whatever else comes in a
@@ -337,8 +330,6 @@ void Exchange::Answered(uint64_t step, const std::string& op, const json& reques
         return Close();
     }
     if (op == "hello" && !answer.contains("error")) SignIn(acting, answer);
-    // A player deleted is nobody: the connection hears of nothing of theirs again, and asks as nobody.
-    if (std::exchange(deleting, false) && !answer.contains("error")) SignIn(Caller{}, answer);
     // A transaction ends the turn, written or not: a game that tries again waits its turn again.
     if (op == "transact") EndTurn();
     if (answer.value("joined", false)) {

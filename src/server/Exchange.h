@@ -37,8 +37,6 @@ public:
     void Changed(const std::vector<std::string>& paths) override;
     std::chrono::steady_clock::duration Quiet() const override;
     void Overtake() override;
-    /// Unless the connection's own deletion of its player is in hand, whose answer signs it out.
-    void Revoked() override;
     /// The largest message that the connection may send next: a small one until it has signed in.
     size_t MessageLimit() const;
     /// The connection has ended: its turn passes on at once, and its player's place is given back.
@@ -116,8 +114,6 @@ private:
     /// The request in hand, counted from the first, and its id once it is known.
     uint64_t serial = 0;
     bool answering = false;
-    /// The request in hand deletes the connection's player.
-    bool deleting = false;
     Json id;
     /// When the game was last heard from, also read by the other connections' threads.
     std::atomic<std::chrono::steady_clock::rep> heardAt;

@@ -260,16 +260,9 @@ void Hub::Unwatch(const Member* member, const std::string& path) {
 void Hub::Broadcast(const std::vector<std::string>& paths) {
     std::map<const Member*, std::vector<std::string>> touching;
     std::vector<std::pair<std::shared_ptr<Member>, std::vector<std::string>>> listening;
-    std::vector<std::shared_ptr<Member>> revoked;
     {
         std::lock_guard lock(mutex);
         for (const std::string& path : paths) {
-            if (path.starts_with(kDevicesEnded)) {
-                if (const auto found = devices.find(path.substr(1)); found != devices.end())
-                    for (const auto& [member, held] : found->second)
-                        if (auto alive = held.lock()) revoked.push_back(std::move(alive));
-                continue;
-            }
             const auto tell = [&](const std::set<const Member*>& watching) {
                 for (const Member* member : watching)
                     if (auto& told = touching[member]; told.empty() || told.back() != path) told.push_back(path);
@@ -290,7 +283,6 @@ void Hub::Broadcast(const std::vector<std::string>& paths) {
             if (const auto found = members.find(member); found != members.end())
                 if (auto alive = found->second.lock()) listening.emplace_back(std::move(alive), std::move(told));
     }
-    for (const auto& member : revoked) member->Revoked();
     for (const auto& [member, told] : listening) member->Changed(told);
 }
 

@@ -85,13 +85,7 @@ public:
         virtual std::chrono::steady_clock::duration Quiet() const = 0;
         /// Ends the connection, from any thread, for a later one of its device that takes its place.
         virtual void Overtake() = 0;
-        /// Ends the connection, from any thread, for its player's devices were revoked or the player deleted.
-        virtual void Revoked() = 0;
     };
-
-    /// Begins a line of a notice that names a player whose devices' secrets have ended, rather than a changed path:
-    /// no name of a path holds it.
-    static constexpr char kDevicesEnded = '\x01';
 
     /// A connection of a device that has heard nothing from its game for this long is one that the game has left,
     /// as on a line gone silent, whose end the server never hears: a later connection of the device takes its place.
@@ -161,8 +155,7 @@ public:
     void Watch(const Member* member, const std::string& path);
     void Unwatch(const Member* member, const std::string& path);
     /// Tells each member of the changed paths that touch what it watches, found among the watched paths at, above and
-    /// below each changed one: as cheap however many paths the members watch. Ends the connections of each player
-    /// whose devices' secrets a line names as ended, before any of the changes is told.
+    /// below each changed one: as cheap however many paths the members watch.
     void Broadcast(const std::vector<std::string>& paths);
 
 private:

@@ -113,26 +113,6 @@ public:
         }
         return false;
     }
-    /// Sends a request and answers whether a notice of a change came before its answer, which `answer` takes; a
-    /// connection that has ended, or that says nothing for five seconds, answers "closed".
-    bool HearsOfAChangeBefore(json request, json& answer) {
-        const timeval patience{5, 0};
-        setsockopt(Descriptor(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        beast::error_code error;
-        request["id"] = next++;
-        ws.write(asio::buffer(request.dump()), error);
-        bool heard = false;
-        while (!error) {
-            beast::flat_buffer buffer;
-            ws.read(buffer, error);
-            if (error) break;
-            answer = json::parse(beast::buffers_to_string(buffer.data()));
-            if (!answer.contains("changed")) return heard;
-            heard = true;
-        }
-        answer = {{"kind", "closed"}};
-        return heard;
-    }
     /// The socket beneath, for bytes of the attacker's own making.
     int Descriptor() { return beast::get_lowest_layer(ws).socket().native_handle(); }
     /// Whether anything has come from the server that is not yet read.
@@ -1656,45 +1636,6 @@ TEST_F(HostilePlayer, AReadIsAnsweredWhileSavesHoldEveryConnection) {
     for (const auto& saver : savers)
         writer.Run("SELECT pg_advisory_unlock(hashtextextended($1, 1967))", {saver->Record() + "/coins"});
     for (const auto& saver : savers) EXPECT_TRUE(saver->socket.Receive().value("ok", false));
-}
-
-/// A player whose devices the operator revokes, or who deletes themself from one of their connections, hears of no
-/// change on any connection of theirs from then on: each is closed, or its next request refused, as a stranger's
-/// would be. Another game watching the same board hears of the change.
-TEST_F(HostilePlayer, ARevokedOrDeletedPlayerHearsNothingMore) {
-    ASSERT_EQ(alice.Join(week, 1), 1);
-    const std::string board = week + "/c_1";
-    const struct {
-        const char* how;
-        std::function<void(const Player&, Socket&)> end;
-    } endings[] = {
-        {"revoked by the operator",
-         [&](const Player& player, Socket&) {
-             platform::PgConnection(database.operatorAddress).Run("SELECT api.revoke_devices($1, NULL)", {player.id});
-         }},
-        {"deleted on another of its connections", [&](const Player&, Socket& other) {
-             EXPECT_EQ(other.Outcome({{"op", "delete_user"}}), "ok");
-         }}};
-    int score = 0;
-    for (const auto& [how, end] : endings) {
-        Player ending(port, "203.0.113.90");
-        Socket other(port, "203.0.113.90");
-        ASSERT_EQ(
-            other.Outcome(
-                {{"op", "hello"}, {"version", protocol::kVersion}, {"user", ending.id}, {"secret", ending.secret}}),
-            "ok");
-        Socket watching(port, "203.0.113.91");
-        for (Socket* socket : {&ending.socket, &other, &watching})
-            ASSERT_EQ(socket->Outcome({{"op", "subscribe"}, {"path", board}}), "ok") << how;
-        end(ending, other);
-        ASSERT_EQ(alice.Write(board + "/" + alice.id, {{"score", ++score}}), "ok");
-        ASSERT_TRUE(watching.AwaitChange()) << how;
-        for (Socket* socket : {&ending.socket, &other}) {
-            json answer;
-            EXPECT_FALSE(socket->HearsOfAChangeBefore({{"op", "read"}, {"path", ending.Record()}}, answer)) << how;
-            EXPECT_FALSE(answer.value("ok", false)) << how << ": " << answer.dump();
-        }
-    }
 }
 
 /// The server's resident size, in MiB, as the system counts it.

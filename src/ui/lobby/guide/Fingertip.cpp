@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -100,7 +101,7 @@ Rect Covered(const Rect& reach, const HandPlace& place) {
 }
 
 HandPlace PlaceHand(const Node& target, const Rect& reach, Vec2 preferred, const Rect& screen,
-                    const std::vector<Rect>& alsoClear) {
+                    const std::vector<Rect>& alsoClear, bool mayLieSideways) {
     std::vector<Rect> own;
     AddTexts(target, own);
     std::vector<Rect> around = alsoClear;
@@ -129,8 +130,10 @@ HandPlace PlaceHand(const Node& target, const Rect& reach, Vec2 preferred, const
     // Sideways, the hand points at the target's middle from beside it or, as upright, from just inside the edge from
     // which it lies outward, at its middle or at one of its ends: beside a card in a grid whose words stand at the
     // cards' tops and feet, or above the caption of a small icon.
-    for (const Vec2 turn : turns) places.push_back({whole.Center(), turn, 90});
     for (const Vec2 turn : turns) {
+        if (mayLieSideways) places.push_back({whole.Center(), turn, 90});
+    }
+    for (const Vec2 turn : mayLieSideways ? std::span<const Vec2>(turns) : std::span<const Vec2>()) {
         const bool liesRight = Covered(reach, {{}, turn, 90}).Center().x > 0;
         const float x = liesRight ? whole.max.x - kOnEdge : whole.min.x + kOnEdge;
         for (const float y : {whole.Center().y, whole.max.y - kOnEdge, whole.min.y + kOnEdge}) {

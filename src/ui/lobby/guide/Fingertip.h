@@ -33,7 +33,8 @@ Rect Covered(const Rect& reach, const HandPlace& place);
 /// controls beside it but not of those that its popup dims) and of the rectangles of `alsoClear`, comes first. The
 /// fingertip is always on the target, so that the hand points at what takes the tap. `reach` is what the unturned hand
 /// covers around its fingertip, `screen` the window, all in world units.
+/// A hand that may only point down or up, as a guide's, passes `mayLieSideways` false.
 HandPlace PlaceHand(const Node& target, const Rect& reach, Vec2 preferred, const Rect& screen,
-                    const std::vector<Rect>& alsoClear = {});
+                    const std::vector<Rect>& alsoClear = {}, bool mayLieSideways = true);
 
 }  // namespace bf

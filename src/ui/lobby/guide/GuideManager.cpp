@@ -51,7 +51,7 @@ void GuideManager::Interrupt() {
 
 void GuideManager::PlaceHandOnTarget() {
     const auto view = GuideUIController::Instance();
-    const HandPlace place = PlaceHand(*pointedAt, kPointingDown, preferredTurn, view->GetNode().WorldRect());
+    const HandPlace place = PlaceHand(*pointedAt, kPointingDown, preferredTurn, view->GetNode().WorldRect(), {}, false);
     handCover = Covered(kPointingDown, place);
     view->ShowHand(place);
     // What lies over the target, such as the waiting sign of a save until it has gone, takes the tap that the hand
@@ -79,7 +79,6 @@ void GuideUIController::ShowHand(const HandPlace& place) {
     handObj->SetActive(true);
     handObj->SetPosition(place.tip);
     handObj->SetScale(place.turn);
-    handObj->SetRotation(place.degrees);
 }
 
 void ButtonTouchedEvent::OnPointerDown(const PointerEvent&) {

@@ -85,8 +85,10 @@ MainMenuUIController& MainMenuUIController::Build(Node& parent) {
                         .Name("features")
                         .Width(kLobbyColumnWidth)
                         .At(kTopRight, {-kColumnMargin, kColumnsTop});
-    self.challengeIcon = ChallengeIcon::Build(features);
+    // The album heads the column: the guide's hand that points down at it once it opens hangs beside the season pass,
+    // where no other icon's caption is, and the column's captions under their icons leave it no room lower down.
     self.collectionIcon = CollectionIcon::Build(features);
+    self.challengeIcon = ChallengeIcon::Build(features);
     self.sevenDaysQuestIcon = SevenDaysQuestIcon::Build(features);
     self.rouletteIcon = RouletteIcon::Build(features);
     self.pveDungeonIcon = PVEDungeonIcon::Build(features);

@@ -195,11 +195,10 @@ protected:
         return control && !target.IsWithin(control->GetNode()) && IsBesideIt(control->GetNode(), target);
     }
 
-    static void ExpectNoTextHidden(const std::string& situation, const Node& target, const Rect& hand,
-                                   bool andNeighbours) {
+    static void ExpectNoTextHidden(const std::string& situation, const Node& target, const Rect& hand) {
         for (const UiItem& item : Items()) {
             if (!item.node->Get<Label>() || item.text.empty()) continue;
-            if (!item.node->IsWithin(target) && !(andNeighbours && IsNeighboursCaption(item, target))) continue;
+            if (!item.node->IsWithin(target) && !IsNeighboursCaption(item, target)) continue;
             EXPECT_FALSE(item.rect.Overlaps(hand)) << situation << ": the hand hides " << item.path;
         }
     }
@@ -240,9 +239,6 @@ protected:
 
     /// Starts a new player in the language and has every hand of the walk looked at, once per situation; `steps`
     /// gathers the situations in which a hand showed.
-    /// Whether the captions of the controls beside the target are looked at too.
-    bool areNeighboursWatched = true;
-
     void LaunchWatchingTheHand(int language, std::set<std::string>& steps) {
         Launch();
         LocalizationManager::Instance()->ChangeLanguage(static_cast<LocalizationManager::LanguageType>(language));
@@ -258,7 +254,7 @@ protected:
             followed = situation;
             tickets = NoAdsTickets();
             if (!steps.insert(situation).second) return;
-            ExpectNoTextHidden(situation, *target, hand, areNeighboursWatched);
+            ExpectNoTextHidden(situation, *target, hand);
             ExpectTakenWhole(situation, *target);
         };
     }
@@ -289,16 +285,14 @@ protected:
 };
 
 // Past the patrol the lobby's guide still points twice: at the chapter pass's rewards once the seventh stage has been
-// played, and at the collection once the eighth has been won. The walk goes on to the tenth stage, where the last of
-// the features is announced, on a short phone and on a window held sideways; a battle that no lesson holds is won
-// once it has begun, as the road is about the hand and not about the fight.
+// played, and at the collection once the eighth has been won, where it hung over the caption of the quests' icon
+// above. The walk goes on to the tenth stage, where the last of the features is announced, on a short phone, a tall
+// one and a window held sideways; a battle that no lesson holds is won once it has begun, as the road is about the
+// hand and not about the fight.
 TEST_P(HandAlongTheWholeChain, HidesNoTextOfWhatItPointsAtTakesItsTapAndLeadsToNoAd) {
     const auto& [language, window] = GetParam();
     Screen::FitToWindow(window.first, window.second);
     std::set<std::string> steps;
-    // The collection's icon, between the quests' caption and the wheel's timer with the chapter's title beside it,
-    // has as yet no place for the hand that leaves every neighbour's caption readable.
-    areNeighboursWatched = false;
     LaunchWatchingTheHand(language, steps);
     Walk(
         [this](auto&&...) {
@@ -319,7 +313,8 @@ TEST_P(HandAlongTheWholeChain, HidesNoTextOfWhatItPointsAtTakesItsTapAndLeadsToN
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndWindows, HandAlongTheWholeChain,
                          testing::Combine(testing::Range(0, ToInt(LocalizationManager::LanguageType::Count)),
-                                          testing::Values(std::pair{540, 960}, std::pair{1280, 720})));
+                                          testing::Values(std::pair{540, 960}, std::pair{1280, 720},
+                                                          std::pair{400, 1400})));
 
 class QuickFingerRoad : public NewPlayerRoad, public testing::WithParamInterface<float> {};
 

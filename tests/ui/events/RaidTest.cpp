@@ -107,11 +107,19 @@ protected:
 /// database has closed for the week that lasts.
 class RaidOnAClockBehind : public RaidOnASharedWorld {
 protected:
-    RaidOnAClockBehind() : RaidOnASharedWorld({.now = WorldNow() - TimeSpan::FromDays(8)}) {}
+    RaidOnAClockBehind() : RaidOnASharedWorld({.now = ClockBehind()}) {}
 
     static DateTime WorldNow() {
         const std::chrono::duration<double> sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
         return DateTime::FromUnixSeconds(sinceEpoch.count());
+    }
+    /// Eight days behind the world's, and clear of its own week's turn: a battle that the game's clock carries into
+    /// the next week joins that week, which the database opens afresh, and the premise would be lost.
+    static DateTime ClockBehind() {
+        DateTime behind = WorldNow() - TimeSpan::FromDays(8);
+        const DateTime turn = calendar::StartOfWeek(behind, DayOfWeek::Monday) + TimeSpan::FromDays(7);
+        if (turn - behind < TimeSpan::FromMinutes(30)) behind = behind - TimeSpan::FromHours(1);
+        return behind;
     }
 };
 

@@ -1612,14 +1612,17 @@ TEST_F(HostilePlayer, AReadIsAnsweredWhileSavesHoldEveryConnection) {
     std::vector<std::unique_ptr<Player>> savers;
     for (int made = 0; made < 2; ++made)
         savers.push_back(std::make_unique<Player>(narrow.Port(), fmt::format("198.51.100.{}", 30 + made)));
-    // Another write holds each saver's record, so that their saves hold the pool's connections.
+    // Another write holds each saver's record, so that their saves hold the pool's connections. Each save is sent once
+    // the one before waits in the database: saves that wait for a connection together share one.
     platform::PgConnection writer(cluster.AdminAddress(database.name));
-    for (const auto& saver : savers) {
+    for (size_t each = 0; each < savers.size(); ++each) {
+        const auto& saver = savers[each];
         writer.Run("SELECT pg_advisory_lock(hashtextextended($1, 1967))", {saver->Record() + "/coins"});
         saver->socket.Post(
             {{"op", "update"}, {"path", saver->Record() + "/coins"}, {"changes", json::array({json::array({"", 1})})}});
+        ASSERT_EQ(AwaitLockWaits(static_cast<int>(each) + 1), static_cast<int>(each) + 1)
+            << "each save waits in the database";
     }
-    ASSERT_EQ(AwaitLockWaits(2), 2) << "both saves wait in the database";
 
     for (const std::string& path : {carol.Record() + "/coins", week + "/c_1"}) {
         carol.socket.Post({{"op", "read"}, {"path", path}});

@@ -221,6 +221,7 @@ bool Hub::EnterDevice(const std::string& user, std::weak_ptr<Member> member) {
         }
         const Member* const entering = member.lock().get();
         held.emplace_back(entering, std::move(member));
+        awaiting.erase(entering);
     }
     if (left) left->Overtake();
     return true;
@@ -234,6 +235,16 @@ void Hub::LeaveDevice(const std::string& user, const Member* member) {
     if (found->second.empty()) devices.erase(found);
 }
 
+void Hub::AwaitDevice(const std::string& user, const Member* member) {
+    std::lock_guard lock(mutex);
+    awaiting[member] = user;
+}
+
+void Hub::Settled(const Member* member) {
+    std::lock_guard lock(mutex);
+    awaiting.erase(member);
+}
+
 void Hub::Join(const std::shared_ptr<Member>& member) {
     std::lock_guard lock(mutex);
     members[member.get()] = member;
@@ -242,6 +253,7 @@ void Hub::Join(const std::shared_ptr<Member>& member) {
 void Hub::Leave(const Member* member) {
     std::lock_guard lock(mutex);
     members.erase(member);
+    awaiting.erase(member);
 }
 
 void Hub::Watch(const Member* member, const std::string& path) {
@@ -260,9 +272,18 @@ void Hub::Unwatch(const Member* member, const std::string& path) {
 void Hub::Broadcast(const std::vector<std::string>& paths) {
     std::map<const Member*, std::vector<std::string>> touching;
     std::vector<std::pair<std::shared_ptr<Member>, std::vector<std::string>>> listening;
+    Ending revoked;
     {
         std::lock_guard lock(mutex);
         for (const std::string& path : paths) {
+            if (path.starts_with(kDevicesEnded)) {
+                const std::string user = path.substr(1);
+                if (const auto found = devices.find(user); found != devices.end())
+                    for (const auto& [member, held] : found->second) EndOf(member, user, revoked);
+                for (const auto& [member, signingIn] : awaiting)
+                    if (signingIn == user) EndOf(member, user, revoked);
+                continue;
+            }
             const auto tell = [&](const std::set<const Member*>& watching) {
                 for (const Member* member : watching)
                     if (auto& told = touching[member]; told.empty() || told.back() != path) told.push_back(path);
@@ -283,7 +304,13 @@ void Hub::Broadcast(const std::vector<std::string>& paths) {
             if (const auto found = members.find(member); found != members.end())
                 if (auto alive = found->second.lock()) listening.emplace_back(std::move(alive), std::move(told));
     }
+    for (const auto& [member, user] : revoked) member->Revoked(user);
     for (const auto& [member, told] : listening) member->Changed(told);
+}
+
+void Hub::EndOf(const Member* member, const std::string& user, Ending& ending) const {
+    if (const auto found = members.find(member); found != members.end())
+        if (auto alive = found->second.lock()) ending.emplace_back(std::move(alive), user);
 }
 
 }  // namespace bf::server

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "server/ServerSettings.h"
@@ -85,7 +86,14 @@ public:
         virtual std::chrono::steady_clock::duration Quiet() const = 0;
         /// Ends the connection, from any thread, for a later one of its device that takes its place.
         virtual void Overtake() = 0;
+        /// Ends the connection, from any thread, if it acts for this player, whose devices were revoked or who was
+        /// deleted.
+        virtual void Revoked(const std::string& user) = 0;
     };
+
+    /// Begins a line of a notice that names a player whose devices' secrets have ended, rather than a changed path:
+    /// no name of a path holds it.
+    static constexpr char kDevicesEnded = '\x01';
 
     /// A connection of a device that has heard nothing from its game for this long is one that the game has left,
     /// as on a line gone silent, whose end the server never hears: a later connection of the device takes its place.
@@ -107,6 +115,10 @@ public:
     bool EnterDevice(const std::string& user, std::weak_ptr<Member> member);
     /// Gives back the place that the connection holds among its device's, if it still holds one.
     void LeaveDevice(const std::string& user, const Member* member);
+    /// The connection's hello as this user is in hand: until it is counted in, or `Settled`, the user's devices that
+    /// end end it too, as one checked before their end may be answered after it.
+    void AwaitDevice(const std::string& user, const Member* member);
+    void Settled(const Member* member);
 
     /// Spends bytes of the address's share and answers how long the message waits for them.
     std::chrono::steady_clock::duration SpendBytes(const std::string& address, size_t bytes);
@@ -155,7 +167,8 @@ public:
     void Watch(const Member* member, const std::string& path);
     void Unwatch(const Member* member, const std::string& path);
     /// Tells each member of the changed paths that touch what it watches, found among the watched paths at, above and
-    /// below each changed one: as cheap however many paths the members watch.
+    /// below each changed one: as cheap however many paths the members watch. Ends the connections of each player
+    /// whose devices' secrets a line names as ended, before any of the changes is told.
     void Broadcast(const std::vector<std::string>& paths);
 
 private:
@@ -164,6 +177,10 @@ private:
                                                      const std::string& address, size_t perSecond, size_t bytes);
 
     void GiveBackMemory(size_t bytes);
+    /// Connections to end, each with the player whose devices ended.
+    using Ending = std::vector<std::pair<std::shared_ptr<Member>, std::string>>;
+    /// Adds the member, while it is there, to those to end for the player's sake. Called with the lock held.
+    void EndOf(const Member* member, const std::string& user, Ending& ending) const;
 
     const Limits limits;
     const double pageBurst;
@@ -182,6 +199,8 @@ private:
     size_t memoryFreed = 0;
     /// By user, the connections counted in, oldest first.
     std::map<std::string, std::vector<std::pair<const Member*, std::weak_ptr<Member>>>> devices;
+    /// Of each connection whose hello is in hand, the user that it signs in as.
+    std::map<const Member*, std::string> awaiting;
     std::map<const Member*, std::weak_ptr<Member>> members;
     /// By watched path, the members that watch it.
     std::map<std::string, std::set<const Member*>> watchers;

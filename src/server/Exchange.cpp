@@ -234,7 +234,7 @@ void Exchange::Take(const std::string& text, std::shared_ptr<Hub::Memory> memory
     if (op == "begin_transact") return AwaitTurn(step, request);
     if (op == "hello" && !acting.user.empty()) {
         settling = acting.user;
-        shared.hub.AwaitDevice(acting.user, this);
+        shared.hub.AwaitDevice(acting.user, acting.secret, this);
     } else if (op == "delete_user") {
         settling = caller.user;
     }
@@ -396,7 +396,7 @@ void Exchange::AnswerOnceJoined(uint64_t step, const std::string& path, json joi
 void Exchange::SignIn(const Caller& next, json& answer) {
     if (next.user != caller.user) {
         // A connection that has ended takes no place.
-        if (!next.user.empty() && (ended || !shared.hub.EnterDevice(next.user, weak_from_this()))) {
+        if (!next.user.empty() && (ended || !shared.hub.EnterDevice(next.user, next.secret, weak_from_this()))) {
             answer = {{"error", "too many connections of this player"}, {"kind", protocol::kLimit}};
             return;
         }

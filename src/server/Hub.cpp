@@ -203,7 +203,7 @@ void Hub::GiveBackMemory(size_t bytes) {
     for (auto& [held, call] : granted) call(std::make_shared<Memory>(*this, held));
 }
 
-bool Hub::EnterDevice(const std::string& user, std::weak_ptr<Member> member) {
+bool Hub::EnterDevice(const std::string& user, const std::string& secret, std::weak_ptr<Member> member) {
     std::shared_ptr<Member> left;
     {
         std::lock_guard lock(mutex);
@@ -217,10 +217,12 @@ bool Hub::EnterDevice(const std::string& user, std::weak_ptr<Member> member) {
             const auto quietest = std::ranges::max_element(held, {}, quiet);
             if (quiet(*quietest) < kLeftAfter) return false;
             left = quietest->second.lock();
+            signedIn.erase(quietest->first);
             held.erase(quietest);
         }
         const Member* const entering = member.lock().get();
         held.emplace_back(entering, std::move(member));
+        signedIn[entering] = {user, secret};
         awaiting.erase(entering);
     }
     if (left) left->Overtake();
@@ -232,12 +234,15 @@ void Hub::LeaveDevice(const std::string& user, const Member* member) {
     const auto found = devices.find(user);
     if (found == devices.end()) return;
     std::erase_if(found->second, [&](const auto& each) { return each.first == member; });
+    // A connection signing in as another user is counted among that one's already.
+    if (const auto device = signedIn.find(member); device != signedIn.end() && device->second.first == user)
+        signedIn.erase(device);
     if (found->second.empty()) devices.erase(found);
 }
 
-void Hub::AwaitDevice(const std::string& user, const Member* member) {
+void Hub::AwaitDevice(const std::string& user, const std::string& secret, const Member* member) {
     std::lock_guard lock(mutex);
-    awaiting[member] = user;
+    awaiting[member] = {user, secret};
 }
 
 void Hub::Settled(const Member* member) {
@@ -280,8 +285,8 @@ void Hub::Broadcast(const std::vector<std::string>& paths) {
                 const std::string user = path.substr(1);
                 if (const auto found = devices.find(user); found != devices.end())
                     for (const auto& [member, held] : found->second) EndOf(member, user, revoked);
-                for (const auto& [member, signingIn] : awaiting)
-                    if (signingIn == user) EndOf(member, user, revoked);
+                for (const auto& [member, device] : awaiting)
+                    if (device.first == user) EndOf(member, user, revoked);
                 continue;
             }
             const auto tell = [&](const std::set<const Member*>& watching) {
@@ -306,6 +311,26 @@ void Hub::Broadcast(const std::vector<std::string>& paths) {
     }
     for (const auto& [member, user] : revoked) member->Revoked(user);
     for (const auto& [member, told] : listening) member->Changed(told);
+}
+
+std::vector<std::pair<std::string, std::string>> Hub::SignedIn() {
+    std::lock_guard lock(mutex);
+    std::set<std::pair<std::string, std::string>> each;
+    for (const auto* held : {&signedIn, &awaiting})
+        for (const auto& [member, device] : *held) each.insert(device);
+    return {each.begin(), each.end()};
+}
+
+void Hub::EndSignedIn(const std::vector<std::pair<std::string, std::string>>& ended) {
+    const std::set<std::pair<std::string, std::string>> gone(ended.begin(), ended.end());
+    Ending ending;
+    {
+        std::lock_guard lock(mutex);
+        for (const auto* held : {&signedIn, &awaiting})
+            for (const auto& [member, device] : *held)
+                if (gone.contains(device)) EndOf(member, device.first, ending);
+    }
+    for (const auto& [member, user] : ending) member->Revoked(user);
 }
 
 void Hub::EndOf(const Member* member, const std::string& user, Ending& ending) const {

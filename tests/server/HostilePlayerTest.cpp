@@ -202,6 +202,29 @@ struct HostilePlayer : testing::Test {
     std::string Entry(int channel, const Player& player) const {
         return fmt::format("{}/c_{}/{}", week, channel, player.id);
     }
+    /// Ends the game server's feed of notices from outside, as a failover or an operator does, runs `meanwhile` as the
+    /// operator, and waits until the server has begun its feed again and told its games so: a change at the root,
+    /// which a stranger watching the maintenance notice hears. A feed begins only once the transactions that run as it
+    /// begins have ended: the operator's is begun first, so that the new feed begins after it, however long the feed
+    /// takes to come back.
+    void CutTheNoticesAround(const std::function<void(platform::PgConnection&)>& meanwhile) {
+        const std::string quiet = "maintenance_live";
+        Socket told(port, "203.0.113.250");
+        ASSERT_EQ(told.Outcome({{"op", "subscribe"}, {"path", quiet}}), "ok");
+        const std::string feeds = Admin(
+            "SELECT coalesce(string_agg(active_pid::text, ','), '') FROM pg_replication_slots "
+            "WHERE database = current_database() AND slot_name LIKE 'tree\\_feed\\_%'");
+        ASSERT_NE(feeds, "");
+        platform::PgConnection operating(database.operatorAddress);
+        operating.Run("BEGIN");
+        operating.Run("SELECT txid_current()");
+        Admin(fmt::format("SELECT pg_terminate_backend(pid) FROM unnest('{{{}}}'::int[]) AS pid", feeds));
+        meanwhile(operating);
+        operating.Run("COMMIT");
+        const timeval patience{10, 0};
+        setsockopt(told.Descriptor(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        ASSERT_TRUE(told.AwaitChange(quiet)) << "the game server began no feed again";
+    }
     /// How many of the database's sessions wait for a lock.
     int LockWaits() { return cluster.LockWaits(database); }
     /// Waits until so many sessions wait for a lock, for five seconds at most, and answers how many then wait.
@@ -1742,7 +1765,8 @@ TEST_F(HostilePlayer, AFloodOfLargeRequestsFromManyAddressesStaysWithinTheServer
 
 /// A player whose devices the operator revokes, or who deletes themself from one of their connections, hears of no
 /// change on any connection of theirs from then on: each is closed, or its next request refused, as a stranger's
-/// would be. Another game watching the same board hears of the change.
+/// would be; so too when the game server's feed of notices was cut off as it happened. Another game watching the same
+/// board hears of the change.
 TEST_F(HostilePlayer, ARevokedOrDeletedPlayerHearsNothingMore) {
     ASSERT_EQ(alice.Join(week, 1), 1);
     const std::string board = week + "/c_1";
@@ -1754,8 +1778,19 @@ TEST_F(HostilePlayer, ARevokedOrDeletedPlayerHearsNothingMore) {
          [&](const Player& player, Socket&) {
              platform::PgConnection(database.operatorAddress).Run("SELECT api.revoke_devices($1, NULL)", {player.id});
          }},
-        {"deleted on another of its connections", [&](const Player&, Socket& other) {
+        {"deleted on another of its connections",
+         [&](const Player&, Socket& other) {
              EXPECT_EQ(other.Outcome({{"op", "delete_user"}}), "ok");
+         }},
+        {"revoked while the notices were cut off",
+         [&](const Player& player, Socket&) {
+             CutTheNoticesAround([&](platform::PgConnection& operating) {
+                 operating.Run("SELECT api.revoke_devices($1, NULL)", {player.id});
+             });
+         }},
+        {"removed by the operator while the notices were cut off", [&](const Player& player, Socket&) {
+             CutTheNoticesAround(
+                 [&](platform::PgConnection& operating) { operating.Run("SELECT api.remove_user($1)", {player.id}); });
          }}};
     int score = 0;
     for (const auto& [how, end] : endings) {

@@ -54,6 +54,16 @@ void Exchange::Overtake() {
     });
 }
 
+void Exchange::Revoked(const std::string& user) {
+    asio::post(strand, [self = shared_from_this(), user] {
+        if (self->ended) return;
+        if (self->answering && self->settling == user)
+            self->endedWhileSettling = true;
+        else if (self->caller.user == user)
+            self->Close();
+    });
+}
+
 Exchange::~Exchange() {
     for (const std::string& path : subscriptions) shared.hub.Unwatch(this, path);
     // Each connection leaves by itself, rather than the next one to join looking through all the others for those
@@ -163,6 +173,7 @@ void Exchange::Guarded(uint64_t step, Step&& run) noexcept {
 
 void Exchange::Finish(uint64_t step, json fields) {
     if (step != serial || !answering) return;
+    if (Settle()) return;
     answering = false;
     fields["id"] = id;
     if (!fields.contains("error")) fields["ok"] = true;
@@ -221,6 +232,12 @@ void Exchange::Take(const std::string& text, std::shared_ptr<Hub::Memory> memory
         account && !shared.hub.TakeSignIn(address, *account))
         throw Refusal(protocol::kSlowDown, "too many sign-ins with an account: slow down");
     if (op == "begin_transact") return AwaitTurn(step, request);
+    if (op == "hello" && !acting.user.empty()) {
+        settling = acting.user;
+        shared.hub.AwaitDevice(acting.user, acting.secret, this);
+    } else if (op == "delete_user") {
+        settling = caller.user;
+    }
     // Every game of a week joins through the one node of its counts, which its join holds only while the database
     // runs it; the joins go before the saves, so that none waits behind them with the node free. So does the
     // transaction that ends the connection's turn, which the player's other games wait for; whatever else comes in a
@@ -263,6 +280,19 @@ void Exchange::AwaitTurn(uint64_t step, const json& request) {
     };
     if (!shared.turns.Wait(path, this, address, granted))
         throw Refusal(protocol::kSlowDown, "this address already waits to change the node");
+}
+
+/// A hello checked before its player's devices ended is answered after their end; a deletion that waited meanwhile may
+/// be refused for it. Either leaves the connection acting for the player, unless it is ended now, unanswered, as it
+/// would have been had the end come a moment later.
+bool Exchange::Settle() {
+    if (settling.empty()) return false;
+    shared.hub.Settled(this);
+    const std::string player = std::exchange(settling, {});
+    if (!std::exchange(endedWhileSettling, false) || caller.user != player) return false;
+    answering = false;
+    Close();
+    return true;
 }
 
 void Exchange::EndTurn() {
@@ -330,6 +360,8 @@ void Exchange::Answered(uint64_t step, const std::string& op, const json& reques
         return Close();
     }
     if (op == "hello" && !answer.contains("error")) SignIn(acting, answer);
+    // A player deleted is nobody: the connection hears of nothing of theirs again, and asks as nobody.
+    if (op == "delete_user" && !answer.contains("error")) SignIn(Caller{}, answer);
     // A transaction ends the turn, written or not: a game that tries again waits its turn again.
     if (op == "transact") EndTurn();
     if (answer.value("joined", false)) {
@@ -364,7 +396,7 @@ void Exchange::AnswerOnceJoined(uint64_t step, const std::string& path, json joi
 void Exchange::SignIn(const Caller& next, json& answer) {
     if (next.user != caller.user) {
         // A connection that has ended takes no place.
-        if (!next.user.empty() && (ended || !shared.hub.EnterDevice(next.user, weak_from_this()))) {
+        if (!next.user.empty() && (ended || !shared.hub.EnterDevice(next.user, next.secret, weak_from_this()))) {
             answer = {{"error", "too many connections of this player"}, {"kind", protocol::kLimit}};
             return;
         }

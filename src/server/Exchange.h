@@ -37,6 +37,9 @@ public:
     void Changed(const std::vector<std::string>& paths) override;
     std::chrono::steady_clock::duration Quiet() const override;
     void Overtake() override;
+    /// While a request in hand settles whether the connection acts for the player (a hello as them, their own
+    /// deletion), the connection is ended once that is answered, if it then does.
+    void Revoked(const std::string& user) override;
     /// The largest message that the connection may send next: a small one until it has signed in.
     size_t MessageLimit() const;
     /// The connection has ended: its turn passes on at once, and its player's place is given back.
@@ -96,6 +99,9 @@ private:
     void EndTurn();
     /// Answers request `step` unless it is answered already.
     void Finish(uint64_t step, Json fields);
+    /// Ends the settling of who the connection acts for, with the request in hand answered; true when that ended the
+    /// connection instead.
+    bool Settle();
     /// How long a message of this many bytes waits before it is read, for the connection's and its address's share,
     /// and for theirs of the answers sent before it.
     std::chrono::steady_clock::duration Pace(size_t bytes);
@@ -114,6 +120,10 @@ private:
     /// The request in hand, counted from the first, and its id once it is known.
     uint64_t serial = 0;
     bool answering = false;
+    /// The player whom the request in hand signs the connection in as, or deletes, and whether that player's devices
+    /// ended meanwhile.
+    std::string settling;
+    bool endedWhileSettling = false;
     Json id;
     /// When the game was last heard from, also read by the other connections' threads.
     std::atomic<std::chrono::steady_clock::rep> heardAt;

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <libpq-fe.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
@@ -74,6 +76,25 @@ void CheckDatabase(const std::string& address) {
     }
 }
 
+/// Ends the connections whose devices were revoked, or whose players were deleted, while no notice could tell of it.
+/// A database that cannot say, of an older set-up, leaves them to their next request, which it refuses.
+void EndGoneDevices(Hub& hub, platform::PgConnection& feed) {
+    const auto signedIn = hub.SignedIn();
+    if (signedIn.empty()) return;
+    nlohmann::json devices = nlohmann::json::array();
+    for (const auto& [user, secret] : signedIn) devices.push_back({user, secret});
+    std::vector<std::pair<std::string, std::string>> ended;
+    try {
+        for (const auto& row : feed.Run("SELECT api.ended_devices($1::jsonb)", {devices.dump()}))
+            if (const size_t place = row.at(0) ? std::stoul(*row.at(0)) : signedIn.size(); place < signedIn.size())
+                ended.push_back(signedIn[place]);
+    } catch (const platform::PgError& failure) {
+        if (failure.lost) throw;
+        log::Warn("looking for the devices revoked while the notices were down: {}", failure.what());
+    }
+    hub.EndSignedIn(ended);
+}
+
 }  // namespace
 
 struct GameServer::Parts {
@@ -85,7 +106,9 @@ struct GameServer::Parts {
           pool(settings.databaseUrl, settings.databaseConnections, kMaxWaiting, requests, settings.savesPerCommit,
                settings.limits.databaseConnectionsPerClient),
           acceptor(context),
-          notices(settings.databaseUrl, [this](const std::vector<std::string>& paths) { hub.Broadcast(paths); }) {
+          notices(
+              settings.databaseUrl, [this](const std::vector<std::string>& paths) { hub.Broadcast(paths); },
+              [this](platform::PgConnection& feed) { EndGoneDevices(hub, feed); }) {
         if (!settings.certificateFile.empty()) {
             tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
             tls->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |

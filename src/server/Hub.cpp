@@ -203,7 +203,7 @@ void Hub::GiveBackMemory(size_t bytes) {
     for (auto& [held, call] : granted) call(std::make_shared<Memory>(*this, held));
 }
 
-bool Hub::EnterDevice(const std::string& user, std::weak_ptr<Member> member) {
+bool Hub::EnterDevice(const std::string& user, const std::string& secret, std::weak_ptr<Member> member) {
     std::shared_ptr<Member> left;
     {
         std::lock_guard lock(mutex);
@@ -217,10 +217,13 @@ bool Hub::EnterDevice(const std::string& user, std::weak_ptr<Member> member) {
             const auto quietest = std::ranges::max_element(held, {}, quiet);
             if (quiet(*quietest) < kLeftAfter) return false;
             left = quietest->second.lock();
+            signedIn.erase(quietest->first);
             held.erase(quietest);
         }
         const Member* const entering = member.lock().get();
         held.emplace_back(entering, std::move(member));
+        signedIn[entering] = {user, secret};
+        awaiting.erase(entering);
     }
     if (left) left->Overtake();
     return true;
@@ -231,7 +234,20 @@ void Hub::LeaveDevice(const std::string& user, const Member* member) {
     const auto found = devices.find(user);
     if (found == devices.end()) return;
     std::erase_if(found->second, [&](const auto& each) { return each.first == member; });
+    // A connection signing in as another user is counted among that one's already.
+    if (const auto device = signedIn.find(member); device != signedIn.end() && device->second.first == user)
+        signedIn.erase(device);
     if (found->second.empty()) devices.erase(found);
+}
+
+void Hub::AwaitDevice(const std::string& user, const std::string& secret, const Member* member) {
+    std::lock_guard lock(mutex);
+    awaiting[member] = {user, secret};
+}
+
+void Hub::Settled(const Member* member) {
+    std::lock_guard lock(mutex);
+    awaiting.erase(member);
 }
 
 void Hub::Join(const std::shared_ptr<Member>& member) {
@@ -242,6 +258,7 @@ void Hub::Join(const std::shared_ptr<Member>& member) {
 void Hub::Leave(const Member* member) {
     std::lock_guard lock(mutex);
     members.erase(member);
+    awaiting.erase(member);
 }
 
 void Hub::Watch(const Member* member, const std::string& path) {
@@ -260,9 +277,18 @@ void Hub::Unwatch(const Member* member, const std::string& path) {
 void Hub::Broadcast(const std::vector<std::string>& paths) {
     std::map<const Member*, std::vector<std::string>> touching;
     std::vector<std::pair<std::shared_ptr<Member>, std::vector<std::string>>> listening;
+    Ending revoked;
     {
         std::lock_guard lock(mutex);
         for (const std::string& path : paths) {
+            if (path.starts_with(kDevicesEnded)) {
+                const std::string user = path.substr(1);
+                if (const auto found = devices.find(user); found != devices.end())
+                    for (const auto& [member, held] : found->second) EndOf(member, user, revoked);
+                for (const auto& [member, device] : awaiting)
+                    if (device.first == user) EndOf(member, user, revoked);
+                continue;
+            }
             const auto tell = [&](const std::set<const Member*>& watching) {
                 for (const Member* member : watching)
                     if (auto& told = touching[member]; told.empty() || told.back() != path) told.push_back(path);
@@ -283,7 +309,33 @@ void Hub::Broadcast(const std::vector<std::string>& paths) {
             if (const auto found = members.find(member); found != members.end())
                 if (auto alive = found->second.lock()) listening.emplace_back(std::move(alive), std::move(told));
     }
+    for (const auto& [member, user] : revoked) member->Revoked(user);
     for (const auto& [member, told] : listening) member->Changed(told);
+}
+
+std::vector<std::pair<std::string, std::string>> Hub::SignedIn() {
+    std::lock_guard lock(mutex);
+    std::set<std::pair<std::string, std::string>> each;
+    for (const auto* held : {&signedIn, &awaiting})
+        for (const auto& [member, device] : *held) each.insert(device);
+    return {each.begin(), each.end()};
+}
+
+void Hub::EndSignedIn(const std::vector<std::pair<std::string, std::string>>& ended) {
+    const std::set<std::pair<std::string, std::string>> gone(ended.begin(), ended.end());
+    Ending ending;
+    {
+        std::lock_guard lock(mutex);
+        for (const auto* held : {&signedIn, &awaiting})
+            for (const auto& [member, device] : *held)
+                if (gone.contains(device)) EndOf(member, device.first, ending);
+    }
+    for (const auto& [member, user] : ending) member->Revoked(user);
+}
+
+void Hub::EndOf(const Member* member, const std::string& user, Ending& ending) const {
+    if (const auto found = members.find(member); found != members.end())
+        if (auto alive = found->second.lock()) ending.emplace_back(std::move(alive), user);
 }
 
 }  // namespace bf::server

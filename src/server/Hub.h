@@ -8,6 +8,7 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "server/ServerSettings.h"
@@ -85,7 +86,14 @@ public:
         virtual std::chrono::steady_clock::duration Quiet() const = 0;
         /// Ends the connection, from any thread, for a later one of its device that takes its place.
         virtual void Overtake() = 0;
+        /// Ends the connection, from any thread, if it acts for this player, whose devices were revoked or who was
+        /// deleted.
+        virtual void Revoked(const std::string& user) = 0;
     };
+
+    /// Begins a line of a notice that names a player whose devices' secrets have ended, rather than a changed path:
+    /// no name of a path holds it.
+    static constexpr char kDevicesEnded = '\x01';
 
     /// A connection of a device that has heard nothing from its game for this long is one that the game has left,
     /// as on a line gone silent, whose end the server never hears: a later connection of the device takes its place.
@@ -103,10 +111,15 @@ public:
     bool EnterAddress(const std::string& address);
     void LeaveAddress(const std::string& address);
     /// Counts the connection in among its device's, or answers false when the device has too many that its game
-    /// still speaks on. One that it has left (see `kLeftAfter`) gives its place to the new one, and is ended.
-    bool EnterDevice(const std::string& user, std::weak_ptr<Member> member);
+    /// still speaks on. One that it has left (see `kLeftAfter`) gives its place to the new one, and is ended. The
+    /// secret that it signed in with is kept for `SignedIn`.
+    bool EnterDevice(const std::string& user, const std::string& secret, std::weak_ptr<Member> member);
     /// Gives back the place that the connection holds among its device's, if it still holds one.
     void LeaveDevice(const std::string& user, const Member* member);
+    /// The connection's hello as this user and secret is in hand: until it is counted in, or `Settled`, the user's
+    /// devices that end end it too, as one checked before their end may be answered after it.
+    void AwaitDevice(const std::string& user, const std::string& secret, const Member* member);
+    void Settled(const Member* member);
 
     /// Spends bytes of the address's share and answers how long the message waits for them.
     std::chrono::steady_clock::duration SpendBytes(const std::string& address, size_t bytes);
@@ -155,8 +168,13 @@ public:
     void Watch(const Member* member, const std::string& path);
     void Unwatch(const Member* member, const std::string& path);
     /// Tells each member of the changed paths that touch what it watches, found among the watched paths at, above and
-    /// below each changed one: as cheap however many paths the members watch.
+    /// below each changed one: as cheap however many paths the members watch. Ends the connections of each player
+    /// whose devices' secrets a line names as ended, before any of the changes is told.
     void Broadcast(const std::vector<std::string>& paths);
+    /// Each user and secret that a counted connection signed in with, or that a hello in hand signs in with, once.
+    std::vector<std::pair<std::string, std::string>> SignedIn();
+    /// Ends the connections that signed in, or sign in, with any of these users and secrets, whose devices are gone.
+    void EndSignedIn(const std::vector<std::pair<std::string, std::string>>& ended);
 
 private:
     /// Spends bytes of the address's share among `shares`, each of `perSecond`, made where the address has none.
@@ -164,6 +182,10 @@ private:
                                                      const std::string& address, size_t perSecond, size_t bytes);
 
     void GiveBackMemory(size_t bytes);
+    /// Connections to end, each with the player whose devices ended.
+    using Ending = std::vector<std::pair<std::shared_ptr<Member>, std::string>>;
+    /// Adds the member, while it is there, to those to end for the player's sake. Called with the lock held.
+    void EndOf(const Member* member, const std::string& user, Ending& ending) const;
 
     const Limits limits;
     const double pageBurst;
@@ -182,6 +204,10 @@ private:
     size_t memoryFreed = 0;
     /// By user, the connections counted in, oldest first.
     std::map<std::string, std::vector<std::pair<const Member*, std::weak_ptr<Member>>>> devices;
+    /// Of each connection counted in `devices`, the user and the secret that it signed in with; of each whose hello is
+    /// in hand, those that it signs in with.
+    std::map<const Member*, std::pair<std::string, std::string>> signedIn;
+    std::map<const Member*, std::pair<std::string, std::string>> awaiting;
     std::map<const Member*, std::weak_ptr<Member>> members;
     /// By watched path, the members that watch it.
     std::map<std::string, std::set<const Member*>> watchers;

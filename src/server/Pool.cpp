@@ -410,8 +410,11 @@ void Pool::StoreTogether(Connection& connection, std::vector<Checked>& together,
             together[index].work->done(Declined(*outcomes[index]));
 }
 
-Notices::Notices(std::string databaseAddress, Heard onHeard)
-    : address(std::move(databaseAddress)), heard(std::move(onHeard)), wakeFd(eventfd(0, EFD_CLOEXEC)) {
+Notices::Notices(std::string databaseAddress, Heard onHeard, Began onBegan)
+    : address(std::move(databaseAddress)),
+      heard(std::move(onHeard)),
+      began(std::move(onBegan)),
+      wakeFd(eventfd(0, EFD_CLOEXEC)) {
     thread = std::thread([this] { Listen(); });
     marking = std::thread([this] { Mark(); });
 }
@@ -454,6 +457,8 @@ void Notices::Listen() {
             try {
                 auto opened = std::make_unique<platform::PgConnection>(address);
                 opened->FollowChanges();
+                // What was committed before the feed began is found in the database, what came after in the feed.
+                began(*opened);
                 connection = std::move(opened);
                 // The operator, told that the database went away, is told that it is back.
                 if (std::exchange(warned, false)) log::Warn("listening to the database again: it is back");

@@ -138,13 +138,16 @@ private:
 };
 
 /// The one connection of the process that reads the database's notices of changed paths and hands them on. Once its
-/// feed has begun, and again after a lost connection, which it makes again each second, it tells of a change at the
-/// root, since whatever changed before went unheard. A second connection keeps the feeds' reads short: it marks the
-/// log whenever a feed would decode too much of it again at each read.
+/// feed has begun, and again after a lost connection, which it makes again each second, it lets `began` look at the
+/// database on that connection for what its notices would have told, and tells of a change at the root, since
+/// whatever changed before went unheard. A second connection keeps the feeds' reads short: it marks the log whenever a
+/// feed would decode too much of it again at each read.
 class Notices {
 public:
     using Heard = std::function<void(const std::vector<std::string>& paths)>;
-    Notices(std::string address, Heard heard);
+    /// Throws the database's failure; a lost connection is made again and the feed begun anew.
+    using Began = std::function<void(platform::PgConnection& feed)>;
+    Notices(std::string address, Heard heard, Began began);
     ~Notices();
 
 private:
@@ -155,6 +158,7 @@ private:
 
     const std::string address;
     const Heard heard;
+    const Began began;
     int wakeFd = -1;
     std::thread thread;
     std::thread marking;

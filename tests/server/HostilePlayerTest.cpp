@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <boost/asio.hpp>
 #include <boost/beast.hpp>
@@ -103,15 +104,39 @@ public:
         request["id"] = next++;
         return SendText(request.dump());
     }
-    /// Waits for the next notice of a change; false once the connection has ended.
-    bool AwaitChange() {
+    /// Waits for the next notice of a change, one that names `path` where one is given; false once the connection has
+    /// ended.
+    bool AwaitChange(const std::string& path = {}) {
         beast::error_code error;
         while (!error) {
             beast::flat_buffer buffer;
             ws.read(buffer, error);
-            if (!error && json::parse(beast::buffers_to_string(buffer.data())).contains("changed")) return true;
+            if (error) break;
+            const json notice = json::parse(beast::buffers_to_string(buffer.data()));
+            if (notice.contains("changed") && (path.empty() || std::ranges::count(notice["changed"], json(path)) > 0))
+                return true;
         }
         return false;
+    }
+    /// Sends a request and answers whether a notice of a change came before its answer, which `answer` takes; a
+    /// connection that has ended, or that says nothing for five seconds, answers "closed".
+    bool HearsOfAChangeBefore(json request, json& answer) {
+        const timeval patience{5, 0};
+        setsockopt(Descriptor(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        beast::error_code error;
+        request["id"] = next++;
+        ws.write(asio::buffer(request.dump()), error);
+        bool heard = false;
+        while (!error) {
+            beast::flat_buffer buffer;
+            ws.read(buffer, error);
+            if (error) break;
+            answer = json::parse(beast::buffers_to_string(buffer.data()));
+            if (!answer.contains("changed")) return heard;
+            heard = true;
+        }
+        answer = {{"kind", "closed"}};
+        return heard;
     }
     /// The socket beneath, for bytes of the attacker's own making.
     int Descriptor() { return beast::get_lowest_layer(ws).socket().native_handle(); }
@@ -176,6 +201,29 @@ struct HostilePlayer : testing::Test {
     /// The path of a player's entry on the board of the week's channel.
     std::string Entry(int channel, const Player& player) const {
         return fmt::format("{}/c_{}/{}", week, channel, player.id);
+    }
+    /// Ends the game server's feed of notices from outside, as a failover or an operator does, runs `meanwhile` as the
+    /// operator, and waits until the server has begun its feed again and told its games so: a change at the root,
+    /// which a stranger watching the maintenance notice hears. A feed begins only once the transactions that run as it
+    /// begins have ended: the operator's is begun first, so that the new feed begins after it, however long the feed
+    /// takes to come back.
+    void CutTheNoticesAround(const std::function<void(platform::PgConnection&)>& meanwhile) {
+        const std::string quiet = "maintenance_live";
+        Socket told(port, "203.0.113.250");
+        ASSERT_EQ(told.Outcome({{"op", "subscribe"}, {"path", quiet}}), "ok");
+        const std::string feeds = Admin(
+            "SELECT coalesce(string_agg(active_pid::text, ','), '') FROM pg_replication_slots "
+            "WHERE database = current_database() AND slot_name LIKE 'tree\\_feed\\_%'");
+        ASSERT_NE(feeds, "");
+        platform::PgConnection operating(database.operatorAddress);
+        operating.Run("BEGIN");
+        operating.Run("SELECT txid_current()");
+        Admin(fmt::format("SELECT pg_terminate_backend(pid) FROM unnest('{{{}}}'::int[]) AS pid", feeds));
+        meanwhile(operating);
+        operating.Run("COMMIT");
+        const timeval patience{10, 0};
+        setsockopt(told.Descriptor(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        ASSERT_TRUE(told.AwaitChange(quiet)) << "the game server began no feed again";
     }
     /// How many of the database's sessions wait for a lock.
     int LockWaits() { return cluster.LockWaits(database); }
@@ -1612,14 +1660,17 @@ TEST_F(HostilePlayer, AReadIsAnsweredWhileSavesHoldEveryConnection) {
     std::vector<std::unique_ptr<Player>> savers;
     for (int made = 0; made < 2; ++made)
         savers.push_back(std::make_unique<Player>(narrow.Port(), fmt::format("198.51.100.{}", 30 + made)));
-    // Another write holds each saver's record, so that their saves hold the pool's connections.
+    // Another write holds each saver's record, so that their saves hold the pool's connections. Each save is sent once
+    // the one before waits in the database: saves that wait for a connection together share one.
     platform::PgConnection writer(cluster.AdminAddress(database.name));
-    for (const auto& saver : savers) {
+    for (size_t each = 0; each < savers.size(); ++each) {
+        const auto& saver = savers[each];
         writer.Run("SELECT pg_advisory_lock(hashtextextended($1, 1967))", {saver->Record() + "/coins"});
         saver->socket.Post(
             {{"op", "update"}, {"path", saver->Record() + "/coins"}, {"changes", json::array({json::array({"", 1})})}});
+        ASSERT_EQ(AwaitLockWaits(static_cast<int>(each) + 1), static_cast<int>(each) + 1)
+            << "each save waits in the database";
     }
-    ASSERT_EQ(AwaitLockWaits(2), 2) << "both saves wait in the database";
 
     for (const std::string& path : {carol.Record() + "/coins", week + "/c_1"}) {
         carol.socket.Post({{"op", "read"}, {"path", path}});
@@ -1710,6 +1761,108 @@ TEST_F(HostilePlayer, AFloodOfLargeRequestsFromManyAddressesStaysWithinTheServer
     EXPECT_LT(most, before + kBudgetMib + kBaseMib) << "before " << before;
     EXPECT_LT(after, before + kBaseMib) << "the memory of the flood was kept";
     EXPECT_EQ(honest.Write(honest.Record() + "/gold", 1), "ok");
+}
+
+/// A player whose devices the operator revokes, or who deletes themself from one of their connections, hears of no
+/// change on any connection of theirs from then on: each is closed, or its next request refused, as a stranger's
+/// would be; so too when the game server's feed of notices was cut off as it happened. Another game watching the same
+/// board hears of the change.
+TEST_F(HostilePlayer, ARevokedOrDeletedPlayerHearsNothingMore) {
+    ASSERT_EQ(alice.Join(week, 1), 1);
+    const std::string board = week + "/c_1";
+    const struct {
+        const char* how;
+        std::function<void(const Player&, Socket&)> end;
+    } endings[] = {
+        {"revoked by the operator",
+         [&](const Player& player, Socket&) {
+             platform::PgConnection(database.operatorAddress).Run("SELECT api.revoke_devices($1, NULL)", {player.id});
+         }},
+        {"deleted on another of its connections",
+         [&](const Player&, Socket& other) {
+             EXPECT_EQ(other.Outcome({{"op", "delete_user"}}), "ok");
+         }},
+        {"revoked while the notices were cut off",
+         [&](const Player& player, Socket&) {
+             CutTheNoticesAround([&](platform::PgConnection& operating) {
+                 operating.Run("SELECT api.revoke_devices($1, NULL)", {player.id});
+             });
+         }},
+        {"removed by the operator while the notices were cut off", [&](const Player& player, Socket&) {
+             CutTheNoticesAround(
+                 [&](platform::PgConnection& operating) { operating.Run("SELECT api.remove_user($1)", {player.id}); });
+         }}};
+    int score = 0;
+    for (const auto& [how, end] : endings) {
+        Player ending(port, "203.0.113.90");
+        Socket other(port, "203.0.113.90");
+        ASSERT_EQ(
+            other.Outcome(
+                {{"op", "hello"}, {"version", protocol::kVersion}, {"user", ending.id}, {"secret", ending.secret}}),
+            "ok");
+        Socket watching(port, "203.0.113.91");
+        for (Socket* socket : {&ending.socket, &other, &watching})
+            ASSERT_EQ(socket->Outcome({{"op", "subscribe"}, {"path", board}}), "ok") << how;
+        end(ending, other);
+        // Once the write is heard of, every notice before it has been told: none reaches the next row's connections.
+        ASSERT_EQ(alice.Write(board + "/" + alice.id, {{"score", ++score}}), "ok");
+        ASSERT_TRUE(watching.AwaitChange(board + "/" + alice.id)) << how;
+        for (Socket* socket : {&ending.socket, &other}) {
+            json answer;
+            EXPECT_FALSE(socket->HearsOfAChangeBefore({{"op", "read"}, {"path", ending.Record()}}, answer)) << how;
+            EXPECT_FALSE(answer.value("ok", false)) << how << ": " << answer.dump();
+        }
+    }
+}
+
+/// A game signs in just as the operator revokes its player's devices: its hello is checked before the revocation is
+/// committed and answered after the server has closed the player's other connections for it. That connection is closed
+/// too, unanswered, rather than left signed in with a secret that no longer holds, hearing of every change it watches.
+TEST_F(HostilePlayer, AHelloCheckedBeforeARevocationIsClosedOnceAnswered) {
+    Player player(port, "203.0.113.92");
+    Socket late(port, "203.0.113.93");
+    platform::PgConnection revoking(database.operatorAddress);
+    revoking.Run("BEGIN");
+    revoking.Run("SELECT api.revoke_devices($1, NULL)", {player.id});
+    // The hello finds the device's secret, whose end is not yet committed, notes the device's hello once the
+    // revocation is, and then waits for the list of the player's linked accounts.
+    platform::PgConnection holding(cluster.AdminAddress(database.name));
+    holding.Run("BEGIN");
+    holding.Run("LOCK TABLE accounts.links IN ACCESS EXCLUSIVE MODE");
+    late.Post({{"op", "hello"}, {"version", protocol::kVersion}, {"user", player.id}, {"secret", player.secret}});
+    ASSERT_TRUE(cluster.AwaitAny(database,
+                                 "SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                 "AND wait_event_type = 'Lock' AND query LIKE '%api.sign_in_device%'"))
+        << "the hello waits for the revocation";
+    revoking.Run("COMMIT");
+    ASSERT_EQ(AwaitLockWaits(1), 1) << "the hello waits for the linked accounts";
+    EXPECT_FALSE(player.socket.AwaitChange()) << "the player's connection signed in before is closed";
+    holding.Run("ROLLBACK");
+    const json answer = late.Receive();
+    EXPECT_EQ(answer.value("kind", ""), "closed") << answer.dump();
+}
+
+/// A player deletes themself while the operator revokes their devices, and the deletion then fails (the database
+/// cancels it here, as its statement timeout would): the connection is closed once the failure is answered, since it
+/// still acts for the player, rather than left hearing of every change it watches.
+TEST_F(HostilePlayer, ARevocationWhileThePlayersOwnDeletionFailsClosesTheConnection) {
+    Player player(port, "203.0.113.94");
+    Socket other(port, "203.0.113.94");
+    ASSERT_EQ(other.Outcome(
+                  {{"op", "hello"}, {"version", protocol::kVersion}, {"user", player.id}, {"secret", player.secret}}),
+              "ok");
+    platform::PgConnection holding(cluster.AdminAddress(database.name));
+    holding.Run("SELECT pg_advisory_lock(hashtextextended($1, 1967))", {player.Record()});
+    player.socket.Post({{"op", "delete_user"}});
+    ASSERT_EQ(AwaitLockWaits(1), 1) << "the deletion waits for the player's record";
+    platform::PgConnection(database.operatorAddress).Run("SELECT api.revoke_devices($1, NULL)", {player.id});
+    EXPECT_FALSE(other.AwaitChange()) << "the player's other connection is closed";
+    Admin(
+        "SELECT pg_cancel_backend(pid) FROM pg_locks WHERE locktype = 'advisory' AND NOT granted "
+        "AND database = (SELECT oid FROM pg_database WHERE datname = current_database())");
+    holding.Run("SELECT pg_advisory_unlock(hashtextextended($1, 1967))", {player.Record()});
+    const json answer = player.socket.Receive();
+    EXPECT_EQ(answer.value("kind", ""), "closed") << answer.dump();
 }
 
 /// What a player's data folder holds opens no connection to the database, whatever role it is tried as.

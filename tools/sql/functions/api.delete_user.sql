@@ -8,4 +8,5 @@ DECLARE
 BEGIN
     PERFORM tree.lock_paths(ARRAY['user_data_live/' || caller]);
     DELETE FROM accounts.users WHERE id = caller;
+    PERFORM tree.notify_devices_ended(caller);
 END $$;

@@ -35,5 +35,6 @@ BEGIN
     DELETE FROM tree.channel_members WHERE user_id = p_user;
     PERFORM tree.replace(tree.names(record_path), NULL);
     DELETE FROM accounts.users WHERE id = p_user;
+    PERFORM tree.notify_devices_ended(p_user);
     PERFORM tree.notify('', changed);
 END $$;

@@ -8,5 +8,8 @@ BEGIN
     PERFORM accounts.require_operator();
     DELETE FROM accounts.devices d WHERE d.user_id = p_user AND (p_device IS NULL OR d.id = p_device);
     GET DIAGNOSTICS revoked = ROW_COUNT;
+    IF revoked > 0 THEN
+        PERFORM tree.notify_devices_ended(p_user);
+    END IF;
     RETURN revoked;
 END $$;

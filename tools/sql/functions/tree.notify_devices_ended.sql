@@ -1,0 +1,8 @@
+-- Tells every game server, among the notices of changes, that the secrets of the user's devices have ended, so that it
+-- ends their connections. A line of its own, begun by a character that no name of a path holds: no path's watchers
+-- hear of it.
+CREATE OR REPLACE FUNCTION tree.notify_devices_ended(p_user text) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM pg_logical_emit_message(true, 'tree_changed', chr(1) || p_user);
+END $$;

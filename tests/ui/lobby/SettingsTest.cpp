@@ -269,6 +269,33 @@ TEST_F(SettingsScreen, ItsLinksOpenTheirPagesAndTheConsentIsAskedAgain) {
     EXPECT_TRUE(IsOpen("SettingPopupUIController"));
 }
 
+// The consent tells the player where to change their mind later: by the word the menu's entry to that place bears.
+TEST_F(SettingsScreen, TheConsentNamesTheSettingsAsTheMenuDoesInEveryLanguage) {
+    using Language = LocalizationManager::LanguageType;
+    const auto folded = [](std::string text) {
+        for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        return text;
+    };
+    Start({1, 8});
+    for (int language = 0; language < ToInt(Language::Count); ++language) {
+        LocalizationManager::Instance()->ChangeLanguage(static_cast<Language>(language));
+        Go("menu/open");
+        const std::string entry = folded(Text("menu/settings"));
+        Go("menu/settings");
+        Go("consent");
+        WaitForPanel("ConsentSheet");
+        std::string body;
+        for (const auto& item : Items()) {
+            if (item.path.find("ConsentSheet/") != std::string::npos && item.text.size() > body.size())
+                body = item.text;
+        }
+        EXPECT_THAT(folded(body), testing::HasSubstr(entry)) << EnumName(static_cast<Language>(language));
+        Go("ConsentSheet/accept");
+        Go("SettingPopupUIController/close");
+    }
+    LocalizationManager::Instance()->ChangeLanguage(Language::English);
+}
+
 TEST_F(SettingsScreen, ALinkWithoutAnAddressSaysSoAndClosesBackToTheSettings) {
     platform::WriteFileAtomically(dataFolder / "settings.json", R"({"terms_page": "https://example.org/terms"})");
     Start({1, 8});

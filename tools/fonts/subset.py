@@ -34,17 +34,20 @@ def subsetter(unicodes):
 
 
 def subset_file(source, target, unicodes, faces):
-    """A collection stays one, so that a face keeps its number in the file; only its first `faces` are kept."""
+    """A collection stays one, so that a face keeps its number in the file; only its first `faces` are kept. The new
+    file takes the old one's name once whole, as a new file: a page built before keeps its own copy under a link."""
+    written = target.with_name(target.name + ".partial")
     if source.suffix == ".ttc":
         collection = ttLib.TTCollection(str(source))
         del collection.fonts[faces:]
         for font in collection.fonts:
             subsetter(unicodes).subset(font)
-        collection.save(str(target), shareTables=True)
+        collection.save(str(written), shareTables=True)
     else:
         font = ttLib.TTFont(str(source))
         subsetter(unicodes).subset(font)
-        font.save(str(target))
+        font.save(str(written))
+    written.replace(target)
 
 
 def main():

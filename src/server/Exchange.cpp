@@ -173,7 +173,8 @@ void Exchange::Guarded(uint64_t step, Step&& run) noexcept {
 
 void Exchange::Finish(uint64_t step, json fields) {
     if (step != serial || !answering) return;
-    if (Settle()) return;
+    const Settled settled = Settle();
+    if (settled == Settled::CloseInstead) return;
     answering = false;
     fields["id"] = id;
     if (!fields.contains("error")) fields["ok"] = true;
@@ -182,6 +183,7 @@ void Exchange::Finish(uint64_t step, json fields) {
     Send(std::move(text));
     answersPaidAt = Clock::now() +
                     std::max(answerBytes.Spend(static_cast<double>(size)), shared.hub.SpendAnswerBytes(address, size));
+    if (settled == Settled::AnswerThenClose) return CloseOnceSent();
     Next();
 }
 
@@ -232,10 +234,11 @@ void Exchange::Take(const std::string& text, std::shared_ptr<Hub::Memory> memory
         account && !shared.hub.TakeSignIn(address, *account))
         throw Refusal(protocol::kSlowDown, "too many sign-ins with an account: slow down");
     if (op == "begin_transact") return AwaitTurn(step, request);
+    settlingDeletion = op == "delete_user";
     if (op == "hello" && !acting.user.empty()) {
         settling = acting.user;
         shared.hub.AwaitDevice(acting.user, acting.secret, this);
-    } else if (op == "delete_user") {
+    } else if (settlingDeletion) {
         settling = caller.user;
     }
     // Every game of a week joins through the one node of its counts, which its join holds only while the database
@@ -283,16 +286,18 @@ void Exchange::AwaitTurn(uint64_t step, const json& request) {
 }
 
 /// A hello checked before its player's devices ended is answered after their end; a deletion that waited meanwhile may
-/// be refused for it. Either leaves the connection acting for the player, unless it is ended now, unanswered, as it
-/// would have been had the end come a moment later.
-bool Exchange::Settle() {
-    if (settling.empty()) return false;
+/// be refused for it. Either leaves the connection acting for the player, unless it is ended now, as it would have
+/// been had the end come a moment later: a hello unanswered, and a deletion once its refusal has gone, since a game
+/// that hears no answer to its deletion must take it to have been done.
+Exchange::Settled Exchange::Settle() {
+    if (settling.empty()) return Settled::Answer;
     shared.hub.Settled(this);
     const std::string player = std::exchange(settling, {});
-    if (!std::exchange(endedWhileSettling, false) || caller.user != player) return false;
+    if (!std::exchange(endedWhileSettling, false) || caller.user != player) return Settled::Answer;
+    if (settlingDeletion) return Settled::AnswerThenClose;
     answering = false;
     Close();
-    return true;
+    return Settled::CloseInstead;
 }
 
 void Exchange::EndTurn() {

@@ -62,6 +62,8 @@ protected:
     virtual void Next() = 0;
     /// Ends the connection at once, unanswered.
     virtual void Close() {}
+    /// Ends the connection once what has been sent on it has gone, reading nothing more meanwhile.
+    virtual void CloseOnceSent() { Close(); }
 
     const Shared shared;
 
@@ -99,9 +101,10 @@ private:
     void EndTurn();
     /// Answers request `step` unless it is answered already.
     void Finish(uint64_t step, Json fields);
-    /// Ends the settling of who the connection acts for, with the request in hand answered; true when that ended the
-    /// connection instead.
-    bool Settle();
+    /// How the request in hand is answered once who the connection acts for has settled.
+    enum class Settled { Answer, CloseInstead, AnswerThenClose };
+    /// Ends the settling of who the connection acts for, with the request in hand answered.
+    Settled Settle();
     /// How long a message of this many bytes waits before it is read, for the connection's and its address's share,
     /// and for theirs of the answers sent before it.
     std::chrono::steady_clock::duration Pace(size_t bytes);
@@ -124,6 +127,7 @@ private:
     /// ended meanwhile.
     std::string settling;
     bool endedWhileSettling = false;
+    bool settlingDeletion = false;
     Json id;
     /// When the game was last heard from, also read by the other connections' threads.
     std::atomic<std::chrono::steady_clock::rep> heardAt;

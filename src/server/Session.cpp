@@ -371,13 +371,19 @@ private:
         if (outbox.size() == 1) Write();
     }
 
+    void CloseOnceSent() override {
+        if (outbox.empty()) return Close();
+        closeOnceSent = true;
+    }
+
     void Write() {
         ws.text(true);
         ws.async_write(asio::buffer(outbox.front()), [self = Self()](beast::error_code error, size_t) {
             if (error) return self->Ended();
             self->outboxBytes -= self->outbox.front().size();
             self->outbox.pop_front();
-            if (!self->outbox.empty()) self->Write();
+            if (!self->outbox.empty()) return self->Write();
+            if (self->closeOnceSent) self->Close();
         });
     }
 
@@ -392,6 +398,7 @@ private:
     boost::asio::steady_timer quietTimer;
     std::deque<std::string> outbox;
     size_t outboxBytes = 0;
+    bool closeOnceSent = false;
 };
 
 }  // namespace

@@ -1845,7 +1845,7 @@ TEST_F(HostilePlayer, AHelloCheckedBeforeARevocationIsClosedOnceAnswered) {
 /// A player deletes themself while the operator revokes their devices, and the deletion then fails (the database
 /// cancels it here, as its statement timeout would): the connection is closed once the failure is answered, since it
 /// still acts for the player, rather than left hearing of every change it watches.
-TEST_F(HostilePlayer, ARevocationWhileThePlayersOwnDeletionFailsClosesTheConnection) {
+TEST_F(HostilePlayer, ARevocationWhileThePlayersOwnDeletionFailsAnswersTheFailureAndClosesTheConnection) {
     Player player(port, "203.0.113.94");
     Socket other(port, "203.0.113.94");
     ASSERT_EQ(other.Outcome(
@@ -1861,8 +1861,11 @@ TEST_F(HostilePlayer, ARevocationWhileThePlayersOwnDeletionFailsClosesTheConnect
         "SELECT pg_cancel_backend(pid) FROM pg_locks WHERE locktype = 'advisory' AND NOT granted "
         "AND database = (SELECT oid FROM pg_database WHERE datname = current_database())");
     holding.Run("SELECT pg_advisory_unlock(hashtextextended($1, 1967))", {player.Record()});
+    // The game hears that its deletion failed, as it did, and then that the connection has closed.
     const json answer = player.socket.Receive();
-    EXPECT_EQ(answer.value("kind", ""), "closed") << answer.dump();
+    EXPECT_TRUE(answer.contains("error")) << answer.dump();
+    EXPECT_NE(answer.value("kind", ""), "closed") << answer.dump();
+    EXPECT_EQ(player.socket.Receive().value("kind", ""), "closed");
 }
 
 /// What a player's data folder holds opens no connection to the database, whatever role it is tried as.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <regex>
 
 #include "core/localization/LocalizationManager.h"
@@ -26,8 +27,35 @@ protected:
     static void ExpectReadable(const std::string& where) {
         for (const UiItem& item : Items()) {
             EXPECT_FALSE(item.overflow) << where << ": too long: " << item.path << ": " << item.text;
+            ExpectOnItsPicture(item, where);
         }
         ExpectFinished(where);
+    }
+
+    /// A text written across a picture, such as the caption on a reward's frame, keeps its letters within the
+    /// picture's width, even where its own box reaches past it. A button's caption may hang over its edges, as the
+    /// lobby's icons' names do, since it names what a tap there reaches.
+    static void ExpectOnItsPicture(const UiItem& item, const std::string& where) {
+        // Half a pixel, the rounding of a text's place on the screen.
+        constexpr float kRounding = 0.5f;
+        const auto label = item.node->Get<Label>();
+        const Node* picture = item.node->Parent();
+        if (!label || item.text.empty() || !picture || picture->Get<Button>()) return;
+        const auto image = picture->Get<Image>();
+        if (!image || !image->IsActiveAndEnabled()) return;
+        const Rect letters = OnScreen(*item.node, label->Lines().Bounds());
+        const Rect frame = OnScreen(*picture, picture->LocalRect());
+        // A name under a picture, clear of it, is written beside it rather than on it.
+        const auto [low, high] = std::minmax(frame.min.y, frame.max.y);
+        if (std::max(letters.min.y, letters.max.y) <= low || std::min(letters.min.y, letters.max.y) >= high) return;
+        EXPECT_TRUE(letters.min.x >= frame.min.x - kRounding && letters.max.x <= frame.max.x + kRounding)
+            << where << ": wider than its picture: " << item.path << ": " << item.text << ", letters "
+            << Describe(letters) << " on " << Describe(frame);
+    }
+
+    static Rect OnScreen(const Node& node, const Rect& local) {
+        const Rect world = node.WorldTransform().Bounds(local);
+        return {Canvas::WorldToScreen(world.min), Canvas::WorldToScreen(world.max)};
     }
 
     /// Every text of the open panels, the rows that a list holds beyond its edge too, is finished: none stands in for
@@ -106,10 +134,6 @@ protected:
     static void ExpectDotsClearOfTexts(const std::string& screen, const std::string& where) {
         const Ref<PanelController> top = TopPanel();
         if (!top || ClassName(*top) != screen.substr(0, screen.find(':'))) return;
-        const auto onScreen = [](const Node& node, const Rect& local) {
-            const Rect world = node.WorldTransform().Bounds(local);
-            return Rect{Canvas::WorldToScreen(world.min), Canvas::WorldToScreen(world.max)};
-        };
         std::vector<Ref<Node>> dots;
         for (const auto& image : top->GetNode().GetAllInChildren<Image>()) {
             if (image->GetNode().name == "redDot" && image->IsActiveInHierarchy()) dots.push_back(image->GetNode());
@@ -117,10 +141,10 @@ protected:
         for (const UiItem& item : Items()) {
             const auto label = item.node->Get<Label>();
             if (!item.node->IsWithin(top->GetNode()) || !label || item.text.empty()) continue;
-            const Rect letters = onScreen(*item.node, label->Lines().Bounds());
+            const Rect letters = OnScreen(*item.node, label->Lines().Bounds());
             for (const Ref<Node>& dot : dots) {
                 if (item.node->IsWithin(*dot)) continue;
-                EXPECT_FALSE(onScreen(*dot, dot->LocalRect()).Overlaps(letters))
+                EXPECT_FALSE(OnScreen(*dot, dot->LocalRect()).Overlaps(letters))
                     << where << ": a red dot covers " << item.path << " \"" << item.text << "\"";
             }
         }

@@ -133,8 +133,11 @@ public:
     Widget CornerCover(Sprite mark) const;
     /// A bright frame, hidden.
     Box Selection() const;
-    /// A text across the bottom edge, as under the lobby's icons.
+    /// A text across the bottom edge, as under the lobby's icons, whose words may hang over the sides.
     Box Caption(const std::string& key) const;
+    /// As Caption, with the words shrunk to keep within the box's width: for a framed cell, past whose sides they
+    /// would run off it.
+    Box FramedCaption(const std::string& key) const;
 
 protected:
     Parent() = default;

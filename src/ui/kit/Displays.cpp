@@ -18,6 +18,18 @@ Widget Capsule(const Parent& parent, Sprite icon) {
 
 Insets CapsuleText(bool hasIcon) { return {hasIcon ? kPillHeight + 4 : 22, 0, 22, 2}; }
 
+/// How far a caption reaches below its box, and past its sides where it may.
+constexpr float kCaptionOverhang = 20;
+
+Box CaptionOn(Ref<Node> node, const std::string& key, float sideOverhang) {
+    // A tap on the caption's words, where they hang over the edge, is a tap on the button that they name.
+    if (const auto button = node->Get<bf::Button>()) button->hitMargin = std::max(button->hitMargin, kCaptionOverhang);
+    return Box(node)
+        .Text(key, kSmall)
+        .FontSize(36)
+        .Dock(kBottom, 0, {-sideOverhang, 0, -sideOverhang, -kCaptionOverhang});
+}
+
 }  // namespace
 
 Widget Parent::Ribbon(const std::string& key, Hue hue) const {
@@ -114,11 +126,8 @@ Widget Parent::CornerCover(Sprite mark) const {
 
 Box Parent::Selection() const { return Box(node).Image("kit/selection").Name("selection").Fill(-8).Hidden(); }
 
-Box Parent::Caption(const std::string& key) const {
-    constexpr float kOverhang = 20;
-    // A tap on the caption's words, where they hang over the edge, is a tap on the button that they name.
-    if (const auto button = node->Get<bf::Button>()) button->hitMargin = std::max(button->hitMargin, kOverhang);
-    return Box(node).Text(key, kSmall).FontSize(36).Dock(kBottom, 0, {-kOverhang, 0, -kOverhang, -kOverhang});
-}
+Box Parent::Caption(const std::string& key) const { return CaptionOn(node, key, kCaptionOverhang); }
+
+Box Parent::FramedCaption(const std::string& key) const { return CaptionOn(node, key, 0); }
 
 }  // namespace bf::kit

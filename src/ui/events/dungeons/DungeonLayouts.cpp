@@ -47,9 +47,10 @@ DungeonSlotUI& DungeonSlotUI::Build(Node& parent, Enums::Dungeon dungeon) {
     banner.Text(offer.nameKey, kTitle).Left().Size(370, 90).At(kTopLeft, {36, -26});
     self.bestLevelText =
         banner.Text({}, kHeading).Name("level").Tint(kGold).Left().Size(300, 64).At(kTopLeft, {38, -112});
-    banner.Icon(ItemSpriteContainer::Instance()->GetRewardFrame(offer.rewardKind), 150)
-        .At(kBottomLeft, {40, 62})
-        .Caption("text_rewards");
+    // As wide as its caption's longest word, "Belohnungen", at the least size that reads with ease.
+    banner.Icon(ItemSpriteContainer::Instance()->GetRewardFrame(offer.rewardKind), 186)
+        .At(kBottomLeft, {40, 46})
+        .FramedCaption("text_rewards");
 
     Widget tickets = slot.Pill(offer.ticketIcon).Name("tickets").Width(200).At(kTopRight, {-28, -28});
     self.ticketObject = tickets;

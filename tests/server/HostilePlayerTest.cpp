@@ -1,5 +1,6 @@
 #include <arpa/inet.h>
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -912,7 +913,9 @@ TEST_F(HostilePlayer, SecretsCannotBeGuessedOrKeptOrSeen) {
     const json moved = phone.Send(
         {{"op", "sign_in_with"}, {"provider", "google.com"}, {"account", "Alice Alder"}, {"secret", "oak-tree"}});
     ASSERT_EQ(moved.value("status", ""), "ok");
-    EXPECT_EQ(alice.socket.Outcome({{"op", "read"}, {"path", "user_data_live/" + alice.id}}), "refused")
+    // Refused, or closed once the game server has heard that the device's secret ended.
+    EXPECT_THAT(alice.socket.Outcome({{"op", "read"}, {"path", "user_data_live/" + alice.id}}),
+                testing::AnyOf("refused", "closed"))
         << "the device that the account left";
     EXPECT_EQ(
         Socket(port, "203.0.113.1")
@@ -1893,6 +1896,41 @@ TEST_F(HostilePlayer, RevokingOneDeviceClosesOnlyThatDevicesConnections) {
     EXPECT_TRUE(second.AwaitChange(board + "/" + alice.id, 10)) << "the device not revoked was closed";
     json answer;
     EXPECT_FALSE(player.socket.HearsOfAChangeBefore({{"op", "read"}, {"path", player.Record()}}, answer));
+    EXPECT_FALSE(answer.value("ok", false)) << answer.dump();
+    EXPECT_EQ(second.Outcome({{"op", "read"}, {"path", player.Record()}}), "ok");
+}
+
+/// A player links an account and signs in with it on a second device, which moves the account there: the first
+/// device, whose secret has ended, hears of no change from then on, as a revoked one, while the second device's
+/// connection is answered its sign-in, says hello with its new secret and goes on hearing of the board it watches.
+TEST_F(HostilePlayer, AnAccountSignedInOnAnotherDeviceLeavesTheFirstHearingNothing) {
+    ASSERT_EQ(alice.Join(week, 1), 1);
+    const std::string board = week + "/c_1";
+    Player player(port, "203.0.113.97");
+    const json account = {{"provider", "google.com"}, {"account", "Rowan Reed"}, {"secret", "oak-tree-7"}};
+    json link = account;
+    link["op"] = "link";
+    ASSERT_EQ(player.socket.Send(link).value("status", ""), "ok");
+    ASSERT_EQ(player.socket.Outcome({{"op", "subscribe"}, {"path", board}}), "ok");
+
+    Socket second(port, "203.0.113.98");
+    json signIn = account;
+    signIn["op"] = "sign_in_with";
+    const json moved = second.Send(signIn);
+    ASSERT_EQ(moved.value("status", ""), "ok") << moved.dump();
+    ASSERT_EQ(moved.value("user", ""), player.id);
+    ASSERT_EQ(second.Outcome({{"op", "hello"},
+                              {"version", protocol::kVersion},
+                              {"user", player.id},
+                              {"secret", moved.value("device_secret", "")}}),
+              "ok");
+    ASSERT_EQ(second.Outcome({{"op", "subscribe"}, {"path", board}}), "ok");
+
+    ASSERT_EQ(alice.Write(board + "/" + alice.id, {{"score", 1}}), "ok");
+    EXPECT_TRUE(second.AwaitChange(board + "/" + alice.id, 10)) << "the device signed in was closed";
+    json answer;
+    EXPECT_FALSE(player.socket.HearsOfAChangeBefore({{"op", "read"}, {"path", player.Record()}}, answer))
+        << "the device that the account left heard of the board";
     EXPECT_FALSE(answer.value("ok", false)) << answer.dump();
     EXPECT_EQ(second.Outcome({{"op", "read"}, {"path", player.Record()}}), "ok");
 }

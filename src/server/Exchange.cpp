@@ -33,6 +33,8 @@ constexpr int kMaxRequestLevels = protocol::kMaxAnswerDepth;
 /// largest shape, parsed into 30 MB; one of empty maps into 21 MB, of empty texts into 24 MB.
 constexpr size_t kHeldPerByte = 40;
 
+Hub::Device DeviceOf(const Caller& caller) { return {caller.user, caller.secret}; }
+
 bool Contains(const std::string& ancestor, const std::string& path) {
     return ancestor.empty() || path == ancestor || path.starts_with(ancestor + "/");
 }
@@ -54,12 +56,12 @@ void Exchange::Overtake() {
     });
 }
 
-void Exchange::Revoked(const std::string& user) {
-    asio::post(strand, [self = shared_from_this(), user] {
+void Exchange::Revoked(const Hub::Device& device) {
+    asio::post(strand, [self = shared_from_this(), device] {
         if (self->ended) return;
-        if (self->answering && self->settling == user)
+        if (self->answering && self->settling == device)
             self->endedWhileSettling = true;
-        else if (self->caller.user == user)
+        else if (DeviceOf(self->caller) == device)
             self->Close();
     });
 }
@@ -236,10 +238,10 @@ void Exchange::Take(const std::string& text, std::shared_ptr<Hub::Memory> memory
     if (op == "begin_transact") return AwaitTurn(step, request);
     settlingDeletion = op == "delete_user";
     if (op == "hello" && !acting.user.empty()) {
-        settling = acting.user;
+        settling = DeviceOf(acting);
         shared.hub.AwaitDevice(acting.user, acting.secret, this);
     } else if (settlingDeletion) {
-        settling = caller.user;
+        settling = DeviceOf(caller);
     }
     // Every game of a week joins through the one node of its counts, which its join holds only while the database
     // runs it; the joins go before the saves, so that none waits behind them with the node free. So does the
@@ -285,15 +287,15 @@ void Exchange::AwaitTurn(uint64_t step, const json& request) {
         throw Refusal(protocol::kSlowDown, "this address already waits to change the node");
 }
 
-/// A hello checked before its player's devices ended is answered after their end; a deletion that waited meanwhile may
-/// be refused for it. Either leaves the connection acting for the player, unless it is ended now, as it would have
+/// A hello checked before its device's secret ended is answered after its end; a deletion that waited meanwhile may
+/// be refused for it. Either leaves the connection acting for the device, unless it is ended now, as it would have
 /// been had the end come a moment later: a hello unanswered, and a deletion once its refusal has gone, since a game
 /// that hears no answer to its deletion must take it to have been done.
 Exchange::Settled Exchange::Settle() {
-    if (settling.empty()) return Settled::Answer;
+    if (settling.first.empty()) return Settled::Answer;
     shared.hub.Settled(this);
-    const std::string player = std::exchange(settling, {});
-    if (!std::exchange(endedWhileSettling, false) || caller.user != player) return Settled::Answer;
+    const Hub::Device device = std::exchange(settling, {});
+    if (!std::exchange(endedWhileSettling, false) || DeviceOf(caller) != device) return Settled::Answer;
     if (settlingDeletion) return Settled::AnswerThenClose;
     answering = false;
     Close();

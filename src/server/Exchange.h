@@ -37,9 +37,9 @@ public:
     void Changed(const std::vector<std::string>& paths) override;
     std::chrono::steady_clock::duration Quiet() const override;
     void Overtake() override;
-    /// While a request in hand settles whether the connection acts for the player (a hello as them, their own
+    /// While a request in hand settles whether the connection acts for the device (a hello with it, its player's own
     /// deletion), the connection is ended once that is answered, if it then does.
-    void Revoked(const std::string& user) override;
+    void Revoked(const Hub::Device& device) override;
     /// The largest message that the connection may send next: a small one until it has signed in.
     size_t MessageLimit() const;
     /// The connection has ended: its turn passes on at once, and its player's place is given back.
@@ -123,9 +123,9 @@ private:
     /// The request in hand, counted from the first, and its id once it is known.
     uint64_t serial = 0;
     bool answering = false;
-    /// The player whom the request in hand signs the connection in as, or deletes, and whether that player's devices
-    /// ended meanwhile.
-    std::string settling;
+    /// The device that the request in hand signs the connection in with, or whose player it deletes, and whether its
+    /// secret ended meanwhile.
+    Hub::Device settling;
     bool endedWhileSettling = false;
     bool settlingDeletion = false;
     Json id;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
+#include <set>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
@@ -76,21 +77,25 @@ void CheckDatabase(const std::string& address) {
     }
 }
 
-/// Ends the connections whose devices were revoked, or whose players were deleted, while no notice could tell of it.
-/// A database that cannot say, of an older set-up, leaves them to their next request, which it refuses.
-void EndGoneDevices(Hub& hub, platform::PgConnection& feed) {
-    const auto signedIn = hub.SignedIn();
+/// Ends the connections whose devices' secrets have ended, of the players that a notice names, or of every player as
+/// the feed begins, since the notices of the while before went unheard: the database says which devices hold their
+/// secrets no longer. Where it cannot say, a notice's players have all their connections ended, as any may be one of
+/// those; at the feed's beginning, as of a database of an older set-up, none is, and each is left to its next request,
+/// which the database refuses.
+void EndGoneDevices(Hub& hub, platform::PgConnection& feed, const std::set<std::string>* players) {
+    const std::vector<Hub::Device> signedIn = hub.SignedIn(players);
     if (signedIn.empty()) return;
     nlohmann::json devices = nlohmann::json::array();
     for (const auto& [user, secret] : signedIn) devices.push_back({user, secret});
-    std::vector<std::pair<std::string, std::string>> ended;
+    std::vector<Hub::Device> ended;
     try {
         for (const auto& row : feed.Run("SELECT api.ended_devices($1::jsonb)", {devices.dump()}))
             if (const size_t place = row.at(0) ? std::stoul(*row.at(0)) : signedIn.size(); place < signedIn.size())
                 ended.push_back(signedIn[place]);
     } catch (const platform::PgError& failure) {
         if (failure.lost) throw;
-        log::Warn("looking for the devices revoked while the notices were down: {}", failure.what());
+        log::Warn("looking for the devices whose secrets have ended: {}", failure.what());
+        if (players) ended = signedIn;
     }
     hub.EndSignedIn(ended);
 }
@@ -107,8 +112,14 @@ struct GameServer::Parts {
                settings.limits.databaseConnectionsPerClient),
           acceptor(context),
           notices(
-              settings.databaseUrl, [this](const std::vector<std::string>& paths) { hub.Broadcast(paths); },
-              [this](platform::PgConnection& feed) { EndGoneDevices(hub, feed); }) {
+              settings.databaseUrl,
+              // The connections of the devices that ended are closed before any change after their end is told.
+              [this](const std::vector<std::string>& paths, platform::PgConnection& feed) {
+                  if (const auto players = Hub::DevicesEndedOf(paths); !players.empty())
+                      EndGoneDevices(hub, feed, &players);
+                  hub.Broadcast(paths);
+              },
+              [this](platform::PgConnection& feed) { EndGoneDevices(hub, feed, nullptr); }) {
         if (!settings.certificateFile.empty()) {
             tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_server);
             tls->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |

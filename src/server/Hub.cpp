@@ -277,18 +277,10 @@ void Hub::Unwatch(const Member* member, const std::string& path) {
 void Hub::Broadcast(const std::vector<std::string>& paths) {
     std::map<const Member*, std::vector<std::string>> touching;
     std::vector<std::pair<std::shared_ptr<Member>, std::vector<std::string>>> listening;
-    Ending revoked;
     {
         std::lock_guard lock(mutex);
         for (const std::string& path : paths) {
-            if (path.starts_with(kDevicesEnded)) {
-                const std::string user = path.substr(1);
-                if (const auto found = devices.find(user); found != devices.end())
-                    for (const auto& [member, held] : found->second) EndOf(member, user, revoked);
-                for (const auto& [member, device] : awaiting)
-                    if (device.first == user) EndOf(member, user, revoked);
-                continue;
-            }
+            if (path.starts_with(kDevicesEnded)) continue;
             const auto tell = [&](const std::set<const Member*>& watching) {
                 for (const Member* member : watching)
                     if (auto& told = touching[member]; told.empty() || told.back() != path) told.push_back(path);
@@ -309,33 +301,40 @@ void Hub::Broadcast(const std::vector<std::string>& paths) {
             if (const auto found = members.find(member); found != members.end())
                 if (auto alive = found->second.lock()) listening.emplace_back(std::move(alive), std::move(told));
     }
-    for (const auto& [member, user] : revoked) member->Revoked(user);
     for (const auto& [member, told] : listening) member->Changed(told);
 }
 
-std::vector<std::pair<std::string, std::string>> Hub::SignedIn() {
+std::set<std::string> Hub::DevicesEndedOf(const std::vector<std::string>& paths) {
+    std::set<std::string> players;
+    for (const std::string& path : paths)
+        if (path.starts_with(kDevicesEnded)) players.insert(path.substr(1));
+    return players;
+}
+
+std::vector<Hub::Device> Hub::SignedIn(const std::set<std::string>* players) {
     std::lock_guard lock(mutex);
-    std::set<std::pair<std::string, std::string>> each;
+    std::set<Device> each;
     for (const auto* held : {&signedIn, &awaiting})
-        for (const auto& [member, device] : *held) each.insert(device);
+        for (const auto& [member, device] : *held)
+            if (!players || players->contains(device.first)) each.insert(device);
     return {each.begin(), each.end()};
 }
 
-void Hub::EndSignedIn(const std::vector<std::pair<std::string, std::string>>& ended) {
-    const std::set<std::pair<std::string, std::string>> gone(ended.begin(), ended.end());
+void Hub::EndSignedIn(const std::vector<Device>& ended) {
+    const std::set<Device> gone(ended.begin(), ended.end());
     Ending ending;
     {
         std::lock_guard lock(mutex);
         for (const auto* held : {&signedIn, &awaiting})
             for (const auto& [member, device] : *held)
-                if (gone.contains(device)) EndOf(member, device.first, ending);
+                if (gone.contains(device)) EndOf(member, device, ending);
     }
-    for (const auto& [member, user] : ending) member->Revoked(user);
+    for (const auto& [member, device] : ending) member->Revoked(device);
 }
 
-void Hub::EndOf(const Member* member, const std::string& user, Ending& ending) const {
+void Hub::EndOf(const Member* member, const Device& device, Ending& ending) const {
     if (const auto found = members.find(member); found != members.end())
-        if (auto alive = found->second.lock()) ending.emplace_back(std::move(alive), user);
+        if (auto alive = found->second.lock()) ending.emplace_back(std::move(alive), device);
 }
 
 }  // namespace bf::server

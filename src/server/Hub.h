@@ -78,6 +78,9 @@ private:
 /// connections to tell of changed paths. Safe from any thread.
 class Hub {
 public:
+    /// A player and the secret of one of their devices, as a connection signs in with them.
+    using Device = std::pair<std::string, std::string>;
+
     class Member {
     public:
         virtual ~Member() = default;
@@ -86,14 +89,17 @@ public:
         virtual std::chrono::steady_clock::duration Quiet() const = 0;
         /// Ends the connection, from any thread, for a later one of its device that takes its place.
         virtual void Overtake() = 0;
-        /// Ends the connection, from any thread, if it acts for this player, whose devices were revoked or who was
-        /// deleted.
-        virtual void Revoked(const std::string& user) = 0;
+        /// Ends the connection, from any thread, if it acts for this device, whose secret has ended: revoked, moved
+        /// to another device with its account, or its player deleted.
+        virtual void Revoked(const Device& device) = 0;
     };
 
-    /// Begins a line of a notice that names a player whose devices' secrets have ended, rather than a changed path:
-    /// no name of a path holds it.
+    /// Begins a line of a notice that names a player some of whose devices' secrets have ended, or all of them,
+    /// rather than a changed path: no name of a path holds it. Which of them ended, the database says (see
+    /// `SignedIn`).
     static constexpr char kDevicesEnded = '\x01';
+    /// The players that the lines of a notice name as such.
+    static std::set<std::string> DevicesEndedOf(const std::vector<std::string>& paths);
 
     /// A connection of a device that has heard nothing from its game for this long is one that the game has left,
     /// as on a line gone silent, whose end the server never hears: a later connection of the device takes its place.
@@ -168,13 +174,14 @@ public:
     void Watch(const Member* member, const std::string& path);
     void Unwatch(const Member* member, const std::string& path);
     /// Tells each member of the changed paths that touch what it watches, found among the watched paths at, above and
-    /// below each changed one: as cheap however many paths the members watch. Ends the connections of each player
-    /// whose devices' secrets a line names as ended, before any of the changes is told.
+    /// below each changed one: as cheap however many paths the members watch. A line that names a player whose
+    /// devices ended is no path, and tells nobody.
     void Broadcast(const std::vector<std::string>& paths);
-    /// Each user and secret that a counted connection signed in with, or that a hello in hand signs in with, once.
-    std::vector<std::pair<std::string, std::string>> SignedIn();
-    /// Ends the connections that signed in, or sign in, with any of these users and secrets, whose devices are gone.
-    void EndSignedIn(const std::vector<std::pair<std::string, std::string>>& ended);
+    /// Each device that a counted connection signed in with, or that a hello in hand signs in with, once: of every
+    /// player, or of these players only.
+    std::vector<Device> SignedIn(const std::set<std::string>* players = nullptr);
+    /// Ends the connections that signed in, or sign in, with any of these devices, whose secrets have ended.
+    void EndSignedIn(const std::vector<Device>& ended);
 
 private:
     /// Spends bytes of the address's share among `shares`, each of `perSecond`, made where the address has none.
@@ -182,10 +189,10 @@ private:
                                                      const std::string& address, size_t perSecond, size_t bytes);
 
     void GiveBackMemory(size_t bytes);
-    /// Connections to end, each with the player whose devices ended.
-    using Ending = std::vector<std::pair<std::shared_ptr<Member>, std::string>>;
-    /// Adds the member, while it is there, to those to end for the player's sake. Called with the lock held.
-    void EndOf(const Member* member, const std::string& user, Ending& ending) const;
+    /// Connections to end, each with the device whose secret ended.
+    using Ending = std::vector<std::pair<std::shared_ptr<Member>, Device>>;
+    /// Adds the member, while it is there, to those to end for the device's sake. Called with the lock held.
+    void EndOf(const Member* member, const Device& device, Ending& ending) const;
 
     const Limits limits;
     const double pageBurst;
@@ -206,8 +213,8 @@ private:
     std::map<std::string, std::vector<std::pair<const Member*, std::weak_ptr<Member>>>> devices;
     /// Of each connection counted in `devices`, the user and the secret that it signed in with; of each whose hello is
     /// in hand, those that it signs in with.
-    std::map<const Member*, std::pair<std::string, std::string>> signedIn;
-    std::map<const Member*, std::pair<std::string, std::string>> awaiting;
+    std::map<const Member*, Device> signedIn;
+    std::map<const Member*, Device> awaiting;
     std::map<const Member*, std::weak_ptr<Member>> members;
     /// By watched path, the members that watch it.
     std::map<std::string, std::set<const Member*>> watchers;

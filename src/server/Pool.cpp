@@ -463,7 +463,7 @@ void Notices::Listen() {
                 // The operator, told that the database went away, is told that it is back.
                 if (std::exchange(warned, false)) log::Warn("listening to the database again: it is back");
                 // Whatever changed before the feed began went unheard.
-                heard({""});
+                heard({""}, *connection);
             } catch (const platform::PgError& failure) {
                 if (!warned) log::Warn("listening to the database: {}", failure.what());
                 warned = true;
@@ -472,7 +472,7 @@ void Notices::Listen() {
         if (Ending(connection ? kFeedMilliseconds : 1000)) return;
         if (!connection) continue;
         try {
-            if (auto paths = connection->TakeChanges(); !paths.empty()) heard(paths);
+            if (auto paths = connection->TakeChanges(); !paths.empty()) heard(paths, *connection);
         } catch (const platform::PgError& failure) {
             log::Warn("listening to the database: {}", failure.what());
             warned = true;

@@ -137,15 +137,16 @@ private:
     std::thread watching;
 };
 
-/// The one connection of the process that reads the database's notices of changed paths and hands them on. Once its
-/// feed has begun, and again after a lost connection, which it makes again each second, it lets `began` look at the
-/// database on that connection for what its notices would have told, and tells of a change at the root, since
-/// whatever changed before went unheard. A second connection keeps the feeds' reads short: it marks the log whenever a
-/// feed would decode too much of it again at each read.
+/// The one connection of the process that reads the database's notices of changed paths and hands them on, with the
+/// connection, on which `heard` may look at the database before the feed is read again. Once its feed has begun, and
+/// again after a lost connection, which it makes again each second, it lets `began` look at the database on that
+/// connection for what its notices would have told, and tells of a change at the root, since whatever changed before
+/// went unheard. A second connection keeps the feeds' reads short: it marks the log whenever a feed would decode too
+/// much of it again at each read.
 class Notices {
 public:
-    using Heard = std::function<void(const std::vector<std::string>& paths)>;
-    /// Throws the database's failure; a lost connection is made again and the feed begun anew.
+    /// Both throw the database's failure; a lost connection is made again and the feed begun anew.
+    using Heard = std::function<void(const std::vector<std::string>& paths, platform::PgConnection& feed)>;
     using Began = std::function<void(platform::PgConnection& feed)>;
     Notices(std::string address, Heard heard, Began began);
     ~Notices();

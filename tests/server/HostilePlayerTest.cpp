@@ -1,5 +1,6 @@
 #include <arpa/inet.h>
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -105,8 +106,12 @@ public:
         return SendText(request.dump());
     }
     /// Waits for the next notice of a change, one that names `path` where one is given; false once the connection has
-    /// ended.
-    bool AwaitChange(const std::string& path = {}) {
+    /// ended, or once it has said nothing for `patience` seconds where that is given.
+    bool AwaitChange(const std::string& path = {}, int patience = 0) {
+        if (patience > 0) {
+            const timeval wait{patience, 0};
+            setsockopt(Descriptor(), SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        }
         beast::error_code error;
         while (!error) {
             beast::flat_buffer buffer;
@@ -221,9 +226,7 @@ struct HostilePlayer : testing::Test {
         Admin(fmt::format("SELECT pg_terminate_backend(pid) FROM unnest('{{{}}}'::int[]) AS pid", feeds));
         meanwhile(operating);
         operating.Run("COMMIT");
-        const timeval patience{10, 0};
-        setsockopt(told.Descriptor(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        ASSERT_TRUE(told.AwaitChange(quiet)) << "the game server began no feed again";
+        ASSERT_TRUE(told.AwaitChange(quiet, 10)) << "the game server began no feed again";
     }
     /// How many of the database's sessions wait for a lock.
     int LockWaits() { return cluster.LockWaits(database); }
@@ -910,7 +913,9 @@ TEST_F(HostilePlayer, SecretsCannotBeGuessedOrKeptOrSeen) {
     const json moved = phone.Send(
         {{"op", "sign_in_with"}, {"provider", "google.com"}, {"account", "Alice Alder"}, {"secret", "oak-tree"}});
     ASSERT_EQ(moved.value("status", ""), "ok");
-    EXPECT_EQ(alice.socket.Outcome({{"op", "read"}, {"path", "user_data_live/" + alice.id}}), "refused")
+    // Refused, or closed once the game server has heard that the device's secret ended.
+    EXPECT_THAT(alice.socket.Outcome({{"op", "read"}, {"path", "user_data_live/" + alice.id}}),
+                testing::AnyOf("refused", "closed"))
         << "the device that the account left";
     EXPECT_EQ(
         Socket(port, "203.0.113.1")
@@ -1866,6 +1871,68 @@ TEST_F(HostilePlayer, ARevocationWhileThePlayersOwnDeletionFailsAnswersTheFailur
     EXPECT_TRUE(answer.contains("error")) << answer.dump();
     EXPECT_NE(answer.value("kind", ""), "closed") << answer.dump();
     EXPECT_EQ(player.socket.Receive().value("kind", ""), "closed");
+}
+
+/// A player who plays on two devices (as two sign-ins at once with two linked accounts leave them) has one of them
+/// revoked by the operator: that device's connection hears of no change from then on, while the other device's goes on
+/// hearing of the changes of the board it watches and is answered as before, rather than thrown out to sign in again.
+TEST_F(HostilePlayer, RevokingOneDeviceClosesOnlyThatDevicesConnections) {
+    ASSERT_EQ(alice.Join(week, 1), 1);
+    const std::string board = week + "/c_1";
+    Player player(port, "203.0.113.95");
+    const std::string secondSecret = Admin(fmt::format("SELECT accounts.new_device('{}')", player.id));
+    Socket second(port, "203.0.113.96");
+    ASSERT_EQ(second.Outcome(
+                  {{"op", "hello"}, {"version", protocol::kVersion}, {"user", player.id}, {"secret", secondSecret}}),
+              "ok");
+    for (Socket* socket : {&player.socket, &second})
+        ASSERT_EQ(socket->Outcome({{"op", "subscribe"}, {"path", board}}), "ok");
+    platform::PgConnection operating(database.operatorAddress);
+    const auto first = operating.Run("SELECT min(device) FROM api.devices($1)", {player.id}).at(0).at(0);
+    ASSERT_EQ(operating.Run("SELECT api.revoke_devices($1, $2)", {player.id, first}).at(0).at(0), "1");
+
+    // Once the other device hears of the write, every notice before it has been told.
+    ASSERT_EQ(alice.Write(board + "/" + alice.id, {{"score", 1}}), "ok");
+    EXPECT_TRUE(second.AwaitChange(board + "/" + alice.id, 10)) << "the device not revoked was closed";
+    json answer;
+    EXPECT_FALSE(player.socket.HearsOfAChangeBefore({{"op", "read"}, {"path", player.Record()}}, answer));
+    EXPECT_FALSE(answer.value("ok", false)) << answer.dump();
+    EXPECT_EQ(second.Outcome({{"op", "read"}, {"path", player.Record()}}), "ok");
+}
+
+/// A player links an account and signs in with it on a second device, which moves the account there: the first
+/// device, whose secret has ended, hears of no change from then on, as a revoked one, while the second device's
+/// connection is answered its sign-in, says hello with its new secret and goes on hearing of the board it watches.
+TEST_F(HostilePlayer, AnAccountSignedInOnAnotherDeviceLeavesTheFirstHearingNothing) {
+    ASSERT_EQ(alice.Join(week, 1), 1);
+    const std::string board = week + "/c_1";
+    Player player(port, "203.0.113.97");
+    const json account = {{"provider", "google.com"}, {"account", "Rowan Reed"}, {"secret", "oak-tree-7"}};
+    json link = account;
+    link["op"] = "link";
+    ASSERT_EQ(player.socket.Send(link).value("status", ""), "ok");
+    ASSERT_EQ(player.socket.Outcome({{"op", "subscribe"}, {"path", board}}), "ok");
+
+    Socket second(port, "203.0.113.98");
+    json signIn = account;
+    signIn["op"] = "sign_in_with";
+    const json moved = second.Send(signIn);
+    ASSERT_EQ(moved.value("status", ""), "ok") << moved.dump();
+    ASSERT_EQ(moved.value("user", ""), player.id);
+    ASSERT_EQ(second.Outcome({{"op", "hello"},
+                              {"version", protocol::kVersion},
+                              {"user", player.id},
+                              {"secret", moved.value("device_secret", "")}}),
+              "ok");
+    ASSERT_EQ(second.Outcome({{"op", "subscribe"}, {"path", board}}), "ok");
+
+    ASSERT_EQ(alice.Write(board + "/" + alice.id, {{"score", 1}}), "ok");
+    EXPECT_TRUE(second.AwaitChange(board + "/" + alice.id, 10)) << "the device signed in was closed";
+    json answer;
+    EXPECT_FALSE(player.socket.HearsOfAChangeBefore({{"op", "read"}, {"path", player.Record()}}, answer))
+        << "the device that the account left heard of the board";
+    EXPECT_FALSE(answer.value("ok", false)) << answer.dump();
+    EXPECT_EQ(second.Outcome({{"op", "read"}, {"path", player.Record()}}), "ok");
 }
 
 /// What a player's data folder holds opens no connection to the database, whatever role it is tried as.

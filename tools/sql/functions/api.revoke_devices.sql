@@ -1,5 +1,5 @@
 -- The operator revokes one device of a user, or all of them when p_device is null; answers how many. The device's
--- next request is refused.
+-- next request is refused, and every game server closes its connections.
 CREATE OR REPLACE FUNCTION api.revoke_devices(p_user text, p_device bigint) RETURNS integer
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog AS $$
 DECLARE

@@ -1,8 +1,8 @@
 -- Signs a device in with a provider account: the account's user when the secret proves it, else, when p_may_create
 -- (the game server counts the players that each address makes), a new user who owns the account from now on with
--- that secret. The device gets a secret of its own, and the account's other devices lose theirs: the account has
--- moved. Answers the status 'ok', 'wrong', 'locked', 'short' (a new secret below the floor) or 'limit' (no new user
--- may be made), and whether the user is new.
+-- that secret. The device gets a secret of its own, and the account's other devices lose theirs, which every game
+-- server hears of, to close their connections: the account has moved. Answers the status 'ok', 'wrong', 'locked',
+-- 'short' (a new secret below the floor) or 'limit' (no new user may be made), and whether the user is new.
 CREATE OR REPLACE FUNCTION api.sign_in_with(p_provider text, p_account text, p_secret text, p_may_create boolean,
                                             OUT status text, OUT user_id text, OUT device_secret text,
                                             OUT providers text[], OUT created boolean)
@@ -32,6 +32,9 @@ BEGIN
         END IF;
     END IF;
     DELETE FROM accounts.devices d WHERE d.user_id = sign_in_with.user_id;
+    IF FOUND THEN
+        PERFORM tree.notify_devices_ended(user_id);
+    END IF;
     device_secret := accounts.new_device(user_id);
     providers := accounts.providers_of(user_id);
 END $$;

@@ -1,6 +1,6 @@
--- Tells every game server, among the notices of changes, that the secrets of the user's devices have ended, so that it
--- ends their connections. A line of its own, begun by a character that no name of a path holds: no path's watchers
--- hear of it.
+-- Tells every game server, among the notices of changes, that secrets of the user's devices have ended, some or all of
+-- them, so that it ends the connections of those devices, which api.ended_devices names. A line of its own, begun by a
+-- character that no name of a path holds: no path's watchers hear of it.
 CREATE OR REPLACE FUNCTION tree.notify_devices_ended(p_user text) RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN

@@ -29,6 +29,7 @@ CHOICE_CHAPTERS = [2, 4, 6, 8]  # where `bosses` also tries the other policies
 LONGEST_RUN = 1500
 NEAR_MISS = 0.2  # the enemy fortress's share of HP left, below which a loss was nearly a win
 CLOSE_WIN = 0.7  # the player's wall's share of HP left, below which a win was a close one
+EARLY_HIT = 0.6  # the share of a lost battle's length before which its wall was hit early, danger seen coming
 # Seconds of battle between two choices, below which the second followed the first without battle between them: the
 # clock stands still while a popup is open.
 NO_BATTLE_BETWEEN = 0.5
@@ -318,6 +319,33 @@ def boss_battles(driver, seeds, jobs):
         return [attempt.result() for attempt in tries], [attempt.result() for attempt in modes], roads
 
 
+def replayed_battles(driver, road, seeds, jobs):
+    """The first tries of `boss_battles`, played by this driver from the records of another road (a key of RECORDS):
+    a change to the boss stages alone leaves the road before each of them as it was, so its tries tell the change apart
+    from the roads' own chances, in a minute where a road takes half an hour."""
+    records, kept_in = RECORDS / road, RECORDS / records_key(driver) / "replays" / road
+    if not records.is_dir():
+        sys.exit(f"no road's records under {records}")
+    tries = [(seed, BOSS_AFTER[goal], policy) for seed in seeds for goal in BOSS_AFTER for policy in POLICIES
+             if policy == POLICIES[0] or place(goal)[0] in CHOICE_CHAPTERS]
+    missing = sorted({f"seed {seed} before {stage}" for seed, stage, _ in tries
+                      if not (records / f"seed-{seed}" / before(stage) / "now").exists()})
+    if missing:
+        sys.exit(f"the road {road} has no record of {', '.join(missing[:5])}")
+
+    def replay(attempt):
+        seed, stage, policy = attempt
+        return first_try(kept_in / f"seed-{seed}" / f"{stage} {policy}.json", driver, seed,
+                         records / f"seed-{seed}" / before(stage), stage, policy)
+
+    with ThreadPoolExecutor(jobs) as pool:
+        return list(pool.map(replay, tries))
+
+
+def before(stage):
+    return next(goal for goal, boss_stage in BOSS_AFTER.items() if boss_stage == stage)
+
+
 def seed_list(text):
     """'128' for seeds 1 to 128, or ranges such as '1-32,65-96'."""
     if text.isdigit():
@@ -410,6 +438,7 @@ def print_bosses(battles):
         ["Losses that were near misses", proportion(sum(loss["fortresses"]["enemy"] < NEAR_MISS for loss in losses),
                                                     len(losses))],
         ["A loss's first hit, of its length", median([share_ * 100 for share_ in hit], "{:.0f}%")],
+        [f"Losses first hit before {EARLY_HIT:.0%} of it", proportion(sum(share_ < EARLY_HIT for share_ in hit), len(losses))],
         ["Enemy fortress left in a loss", median([loss["fortresses"]["enemy"] * 100 for loss in losses], "{:.0f}%")]])
     print()
 
@@ -537,8 +566,9 @@ def main():
                        "try the first level of each dungeon, the raid and Hard 1-1 when they open; 'bosses', to try 1-1 "
                        "under each choice policy, the boss stages 2-10 to 9-10 with the bot's choices and the even ones "
                        "under the other policies too, each from the bot's own record, and each mode's first level; "
-                       "'rosters', to write down what the bot owns along the campaign, which `progress` gives a player; or "
-                       "'progress', to play the same boss stages once as a player that `progress` makes")
+                       "'rosters', to write down what the bot owns along the campaign, which `progress` gives a player; "
+                       "'progress', to play the same boss stages once as a player that `progress` makes; or 'replay', to "
+                       "play the boss stages' first tries of 'bosses' again from the records of the road that --road names")
     flags.add_argument("--seeds", default="10", help="plays seeds 1 to this, or for bosses ranges such as 1-32,65-96; "
                        "for units, the rounds to average")
     flags.add_argument("--tune", type=int, default=0, help="for bosses: the seeds up to this are those tuned on, and "
@@ -547,6 +577,8 @@ def main():
     flags.add_argument("--stages", action="store_true", help="a row per stage instead of per chapter")
     flags.add_argument("--driver", default=DRIVER)
     flags.add_argument("--log", type=Path, help="also writes every seed's battles to this file, as JSON")
+    flags.add_argument("--road", help="for replay: the folder under build/balance-records whose records the tries start "
+                       "from, that of another design's 'bosses'")
     options = flags.parse_args()
     if options.goal == "units":
         return compare_units(options.driver, int(options.seeds))
@@ -557,16 +589,26 @@ def main():
         return print_bosses(battles)
     if options.goal == "rosters":
         return write_rosters(options.driver, 1)
+    seeds = seed_list(options.seeds) if options.goal in ("bosses", "replay") else []
+    tuned, untuned = [seed for seed in seeds if seed <= options.tune], [seed for seed in seeds if seed > options.tune]
+    halves = [(name, half) for name, half in [("Tuned on", tuned), ("Never tuned on", untuned)] if half]
+    if options.goal == "replay":
+        if not options.road:
+            sys.exit("replay needs --road, the records' folder of the road to start from")
+        battles = replayed_battles(options.driver, options.road, seeds, options.jobs)
+        if options.log:
+            options.log.write_text(json.dumps(battles))
+        for name, half in halves:
+            print(f"### {name}: seeds {half[0]} to {half[-1]}\n")
+            print_bosses([battle for battle in battles if battle["seed"] in set(half)])
+        return None
     if options.goal == "bosses":
-        seeds = seed_list(options.seeds)
-        tuned, untuned = [seed for seed in seeds if seed <= options.tune], [seed for seed in seeds if seed > options.tune]
         # The two halves in turn, so that a run cut short has played as many seeds of each.
         order = [seed for pair in itertools.zip_longest(tuned, untuned) for seed in pair if seed is not None]
         battles, tried, roads = boss_battles(options.driver, order, options.jobs)
         if options.log:
             options.log.write_text(json.dumps(dict(tries=battles, modes=tried, roads=roads)))
-        return print_measure(battles, tried, roads, [(name, half) for name, half in
-                                                     [("Tuned on", tuned), ("Never tuned on", untuned)] if half])
+        return print_measure(battles, tried, roads, halves)
     if options.goal == "modes":
         with ThreadPoolExecutor(options.jobs) as pool:
             results = list(pool.map(lambda seed: try_modes(options.driver, seed), range(1, int(options.seeds) + 1)))

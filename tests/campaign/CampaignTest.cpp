@@ -73,11 +73,9 @@ TEST_F(BotPlay, ANewPlayerClearsTheFirstChapterWithinThreeDaysWithoutPaying) {
     EXPECT_TRUE(StageDataArchive::Instance()->IsChapterClear(Enums::StageDifficulty::Normal, 1));
 }
 
-// A boss stage turns on its boss, so he comes within the battle's first two minutes, while the army can still win the
-// lane back before the closing waves: a later boss meets them, and a lost battle then stands still at a third of the
-// enemy fortress until they decide it.
-// A boss stage's fortress is small, so that its boss comes early enough to carry the fight to the wall and leave the army
-// time to win it back before the closing waves; its opening assault holds a weak army back a while longer.
+// A boss stage turns on its boss, so he comes while the army can still win the lane back before the closing waves: a
+// later boss meets them, and a lost battle then stands still at a third of the enemy fortress until they decide it. The
+// stage's opening assault holds a weak army, such as this one, back a while longer than the road's.
 TEST_F(BotPlay, TheBossComesWithinTheBattlesFirstTwoMinutesAndAHalf) {
     std::vector<double> arrivals;
     // Every chapter's, so that each tempo is met more than once: the bot's road to one boss stage differs with any

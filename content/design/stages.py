@@ -32,15 +32,11 @@ FOG_RELIEF = 0.7  # fog halves the reach of the shooters, on whom the player dep
 # strength: a few per cent turn them.
 BOSS_RELIEF = 0.89
 # From chapter 2 on each chapter deepens the relief by RELIEF_PER_CHAPTER: each boss comes back four chapters on, and at
-# the same relief its stage there was won 5 to 18 points less often than its first; and the first boss stages of chapter
-# 2, which meet a player fresh from the first chapter's rewards, were won nine times in ten. A new player's first boss
-# stages, whose rosters are short, take FIRST_BOSS_RELIEF alone.
-RELIEF_PER_CHAPTER = 0.013
-FIRST_BOSS_RELIEF = 0.8
+# the same relief its stage there was won 5 to 18 points less often than its first. A new player's first boss stages,
+# whose rosters are short, take FIRST_BOSS_RELIEF alone.
+RELIEF_PER_CHAPTER = 0.0058
+FIRST_BOSS_RELIEF = 0.78
 BOSS_WAVE_PRESSURE = 1.5
-# A boss stage's first OPENING_WAVES waves press OPENING_PRESSURE times harder again: the siege begins at the wall, which
-# a lost battle felt only once the boss had come, three quarters of the way through it.
-OPENING_WAVES, OPENING_PRESSURE = 2, 2.3
 # The waves spend their budget by the monsters' threat, which prices a heavy kind (it comes one at a time and shields the
 # rest) below what it costs the player. So from chapter 2 on a hard stage, elite or boss, is weaker by RELIEF_PER_THREAT
 # for each point by which the threats of its kinds add up above ROSTER_THREAT. A light roster is not made stronger for
@@ -62,14 +58,14 @@ class Tempo:
 # Every stage but a boss stage.
 PLAIN_TEMPO = Tempo(fortress=1, growing_waves=GROWING_WAVES)
 # The boss stages from chapter 2 on take these in turn, so that no two in a row, nor a chapter's two, turn at the same
-# moments. Where the boss comes later the closing waves wait for it. The early tempo is weaker, as its boss meets the
-# youngest army; the late one is stronger, as its boss meets an army that has had the most waves to grow against, and
-# its stages were won most often. Their fortresses are small, so that the boss comes about two minutes in (on the bot's
-# road a median 80 to 136 s), with time to carry the fight to the wall and for the army to win it back: with a plain
-# fortress he comes after two and a half to three minutes, with the closing waves close behind him, and a lost battle
-# stands still at a third of the enemy fortress until they decide it.
+# moments. Where the boss comes later the closing waves wait for it. A later boss faces an army that has had more waves
+# to grow against but fewer choices for each of them, since each level needs more experience than the one before, so
+# the late tempo is weaker; so is the early one, whose boss meets the youngest army. Their fortresses are small, so
+# that the boss comes within the battle's first two minutes, with time to carry the fight to the wall and for the army
+# to win it back: with a plain fortress he comes after two and a half to three minutes, with the closing waves close
+# behind him, and a lost battle stands still at a third of the enemy fortress until they decide it.
 TEMPOS = [Tempo(fortress=0.26, growing_waves=12, strength=0.98), Tempo(fortress=0.32, growing_waves=GROWING_WAVES),
-          Tempo(fortress=0.42, growing_waves=14, strength=1.04)]
+          Tempo(fortress=0.42, growing_waves=14, strength=0.98)]
 
 KIND_BY_NUMBER = {7: Kind.HeroAppearance, 9: Kind.CannonFortress, 12: Kind.RescueInjured, 17: Kind.ChaseThief}
 REINFORCEMENTS = [u.KNIGHT, u.RIDER, u.SAMURAI, u.LANCER, u.WOLF_RIDER]
@@ -200,10 +196,6 @@ def is_surge(number):
     return number % 4 == 3
 
 
-def opening_pressure(stage, number):
-    return OPENING_PRESSURE if stage.has_boss and number < OPENING_WAVES else 1
-
-
 def waves(stage):
     """Waves grow as the player's army does, with a surge now and then."""
     opening, growth = {1: (3, 1.0), 2: (4, 1.2), 3: (4, 1.3)}.get(stage.rank, (4.5, 1.45))
@@ -215,8 +207,7 @@ def waves(stage):
         if stage.rank == 3 and number == 0:  # a crowd for the meteor tutorial
             units = [troops(u.GRUNT.id, 6)]
         yield dict(stage.address(), hard_wave=int(is_surge(number)), time=1 + number * WAVE_SECONDS,
-                   wave_multiple=round((0.9 + 0.04 * number) * fury[number] * pressure * opening_pressure(stage, number), 2),
-                   unit_id=units)
+                   wave_multiple=round((0.9 + 0.04 * number) * fury[number] * pressure, 2), unit_id=units)
 
 
 STAGES = [Stage(difficulty, chapter, number) for difficulty, chapters in CHAPTERS.items()

@@ -150,16 +150,14 @@ def champion(monster):
 
 # What multiply each boss's own attack and HP below. A boss hits hard and falls soon: he breaks the line and carries the
 # fight to the player's wall, where the army wins him back or breaks. As sturdy as his own numbers alone, he held the
-# lane against an army whose choices are worth much, and the closing waves decided the battle; at half of them he fell
-# before he had dented the wall in most won battles. The boss dungeon, whose boss sets out at once, takes these back
-# (dungeons.py).
-BOSS_ATTACK, BOSS_HP = 2.4, 0.58
-BOSS_PACE = 0.93  # of his kind's: a heavy stride, but one that reaches the wall
+# lane against an army whose choices are worth much, and the closing waves decided the battle. The boss dungeon, whose
+# boss sets out at once, takes these back (dungeons.py).
+BOSS_ATTACK, BOSS_HP = 2.5, 0.5
 
 
 def boss(unit_id, name, kind, atk, hp, **changes):
     """Bosses are drawn at twice their size, and reach further to match, unless `changes` says otherwise."""
-    drawn_larger = dict(reach=kind.reach + 0.45, speed=kind.speed * BOSS_PACE, threat=15)
+    drawn_larger = dict(reach=kind.reach + 0.45, speed=kind.speed * 0.8, threat=15)
     return replace(kind, id=unit_id, name=name, atk=round(atk * BOSS_ATTACK), hp=round(hp * BOSS_HP),
                    **(drawn_larger | changes))
 
@@ -167,14 +165,13 @@ def boss(unit_id, name, kind, atk, hp, **changes):
 # He swings faster than his kind: at an ogre's pace the army wore him down before he reached the wall, and his stages
 # were decided by the closing waves alone.
 OGRE_KING = boss(10001, "Ogre King", OGRE, 165, 4800, rate=0.5, factors=(0.9, 0.6))
-# His bolts reach the army from behind his escort: sturdier, he made 1-20, a new player's second boss, the hardest of them.
-LICH = boss(10002, "Lich", SHAMAN, 100, 1940, factors=(0.8, 0.6))
+LICH = boss(10002, "Lich", SHAMAN, 100, 2200, factors=(0.8, 0.6))
 # It waddles up to lob its spawn at close range, where the wall's tower answers; from further off it held the army at bay.
-TOAD_KING = boss(10003, "Toad King", TOAD, 110, 2850, rate=0.45, reach=1.35, factors=(0.8, 0.6, FROGLET.id))
+TOAD_KING = boss(10003, "Toad King", TOAD, 110, 3000, rate=0.45, reach=1.35, factors=(0.8, 0.6, FROGLET.id))
 SPIDER_QUEEN = boss(10004, "Spider Queen", SPIDER, 105, 3120, rate=0.9)
-DREAD_KNIGHT = boss(10005, "Dread Knight", ORC, 91, 3860, factors=(0.8, 0.5))
+DREAD_KNIGHT = boss(10005, "Dread Knight", ORC, 91, 3510, factors=(0.8, 0.5))
 FROST_TROLL = boss(10006, "Frost Troll", OGRE, 150, 4290, factors=(0.9, 0.6))
-WARLORD = boss(10007, "Orc Warlord", BOAR_RIDER, 80, 4040, factors=(0.8, 0.5))
+WARLORD = boss(10007, "Orc Warlord", BOAR_RIDER, 80, 4250, factors=(0.8, 0.5))
 NIGHT_LORD = boss(10008, "Night Lord", VAMPIRE_BAT, 135, 2470, rate=0.7)
 # One at every tenth stage of the campaign, in turn. The Dread Knight and the Orc Warlord walk in and break the line; they
 # hold the tenth stage of each even chapter. Each boss's attack and HP are set so that its stages are won at first try

@@ -73,10 +73,10 @@ TEST_F(BotPlay, ANewPlayerClearsTheFirstChapterWithinThreeDaysWithoutPaying) {
     EXPECT_TRUE(StageDataArchive::Instance()->IsChapterClear(Enums::StageDifficulty::Normal, 1));
 }
 
-// A boss stage turns on its boss, so he comes while the army can still win the lane back before the closing waves: a
-// later boss meets them, and a lost battle then stands still at a third of the enemy fortress until they decide it. The
-// stage's opening assault holds a weak army, such as this one, back a while longer than the road's.
-TEST_F(BotPlay, TheBossComesWithinTheBattlesFirstTwoMinutesAndAHalf) {
+// A boss stage turns on its boss, so he comes within the battle's first two minutes, while the army can still win the
+// lane back before the closing waves: a later boss meets them, and a lost battle then stands still at a third of the
+// enemy fortress until they decide it.
+TEST_F(BotPlay, TheBossComesWithinTheBattlesFirstTwoMinutes) {
     std::vector<double> arrivals;
     // Every chapter's, so that each tempo is met more than once: the bot's road to one boss stage differs with any
     // change to what it meets on the way, and a median of a few of them turns with it.
@@ -88,7 +88,7 @@ TEST_F(BotPlay, TheBossComesWithinTheBattlesFirstTwoMinutesAndAHalf) {
         arrivals.push_back(Fortresses().boss.value_or(std::numeric_limits<double>::infinity()));
     }
     std::ranges::nth_element(arrivals, arrivals.begin() + arrivals.size() / 2);
-    EXPECT_LE(arrivals[arrivals.size() / 2], 150) << fmt::format("{:.0f}", fmt::join(arrivals, ", "));
+    EXPECT_LE(arrivals[arrivals.size() / 2], 120) << fmt::format("{:.0f}", fmt::join(arrivals, ", "));
 }
 
 TEST_F(BotPlay, AStuckBotNamesWhatIsInItsWay) {
